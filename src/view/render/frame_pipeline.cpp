@@ -227,7 +227,8 @@ void FramePipeline::stopPreparation() {
 
 // A driver makes the code of a program for the state it is drawn in the first time it is drawn so, and anew for a
 // frame without multisampling. One pixel of each thing that a frame draws, drawn between events, has it made before a
-// frame needs it: a turn of the event loop draws one thing, and the next ones while they take little.
+// frame needs it: a turn of the event loop draws one thing, and the next ones while they take little. Each draw hands
+// the driver only its first vertices, which is all that its code needs.
 void FramePipeline::prepareNextStep() {
     if (!m_usable || !m_view.isValid() || m_navigation.panorama()) {
         if (m_preparation.holding)
@@ -245,6 +246,7 @@ void FramePipeline::prepareNextStep() {
     const Extensions extensions = m_extensions ? m_extensions() : Extensions();
     ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
     ShaderPass::setMovingFrame(m_preparation.moving);
+    ShaderPass::setReadying(true);
     QElapsedTimer turn;
     turn.start();
     bool drawn = true;
@@ -252,8 +254,12 @@ void FramePipeline::prepareNextStep() {
         target.bind();
         beginScene(first);
         gl().glViewport(0, 0, 1, 1);
-        drawn = prepareStep(m_preparation.step++, extensions, target);
+        m_preparation.again = false;
+        drawn = prepareStep(m_preparation.step, extensions, target);
+        if (!m_preparation.again)
+            ++m_preparation.step;
     }
+    ShaderPass::setReadying(false);
     ShaderPass::setMovingFrame(false);
     target.release();
     gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
@@ -284,7 +290,7 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
         AbstractRenderedObject& object = *order[step / stepsPerObject];
         const std::size_t part = step % stepsPerObject;
         if (part == 1) {
-            object.prepareStill();
+            m_preparation.again = object.prepareStill();
             return true;
         }
         const ScopedCapability roundPoints(GL_POINT_SPRITE);
@@ -313,18 +319,25 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
             prepareSceneStart(scene.handle());
         }
         return true;
+    case 3:
+        // The driver clears the buffer of a still frame's pieces as it makes it, which the frame that starts them
+        // would wait for.
+        if (!moving && !m_pieces.running && hasPieces())
+            sizePiecesBuffer();
+        return true;
     default:
         break;
     }
+    step -= 4;
     // The overlays a part at a time, each part some times over: an extension may make ready what its first paints
     // need a thing at a paint.
     constexpr std::size_t kRounds = 3;
     QOpenGLPaintDevice device(target.size());
     device.setDevicePixelRatio(m_view.devicePixelRatioF());
     const std::size_t parts = overlayParts(extensions);
-    if (step - 3 >= kRounds * parts)
+    if (step >= kRounds * parts)
         return false;
-    paintOverlays(device, extensions, (step - 3) % parts);
+    paintOverlays(device, extensions, step % parts);
     return true;
 }
 
@@ -446,15 +459,10 @@ bool FramePipeline::drawsInPieces() {
     const QMatrix4x4& matrix = m_rig.camera().screenMatrix();
     if (m_pieces.running && m_pieces.matrix == matrix && m_pieces.buffer->size() == size)
         return true;
-    const std::vector<AbstractRenderedObject*> order = objectOrder();
-    const bool large =
-        std::ranges::any_of(order, [](AbstractRenderedObject* object) { return object->pieceCount() > 1; });
-    if (!large)
+    if (!hasPieces())
         return false;
     dropFence();
-    // Objects drawn whole into a buffer of fewer samples than the view's would not give the view's pixels.
-    if (!m_pieces.buffer || m_pieces.buffer->size() != size)
-        m_pieces.buffer = sceneBuffer(viewSamples());
+    sizePiecesBuffer();
     gl().glBindFramebuffer(GL_FRAMEBUFFER, m_pieces.buffer->handle());
     beginScene(true);
     gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
@@ -463,6 +471,16 @@ bool FramePipeline::drawsInPieces() {
     m_pieces.running = true;
     m_pieceTimer.start();
     return true;
+}
+
+bool FramePipeline::hasPieces() const {
+    return std::ranges::any_of(objectOrder(), [](AbstractRenderedObject* object) { return object->pieceCount() > 1; });
+}
+
+void FramePipeline::sizePiecesBuffer() {
+    // Objects drawn whole into a buffer of fewer samples than the view's would not give the view's pixels.
+    if (!m_pieces.buffer || m_pieces.buffer->size() != deviceSize())
+        m_pieces.buffer = sceneBuffer(viewSamples());
 }
 
 bool FramePipeline::drawPiece() {

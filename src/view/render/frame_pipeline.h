@@ -91,6 +91,10 @@ private:
     /// Whether the objects of a still frame are drawn in pieces, begun now where they were not: then this frame draws
     /// them coarsely.
     bool drawsInPieces();
+    /// Whether a visible object has more than one piece to draw.
+    bool hasPieces() const;
+    /// Makes the pieces' buffer where it has not the view's size.
+    void sizePiecesBuffer();
     /// Draws the next piece into the pieces' buffer; false when none is left.
     bool drawPiece();
     /// Draws the next piece once the driver has finished the one before, and keeps the objects when all are drawn.
@@ -142,7 +146,8 @@ private:
     void stopPreparation();
     void prepareNextStep();
     /// Draws into `target`, one pixel bound with its viewport, what a frame draws at step `step`: each object, then
-    /// the lasting passes, the live scene and each part of the overlays. False past the last step.
+    /// the lasting passes, the live scene, the pieces' buffer and each part of the overlays. False past the last step;
+    /// sets `m_preparation.again` where the step is to be taken again.
     bool prepareStep(std::size_t step, const Extensions& extensions, QOpenGLFramebufferObject& target);
     /// A moving frame of the background alone.
     void drawBackground();
@@ -190,6 +195,7 @@ private:
         bool moving = true; ///< The frames prepared for.
         bool thenStill = false;
         std::size_t step = 0; ///< The next.
+        bool again = false;   ///< The step just taken has more to do at the next.
     } m_preparation;
     QTimer m_preparationTimer;
     /// The programs linked, by `glStatistics`, when frames were last prepared for.

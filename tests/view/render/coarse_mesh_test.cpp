@@ -1,4 +1,6 @@
+#include "support/gui/gui.h"
 #include "view/render/renderers/coarse_mesh.h"
+#include "view/render/renderers/coarse_mesh_copy.h"
 
 #include <gmock/gmock.h>
 #include <tbb/global_control.h>
@@ -137,6 +139,75 @@ TEST(CoarseMesh, OfAMeshWithoutAreaIsEmpty) {
     const CoarseMesh coarse = makeCoarseMesh(line, 10);
     EXPECT_TRUE(coarse.triangles.empty());
     EXPECT_TRUE(coarse.elements.empty());
+}
+
+/// Copies `of` through `copy` in `parts` parts, noting the parts in their turn, until `made` holds what came back.
+void startCopying(CoarseMeshCopy& copy, const CoarseMeshSource& of, std::size_t parts, std::vector<std::size_t>& copied,
+                  std::optional<CoarseMesh>& made) {
+    CoarseMeshSource room;
+    room.positions.reserve(of.positions.size());
+    room.triangles.reserve(of.triangles.size());
+    copy.start(
+        std::move(room), parts,
+        [&of, &copied](CoarseMeshSource& into, std::size_t part, std::size_t count) {
+            copied.push_back(part);
+            appendSliceOf(into.positions, of.positions.size(), part, count,
+                          [&](std::size_t at) { return of.positions[at]; });
+            appendSliceOf(into.triangles, of.triangles.size(), part, count,
+                          [&](std::size_t at) { return of.triangles[at]; });
+        },
+        2'000, [&made](CoarseMesh coarse) { made = std::move(coarse); });
+}
+
+void expectSameMesh(const CoarseMesh& made, const CoarseMesh& expected) {
+    EXPECT_EQ(made.elements, expected.elements);
+    EXPECT_EQ(made.triangles, expected.triangles);
+    EXPECT_EQ(made.trianglesPerTexture, expected.trianglesPerTexture);
+}
+
+TEST(CoarseMeshCopy, TakesTheMeshOnePartAtEachLaterTurnAndMakesWhatTheWholeCopyWould) {
+    const CoarseMeshSource grid = levelGrid(200);
+    CoarseMeshCopy copy;
+    std::vector<std::size_t> copied;
+    std::optional<CoarseMesh> made;
+    startCopying(copy, grid, 7, copied, made);
+    EXPECT_TRUE(copied.empty()) << "copied in the step that started it";
+    EXPECT_TRUE(copy.isCopying());
+    QCoreApplication::processEvents();
+    EXPECT_LT(copied.size(), 7u) << "copied whole in one turn";
+    ASSERT_TRUE(support::waitUntil([&] { return made.has_value(); }));
+    EXPECT_EQ(copied, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(copy.isCopying());
+    expectSameMesh(*made, makeCoarseMesh(grid, 2'000));
+}
+
+TEST(CoarseMeshCopy, AStartAnewOrADropForgetsWhatWasCopiedBefore) {
+    CoarseMeshSource grid = levelGrid(200);
+    const CoarseMeshSource before = grid;
+    CoarseMeshCopy copy;
+    std::vector<std::size_t> copied;
+    std::optional<CoarseMesh> made;
+    startCopying(copy, grid, 5, copied, made);
+    ASSERT_TRUE(support::waitUntil([&] { return !copied.empty(); }));
+    ASSERT_TRUE(copy.isCopying());
+    // The mesh changes in between: the parts taken before would no longer fit those taken after.
+    for (Eigen::Vector3f& position : grid.positions)
+        position.x() = 300 + 3 * (position.x() - 300);
+    copied.clear();
+    startCopying(copy, grid, 5, copied, made);
+    ASSERT_TRUE(support::waitUntil([&] { return made.has_value(); }));
+    EXPECT_EQ(copied.size(), 5u);
+    const CoarseMesh changed = makeCoarseMesh(grid, 2'000);
+    ASSERT_NE(changed.triangles, makeCoarseMesh(before, 2'000).triangles);
+    expectSameMesh(*made, changed);
+
+    made.reset();
+    startCopying(copy, grid, 50, copied, made);
+    ASSERT_TRUE(support::waitUntil([&] { return copy.isCopying() && copied.size() > 5; }));
+    copy.drop();
+    EXPECT_FALSE(copy.isCopying());
+    support::waitFor(std::chrono::milliseconds(300));
+    EXPECT_FALSE(made.has_value()) << "a dropped copy came back";
 }
 
 } // namespace

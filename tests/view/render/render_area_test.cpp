@@ -2,6 +2,7 @@
 #include "io/object_files.h"
 #include "support/view/view_fixture.h"
 #include "view/render/gl/gl_functions.h"
+#include "view/render/gl/shader_pass.h"
 #include "view/render/render_area_extension.h"
 #include "view/render/renderer_registry.h"
 #include "view/widgets/heightmap/heightmap_widget.h"
@@ -374,13 +375,17 @@ TEST_F(RenderArea, ResizesInARowDrawOneFrameOnceTheyAreDone) {
     EXPECT_EQ(probe->log, "rrrg0g1g2g3p0p1p2");
 }
 
-/// Counts the programs that its frames link, and the resizes' paints after which the base's copy of the samples could
-/// write anything: a blit writes nothing outside the scissor.
+/// Counts the programs that its frames link, the vertices handed to the driver outside them while it was readied, and
+/// the resizes' paints after which the base's copy of the samples could write anything: a blit writes nothing outside
+/// the scissor.
 class CountingView : public QvRenderArea {
 public:
     using QvRenderArea::QvRenderArea;
     int frames = 0;
     int linkedInFrames = 0;
+    std::uint64_t verticesInFrames = 0;
+    /// From the view's making to its first frame after the readying, outside frames.
+    std::optional<std::uint64_t> verticesReadying;
     int resizePaints = 0;
     int resizePaintsCopying = 0;
 
@@ -391,18 +396,28 @@ protected:
     }
     void paintGL() override {
         const int before = glStatistics().linkedPrograms;
+        const std::uint64_t vertices = ShaderPass::drawnVertices();
+        if (std::exchange(m_readying, isReadyingFrames()) && !m_readying)
+            verticesReadying = vertices - m_made - verticesInFrames;
         QvRenderArea::paintGL();
         linkedInFrames += glStatistics().linkedPrograms - before;
+        verticesInFrames += ShaderPass::drawnVertices() - vertices;
+        m_readying = m_readying || isReadyingFrames();
         ++frames;
-        if (!m_resizing)
-            return;
+        if (m_resizing)
+            countResizePaint();
+    }
+
+private:
+    void countResizePaint() {
         ++resizePaints;
         std::array<GLint, 4> box{};
         gl().glGetIntegerv(GL_SCISSOR_BOX, box.data());
         resizePaintsCopying += !gl().glIsEnabled(GL_SCISSOR_TEST) || (box[2] > 0 && box[3] > 0);
     }
 
-private:
+    std::uint64_t m_made = ShaderPass::drawnVertices();
+    bool m_readying = false;
     bool m_resizing = false;
 };
 
@@ -465,6 +480,15 @@ TEST_F(RenderArea, OnceStillItShowsTheWholeSceneWhateverMovedTheCamera) {
     }
 }
 
+/// Shows the view's point clouds, 400 x 300 pixels of it, until it is still.
+[[nodiscard]] bool showCloudsUntilStill(CountingView& fresh) {
+    fresh.enablePointClouds();
+    fresh.resize(400, 300);
+    fresh.renderPointClouds(true);
+    show(fresh);
+    return support::waitUntilStill(fresh);
+}
+
 // A software renderer makes its code for each program in each state the first time that it is drawn so, which held a
 // new view's first frame over half a second on a large site. A new view is readied for its frames between events, a
 // thing at a time, as its camera flies to the scene: none of its frames links a program, and it settles on the still
@@ -474,14 +498,26 @@ TEST_F(RenderArea, ANewViewIsReadiedForItsFramesBetweenEvents) {
     project->addPointCloud(gridCloud(501)); // Over a million points: the still frame is drawn in pieces.
     const int before = glStatistics().linkedPrograms;
     CountingView fresh(&csHandler, project, &model);
-    fresh.enablePointClouds();
-    fresh.resize(400, 300);
-    fresh.renderPointClouds(true);
-    show(fresh);
-    ASSERT_TRUE(support::waitUntilStill(fresh));
+    ASSERT_TRUE(showCloudsUntilStill(fresh));
     EXPECT_GT(fresh.frames, 1);
     EXPECT_GT(glStatistics().linkedPrograms, before);
     EXPECT_EQ(fresh.linkedInFrames, 0);
+    EXPECT_EQ(fresh.grabFramebuffer().convertToFormat(QImage::Format_RGB32), fresh.capture());
+}
+
+// The readying draws into one pixel for the driver's code alone: the vertices of a large cloud, set up one by one on
+// the window's thread, held its turns of the event loop for a tenth of a second. Each draw hands over only its first
+// few, and the view's still frame is the same.
+TEST_F(RenderArea, ANewViewIsReadiedWithoutSettingUpItsObjectsWhole) {
+    view.reset(); // Only the new view draws.
+    model.setRenderPointSize(1);
+    const auto cloud = gridCloud(501);
+    project->addPointCloud(cloud);
+    CountingView fresh(&csHandler, project, &model);
+    ASSERT_TRUE(showCloudsUntilStill(fresh));
+    ASSERT_TRUE(fresh.verticesReadying);
+    EXPECT_GT(*fresh.verticesReadying, 0u);
+    EXPECT_LT(*fresh.verticesReadying, 1000u);
     EXPECT_EQ(fresh.grabFramebuffer().convertToFormat(QImage::Format_RGB32), fresh.capture());
 }
 

@@ -251,6 +251,28 @@ TEST_F(Renderers, TheStillPiecesOfALargeCloudUploadItsPointsInTurnToTheSamePixel
     EXPECT_EQ(view->capture(), inPieces);
 }
 
+// The driver clears the room that it makes for a buffer: that of a large cloud's still frame is made a buffer at a
+// call, ahead of the pieces, uploading nothing, and the pieces then upload every point.
+TEST_F(Renderers, TheRoomOfALargeCloudsStillFrameIsMadeABufferAtACall) {
+    model.setRenderPointSize(1);
+    const auto cloud = gridCloud(520);
+    lookFrom(20);
+    project->addPointCloud(cloud);
+    PointCloudRender& renderer = *view->pointCloudRenderer(cloud.get());
+    view->makeCurrent();
+    const GlStatistics before = glStatistics();
+    int calls = 1;
+    while (renderer.prepareStill())
+        ++calls;
+    EXPECT_GE(calls, 4); // Positions, colours and selection, then none left.
+    EXPECT_EQ(glStatistics().uploadedBytes, before.uploadedBytes);
+    EXPECT_FALSE(renderer.prepareStill());
+    for (std::size_t piece = 0; piece < renderer.pieceCount(); ++piece)
+        renderer.renderPiece(view->rig().camera(), piece);
+    EXPECT_GE(glStatistics().uploadedBytes - before.uploadedBytes, 16 * cloud->size());
+    view->doneCurrent();
+}
+
 TEST_F(Renderers, ACloudOfOnePieceDrawsAllItsPointsInIt) {
     // Another object's pieces have the still frame drawn piece by piece, this cloud's one among them.
     model.setRenderPointSize(1);
@@ -519,6 +541,65 @@ TEST_F(Renderers, ALargeMeshHasItsCoarseCopyBeforeItIsFirstDrawn) {
         waitUntil([&] { return renderer.movingTriangleCount() < mesh->triangleCount(); }, std::chrono::minutes(1)));
     EXPECT_NEAR(double(renderer.movingTriangleCount()), double(MeshRender::kCoarseTriangles),
                 0.4 * MeshRender::kCoarseTriangles);
+}
+
+/// The hill of `hillMesh`, textured: its triangles of the northern half are drawn with the first texture, those of
+/// the southern half, listed before them, with the second.
+MorvaneMesh::Ptr texturedHill(int side) {
+    const auto mesh = hillMesh(side);
+    for (const PointXYZRGBL& point : *mesh)
+        mesh->uvs().push_back({(point.x + 10) / 20, (point.y + 10) / 20});
+    mesh->triangleUvIds() = mesh->triangles();
+    std::vector<std::int64_t> south(mesh->triangleCount() / 2);
+    std::iota(south.begin(), south.end(), 0);
+    std::vector<std::int64_t> north(mesh->triangleCount() - south.size());
+    std::iota(north.begin(), north.end(), std::int64_t(south.size()));
+    for (auto* triangles : {&north, &south})
+        mesh->textures().emplace_back(std::make_unique<UncompressedImageContainer>(fourColorImage()),
+                                      std::move(*triangles));
+    return mesh;
+}
+
+/// What the whole mesh is drawn from: its vertices, or those of each corner of a textured mesh's triangles, texture by
+/// texture.
+CoarseMeshSource drawnFrom(const MorvaneMesh& mesh) {
+    CoarseMeshSource source;
+    if (!mesh.hasTextures()) {
+        for (const PointXYZRGBL& point : mesh)
+            source.positions.push_back(point.position());
+        source.triangles = mesh.triangles();
+        return source;
+    }
+    for (const MorvaneMesh::Texture& texture : mesh.textures()) {
+        for (const std::int64_t triangle : texture.triangles) {
+            const auto first = std::uint32_t(source.positions.size());
+            for (int corner = 0; corner < 3; ++corner) {
+                source.positions.push_back(mesh.point(mesh.triangle(triangle)[corner]).position());
+                const MorvaneMesh::Uv uv = mesh.uv(mesh.triangleUvIds(triangle)[corner]);
+                source.uvs.emplace_back(uv.u, uv.v);
+            }
+            source.triangles.push_back({first, first + 1, first + 2});
+        }
+        source.trianglesPerTexture.push_back(texture.triangles.size());
+    }
+    return source;
+}
+
+TEST_F(Renderers, ALargeMeshChangedWhileItsCoarseCopyIsTakenGetsTheCopyOfItsNewShape) {
+    for (const bool textured : {false, true}) {
+        const auto mesh = textured ? texturedHill(600) : hillMesh(600);
+        const std::size_t before = makeCoarseMesh(drawnFrom(*mesh), MeshRender::kCoarseTriangles).triangles.size();
+        MeshRender& renderer = showMesh(mesh);
+        for (PointXYZRGBL& point : *mesh)
+            point.x *= 0.2f;
+        Q_EMIT mesh->cloudModelChanged(MorvaneCloud::Positions);
+        const std::size_t after = makeCoarseMesh(drawnFrom(*mesh), MeshRender::kCoarseTriangles).triangles.size();
+        ASSERT_NE(after, before) << textured;
+        ASSERT_TRUE(waitUntil([&] { return renderer.movingTriangleCount() == after; }, std::chrono::minutes(1)))
+            << textured << ": " << renderer.movingTriangleCount() << " in place of " << after;
+        waitFor(std::chrono::milliseconds(200));
+        EXPECT_EQ(renderer.movingTriangleCount(), after) << textured;
+    }
 }
 
 TEST_F(Renderers, ALargeMeshFirstShownBeforeItsCoarseCopyDrawsOnePieceAndThenTheWholeMeshInPieces) {

@@ -78,13 +78,14 @@ void GlBuffer::bind(GLenum target) {
 }
 
 // The copy target disturbs no binding that a draw call reads.
-void GlBuffer::allocate(std::size_t size) {
+bool GlBuffer::allocate(std::size_t size) {
     const bool fits = exists() && size <= m_capacity && size >= m_capacity / 2;
     bind(GL_COPY_WRITE_BUFFER);
     if (fits)
-        return;
+        return false;
     gl().glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_STATIC_DRAW);
     m_capacity = size;
+    return true;
 }
 
 void GlBuffer::write(std::size_t offset, std::span<const std::byte> bytes) {

@@ -82,10 +82,17 @@ public:
         }
     }
 
+    /// Sizes it for `count` values as `gatherPart` does, filling none. Returns whether it made new storage.
+    template <class Value>
+    bool reserve(std::size_t count) {
+        return allocate(count * sizeof(Value));
+    }
+
 private:
     /// Keeps the storage that it has when `size` bytes fit in it and take at least half of it: the driver neither
-    /// clears new storage nor maps fresh pages, and a cloud's buffers outlive a deletion and its undo.
-    void allocate(std::size_t size);
+    /// clears new storage nor maps fresh pages, and a cloud's buffers outlive a deletion and its undo. Returns whether
+    /// it made new storage.
+    bool allocate(std::size_t size);
     void write(std::size_t offset, std::span<const std::byte> bytes);
 
     std::size_t m_capacity = 0; ///< Of the storage, in bytes.

@@ -32,6 +32,10 @@ constexpr std::array<AttributeFormat, 6> kAttributes{{{"vertexPosition", 3, GL_F
 
 float devicePixelRatio = 1;
 bool movingFrame = false;
+bool readying = false;
+std::uint64_t drawnVertexCount = 0;
+/// Of each draw while readying: whole points, lines, triangles and quads.
+constexpr std::size_t kReadyingVertices = 12;
 
 QByteArray shaderSource(const QStringList& files) {
     QByteArray source = "#version 130\n";
@@ -181,13 +185,13 @@ void ShaderPass::setLineWidth(float width) {
 
 void ShaderPass::drawArrays(GLenum mode, std::size_t first, std::size_t count) {
     if (count > 0 && prepareDraw())
-        gl().glDrawArrays(mode, static_cast<GLint>(first), static_cast<GLsizei>(count));
+        gl().glDrawArrays(mode, static_cast<GLint>(first), static_cast<GLsizei>(drawnCount(count)));
 }
 
 void ShaderPass::drawTriangles(GlBuffer& indices, std::size_t first, std::size_t count) {
     indices.bind(GL_ELEMENT_ARRAY_BUFFER);
     if (count > 0 && prepareDraw())
-        gl().glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * count), GL_UNSIGNED_INT,
+        gl().glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(drawnCount(3 * count)), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(3 * first * sizeof(GLuint)));
 }
 
@@ -219,6 +223,20 @@ void ShaderPass::setMovingFrame(bool moving) {
 
 bool ShaderPass::isMovingFrame() {
     return movingFrame;
+}
+
+void ShaderPass::setReadying(bool value) {
+    readying = value;
+}
+
+std::uint64_t ShaderPass::drawnVertices() {
+    return drawnVertexCount;
+}
+
+std::size_t ShaderPass::drawnCount(std::size_t count) {
+    const std::size_t drawn = readying ? std::min(count, kReadyingVertices) : count;
+    drawnVertexCount += drawn;
+    return drawn;
 }
 
 void Polylines::endLine() {
@@ -267,8 +285,7 @@ void PrimitivePass::drawPolylines(VertexBuffer& vertices, const QColor& color) {
     use(vertices, color);
     const Polylines& lines = vertices.m_lines;
     if (vertices.size() > 0 && prepareDraw())
-        gl().glMultiDrawArrays(GL_LINE_STRIP, lines.firsts.data(), lines.counts.data(),
-                               static_cast<GLsizei>(lines.counts.size()));
+        multiDrawArrays(GL_LINE_STRIP, lines.firsts, lines.counts);
 }
 
 void PrimitivePass::drawRanges(GLenum mode, VertexBuffer& vertices, const std::vector<GLint>& firsts,
@@ -276,7 +293,7 @@ void PrimitivePass::drawRanges(GLenum mode, VertexBuffer& vertices, const std::v
     const ScopedCapability blending(GL_BLEND, color.alpha() < 255);
     use(vertices, color);
     if (vertices.size() > 0 && !counts.empty() && prepareDraw())
-        gl().glMultiDrawArrays(mode, firsts.data(), counts.data(), static_cast<GLsizei>(counts.size()));
+        multiDrawArrays(mode, firsts, counts);
 }
 
 void PrimitivePass::drawIndexed(GLenum mode, VertexBuffer& vertices, GlBuffer& indices, std::size_t first,
@@ -290,8 +307,19 @@ void PrimitivePass::drawIndexed(GLenum mode, VertexBuffer& vertices, GlBuffer& i
     if (!prepareDraw())
         return;
     gl().glPrimitiveRestartIndex(kRestartIndex);
-    gl().glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+    gl().glDrawElements(mode, static_cast<GLsizei>(drawnCount(count)), GL_UNSIGNED_INT,
                         reinterpret_cast<const void*>(first * sizeof(GLuint)));
+}
+
+void PrimitivePass::multiDrawArrays(GLenum mode, const std::vector<GLint>& firsts, const std::vector<GLsizei>& counts) {
+    if (readying && !counts.empty()) {
+        const auto count = static_cast<GLsizei>(drawnCount(static_cast<std::size_t>(counts.front())));
+        gl().glMultiDrawArrays(mode, firsts.data(), &count, 1);
+        return;
+    }
+    for (const GLsizei count : counts)
+        drawnVertexCount += static_cast<std::uint64_t>(count);
+    gl().glMultiDrawArrays(mode, firsts.data(), counts.data(), static_cast<GLsizei>(counts.size()));
 }
 
 void PrimitivePass::use(VertexBuffer& vertices, const QColor& color) {

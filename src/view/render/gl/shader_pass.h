@@ -63,10 +63,19 @@ public:
     /// For all passes until the next call.
     static void setMovingFrame(bool moving);
     static bool isMovingFrame();
+    /// While a context is readied for frames, each draw hands the driver only its first few vertices (of each line in
+    /// a draw of several): enough for it to make its code for the state, without setting up every vertex of a large
+    /// object on the window's thread. For all passes until the next call.
+    static void setReadying(bool readying);
+    /// Handed to the driver by all passes so far, indices for draws of indices.
+    static std::uint64_t drawnVertices();
 
 protected:
     /// Binds the program for the switches as set, with the uniforms; false where it could not be built.
     bool prepareDraw();
+    /// The vertices of a draw of `count` that are handed to the driver, a whole number of primitives of any mode;
+    /// counted in `drawnVertices`.
+    static std::size_t drawnCount(std::size_t count);
 
 private:
     using Setter = std::function<void(QOpenGLShaderProgram&, const char*)>;
@@ -135,4 +144,6 @@ public:
 
 private:
     void use(VertexBuffer& vertices, const QColor& color);
+    /// Of a bound program: the ranges in one call, or only the start of the first while readying.
+    static void multiDrawArrays(GLenum mode, const std::vector<GLint>& firsts, const std::vector<GLsizei>& counts);
 };

@@ -29,8 +29,9 @@ public:
     virtual std::size_t pieceCount() { return 1; }
     virtual void renderPiece(const QvRenderAreaCamera& camera, std::size_t /*piece*/) { render(camera); }
     /// With the view's context current: makes ahead, without drawing, what the first piece of a still frame would make
-    /// before it draws, such as room on the card for all the pieces.
-    virtual void prepareStill() {}
+    /// before it draws, such as room on the card for all the pieces. A part at a call, each short where it can be:
+    /// returns whether calls are left.
+    virtual bool prepareStill() { return false; }
     /// Labels and handles, after all renderers have drawn.
     virtual void paint(const QvRenderAreaCamera&, QPainter*) {}
 

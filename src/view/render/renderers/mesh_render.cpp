@@ -3,14 +3,18 @@
 #include "view/render/gl/gl_functions.h"
 #include "view/render/renderers/texture_decoder.h"
 
+#include <numeric>
+
 MeshRender::MeshRender(MorvaneMesh::Ptr mesh) : AbstractCloudRender(*mesh), m_mesh(std::move(mesh)) {
     connect(m_mesh.get(), &MorvaneMesh::cloudModelChanged, this, &MeshRender::markChanged);
     connect(m_mesh.get(), &MorvaneMesh::texturesChanged, this, [this] {
         dropTextures();
         markChanged(MorvaneCloud::Everything);
     });
-    // Made from the start, so that the copy is there by the time the mesh is first shown.
-    orderTriangles();
+    // The coarse copy is started from the start, so that it is there by the time the mesh is first shown. The triangles
+    // are ordered where first needed, by the copy or by a frame.
+    countTrianglesPerTexture();
+    m_orderStale = true;
     startCoarseCopy();
 }
 
@@ -37,6 +41,8 @@ void MeshRender::markChanged(MorvaneCloud::ChangeTypes change) {
     if (change != MorvaneCloud::Labels)
         m_orderStale = true;
     if (change & MorvaneCloud::Positions) {
+        // What the coarse copy has taken of the mesh so far is stale.
+        m_coarseCopy.drop();
         m_copyStale = true;
         Q_EMIT boundingBoxChanged();
     }
@@ -91,15 +97,21 @@ void MeshRender::prepare() {
 
 void MeshRender::orderTriangles() {
     m_order.clear();
-    m_trianglesPerTexture.clear();
-    for (const MorvaneMesh::Texture& texture : m_mesh->textures()) {
+    for (const MorvaneMesh::Texture& texture : m_mesh->textures())
         m_order.insert(m_order.end(), texture.triangles.begin(), texture.triangles.end());
+    countTrianglesPerTexture();
+}
+
+void MeshRender::countTrianglesPerTexture() {
+    m_trianglesPerTexture.clear();
+    for (const MorvaneMesh::Texture& texture : m_mesh->textures())
         m_trianglesPerTexture.push_back(texture.triangles.size());
-    }
 }
 
 std::size_t MeshRender::orderedTriangleCount() const {
-    return m_mesh->hasTextures() ? m_order.size() : m_mesh->triangleCount();
+    if (!m_mesh->hasTextures())
+        return m_mesh->triangleCount();
+    return std::accumulate(m_trianglesPerTexture.begin(), m_trianglesPerTexture.end(), std::size_t{0});
 }
 
 void MeshRender::uploadWhole() {
@@ -134,31 +146,50 @@ void MeshRender::startCoarseCopy() {
     const MorvaneMesh& mesh = *m_mesh;
     if (orderedTriangleCount() <= kCoarseAbove)
         return;
-    // The background works on a copy, as the mesh may change meanwhile.
+    // Room only: the arrays fill a part at a time at later turns.
     CoarseMeshSource source;
-    const std::size_t count = mesh.hasTextures() ? 3 * m_order.size() : mesh.size();
-    source.positions.resize(count);
-    tbb::parallel_for(std::size_t{0}, count, [&](std::size_t at) { source.positions[at] = vertexOf(at).position(); });
+    const std::size_t triangles = orderedTriangleCount();
+    const std::size_t count = mesh.hasTextures() ? 3 * triangles : mesh.size();
+    source.positions.reserve(count);
+    source.triangles.reserve(triangles);
     if (mesh.hasTextures()) {
-        source.uvs.resize(count);
-        tbb::parallel_for(std::size_t{0}, count, [&](std::size_t at) {
-            const MorvaneMesh::Uv uv = uvOf(at);
-            source.uvs[at] = {uv.u, uv.v};
-        });
-        source.triangles.resize(m_order.size());
-        tbb::parallel_for(std::size_t{0}, m_order.size(), [&](std::size_t at) {
-            const auto first = std::uint32_t(3 * at);
-            source.triangles[at] = {first, first + 1, first + 2};
-        });
+        source.uvs.reserve(count);
         source.trianglesPerTexture = m_trianglesPerTexture;
-    } else {
-        source.triangles = mesh.triangles();
     }
-    m_coarseCopy.start([source = std::move(source)] { return makeCoarseMesh(source, kCoarseTriangles); },
-                       [this](CoarseMesh coarse) {
-                           m_coarse.arrived = std::move(coarse);
-                           Q_EMIT requestUpdate();
-                       });
+    const std::size_t parts = CoarseMeshCopy::partsFor(std::max(count, triangles));
+    m_coarseCopy.start(
+        std::move(source), parts,
+        [this](CoarseMeshSource& into, std::size_t part, std::size_t of) { copyCoarsePart(into, part, of); },
+        kCoarseTriangles,
+        [this](CoarseMesh coarse) {
+            m_coarse.arrived = std::move(coarse);
+            // A hidden mesh takes it when next drawn; a frame asked for now would only draw the rest anew.
+            if (isVisible())
+                Q_EMIT requestUpdate();
+        });
+}
+
+void MeshRender::copyCoarsePart(CoarseMeshSource& source, std::size_t part, std::size_t parts) {
+    if (std::exchange(m_orderStale, false))
+        orderTriangles();
+    const MorvaneMesh& mesh = *m_mesh;
+    if (!mesh.hasTextures()) {
+        appendSliceOf(source.positions, mesh.size(), part, parts,
+                      [&](std::size_t at) { return vertexOf(at).position(); });
+        appendSliceOf(source.triangles, mesh.triangleCount(), part, parts,
+                      [&](std::size_t at) { return mesh.triangle(at); });
+        return;
+    }
+    const std::size_t count = 3 * m_order.size();
+    appendSliceOf(source.positions, count, part, parts, [&](std::size_t at) { return vertexOf(at).position(); });
+    appendSliceOf(source.uvs, count, part, parts, [&](std::size_t at) {
+        const MorvaneMesh::Uv uv = uvOf(at);
+        return Eigen::Vector2f(uv.u, uv.v);
+    });
+    appendSliceOf(source.triangles, m_order.size(), part, parts, [](std::size_t at) {
+        const auto first = std::uint32_t(3 * at);
+        return TriangleIndices{first, first + 1, first + 2};
+    });
 }
 
 void MeshRender::uploadCoarse() {

@@ -3,8 +3,7 @@
 #include "project/mesh/mesh.h"
 #include "view/render/gl/shader_pass.h"
 #include "view/render/renderers/abstract_cloud_render.h"
-#include "view/render/renderers/coarse_mesh.h"
-#include "view/widgets/jobs/background.h"
+#include "view/render/renderers/coarse_mesh_copy.h"
 
 class MeshRenderTextureDecoder;
 
@@ -14,8 +13,9 @@ class MeshRenderTextureDecoder;
 ///
 /// A mesh of more than `kCoarseAbove` triangles (a surface model, say) has a coarse copy of about `kCoarseTriangles`
 /// (see coarse_mesh.h), textured as the mesh is, which frames drawn while the camera moves draw instead; it is made in
-/// the background from when the renderer is made and after the mesh's vertices change, and until it is there those
-/// frames draw at most the first `kPieceTriangles` of the whole mesh. Every other frame, pick and capture draws the
+/// the background from when the renderer is made and after the mesh's vertices change, from a copy taken over the
+/// turns that follow (coarse_mesh_copy.h), and until it is there those frames draw at most the first `kPieceTriangles`
+/// of the whole mesh. Every other frame, pick and capture draws the
 /// whole mesh; a solid one of more than `kOnePieceTriangles` is drawn in pieces of `kPieceTriangles` for a still frame.
 class MeshRender : public AbstractCloudRender {
     Q_OBJECT
@@ -87,9 +87,11 @@ private:
     void prepare();
     /// Of the whole version, where textures order its triangles.
     void orderTriangles();
+    void countTrianglesPerTexture();
     std::size_t orderedTriangleCount() const;
     void uploadWhole();
     void startCoarseCopy();
+    void copyCoarsePart(CoarseMeshSource& source, std::size_t part, std::size_t parts);
     void uploadCoarse();
     /// Has the driver make, in a still frame, what a moving frame will need to draw the coarse copy.
     void primeMovingFrames(const QvRenderAreaCamera& camera);
@@ -116,7 +118,7 @@ private:
     std::vector<std::size_t> m_trianglesPerTexture;
     Level m_whole;
     Coarse m_coarse;
-    LatestResult<CoarseMesh> m_coarseCopy;
+    CoarseMeshCopy m_coarseCopy;
 
     std::vector<GlTexture> m_textures;
     std::vector<GlTexture> m_coarseTextures;

@@ -94,8 +94,8 @@ void PointCloudRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t
     prepareMoving(piece, pieceCount());
 }
 
-void PointCloudRender::prepareStill() {
-    m_data->reserveStill();
+bool PointCloudRender::prepareStill() {
+    return m_data->reserveStill();
 }
 
 void PointCloudRender::prepareMoving(std::size_t piece, std::size_t pieces) {

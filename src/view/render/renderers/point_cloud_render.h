@@ -16,7 +16,7 @@ public:
     /// Pieces of `kPiecePoints`, where there are more than `kOnePiecePoints`.
     std::size_t pieceCount() override;
     void renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) override;
-    void prepareStill() override;
+    bool prepareStill() override;
     /// Of the drawn points of visible classes.
     Eigen::AlignedBox3d boundingBox() const override;
 

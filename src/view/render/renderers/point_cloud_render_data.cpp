@@ -178,13 +178,17 @@ Eigen::AlignedBox3d PointCloudRenderData::boundingBox() {
     return box.cast<double>();
 }
 
-void PointCloudRenderData::uploadBuffers(Level& level, std::size_t end) {
+void PointCloudRenderData::followNormals(Level& level) const {
     if (m_cloud->hasNormals() && !level.normals.exists() && !(level.dirty & MorvaneCloud::Normals)) {
         level.dirty |= MorvaneCloud::Normals;
         level.uploaded = 0;
     }
     if (!m_cloud->hasNormals())
         level.normals.destroy();
+}
+
+void PointCloudRenderData::uploadBuffers(Level& level, std::size_t end) {
+    followNormals(level);
     if (!level.dirty)
         return;
     const std::size_t count = level.drawList.size();
@@ -251,8 +255,19 @@ void PointCloudRenderData::drawPart(ShaderPass& pass, std::size_t first, std::si
         pass.drawArrays(GL_POINTS, from, to - from);
 }
 
-void PointCloudRenderData::reserveStill() {
-    uploadBuffers(levelFor(false), 0);
+bool PointCloudRenderData::reserveStill() {
+    Level& level = levelFor(false);
+    followNormals(level);
+    const std::size_t count = level.drawList.size();
+    const auto changed = [&](MorvaneCloud::ChangeTypes change) { return bool(level.dirty & change); };
+    // The driver clears what it makes: a buffer at a call, those of a large cloud each take long.
+    if ((changed(MorvaneCloud::Positions) && level.positions.reserve<Eigen::Vector3f>(count)) ||
+        (changed(MorvaneCloud::Colors) && level.colors.reserve<RgbColor>(count)) ||
+        (changed(MorvaneCloud::Labels) && level.selection.reserve<std::uint8_t>(count)) ||
+        (m_cloud->hasNormals() && changed(MorvaneCloud::Normals) && level.normals.reserve<Eigen::Vector3f>(count)))
+        return true;
+    uploadBuffers(level, 0);
+    return false;
 }
 
 void PointCloudRenderData::prepareMoving(std::size_t part, std::size_t parts) {

@@ -59,8 +59,9 @@ public:
     /// it uploads only as far as these points lie in the buffers, so that drawing the parts in turn spreads the upload
     /// of a large cloud over them.
     void drawPart(ShaderPass& pass, std::size_t first, std::size_t last);
-    /// Lists what a still frame draws and makes room for it on the card, where that has changed, uploading nothing.
-    void reserveStill();
+    /// Lists what a still frame draws and makes room for it on the card, where that has changed, uploading nothing: a
+    /// buffer at a call. Returns whether calls are left.
+    bool reserveStill();
     /// Brings the coarser thinning up to date and uploads what has changed of it as far as `part` of `parts` (counted
     /// from 0) reaches, so that a still frame drawn in pieces spreads that work over them.
     void prepareMoving(std::size_t part, std::size_t parts);
@@ -96,6 +97,8 @@ private:
     std::vector<Range> visibleRanges(const Level& level) const;
     /// Sizes the buffers, and uploads what has changed of the draw list's entries up to `end` (not included).
     void uploadBuffers(Level& level, std::size_t end);
+    /// Marks the normals for an upload where the cloud has them and the level not, and drops them where it has none.
+    void followNormals(Level& level) const;
 
     MorvaneCloud::Ptr m_cloud;
     std::size_t m_maxPoints = kDefaultMaxPoints;

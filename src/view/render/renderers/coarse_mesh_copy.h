@@ -1,0 +1,77 @@
+/// The making of a large mesh's coarse copy (coarse_mesh.h) for its renderer, without holding the window.
+#pragma once
+
+#include "view/render/renderers/coarse_mesh.h"
+#include "view/widgets/jobs/background.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <utility>
+
+/// The background works on a copy of what the coarse mesh is made from, as the mesh may change meanwhile. That copy is
+/// taken on the GUI thread, where the mesh changes, one part at each later turn of the event loop, so that a mesh of
+/// millions of triangles never holds the window for long; once its last part is in, the coarse mesh is made in the
+/// background and handed to `take` on the GUI thread.
+///
+/// Whoever changes the mesh calls `drop` (or `start` anew) in the same turn: the parts already copied are then stale.
+/// Make it a member of the object that `take` works on. GUI thread only.
+class CoarseMeshCopy {
+public:
+    /// Appends the `part`th of `parts` slices (`sliceOf`) of the mesh's arrays to those of `source`.
+    using CopyPart = std::function<void(CoarseMeshSource& source, std::size_t part, std::size_t parts)>;
+    using Take = std::function<void(CoarseMesh coarse)>;
+
+    /// About what a part of the copy may hold of the largest array: a few milliseconds of copying on one thread.
+    static constexpr std::size_t kPartElements = std::size_t{1} << 18;
+
+    CoarseMeshCopy();
+    CoarseMeshCopy(const CoarseMeshCopy&) = delete;
+    CoarseMeshCopy& operator=(const CoarseMeshCopy&) = delete;
+
+    /// Forgets what an earlier start copied or makes, and copies in `parts` parts, the first at the next turn. `source`
+    /// has room reserved for the whole copy.
+    void start(CoarseMeshSource source, std::size_t parts, CopyPart copyPart, std::size_t targetTriangles, Take take);
+    /// Forgets what the copy holds and what the background makes of it.
+    void drop();
+    /// Parts are still to be copied.
+    bool isCopying() const { return m_copying.has_value(); }
+
+    /// The number of parts for arrays of at most `largest` elements.
+    static std::size_t partsFor(std::size_t largest) {
+        return std::max<std::size_t>(1, (largest + kPartElements - 1) / kPartElements);
+    }
+    /// The `part`th of `parts` nearly equal, consecutive slices of `size` elements, as [first, last).
+    static std::pair<std::size_t, std::size_t> sliceOf(std::size_t size, std::size_t part, std::size_t parts) {
+        return {size * part / parts, size * (part + 1) / parts};
+    }
+
+private:
+    struct Copying {
+        CoarseMeshSource source;
+        std::size_t parts = 1;
+        std::size_t next = 0;
+        CopyPart copyPart;
+        std::size_t targetTriangles = 0;
+        Take take;
+    };
+
+    void copyNextPart();
+
+    std::optional<Copying> m_copying;
+    QTimer m_turns;
+    LatestResult<CoarseMesh> m_made;
+};
+
+/// Appends to `to`, which holds the slices before, the `part`th of `parts` slices of an array of `size` elements, the
+/// element at each index `at` of the whole array being `elementAt(at)`. On the calling thread alone: a parallel loop
+/// would have the GUI thread wait for the pool, and take on whatever else the pool's threads are doing meanwhile.
+template <class T, class ElementAt>
+void appendSliceOf(std::vector<T>& to, std::size_t size, std::size_t part, std::size_t parts, ElementAt elementAt) {
+    const auto [first, last] = CoarseMeshCopy::sliceOf(size, part, parts);
+    for (std::size_t at = first; at < last; ++at)
+        to.push_back(elementAt(at));
+}
