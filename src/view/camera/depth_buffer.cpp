@@ -4,6 +4,7 @@
 #include <QtMath>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -17,6 +18,13 @@ void DepthBuffer::reset(const QSize& deviceSize, double devicePixelRatio) {
     defer({});
     m_size = deviceSize.expandedTo({0, 0});
     m_ratio = devicePixelRatio;
+    // Filled when first looked at: a view is resized several times as a window opens, before anything is picked.
+    m_filled = false;
+}
+
+void DepthBuffer::fill() const {
+    if (std::exchange(m_filled, true))
+        return;
     m_depths.assign(std::size_t(m_size.width()) * m_size.height(), kBackground);
 }
 
@@ -31,6 +39,7 @@ void DepthBuffer::defer(Read read) {
 }
 
 void DepthBuffer::readDeferred(const QRect& square) const {
+    fill();
     const QRect inside = square & QRect({0, 0}, m_size);
     if (!m_read || inside.isEmpty())
         return;

@@ -33,12 +33,15 @@ public:
 
 private:
     float at(int x, int y) const { return m_depths[std::size_t(m_size.height() - 1 - y) * m_size.width() + x]; }
-    /// `square` is in device pixels, y downwards.
+    /// Fills `m_depths` with the background where a reset left it.
+    void fill() const;
+    /// `square` is in device pixels, y downwards; the depths are filled first in any case.
     void readDeferred(const QRect& square) const;
 
     QSize m_size{0, 0};
     double m_ratio = 1;
     mutable std::vector<float> m_depths;
+    mutable bool m_filled = true;
     mutable Read m_read;
     mutable QRect m_readRows; ///< Of the deferred frame, those in `m_depths` now.
 };

@@ -16,6 +16,9 @@
 #include "view/widgets/look/cursors.h"
 #include "view/widgets/models/view_model.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
 using Kind = RendererRegistry::Kind;
 
 QvRenderArea::QvRenderArea(const CsHandler* csHandler, std::shared_ptr<MorvaneProject> project, MorViewModel* viewModel,
@@ -470,11 +473,36 @@ void QvRenderArea::requestPassFrame() {
 
 void QvRenderArea::paintGL() {
     if (m_resizing) {
+        holdResizeCopy();
         requestFrame();
         return;
     }
     m_framePending = false;
     m_pipeline->draw(extensions());
+}
+
+// The base copies the samples of the buffer that a resize has just made into the texture that the window composes,
+// right after the resize's paint: a copy of the whole view, long with a software renderer, of a buffer that holds
+// nothing yet. The texture is composed only once the frame asked for has replaced it. A blit obeys the scissor test:
+// an empty scissor has the copy write nothing, and the state is set back once the base is done.
+void QvRenderArea::holdResizeCopy() {
+    QOpenGLFunctions& functions = *context()->functions();
+    m_heldScissor.emplace();
+    m_heldScissor->enabled = functions.glIsEnabled(GL_SCISSOR_TEST);
+    functions.glGetIntegerv(GL_SCISSOR_BOX, m_heldScissor->box.data());
+    functions.glEnable(GL_SCISSOR_TEST);
+    functions.glScissor(0, 0, 0, 0);
+}
+
+void QvRenderArea::releaseResizeCopy() {
+    const std::optional<HeldScissor> held = std::exchange(m_heldScissor, std::nullopt);
+    if (!held || !context())
+        return;
+    makeCurrent();
+    QOpenGLFunctions& functions = *context()->functions();
+    const auto& [x, y, width, height] = held->box;
+    functions.glScissor(x, y, width, height);
+    held->enabled ? functions.glEnable(GL_SCISSOR_TEST) : functions.glDisable(GL_SCISSOR_TEST);
 }
 
 // `repaint` would not do: Qt postpones it when the window was composed a moment ago. What is drawn for a pick or a

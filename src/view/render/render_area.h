@@ -8,7 +8,10 @@
 #include <QOpenGLWidget>
 #include <QPointer>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <qopengl.h>
 
 class AbstractRenderedObject;
 class ClipBoxEditor;
@@ -236,6 +239,9 @@ private:
     template <class Event>
     void tellExtensions(void (RenderAreaExtension::*handler)(Event*), Event* event);
     void drawPendingFrame();
+    /// Around the base's resize, once its paint has come: its copy of the new buffer's samples is left undone.
+    void holdResizeCopy();
+    void releaseResizeCopy();
 
     bool handleEditingKey(const QKeyEvent& event, bool toolsWereIdle);
     bool handleViewKey(const QKeyEvent& event);
@@ -252,6 +258,11 @@ private:
     std::vector<QPointer<RenderAreaExtension>> m_extensions;
     bool m_framePending = false;
     bool m_resizing = false;
+    struct HeldScissor {
+        bool enabled = false;
+        std::array<GLint, 4> box{};
+    };
+    std::optional<HeldScissor> m_heldScissor;
 
     std::unique_ptr<RendererRegistry> m_registry;
     std::unique_ptr<Navigation> m_navigation;

@@ -40,6 +40,7 @@ void QvRenderArea::resizeEvent(QResizeEvent* event) {
         const QScopedValueRollback resizing(m_resizing, true);
         QOpenGLWidget::resizeEvent(event);
     }
+    releaseResizeCopy();
     tellExtensions(&RenderAreaExtension::resize, event);
     placeChildren();
     Q_EMIT resized(event->size(), event->oldSize());

@@ -9,6 +9,7 @@
 #include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSignalSpy>
 #include <QThreadPool>
 
@@ -374,6 +375,73 @@ TEST_F(RenderArea, ResizesInARowDrawOneFrameOnceTheyAreDone) {
     EXPECT_EQ(probe->log, "rrrg0g1g2g3p0p1p2");
 }
 
+/// Counts the programs that its frames link, the vertices handed to the driver outside them while it was readied, and
+/// the resizes' paints after which the base's copy of the samples could write anything: a blit writes nothing outside
+/// the scissor.
+class CountingView : public QvRenderArea {
+public:
+    using QvRenderArea::QvRenderArea;
+    int frames = 0;
+    int linkedInFrames = 0;
+    std::uint64_t verticesInFrames = 0;
+    /// From the view's making to its first frame after the readying, outside frames.
+    std::optional<std::uint64_t> verticesReadying;
+    int resizePaints = 0;
+    int resizePaintsCopying = 0;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const QScopedValueRollback resizing(m_resizing, true);
+        QvRenderArea::resizeEvent(event);
+    }
+    void paintGL() override {
+        const int before = glStatistics().linkedPrograms;
+        const std::uint64_t vertices = ShaderPass::drawnVertices();
+        if (std::exchange(m_readying, isReadyingFrames()) && !m_readying)
+            verticesReadying = vertices - m_made - verticesInFrames;
+        QvRenderArea::paintGL();
+        linkedInFrames += glStatistics().linkedPrograms - before;
+        verticesInFrames += ShaderPass::drawnVertices() - vertices;
+        m_readying = m_readying || isReadyingFrames();
+        ++frames;
+        if (m_resizing)
+            countResizePaint();
+    }
+
+private:
+    void countResizePaint() {
+        ++resizePaints;
+        std::array<GLint, 4> box{};
+        gl().glGetIntegerv(GL_SCISSOR_BOX, box.data());
+        resizePaintsCopying += !gl().glIsEnabled(GL_SCISSOR_TEST) || (box[2] > 0 && box[3] > 0);
+    }
+
+    std::uint64_t m_made = ShaderPass::drawnVertices();
+    bool m_readying = false;
+    bool m_resizing = false;
+};
+
+// The buffer that a resize makes holds nothing until the frame asked for is drawn into it: its copy for the window,
+// long for a large view with a software renderer, is left undone, and the frames after it are whole.
+TEST_F(RenderArea, AResizeCopiesNothingOfItsEmptyBuffer) {
+    addEverything();
+    CountingView fresh(&csHandler, project, &model);
+    fresh.enableMeshes();
+    fresh.resize(400, 300);
+    fresh.renderMeshes(true);
+    show(fresh);
+    ASSERT_TRUE(support::waitUntilStill(fresh));
+    for (const int width : {420, 300})
+        fresh.resize(width, 300);
+    ASSERT_TRUE(support::waitUntilStill(fresh));
+    EXPECT_GE(fresh.resizePaints, 3);
+    EXPECT_EQ(fresh.resizePaintsCopying, 0);
+    const QImage shown = fresh.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.width(), int(300 * fresh.devicePixelRatioF()));
+    EXPECT_EQ(shown, fresh.capture());
+    EXPECT_NE(shown.pixel(shown.rect().center()), shown.pixel(1, 1));
+}
+
 int pixelsDiffering(const QImage& one, const QImage& other) {
     if (one.size() != other.size())
         return one.width() * one.height();
@@ -411,34 +479,6 @@ TEST_F(RenderArea, OnceStillItShowsTheWholeSceneWhateverMovedTheCamera) {
         waitUntilStill();
     }
 }
-
-/// Counts the programs that its frames link, and the vertices handed to the driver outside them while it was readied.
-class CountingView : public QvRenderArea {
-public:
-    using QvRenderArea::QvRenderArea;
-    int frames = 0;
-    int linkedInFrames = 0;
-    std::uint64_t verticesInFrames = 0;
-    /// From the view's making to its first frame after the readying, outside frames.
-    std::optional<std::uint64_t> verticesReadying;
-
-protected:
-    void paintGL() override {
-        const int before = glStatistics().linkedPrograms;
-        const std::uint64_t vertices = ShaderPass::drawnVertices();
-        if (std::exchange(m_readying, isReadyingFrames()) && !m_readying)
-            verticesReadying = vertices - m_made - verticesInFrames;
-        QvRenderArea::paintGL();
-        linkedInFrames += glStatistics().linkedPrograms - before;
-        verticesInFrames += ShaderPass::drawnVertices() - vertices;
-        m_readying = m_readying || isReadyingFrames();
-        ++frames;
-    }
-
-private:
-    std::uint64_t m_made = ShaderPass::drawnVertices();
-    bool m_readying = false;
-};
 
 /// Shows the view's point clouds, 400 x 300 pixels of it, until it is still.
 [[nodiscard]] bool showCloudsUntilStill(CountingView& fresh) {
