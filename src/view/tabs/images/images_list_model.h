@@ -44,7 +44,7 @@ public:
         using ByView = std::map<std::uint64_t, ViewErrors>;
 
         /// The observations whose residuals a turn sums, a few milliseconds' work.
-        static constexpr std::size_t kObservationsPerTurn = 100'000;
+        static constexpr std::size_t kObservationsPerTurn = 75'000;
 
         SceneErrors();
         ~SceneErrors();
