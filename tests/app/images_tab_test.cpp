@@ -1,5 +1,7 @@
+#include "core/text.h"
 #include "image/camera/pinhole.h"
 #include "project/project.h"
+#include "sfm/bundle/bundle_operations.h"
 #include "support/gui/gui.h"
 #include "support/host/fake_host.h"
 #include "view/tabs/images/gcps_list_model.h"
@@ -16,6 +18,8 @@
 #include <Eigen/Geometry>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 using namespace support;
@@ -184,6 +188,169 @@ TEST(ImagesTab, WorksOutALargeScenesErrorsAtTurnsOfTheirOwn) {
     processEvents();
     ASSERT_TRUE(meanShownBetween.has_value()) << "the images' errors never came";
     EXPECT_FALSE(*meanShownBetween);
+}
+
+/// `count` landmarks in front of the two oriented photographs, each seen by both at offsets that vary, so that sums in
+/// another order would come out otherwise in their last digits: observations over several turns' slices.
+void addLandmarksSeenTwice(MorvaneImageSet& images, std::uint64_t count) {
+    Bundle& bundle = *images.bundle();
+    const multiview::Pose3& pose = bundle.poses.at(0);
+    for (std::uint64_t id = bundle.landmarks.size(); id < count; ++id) {
+        const double step = double(id % 997) / 997;
+        const Eigen::Vector3d inCamera(40 * step - 20, 13 * step - 6, 40 + 17 * step);
+        BundleLandmark& landmark = bundle.landmarks[id];
+        landmark.position = pose.rotation().transpose() * inCamera + pose.center();
+        const Eigen::Vector2d pixel = kFocal * inCamera.head<2>() / inCamera.z() + Eigen::Vector2d(500, 400);
+        landmark.observations[0].position = pixel + Eigen::Vector2d(std::sin(double(id)), std::cos(double(id)));
+        landmark.observations[5].position = pixel + Eigen::Vector2d(0.1 * double(id % 31), -3);
+    }
+}
+
+/// Each oriented view's mean and RMS error and projections from one walk over the whole scene, summed as the images'
+/// list sums them; and the mean over every observation.
+struct WholeWalk {
+    explicit WholeWalk(const Bundle& scene) {
+        std::map<std::uint64_t, std::array<double, 3>> sums;
+        forEachReprojectionResidual(scene, ObservedViews::Oriented,
+                                    [&sums](std::uint64_t viewId, const Eigen::Vector2d& residual) {
+                                        auto& [lengths, squares, count] = sums[viewId];
+                                        const double r = residual.norm();
+                                        lengths += r;
+                                        squares += r * r;
+                                        ++count;
+                                    });
+        for (const auto& [id, view] : sums)
+            byView[id] = {view[0] / view[2], std::sqrt(view[1] / view[2]), int(view[2])};
+        if (const double overall = meanReprojectionError(scene).mean; std::isfinite(overall))
+            mean = plainNumber(overall, 2) + " px";
+    }
+
+    std::map<std::uint64_t, ImagesListModel::SceneErrors::ViewErrors> byView;
+    QString mean = "N/A";
+};
+
+/// The images' figures, and the mean over the scene, are those of one walk over the whole scene, to the double,
+/// however many slices they were worked out in.
+void expectFiguresOfTheWholeWalk(QvImagesTab& tab, const Bundle& scene) {
+    const WholeWalk whole(scene);
+    const QAbstractItemModel& model = *tab.imagesView()->model();
+    for (int row = 0; row < 3; ++row) {
+        const std::uint64_t viewId = std::array{0, 5, 9}[row];
+        SCOPED_TRACE(viewId);
+        const auto found = whole.byView.find(viewId);
+        const QVariant mean = imageRow(model, row, 7).data(ImagesListModel::kSortRole);
+        if (found == whole.byView.end()) {
+            EXPECT_FALSE(mean.isValid());
+            continue;
+        }
+        EXPECT_EQ(mean.toDouble(), found->second.mean);
+        EXPECT_EQ(imageRow(model, row, 7).data(Qt::ToolTipRole).toString(),
+                  "RMSE: " + plainNumber(found->second.rms, 2));
+        EXPECT_EQ(imageRow(model, row, 6).data().toInt(), found->second.projections);
+    }
+    EXPECT_TRUE(showsLabel(tab, whole.mean)) << whole.mean;
+}
+
+/// The scene's mean error, or its lack, is shown.
+bool meanShown(const QvImagesTab& tab) {
+    return std::ranges::any_of(tab.findChildren<QLabel*>(), [](const QLabel* label) {
+        return label->text().endsWith(" px") || label->text() == "N/A";
+    });
+}
+
+std::size_t observationCount(const Bundle& scene) {
+    std::size_t count = 0;
+    for (const auto& [id, landmark] : scene.landmarks)
+        count += landmark.observations.size();
+    return count;
+}
+
+TEST(ImagesTab, WorksOutTheFiguresOfTheWholeScene) {
+    const struct {
+        const char* scene;
+        std::uint64_t landmarks;
+        bool observed;
+    } cases[] = {
+        {"no observation", 30'000, false},
+        {"one view", 4, true},
+        {"one view over several slices", 2 * ImagesListModel::SceneErrors::kObservationsPerTurn + 10, true},
+        {"two views over several slices", ImagesListModel::SceneErrors::kObservationsPerTurn + 10, true},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.scene);
+        FakeHost host;
+        MorvaneImageSet& images = *host.currentProject->imageSet();
+        buildScene(images);
+        if (std::string_view(sample.scene).starts_with("two"))
+            addLandmarksSeenTwice(images, sample.landmarks);
+        else
+            addLandmarks(images, sample.landmarks);
+        if (!sample.observed)
+            for (auto& [id, landmark] : images.bundle()->landmarks)
+                landmark.observations.clear();
+        NoCommands commands;
+        QvImagesTab tab(host, commands);
+        const QSignalSpy errorsCame(tab.imagesView()->model(), &QAbstractItemModel::dataChanged);
+        ASSERT_TRUE(waitUntil([&] { return !errorsCame.isEmpty() && meanShown(tab); }));
+        expectFiguresOfTheWholeWalk(tab, *images.bundle());
+    }
+}
+
+/// A change of the scene while its figures are under way drops the walk over the scene before: what comes is that
+/// of the new scene, and comes once.
+TEST(ImagesTab, DropsTheWalkOfASceneThatChanged) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    addLandmarksSeenTwice(images, 2 * ImagesListModel::SceneErrors::kObservationsPerTurn);
+    NoCommands commands;
+    QvImagesTab tab(host, commands);
+    const QSignalSpy errorsCame(tab.imagesView()->model(), &QAbstractItemModel::dataChanged);
+    // After the first slice of each walk: the landmarks walked already are seen elsewhere now.
+    std::optional<int> cameBeforeTheChange;
+    LaterTurn change([&] {
+        cameBeforeTheChange = int(errorsCame.size());
+        for (auto& [id, landmark] : images.bundle()->landmarks)
+            if (id < 1000)
+                landmark.observations[0].position += Eigen::Vector2d(7, -2);
+        Q_EMIT images.bundleChanged();
+    });
+    change.start();
+    ASSERT_TRUE(waitUntil([&] { return !errorsCame.isEmpty() && meanShown(tab); }));
+    processEvents();
+    ASSERT_TRUE(cameBeforeTheChange.has_value());
+    EXPECT_EQ(*cameBeforeTheChange, 0) << "the figures came in one turn";
+    EXPECT_EQ(errorsCame.size(), 1);
+    expectFiguresOfTheWholeWalk(tab, *images.bundle());
+}
+
+/// Each turn walks a slice of the observations: the figures take a turn for each, and what else waits for a later
+/// turn is handled between them.
+TEST(ImagesTab, WorksOutALargeScenesErrorsASliceAtATurn) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    addLandmarksSeenTwice(images, 3 * ImagesListModel::SceneErrors::kObservationsPerTurn / 2);
+    const std::size_t observations = observationCount(*images.bundle());
+    NoCommands commands;
+    QvImagesTab tab(host, commands);
+    int turns = 0;
+    std::optional<int> turnsToTheImages, turnsToTheMean;
+    LaterTurn count([&] {
+        ++turns;
+        if (meanShown(tab))
+            turnsToTheMean = turns;
+        else
+            count.start();
+    });
+    count.start();
+    QObject::connect(tab.imagesView()->model(), &QAbstractItemModel::dataChanged, &tab,
+                     [&] { turnsToTheImages = turns; });
+    ASSERT_TRUE(waitUntil([&] { return turnsToTheMean.has_value(); }));
+    ASSERT_TRUE(turnsToTheImages.has_value());
+    const int slices = int((observations - 1) / ImagesListModel::SceneErrors::kObservationsPerTurn) + 1;
+    EXPECT_GE(*turnsToTheImages, slices - 1);
+    EXPECT_GE(*turnsToTheMean, slices);
 }
 
 TEST(ImagesListModel, TogglesImagesWithGappedIdsWithoutRebuilding) {

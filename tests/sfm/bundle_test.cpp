@@ -109,6 +109,60 @@ TEST_F(OrientedBundle, ResidualsAreSummedInTheOrderOfTheObservationsOnAnyNumberO
     EXPECT_THROW(meanReprojectionError(m_bundle), std::out_of_range);
 }
 
+/// Walked a slice at a time, the residuals come in the order and with the values of the whole walk, and each slice
+/// walks whole landmarks up to the observations it was given: no more than one landmark beyond them.
+TEST_F(OrientedBundle, ResidualsWalkedInSlicesAreThoseOfTheWholeWalk) {
+    fly(4, 8, 3000, 0.7);
+    m_bundle.poses.erase(3);
+    using Call = std::pair<std::uint64_t, multiview::Vec2>;
+    const auto record = [](std::vector<Call>& calls) {
+        return
+            [&calls](std::uint64_t viewId, const multiview::Vec2& residual) { calls.emplace_back(viewId, residual); };
+    };
+    std::vector<Call> whole;
+    forEachReprojectionResidual(m_bundle, ObservedViews::Oriented, record(whole));
+    std::size_t observations = 0, mostSeen = 0;
+    for (const auto& [id, landmark] : m_bundle.landmarks) {
+        observations += landmark.observations.size();
+        mostSeen = std::max(mostSeen, landmark.observations.size());
+    }
+    ASSERT_GT(whole.size(), 1000U);
+
+    for (const std::size_t slice : {std::size_t(1), std::size_t(7), std::size_t(1000), observations + 1}) {
+        SCOPED_TRACE(slice);
+        ReprojectionResidualWalk walk(m_bundle, ObservedViews::Oriented);
+        std::vector<Call> sliced;
+        std::size_t walked = 0, slices = 0;
+        while (!walk.done()) {
+            const std::size_t before = sliced.size();
+            const std::size_t step = walk.walk(slice, record(sliced));
+            EXPECT_LT(step, slice + mostSeen);
+            EXPECT_GE(step, sliced.size() - before) << "more residuals than observations walked";
+            walked += step;
+            ++slices;
+        }
+        EXPECT_EQ(walked, observations);
+        EXPECT_EQ(walk.walk(slice, record(sliced)), 0U) << "walked on past the last landmark";
+        EXPECT_GE(slices, observations / (slice + mostSeen));
+        EXPECT_EQ(sliced, whole);
+    }
+
+    // Over all views, the slice that meets the view without a pose throws before any call; those before it do not.
+    ReprojectionResidualWalk all(m_bundle, ObservedViews::All);
+    std::vector<Call> calls;
+    EXPECT_THROW(
+        while (!all.done()) {
+            const std::size_t before = calls.size();
+            try {
+                all.walk(100, record(calls));
+            } catch (const std::out_of_range&) {
+                EXPECT_EQ(calls.size(), before);
+                throw;
+            }
+        },
+        std::out_of_range);
+}
+
 TEST_F(OrientedBundle, ConversionHonoursItsOptions) {
     m_bundle.views[2].id_intrinsic = 8;
     m_bundle.poses.erase(1);

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -286,19 +287,43 @@ sfm::ReprojectionErrorStats meanReprojectionError(const Bundle& bundle) {
 
 void forEachReprojectionResidual(const Bundle& bundle, ObservedViews views,
                                  const std::function<void(std::uint64_t viewId, const Vec2&)>& add) {
-    const sfm::SfM_Data cameras = MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle);
-    // Each view's camera is posed once: a large scene has a million observations. Null for a view that has no pose or
-    // no camera model.
-    std::unordered_map<std::uint64_t, std::optional<sfm::PosedCamera>> posed;
-    const bool all = views == ObservedViews::All;
-    for (const auto& [id, view] : bundle.views)
-        if (all || bundle.isPoseAndIntrinsicDefined(view))
-            try {
-                posed.emplace(id, sfm::posedCamera(cameras, multiview::Index(id)));
-            } catch (const std::out_of_range&) {
-                posed.emplace(id, std::nullopt);
-            }
+    ReprojectionResidualWalk(bundle, views).walk(std::numeric_limits<std::size_t>::max(), add);
+}
 
+/// Each view's camera is posed once: a large scene has a million observations. Null for a view that has no pose or no
+/// camera model. The poses refer into `scene`.
+struct ReprojectionResidualWalk::Cameras {
+    sfm::SfM_Data scene;
+    std::unordered_map<std::uint64_t, std::optional<sfm::PosedCamera>> posed;
+    bool all = false;
+};
+
+ReprojectionResidualWalk::ReprojectionResidualWalk(const Bundle& bundle, ObservedViews views)
+    : m_bundle(bundle), m_cameras(std::make_unique<Cameras>()) {
+    Cameras& cameras = *m_cameras;
+    cameras.scene = MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle);
+    cameras.all = views == ObservedViews::All;
+    for (const auto& [id, view] : bundle.views)
+        if (cameras.all || bundle.isPoseAndIntrinsicDefined(view))
+            try {
+                cameras.posed.emplace(id, sfm::posedCamera(cameras.scene, multiview::Index(id)));
+            } catch (const std::out_of_range&) {
+                cameras.posed.emplace(id, std::nullopt);
+            }
+    if (!bundle.landmarks.empty())
+        m_next = bundle.landmarks.begin()->first;
+}
+
+ReprojectionResidualWalk::~ReprojectionResidualWalk() = default;
+
+bool ReprojectionResidualWalk::done() const {
+    return !m_next;
+}
+
+std::size_t ReprojectionResidualWalk::walk(std::size_t observations,
+                                           const std::function<void(std::uint64_t viewId, const Vec2&)>& add) {
+    if (!m_next)
+        return 0;
     // The landmarks are walked in order on this thread, which is most of the time on a large scene, while their
     // observations are worked out a batch at a time on the others. One slot for each observation, in order; those of
     // views not taken stay out of the sums.
@@ -315,7 +340,7 @@ void forEachReprojectionResidual(const Bundle& bundle, ObservedViews views,
     constexpr std::size_t kBatchLandmarks = 4096;
     std::deque<Batch> batches;
     std::atomic<bool> unoriented = false;
-    const auto work = [&posed, &unoriented, all](Batch& batch) {
+    const auto work = [&posed = m_cameras->posed, &unoriented, all = m_cameras->all](Batch& batch) {
         batch.slots.resize(batch.observations);
         Slot* slot = batch.slots.data();
         for (const BundleLandmark* landmark : batch.landmarks)
@@ -334,15 +359,22 @@ void forEachReprojectionResidual(const Bundle& bundle, ObservedViews views,
             }
     };
     tbb::task_group workers;
-    for (const auto& [id, landmark] : bundle.landmarks) {
+    std::size_t walked = 0;
+    auto landmark = m_bundle.landmarks.lower_bound(*m_next);
+    // At least one landmark, so that every slice moves on.
+    for (; landmark != m_bundle.landmarks.end() && (batches.empty() || walked < observations); ++landmark) {
         if (batches.empty() || batches.back().landmarks.size() == kBatchLandmarks) {
             if (!batches.empty())
                 workers.run([&work, &batch = batches.back()] { work(batch); });
             batches.emplace_back().landmarks.reserve(kBatchLandmarks);
         }
-        batches.back().landmarks.push_back(&landmark);
-        batches.back().observations += landmark.observations.size();
+        batches.back().landmarks.push_back(&landmark->second);
+        batches.back().observations += landmark->second.observations.size();
+        walked += landmark->second.observations.size();
     }
+    m_next.reset();
+    if (landmark != m_bundle.landmarks.end())
+        m_next = landmark->first;
     if (!batches.empty())
         work(batches.back());
     workers.wait();
@@ -352,4 +384,5 @@ void forEachReprojectionResidual(const Bundle& bundle, ObservedViews views,
         for (const Slot& slot : batch.slots)
             if (slot.taken)
                 add(slot.viewId, slot.residual);
+    return walked;
 }

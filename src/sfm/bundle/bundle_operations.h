@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 /// Moves the scene onto the camera centres of its telemetry, up to half of which may be wrong. Where the flight is one
@@ -73,3 +74,31 @@ enum class ObservedViews { All, Oriented };
 /// when a view observed is not oriented.
 void forEachReprojectionResidual(const Bundle& bundle, ObservedViews views,
                                  const std::function<void(std::uint64_t viewId, const Eigen::Vector2d&)>& add);
+
+/// The same walk a slice of landmarks at a time, so that sums over a large scene can be made in steps that each hold
+/// the calling thread briefly; taken together, the slices call `add` in the same order as the whole walk. The cameras
+/// are posed once, from the scene as it is when the walk starts: it must outlive the walk, and a change of it calls for
+/// a new one. A landmark added or removed meanwhile cannot break it, but the sums then belong to no one scene.
+class ReprojectionResidualWalk {
+public:
+    ReprojectionResidualWalk(const Bundle& bundle, ObservedViews views);
+    ReprojectionResidualWalk(const ReprojectionResidualWalk&) = delete;
+    ReprojectionResidualWalk& operator=(const ReprojectionResidualWalk&) = delete;
+    ~ReprojectionResidualWalk();
+
+    /// Walks whole landmarks, from the one after the last that a call before walked, until `observations` of them
+    /// have been walked or none is left, and returns the number walked. With all views, throws std::out_of_range,
+    /// before any call of this slice, when a view observed in it is not oriented.
+    std::size_t walk(std::size_t observations,
+                     const std::function<void(std::uint64_t viewId, const Eigen::Vector2d&)>& add);
+    /// No landmark is left to walk.
+    bool done() const;
+
+private:
+    struct Cameras;
+
+    const Bundle& m_bundle;
+    std::unique_ptr<Cameras> m_cameras;
+    /// The id of the next landmark to walk; none once the last has been.
+    std::optional<std::uint64_t> m_next;
+};

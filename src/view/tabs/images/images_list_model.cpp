@@ -11,6 +11,7 @@
 #include <Eigen/Geometry>
 
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -51,35 +52,6 @@ QString cameraParameters(const CameraModel* model) {
 
 using ViewErrors = ImagesListModel::SceneErrors::ViewErrors;
 using SceneErrors = ImagesListModel::SceneErrors;
-
-/// Each oriented view's residuals over the landmarks that it observes, summed in the order of the landmarks' ids: a
-/// scene of 300 photographs has a million observations, whose residuals are computed on several threads.
-ImagesListModel::SceneErrors::ByView reprojectionErrors(const Bundle& bundle) {
-    ImagesListModel::SceneErrors::ByView errors;
-    if (!bundle.hasOrientedViews())
-        return errors;
-    struct Sums {
-        double lengths = 0;
-        double squares = 0;
-        int count = 0;
-    };
-    std::unordered_map<std::uint64_t, Sums> sums;
-    forEachReprojectionResidual(bundle, ObservedViews::Oriented,
-                                [&sums](std::uint64_t viewId, const Eigen::Vector2d& residual) {
-                                    Sums& view = sums[viewId];
-                                    const double r = residual.norm();
-                                    view.lengths += r;
-                                    view.squares += r * r;
-                                    ++view.count;
-                                });
-    for (const auto& [id, view] : bundle.views)
-        if (bundle.isPoseAndIntrinsicDefined(view)) {
-            const Sums found = sums[id];
-            const double n = double(found.count);
-            errors[id] = {found.lengths / n, std::sqrt(found.squares / n), found.count};
-        }
-    return errors;
-}
 
 double rotationAngleDegrees(const Eigen::Matrix3d& relative) {
     const Eigen::Quaterniond q(relative);
@@ -248,9 +220,14 @@ ImagesListModel::ImagesListModel(const CsHandler& handler, MorvaneImageSet::Ptr 
     : AbstractItemModel(parent), m_handler(handler), m_images(std::move(images)) {
     qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
     rebuild();
-    connect(m_images.get(), &MorvaneImageSet::rawFilesModelChanged, this, &ImagesListModel::scheduleRebuild);
+    // A walk over the scene that has changed is dropped at once, before the rebuild starts one over the new scene.
+    const auto sceneChanged = [this] {
+        m_errors.drop();
+        scheduleRebuild();
+    };
+    connect(m_images.get(), &MorvaneImageSet::rawFilesModelChanged, this, sceneChanged);
     connect(m_images.get(), &MorvaneImageSet::metadataChanged, this, &ImagesListModel::refreshCheckStates);
-    connect(m_images.get(), &MorvaneImageSet::bundleChanged, this, &ImagesListModel::scheduleRebuild);
+    connect(m_images.get(), &MorvaneImageSet::bundleChanged, this, sceneChanged);
     connect(&handler, &CsHandler::changed, this, [this] {
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, kColumns - 1);
         scheduleRebuild();
@@ -290,32 +267,104 @@ void ImagesListModel::showReprojectionErrors() {
     }
 }
 
+/// Each oriented view's residuals over the landmarks that it observes, summed in the order of the landmarks' ids, a
+/// slice of them at a time: a scene of 300 photographs has a million observations, whose residuals are computed on
+/// several threads.
+class SceneErrors::Walk {
+public:
+    explicit Walk(const Bundle& scene) : m_scene(scene), m_residuals(scene, ObservedViews::Oriented) {}
+
+    /// True once every landmark has been walked.
+    bool walk(std::size_t observations) {
+        m_residuals.walk(observations, [this](std::uint64_t viewId, const Eigen::Vector2d& residual) {
+            Sums& view = m_sums[viewId];
+            const double r = residual.norm();
+            view.lengths += r;
+            view.squares += r * r;
+            ++view.count;
+        });
+        return m_residuals.done();
+    }
+
+    ByView byView() {
+        ByView errors;
+        for (const auto& [id, view] : m_scene.views)
+            if (m_scene.isPoseAndIntrinsicDefined(view)) {
+                const Sums found = m_sums[id];
+                const double n = double(found.count);
+                errors[id] = {found.lengths / n, std::sqrt(found.squares / n), found.count};
+            }
+        return errors;
+    }
+
+private:
+    struct Sums {
+        double lengths = 0;
+        double squares = 0;
+        int count = 0;
+    };
+
+    const Bundle& m_scene;
+    ReprojectionResidualWalk m_residuals;
+    std::unordered_map<std::uint64_t, Sums> m_sums;
+};
+
 SceneErrors::SceneErrors() = default;
 
+SceneErrors::~SceneErrors() = default;
+
 void SceneErrors::start(Bundle::Ptr scene, std::function<void()> arrived) {
+    drop();
     m_scene = std::move(scene);
-    m_byView.reset();
     m_arrived = std::move(arrived);
     m_soon.start();
 }
 
-void SceneErrors::workOut() {
+void SceneErrors::drop() {
+    m_walk.reset();
+    m_byView.reset();
+}
+
+void SceneErrors::workOutSlice() {
     if (m_byView)
         return;
     try {
-        m_byView = reprojectionErrors(*m_scene);
+        if (!m_scene->hasOrientedViews()) {
+            m_byView.emplace();
+        } else {
+            if (!m_walk)
+                m_walk = std::make_unique<Walk>(*m_scene);
+            if (!m_walk->walk(kObservationsPerTurn)) {
+                m_soon.start();
+                return;
+            }
+            m_byView = m_walk->byView();
+            m_walk.reset();
+        }
     } catch (const std::exception&) {
         // Worked out again where a cell asks, which reports the error there.
+        m_walk.reset();
         return;
     }
     m_arrived();
 }
 
-const ViewErrors& SceneErrors::of(std::uint64_t viewId) {
-    if (!m_byView) {
-        m_soon.stop();
-        m_byView = reprojectionErrors(*m_scene);
+void SceneErrors::workOutAll() {
+    m_soon.stop();
+    if (!m_scene->hasOrientedViews()) {
+        m_byView.emplace();
+        return;
     }
+    if (!m_walk)
+        m_walk = std::make_unique<Walk>(*m_scene);
+    const std::unique_ptr<Walk> walk = std::move(m_walk);
+    walk->walk(std::numeric_limits<std::size_t>::max());
+    m_byView = walk->byView();
+}
+
+const ViewErrors& SceneErrors::of(std::uint64_t viewId) {
+    if (!m_byView)
+        workOutAll();
     static const ViewErrors kNone;
     const auto found = m_byView->find(viewId);
     return found != m_byView->end() ? found->second : kNone;

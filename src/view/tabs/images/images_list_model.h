@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class CsHandler;
@@ -31,8 +32,8 @@ public:
     static constexpr int kErrorColumn = 7;
 
     /// The reprojection figures of the scene's oriented views, over a million observations on a large scene: worked out
-    /// at a later turn of the event loop, a turn of their own, once the tree is built, so that the window answers
-    /// first, and at once where a cell asks for them before.
+    /// at later turns of the event loop, a slice of the landmarks at each turn of its own, once the tree is built, so
+    /// that the window answers between them, and at once where a cell asks for them before.
     class SceneErrors {
     public:
         struct ViewErrors {
@@ -42,19 +43,31 @@ public:
         };
         using ByView = std::map<std::uint64_t, ViewErrors>;
 
+        /// The observations whose residuals a turn sums, a few milliseconds' work.
+        static constexpr std::size_t kObservationsPerTurn = 75'000;
+
         SceneErrors();
-        /// Drops those of the scene before; `arrived` follows the figures worked out at a later turn of their own.
+        ~SceneErrors();
+        /// Drops those of the scene before; `arrived` follows the figures worked out at later turns of their own.
         void start(Bundle::Ptr scene, std::function<void()> arrived);
+        /// Drops the figures and the walk of a scene that has changed: a cell that asks before the next `start`, or
+        /// the step that waits, works them out anew.
+        void drop();
         /// Zero projections for a view that has none, or no pose.
         const ViewErrors& of(std::uint64_t viewId);
 
     private:
-        void workOut();
+        class Walk;
+
+        void workOutSlice();
+        /// Walks what is left, or the whole scene where no walk is under way.
+        void workOutAll();
 
         Bundle::Ptr m_scene;
         std::optional<ByView> m_byView;
+        std::unique_ptr<Walk> m_walk;
         std::function<void()> m_arrived;
-        LaterTurn m_soon{[this] { workOut(); }};
+        LaterTurn m_soon{[this] { workOutSlice(); }};
     };
 
     /// Both must outlive the model. Builds the tree at once.

@@ -220,9 +220,9 @@ void QvImagesTab::updateImageCounts() {
 
 namespace {
 
-/// Scenes with more landmarks have their mean error worked out at a later turn of the event loop, a turn of its own, so
-/// that the tab is set up, and the window answers, first: 300 photographs have a million observations, tens of
-/// milliseconds of work.
+/// Scenes with more landmarks have their mean error worked out at later turns of the event loop, a slice of them at
+/// each turn of its own, so that the tab is set up, and the window answers, first: 300 photographs have a million
+/// observations, tens of milliseconds of work.
 constexpr std::size_t kLandmarksAtOnce = 20'000;
 
 multiview::sfm::ReprojectionErrorStats meanErrorOf(const Bundle& bundle) {
@@ -233,7 +233,19 @@ multiview::sfm::ReprojectionErrorStats meanErrorOf(const Bundle& bundle) {
 
 } // namespace
 
+/// Over every observation of the scene as it was at the first slice; a change of it starts a new walk.
+struct QvImagesTab::MeanErrorWalk {
+    explicit MeanErrorWalk(Bundle::Ptr walked) : scene(std::move(walked)), residuals(*scene, ObservedViews::All) {}
+
+    Bundle::Ptr scene;
+    ReprojectionResidualWalk residuals;
+    multiview::sfm::ReprojectionErrorSum sum;
+};
+
+QvImagesTab::~QvImagesTab() = default;
+
 void QvImagesTab::updateReprojectionError() {
+    m_meanErrorWalk.reset();
     const Bundle& bundle = *m_project->imageSet()->bundle();
     if (bundle.landmarks.size() <= kLandmarksAtOnce) {
         m_meanErrorSoon.stop();
@@ -245,16 +257,32 @@ void QvImagesTab::updateReprojectionError() {
     m_meanErrorSoon.start();
 }
 
-/// The scene may have changed since it was asked for, and is read as it is now.
+/// The scene may have changed since it was asked for, and is read as it is at the first slice.
 void QvImagesTab::showLargeSceneReprojectionError() {
-    const Bundle& bundle = *m_project->imageSet()->bundle();
+    if (!m_meanErrorWalk) {
+        const Bundle::Ptr& scene = m_project->imageSet()->bundle();
+        if (!scene->hasOrientedViews()) {
+            showReprojectionError({NAN, NAN}, scene->landmarks.empty());
+            return;
+        }
+        m_meanErrorWalk = std::make_unique<MeanErrorWalk>(scene);
+    }
+    MeanErrorWalk& walk = *m_meanErrorWalk;
     multiview::sfm::ReprojectionErrorStats stats{NAN, NAN};
     try {
-        stats = meanErrorOf(bundle);
+        walk.residuals.walk(ImagesListModel::SceneErrors::kObservationsPerTurn,
+                            [&sum = walk.sum](std::uint64_t, const Eigen::Vector2d& residual) { sum.add(residual); });
+        if (!walk.residuals.done()) {
+            m_meanErrorSoon.start();
+            return;
+        }
+        stats = walk.sum.stats();
     } catch (const std::exception&) {
         // A landmark seen in a view without a pose: there is no mean over every observation.
     }
-    showReprojectionError(stats, bundle.landmarks.empty());
+    const bool noLandmarks = walk.scene->landmarks.empty();
+    m_meanErrorWalk.reset();
+    showReprojectionError(stats, noLandmarks);
 }
 
 void QvImagesTab::showReprojectionError(const multiview::sfm::ReprojectionErrorStats& stats, bool noLandmarks) {

@@ -27,6 +27,7 @@ class QvImagesTab : public QvWidget {
 public:
     /// Both must outlive the tab, which lives no longer than the host's project.
     QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget* parent = nullptr);
+    ~QvImagesTab() override;
 
     QTreeView* imagesView() const { return m_imagesView; }
 
@@ -73,6 +74,10 @@ private:
     QPushButton* m_reconstructionButton;
     QAction* m_resetOrientationAction;
     QCheckBox* m_imagesCheckBox;
-    /// Shows a large scene's mean error at a later turn of the event loop, after the images' own errors.
+    struct MeanErrorWalk;
+    /// Under way over a large scene, a slice of its landmarks at each turn.
+    std::unique_ptr<MeanErrorWalk> m_meanErrorWalk;
+    /// Walks a large scene's next slice at a later turn of the event loop, after one of the images' own errors, and
+    /// shows its mean error after the last.
     LaterTurn m_meanErrorSoon{[this] { showLargeSceneReprojectionError(); }};
 };
