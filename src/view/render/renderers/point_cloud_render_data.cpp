@@ -101,7 +101,10 @@ const std::vector<std::size_t>& PointCloudRenderData::drawList() {
 }
 
 bool PointCloudRenderData::hasMovingLevel() {
-    return drawList().size() > kMovingPoints;
+    // Unthinned, a still frame draws every shown point, as many as the list would hold: the first moving frame does not
+    // wait for the list.
+    const std::size_t drawn = m_cloud->size() <= m_maxPoints ? m_cloud->size() : drawList().size();
+    return drawn > kMovingPoints;
 }
 
 const std::vector<std::size_t>& PointCloudRenderData::movingDrawList() {
