@@ -73,22 +73,24 @@ TEST(CloudIntersection, RadiusSearchEqualsBruteForce) {
     expectSameAsBruteForce(calculator, provider.points(), dice, 50);
 }
 
+/// Counts its reads: of its size and of its positions.
+class CountingProvider final : public TestPointProvider {
+public:
+    using TestPointProvider::TestPointProvider;
+    std::size_t size() const override {
+        ++reads;
+        return TestPointProvider::size();
+    }
+    void copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const override {
+        ++reads;
+        copied += count;
+        TestPointProvider::copyPositions(first, count, out);
+    }
+    mutable std::size_t reads = 0;
+    mutable std::size_t copied = 0;
+};
+
 TEST(CloudIntersection, TheCloudIsReadForTheTreesOnlyAtLaterTurnsOfTheEventLoop) {
-    class CountingProvider final : public TestPointProvider {
-    public:
-        using TestPointProvider::TestPointProvider;
-        std::size_t size() const override {
-            ++reads;
-            return TestPointProvider::size();
-        }
-        void copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const override {
-            ++reads;
-            copied += count;
-            TestPointProvider::copyPositions(first, count, out);
-        }
-        mutable std::size_t reads = 0;
-        mutable std::size_t copied = 0;
-    };
     support::Dice dice;
     CountingProvider provider(kSite, randomPoints(dice, 100'000, 50));
     CloudIntersectionCalculator calculator(&provider);
@@ -103,25 +105,16 @@ TEST(CloudIntersection, TheCloudIsReadForTheTreesOnlyAtLaterTurnsOfTheEventLoop)
 /// The provider is first read at a turn of its own, in the order of the steps that wait for later turns: after those
 /// started before it and the events that they post, and before those started after it.
 TEST(CloudIntersection, TheChunksAreLaidOutAtATurnOfTheirOwnAfterTheStepsStartedBefore) {
-    class CountingProvider final : public TestPointProvider {
-    public:
-        using TestPointProvider::TestPointProvider;
-        std::size_t size() const override {
-            ++sizeReads;
-            return TestPointProvider::size();
-        }
-        mutable std::size_t sizeReads = 0;
-    };
     support::Dice dice;
     CountingProvider provider(kSite, randomPoints(dice, 1000, 50));
     CloudIntersectionCalculator calculator(&provider);
     std::vector<std::size_t> readsSeen;
     LaterTurn before([&] {
-        readsSeen.push_back(provider.sizeReads);
+        readsSeen.push_back(provider.reads);
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [&] { readsSeen.push_back(provider.sizeReads); }, Qt::QueuedConnection);
+            QCoreApplication::instance(), [&] { readsSeen.push_back(provider.reads); }, Qt::QueuedConnection);
     });
-    LaterTurn after([&] { readsSeen.push_back(provider.sizeReads); });
+    LaterTurn after([&] { readsSeen.push_back(provider.reads); });
     before.start();
     calculator.setWanted(true);
     after.start();
