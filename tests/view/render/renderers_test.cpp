@@ -9,6 +9,7 @@
 
 #include <QtMath>
 
+#include <functional>
 #include <numeric>
 
 using namespace support;
@@ -145,6 +146,60 @@ TEST_F(Renderers, ACloudsBoxHoldsItsDrawnPointsOfVisibleClassesWholeOrThinned) {
     cloud->setSelected(std::vector<std::size_t>{0, 1, 2, 3, 4}, true);
     cloud->deleteSelected(true);
     EXPECT_EQ(box(), std::pair(Eigen::Vector3d(-2, -1, 0), Eigen::Vector3d(2, 1, 0)));
+}
+
+/// The shown points of the drawn classes, counted before any list is made, are as many as the list then holds.
+TEST(CloudRenderData, CountsTheDrawnPointsOfShownClassesAsTheDrawListHoldsThem) {
+    // Five rows of five points, the top row of a class of its own.
+    const auto rows = [](bool classified) {
+        const auto cloud = gridCloud(2);
+        for (std::size_t index = 20; index < 25; ++index)
+            cloud->setPointClass(index, 5);
+        if (classified)
+            cloud->rebuildPointClasses();
+        return cloud;
+    };
+    const auto topRowHidden = [&] {
+        auto cloud = rows(true);
+        cloud->setPointClassInfo(5, {.visible = false});
+        return cloud;
+    };
+    struct Case {
+        const char* name;
+        std::function<MorvanePointCloud::Ptr()> make;
+        std::size_t maxPoints = PointCloudRenderData::kDefaultMaxPoints;
+        std::size_t count;
+    };
+    const std::vector<Case> cases = {
+        {"empty", [] { return cloudOf({}); }, PointCloudRenderData::kDefaultMaxPoints, 0},
+        {"one point", [] { return cloudOf({{Eigen::Vector3f(1, 2, 3)}}); }, PointCloudRenderData::kDefaultMaxPoints, 1},
+        {"all classes shown", [&] { return rows(true); }, PointCloudRenderData::kDefaultMaxPoints, 25},
+        {"a class hidden", topRowHidden, PointCloudRenderData::kDefaultMaxPoints, 20},
+        {"codes without a class table", [&] { return rows(false); }, PointCloudRenderData::kDefaultMaxPoints, 25},
+        {"the bottom row deleted",
+         [&] {
+             auto cloud = topRowHidden();
+             cloud->setSelected(std::vector<std::size_t>{0, 1, 2, 3, 4}, true);
+             cloud->deleteSelected(true);
+             return cloud;
+         },
+         PointCloudRenderData::kDefaultMaxPoints, 15},
+        {"all of them", topRowHidden, 25, 20},
+        // Every fifth point is kept, the last of them in the hidden row.
+        {"thinned", topRowHidden, 5, 4},
+        {"thinned to one", topRowHidden, 1, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto data = PointCloudRenderData::of(test.make());
+        data->setMaxPoints(test.maxPoints);
+        EXPECT_EQ(data->visibleCount(), test.count);
+        std::size_t listed = 0;
+        for (const auto& [first, last] : data->visibleRanges())
+            listed += last - first;
+        EXPECT_EQ(listed, test.count);
+        EXPECT_EQ(data->visibleCount(), test.count);
+    }
 }
 
 int litPixels(const QImage& image) {

@@ -12,18 +12,20 @@ RenderedCloudProvider::RenderedCloudProvider(PointCloudRender* renderer) : m_ren
 
 void RenderedCloudProvider::rebuildIndices() {
     m_stretches.reset();
+    m_size.reset();
     Q_EMIT dataChanged();
 }
 
 const std::vector<RenderedCloudProvider::Stretch>& RenderedCloudProvider::stretches() const {
     if (!m_stretches) {
         m_stretches.emplace();
-        m_size = 0;
+        std::size_t size = 0;
         if (m_renderer)
             for (const auto& [first, last] : m_renderer->visibleDrawnRanges()) {
-                m_stretches->push_back({m_size, first});
-                m_size += last - first;
+                m_stretches->push_back({size, first});
+                size += last - first;
             }
+        m_size = size;
     }
     return *m_stretches;
 }
@@ -33,8 +35,16 @@ bool RenderedCloudProvider::isEnabled() const {
 }
 
 std::size_t RenderedCloudProvider::size() const {
-    stretches();
-    return m_renderer ? m_size : 0;
+    if (!m_renderer)
+        return 0;
+    if (!m_size)
+        m_size = m_renderer->visibleDrawnCount();
+    return *m_size;
+}
+
+void RenderedCloudProvider::prepareCopy() const {
+    if (m_renderer)
+        stretches();
 }
 
 const PointXYZRGBL* RenderedCloudProvider::point(std::size_t index) const {
@@ -53,7 +63,7 @@ void RenderedCloudProvider::copyPositions(std::size_t first, std::size_t count, 
     const std::size_t end = first + count;
     // A stretch of no points starts where the next one does, and is passed over.
     for (auto stretch = std::prev(std::ranges::upper_bound(all, first, {}, &Stretch::first)); first < end; ++stretch) {
-        const std::size_t stretchEnd = std::next(stretch) == all.end() ? m_size : std::next(stretch)->first;
+        const std::size_t stretchEnd = std::next(stretch) == all.end() ? *m_size : std::next(stretch)->first;
         for (; first < std::min(end, stretchEnd); ++first) {
             const PointXYZRGBL& point = cloud.point(drawn[stretch->drawn + (first - stretch->first)]);
             *out++ = {point.x, point.y, point.z};

@@ -31,6 +31,8 @@ public:
     Origin origin() const override;
     bool boundingBox(Eigen::Vector3d& minimum, Eigen::Vector3d& maximum) const override;
     void copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const override;
+    /// Lists the drawn points, where the renderer has not yet.
+    void prepareCopy() const override;
 
 private:
     /// Points `first` on are those of the renderer's draw list from `drawn` on, up to the next stretch.
@@ -45,7 +47,8 @@ private:
 
     QPointer<PointCloudRender> m_renderer;
     mutable std::optional<std::vector<Stretch>> m_stretches;
-    mutable std::size_t m_size = 0;
+    /// Counted without the draw list until the stretches are taken.
+    mutable std::optional<std::size_t> m_size;
 };
 
 /// The triangles of a mesh, relative to its origin.

@@ -5,7 +5,6 @@
 #include "view/widgets/jobs/background.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 #include <nanoflann.hpp>
 
 #include <algorithm>
@@ -108,11 +107,11 @@ void CloudIntersectionCalculator::startBuild() {
     ++m_generation;
     m_inbox->generation = m_generation;
     m_copying.clear();
-    // The provider is first read at a later turn (its size may want a list of its points made), after the events
-    // already posted, such as the showing of a new view, so that a cloud's arrival costs those turns nothing; until
-    // then one chunk stands for those to come.
+    // The provider is first read at a later turn of its own, after the events already posted, such as the showing of a
+    // new view, so that a cloud's arrival costs those turns nothing; until then one chunk stands for those to come.
     m_pending = 1;
-    QTimer::singleShot(0, this, [this, generation = m_generation] { layOutChunks(generation); });
+    m_layingOut = m_generation;
+    m_layOut.start();
 }
 
 void CloudIntersectionCalculator::layOutChunks(std::uint64_t generation) {
@@ -150,6 +149,12 @@ void CloudIntersectionCalculator::copySlice(std::uint64_t generation) {
         return;
     QElapsedTimer clock;
     clock.start();
+    // What the provider readies first, such as a list of its points, is a slice of its own where it takes long.
+    m_provider->prepareCopy();
+    if (clock.nsecsElapsed() > kSliceNanoseconds && !m_copying.empty()) {
+        copyLater(generation);
+        return;
+    }
     while (!m_copying.empty()) {
         Copying& chunk = m_copying.front();
         std::vector<Eigen::Vector3f>& points = chunk.tree->points;

@@ -40,6 +40,9 @@ public:
     /// The positions of the points `first` to `first + count` (at most `size()`), relative to `origin()`, into `out`.
     /// A provider may do this faster than point by point.
     virtual void copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const;
+    /// Readies what `copyPositions` reads, such as a list of the points, so that the copy itself takes no longer than
+    /// its share. It is called before each copy; once ready, it costs nothing.
+    virtual void prepareCopy() const {}
     bool isEmpty() const { return size() == 0; }
 
 Q_SIGNALS:
@@ -107,6 +110,9 @@ private:
     int m_pending = 0;
     std::vector<std::shared_ptr<Tree>> m_trees;
     std::vector<Copying> m_copying;
+    /// The lay-out of the chunks, at a turn of its own, and the build that it is for.
+    LaterTurn m_layOut{[this] { layOutChunks(m_layingOut); }};
+    std::uint64_t m_layingOut = 0;
     /// The next slice of the copy, and the build that it is for.
     LaterTurn m_nextSlice{[this] { copySlice(m_slicing); }};
     std::uint64_t m_slicing = 0;

@@ -35,6 +35,8 @@ public:
     const std::vector<std::size_t>& drawnPointIndices() const;
     /// The stretches of `drawnPointIndices()` that the visible classes hold: the points that are drawn and picked.
     std::vector<PointCloudRenderData::Range> visibleDrawnRanges() const;
+    /// The points in `visibleDrawnRanges()`; an unthinned cloud counts them without listing them.
+    std::size_t visibleDrawnCount() const { return m_data->visibleCount(); }
 
     /// Marks the points whose colour lies within 100 · tolerance of the reference in CIE Lab. It selects nothing.
     void setColorSelectionEnabled(bool enabled) { change(m_colorSelectionEnabled, enabled); }

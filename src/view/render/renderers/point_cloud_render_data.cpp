@@ -6,7 +6,9 @@
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_reduce.h>
 
+#include <functional>
 #include <map>
+#include <span>
 
 namespace {
 
@@ -34,6 +36,20 @@ std::vector<std::size_t> thinnedIndices(std::size_t count, std::size_t maxPoints
 PointClassFilter drawnClasses(const MorvaneCloud& cloud) {
     const auto* classified = qobject_cast<const MorvanePointCloud*>(&cloud);
     return classified && !classified->pointClasses().empty() ? cloud.editableClasses() : PointClassFilter();
+}
+
+/// The shown points of `classes`, counted in parallel.
+std::size_t countOf(const MorvaneCloud& cloud, const PointClassFilter& classes) {
+    constexpr std::size_t kPointsPerTask = 1 << 16;
+    const std::span<const PointXYZRGBL> points = cloud.shownPoints();
+    return tbb::parallel_reduce(
+        tbb::blocked_range<std::size_t>(0, points.size(), kPointsPerTask), std::size_t{0},
+        [&](const tbb::blocked_range<std::size_t>& range, std::size_t part) {
+            for (std::size_t index = range.begin(); index != range.end(); ++index)
+                part += classes.accepts(points[index]) ? 1 : 0;
+            return part;
+        },
+        std::plus<>());
 }
 
 } // namespace
@@ -85,7 +101,10 @@ const std::vector<std::size_t>& PointCloudRenderData::drawList() {
 }
 
 bool PointCloudRenderData::hasMovingLevel() {
-    return drawList().size() > kMovingPoints;
+    // Unthinned, a still frame draws every shown point, as many as the list would hold: the first moving frame does not
+    // wait for the list.
+    const std::size_t drawn = m_cloud->size() <= m_maxPoints ? m_cloud->size() : drawList().size();
+    return drawn > kMovingPoints;
 }
 
 const std::vector<std::size_t>& PointCloudRenderData::movingDrawList() {
@@ -234,6 +253,10 @@ void PointCloudRenderData::draw(ShaderPass& pass, bool moving) {
 }
 
 std::size_t PointCloudRenderData::visibleCount() {
+    // Unthinned and not listed yet, the drawn points are the shown ones of the drawn classes, which are counted without
+    // making the list.
+    if (m_still.listedCloudSize != m_cloud->size() && m_cloud->size() <= m_maxPoints)
+        return countOf(*m_cloud, drawnClasses(*m_cloud));
     std::size_t count = 0;
     for (const auto& [first, last] : visibleRanges())
         count += last - first;

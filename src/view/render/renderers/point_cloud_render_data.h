@@ -53,7 +53,8 @@ public:
     /// Uploads what has changed, and draws.
     void draw(ShaderPass& pass, bool moving = false);
 
-    /// The points that a still frame draws, those of visible classes, in the order in which `draw` draws them.
+    /// The points that a still frame draws, those of visible classes, in the order in which `draw` draws them. An
+    /// unthinned cloud counts them without listing them.
     std::size_t visibleCount();
     /// Draws those from `first` to `last` (not included) of that order, as `draw` would draw them. Of what has changed,
     /// it uploads only as far as these points lie in the buffers, so that drawing the parts in turn spreads the upload

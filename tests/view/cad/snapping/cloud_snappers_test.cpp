@@ -6,6 +6,11 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <utility>
+
 namespace snaptest {
 namespace {
 
@@ -68,22 +73,24 @@ TEST(CloudIntersection, RadiusSearchEqualsBruteForce) {
     expectSameAsBruteForce(calculator, provider.points(), dice, 50);
 }
 
+/// Counts its reads: of its size and of its positions.
+class CountingProvider final : public TestPointProvider {
+public:
+    using TestPointProvider::TestPointProvider;
+    std::size_t size() const override {
+        ++reads;
+        return TestPointProvider::size();
+    }
+    void copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const override {
+        ++reads;
+        copied += count;
+        TestPointProvider::copyPositions(first, count, out);
+    }
+    mutable std::size_t reads = 0;
+    mutable std::size_t copied = 0;
+};
+
 TEST(CloudIntersection, TheCloudIsReadForTheTreesOnlyAtLaterTurnsOfTheEventLoop) {
-    class CountingProvider final : public TestPointProvider {
-    public:
-        using TestPointProvider::TestPointProvider;
-        std::size_t size() const override {
-            ++reads;
-            return TestPointProvider::size();
-        }
-        void copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const override {
-            ++reads;
-            copied += count;
-            TestPointProvider::copyPositions(first, count, out);
-        }
-        mutable std::size_t reads = 0;
-        mutable std::size_t copied = 0;
-    };
     support::Dice dice;
     CountingProvider provider(kSite, randomPoints(dice, 100'000, 50));
     CloudIntersectionCalculator calculator(&provider);
@@ -92,6 +99,56 @@ TEST(CloudIntersection, TheCloudIsReadForTheTreesOnlyAtLaterTurnsOfTheEventLoop)
     EXPECT_EQ(provider.reads, 0u);
     ASSERT_TRUE(waitForTrees([&] { return calculator.isReady(); }));
     EXPECT_EQ(provider.copied, 100'000u);
+    expectSameAsBruteForce(calculator, provider.points(), dice, 50);
+}
+
+/// The provider is first read at a turn of its own, in the order of the steps that wait for later turns: after those
+/// started before it and the events that they post, and before those started after it.
+TEST(CloudIntersection, TheChunksAreLaidOutAtATurnOfTheirOwnAfterTheStepsStartedBefore) {
+    support::Dice dice;
+    CountingProvider provider(kSite, randomPoints(dice, 1000, 50));
+    CloudIntersectionCalculator calculator(&provider);
+    std::vector<std::size_t> readsSeen;
+    LaterTurn before([&] {
+        readsSeen.push_back(provider.reads);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { readsSeen.push_back(provider.reads); }, Qt::QueuedConnection);
+    });
+    LaterTurn after([&] { readsSeen.push_back(provider.reads); });
+    before.start();
+    calculator.setWanted(true);
+    after.start();
+    ASSERT_TRUE(waitForTrees([&] { return calculator.isReady(); }));
+    EXPECT_EQ(readsSeen, (std::vector<std::size_t>{0, 0, 1}));
+}
+
+/// What the provider readies before its first copy takes a slice of its own when it is long, and the copy waits for a
+/// later turn.
+TEST(CloudIntersection, ALongPreparationOfTheCopyIsASliceOfItsOwn) {
+    class SlowlyPreparedProvider final : public TestPointProvider {
+    public:
+        using TestPointProvider::TestPointProvider;
+        void prepareCopy() const override {
+            if (std::exchange(prepared, true))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(12));
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [this] { turnPassed = true; }, Qt::QueuedConnection);
+        }
+        void copyPositions(std::size_t first, std::size_t count, Eigen::Vector3f* out) const override {
+            copiedAfterATurn = copiedAfterATurn.value_or(true) && prepared && turnPassed;
+            TestPointProvider::copyPositions(first, count, out);
+        }
+        mutable bool prepared = false;
+        mutable bool turnPassed = false;
+        mutable std::optional<bool> copiedAfterATurn;
+    };
+    support::Dice dice;
+    SlowlyPreparedProvider provider(kSite, randomPoints(dice, 1000, 50));
+    CloudIntersectionCalculator calculator(&provider);
+    calculator.setWanted(true);
+    ASSERT_TRUE(waitForTrees([&] { return calculator.isReady(); }));
+    EXPECT_EQ(provider.copiedAfterATurn, true);
     expectSameAsBruteForce(calculator, provider.points(), dice, 50);
 }
 
