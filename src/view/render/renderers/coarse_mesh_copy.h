@@ -3,8 +3,7 @@
 
 #include "view/render/renderers/coarse_mesh.h"
 #include "view/widgets/jobs/background.h"
-
-#include <QTimer>
+#include "view/widgets/jobs/later_turn.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,9 +12,10 @@
 #include <utility>
 
 /// The background works on a copy of what the coarse mesh is made from, as the mesh may change meanwhile. That copy is
-/// taken on the GUI thread, where the mesh changes, one part at each later turn of the event loop, so that a mesh of
-/// millions of triangles never holds the window for long; once its last part is in, the coarse mesh is made in the
-/// background and handed to `take` on the GUI thread.
+/// taken on the GUI thread, where the mesh changes, one part at a later turn of its own (later_turn.h) and the next
+/// part after the steps that were started meanwhile, so that a mesh of millions of triangles never holds the window for
+/// long nor adds to another step's turn; once its last part is in, the coarse mesh is made in the background and handed
+/// to `take` on the GUI thread.
 ///
 /// Whoever changes the mesh calls `drop` (or `start` anew) in the same turn: the parts already copied are then stale.
 /// Make it a member of the object that `take` works on. GUI thread only.
@@ -62,8 +62,8 @@ private:
     void copyNextPart();
 
     std::optional<Copying> m_copying;
-    QTimer m_turns;
     LatestResult<CoarseMesh> m_made;
+    LaterTurn m_turn;
 };
 
 /// Appends to `to`, which holds the slices before, the `part`th of `parts` slices of an array of `size` elements, the

@@ -175,21 +175,28 @@ void MeshRender::copyCoarsePart(CoarseMeshSource& source, std::size_t part, std:
     const MorvaneMesh& mesh = *m_mesh;
     if (!mesh.hasTextures()) {
         appendSliceOf(source.positions, mesh.size(), part, parts,
-                      [&](std::size_t at) { return vertexOf(at).position(); });
-        appendSliceOf(source.triangles, mesh.triangleCount(), part, parts,
-                      [&](std::size_t at) { return mesh.triangle(at); });
+                      [&](std::size_t at) { return mesh.point(at).position(); });
+        const auto [first, last] = CoarseMeshCopy::sliceOf(mesh.triangleCount(), part, parts);
+        const auto triangles = mesh.triangles().begin();
+        source.triangles.insert(source.triangles.end(), triangles + std::ptrdiff_t(first),
+                                triangles + std::ptrdiff_t(last));
         return;
     }
-    const std::size_t count = 3 * m_order.size();
-    appendSliceOf(source.positions, count, part, parts, [&](std::size_t at) { return vertexOf(at).position(); });
-    appendSliceOf(source.uvs, count, part, parts, [&](std::size_t at) {
-        const MorvaneMesh::Uv uv = uvOf(at);
-        return Eigen::Vector2f(uv.u, uv.v);
-    });
-    appendSliceOf(source.triangles, m_order.size(), part, parts, [](std::size_t at) {
-        const auto first = std::uint32_t(3 * at);
-        return TriangleIndices{first, first + 1, first + 2};
-    });
+    // An element for each corner of the ordered triangles, as the whole version's buffers hold them, a slice of whole
+    // triangles at a time.
+    const auto [first, last] = CoarseMeshCopy::sliceOf(m_order.size(), part, parts);
+    for (std::size_t at = first; at < last; ++at) {
+        const auto triangle = std::size_t(m_order[at]);
+        const MorvaneMesh::Triangle& corners = mesh.triangle(triangle);
+        const MorvaneMesh::Triangle& uvIds = mesh.triangleUvIds(triangle);
+        for (int corner = 0; corner < 3; ++corner) {
+            source.positions.push_back(mesh.point(corners[corner]).position());
+            const MorvaneMesh::Uv& uv = mesh.uv(uvIds[corner]);
+            source.uvs.emplace_back(uv.u, uv.v);
+        }
+        const auto element = std::uint32_t(3 * at);
+        source.triangles.push_back({element, element + 1, element + 2});
+    }
 }
 
 void MeshRender::uploadCoarse() {
