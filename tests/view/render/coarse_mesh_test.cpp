@@ -144,17 +144,12 @@ TEST(CoarseMesh, OfAMeshWithoutAreaIsEmpty) {
 /// Copies `of` through `copy` in `parts` parts, noting the parts in their turn, until `made` holds what came back.
 void startCopying(CoarseMeshCopy& copy, const CoarseMeshSource& of, std::size_t parts, std::vector<std::size_t>& copied,
                   std::optional<CoarseMesh>& made) {
-    CoarseMeshSource room;
-    room.positions.reserve(of.positions.size());
-    room.triangles.reserve(of.triangles.size());
     copy.start(
-        std::move(room), parts,
+        {of.positions.size(), false, of.triangles.size(), {}}, parts,
         [&of, &copied](CoarseMeshSource& into, std::size_t part, std::size_t count) {
             copied.push_back(part);
-            appendSliceOf(into.positions, of.positions.size(), part, count,
-                          [&](std::size_t at) { return of.positions[at]; });
-            appendSliceOf(into.triangles, of.triangles.size(), part, count,
-                          [&](std::size_t at) { return of.triangles[at]; });
+            fillSliceOf(into.positions, part, count, [&](std::size_t at) { return of.positions[at]; });
+            fillSliceOf(into.triangles, part, count, [&](std::size_t at) { return of.triangles[at]; });
         },
         2'000, [&made](CoarseMesh coarse) { made = std::move(coarse); });
 }
@@ -173,7 +168,7 @@ TEST(CoarseMeshCopy, TakesTheMeshOnePartAtEachLaterTurnAndMakesWhatTheWholeCopyW
     startCopying(copy, grid, 7, copied, made);
     EXPECT_TRUE(copied.empty()) << "copied in the step that started it";
     EXPECT_TRUE(copy.isCopying());
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(support::waitUntil([&] { return !copied.empty(); }));
     EXPECT_LT(copied.size(), 7u) << "copied whole in one turn";
     ASSERT_TRUE(support::waitUntil([&] { return made.has_value(); }));
     EXPECT_EQ(copied, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6}));
@@ -208,6 +203,14 @@ TEST(CoarseMeshCopy, AStartAnewOrADropForgetsWhatWasCopiedBefore) {
     EXPECT_FALSE(copy.isCopying());
     support::waitFor(std::chrono::milliseconds(300));
     EXPECT_FALSE(made.has_value()) << "a dropped copy came back";
+
+    // Started anew before the first start's room has come: that room is never filled.
+    copied.clear();
+    startCopying(copy, before, 5, copied, made);
+    startCopying(copy, grid, 5, copied, made);
+    ASSERT_TRUE(support::waitUntil([&] { return made.has_value(); }));
+    EXPECT_EQ(copied, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    expectSameMesh(*made, changed);
 }
 
 } // namespace

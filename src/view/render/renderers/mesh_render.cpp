@@ -146,19 +146,18 @@ void MeshRender::startCoarseCopy() {
     const MorvaneMesh& mesh = *m_mesh;
     if (orderedTriangleCount() <= kCoarseAbove)
         return;
-    // Room only: the arrays fill a part at a time at later turns.
-    CoarseMeshSource source;
+    // The arrays fill a part at a time at later turns, in room that the background makes.
     const std::size_t triangles = orderedTriangleCount();
-    const std::size_t count = mesh.hasTextures() ? 3 * triangles : mesh.size();
-    source.positions.reserve(count);
-    source.triangles.reserve(triangles);
+    CoarseMeshCopy::Room room;
+    room.elements = mesh.hasTextures() ? 3 * triangles : mesh.size();
+    room.triangles = triangles;
     if (mesh.hasTextures()) {
-        source.uvs.reserve(count);
-        source.trianglesPerTexture = m_trianglesPerTexture;
+        room.uvs = true;
+        room.trianglesPerTexture = m_trianglesPerTexture;
     }
-    const std::size_t parts = CoarseMeshCopy::partsFor(std::max(count, triangles));
+    const std::size_t parts = CoarseMeshCopy::partsFor(std::max(room.elements, triangles));
     m_coarseCopy.start(
-        std::move(source), parts,
+        std::move(room), parts,
         [this](CoarseMeshSource& into, std::size_t part, std::size_t of) { copyCoarsePart(into, part, of); },
         kCoarseTriangles,
         [this](CoarseMesh coarse) {
@@ -173,23 +172,34 @@ void MeshRender::copyCoarsePart(CoarseMeshSource& source, std::size_t part, std:
     if (std::exchange(m_orderStale, false))
         orderTriangles();
     const MorvaneMesh& mesh = *m_mesh;
-    if (!mesh.hasTextures()) {
-        appendSliceOf(source.positions, mesh.size(), part, parts,
-                      [&](std::size_t at) { return vertexOf(at).position(); });
-        appendSliceOf(source.triangles, mesh.triangleCount(), part, parts,
-                      [&](std::size_t at) { return mesh.triangle(at); });
+    // The room was made for the mesh as it was when the copy started; a change of its shape drops the copy.
+    const bool textured = mesh.hasTextures();
+    if (source.positions.size() != (textured ? 3 * m_order.size() : mesh.size()) ||
+        source.triangles.size() != (textured ? m_order.size() : mesh.triangleCount()))
+        return;
+    if (!textured) {
+        fillSliceOf(source.positions, part, parts, [&](std::size_t at) { return mesh.point(at).position(); });
+        const auto [first, last] = CoarseMeshCopy::sliceOf(source.triangles.size(), part, parts);
+        const auto triangles = mesh.triangles().begin();
+        std::copy(triangles + std::ptrdiff_t(first), triangles + std::ptrdiff_t(last),
+                  source.triangles.begin() + std::ptrdiff_t(first));
         return;
     }
-    const std::size_t count = 3 * m_order.size();
-    appendSliceOf(source.positions, count, part, parts, [&](std::size_t at) { return vertexOf(at).position(); });
-    appendSliceOf(source.uvs, count, part, parts, [&](std::size_t at) {
-        const MorvaneMesh::Uv uv = uvOf(at);
-        return Eigen::Vector2f(uv.u, uv.v);
-    });
-    appendSliceOf(source.triangles, m_order.size(), part, parts, [](std::size_t at) {
-        const auto first = std::uint32_t(3 * at);
-        return TriangleIndices{first, first + 1, first + 2};
-    });
+    // An element for each corner of the ordered triangles, as the whole version's buffers hold them, a slice of whole
+    // triangles at a time.
+    const auto [first, last] = CoarseMeshCopy::sliceOf(source.triangles.size(), part, parts);
+    for (std::size_t at = first; at < last; ++at) {
+        const auto triangle = std::size_t(m_order[at]);
+        const MorvaneMesh::Triangle& corners = mesh.triangle(triangle);
+        const MorvaneMesh::Triangle& uvIds = mesh.triangleUvIds(triangle);
+        const auto element = std::uint32_t(3 * at);
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            source.positions[element + corner] = mesh.point(corners[corner]).position();
+            const MorvaneMesh::Uv& uv = mesh.uv(uvIds[corner]);
+            source.uvs[element + corner] = Eigen::Vector2f(uv.u, uv.v);
+        }
+        source.triangles[at] = {element, element + 1, element + 2};
+    }
 }
 
 void MeshRender::uploadCoarse() {
