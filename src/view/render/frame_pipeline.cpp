@@ -54,11 +54,11 @@ void logCapabilities() {
 
 FramePipeline::FramePipeline(QOpenGLWidget& view, CameraRig& rig, RendererRegistry& registry,
                              const Navigation& navigation)
-    : m_view(view), m_rig(rig), m_registry(registry), m_navigation(navigation) {
+    : m_view(view), m_rig(rig), m_registry(registry), m_navigation(navigation), m_preparationTurn([this] {
+          prepareNextStep();
+      }) {
     m_pieceTimer.setInterval(kPiecePollMilliseconds);
     QObject::connect(&m_pieceTimer, &QTimer::timeout, &m_view, [this] { drawNextPiece(); });
-    m_preparationTimer.setSingleShot(true);
-    QObject::connect(&m_preparationTimer, &QTimer::timeout, &m_view, [this] { prepareNextStep(); });
 }
 
 // With the view's context current, where it has one.
@@ -80,7 +80,7 @@ void FramePipeline::initialize() {
     m_pieceTimer.stop();
     m_pieces = {};
     m_movingPreparedPrograms = -1;
-    m_preparationTimer.stop();
+    m_preparationTurn.stop();
     m_preparation = {};
     m_usable = m_view.context()->versionFunctions<QOpenGLFunctions_3_2_Compatibility>() != nullptr;
     if (m_usable)
@@ -216,11 +216,11 @@ void FramePipeline::startPreparation(bool moving, bool thenStill) {
     m_preparation.moving = moving;
     m_preparation.thenStill = thenStill;
     m_preparation.step = 0;
-    m_preparationTimer.start(0);
+    m_preparationTurn.start();
 }
 
 void FramePipeline::stopPreparation() {
-    m_preparationTimer.stop();
+    m_preparationTurn.stop();
     m_preparation.running = false;
     m_preparation.holding = false;
 }
@@ -266,7 +266,7 @@ void FramePipeline::prepareNextStep() {
     if (previous && previous != m_view.context())
         previous->makeCurrent(surface);
     if (drawn) {
-        m_preparationTimer.start(0);
+        m_preparationTurn.start();
     } else if (std::exchange(m_preparation.thenStill, false)) {
         // The first frames, moving ones, are drawn while still frames are prepared for.
         startPreparation(false, false);

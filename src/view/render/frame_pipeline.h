@@ -2,6 +2,7 @@
 
 #include "view/render/render_area_extension.h"
 #include "view/render/renderers/flash_render.h"
+#include "view/widgets/jobs/later_turn.h"
 
 #include <QImage>
 #include <QMatrix4x4>
@@ -197,7 +198,8 @@ private:
         std::size_t step = 0; ///< The next.
         bool again = false;   ///< The step just taken has more to do at the next.
     } m_preparation;
-    QTimer m_preparationTimer;
+    /// Each step of the preparation at a turn of its own, after the window's other steps that wait for one.
+    LaterTurn m_preparationTurn;
     /// The programs linked, by `glStatistics`, when frames were last prepared for.
     int m_movingPreparedPrograms = -1;
     bool m_lastMoving = false;
