@@ -80,6 +80,8 @@ void FramePipeline::initialize() {
     m_pieceTimer.stop();
     m_pieces = {};
     m_movingPreparedPrograms = -1;
+    // The driver's code went with the old context too.
+    m_sceneStartPrepared = m_copiesPrepared = false;
     m_preparationTurn.stop();
     m_preparation = {};
     m_usable = m_view.context()->versionFunctions<QOpenGLFunctions_3_2_Compatibility>() != nullptr;
@@ -198,6 +200,21 @@ void FramePipeline::prepareSceneStart(GLuint scene) const {
     functions.glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
 }
 
+// A software renderer copies between buffers of different samples by drawing, with code that it makes for the kinds
+// of the two buffers and for whether the sides of the one copied from are powers of two. The small buffers' sides are
+// such where the view's are.
+void FramePipeline::prepareCopy(int fromSamples, int toSamples, GLbitfield buffers) const {
+    const auto side = [](int length) { return (length & (length - 1)) == 0 ? 1 : 3; };
+    const QSize size = deviceSize();
+    QOpenGLFramebufferObject from(QSize(side(size.width()), side(size.height())), sceneFormat(fromSamples));
+    QOpenGLFramebufferObject to(QSize(1, 1), sceneFormat(toSamples));
+    auto& functions = gl();
+    functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, from.handle());
+    functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.handle());
+    functions.glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, buffers, GL_NEAREST);
+    functions.glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+}
+
 void FramePipeline::queueMovingFramePreparation() {
     if (glStatistics().linkedPrograms != m_movingPreparedPrograms && !m_preparation.running)
         startPreparation(true, false);
@@ -305,6 +322,10 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
         return true;
     }
     step -= stepsPerObject * order.size();
+    // A frame that keeps its scene for live frames copies it, and the next restores it; the depths of a frame are
+    // copied where a pick or the camera reads them. Each copy of colours or of depths at a step of its own.
+    const int sceneSamples = m_view.format().samples();
+    const int samples = target.format().samples();
     switch (step) {
     case 0:
         drawLastingPasses(extensions);
@@ -313,13 +334,22 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
         drawLiveScene(extensions);
         return true;
     case 2:
-        // A frame that keeps its scene for live frames copies it, and the next restores it.
-        if (!std::exchange(m_sceneStartPrepared, true)) {
-            QOpenGLFramebufferObject scene(QSize(1, 1), sceneFormat(m_view.format().samples()));
-            prepareSceneStart(scene.handle());
-        }
+        if (!m_sceneStartPrepared)
+            prepareCopy(sceneSamples, samples, GL_COLOR_BUFFER_BIT);
         return true;
     case 3:
+        if (!std::exchange(m_sceneStartPrepared, true))
+            prepareCopy(sceneSamples, samples, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        return true;
+    case 4:
+        if (!m_copiesPrepared)
+            prepareCopy(samples, sceneSamples, kSceneBuffers);
+        return true;
+    case 5:
+        if (!std::exchange(m_copiesPrepared, true))
+            prepareCopy(samples, 0, GL_DEPTH_BUFFER_BIT);
+        return true;
+    case 6:
         // The driver clears the buffer of a still frame's pieces as it makes it, which the frame that starts them
         // would wait for.
         if (!moving && !m_pieces.running && hasPieces())
@@ -328,7 +358,7 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
     default:
         break;
     }
-    step -= 4;
+    step -= 7;
     // The overlays a part at a time, each part some times over: an extension may make ready what its first paints
     // need a thing at a paint.
     constexpr std::size_t kRounds = 3;

@@ -134,6 +134,9 @@ private:
     int viewSamples() const;
     /// Has the driver make, once, what a frame that starts from the kept scene needs, `scene` being of its kind.
     void prepareSceneStart(GLuint scene) const;
+    /// Has the driver make what a frame needs to copy `buffers` of the view's size from a buffer of `fromSamples` to
+    /// one of `toSamples`, by copying one pixel between two small buffers of those kinds.
+    void prepareCopy(int fromSamples, int toSamples, GLbitfield buffers) const;
     /// After a still frame that linked programs not yet drawn with as a moving frame draws, has the driver make what
     /// it needs of them for that, which it would otherwise make in the first frame of the next drag.
     void queueMovingFramePreparation();
@@ -147,8 +150,9 @@ private:
     void stopPreparation();
     void prepareNextStep();
     /// Draws into `target`, one pixel bound with its viewport, what a frame draws at step `step`: each object, then
-    /// the lasting passes, the live scene, the pieces' buffer and each part of the overlays. False past the last step;
-    /// sets `m_preparation.again` where the step is to be taken again.
+    /// the lasting passes, the live scene, the copies of the kept scene and of the depths, the pieces' buffer and
+    /// each part of the overlays. False past the last step; sets `m_preparation.again` where the step is to be taken
+    /// again.
     bool prepareStep(std::size_t step, const Extensions& extensions, QOpenGLFramebufferObject& target);
     /// A moving frame of the background alone.
     void drawBackground();
@@ -168,7 +172,8 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> m_scene;
     QMatrix4x4 m_sceneMatrix;
     bool m_sceneMoving = false;        ///< The kept scene drew large objects coarsely.
-    bool m_sceneStartPrepared = false; ///< `prepareSceneStart` has run.
+    bool m_sceneStartPrepared = false; ///< `prepareSceneStart` has run, or the readying did the same.
+    bool m_copiesPrepared = false;     ///< The readying made what the copies of a frame into the kept scene need.
     /// The objects alone, kept with the scene, for frames in which only what extensions draw has changed.
     struct Kept {
         std::unique_ptr<QOpenGLFramebufferObject> buffer;
