@@ -181,23 +181,9 @@ void FramePipeline::lastingScene(const Extensions& extensions) {
     m_sceneMatrix = matrix;
     m_sceneMoving = m_lastMoving;
     blit(m_view.defaultFramebufferObject(), m_scene->handle(), kSceneBuffers);
+    // The first hover or click would otherwise have the driver make the code of the copy back.
     if (!std::exchange(m_sceneStartPrepared, true))
-        prepareSceneStart(m_scene->handle());
-}
-
-void FramePipeline::prepareSceneStart(GLuint scene) const {
-    // A driver may need a program of its own to spread the kept scene's samples over those of the view, which it
-    // would otherwise make on the first frame that starts from the scene: the first hover or click. One pixel into a
-    // buffer of the view's kind has it made now.
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    format.setSamples(viewSamples());
-    QOpenGLFramebufferObject target(QSize(1, 1), format);
-    auto& functions = gl();
-    functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
-    functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.handle());
-    functions.glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, kSceneBuffers, GL_NEAREST);
-    functions.glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+        prepareCopy(m_view.format().samples(), viewSamples(), kSceneBuffers);
 }
 
 // A software renderer copies between buffers of different samples by drawing, with code that it makes for the kinds

@@ -132,8 +132,6 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> sceneBuffer(int samples = -1) const;
     /// Of the view's framebuffer, which it binds.
     int viewSamples() const;
-    /// Has the driver make, once, what a frame that starts from the kept scene needs, `scene` being of its kind.
-    void prepareSceneStart(GLuint scene) const;
     /// Has the driver make what a frame needs to copy `buffers` of the view's size from a buffer of `fromSamples` to
     /// one of `toSamples`, by copying one pixel between two small buffers of those kinds.
     void prepareCopy(int fromSamples, int toSamples, GLbitfield buffers) const;
@@ -172,7 +170,7 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> m_scene;
     QMatrix4x4 m_sceneMatrix;
     bool m_sceneMoving = false;        ///< The kept scene drew large objects coarsely.
-    bool m_sceneStartPrepared = false; ///< `prepareSceneStart` has run, or the readying did the same.
+    bool m_sceneStartPrepared = false; ///< The driver has made what a frame that starts from the kept scene needs.
     bool m_copiesPrepared = false;     ///< The readying made what the copies of a frame into the kept scene need.
     /// The objects alone, kept with the scene, for frames in which only what extensions draw has changed.
     struct Kept {
