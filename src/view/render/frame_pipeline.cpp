@@ -23,6 +23,8 @@ using PainterPass = RenderAreaExtension::PainterPass;
 constexpr float kBackground = 25.0f / 255;
 /// How often the driver is asked whether it has finished the last piece of a still frame.
 constexpr int kPiecePollMilliseconds = 2;
+/// The copies between the view's buffers and those of the kept scene and of the depths, which the readying makes.
+constexpr std::size_t kCopySteps = 4;
 /// A turn of the event loop that prepares a context for frames goes on to the next thing while it has taken less.
 constexpr int kPreparationTurnMilliseconds = 5;
 /// In their order of painting.
@@ -201,6 +203,26 @@ void FramePipeline::prepareCopy(int fromSamples, int toSamples, GLbitfield buffe
     functions.glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
 }
 
+// A frame that keeps its scene for live frames copies it, and the next restores it; the depths of a frame are copied
+// where a pick or the camera reads them. Each copy of colours or of depths at a step of its own.
+void FramePipeline::prepareCopyStep(std::size_t step, int samples) {
+    const int sceneSamples = m_view.format().samples();
+    const struct {
+        int from;
+        int to;
+        GLbitfield buffers;
+    } copies[kCopySteps] = {{sceneSamples, samples, GL_COLOR_BUFFER_BIT},
+                            {sceneSamples, samples, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT},
+                            {samples, sceneSamples, kSceneBuffers},
+                            {samples, 0, GL_DEPTH_BUFFER_BIT}};
+    // The scene's start is also prepared by the first frame that keeps the scene, where that came first.
+    bool& prepared = step < 2 ? m_sceneStartPrepared : m_copiesPrepared;
+    if (!prepared)
+        prepareCopy(copies[step].from, copies[step].to, copies[step].buffers);
+    if (step % 2 == 1)
+        prepared = true;
+}
+
 void FramePipeline::queueMovingFramePreparation() {
     if (glStatistics().linkedPrograms != m_movingPreparedPrograms && !m_preparation.running)
         startPreparation(true, false);
@@ -308,10 +330,6 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
         return true;
     }
     step -= stepsPerObject * order.size();
-    // A frame that keeps its scene for live frames copies it, and the next restores it; the depths of a frame are
-    // copied where a pick or the camera reads them. Each copy of colours or of depths at a step of its own.
-    const int sceneSamples = m_view.format().samples();
-    const int samples = target.format().samples();
     switch (step) {
     case 0:
         drawLastingPasses(extensions);
@@ -320,22 +338,6 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
         drawLiveScene(extensions);
         return true;
     case 2:
-        if (!m_sceneStartPrepared)
-            prepareCopy(sceneSamples, samples, GL_COLOR_BUFFER_BIT);
-        return true;
-    case 3:
-        if (!std::exchange(m_sceneStartPrepared, true))
-            prepareCopy(sceneSamples, samples, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        return true;
-    case 4:
-        if (!m_copiesPrepared)
-            prepareCopy(samples, sceneSamples, kSceneBuffers);
-        return true;
-    case 5:
-        if (!std::exchange(m_copiesPrepared, true))
-            prepareCopy(samples, 0, GL_DEPTH_BUFFER_BIT);
-        return true;
-    case 6:
         // The driver clears the buffer of a still frame's pieces as it makes it, which the frame that starts them
         // would wait for.
         if (!moving && !m_pieces.running && hasPieces())
@@ -344,7 +346,12 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
     default:
         break;
     }
-    step -= 7;
+    step -= 3;
+    if (step < kCopySteps) {
+        prepareCopyStep(step, target.format().samples());
+        return true;
+    }
+    step -= kCopySteps;
     // The overlays a part at a time, each part some times over: an extension may make ready what its first paints
     // need a thing at a paint.
     constexpr std::size_t kRounds = 3;

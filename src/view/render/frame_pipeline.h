@@ -135,6 +135,9 @@ private:
     /// Has the driver make what a frame needs to copy `buffers` of the view's size from a buffer of `fromSamples` to
     /// one of `toSamples`, by copying one pixel between two small buffers of those kinds.
     void prepareCopy(int fromSamples, int toSamples, GLbitfield buffers) const;
+    /// The copy `step` of those that frames make between the view's buffers, of `samples`, and those of one sample
+    /// or the kept scene's, unless the driver has made them.
+    void prepareCopyStep(std::size_t step, int samples);
     /// After a still frame that linked programs not yet drawn with as a moving frame draws, has the driver make what
     /// it needs of them for that, which it would otherwise make in the first frame of the next drag.
     void queueMovingFramePreparation();
@@ -148,7 +151,7 @@ private:
     void stopPreparation();
     void prepareNextStep();
     /// Draws into `target`, one pixel bound with its viewport, what a frame draws at step `step`: each object, then
-    /// the lasting passes, the live scene, the copies of the kept scene and of the depths, the pieces' buffer and
+    /// the lasting passes, the live scene, the pieces' buffer, the copies of the kept scene and of the depths, and
     /// each part of the overlays. False past the last step; sets `m_preparation.again` where the step is to be taken
     /// again.
     bool prepareStep(std::size_t step, const Extensions& extensions, QOpenGLFramebufferObject& target);
