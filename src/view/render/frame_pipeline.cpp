@@ -23,6 +23,8 @@ using PainterPass = RenderAreaExtension::PainterPass;
 constexpr float kBackground = 25.0f / 255;
 /// How often the driver is asked whether it has finished the last piece of a still frame.
 constexpr int kPiecePollMilliseconds = 2;
+/// The copies between the view's buffers and those of the kept scene and of the depths, which the readying makes.
+constexpr std::size_t kCopySteps = 4;
 /// A turn of the event loop that prepares a context for frames goes on to the next thing while it has taken less.
 constexpr int kPreparationTurnMilliseconds = 5;
 /// In their order of painting.
@@ -54,11 +56,11 @@ void logCapabilities() {
 
 FramePipeline::FramePipeline(QOpenGLWidget& view, CameraRig& rig, RendererRegistry& registry,
                              const Navigation& navigation)
-    : m_view(view), m_rig(rig), m_registry(registry), m_navigation(navigation) {
+    : m_view(view), m_rig(rig), m_registry(registry), m_navigation(navigation), m_preparationTurn([this] {
+          prepareNextStep();
+      }) {
     m_pieceTimer.setInterval(kPiecePollMilliseconds);
     QObject::connect(&m_pieceTimer, &QTimer::timeout, &m_view, [this] { drawNextPiece(); });
-    m_preparationTimer.setSingleShot(true);
-    QObject::connect(&m_preparationTimer, &QTimer::timeout, &m_view, [this] { prepareNextStep(); });
 }
 
 // With the view's context current, where it has one.
@@ -80,7 +82,9 @@ void FramePipeline::initialize() {
     m_pieceTimer.stop();
     m_pieces = {};
     m_movingPreparedPrograms = -1;
-    m_preparationTimer.stop();
+    // The driver's code went with the old context too.
+    m_sceneStartPrepared = m_copiesPrepared = false;
+    m_preparationTurn.stop();
     m_preparation = {};
     m_usable = m_view.context()->versionFunctions<QOpenGLFunctions_3_2_Compatibility>() != nullptr;
     if (m_usable)
@@ -179,23 +183,44 @@ void FramePipeline::lastingScene(const Extensions& extensions) {
     m_sceneMatrix = matrix;
     m_sceneMoving = m_lastMoving;
     blit(m_view.defaultFramebufferObject(), m_scene->handle(), kSceneBuffers);
+    // The first hover or click would otherwise have the driver make the code of the copy back.
     if (!std::exchange(m_sceneStartPrepared, true))
-        prepareSceneStart(m_scene->handle());
+        prepareCopy(m_view.format().samples(), viewSamples(), kSceneBuffers);
 }
 
-void FramePipeline::prepareSceneStart(GLuint scene) const {
-    // A driver may need a program of its own to spread the kept scene's samples over those of the view, which it
-    // would otherwise make on the first frame that starts from the scene: the first hover or click. One pixel into a
-    // buffer of the view's kind has it made now.
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    format.setSamples(viewSamples());
-    QOpenGLFramebufferObject target(QSize(1, 1), format);
+// A software renderer copies between buffers of different samples by drawing, with code that it makes for the kinds
+// of the two buffers and for whether the sides of the one copied from are powers of two. The small buffers' sides are
+// such where the view's are.
+void FramePipeline::prepareCopy(int fromSamples, int toSamples, GLbitfield buffers) const {
+    const auto side = [](int length) { return (length & (length - 1)) == 0 ? 1 : 3; };
+    const QSize size = deviceSize();
+    QOpenGLFramebufferObject from(QSize(side(size.width()), side(size.height())), sceneFormat(fromSamples));
+    QOpenGLFramebufferObject to(QSize(1, 1), sceneFormat(toSamples));
     auto& functions = gl();
-    functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
-    functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.handle());
-    functions.glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, kSceneBuffers, GL_NEAREST);
+    functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, from.handle());
+    functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.handle());
+    functions.glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, buffers, GL_NEAREST);
     functions.glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+}
+
+// A frame that keeps its scene for live frames copies it, and the next restores it; the depths of a frame are copied
+// where a pick or the camera reads them. Each copy of colours or of depths at a step of its own.
+void FramePipeline::prepareCopyStep(std::size_t step, int samples) {
+    const int sceneSamples = m_view.format().samples();
+    const struct {
+        int from;
+        int to;
+        GLbitfield buffers;
+    } copies[kCopySteps] = {{sceneSamples, samples, GL_COLOR_BUFFER_BIT},
+                            {sceneSamples, samples, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT},
+                            {samples, sceneSamples, kSceneBuffers},
+                            {samples, 0, GL_DEPTH_BUFFER_BIT}};
+    // The scene's start is also prepared by the first frame that keeps the scene, where that came first.
+    bool& prepared = step < 2 ? m_sceneStartPrepared : m_copiesPrepared;
+    if (!prepared)
+        prepareCopy(copies[step].from, copies[step].to, copies[step].buffers);
+    if (step % 2 == 1)
+        prepared = true;
 }
 
 void FramePipeline::queueMovingFramePreparation() {
@@ -216,11 +241,11 @@ void FramePipeline::startPreparation(bool moving, bool thenStill) {
     m_preparation.moving = moving;
     m_preparation.thenStill = thenStill;
     m_preparation.step = 0;
-    m_preparationTimer.start(0);
+    m_preparationTurn.start();
 }
 
 void FramePipeline::stopPreparation() {
-    m_preparationTimer.stop();
+    m_preparationTurn.stop();
     m_preparation.running = false;
     m_preparation.holding = false;
 }
@@ -266,7 +291,7 @@ void FramePipeline::prepareNextStep() {
     if (previous && previous != m_view.context())
         previous->makeCurrent(surface);
     if (drawn) {
-        m_preparationTimer.start(0);
+        m_preparationTurn.start();
     } else if (std::exchange(m_preparation.thenStill, false)) {
         // The first frames, moving ones, are drawn while still frames are prepared for.
         startPreparation(false, false);
@@ -313,13 +338,6 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
         drawLiveScene(extensions);
         return true;
     case 2:
-        // A frame that keeps its scene for live frames copies it, and the next restores it.
-        if (!std::exchange(m_sceneStartPrepared, true)) {
-            QOpenGLFramebufferObject scene(QSize(1, 1), sceneFormat(m_view.format().samples()));
-            prepareSceneStart(scene.handle());
-        }
-        return true;
-    case 3:
         // The driver clears the buffer of a still frame's pieces as it makes it, which the frame that starts them
         // would wait for.
         if (!moving && !m_pieces.running && hasPieces())
@@ -328,7 +346,12 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
     default:
         break;
     }
-    step -= 4;
+    step -= 3;
+    if (step < kCopySteps) {
+        prepareCopyStep(step, target.format().samples());
+        return true;
+    }
+    step -= kCopySteps;
     // The overlays a part at a time, each part some times over: an extension may make ready what its first paints
     // need a thing at a paint.
     constexpr std::size_t kRounds = 3;

@@ -2,6 +2,7 @@
 
 #include "view/render/render_area_extension.h"
 #include "view/render/renderers/flash_render.h"
+#include "view/widgets/jobs/later_turn.h"
 
 #include <QImage>
 #include <QMatrix4x4>
@@ -131,8 +132,12 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> sceneBuffer(int samples = -1) const;
     /// Of the view's framebuffer, which it binds.
     int viewSamples() const;
-    /// Has the driver make, once, what a frame that starts from the kept scene needs, `scene` being of its kind.
-    void prepareSceneStart(GLuint scene) const;
+    /// Has the driver make what a frame needs to copy `buffers` of the view's size from a buffer of `fromSamples` to
+    /// one of `toSamples`, by copying one pixel between two small buffers of those kinds.
+    void prepareCopy(int fromSamples, int toSamples, GLbitfield buffers) const;
+    /// The copy `step` of those that frames make between the view's buffers, of `samples`, and those of one sample
+    /// or the kept scene's, unless the driver has made them.
+    void prepareCopyStep(std::size_t step, int samples);
     /// After a still frame that linked programs not yet drawn with as a moving frame draws, has the driver make what
     /// it needs of them for that, which it would otherwise make in the first frame of the next drag.
     void queueMovingFramePreparation();
@@ -146,8 +151,9 @@ private:
     void stopPreparation();
     void prepareNextStep();
     /// Draws into `target`, one pixel bound with its viewport, what a frame draws at step `step`: each object, then
-    /// the lasting passes, the live scene, the pieces' buffer and each part of the overlays. False past the last step;
-    /// sets `m_preparation.again` where the step is to be taken again.
+    /// the lasting passes, the live scene, the pieces' buffer, the copies of the kept scene and of the depths, and
+    /// each part of the overlays. False past the last step; sets `m_preparation.again` where the step is to be taken
+    /// again.
     bool prepareStep(std::size_t step, const Extensions& extensions, QOpenGLFramebufferObject& target);
     /// A moving frame of the background alone.
     void drawBackground();
@@ -167,7 +173,8 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> m_scene;
     QMatrix4x4 m_sceneMatrix;
     bool m_sceneMoving = false;        ///< The kept scene drew large objects coarsely.
-    bool m_sceneStartPrepared = false; ///< `prepareSceneStart` has run.
+    bool m_sceneStartPrepared = false; ///< The driver has made what a frame that starts from the kept scene needs.
+    bool m_copiesPrepared = false;     ///< The readying made what the copies of a frame into the kept scene need.
     /// The objects alone, kept with the scene, for frames in which only what extensions draw has changed.
     struct Kept {
         std::unique_ptr<QOpenGLFramebufferObject> buffer;
@@ -197,7 +204,8 @@ private:
         std::size_t step = 0; ///< The next.
         bool again = false;   ///< The step just taken has more to do at the next.
     } m_preparation;
-    QTimer m_preparationTimer;
+    /// Each step of the preparation at a turn of its own, after the window's other steps that wait for one.
+    LaterTurn m_preparationTurn;
     /// The programs linked, by `glStatistics`, when frames were last prepared for.
     int m_movingPreparedPrograms = -1;
     bool m_lastMoving = false;

@@ -1,3 +1,5 @@
+#include "driver_code.h"
+
 #include "core/progress/approximator.h"
 #include "io/object_files.h"
 #include "support/view/view_fixture.h"
@@ -518,6 +520,33 @@ TEST_F(RenderArea, ANewViewIsReadiedWithoutSettingUpItsObjectsWhole) {
     ASSERT_TRUE(fresh.verticesReadying);
     EXPECT_GT(*fresh.verticesReadying, 0u);
     EXPECT_LT(*fresh.verticesReadying, 1000u);
+    EXPECT_EQ(fresh.grabFramebuffer().convertToFormat(QImage::Format_RGB32), fresh.capture());
+}
+
+// A software renderer also makes code for each copy between buffers of different kinds, the first time that it copies
+// so: where a frame keeps its scene for live frames, where the next starts from it, and where the camera or a pick
+// reads a frame's depths. A new view is readied for those copies too.
+TEST_F(RenderArea, ANewViewMakesNoDriverCodeToKeepItsSceneOrReadItsDepths) {
+    view.reset(); // Only the new view draws.
+    model.setRenderPointSize(1);
+    project->addPointCloud(gridCloud(501));
+    const std::uint64_t made = driverFunctionsMade();
+    CountingView fresh(&csHandler, project, &model);
+    Probe probe;
+    fresh.addExtension(&probe);
+    ASSERT_TRUE(showCloudsUntilStill(fresh));
+    ASSERT_TRUE(waitUntil([&] { return !fresh.isReadyingFrames(); }));
+    if (driverFunctionsMade() == made)
+        GTEST_SKIP() << "The driver makes no code of its own";
+    const std::uint64_t ready = driverFunctionsMade();
+    // A hover's frames: the first keeps its scene, the second starts from it.
+    for (int frame = 0; frame < 2; ++frame) {
+        probe.log.clear();
+        Q_EMIT probe.requestLiveUpdate();
+        ASSERT_TRUE(waitUntil([&] { return probe.log.contains("p"); }));
+    }
+    EXPECT_TRUE(fresh.rig().nearestDepth({200, 150}, 3));
+    EXPECT_EQ(driverFunctionsMade() - ready, 0u);
     EXPECT_EQ(fresh.grabFramebuffer().convertToFormat(QImage::Format_RGB32), fresh.capture());
 }
 

@@ -1,0 +1,12 @@
+/// Counts the code that a software renderer built on LLVM makes: its code for a program in a state, for a copy between
+/// buffers and for its other steps, each made at the first draw that needs it.
+#pragma once
+
+#include <cstdint>
+
+namespace support {
+
+/// The functions that the driver has made so far on any thread; zero throughout with a driver that makes none.
+std::uint64_t driverFunctionsMade();
+
+} // namespace support
