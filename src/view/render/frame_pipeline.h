@@ -150,11 +150,14 @@ private:
     /// Ends the preparation and the holding of frames.
     void stopPreparation();
     void prepareNextStep();
-    /// Draws into `target`, one pixel bound with its viewport, what a frame draws at step `step`: each object, then
-    /// the lasting passes, the live scene, the pieces' buffer, the copies of the kept scene and of the depths, and
-    /// each part of the overlays. False past the last step; sets `m_preparation.again` where the step is to be taken
-    /// again.
+    /// Draws into `target`, one pixel bound with its viewport, what a frame draws at step `step`: each object (for
+    /// moving frames, its buffers made first), then the lasting passes, the live scene, the pieces' buffer, the copies
+    /// of the kept scene and of the depths, and each part of the overlays. False past the last step; sets
+    /// `m_preparation.again` where the step is to be taken again.
     bool prepareStep(std::size_t step, const Extensions& extensions, QOpenGLFramebufferObject& target);
+    /// Draws with `draw` writing no colours and testing no depths, and sets `m_preparation.again`; at the step taken
+    /// again, as a frame draws.
+    void prepareDraw(const std::function<void()>& draw);
     /// A moving frame of the background alone.
     void drawBackground();
 
@@ -201,8 +204,9 @@ private:
         bool running = false;
         bool moving = true; ///< The frames prepared for.
         bool thenStill = false;
-        std::size_t step = 0; ///< The next.
-        bool again = false;   ///< The step just taken has more to do at the next.
+        std::size_t step = 0;   ///< The next.
+        bool again = false;     ///< The step just taken has more to do at the next.
+        bool unwritten = false; ///< The step just taken drew without writing, and is to draw again writing.
     } m_preparation;
     /// Each step of the preparation at a turn of its own, after the window's other steps that wait for one.
     LaterTurn m_preparationTurn;

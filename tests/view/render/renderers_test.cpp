@@ -771,6 +771,32 @@ TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStill
     EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
 }
 
+// A volume's first draw uploaded both of its surfaces whole, in the same turn as the driver made the code of its
+// program. Its buffers are made ahead, a surface at a call, and its next frame then draws the same from them.
+TEST_F(Renderers, AVolumesBuffersAreMadeAheadASurfaceAtACall) {
+    const auto volume = hillVolume(40);
+    project->addVolume(volume);
+    view->renderVolumes(false);
+    lookFrom(12);
+    const QImage shown = view->capture();
+    VolumeRender& renderer = *view->volumeRenderer(volume.get());
+    Q_EMIT volume->meshAfter->cloudModelChanged(); // Its buffers are made anew.
+    view->makeCurrent();
+    std::vector<std::uint64_t> uploaded;
+    for (bool more = true; more;) {
+        const std::uint64_t start = glStatistics().uploadedBytes;
+        more = renderer.prepareBuffers();
+        uploaded.push_back(glStatistics().uploadedBytes - start);
+    }
+    const std::uint64_t surface = 3 * volume->meshAfter->triangleCount() * (12 + 3 + 4); // Positions, colours, heights.
+    EXPECT_EQ(uploaded, std::vector<std::uint64_t>(2, surface));
+    EXPECT_FALSE(renderer.prepareBuffers());
+    view->doneCurrent();
+    const std::uint64_t prepared = glStatistics().uploadedBytes;
+    EXPECT_EQ(view->capture(), shown);
+    EXPECT_LT(glStatistics().uploadedBytes - prepared, surface); // Its border alone.
+}
+
 TEST_F(Renderers, AVolumeShowsFillAndCutOnTheirSides) {
     VolumeHeatmapModel heatmap(project);
     view->setVolumeHeatmapModel(heatmap);
