@@ -81,8 +81,8 @@ FramePipeline::FramePipeline(QOpenGLWidget& view, CameraRig& rig, RendererRegist
 // With the view's context current, where it has one.
 FramePipeline::~FramePipeline() {
     m_rig.depthBuffer().defer({});
-    if (m_pieces.fence && QOpenGLContext::currentContext())
-        gl().glDeleteSync(m_pieces.fence);
+    if (QOpenGLContext::currentContext())
+        dropFence();
 }
 
 void FramePipeline::initialize() {
@@ -578,11 +578,12 @@ void FramePipeline::drawNextPiece() {
     m_view.makeCurrent();
     if (m_pieces.matrix != m_rig.camera().screenMatrix() || m_pieces.buffer->size() != deviceSize()) {
         abandonPieces();
-    } else if (lastPieceDone()) {
+    } else if (driverFinished(m_pieces.fence)) {
         if (drawPiece()) {
-            m_pieces.fence = gl().glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            m_pieces.fence = std::exchange(m_pieces.lastFence, gl().glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
             gl().glFlush();
-        } else {
+        } else if (driverFinished(m_pieces.lastFence)) {
+            // The frame that starts from the pieces' buffer would otherwise wait for the last of them.
             keepPieces();
         }
     }
@@ -618,18 +619,19 @@ void FramePipeline::abandonPieces() {
     m_pieceTimer.stop();
 }
 
-bool FramePipeline::lastPieceDone() {
-    if (!m_pieces.fence)
+bool FramePipeline::driverFinished(GLsync& fence) {
+    if (!fence)
         return true;
-    if (gl().glClientWaitSync(m_pieces.fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0) == GL_TIMEOUT_EXPIRED)
+    if (gl().glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0) == GL_TIMEOUT_EXPIRED)
         return false;
-    dropFence();
+    gl().glDeleteSync(std::exchange(fence, nullptr));
     return true;
 }
 
 void FramePipeline::dropFence() {
-    if (m_pieces.fence)
-        gl().glDeleteSync(std::exchange(m_pieces.fence, nullptr));
+    for (GLsync* fence : {&m_pieces.fence, &m_pieces.lastFence})
+        if (*fence)
+            gl().glDeleteSync(std::exchange(*fence, nullptr));
 }
 
 void FramePipeline::drawLastingPasses(const Extensions& extensions) {

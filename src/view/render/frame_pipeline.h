@@ -98,15 +98,16 @@ private:
     void sizePiecesBuffer();
     /// Draws the next piece into the pieces' buffer; false when none is left.
     bool drawPiece();
-    /// Draws the next piece once the driver has finished the one before, and keeps the objects when all are drawn.
+    /// Draws the next piece once the driver has finished the one before the last, so that it rasterises a piece while
+    /// the next is set up, and keeps the objects when all are drawn.
     void drawNextPiece();
     /// Draws every piece left now, where they are drawn for the current camera.
     void finishPieces();
     /// Makes the finished pieces the kept objects.
     void keepPieces();
     void abandonPieces();
-    /// Whether the driver has finished what was given to it up to the last piece.
-    bool lastPieceDone();
+    /// Whether the driver has finished what was given to it up to `fence`, which it then deletes; true without one.
+    bool driverFinished(GLsync& fence);
     /// With the view's context current.
     void dropFence();
     void drawLastingPasses(const Extensions& extensions);
@@ -189,10 +190,11 @@ private:
     struct Pieces {
         std::unique_ptr<QOpenGLFramebufferObject> buffer;
         QMatrix4x4 matrix;
-        bool running = false;   ///< For `matrix`. The buffer stays for the next still frame.
-        std::size_t object = 0; ///< In `objectOrder()`.
-        std::size_t piece = 0;  ///< The next to draw, of that object.
-        GLsync fence = nullptr; ///< After the last piece drawn.
+        bool running = false;       ///< For `matrix`. The buffer stays for the next still frame.
+        std::size_t object = 0;     ///< In `objectOrder()`.
+        std::size_t piece = 0;      ///< The next to draw, of that object.
+        GLsync fence = nullptr;     ///< After the piece before the last one drawn.
+        GLsync lastFence = nullptr; ///< After the last piece drawn.
     } m_pieces;
     QTimer m_pieceTimer;
     /// The first draws of a program in a state are slow: a context is prepared for them one thing at a time, between

@@ -356,9 +356,9 @@ TEST_F(Renderers, TheRoomOfALargeCloudsStillFrameIsMadeABufferAtACall) {
 TEST_F(Renderers, ACloudOfOnePieceDrawsAllItsPointsInIt) {
     // Another object's pieces have the still frame drawn piece by piece, this cloud's one among them.
     model.setRenderPointSize(1);
-    const auto cloud = gridCloud(390);
+    const auto cloud = gridCloud(273); // 299,209 points, nearly all that one piece holds.
     PointCloudRender& renderer = showCloud(cloud, 20);
-    ASSERT_GT(cloud->size(), PointCloudRender::kPiecePoints);
+    ASSERT_LE(cloud->size(), PointCloudRender::kOnePiecePoints);
     ASSERT_EQ(renderer.pieceCount(), 1u);
     // Deleting points and undoing it brings every point back, all of them to be uploaded again.
     cloud->setSelected(std::vector<std::size_t>{0, 1, 2}, true);
