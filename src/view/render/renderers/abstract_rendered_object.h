@@ -32,6 +32,9 @@ public:
     /// before it draws, such as room on the card for all the pieces. A part at a call, each short where it can be:
     /// returns whether calls are left.
     virtual bool prepareStill() { return false; }
+    /// With the view's context current: makes ahead, without drawing, what its first frame would make before it draws,
+    /// such as its buffers on the card. A part at a call, as `prepareStill` makes them.
+    virtual bool prepareBuffers() { return false; }
     /// Labels and handles, after all renderers have drawn.
     virtual void paint(const QvRenderAreaCamera&, QPainter*) {}
 
