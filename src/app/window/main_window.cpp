@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+#include <tbb/parallel_for.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -106,12 +107,20 @@ void keepArenaEndsSmall() {
 #endif
 }
 
+/// The pool's library takes in a thread at its first parallel call, and reads then the process's whole memory map to
+/// find the thread's stack: several milliseconds on the window's thread, which otherwise came in the turn that sets up
+/// a read project's view (at its first bounding box). Done once, as the window is made.
+void enterThePoolsLibrary() {
+    tbb::parallel_for(0, 1, [](int) {});
+}
+
 } // namespace
 
 QvMorvane::QvMorvane(const QStringList& files, QWidget* parent) : QMainWindow(parent) {
     // Now, because every new project moves the current folder.
     const QStringList paths = absolutePaths(files);
     keepArenaEndsSmall();
+    enterThePoolsLibrary();
 
     loadCursors(devicePixelRatioF());
     setObjectName("QvMorvane");

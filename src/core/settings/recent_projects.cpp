@@ -27,8 +27,7 @@ QStringList read(const StoredList& list) {
     return paths;
 }
 
-void write(const StoredList& list, const QStringList& paths) {
-    QSettings store;
+void write(QSettings& store, const StoredList& list, const QStringList& paths) {
     store.remove(list.key);
     store.beginWriteArray(list.key);
     for (int i = 0; i < std::min(paths.size(), list.capacity); ++i) {
@@ -52,9 +51,12 @@ QStringList recentProjects(int most) {
     return paths.mid(0, most < 0 ? kLongList.capacity : std::min(most, kLongList.capacity));
 }
 
+/// Both lists in one store, which goes to the disk once: each time costs a lock file and a flush to the disk, on the
+/// window's thread as a project opens.
 void storeRecentProjects(const QStringList& paths) {
-    write(kShortList, paths);
-    write(kLongList, paths);
+    QSettings store;
+    write(store, kShortList, paths);
+    write(store, kLongList, paths);
 }
 
 void addRecentProject(const QString& path) {
