@@ -27,8 +27,9 @@ public:
     /// drawn through a copy of this size, cost about what the cloud does.
     static constexpr std::size_t kCoarseAbove = 150'000;
     static constexpr std::size_t kCoarseTriangles = 20'000;
-    /// A still frame of up to this many triangles is drawn at once: it is quick enough, and in pieces would come later.
-    static constexpr std::size_t kOnePieceTriangles = 1'000'000;
+    /// A still frame of up to this many triangles is drawn at once, in about 50 ms of a software renderer's time on the
+    /// window's thread: in pieces it would come later. A larger mesh, drawn whole, would hold the window for longer.
+    static constexpr std::size_t kOnePieceTriangles = 600'000;
     /// About what a moving frame of the cloud draws.
     static constexpr std::size_t kPieceTriangles = 300'000;
 
