@@ -107,6 +107,9 @@ void FramePipeline::draw(const Extensions& extensions, bool still) {
         return;
     m_view.makeCurrent();
     holdFirstFrames(still);
+    // What frames and pieces on show drew may lack what they left out.
+    if (still && awaitReadying())
+        invalidateScene();
     // Whoever waits for a frame gets it whole, and the driver makes what it needs for it now.
     if (still && m_preparation.holding)
         stopPreparation();
@@ -118,8 +121,10 @@ void FramePipeline::draw(const Extensions& extensions, bool still) {
     m_lastMoving = !still && (m_navigation.isCameraMoving() || m_preparation.holding ||
                               (!keptObjectsHold(false) && drawsInPieces()));
     ShaderPass::setMovingFrame(m_lastMoving);
+    ShaderPass::setArrivalsWait(!still && !m_navigation.panorama());
     lastingScene(extensions);
     drawLiveScene(extensions);
+    ShaderPass::setArrivalsWait(false);
     // Labels painted over a moving frame may be placed less finely too.
     paintOverlays(m_view, extensions);
     ShaderPass::setMovingFrame(false);
@@ -128,6 +133,7 @@ void FramePipeline::draw(const Extensions& extensions, bool still) {
     deleteAbandonedGlObjects();
     if (!m_lastMoving)
         queueMovingFramePreparation();
+    readyArrivals();
 }
 
 void FramePipeline::beginScene(bool clear) const {
@@ -228,6 +234,16 @@ void FramePipeline::queueMovingFramePreparation() {
         startPreparation(true, false);
 }
 
+void FramePipeline::readyArrivals() {
+    // A preparation under way looks again when it is done.
+    if (!m_preparation.running && awaitReadying())
+        startPreparation(false, false);
+}
+
+bool FramePipeline::awaitReadying() const {
+    return std::ranges::any_of(objectOrder(), [](AbstractRenderedObject* object) { return object->awaitsReadying(); });
+}
+
 void FramePipeline::holdFirstFrames(bool still) {
     if (std::exchange(m_preparation.decided, true))
         return;
@@ -296,6 +312,13 @@ void FramePipeline::prepareNextStep() {
         // The first frames, moving ones, are drawn while still frames are prepared for.
         startPreparation(false, false);
         m_view.update();
+    } else if (awaitReadying()) {
+        // Data that arrived meanwhile, or have more to take in, are readied anew, for still frames and for moving ones
+        // in turn: a part of them taken in by each readying for still frames, then drawn as moving frames draw.
+        if (m_preparation.holding)
+            m_view.update();
+        m_preparation.holding = false;
+        startPreparation(!m_preparation.moving, false);
     } else {
         if (m_preparation.holding)
             m_view.update();
@@ -540,9 +563,14 @@ void FramePipeline::drawNextPiece() {
     if (m_pieces.matrix != m_rig.camera().screenMatrix() || m_pieces.buffer->size() != deviceSize()) {
         abandonPieces();
     } else if (lastPieceDone()) {
-        if (drawPiece()) {
+        // A piece between events is on show as the frames are.
+        ShaderPass::setArrivalsWait(true);
+        const bool drawn = drawPiece();
+        ShaderPass::setArrivalsWait(false);
+        if (drawn) {
             m_pieces.fence = gl().glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
             gl().glFlush();
+            readyArrivals();
         } else {
             keepPieces();
         }

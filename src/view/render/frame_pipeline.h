@@ -54,6 +54,9 @@ public:
     void setExtensionSource(std::function<Extensions()> source) { m_extensions = std::move(source); }
     /// The last frame drew large objects coarsely.
     bool lastFrameMoving() const { return m_lastMoving; }
+    /// Objects left data out of the last frames until the view has readied the driver's code for them
+    /// (`AbstractRenderedObject::awaitsReadying`).
+    bool awaitReadying() const;
     /// The objects are being drawn in pieces for a still frame.
     bool isDrawingPieces() const { return m_pieces.running; }
     /// The context is being readied for frames between events: draws into a pixel of its own, none on show.
@@ -141,6 +144,9 @@ private:
     /// After a still frame that linked programs not yet drawn with as a moving frame draws, has the driver make what
     /// it needs of them for that, which it would otherwise make in the first frame of the next drag.
     void queueMovingFramePreparation();
+    /// After a frame or a piece on show: where objects await a readying for data that arrived, readies still frames
+    /// anew, unless a preparation is under way, which looks again once it is done.
+    void readyArrivals();
     /// At a new context's first frame: whether to hold it and those after it until the context is prepared for them.
     /// A still frame, which a capture or a pick waits for, is never held.
     void holdFirstFrames(bool still);

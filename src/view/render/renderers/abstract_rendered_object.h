@@ -32,6 +32,11 @@ public:
     /// before it draws, such as room on the card for all the pieces. A part at a call, each short where it can be:
     /// returns whether calls are left.
     virtual bool prepareStill() { return false; }
+    /// Data that have arrived (a mesh's new textures, say) and whose first draw would have the driver make new code
+    /// wait, while frames on show leave them out (`ShaderPass::arrivalsWait`), for the view to ready its frames anew,
+    /// for still frames and for moving ones in turn: a readying for still frames takes a part of them in, the next
+    /// for moving frames draws it so too, and the renderer asks for a frame once all are in.
+    virtual bool awaitsReadying() const { return false; }
     /// Labels and handles, after all renderers have drawn.
     virtual void paint(const QvRenderAreaCamera&, QPainter*) {}
 
