@@ -237,7 +237,7 @@ void FramePipeline::queueMovingFramePreparation() {
 void FramePipeline::readyArrivals() {
     // A preparation under way looks again when it is done.
     if (!m_preparation.running && awaitReadying())
-        startPreparation(false, false);
+        startPreparation(false, false, true);
 }
 
 bool FramePipeline::awaitReadying() const {
@@ -252,10 +252,11 @@ void FramePipeline::holdFirstFrames(bool still) {
         startPreparation(true, true);
 }
 
-void FramePipeline::startPreparation(bool moving, bool thenStill) {
+void FramePipeline::startPreparation(bool moving, bool thenStill, bool objectsOnly) {
     m_preparation.running = true;
     m_preparation.moving = moving;
     m_preparation.thenStill = thenStill;
+    m_preparation.objectsOnly = objectsOnly;
     m_preparation.step = 0;
     m_preparationTurn.start();
 }
@@ -318,7 +319,7 @@ void FramePipeline::prepareNextStep() {
         if (m_preparation.holding)
             m_view.update();
         m_preparation.holding = false;
-        startPreparation(!m_preparation.moving, false);
+        startPreparation(!m_preparation.moving, false, true);
     } else {
         if (m_preparation.holding)
             m_view.update();
@@ -352,6 +353,8 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
         gl().glDisable(GL_DEPTH_TEST);
         return true;
     }
+    if (m_preparation.objectsOnly)
+        return false;
     step -= stepsPerObject * order.size();
     switch (step) {
     case 0:

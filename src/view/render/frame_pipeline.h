@@ -151,8 +151,8 @@ private:
     /// A still frame, which a capture or a pick waits for, is never held.
     void holdFirstFrames(bool still);
     /// Prepares for moving frames or still ones from the first step, at the next turn of the event loop; for still
-    /// frames after moving ones if `thenStill`.
-    void startPreparation(bool moving, bool thenStill);
+    /// frames after moving ones if `thenStill`; only the objects' draws if `objectsOnly`.
+    void startPreparation(bool moving, bool thenStill, bool objectsOnly = false);
     /// Ends the preparation and the holding of frames.
     void stopPreparation();
     void prepareNextStep();
@@ -207,8 +207,9 @@ private:
         bool running = false;
         bool moving = true; ///< The frames prepared for.
         bool thenStill = false;
-        std::size_t step = 0; ///< The next.
-        bool again = false;   ///< The step just taken has more to do at the next.
+        bool objectsOnly = false; ///< For data that arrived: the passes, copies and overlays are ready already.
+        std::size_t step = 0;     ///< The next.
+        bool again = false;       ///< The step just taken has more to do at the next.
     } m_preparation;
     /// Each step of the preparation at a turn of its own, after the window's other steps that wait for one.
     LaterTurn m_preparationTurn;
