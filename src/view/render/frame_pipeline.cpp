@@ -559,6 +559,9 @@ void FramePipeline::drawNextPiece() {
         m_pieceTimer.stop();
         return;
     }
+    // Data readied meanwhile ask for the pieces anew once they are in: those drawn before would be drawn again.
+    if (m_preparation.running && m_preparation.objectsOnly)
+        return;
     // Whoever was drawing into another context gets it back.
     QOpenGLContext* previous = QOpenGLContext::currentContext();
     QSurface* surface = previous ? previous->surface() : nullptr;
