@@ -52,6 +52,21 @@ void logCapabilities() {
              << "OpenGL max anisotropy: (" << std::fixed << GlTexture::maximumAnisotropy() << ").\n";
 }
 
+/// Has the draws into the bound framebuffer while it lives write no colours, and puts back where they wrote before.
+/// Whatever draws into another framebuffer meanwhile (a painter's glyph cache, say) writes as it would.
+class ScopedNoColours {
+public:
+    ScopedNoColours() {
+        gl().glGetIntegerv(GL_DRAW_BUFFER, &m_buffer);
+        gl().glDrawBuffer(GL_NONE);
+    }
+    ~ScopedNoColours() { gl().glDrawBuffer(GLenum(m_buffer)); }
+    Q_DISABLE_COPY_MOVE(ScopedNoColours)
+
+private:
+    GLint m_buffer = GL_NONE;
+};
+
 } // namespace
 
 FramePipeline::FramePipeline(QOpenGLWidget& view, CameraRig& rig, RendererRegistry& registry,
@@ -66,8 +81,8 @@ FramePipeline::FramePipeline(QOpenGLWidget& view, CameraRig& rig, RendererRegist
 // With the view's context current, where it has one.
 FramePipeline::~FramePipeline() {
     m_rig.depthBuffer().defer({});
-    if (m_pieces.fence && QOpenGLContext::currentContext())
-        gl().glDeleteSync(m_pieces.fence);
+    if (QOpenGLContext::currentContext())
+        dropFence();
 }
 
 void FramePipeline::initialize() {
@@ -258,6 +273,7 @@ void FramePipeline::startPreparation(bool moving, bool thenStill, bool objectsOn
     m_preparation.thenStill = thenStill;
     m_preparation.objectsOnly = objectsOnly;
     m_preparation.step = 0;
+    m_preparation.unwritten = false;
     m_preparationTurn.start();
 }
 
@@ -331,24 +347,32 @@ void FramePipeline::prepareNextStep() {
 bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, QOpenGLFramebufferObject& target) {
     const bool moving = m_preparation.moving;
     const std::vector<AbstractRenderedObject*> order = objectOrder();
-    // For still frames, each object is drawn as moving frames draw it, then readied for its pieces, then drawn as the
-    // first piece of a still frame draws it: the driver's code is made for the state in the first step, which costs the
-    // same whatever is drawn, and the first piece's work is shared between the other two.
-    const std::size_t stepsPerObject = moving ? 1 : 3;
+    // For moving frames, each object's buffers are made, then it is drawn as moving frames draw it. For still frames,
+    // each object is drawn as moving frames draw it, then readied for its pieces, then drawn as the first piece of a
+    // still frame draws it: the driver's code is made for the state in the first step, which costs the same whatever
+    // is drawn, and the first piece's work is shared between the other two.
+    enum Part : std::size_t { kBuffers, kMovingDraw, kStillPreparation, kFirstPiece };
+    const std::size_t stepsPerObject = moving ? 2 : 3;
     if (step < stepsPerObject * order.size()) {
         AbstractRenderedObject& object = *order[step / stepsPerObject];
-        const std::size_t part = step % stepsPerObject;
-        if (part == 1) {
+        const std::size_t part = step % stepsPerObject + (moving ? kBuffers : kMovingDraw);
+        if (part == kBuffers) {
+            m_preparation.again = object.prepareBuffers();
+            return true;
+        }
+        if (part == kStillPreparation) {
             m_preparation.again = object.prepareStill();
             return true;
         }
         const ScopedCapability roundPoints(GL_POINT_SPRITE);
         gl().glEnable(GL_DEPTH_TEST);
-        ShaderPass::setMovingFrame(part == 0);
-        if (part == 0)
-            object.render(m_rig.camera());
-        else
-            object.renderPiece(m_rig.camera(), 0);
+        ShaderPass::setMovingFrame(part == kMovingDraw);
+        prepareDraw([&] {
+            if (part == kMovingDraw)
+                object.render(m_rig.camera());
+            else
+                object.renderPiece(m_rig.camera(), 0);
+        });
         ShaderPass::setMovingFrame(moving);
         gl().glDisable(GL_DEPTH_TEST);
         return true;
@@ -358,10 +382,10 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
     step -= stepsPerObject * order.size();
     switch (step) {
     case 0:
-        drawLastingPasses(extensions);
+        prepareDraw([&] { drawLastingPasses(extensions); });
         return true;
     case 1:
-        drawLiveScene(extensions);
+        prepareDraw([&] { drawLiveScene(extensions); });
         return true;
     case 2:
         // The driver clears the buffer of a still frame's pieces as it makes it, which the frame that starts them
@@ -386,8 +410,23 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
     const std::size_t parts = overlayParts(extensions);
     if (step >= kRounds * parts)
         return false;
-    paintOverlays(device, extensions, step % parts);
+    prepareDraw([&] { paintOverlays(device, extensions, step % parts); });
     return true;
+}
+
+// The first draw of a program in a state has the driver make the code of its vertex stage, of its set-up and of its
+// fragment stage for that state, in one call. Where the draw writes neither colours nor depths, the fragment stage's
+// code is small: so the driver makes the other two in a first step, and the fragment stage's code for the state in a
+// second.
+void FramePipeline::prepareDraw(const std::function<void()>& draw) {
+    if (std::exchange(m_preparation.unwritten, !m_preparation.unwritten)) {
+        draw();
+        return;
+    }
+    const ScopedNoColours noColours;
+    const ScopedCapability noDepths(GL_DEPTH_TEST, false);
+    draw();
+    m_preparation.again = true;
 }
 
 void FramePipeline::drawBackground() {
@@ -568,16 +607,17 @@ void FramePipeline::drawNextPiece() {
     m_view.makeCurrent();
     if (m_pieces.matrix != m_rig.camera().screenMatrix() || m_pieces.buffer->size() != deviceSize()) {
         abandonPieces();
-    } else if (lastPieceDone()) {
+    } else if (driverFinished(m_pieces.fence)) {
         // A piece between events is on show as the frames are.
         ShaderPass::setArrivalsWait(true);
         const bool drawn = drawPiece();
         ShaderPass::setArrivalsWait(false);
         if (drawn) {
-            m_pieces.fence = gl().glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            m_pieces.fence = std::exchange(m_pieces.lastFence, gl().glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
             gl().glFlush();
             readyArrivals();
-        } else {
+        } else if (driverFinished(m_pieces.lastFence)) {
+            // The frame that starts from the pieces' buffer would otherwise wait for the last of them.
             keepPieces();
         }
     }
@@ -613,18 +653,19 @@ void FramePipeline::abandonPieces() {
     m_pieceTimer.stop();
 }
 
-bool FramePipeline::lastPieceDone() {
-    if (!m_pieces.fence)
+bool FramePipeline::driverFinished(GLsync& fence) {
+    if (!fence)
         return true;
-    if (gl().glClientWaitSync(m_pieces.fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0) == GL_TIMEOUT_EXPIRED)
+    if (gl().glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0) == GL_TIMEOUT_EXPIRED)
         return false;
-    dropFence();
+    gl().glDeleteSync(std::exchange(fence, nullptr));
     return true;
 }
 
 void FramePipeline::dropFence() {
-    if (m_pieces.fence)
-        gl().glDeleteSync(std::exchange(m_pieces.fence, nullptr));
+    for (GLsync* fence : {&m_pieces.fence, &m_pieces.lastFence})
+        if (*fence)
+            gl().glDeleteSync(std::exchange(*fence, nullptr));
 }
 
 void FramePipeline::drawLastingPasses(const Extensions& extensions) {

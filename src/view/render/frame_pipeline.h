@@ -101,15 +101,16 @@ private:
     void sizePiecesBuffer();
     /// Draws the next piece into the pieces' buffer; false when none is left.
     bool drawPiece();
-    /// Draws the next piece once the driver has finished the one before, and keeps the objects when all are drawn.
+    /// Draws the next piece once the driver has finished the one before the last, so that it rasterises a piece while
+    /// the next is set up, and keeps the objects when all are drawn.
     void drawNextPiece();
     /// Draws every piece left now, where they are drawn for the current camera.
     void finishPieces();
     /// Makes the finished pieces the kept objects.
     void keepPieces();
     void abandonPieces();
-    /// Whether the driver has finished what was given to it up to the last piece.
-    bool lastPieceDone();
+    /// Whether the driver has finished what was given to it up to `fence`, which it then deletes; true without one.
+    bool driverFinished(GLsync& fence);
     /// With the view's context current.
     void dropFence();
     void drawLastingPasses(const Extensions& extensions);
@@ -156,11 +157,14 @@ private:
     /// Ends the preparation and the holding of frames.
     void stopPreparation();
     void prepareNextStep();
-    /// Draws into `target`, one pixel bound with its viewport, what a frame draws at step `step`: each object, then
-    /// the lasting passes, the live scene, the pieces' buffer, the copies of the kept scene and of the depths, and
-    /// each part of the overlays. False past the last step; sets `m_preparation.again` where the step is to be taken
-    /// again.
+    /// Draws into `target`, one pixel bound with its viewport, what a frame draws at step `step`: each object (for
+    /// moving frames, its buffers made first), then the lasting passes, the live scene, the pieces' buffer, the copies
+    /// of the kept scene and of the depths, and each part of the overlays. False past the last step; sets
+    /// `m_preparation.again` where the step is to be taken again.
     bool prepareStep(std::size_t step, const Extensions& extensions, QOpenGLFramebufferObject& target);
+    /// Draws with `draw` writing no colours and testing no depths, and sets `m_preparation.again`; at the step taken
+    /// again, as a frame draws.
+    void prepareDraw(const std::function<void()>& draw);
     /// A moving frame of the background alone.
     void drawBackground();
 
@@ -192,10 +196,11 @@ private:
     struct Pieces {
         std::unique_ptr<QOpenGLFramebufferObject> buffer;
         QMatrix4x4 matrix;
-        bool running = false;   ///< For `matrix`. The buffer stays for the next still frame.
-        std::size_t object = 0; ///< In `objectOrder()`.
-        std::size_t piece = 0;  ///< The next to draw, of that object.
-        GLsync fence = nullptr; ///< After the last piece drawn.
+        bool running = false;       ///< For `matrix`. The buffer stays for the next still frame.
+        std::size_t object = 0;     ///< In `objectOrder()`.
+        std::size_t piece = 0;      ///< The next to draw, of that object.
+        GLsync fence = nullptr;     ///< After the piece before the last one drawn.
+        GLsync lastFence = nullptr; ///< After the last piece drawn.
     } m_pieces;
     QTimer m_pieceTimer;
     /// The first draws of a program in a state are slow: a context is prepared for them one thing at a time, between
@@ -210,6 +215,7 @@ private:
         bool objectsOnly = false; ///< For data that arrived: the passes, copies and overlays are ready already.
         std::size_t step = 0;     ///< The next.
         bool again = false;       ///< The step just taken has more to do at the next.
+        bool unwritten = false;   ///< The step just taken drew without writing, and is to draw again writing.
     } m_preparation;
     /// Each step of the preparation at a turn of its own, after the window's other steps that wait for one.
     LaterTurn m_preparationTurn;

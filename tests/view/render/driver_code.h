@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace support {
 
 /// The functions that the driver has made so far on any thread; zero throughout with a driver that makes none.
 std::uint64_t driverFunctionsMade();
+/// The names of those functions from the `first`, in the order made.
+std::vector<std::string> driverFunctionNames(std::uint64_t first = 0);
 
 } // namespace support

@@ -585,6 +585,70 @@ TEST_F(RenderArea, ANewViewMakesNoDriverCodeToKeepItsSceneOrReadItsDepths) {
     EXPECT_EQ(fresh.grabFramebuffer().convertToFormat(QImage::Format_RGB32), fresh.capture());
 }
 
+/// Notes, for each draw of its dot, whether that wrote colours, and the names of the functions that the driver made in
+/// it.
+class DrawProbe final : public RenderAreaExtension {
+public:
+    DrawProbe() { m_dot.assign({QVector3D(0, 0, -3)}); }
+
+    void renderPass(GlPass pass, const QvRenderAreaCamera& camera) override {
+        if (pass != GlPass::Drawing)
+            return;
+        GLint buffer = GL_NONE;
+        gl().glGetIntegerv(GL_DRAW_BUFFER, &buffer);
+        const std::uint64_t before = driverFunctionsMade();
+        PrimitivePass(camera, {kSite}).drawDots(m_dot, {0, 1}, 9, Qt::magenta);
+        draws.push_back({buffer != GL_NONE, driverFunctionNames(before)});
+    }
+
+    struct Draw {
+        bool writes;
+        std::vector<std::string> made;
+    };
+    std::vector<Draw> draws;
+
+private:
+    VertexBuffer m_dot;
+};
+
+bool makesAVertexStage(const DrawProbe::Draw& draw) {
+    return std::ranges::any_of(draw.made, [](const std::string& name) { return name.find("vs") != std::string::npos; });
+}
+
+// The first draw of a program in a state has the driver make the code of its vertex stage, of its set-up and of the
+// fragment stage for that state, all in one call, which held a turn of the readying up to a tenth of a second. The
+// readying draws each thing first writing no colours, which has the driver make the vertex stage's code and only a
+// small fragment stage, and then as frames draw it, which makes the fragment stage's code for their state alone. The
+// frames after the readying make no code.
+TEST_F(RenderArea, ANewViewMakesAProgramsVertexStageApartFromItsFragmentStage) {
+    view.reset(); // Only the new view draws.
+    model.setRenderPointSize(1);
+    project->addPointCloud(gridCloud(120));
+    CountingView fresh(&csHandler, project, &model);
+    DrawProbe probe;
+    fresh.addExtension(&probe);
+    ASSERT_TRUE(showCloudsUntilStill(fresh));
+    ASSERT_TRUE(waitUntil([&] { return !fresh.isReadyingFrames(); }));
+    const std::vector<DrawProbe::Draw> readying = probe.draws;
+    ASSERT_FALSE(readying.empty());
+    if (!makesAVertexStage(readying.front()))
+        GTEST_SKIP() << "The driver makes no code of its own, or names it otherwise";
+    EXPECT_FALSE(readying.front().writes);
+    for (std::size_t at = 0; at < readying.size(); ++at) {
+        SCOPED_TRACE(at);
+        EXPECT_FALSE(readying[at].writes && makesAVertexStage(readying[at]));
+    }
+    EXPECT_TRUE(
+        std::ranges::any_of(readying, [](const DrawProbe::Draw& draw) { return draw.writes && !draw.made.empty(); }));
+
+    const std::uint64_t ready = driverFunctionsMade();
+    fresh.requestFrame();
+    ASSERT_TRUE(waitUntil([&] { return probe.draws.size() > readying.size() && probe.draws.back().writes; }));
+    EXPECT_TRUE(fresh.rig().nearestDepth({200, 150}, 3));
+    EXPECT_EQ(driverFunctionNames(ready), std::vector<std::string>());
+    EXPECT_EQ(fresh.grabFramebuffer().convertToFormat(QImage::Format_RGB32), fresh.capture());
+}
+
 TEST_F(RenderArea, TabsAndTheWorldCentreAreAnnouncedBeforeTheCameraFlies) {
     project->addMesh(squareMesh());
     QString log;

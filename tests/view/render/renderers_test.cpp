@@ -356,9 +356,9 @@ TEST_F(Renderers, TheRoomOfALargeCloudsStillFrameIsMadeABufferAtACall) {
 TEST_F(Renderers, ACloudOfOnePieceDrawsAllItsPointsInIt) {
     // Another object's pieces have the still frame drawn piece by piece, this cloud's one among them.
     model.setRenderPointSize(1);
-    const auto cloud = gridCloud(390);
+    const auto cloud = gridCloud(273); // 299,209 points, nearly all that one piece holds.
     PointCloudRender& renderer = showCloud(cloud, 20);
-    ASSERT_GT(cloud->size(), PointCloudRender::kPiecePoints);
+    ASSERT_LE(cloud->size(), PointCloudRender::kOnePiecePoints);
     ASSERT_EQ(renderer.pieceCount(), 1u);
     // Deleting points and undoing it brings every point back, all of them to be uploaded again.
     cloud->setSelected(std::vector<std::size_t>{0, 1, 2}, true);
@@ -769,6 +769,32 @@ TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStill
     release(*view, QPointF(215, 150));
     ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
     EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
+}
+
+// A volume's first draw uploaded both of its surfaces whole, in the same turn as the driver made the code of its
+// program. Its buffers are made ahead, a surface at a call, and its next frame then draws the same from them.
+TEST_F(Renderers, AVolumesBuffersAreMadeAheadASurfaceAtACall) {
+    const auto volume = hillVolume(40);
+    project->addVolume(volume);
+    view->renderVolumes(false);
+    lookFrom(12);
+    const QImage shown = view->capture();
+    VolumeRender& renderer = *view->volumeRenderer(volume.get());
+    Q_EMIT volume->meshAfter->cloudModelChanged(); // Its buffers are made anew.
+    view->makeCurrent();
+    std::vector<std::uint64_t> uploaded;
+    for (bool more = true; more;) {
+        const std::uint64_t start = glStatistics().uploadedBytes;
+        more = renderer.prepareBuffers();
+        uploaded.push_back(glStatistics().uploadedBytes - start);
+    }
+    const std::uint64_t surface = 3 * volume->meshAfter->triangleCount() * (12 + 3 + 4); // Positions, colours, heights.
+    EXPECT_EQ(uploaded, std::vector<std::uint64_t>(2, surface));
+    EXPECT_FALSE(renderer.prepareBuffers());
+    view->doneCurrent();
+    const std::uint64_t prepared = glStatistics().uploadedBytes;
+    EXPECT_EQ(view->capture(), shown);
+    EXPECT_LT(glStatistics().uploadedBytes - prepared, surface); // Its border alone.
 }
 
 TEST_F(Renderers, AVolumeShowsFillAndCutOnTheirSides) {

@@ -32,6 +32,9 @@ public:
     /// before it draws, such as room on the card for all the pieces. A part at a call, each short where it can be:
     /// returns whether calls are left.
     virtual bool prepareStill() { return false; }
+    /// With the view's context current: makes ahead, without drawing, what its first frame would make before it draws,
+    /// such as its buffers on the card. A part at a call, as `prepareStill` makes them.
+    virtual bool prepareBuffers() { return false; }
     /// Data that have arrived (a mesh's new textures, say) and whose first draw would have the driver make new code
     /// wait, while frames on show leave them out (`ShaderPass::arrivalsWait`), for the view to ready its frames anew,
     /// for still frames and for moving ones in turn: a readying for still frames takes a part of them in, the next

@@ -110,7 +110,12 @@ bool MeshRender::textureDrawn(std::size_t index) const {
 }
 
 void MeshRender::showReadiedTextures() {
-    if (!ShaderPass::isReadying() || !ShaderPass::isMovingFrame())
+    // A readying draw that writes no colours has the driver make all its code but the fragment stage's, which reads the
+    // textures.
+    GLint colours = GL_NONE;
+    if (ShaderPass::isReadying())
+        gl().glGetIntegerv(GL_DRAW_BUFFER, &colours);
+    if (!ShaderPass::isReadying() || !ShaderPass::isMovingFrame() || colours == GL_NONE)
         return;
     m_movingUnready = false;
     if (!m_arrived.empty() || std::ranges::all_of(m_shown, [](bool shown) { return shown; }))

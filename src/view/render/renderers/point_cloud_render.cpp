@@ -88,9 +88,7 @@ std::size_t PointCloudRender::pieceCount() {
 void PointCloudRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) {
     ShaderPass pass("point_cloud", camera, {origin(), true, modelMatrix()});
     prepare(pass, false);
-    // A cloud of one piece is drawn whole in it, however many points that piece holds.
-    const std::size_t last = pieceCount() == 1 ? m_data->visibleCount() : (piece + 1) * kPiecePoints;
-    m_data->drawPart(pass, piece * kPiecePoints, last);
+    m_data->drawPart(pass, piece * kPiecePoints, (piece + 1) * kPiecePoints);
     prepareMoving(piece, pieceCount());
 }
 

@@ -48,9 +48,11 @@ public:
 
     /// Of a piece of a still frame: about what a moving frame draws.
     static constexpr std::size_t kPiecePoints = 300'000;
-    /// A cloud of up to this many drawn points has one piece: its still frame is quick enough at once, and in pieces
-    /// would come later.
-    static constexpr std::size_t kOnePiecePoints = 1'000'000;
+    /// A cloud of up to this many drawn points has one piece. A larger one is drawn in pieces even where the whole
+    /// still frame would come a little sooner at once: a software renderer sets up every point of a draw on the
+    /// window's thread, so that a cloud of some hundred thousand points drawn whole would hold the window for longer
+    /// than a piece.
+    static constexpr std::size_t kOnePiecePoints = kPiecePoints;
 
 private:
     /// Uploads what has changed, and sets up `pass` for the still or the moving thinning.

@@ -9,6 +9,8 @@
 
 #include <tbb/parallel_for.h>
 
+#include <algorithm>
+
 namespace {
 
 /// The upright edges and the two rims, with the rims and the upper end of each edge raised by `lift`.
@@ -162,6 +164,15 @@ void VolumeRender::uploadCoarse(Surface& surface) {
            [&](std::size_t at) { return std::size_t{surface.coarseCorners[at]}; });
     surface.coarseIndices.upload(arrived.triangles);
     surface.coarseTriangles = arrived.triangles.size();
+}
+
+bool VolumeRender::prepareBuffers() {
+    const auto pending = [](const Surface& surface) { return !surface.whole.positions.exists(); };
+    const auto next = std::ranges::find_if(m_surfaces, pending);
+    if (next == m_surfaces.end())
+        return false;
+    upload(*next);
+    return std::any_of(std::next(next), m_surfaces.end(), pending);
 }
 
 void VolumeRender::render(const QvRenderAreaCamera& camera) {

@@ -39,6 +39,8 @@ public:
 
     bool isVisible() const override { return AbstractRenderedObject::isVisible() && m_volume->isRendered(); }
     void render(const QvRenderAreaCamera& camera) override;
+    /// A surface's buffers at a call.
+    bool prepareBuffers() override;
     void paint(const QvRenderAreaCamera& camera, QPainter* painter) override;
     /// Not lifted.
     Eigen::AlignedBox3d boundingBox() const override { return m_box; }
