@@ -122,6 +122,9 @@ void FramePipeline::draw(const Extensions& extensions, bool still) {
         return;
     m_view.makeCurrent();
     holdFirstFrames(still);
+    // What frames and pieces on show drew may lack what they left out.
+    if (still && awaitReadying())
+        invalidateScene();
     // Whoever waits for a frame gets it whole, and the driver makes what it needs for it now.
     if (still && m_preparation.holding)
         stopPreparation();
@@ -133,8 +136,10 @@ void FramePipeline::draw(const Extensions& extensions, bool still) {
     m_lastMoving = !still && (m_navigation.isCameraMoving() || m_preparation.holding ||
                               (!keptObjectsHold(false) && drawsInPieces()));
     ShaderPass::setMovingFrame(m_lastMoving);
+    ShaderPass::setArrivalsWait(!still && !m_navigation.panorama());
     lastingScene(extensions);
     drawLiveScene(extensions);
+    ShaderPass::setArrivalsWait(false);
     // Labels painted over a moving frame may be placed less finely too.
     paintOverlays(m_view, extensions);
     ShaderPass::setMovingFrame(false);
@@ -143,6 +148,7 @@ void FramePipeline::draw(const Extensions& extensions, bool still) {
     deleteAbandonedGlObjects();
     if (!m_lastMoving)
         queueMovingFramePreparation();
+    readyArrivals();
 }
 
 void FramePipeline::beginScene(bool clear) const {
@@ -243,6 +249,16 @@ void FramePipeline::queueMovingFramePreparation() {
         startPreparation(true, false);
 }
 
+void FramePipeline::readyArrivals() {
+    // A preparation under way looks again when it is done.
+    if (!m_preparation.running && awaitReadying())
+        startPreparation(false, false, true);
+}
+
+bool FramePipeline::awaitReadying() const {
+    return std::ranges::any_of(objectOrder(), [](AbstractRenderedObject* object) { return object->awaitsReadying(); });
+}
+
 void FramePipeline::holdFirstFrames(bool still) {
     if (std::exchange(m_preparation.decided, true))
         return;
@@ -251,10 +267,11 @@ void FramePipeline::holdFirstFrames(bool still) {
         startPreparation(true, true);
 }
 
-void FramePipeline::startPreparation(bool moving, bool thenStill) {
+void FramePipeline::startPreparation(bool moving, bool thenStill, bool objectsOnly) {
     m_preparation.running = true;
     m_preparation.moving = moving;
     m_preparation.thenStill = thenStill;
+    m_preparation.objectsOnly = objectsOnly;
     m_preparation.step = 0;
     m_preparation.unwritten = false;
     m_preparationTurn.start();
@@ -312,6 +329,13 @@ void FramePipeline::prepareNextStep() {
         // The first frames, moving ones, are drawn while still frames are prepared for.
         startPreparation(false, false);
         m_view.update();
+    } else if (awaitReadying()) {
+        // Data that arrived meanwhile, or have more to take in, are readied anew, for still frames and for moving ones
+        // in turn: a part of them taken in by each readying for still frames, then drawn as moving frames draw.
+        if (m_preparation.holding)
+            m_view.update();
+        m_preparation.holding = false;
+        startPreparation(!m_preparation.moving, false, true);
     } else {
         if (m_preparation.holding)
             m_view.update();
@@ -353,6 +377,8 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
         gl().glDisable(GL_DEPTH_TEST);
         return true;
     }
+    if (m_preparation.objectsOnly)
+        return false;
     step -= stepsPerObject * order.size();
     switch (step) {
     case 0:
@@ -572,6 +598,9 @@ void FramePipeline::drawNextPiece() {
         m_pieceTimer.stop();
         return;
     }
+    // Data readied meanwhile ask for the pieces anew once they are in: those drawn before would be drawn again.
+    if (m_preparation.running && m_preparation.objectsOnly)
+        return;
     // Whoever was drawing into another context gets it back.
     QOpenGLContext* previous = QOpenGLContext::currentContext();
     QSurface* surface = previous ? previous->surface() : nullptr;
@@ -579,9 +608,14 @@ void FramePipeline::drawNextPiece() {
     if (m_pieces.matrix != m_rig.camera().screenMatrix() || m_pieces.buffer->size() != deviceSize()) {
         abandonPieces();
     } else if (driverFinished(m_pieces.fence)) {
-        if (drawPiece()) {
+        // A piece between events is on show as the frames are.
+        ShaderPass::setArrivalsWait(true);
+        const bool drawn = drawPiece();
+        ShaderPass::setArrivalsWait(false);
+        if (drawn) {
             m_pieces.fence = std::exchange(m_pieces.lastFence, gl().glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
             gl().glFlush();
+            readyArrivals();
         } else if (driverFinished(m_pieces.lastFence)) {
             // The frame that starts from the pieces' buffer would otherwise wait for the last of them.
             keepPieces();

@@ -54,6 +54,9 @@ public:
     void setExtensionSource(std::function<Extensions()> source) { m_extensions = std::move(source); }
     /// The last frame drew large objects coarsely.
     bool lastFrameMoving() const { return m_lastMoving; }
+    /// Objects left data out of the last frames until the view has readied the driver's code for them
+    /// (`AbstractRenderedObject::awaitsReadying`).
+    bool awaitReadying() const;
     /// The objects are being drawn in pieces for a still frame.
     bool isDrawingPieces() const { return m_pieces.running; }
     /// The context is being readied for frames between events: draws into a pixel of its own, none on show.
@@ -142,12 +145,15 @@ private:
     /// After a still frame that linked programs not yet drawn with as a moving frame draws, has the driver make what
     /// it needs of them for that, which it would otherwise make in the first frame of the next drag.
     void queueMovingFramePreparation();
+    /// After a frame or a piece on show: where objects await a readying for data that arrived, readies still frames
+    /// anew, unless a preparation is under way, which looks again once it is done.
+    void readyArrivals();
     /// At a new context's first frame: whether to hold it and those after it until the context is prepared for them.
     /// A still frame, which a capture or a pick waits for, is never held.
     void holdFirstFrames(bool still);
     /// Prepares for moving frames or still ones from the first step, at the next turn of the event loop; for still
-    /// frames after moving ones if `thenStill`.
-    void startPreparation(bool moving, bool thenStill);
+    /// frames after moving ones if `thenStill`; only the objects' draws if `objectsOnly`.
+    void startPreparation(bool moving, bool thenStill, bool objectsOnly = false);
     /// Ends the preparation and the holding of frames.
     void stopPreparation();
     void prepareNextStep();
@@ -206,9 +212,10 @@ private:
         bool running = false;
         bool moving = true; ///< The frames prepared for.
         bool thenStill = false;
-        std::size_t step = 0;   ///< The next.
-        bool again = false;     ///< The step just taken has more to do at the next.
-        bool unwritten = false; ///< The step just taken drew without writing, and is to draw again writing.
+        bool objectsOnly = false; ///< For data that arrived: the passes, copies and overlays are ready already.
+        std::size_t step = 0;     ///< The next.
+        bool again = false;       ///< The step just taken has more to do at the next.
+        bool unwritten = false;   ///< The step just taken drew without writing, and is to draw again writing.
     } m_preparation;
     /// Each step of the preparation at a turn of its own, after the window's other steps that wait for one.
     LaterTurn m_preparationTurn;

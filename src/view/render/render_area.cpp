@@ -506,9 +506,9 @@ void QvRenderArea::releaseResizeCopy() {
 }
 
 // `repaint` would not do: Qt postpones it when the window was composed a moment ago. What is drawn for a pick or a
-// capture is the still scene.
+// capture is the still scene, with everything that frames on show may still leave out.
 void QvRenderArea::drawPendingFrame() {
-    if ((m_framePending || m_pipeline->lastFrameMoving()) && m_pipeline->hasFrame()) {
+    if ((m_framePending || m_pipeline->lastFrameMoving() || m_pipeline->awaitReadying()) && m_pipeline->hasFrame()) {
         m_framePending = false;
         m_pipeline->draw(extensions(), true);
     }

@@ -360,6 +360,41 @@ TEST_F(RenderArea, FramesAfterTexturesArriveBetweenHoversStartFromTheKeptScene) 
     EXPECT_EQ(probe->log, "v^");
 }
 
+// The driver makes its code for a texture at the first draw that reads it, which for a large mesh is a frame of its
+// own. A texture that arrives is drawn by the frames on show only once that code has been made at readying steps, a
+// copy of the texture at each, and the frames meanwhile show the mesh's own colours.
+TEST_F(RenderArea, ATextureThatArrivesIsDrawnOnShowOnlyOnceTheDriverHasItsCode) {
+    const QImage atlas = fourColorImage().scaled(256, 256);
+    project->addMesh(texturedSquare(atlas));
+    model.setRenderTexture(false);
+    view->renderMeshes(false);
+    lookFrom(40);
+    const Eigen::Vector3d corner(-5, -5, 0);
+    const QRgb plain = colorAt(corner);
+    const auto onShow = [&] {
+        const QImage frame = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        const QPointF pixel = placeOf(corner) * view->devicePixelRatioF();
+        return frame.pixel(int(pixel.x()), int(pixel.y()));
+    };
+    model.setRenderTexture(true);
+    EXPECT_EQ(onShow(), plain);
+    QThreadPool::globalInstance()->waitForDone();
+    const std::uint64_t before = driverFunctionsMade();
+    std::uint64_t madeOnShow = 0;
+    std::vector<QRgb> shown;
+    ASSERT_TRUE(waitUntil([&] {
+        const std::uint64_t made = driverFunctionsMade();
+        shown.push_back(onShow());
+        madeOnShow += driverFunctionsMade() - made;
+        return shown.back() != plain;
+    })) << "the texture never came on show";
+    if (driverFunctionsMade() == before)
+        GTEST_SKIP() << "The driver makes no code of its own";
+    EXPECT_GT(shown.size(), 1u) << "the frame after the texture's arrival drew it at once";
+    EXPECT_EQ(madeOnShow, 0u);
+    EXPECT_EQ(shown.back(), colorAt(corner));
+}
+
 // A layout resizes a view several times in a row as a window opens or as a project's views go; each frame of a large
 // site takes seconds.
 TEST_F(RenderArea, ResizesInARowDrawOneFrameOnceTheyAreDone) {

@@ -33,6 +33,7 @@ constexpr std::array<AttributeFormat, 6> kAttributes{{{"vertexPosition", 3, GL_F
 float devicePixelRatio = 1;
 bool movingFrame = false;
 bool readying = false;
+bool arrivalsWaiting = false;
 std::uint64_t drawnVertexCount = 0;
 /// Of each draw while readying: whole points, lines, triangles and quads.
 constexpr std::size_t kReadyingVertices = 12;
@@ -227,6 +228,18 @@ bool ShaderPass::isMovingFrame() {
 
 void ShaderPass::setReadying(bool value) {
     readying = value;
+}
+
+bool ShaderPass::isReadying() {
+    return readying;
+}
+
+void ShaderPass::setArrivalsWait(bool wait) {
+    arrivalsWaiting = wait;
+}
+
+bool ShaderPass::arrivalsWait() {
+    return arrivalsWaiting;
 }
 
 std::uint64_t ShaderPass::drawnVertices() {

@@ -67,6 +67,12 @@ public:
     /// a draw of several): enough for it to make its code for the state, without setting up every vertex of a large
     /// object on the window's thread. For all passes until the next call.
     static void setReadying(bool readying);
+    static bool isReadying();
+    /// Whether the frame is one on show, whose objects may leave out data that have just arrived and whose first draw
+    /// would have the driver make new code (`AbstractRenderedObject::awaitsReadying`). Not for captures and picks,
+    /// which get everything. For all passes until the next call.
+    static void setArrivalsWait(bool wait);
+    static bool arrivalsWait();
     /// Handed to the driver by all passes so far, indices for draws of indices.
     static std::uint64_t drawnVertices();
 

@@ -35,6 +35,11 @@ public:
     /// With the view's context current: makes ahead, without drawing, what its first frame would make before it draws,
     /// such as its buffers on the card. A part at a call, as `prepareStill` makes them.
     virtual bool prepareBuffers() { return false; }
+    /// Data that have arrived (a mesh's new textures, say) and whose first draw would have the driver make new code
+    /// wait, while frames on show leave them out (`ShaderPass::arrivalsWait`), for the view to ready its frames anew,
+    /// for still frames and for moving ones in turn: a readying for still frames takes a part of them in, the next
+    /// for moving frames draws it so too, and the renderer asks for a frame once all are in.
+    virtual bool awaitsReadying() const { return false; }
     /// Labels and handles, after all renderers have drawn.
     virtual void paint(const QvRenderAreaCamera&, QPainter*) {}
 

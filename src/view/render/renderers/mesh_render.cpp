@@ -3,6 +3,7 @@
 #include "view/render/gl/gl_functions.h"
 #include "view/render/renderers/texture_decoder.h"
 
+#include <algorithm>
 #include <numeric>
 
 MeshRender::MeshRender(MorvaneMesh::Ptr mesh) : AbstractCloudRender(*mesh), m_mesh(std::move(mesh)) {
@@ -49,10 +50,17 @@ void MeshRender::markChanged(MorvaneCloud::ChangeTypes change) {
     Q_EMIT requestUpdate();
 }
 
+bool MeshRender::awaitsReadying() const {
+    return m_textureEnabled && (!m_arrived.empty() || m_movingUnready);
+}
+
 void MeshRender::dropTextures() {
     m_decoder.reset();
     m_textures.clear();
     m_coarseTextures.clear();
+    m_arrived.clear();
+    m_shown.clear();
+    m_movingUnready = false;
 }
 
 void MeshRender::updateTextures() {
@@ -60,6 +68,7 @@ void MeshRender::updateTextures() {
         dropTextures();
         m_textures.resize(m_mesh->textures().size());
         m_coarseTextures.resize(m_mesh->textures().size());
+        m_shown.resize(m_mesh->textures().size());
     }
     if (!m_textureEnabled || m_textures.empty())
         return;
@@ -68,11 +77,51 @@ void MeshRender::updateTextures() {
             *m_mesh, m_textureCompression && GlTexture::supportsCompression(), GlTexture::maximumSize());
         connect(m_decoder.get(), &MeshRenderTextureDecoder::decoded, this, &MeshRender::requestUpdate);
     }
-    for (const auto& result : m_decoder->takeResults()) {
-        std::visit([&](const auto& pixels) { m_textures[result.index].upload(pixels); }, result.pixels);
-        m_coarseTextures[result.index].uploadLinear(result.coarse);
-        m_coarse.primed = false;
+    for (auto& result : m_decoder->takeResults())
+        m_arrived.push_back(std::move(result));
+    if (ShaderPass::isReadying()) {
+        // The driver makes its code for a texture in a still frame's draw, and for its smaller copy in the moving
+        // frame's draw of the readying for moving frames after it: each in a turn of its own.
+        if (!ShaderPass::isMovingFrame() && !m_movingUnready && !m_arrived.empty()) {
+            uploadArrived();
+            m_movingUnready = true;
+        }
+        return;
     }
+    if (ShaderPass::arrivalsWait())
+        return;
+    // A capture or a pick gets everything, the driver making its code now.
+    while (!m_arrived.empty())
+        uploadArrived();
+    m_movingUnready = false;
+    std::fill(m_shown.begin(), m_shown.end(), true);
+}
+
+void MeshRender::uploadArrived() {
+    const MeshRenderTextureDecoder::Result result = std::move(m_arrived.front());
+    m_arrived.pop_front();
+    std::visit([&](const auto& pixels) { m_textures[result.index].upload(pixels); }, result.pixels);
+    m_coarseTextures[result.index].uploadLinear(result.coarse);
+    m_coarse.primed = false;
+}
+
+bool MeshRender::textureDrawn(std::size_t index) const {
+    return m_shown[index] || ShaderPass::isReadying() || !ShaderPass::arrivalsWait();
+}
+
+void MeshRender::showReadiedTextures() {
+    // A readying draw that writes no colours has the driver make all its code but the fragment stage's, which reads the
+    // textures.
+    GLint colours = GL_NONE;
+    if (ShaderPass::isReadying())
+        gl().glGetIntegerv(GL_DRAW_BUFFER, &colours);
+    if (!ShaderPass::isReadying() || !ShaderPass::isMovingFrame() || colours == GL_NONE)
+        return;
+    m_movingUnready = false;
+    if (!m_arrived.empty() || std::ranges::all_of(m_shown, [](bool shown) { return shown; }))
+        return;
+    std::fill(m_shown.begin(), m_shown.end(), true);
+    Q_EMIT requestUpdate();
 }
 
 const PointXYZRGBL& MeshRender::vertexOf(std::size_t element) const {
@@ -237,6 +286,7 @@ void MeshRender::render(const QvRenderAreaCamera& camera) {
     if (moving && m_coarse.level) {
         draw(camera, *m_coarse.level, true, 0, m_coarse.level->triangleCount);
         m_coarse.primed = true;
+        showReadiedTextures();
         return;
     }
     uploadWhole();
@@ -244,6 +294,7 @@ void MeshRender::render(const QvRenderAreaCamera& camera) {
     // pieces.
     draw(camera, m_whole, moving, 0, moving ? std::min(kPieceTriangles, m_whole.triangleCount) : m_whole.triangleCount);
     primeMovingFrames(camera);
+    showReadiedTextures();
 }
 
 std::size_t MeshRender::pieceCount() {
@@ -263,7 +314,8 @@ void MeshRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t piece
 }
 
 void MeshRender::primeMovingFrames(const QvRenderAreaCamera& camera) {
-    if (!m_coarse.level || std::exchange(m_coarse.primed, true))
+    // A readying draws as moving frames do at a step of its own.
+    if (!m_coarse.level || ShaderPass::isReadying() || std::exchange(m_coarse.primed, true))
         return;
     // A driver that builds its shaders for the textures that they read (a software renderer does) would otherwise
     // build those of the coarse textures in the first frame of a drag. The same draw, cut away whole by the scissor,
@@ -310,7 +362,7 @@ void MeshRender::drawFaces(ShaderPass& pass, Level& level, bool moving, std::siz
     }
     for (std::size_t index = 0, start = 0; index < m_textures.size(); start += level.trianglesPerTexture[index++]) {
         GlTexture& texture = moving && m_coarseTextures[index].exists() ? m_coarseTextures[index] : m_textures[index];
-        const bool textured = m_textureEnabled && texture.exists();
+        const bool textured = m_textureEnabled && texture.exists() && textureDrawn(index);
         pass.set("texture_enabled", textured);
         if (textured)
             texture.bind(kImageUnit);

@@ -4,10 +4,13 @@
 #include "view/render/gl/shader_pass.h"
 #include "view/render/renderers/abstract_cloud_render.h"
 #include "view/render/renderers/coarse_mesh_copy.h"
+#include "view/render/renderers/texture_decoder.h"
 
-class MeshRenderTextureDecoder;
+#include <deque>
 
-/// Triangles whose texture is still being decoded show the colours of their vertices. While the camera moves, frames
+/// Triangles whose texture is still being decoded show the colours of their vertices, and so do they in frames on show
+/// until the view has readied the driver's code for that texture (`awaitsReadying`): a texture at a readying for
+/// still frames, its smaller copy at the readying for moving frames after it. While the camera moves, frames
 /// draw each texture from a copy of at most `MeshRenderTextureDecoder::kCoarseSide` pixels a side, without mipmaps: a
 /// software renderer takes far longer to filter a large texture.
 ///
@@ -27,8 +30,9 @@ public:
     /// drawn through a copy of this size, cost about what the cloud does.
     static constexpr std::size_t kCoarseAbove = 150'000;
     static constexpr std::size_t kCoarseTriangles = 20'000;
-    /// A still frame of up to this many triangles is drawn at once: it is quick enough, and in pieces would come later.
-    static constexpr std::size_t kOnePieceTriangles = 1'000'000;
+    /// A still frame of up to this many triangles is drawn at once, in about 50 ms of a software renderer's time on the
+    /// window's thread: in pieces it would come later. A larger mesh, drawn whole, would hold the window for longer.
+    static constexpr std::size_t kOnePieceTriangles = 600'000;
     /// About what a moving frame of the cloud draws.
     static constexpr std::size_t kPieceTriangles = 300'000;
 
@@ -41,6 +45,7 @@ public:
     std::size_t pieceCount() override;
     void renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) override;
     Eigen::AlignedBox3d boundingBox() const override;
+    bool awaitsReadying() const override;
 
     WireframeMode wireframeMode() const { return m_wireframeMode; }
     void setWireframeMode(WireframeMode mode) { change(m_wireframeMode, mode); }
@@ -82,6 +87,12 @@ private:
     void markChanged(MorvaneCloud::ChangeTypes change);
     void dropTextures();
     void updateTextures();
+    /// Uploads the texture that arrived first of those waiting.
+    void uploadArrived();
+    /// Whether frames draw the texture of `index` as they are drawn now.
+    bool textureDrawn(std::size_t index) const;
+    /// Once a moving frame's readying draw has drawn every texture, frames on show draw them too.
+    void showReadiedTextures();
     /// Orders the triangles anew and starts a new coarse copy where the mesh changed so, and uploads what changed of
     /// the coarse copy. The whole version is uploaded only when it is drawn.
     void prepare();
@@ -123,4 +134,10 @@ private:
     std::vector<GlTexture> m_textures;
     std::vector<GlTexture> m_coarseTextures;
     std::unique_ptr<MeshRenderTextureDecoder> m_decoder;
+    /// Decoded, and not yet uploaded.
+    std::deque<MeshRenderTextureDecoder::Result> m_arrived;
+    /// Of each texture: frames on show draw it.
+    std::vector<bool> m_shown;
+    /// The last texture uploaded has not yet been drawn by a moving frame's readying draw.
+    bool m_movingUnready = false;
 };
