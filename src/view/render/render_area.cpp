@@ -370,7 +370,7 @@ bool QvRenderArea::isCameraMoving() const {
 }
 
 bool QvRenderArea::isStill() const {
-    return !m_framePending && !isCameraMoving();
+    return !m_framePending && !isCameraMoving() && !m_pipeline->awaitReadying();
 }
 
 bool QvRenderArea::isReadyingFrames() const {

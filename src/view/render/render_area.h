@@ -83,8 +83,9 @@ public:
     /// While true, frames may draw large clouds coarsely: while the camera moves, and once it has stopped, until a
     /// frame has drawn them whole.
     bool isCameraMoving() const;
-    /// The frame on show is the still one of the current camera: nothing moves it, no frame is asked for, and large
-    /// objects are drawn whole, their pieces done: what to wait for before looking at the view.
+    /// The frame on show is the still one of the current camera: nothing moves it, no frame is asked for, large
+    /// objects are drawn whole, their pieces done, and nothing that arrived waits to be readied before frames on show
+    /// draw it: what to wait for before looking at the view.
     bool isStill() const;
     /// Between events, the view is drawing into a pixel of its own what its next frames draw, so that the driver has
     /// made its code for them before they come; nothing of it is on show.
