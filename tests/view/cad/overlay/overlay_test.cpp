@@ -8,6 +8,7 @@
 #include "view/cad/overlay/cad_layer.h"
 #include "view/cad/overlay/geometry_data_batches.h"
 #include "view/cad/overlay/info_box.h"
+#include "view/render/gl/shader_pass.h"
 #include "view/widgets/models/display_texts.h"
 
 #include <QApplication>
@@ -554,6 +555,76 @@ int changedAround(const QImage& before, const QImage& after, QPoint centre, int 
         for (int x = centre.x() - reach; x <= centre.x() + reach; ++x)
             changed += before.pixel(x, y) != after.pixel(x, y);
     return changed;
+}
+
+/// Notes each shape painted on it, and whether it was outlined and filled, and each text.
+class ShapeRecorder : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QStringList take() { return std::exchange(m_engine.shapes, {}); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        return support::recordingDeviceMetric(metric, QSize(400, 300));
+    }
+
+private:
+    struct Engine : support::RecordingPaintEngine {
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyPen)
+                pen = state.pen();
+            if (state.state() & DirtyBrush)
+                brush = state.brush();
+        }
+        void note(const QString& shape) {
+            shapes.append(shape + (pen.style() != Qt::NoPen ? " outlined" : "") +
+                          (brush.style() != Qt::NoBrush ? " filled" : ""));
+        }
+        void drawEllipse(const QRectF&) override { note("ellipse"); }
+        void drawPath(const QPainterPath&) override { note("path"); }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { note("polygon"); }
+        void drawRects(const QRectF*, int) override { note("rectangles"); }
+        void drawLines(const QLineF*, int) override { note("lines"); }
+        void drawTextItem(const QPointF&, const QTextItem& item) override { shapes.append("text " + item.text()); }
+
+        QPen pen;
+        QBrush brush;
+        QStringList shapes;
+    };
+    mutable Engine m_engine;
+};
+
+// The view's readying paints each thing first writing no colours and then writing them, which makes the driver's code
+// of its fragment stage for frames. The layer readied a marker at a paint, so that the paint writing colours came to
+// the next marker, and the markers painted writing no colours alone had their code made in frames on show. Each of the
+// layer's readying paints is now painted both ways, and the outline and the fill of a marker, which the painter draws
+// with programs of their own, at paints of their own.
+TEST_F(CadInAView, TheReadyingPaintsEachMarkerPartAndTheInfoBoxWritingNoColoursAndThenColours) {
+    QvCadLayer layer(view.get(), std::make_shared<cad::Controller>(project));
+    view->renderCadData(false);
+    ShapeRecorder device;
+    const auto paint = [&](bool writes) {
+        ShaderPass::setReadying(true);
+        ShaderPass::setReadyingWritesColours(writes);
+        {
+            QPainter painter(&device);
+            layer.paintPass(RenderAreaExtension::PainterPass::InfoBox, view->camera(), &painter);
+        }
+        ShaderPass::setReadyingWritesColours(true);
+        ShaderPass::setReadying(false);
+        return device.take();
+    };
+    std::vector<QStringList> readied;
+    for (int at = 0; at < 4; ++at) {
+        SCOPED_TRACE(at);
+        const QStringList unwritten = paint(false);
+        readied.push_back(paint(true));
+        EXPECT_EQ(unwritten, readied.back());
+    }
+    EXPECT_EQ(readied[0], QStringList{"ellipse outlined"});
+    EXPECT_EQ(readied[1], QStringList{"ellipse filled"});
+    EXPECT_EQ(readied[2], QStringList({"path outlined filled", "path filled"})); // The box, and its text.
+    EXPECT_EQ(readied[3], QStringList());
 }
 
 // In the volumes tab the volume tool hovers the volume's surfaces; the marker and the info box of the hover are
