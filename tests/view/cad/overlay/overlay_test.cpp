@@ -254,7 +254,7 @@ TEST_F(CadInAView, CirclesStayRoundFromNearAndFar) {
     }
 }
 
-/// Records the texts painted on it, where and in which pen, and nothing else.
+/// Records the texts painted on it, where and in which pen, and the shapes painted, whether outlined and filled.
 class TextRecorder : public QPaintDevice {
 public:
     struct Text {
@@ -271,6 +271,8 @@ public:
         return found;
     }
     void clear() { m_engine.texts.clear(); }
+    /// Each shape painted since the last call, and each text.
+    QStringList takeShapes() { return std::exchange(m_engine.shapes, {}); }
 
 protected:
     int metric(PaintDeviceMetric metric) const override {
@@ -282,18 +284,30 @@ private:
         void updateState(const QPaintEngineState& state) override {
             if (state.state() & DirtyPen)
                 pen = state.pen();
+            if (state.state() & DirtyBrush)
+                brush = state.brush();
             if (state.state() & DirtyTransform)
                 transform = state.transform();
         }
         void drawTextItem(const QPointF& at, const QTextItem& item) override {
             texts.push_back({item.text(), transform.map(at), pen.color()});
+            shapes.append("text " + item.text());
         }
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void note(const QString& shape) {
+            shapes.append(shape + (pen.style() != Qt::NoPen ? " outlined" : "") +
+                          (brush.style() != Qt::NoBrush ? " filled" : ""));
+        }
+        void drawEllipse(const QRectF&) override { note("ellipse"); }
+        void drawPath(const QPainterPath&) override { note("path"); }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { note("polygon"); }
+        void drawRects(const QRectF*, int) override { note("rectangles"); }
+        void drawLines(const QLineF*, int) override { note("lines"); }
 
         QPen pen;
+        QBrush brush;
         QTransform transform;
         std::vector<Text> texts;
+        QStringList shapes;
     };
     mutable Engine m_engine;
 };
@@ -557,43 +571,6 @@ int changedAround(const QImage& before, const QImage& after, QPoint centre, int 
     return changed;
 }
 
-/// Notes each shape painted on it, and whether it was outlined and filled, and each text.
-class ShapeRecorder : public QPaintDevice {
-public:
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    QStringList take() { return std::exchange(m_engine.shapes, {}); }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        return support::recordingDeviceMetric(metric, QSize(400, 300));
-    }
-
-private:
-    struct Engine : support::RecordingPaintEngine {
-        void updateState(const QPaintEngineState& state) override {
-            if (state.state() & DirtyPen)
-                pen = state.pen();
-            if (state.state() & DirtyBrush)
-                brush = state.brush();
-        }
-        void note(const QString& shape) {
-            shapes.append(shape + (pen.style() != Qt::NoPen ? " outlined" : "") +
-                          (brush.style() != Qt::NoBrush ? " filled" : ""));
-        }
-        void drawEllipse(const QRectF&) override { note("ellipse"); }
-        void drawPath(const QPainterPath&) override { note("path"); }
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { note("polygon"); }
-        void drawRects(const QRectF*, int) override { note("rectangles"); }
-        void drawLines(const QLineF*, int) override { note("lines"); }
-        void drawTextItem(const QPointF&, const QTextItem& item) override { shapes.append("text " + item.text()); }
-
-        QPen pen;
-        QBrush brush;
-        QStringList shapes;
-    };
-    mutable Engine m_engine;
-};
-
 // The view's readying paints each thing first writing no colours and then writing them, which makes the driver's code
 // of its fragment stage for frames. The layer readied a marker at a paint, so that the paint writing colours came to
 // the next marker, and the markers painted writing no colours alone had their code made in frames on show. Each of the
@@ -602,7 +579,7 @@ private:
 TEST_F(CadInAView, TheReadyingPaintsEachMarkerPartAndTheInfoBoxWritingNoColoursAndThenColours) {
     QvCadLayer layer(view.get(), std::make_shared<cad::Controller>(project));
     view->renderCadData(false);
-    ShapeRecorder device;
+    TextRecorder device;
     const auto paint = [&](bool writes) {
         ShaderPass::setReadying(true);
         ShaderPass::setReadyingWritesColours(writes);
@@ -612,7 +589,7 @@ TEST_F(CadInAView, TheReadyingPaintsEachMarkerPartAndTheInfoBoxWritingNoColoursA
         }
         ShaderPass::setReadyingWritesColours(true);
         ShaderPass::setReadying(false);
-        return device.take();
+        return device.takeShapes();
     };
     std::vector<QStringList> readied;
     for (int at = 0; at < 4; ++at) {
