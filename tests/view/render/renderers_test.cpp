@@ -1,4 +1,5 @@
 #include "support/view/view_fixture.h"
+#include "view/render/gl/gl_functions.h"
 #include "view/render/gl/gl_objects.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/contour_lines_render.h"
@@ -769,6 +770,51 @@ TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStill
     release(*view, QPointF(215, 150));
     ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
     EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
+}
+
+// A software renderer sets up a still frame's triangles on the window's thread: a large volume's are drawn a few at a
+// time between events, in their order, and the frame then holds the same pixels as one drawn at once.
+TEST_F(Renderers, ALargeVolumesStillFrameIsDrawnInPiecesOfItsSurfacesToTheSamePixels) {
+    const auto volume = hillVolume(300);
+    const std::size_t surface = volume->meshAfter->triangleCount();
+    ASSERT_GT(surface, VolumeRender::kPieceTriangles);
+    ASSERT_LT(surface, 2 * VolumeRender::kPieceTriangles);
+    project->addVolume(volume);
+    view->renderVolumes(false);
+    lookFrom(12);
+    const QImage whole = view->capture();
+    VolumeRender& renderer = *view->volumeRenderer(volume.get());
+    ASSERT_EQ(renderer.pieceCount(), 4u);
+
+    // Each surface's triangles are shared evenly by its two pieces, in their order.
+    view->makeCurrent();
+    GLuint query = 0;
+    gl().glGenQueries(1, &query);
+    std::vector<GLuint> triangles;
+    for (std::size_t piece = 0; piece < renderer.pieceCount(); ++piece) {
+        gl().glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+        renderer.renderPiece(view->rig().camera(), piece);
+        gl().glEndQuery(GL_PRIMITIVES_GENERATED);
+        triangles.push_back(0);
+        gl().glGetQueryObjectuiv(query, GL_QUERY_RESULT, &triangles.back());
+    }
+    gl().glDeleteQueries(1, &query);
+    view->doneCurrent();
+    const auto half = GLuint(surface / 2);
+    EXPECT_THAT(triangles, testing::ElementsAre(half, half, half, half));
+    EXPECT_EQ(view->capture(), whole);
+
+    // The frame on show after a drag is drawn in pieces, to the pixels of one drawn at once.
+    press(*view, QPointF(200, 150));
+    moveMouse(*view, {215, 150});
+    release(*view, QPointF(215, 150));
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
+    waitUntilStill();
+    EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
+
+    // Drawn with their wireframes, the lines of a piece would lie under the faces of the next.
+    model.setRenderGrid(true);
+    EXPECT_EQ(renderer.pieceCount(), 1u);
 }
 
 // A volume's first draw uploaded both of its surfaces whole, in the same turn as the driver made the code of its
