@@ -713,6 +713,46 @@ TEST(TextureCompression, MakesWholeBlocks) {
     EXPECT_EQ(compressImage(image, true).blocks.size(), 2 * 3 * 16);
 }
 
+// The driver makes code for each format and size of texture that a frame draws: one that is transparent throughout
+// would cost a readying of its own and change nothing of what the frames show.
+TEST_F(Renderers, ATextureTransparentThroughoutIsNeverUploadedAndItsTrianglesShowTheirColours) {
+    const auto filled = [](QSize size, QRgb color) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(QColor::fromRgba(color));
+        return image;
+    };
+    QImage partly = filled({2, 2}, qRgba(0, 0, 0, 0));
+    partly.setPixel(1, 0, qRgba(0, 0, 0, 1));
+    const auto mesh = texturedSquare(fourColorImage());
+    mesh->textures().clear();
+    for (const QImage& image :
+         {filled({1, 1}, qRgba(0, 0, 0, 0)), filled({3, 2}, qRgba(255, 0, 0, 0)), partly, fourColorImage()})
+        mesh->textures().emplace_back(std::make_unique<UncompressedImageContainer>(image));
+    for (const bool compress : {false, true}) {
+        MeshRenderTextureDecoder decoder(*mesh, compress, 4096);
+        std::vector<std::pair<std::size_t, bool>> arrived;
+        ASSERT_TRUE(waitUntil([&] {
+            for (const MeshRenderTextureDecoder::Result& result : decoder.takeResults()) {
+                arrived.emplace_back(result.index, result.transparent);
+                EXPECT_EQ(result.coarse.isNull(), result.transparent);
+            }
+            return !arrived.empty() && arrived.back().first == 3;
+        })) << compress;
+        using Arrival = std::pair<std::size_t, bool>;
+        EXPECT_THAT(arrived,
+                    testing::ElementsAre(Arrival(0, true), Arrival(1, true), Arrival(2, false), Arrival(3, false)))
+            << compress;
+    }
+
+    // The triangle of the transparent texture shows the white of its corners, the other one the texture.
+    const auto shown = texturedSquare(fourColorImage());
+    shown->textures()[1].image = std::make_unique<UncompressedImageContainer>(filled({1, 1}, qRgba(0, 0, 0, 0)));
+    showMesh(shown);
+    ASSERT_TRUE(waitUntil([&] { return colorAt({-5, 5, 0}) != kWhite; }));
+    EXPECT_THAT(colorAt({-5, 5, 0}), IsColor(kRed, 10));
+    EXPECT_EQ(colorAt({5, -5, 0}), kWhite);
+}
+
 TEST_F(Renderers, AMeshIsShadedWiredAndColouredByHeight) {
     showMesh(squareMesh(kGreen, 0.75f));
     const Eigen::Vector3d onFace(-4, 4, -3);
