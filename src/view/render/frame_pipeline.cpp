@@ -425,7 +425,9 @@ void FramePipeline::prepareDraw(const std::function<void()>& draw) {
     }
     const ScopedNoColours noColours;
     const ScopedCapability noDepths(GL_DEPTH_TEST, false);
+    ShaderPass::setReadyingWritesColours(false);
     draw();
+    ShaderPass::setReadyingWritesColours(true);
     m_preparation.again = true;
 }
 

@@ -354,6 +354,29 @@ TEST_F(Renderers, TheRoomOfALargeCloudsStillFrameIsMadeABufferAtACall) {
     view->doneCurrent();
 }
 
+// A new view's readying draw of a cloud's moving frame listed and uploaded the points that moving frames draw, in the
+// turn in which the driver made the code of its program. They are made at a step of their own before it.
+TEST_F(Renderers, TheReadyingMakesACloudsMovingBuffersAheadOfItsDraw) {
+    model.setRenderPointSize(1);
+    const auto cloud = gridCloud(141); // 80,089 points, thinned while moving.
+    lookFrom(20);
+    project->addPointCloud(cloud);
+    PointCloudRender& renderer = *view->pointCloudRenderer(cloud.get());
+    view->makeCurrent();
+    ShaderPass::setMovingFrame(true);
+    const GlStatistics before = glStatistics();
+    EXPECT_FALSE(renderer.prepareBuffers());
+    const std::uint64_t uploaded = glStatistics().uploadedBytes - before.uploadedBytes;
+    EXPECT_GE(uploaded, 16 * PointCloudRenderData::kMovingPoints * 9 / 10); // Positions, colours and selection.
+    EXPECT_LT(uploaded, 16 * cloud->size());
+    ShaderPass::setReadying(true);
+    renderer.render(view->rig().camera());
+    ShaderPass::setReadying(false);
+    ShaderPass::setMovingFrame(false);
+    EXPECT_EQ(glStatistics().uploadedBytes - before.uploadedBytes, uploaded);
+    view->doneCurrent();
+}
+
 TEST_F(Renderers, ACloudOfOnePieceDrawsAllItsPointsInIt) {
     // Another object's pieces have the still frame drawn piece by piece, this cloud's one among them.
     model.setRenderPointSize(1);

@@ -5,6 +5,7 @@
 #include "view/cad/overlay/cad_overlays.h"
 #include "view/cad/overlay/rendered_providers.h"
 #include "view/camera/render_area_camera.h"
+#include "view/render/gl/shader_pass.h"
 #include "view/render/render_area.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/point_cloud_render.h"
@@ -470,6 +471,12 @@ CadDrawOptions QvCadLayer::storedDrawOptions() const {
     return options;
 }
 
+// The view's readying draws a thing first writing no colours, then writing them, which has the driver make the code of
+// its fragment stage for the frames' state: a kind of drawing is ready once drawn so.
+bool QvCadLayer::readiesWhatFramesDraw() {
+    return !ShaderPass::isReadying() || ShaderPass::readyingWritesColours();
+}
+
 void QvCadLayer::renderPass(GlPass pass, const QvRenderAreaCamera& camera) {
     if ((pass != GlPass::Drawing && pass != GlPass::LiveDrawing) || !shows())
         return;
@@ -488,8 +495,10 @@ void QvCadLayer::renderPass(GlPass pass, const QvRenderAreaCamera& camera) {
     if (m_controller && m_controller->isMeasureAreaTool())
         current.shadedMeasurements = {-1};
     current.areaColor = options.areaColor;
-    if (!std::exchange(m_currentDrawingPrepared, true))
+    if (!m_currentDrawingPrepared) {
         prepareCurrentDrawing(camera, placement, current);
+        m_currentDrawingPrepared = readiesWhatFramesDraw();
+    }
     m_currentDrawing.draw(camera, placement, m_currentCache.batch(), current);
 }
 
@@ -514,8 +523,10 @@ void QvCadLayer::prepareCurrentDrawing(const QvRenderAreaCamera& camera, const P
 
 void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, QPainter* painter) {
     if (pass == PainterPass::InfoBox) {
-        if (shows() && m_overlaysPrepared < kOverlayPreparations)
-            prepareOverlays(camera, painter, m_overlaysPrepared++);
+        if (shows() && m_overlaysPrepared < kOverlayPreparations) {
+            prepareOverlays(camera, painter, m_overlaysPrepared);
+            m_overlaysPrepared += readiesWhatFramesDraw() ? 1 : 0;
+        }
         if (const auto info = m_infoBox.infoData())
             if (const auto anchor = camera.project(info->absolute()))
                 m_infoBox.paint(anchor->toPoint(), painter);
@@ -546,8 +557,11 @@ void QvCadLayer::prepareOverlays(const QvRenderAreaCamera& camera, QPainter* pai
     constexpr double kMarkerRadius = 5;
     const QPointF unseen(-4.0 * std::max(m_view->width(), m_view->height()), 0);
     const CadOverlayPainter overlay(camera, painter, nullptr, m_widthLimit.value_or(kUnknownWidthLimit));
+    // The painter draws a disc's outline and its fill each with a program of its own, whose code the driver makes in
+    // the draw: a program at a step. Every marker's disc is drawn with these two, whatever its colours.
     if (step < 2) {
-        overlay.paintDisc(unseen, kMarkerRadius, step == 0 ? MarkerStyle::ring() : MarkerStyle::snap());
+        overlay.paintDiscPart(unseen, kMarkerRadius, step == 0 ? MarkerStyle::ring() : MarkerStyle::snap(),
+                              step == 0 ? DiscPart::Outline : DiscPart::Fill);
         return;
     }
     InfoBoxRender box(m_view->csHandler());

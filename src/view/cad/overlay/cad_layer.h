@@ -177,6 +177,8 @@ private:
     /// The markers and the info box of a snapped point, far left of the view, one at each of the first paints.
     void prepareOverlays(const QvRenderAreaCamera& camera, QPainter* painter, int step) const;
     static constexpr int kOverlayPreparations = 3;
+    /// Whether what is drawn now readies the driver for the kind of drawing as frames draw it.
+    static bool readiesWhatFramesDraw();
     /// A depth of the first still frame, read as the snappers read them, and two live frames after it, the second of
     /// which starts from the scene that the first kept, as the frames of a hover and a click do.
     void prepareOnStillFrames();

@@ -195,6 +195,13 @@ void CadOverlayPainter::paintDisc(const QPointF& at, double radius, const Marker
     m_painter->drawEllipse(at, radius, radius);
 }
 
+void CadOverlayPainter::paintDiscPart(const QPointF& at, double radius, const MarkerStyle& style, DiscPart part) const {
+    const PainterWrapper guard(m_painter);
+    m_painter->setPen(part == DiscPart::Outline ? squarePen(style.outline, 1) : QPen(Qt::NoPen));
+    m_painter->setBrush(part == DiscPart::Fill ? QBrush(style.fill) : QBrush(Qt::NoBrush));
+    m_painter->drawEllipse(at, radius, radius);
+}
+
 void CadOverlayPainter::paintPointMarker(const std::optional<SnappedPoint>& point, const MarkerStyle& style) const {
     if (!point)
         return;

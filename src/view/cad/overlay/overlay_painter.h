@@ -36,6 +36,8 @@ struct MarkerStyle {
     static const MarkerStyle& pickerIdle();
 };
 
+enum class DiscPart { Outline, Fill };
+
 /// How a vertex handle shows that it is the vertex in question.
 struct VertexMark {
     enum Kind { Filled = 1, HalfFilled = 2, Hidden = 3 };
@@ -71,6 +73,8 @@ public:
     // Markers at one point
 
     void paintDisc(const QPointF& at, double radius, const MarkerStyle& style) const;
+    /// Only the outline or only the fill of what `paintDisc` paints.
+    void paintDiscPart(const QPointF& at, double radius, const MarkerStyle& style, DiscPart part) const;
     void paintPointMarker(const std::optional<SnappedPoint>& point, const MarkerStyle& style) const;
     void paintTriangleMarker(const QPointF& at, double halfSize, const MarkerStyle& style, bool filled) const;
     /// A round handle of radius 5; red inside when `selected`.

@@ -33,6 +33,7 @@ constexpr std::array<AttributeFormat, 6> kAttributes{{{"vertexPosition", 3, GL_F
 float devicePixelRatio = 1;
 bool movingFrame = false;
 bool readying = false;
+bool readyingColours = true;
 bool arrivalsWaiting = false;
 std::uint64_t drawnVertexCount = 0;
 /// Of each draw while readying: whole points, lines, triangles and quads.
@@ -232,6 +233,14 @@ void ShaderPass::setReadying(bool value) {
 
 bool ShaderPass::isReadying() {
     return readying;
+}
+
+void ShaderPass::setReadyingWritesColours(bool writes) {
+    readyingColours = writes;
+}
+
+bool ShaderPass::readyingWritesColours() {
+    return readyingColours;
 }
 
 void ShaderPass::setArrivalsWait(bool wait) {

@@ -68,6 +68,11 @@ public:
     /// object on the window's thread. For all passes until the next call.
     static void setReadying(bool readying);
     static bool isReadying();
+    /// While readying: whether the draws write colours. A draw that writes none has the driver make all its code but
+    /// the fragment stage's for the frame's state, and the same draw follows it writing them, so that a renderer or an
+    /// extension that readies a thing at a draw readies the same thing in both. For all passes until the next call.
+    static void setReadyingWritesColours(bool writes);
+    static bool readyingWritesColours();
     /// Whether the frame is one on show, whose objects may leave out data that have just arrived and whose first draw
     /// would have the driver make new code (`AbstractRenderedObject::awaitsReadying`). Not for captures and picks,
     /// which get everything. For all passes until the next call.

@@ -96,6 +96,13 @@ bool PointCloudRender::prepareStill() {
     return m_data->reserveStill();
 }
 
+// Listing and uploading the coarser thinning took a fifth of the readying turn in which the driver makes the code of
+// the cloud's first moving draw.
+bool PointCloudRender::prepareBuffers() {
+    m_data->upload(ShaderPass::isMovingFrame() && m_data->hasMovingLevel());
+    return false;
+}
+
 void PointCloudRender::prepareMoving(std::size_t piece, std::size_t pieces) {
     if (!m_data->hasMovingLevel())
         return;

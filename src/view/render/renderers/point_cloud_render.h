@@ -17,6 +17,8 @@ public:
     std::size_t pieceCount() override;
     void renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) override;
     bool prepareStill() override;
+    /// Lists and uploads what the frame draws, moving or still as set for passes (`ShaderPass::isMovingFrame`).
+    bool prepareBuffers() override;
     /// Of the drawn points of visible classes.
     Eigen::AlignedBox3d boundingBox() const override;
 

@@ -252,6 +252,11 @@ void PointCloudRenderData::draw(ShaderPass& pass, bool moving) {
         pass.drawArrays(GL_POINTS, first, last - first);
 }
 
+void PointCloudRenderData::upload(bool moving) {
+    Level& level = levelFor(moving);
+    uploadBuffers(level, level.drawList.size());
+}
+
 std::size_t PointCloudRenderData::visibleCount() {
     // Unthinned and not listed yet, the drawn points are the shown ones of the drawn classes, which are counted without
     // making the list.

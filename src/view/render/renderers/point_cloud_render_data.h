@@ -52,6 +52,8 @@ public:
     void attachTo(ShaderPass& pass, bool moving = false);
     /// Uploads what has changed, and draws.
     void draw(ShaderPass& pass, bool moving = false);
+    /// Uploads what has changed of the thinning that `draw` draws, without drawing.
+    void upload(bool moving);
 
     /// The points that a still frame draws, those of visible classes, in the order in which `draw` draws them. An
     /// unthinned cloud counts them without listing them.

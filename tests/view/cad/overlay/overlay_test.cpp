@@ -8,6 +8,7 @@
 #include "view/cad/overlay/cad_layer.h"
 #include "view/cad/overlay/geometry_data_batches.h"
 #include "view/cad/overlay/info_box.h"
+#include "view/render/gl/shader_pass.h"
 #include "view/widgets/models/display_texts.h"
 
 #include <QApplication>
@@ -253,7 +254,7 @@ TEST_F(CadInAView, CirclesStayRoundFromNearAndFar) {
     }
 }
 
-/// Records the texts painted on it, where and in which pen, and nothing else.
+/// Records the texts painted on it, where and in which pen, and the shapes painted, whether outlined and filled.
 class TextRecorder : public QPaintDevice {
 public:
     struct Text {
@@ -270,6 +271,8 @@ public:
         return found;
     }
     void clear() { m_engine.texts.clear(); }
+    /// Each shape painted since the last call, and each text.
+    QStringList takeShapes() { return std::exchange(m_engine.shapes, {}); }
 
 protected:
     int metric(PaintDeviceMetric metric) const override {
@@ -281,18 +284,30 @@ private:
         void updateState(const QPaintEngineState& state) override {
             if (state.state() & DirtyPen)
                 pen = state.pen();
+            if (state.state() & DirtyBrush)
+                brush = state.brush();
             if (state.state() & DirtyTransform)
                 transform = state.transform();
         }
         void drawTextItem(const QPointF& at, const QTextItem& item) override {
             texts.push_back({item.text(), transform.map(at), pen.color()});
+            shapes.append("text " + item.text());
         }
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void note(const QString& shape) {
+            shapes.append(shape + (pen.style() != Qt::NoPen ? " outlined" : "") +
+                          (brush.style() != Qt::NoBrush ? " filled" : ""));
+        }
+        void drawEllipse(const QRectF&) override { note("ellipse"); }
+        void drawPath(const QPainterPath&) override { note("path"); }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { note("polygon"); }
+        void drawRects(const QRectF*, int) override { note("rectangles"); }
+        void drawLines(const QLineF*, int) override { note("lines"); }
 
         QPen pen;
+        QBrush brush;
         QTransform transform;
         std::vector<Text> texts;
+        QStringList shapes;
     };
     mutable Engine m_engine;
 };
@@ -554,6 +569,39 @@ int changedAround(const QImage& before, const QImage& after, QPoint centre, int 
         for (int x = centre.x() - reach; x <= centre.x() + reach; ++x)
             changed += before.pixel(x, y) != after.pixel(x, y);
     return changed;
+}
+
+// The view's readying paints each thing first writing no colours and then writing them, which makes the driver's code
+// of its fragment stage for frames. The layer readied a marker at a paint, so that the paint writing colours came to
+// the next marker, and the markers painted writing no colours alone had their code made in frames on show. Each of the
+// layer's readying paints is now painted both ways, and the outline and the fill of a marker, which the painter draws
+// with programs of their own, at paints of their own.
+TEST_F(CadInAView, TheReadyingPaintsEachMarkerPartAndTheInfoBoxWritingNoColoursAndThenColours) {
+    QvCadLayer layer(view.get(), std::make_shared<cad::Controller>(project));
+    view->renderCadData(false);
+    TextRecorder device;
+    const auto paint = [&](bool writes) {
+        ShaderPass::setReadying(true);
+        ShaderPass::setReadyingWritesColours(writes);
+        {
+            QPainter painter(&device);
+            layer.paintPass(RenderAreaExtension::PainterPass::InfoBox, view->camera(), &painter);
+        }
+        ShaderPass::setReadyingWritesColours(true);
+        ShaderPass::setReadying(false);
+        return device.takeShapes();
+    };
+    std::vector<QStringList> readied;
+    for (int at = 0; at < 4; ++at) {
+        SCOPED_TRACE(at);
+        const QStringList unwritten = paint(false);
+        readied.push_back(paint(true));
+        EXPECT_EQ(unwritten, readied.back());
+    }
+    EXPECT_EQ(readied[0], QStringList{"ellipse outlined"});
+    EXPECT_EQ(readied[1], QStringList{"ellipse filled"});
+    EXPECT_EQ(readied[2], QStringList({"path outlined filled", "path filled"})); // The box, and its text.
+    EXPECT_EQ(readied[3], QStringList());
 }
 
 // In the volumes tab the volume tool hovers the volume's surfaces; the marker and the info box of the hover are
