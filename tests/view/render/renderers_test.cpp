@@ -771,30 +771,6 @@ TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStill
     EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
 }
 
-// A software renderer sets up every triangle of a draw on the window's thread: the still frame of a large volume is
-// drawn a few pieces of each surface at a turn, and comes out as the volume drawn at once.
-TEST_F(Renderers, ALargeVolumesStillFrameIsDrawnInPiecesToThePixelsOfOneDraw) {
-    const auto volume = hillVolume(300);
-    ASSERT_GT(volume->meshAfter->triangleCount(), VolumeRender::kPieceTriangles);
-    project->addVolume(volume);
-    view->renderVolumes(false);
-    lookFrom(12);
-    VolumeRender& renderer = *view->volumeRenderer(volume.get());
-    EXPECT_EQ(renderer.pieceCount(), 4u);
-    view->capture();
-
-    frameWhileDragged(*view);
-    release(*view, QPointF(215, 150));
-    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
-    const QImage settled = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-    view->requestFrame();
-    EXPECT_EQ(settled, view->capture());
-
-    // Wires are drawn over each face, in one piece.
-    renderer.setRenderMode(WireframeMode::SolidWithGrid);
-    EXPECT_EQ(renderer.pieceCount(), 1u);
-}
-
 // A volume's first draw uploaded both of its surfaces whole, in the same turn as the driver made the code of its
 // program. Its buffers are made ahead, a surface at a call, and its next frame then draws the same from them.
 TEST_F(Renderers, AVolumesBuffersAreMadeAheadASurfaceAtACall) {

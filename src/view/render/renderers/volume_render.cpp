@@ -181,39 +181,7 @@ void VolumeRender::render(const QvRenderAreaCamera& camera) {
     PrimitivePass(camera, {origin()}).drawPolylines(m_border, Qt::white);
 }
 
-// A software renderer sets up every triangle of a draw on the window's thread: a large surface drawn whole would hold
-// it for long. Other modes draw each triangle twice over, and are drawn whole.
-std::size_t VolumeRender::pieceCount(const Surface& surface) const {
-    const std::size_t triangles = surface.mesh->triangleCount();
-    return std::max<std::size_t>(1, (triangles + kPieceTriangles - 1) / kPieceTriangles);
-}
-
-std::size_t VolumeRender::pieceCount() {
-    std::size_t triangles = 0;
-    for (const Surface& surface : m_surfaces)
-        triangles += surface.mesh->triangleCount();
-    if (triangles <= kOnePieceTriangles || m_renderMode != WireframeMode::Solid)
-        return 1;
-    return pieceCount(m_surfaces[0]) + pieceCount(m_surfaces[1]);
-}
-
-void VolumeRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) {
-    if (pieceCount() == 1) {
-        render(camera);
-        return;
-    }
-    const std::size_t firstPieces = pieceCount(m_surfaces[0]);
-    Surface& surface = m_surfaces[piece < firstPieces ? 0 : 1];
-    const std::size_t part = piece < firstPieces ? piece : piece - firstPieces;
-    const std::size_t parts = pieceCount(surface);
-    const std::size_t triangles = surface.mesh->triangleCount();
-    drawSurface(surface, camera, 3 * (triangles * part / parts), 3 * (triangles * (part + 1) / parts));
-    if (&surface == &m_surfaces[1] && part + 1 == parts)
-        PrimitivePass(camera, {origin()}).drawPolylines(m_border, Qt::white);
-}
-
-void VolumeRender::drawSurface(Surface& surface, const QvRenderAreaCamera& camera, std::size_t first,
-                               std::size_t last) {
+void VolumeRender::drawSurface(Surface& surface, const QvRenderAreaCamera& camera) {
     if (!surface.whole.positions.exists())
         upload(surface);
     uploadCoarse(surface);
@@ -230,8 +198,8 @@ void VolumeRender::drawSurface(Surface& surface, const QvRenderAreaCamera& camer
     pass.drawSurface(m_renderMode, m_shadingEnabled, [&] {
         if (coarse)
             pass.drawTriangles(surface.coarseIndices, 0, surface.coarseTriangles);
-        else if (const std::size_t end = std::min(last, surface.cornerCount); first < end)
-            pass.drawArrays(GL_TRIANGLES, first, end - first);
+        else
+            pass.drawArrays(GL_TRIANGLES, 0, surface.cornerCount);
     });
 }
 

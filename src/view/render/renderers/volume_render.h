@@ -8,8 +8,6 @@
 
 #include <QPointer>
 
-#include <limits>
-
 class VolumeHeatmapModel;
 
 /// The surfaces before and after, coloured by fill and cut; their white outline, which is never clipped; and the name.
@@ -24,10 +22,6 @@ public:
     /// Of each surface's coarse copy: fewer than a mesh's, as a volume is drawn in the same frames as the cloud and
     /// the contours of its site.
     static constexpr std::size_t kMovingTriangles = 10'000;
-    /// Of a piece of a still frame: each solid surface of more is drawn in even pieces of at most this many.
-    static constexpr std::size_t kPieceTriangles = 100'000;
-    /// Solid surfaces of up to this many triangles together are drawn in one piece.
-    static constexpr std::size_t kOnePieceTriangles = 150'000;
 
     VolumeRender(MorvaneVolume::Ptr volume, VolumeHeatmapModel* heatmapModel);
 
@@ -45,9 +39,6 @@ public:
 
     bool isVisible() const override { return AbstractRenderedObject::isVisible() && m_volume->isRendered(); }
     void render(const QvRenderAreaCamera& camera) override;
-    /// The pieces of each surface in turn, the outline with the last.
-    std::size_t pieceCount() override;
-    void renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) override;
     /// A surface's buffers at a call.
     bool prepareBuffers() override;
     void paint(const QvRenderAreaCamera& camera, QPainter* painter) override;
@@ -85,11 +76,7 @@ private:
     /// Of the buffers for corners given by `cornerAt`.
     void gather(Buffers& buffers, const MorvaneMesh& mesh, std::size_t count,
                 const std::function<std::size_t(std::size_t)>& cornerAt) const;
-    /// Of a still frame.
-    std::size_t pieceCount(const Surface& surface) const;
-    /// Those of the whole surface from `first` to `last` (not included) in a still frame; all of them otherwise.
-    void drawSurface(Surface& surface, const QvRenderAreaCamera& camera, std::size_t first = 0,
-                     std::size_t last = std::numeric_limits<std::size_t>::max());
+    void drawSurface(Surface& surface, const QvRenderAreaCamera& camera);
     void setHeatmapUniforms(ShaderPass& pass);
 
     MorvaneVolume::Ptr m_volume;
