@@ -23,6 +23,9 @@ using PainterPass = RenderAreaExtension::PainterPass;
 constexpr float kBackground = 25.0f / 255;
 /// How often the driver is asked whether it has finished the last piece of a still frame.
 constexpr int kPiecePollMilliseconds = 2;
+/// A turn of the event loop that draws a still frame's pieces draws another while the one before it, taken again,
+/// would end the turn within this.
+constexpr qint64 kPieceTurnNanoseconds = 30'000'000;
 /// The copies between the view's buffers and those of the kept scene and of the depths, which the readying makes.
 constexpr std::size_t kCopySteps = 4;
 /// A turn of the event loop that prepares a context for frames goes on to the next thing while it has taken less.
@@ -595,6 +598,23 @@ bool FramePipeline::drawPiece() {
     return true;
 }
 
+// Each piece is handed to the driver as it is drawn, so that it is rasterised while the next is set up. The pieces of
+// another object may cost more: they begin a turn of their own.
+bool FramePipeline::drawPiecesOfTurn() {
+    QElapsedTimer turn;
+    turn.start();
+    bool drawn = false;
+    for (qint64 start = 0; drawPiece(); start = turn.nsecsElapsed()) {
+        drawn = true;
+        const qint64 last = turn.nsecsElapsed() - start;
+        if (turn.nsecsElapsed() + last >= kPieceTurnNanoseconds ||
+            m_pieces.piece >= objectOrder()[m_pieces.object]->pieceCount())
+            break;
+        gl().glFlush();
+    }
+    return drawn;
+}
+
 void FramePipeline::drawNextPiece() {
     if (!m_pieces.running || !m_view.isValid()) {
         m_pieceTimer.stop();
@@ -612,7 +632,7 @@ void FramePipeline::drawNextPiece() {
     } else if (driverFinished(m_pieces.fence)) {
         // A piece between events is on show as the frames are.
         ShaderPass::setArrivalsWait(true);
-        const bool drawn = drawPiece();
+        const bool drawn = drawPiecesOfTurn();
         ShaderPass::setArrivalsWait(false);
         if (drawn) {
             m_pieces.fence = std::exchange(m_pieces.lastFence, gl().glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));

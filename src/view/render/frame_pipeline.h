@@ -101,9 +101,11 @@ private:
     void sizePiecesBuffer();
     /// Draws the next piece into the pieces' buffer; false when none is left.
     bool drawPiece();
-    /// Draws the next piece once the driver has finished the one before the last, so that it rasterises a piece while
-    /// the next is set up, and keeps the objects when all are drawn.
+    /// Draws the next pieces once the driver has finished those before the last drawn, so that it rasterises them
+    /// while the next are set up, and keeps the objects when all are drawn.
     void drawNextPiece();
+    /// Draws the next piece, and those after it while each would still end the turn in time; false when none was left.
+    bool drawPiecesOfTurn();
     /// Draws every piece left now, where they are drawn for the current camera.
     void finishPieces();
     /// Makes the finished pieces the kept objects.

@@ -88,8 +88,11 @@ std::size_t PointCloudRender::pieceCount() {
 void PointCloudRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) {
     ShaderPass pass("point_cloud", camera, {origin(), true, modelMatrix()});
     prepare(pass, false);
-    m_data->drawPart(pass, piece * kPiecePoints, (piece + 1) * kPiecePoints);
-    prepareMoving(piece, pieceCount());
+    // A cloud of one piece may hold more points than a piece of a larger one.
+    const std::size_t pieces = pieceCount();
+    m_data->drawPart(pass, piece * kPiecePoints,
+                     pieces == 1 ? std::numeric_limits<std::size_t>::max() : (piece + 1) * kPiecePoints);
+    prepareMoving(piece, pieces);
 }
 
 bool PointCloudRender::prepareStill() {

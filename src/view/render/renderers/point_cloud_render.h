@@ -48,13 +48,15 @@ public:
     /// Counted from 0, as in the points; 0 without return data.
     int lastReturnIndex() const;
 
-    /// Of a piece of a still frame: about what a moving frame draws.
-    static constexpr std::size_t kPiecePoints = 300'000;
+    /// Of a piece of a still frame. A software renderer sets up every point of a draw on the window's thread, and
+    /// the first piece after a new buffer also has it take fresh memory for what it sorts into tiles: about three times
+    /// what a later piece takes. A turn of the event loop draws pieces while the next would still fit in it, so that
+    /// small pieces hold the window no longer and the later ones are drawn a few at a turn.
+    static constexpr std::size_t kPiecePoints = 100'000;
     /// A cloud of up to this many drawn points has one piece. A larger one is drawn in pieces even where the whole
-    /// still frame would come a little sooner at once: a software renderer sets up every point of a draw on the
-    /// window's thread, so that a cloud of some hundred thousand points drawn whole would hold the window for longer
-    /// than a piece.
-    static constexpr std::size_t kOnePiecePoints = kPiecePoints;
+    /// still frame would come a little sooner at once: a cloud of some hundred thousand points drawn whole would hold
+    /// the window for longer than a piece.
+    static constexpr std::size_t kOnePiecePoints = 300'000;
 
 private:
     /// Uploads what has changed, and sets up `pass` for the still or the moving thinning.
