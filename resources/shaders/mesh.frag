@@ -6,6 +6,8 @@ uniform vec2 heightmap_render_limits;
 uniform sampler1D colormap;
 uniform bool texture_enabled;
 uniform sampler2D image;
+// Of the texture's own weights: 0 draws with another texture's code what a transparent one draws.
+uniform float texture_weight;
 uniform bool custom_color_enabled;
 uniform vec4 custom_color;
 uniform vec4 select_color;
@@ -19,7 +21,7 @@ vec3 baseColor() {
     vec3 result = custom_color_enabled ? custom_color.rgb : color;
     if (texture_enabled) {
         vec4 texel = texture(image, uv);
-        result = blend(result, texel.rgb, texel.a);
+        result = blend(result, texel.rgb, texel.a * texture_weight);
     }
     float height = (model * vec4(position, 1.0)).z;
     if (heightmap_enabled && isWithin(height, heightmap_render_limits))

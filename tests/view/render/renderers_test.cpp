@@ -1,4 +1,5 @@
 #include "support/view/view_fixture.h"
+#include "view/render/gl/gl_functions.h"
 #include "view/render/gl/gl_objects.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/contour_lines_render.h"
@@ -712,6 +713,46 @@ TEST(TextureCompression, MakesWholeBlocks) {
     EXPECT_EQ(compressImage(image, true).blocks.size(), 2 * 3 * 16);
 }
 
+// The driver makes code for each format and size of texture that a frame draws: one that is transparent throughout
+// would cost a readying of its own and change nothing of what the frames show.
+TEST_F(Renderers, ATextureTransparentThroughoutIsNeverUploadedAndItsTrianglesShowTheirColours) {
+    const auto filled = [](QSize size, QRgb color) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(QColor::fromRgba(color));
+        return image;
+    };
+    QImage partly = filled({2, 2}, qRgba(0, 0, 0, 0));
+    partly.setPixel(1, 0, qRgba(0, 0, 0, 1));
+    const auto mesh = texturedSquare(fourColorImage());
+    mesh->textures().clear();
+    for (const QImage& image :
+         {filled({1, 1}, qRgba(0, 0, 0, 0)), filled({3, 2}, qRgba(255, 0, 0, 0)), partly, fourColorImage()})
+        mesh->textures().emplace_back(std::make_unique<UncompressedImageContainer>(image));
+    for (const bool compress : {false, true}) {
+        MeshRenderTextureDecoder decoder(*mesh, compress, 4096);
+        std::vector<std::pair<std::size_t, bool>> arrived;
+        ASSERT_TRUE(waitUntil([&] {
+            for (const MeshRenderTextureDecoder::Result& result : decoder.takeResults()) {
+                arrived.emplace_back(result.index, result.transparent);
+                EXPECT_EQ(result.coarse.isNull(), result.transparent);
+            }
+            return !arrived.empty() && arrived.back().first == 3;
+        })) << compress;
+        using Arrival = std::pair<std::size_t, bool>;
+        EXPECT_THAT(arrived,
+                    testing::ElementsAre(Arrival(0, true), Arrival(1, true), Arrival(2, false), Arrival(3, false)))
+            << compress;
+    }
+
+    // The triangle of the transparent texture shows the white of its corners, the other one the texture.
+    const auto shown = texturedSquare(fourColorImage());
+    shown->textures()[1].image = std::make_unique<UncompressedImageContainer>(filled({1, 1}, qRgba(0, 0, 0, 0)));
+    showMesh(shown);
+    ASSERT_TRUE(waitUntil([&] { return colorAt({-5, 5, 0}) != kWhite; }));
+    EXPECT_THAT(colorAt({-5, 5, 0}), IsColor(kRed, 10));
+    EXPECT_EQ(colorAt({5, -5, 0}), kWhite);
+}
+
 TEST_F(Renderers, AMeshIsShadedWiredAndColouredByHeight) {
     showMesh(squareMesh(kGreen, 0.75f));
     const Eigen::Vector3d onFace(-4, 4, -3);
@@ -769,6 +810,51 @@ TEST_F(Renderers, WhileTheCameraMovesALargeVolumeDrawsCoarseSurfacesAndWhenStill
     release(*view, QPointF(215, 150));
     ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
     EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
+}
+
+// A software renderer sets up a still frame's triangles on the window's thread: a large volume's are drawn a few at a
+// time between events, in their order, and the frame then holds the same pixels as one drawn at once.
+TEST_F(Renderers, ALargeVolumesStillFrameIsDrawnInPiecesOfItsSurfacesToTheSamePixels) {
+    const auto volume = hillVolume(300);
+    const std::size_t surface = volume->meshAfter->triangleCount();
+    ASSERT_GT(surface, VolumeRender::kPieceTriangles);
+    ASSERT_LT(surface, 2 * VolumeRender::kPieceTriangles);
+    project->addVolume(volume);
+    view->renderVolumes(false);
+    lookFrom(12);
+    const QImage whole = view->capture();
+    VolumeRender& renderer = *view->volumeRenderer(volume.get());
+    ASSERT_EQ(renderer.pieceCount(), 4u);
+
+    // Each surface's triangles are shared evenly by its two pieces, in their order.
+    view->makeCurrent();
+    GLuint query = 0;
+    gl().glGenQueries(1, &query);
+    std::vector<GLuint> triangles;
+    for (std::size_t piece = 0; piece < renderer.pieceCount(); ++piece) {
+        gl().glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+        renderer.renderPiece(view->rig().camera(), piece);
+        gl().glEndQuery(GL_PRIMITIVES_GENERATED);
+        triangles.push_back(0);
+        gl().glGetQueryObjectuiv(query, GL_QUERY_RESULT, &triangles.back());
+    }
+    gl().glDeleteQueries(1, &query);
+    view->doneCurrent();
+    const auto half = GLuint(surface / 2);
+    EXPECT_THAT(triangles, testing::ElementsAre(half, half, half, half));
+    EXPECT_EQ(view->capture(), whole);
+
+    // The frame on show after a drag is drawn in pieces, to the pixels of one drawn at once.
+    press(*view, QPointF(200, 150));
+    moveMouse(*view, {215, 150});
+    release(*view, QPointF(215, 150));
+    ASSERT_TRUE(waitUntil([&] { return !view->isCameraMoving(); }));
+    waitUntilStill();
+    EXPECT_EQ(view->grabFramebuffer().convertToFormat(QImage::Format_RGB32), view->capture());
+
+    // Drawn with their wireframes, the lines of a piece would lie under the faces of the next.
+    model.setRenderGrid(true);
+    EXPECT_EQ(renderer.pieceCount(), 1u);
 }
 
 // A volume's first draw uploaded both of its surfaces whole, in the same turn as the driver made the code of its

@@ -60,6 +60,7 @@ void MeshRender::dropTextures() {
     m_coarseTextures.clear();
     m_arrived.clear();
     m_shown.clear();
+    m_transparent.clear();
     m_movingUnready = false;
 }
 
@@ -69,6 +70,7 @@ void MeshRender::updateTextures() {
         m_textures.resize(m_mesh->textures().size());
         m_coarseTextures.resize(m_mesh->textures().size());
         m_shown.resize(m_mesh->textures().size());
+        m_transparent.resize(m_mesh->textures().size());
     }
     if (!m_textureEnabled || m_textures.empty())
         return;
@@ -77,8 +79,12 @@ void MeshRender::updateTextures() {
             *m_mesh, m_textureCompression && GlTexture::supportsCompression(), GlTexture::maximumSize());
         connect(m_decoder.get(), &MeshRenderTextureDecoder::decoded, this, &MeshRender::requestUpdate);
     }
-    for (auto& result : m_decoder->takeResults())
-        m_arrived.push_back(std::move(result));
+    for (auto& result : m_decoder->takeResults()) {
+        if (result.transparent)
+            m_transparent[result.index] = true;
+        else
+            m_arrived.push_back(std::move(result));
+    }
     if (ShaderPass::isReadying()) {
         // The driver makes its code for a texture in a still frame's draw, and for its smaller copy in the moving
         // frame's draw of the readying for moving frames after it: each in a turn of its own.
@@ -107,6 +113,22 @@ void MeshRender::uploadArrived() {
 
 bool MeshRender::textureDrawn(std::size_t index) const {
     return m_shown[index] || ShaderPass::isReadying() || !ShaderPass::arrivalsWait();
+}
+
+GlTexture* MeshRender::uploadedTexture(std::size_t index, bool moving) {
+    GlTexture& texture = moving && m_coarseTextures[index].exists() ? m_coarseTextures[index] : m_textures[index];
+    return m_textureEnabled && texture.exists() && textureDrawn(index) ? &texture : nullptr;
+}
+
+std::pair<GlTexture*, float> MeshRender::drawnTexture(std::size_t index, bool moving) {
+    if (!m_transparent[index])
+        return {uploadedTexture(index, moving), 1.0f};
+    // What the texture adds at no weight is nothing, whatever the texture: its triangles are drawn through the same
+    // arithmetic as those of a transparent texture.
+    for (std::size_t other = 0; other < m_textures.size(); ++other)
+        if (GlTexture* texture = m_transparent[other] ? nullptr : uploadedTexture(other, moving))
+            return {texture, 0.0f};
+    return {nullptr, 1.0f};
 }
 
 void MeshRender::showReadiedTextures() {
@@ -361,11 +383,11 @@ void MeshRender::drawFaces(ShaderPass& pass, Level& level, bool moving, std::siz
         return;
     }
     for (std::size_t index = 0, start = 0; index < m_textures.size(); start += level.trianglesPerTexture[index++]) {
-        GlTexture& texture = moving && m_coarseTextures[index].exists() ? m_coarseTextures[index] : m_textures[index];
-        const bool textured = m_textureEnabled && texture.exists() && textureDrawn(index);
-        pass.set("texture_enabled", textured);
-        if (textured)
-            texture.bind(kImageUnit);
+        const auto [texture, weight] = drawnTexture(index, moving);
+        pass.set("texture_enabled", texture != nullptr);
+        pass.set("texture_weight", weight);
+        if (texture)
+            texture->bind(kImageUnit);
         drawRange(start, start + level.trianglesPerTexture[index]);
     }
 }

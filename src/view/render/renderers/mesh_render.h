@@ -9,10 +9,12 @@
 #include <deque>
 
 /// Triangles whose texture is still being decoded show the colours of their vertices, and so do they in frames on show
-/// until the view has readied the driver's code for that texture (`awaitsReadying`): a texture at a readying for
-/// still frames, its smaller copy at the readying for moving frames after it. While the camera moves, frames
-/// draw each texture from a copy of at most `MeshRenderTextureDecoder::kCoarseSide` pixels a side, without mipmaps: a
-/// software renderer takes far longer to filter a large texture.
+/// until the view has readied the driver's code for that texture (`awaitsReadying`): a texture at a readying for still
+/// frames, its smaller copy at the readying for moving frames after it. A texture that is transparent throughout is
+/// never uploaded: its triangles are drawn with another texture of the mesh at no weight, which gives the same pixels
+/// with code that the driver has made already (it makes code for each format and size of texture). While the
+/// camera moves, frames draw each texture from a copy of at most `MeshRenderTextureDecoder::kCoarseSide` pixels a
+/// side, without mipmaps: a software renderer takes far longer to filter a large texture.
 ///
 /// A mesh of more than `kCoarseAbove` triangles (a surface model, say) has a coarse copy of about `kCoarseTriangles`
 /// (see coarse_mesh.h), textured as the mesh is, which frames drawn while the camera moves draw instead; it is made in
@@ -91,6 +93,9 @@ private:
     void uploadArrived();
     /// Whether frames draw the texture of `index` as they are drawn now.
     bool textureDrawn(std::size_t index) const;
+    /// The texture that the triangles of `index` are drawn with, if any, and its weight.
+    std::pair<GlTexture*, float> drawnTexture(std::size_t index, bool moving);
+    GlTexture* uploadedTexture(std::size_t index, bool moving);
     /// Once a moving frame's readying draw has drawn every texture, frames on show draw them too.
     void showReadiedTextures();
     /// Orders the triangles anew and starts a new coarse copy where the mesh changed so, and uploads what changed of
@@ -138,6 +143,8 @@ private:
     std::deque<MeshRenderTextureDecoder::Result> m_arrived;
     /// Of each texture: frames on show draw it.
     std::vector<bool> m_shown;
+    /// Of each texture: it is transparent throughout.
+    std::vector<bool> m_transparent;
     /// The last texture uploaded has not yet been drawn by a moving frame's readying draw.
     bool m_movingUnready = false;
 };

@@ -36,6 +36,21 @@ CompressedImage compressImage(const QImage& image, bool withAlpha) {
     return compressed;
 }
 
+namespace {
+
+/// Of an image in `QImage::Format_RGBA8888`.
+bool isTransparent(const QImage& image) {
+    for (int row = 0; row < image.height(); ++row) {
+        const uchar* line = image.constScanLine(row);
+        for (int column = 0; column < image.width(); ++column)
+            if (line[4 * column + 3] != 0)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 /// Shared by the decoder and the pool thread; either may go first.
 class MeshRenderTextureDecoder::Job {
 public:
@@ -75,6 +90,10 @@ private:
         const QImage image = GlTexture::prepared(container.toImage(), maximumSize).mirrored();
         if (image.isNull())
             return;
+        if (isTransparent(image)) {
+            deliver({index, QImage(), QImage(), true});
+            return;
+        }
         const bool small = std::max(image.width(), image.height()) <= kCoarseSide;
         const QImage coarse =
             small ? image : image.scaled(kCoarseSide, kCoarseSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);

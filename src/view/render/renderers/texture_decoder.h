@@ -25,6 +25,8 @@ public:
         std::size_t index;
         std::variant<QImage, CompressedImage> pixels;
         QImage coarse;
+        /// Transparent throughout: no pixels come.
+        bool transparent = false;
     };
     static constexpr int kCoarseSide = 1024;
 

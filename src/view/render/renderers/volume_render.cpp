@@ -177,14 +177,57 @@ bool VolumeRender::prepareBuffers() {
 
 void VolumeRender::render(const QvRenderAreaCamera& camera) {
     for (Surface& surface : m_surfaces)
-        drawSurface(surface, camera);
+        drawSurface(surface, camera, 0, surface.mesh->triangleCount());
+    drawBorder(camera);
+}
+
+std::size_t VolumeRender::piecesOf(const Surface& surface) {
+    return (surface.mesh->triangleCount() + kPieceTriangles - 1) / kPieceTriangles;
+}
+
+std::size_t VolumeRender::pieceCount() {
+    std::size_t triangles = 0;
+    std::size_t pieces = 0;
+    for (const Surface& surface : m_surfaces) {
+        triangles += surface.mesh->triangleCount();
+        pieces += piecesOf(surface);
+    }
+    // Pieces of a surface drawn with its wireframe would lay the lines of one over the faces of the next.
+    if (triangles <= kOnePieceTriangles || m_renderMode != WireframeMode::Solid)
+        return 1;
+    return std::max<std::size_t>(pieces, 1);
+}
+
+void VolumeRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) {
+    if (pieceCount() == 1) {
+        render(camera);
+        return;
+    }
+    for (Surface& surface : m_surfaces) {
+        const std::size_t pieces = piecesOf(surface);
+        if (piece >= pieces) {
+            piece -= pieces;
+            continue;
+        }
+        const std::size_t triangles = surface.mesh->triangleCount();
+        drawSurface(surface, camera, triangles * piece / pieces, triangles * (piece + 1) / pieces);
+        if (&surface == &m_surfaces.back() && piece + 1 == pieces)
+            drawBorder(camera);
+        return;
+    }
+}
+
+void VolumeRender::drawBorder(const QvRenderAreaCamera& camera) {
     PrimitivePass(camera, {origin()}).drawPolylines(m_border, Qt::white);
 }
 
-void VolumeRender::drawSurface(Surface& surface, const QvRenderAreaCamera& camera) {
+void VolumeRender::drawSurface(Surface& surface, const QvRenderAreaCamera& camera, std::size_t first,
+                               std::size_t last) {
     if (!surface.whole.positions.exists())
         upload(surface);
     uploadCoarse(surface);
+    last = std::min(last, surface.cornerCount / 3);
+    first = std::min(first, last);
     const bool coarse = ShaderPass::isMovingFrame() && surface.coarseTriangles > 0;
     Buffers& buffers = coarse ? surface.coarse : surface.whole;
     const Eigen::Vector3d& origin = surface.mesh->origin();
@@ -199,7 +242,7 @@ void VolumeRender::drawSurface(Surface& surface, const QvRenderAreaCamera& camer
         if (coarse)
             pass.drawTriangles(surface.coarseIndices, 0, surface.coarseTriangles);
         else
-            pass.drawArrays(GL_TRIANGLES, 0, surface.cornerCount);
+            pass.drawArrays(GL_TRIANGLES, 3 * first, 3 * (last - first));
     });
 }
 

@@ -14,7 +14,9 @@ class VolumeHeatmapModel;
 ///
 /// A surface of more than `MeshRender::kCoarseAbove` triangles has a coarse copy of about `kMovingTriangles`, made as
 /// a mesh's is in the background from when the renderer is made, that frames drawn while the camera moves draw instead;
-/// every other frame draws the whole surfaces, and uploads the copy once it has arrived.
+/// every other frame draws the whole surfaces, and uploads the copy once it has arrived. Solid surfaces of more than
+/// `kOnePieceTriangles` together are drawn in pieces of at most `kPieceTriangles` for a still frame, a surface's
+/// triangles shared evenly among its pieces, and the outline with the last of them.
 class VolumeRender final : public AbstractRenderedObject {
     Q_OBJECT
 
@@ -22,6 +24,10 @@ public:
     /// Of each surface's coarse copy: fewer than a mesh's, as a volume is drawn in the same frames as the cloud and
     /// the contours of its site.
     static constexpr std::size_t kMovingTriangles = 10'000;
+    /// A software renderer sets up a still frame's triangles of a volume on the window's thread at about 3 ms for
+    /// every ten thousand: a piece of this many holds it for at most about 50 ms.
+    static constexpr std::size_t kOnePieceTriangles = 200'000;
+    static constexpr std::size_t kPieceTriangles = 150'000;
 
     VolumeRender(MorvaneVolume::Ptr volume, VolumeHeatmapModel* heatmapModel);
 
@@ -39,6 +45,8 @@ public:
 
     bool isVisible() const override { return AbstractRenderedObject::isVisible() && m_volume->isRendered(); }
     void render(const QvRenderAreaCamera& camera) override;
+    std::size_t pieceCount() override;
+    void renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) override;
     /// A surface's buffers at a call.
     bool prepareBuffers() override;
     void paint(const QvRenderAreaCamera& camera, QPainter* painter) override;
@@ -76,7 +84,12 @@ private:
     /// Of the buffers for corners given by `cornerAt`.
     void gather(Buffers& buffers, const MorvaneMesh& mesh, std::size_t count,
                 const std::function<std::size_t(std::size_t)>& cornerAt) const;
-    void drawSurface(Surface& surface, const QvRenderAreaCamera& camera);
+    /// Of the whole surface, the triangles from `first` to `last` (not included), in their order; all of the coarse
+    /// copy in a moving frame.
+    void drawSurface(Surface& surface, const QvRenderAreaCamera& camera, std::size_t first, std::size_t last);
+    void drawBorder(const QvRenderAreaCamera& camera);
+    /// Of a still frame drawn in pieces.
+    static std::size_t piecesOf(const Surface& surface);
     void setHeatmapUniforms(ShaderPass& pass);
 
     MorvaneVolume::Ptr m_volume;
