@@ -72,11 +72,14 @@ private:
 
 } // namespace
 
-FramePipeline::FramePipeline(QOpenGLWidget& view, CameraRig& rig, RendererRegistry& registry,
+FramePipeline::FramePipeline(QOpenGLWidget& view, int samples, CameraRig& rig, RendererRegistry& registry,
                              const Navigation& navigation)
-    : m_view(view), m_rig(rig), m_registry(registry), m_navigation(navigation), m_preparationTurn([this] {
-          prepareNextStep();
-      }) {
+    : m_view(view),
+      m_samples(samples),
+      m_rig(rig),
+      m_registry(registry),
+      m_navigation(navigation),
+      m_preparationTurn([this] { prepareNextStep(); }) {
     m_pieceTimer.setInterval(kPiecePollMilliseconds);
     QObject::connect(&m_pieceTimer, &QTimer::timeout, &m_view, [this] { drawNextPiece(); });
 }
@@ -91,6 +94,7 @@ FramePipeline::~FramePipeline() {
 void FramePipeline::initialize() {
     static std::once_flag logged;
     m_hasFrame = false;
+    m_frame.reset();
     m_copy.reset();
     m_uncopied.reset();
     m_scene.reset();
@@ -101,7 +105,7 @@ void FramePipeline::initialize() {
     m_pieces = {};
     m_movingPreparedPrograms = -1;
     // The driver's code went with the old context too.
-    m_sceneStartPrepared = m_copiesPrepared = false;
+    m_sceneStartPrepared = m_copiesPrepared = m_resolvePrepared = false;
     m_preparationTurn.stop();
     m_preparation = {};
     m_usable = m_view.context()->versionFunctions<QOpenGLFunctions_3_2_Compatibility>() != nullptr;
@@ -135,6 +139,8 @@ void FramePipeline::draw(const Extensions& extensions, bool still) {
         drawBackground();
         return;
     }
+    sizeFrameBuffer();
+    m_frame->bind();
     ShaderPass::setDevicePixelRatio(m_view.devicePixelRatioF());
     m_lastMoving = !still && (m_navigation.isCameraMoving() || m_preparation.holding ||
                               (!keptObjectsHold(false) && drawsInPieces()));
@@ -144,10 +150,16 @@ void FramePipeline::draw(const Extensions& extensions, bool still) {
     drawLiveScene(extensions);
     ShaderPass::setArrivalsWait(false);
     // Labels painted over a moving frame may be placed less finely too.
-    paintOverlays(m_view, extensions);
+    {
+        QOpenGLPaintDevice device(deviceSize());
+        device.setDevicePixelRatio(m_view.devicePixelRatioF());
+        m_frame->bind();
+        paintOverlays(device, extensions);
+    }
     ShaderPass::setMovingFrame(false);
     m_view.makeCurrent();
-    copyFrame();
+    copyFrame(m_frame->handle());
+    resolveFrame();
     deleteAbandonedGlObjects();
     if (!m_lastMoving)
         queueMovingFramePreparation();
@@ -190,7 +202,7 @@ void FramePipeline::lastingScene(const Extensions& extensions) {
                        (std::exchange(m_liveAsked, false) || usable || (m_liveFramesFollow && !m_lastMoving));
     if (keeps && usable) {
         beginScene(false);
-        blit(m_scene->handle(), m_view.defaultFramebufferObject(), kSceneBuffers);
+        blit(m_scene->handle(), frameHandle(), kSceneBuffers);
         return;
     }
     objects(keeps);
@@ -206,7 +218,7 @@ void FramePipeline::lastingScene(const Extensions& extensions) {
         m_scene = sceneBuffer();
     m_sceneMatrix = matrix;
     m_sceneMoving = m_lastMoving;
-    blit(m_view.defaultFramebufferObject(), m_scene->handle(), kSceneBuffers);
+    blit(frameHandle(), m_scene->handle(), kSceneBuffers);
     // The first hover or click would otherwise have the driver make the code of the copy back.
     if (!std::exchange(m_sceneStartPrepared, true))
         prepareCopy(m_view.format().samples(), viewSamples(), kSceneBuffers);
@@ -224,7 +236,7 @@ void FramePipeline::prepareCopy(int fromSamples, int toSamples, GLbitfield buffe
     functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, from.handle());
     functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.handle());
     functions.glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, buffers, GL_NEAREST);
-    functions.glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+    functions.glBindFramebuffer(GL_FRAMEBUFFER, frameHandle());
 }
 
 // A frame that keeps its scene for live frames copies it, and the next restores it; the depths of a frame are copied
@@ -391,20 +403,28 @@ bool FramePipeline::prepareStep(std::size_t step, const Extensions& extensions, 
         prepareDraw([&] { drawLiveScene(extensions); });
         return true;
     case 2:
-        // The driver clears the buffer of a still frame's pieces as it makes it, which the frame that starts them
-        // would wait for.
+        // The driver clears a buffer as it makes it, which the first frame drawn would otherwise wait for.
+        sizeFrameBuffer();
+        return true;
+    case 3:
+        // So does the buffer of a still frame's pieces, which the frame that starts them would wait for.
         if (!moving && !m_pieces.running && hasPieces())
             sizePiecesBuffer();
         return true;
     default:
         break;
     }
-    step -= 3;
+    step -= 4;
     if (step < kCopySteps) {
         prepareCopyStep(step, target.format().samples());
         return true;
     }
-    step -= kCopySteps;
+    if (step == kCopySteps) {
+        if (!std::exchange(m_resolvePrepared, true))
+            prepareCopy(m_samples, 0, GL_COLOR_BUFFER_BIT);
+        return true;
+    }
+    step -= kCopySteps + 1;
     // The overlays a part at a time, each part some times over: an extension may make ready what its first paints
     // need a thing at a paint.
     constexpr std::size_t kRounds = 3;
@@ -434,12 +454,14 @@ void FramePipeline::prepareDraw(const std::function<void()>& draw) {
     m_preparation.again = true;
 }
 
+// Into the view's own buffer, which then needs no copy from the multisampled one.
 void FramePipeline::drawBackground() {
     m_lastMoving = true;
     ShaderPass::setMovingFrame(true);
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
     beginScene(true);
     ShaderPass::setMovingFrame(false);
-    copyFrame();
+    copyFrame(m_view.defaultFramebufferObject());
 }
 
 void FramePipeline::objects(bool keeps) {
@@ -451,7 +473,7 @@ void FramePipeline::objects(bool keeps) {
     const bool usable = keptObjectsHold(m_lastMoving) && !m_navigation.panorama();
     beginScene(!usable);
     if (usable) {
-        blit(kept.buffer->handle(), m_view.defaultFramebufferObject(), kSceneBuffers);
+        blit(kept.buffer->handle(), frameHandle(), kSceneBuffers);
         return;
     }
     drawObjects();
@@ -464,7 +486,7 @@ void FramePipeline::objects(bool keeps) {
         kept.buffer = sceneBuffer();
     kept.matrix = matrix;
     kept.moving = m_lastMoving;
-    blit(m_view.defaultFramebufferObject(), kept.buffer->handle(), kSceneBuffers);
+    blit(frameHandle(), kept.buffer->handle(), kSceneBuffers);
 }
 
 bool FramePipeline::keptObjectsHold(bool moving) const {
@@ -486,7 +508,9 @@ std::unique_ptr<QOpenGLFramebufferObject> FramePipeline::sceneBuffer(int samples
 }
 
 int FramePipeline::viewSamples() const {
-    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+    if (!m_frame)
+        return m_samples;
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_frame->handle());
     GLint samples = 0;
     gl().glGetIntegerv(GL_SAMPLES, &samples);
     return samples;
@@ -509,13 +533,33 @@ std::unique_ptr<QOpenGLFramebufferObject> FramePipeline::drawStillScene() {
     return target;
 }
 
+void FramePipeline::sizeFrameBuffer() {
+    if (!m_frame || m_frame->size() != deviceSize())
+        m_frame = sceneBuffer(m_samples);
+}
+
+GLuint FramePipeline::frameHandle() const {
+    return m_frame ? m_frame->handle() : m_view.defaultFramebufferObject();
+}
+
+bool FramePipeline::holdsFrame(GLuint buffer) const {
+    return buffer == frameHandle() || buffer == m_view.defaultFramebufferObject();
+}
+
+// The colours that the window composes, each pixel the mean of its samples; a painter may have left a scissor.
+void FramePipeline::resolveFrame() const {
+    const ScopedCapability scissor(GL_SCISSOR_TEST, false);
+    blit(m_frame->handle(), m_view.defaultFramebufferObject(), GL_COLOR_BUFFER_BIT);
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+}
+
 void FramePipeline::blit(GLuint from, GLuint to, GLbitfield buffers) const {
     const auto [width, height] = std::pair(deviceSize().width(), deviceSize().height());
     auto& functions = gl();
     functions.glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     functions.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     functions.glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, buffers, GL_NEAREST);
-    functions.glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+    functions.glBindFramebuffer(GL_FRAMEBUFFER, frameHandle());
 }
 
 void FramePipeline::drawLastingScene(const Extensions& extensions) {
@@ -558,7 +602,7 @@ bool FramePipeline::drawsInPieces() {
     sizePiecesBuffer();
     gl().glBindFramebuffer(GL_FRAMEBUFFER, m_pieces.buffer->handle());
     beginScene(true);
-    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, frameHandle());
     m_pieces.matrix = matrix;
     m_pieces.object = m_pieces.piece = 0;
     m_pieces.running = true;
@@ -594,7 +638,7 @@ bool FramePipeline::drawPiece() {
         order[m_pieces.object]->renderPiece(m_rig.camera(), m_pieces.piece++);
         gl().glDisable(GL_DEPTH_TEST);
     }
-    gl().glBindFramebuffer(GL_FRAMEBUFFER, m_view.defaultFramebufferObject());
+    gl().glBindFramebuffer(GL_FRAMEBUFFER, frameHandle());
     return true;
 }
 
@@ -774,9 +818,9 @@ void FramePipeline::paintOverlays(QPaintDevice& device, const Extensions& extens
     paint({&m_flash});
 }
 
-void FramePipeline::copyFrame() {
+void FramePipeline::copyFrame(GLuint buffer) {
     m_hasFrame = true;
-    m_uncopied = std::pair(m_view.defaultFramebufferObject(), deviceSize());
+    m_uncopied = std::pair(buffer, deviceSize());
     DepthBuffer& depths = m_rig.depthBuffer();
     if (depths.size() != deviceSize())
         depths.reset(deviceSize(), m_view.devicePixelRatioF());
@@ -786,7 +830,7 @@ void FramePipeline::copyFrame() {
 // The view's framebuffer keeps the frame until the next one is drawn.
 void FramePipeline::updateCopy() {
     const auto uncopied = std::exchange(m_uncopied, std::nullopt);
-    if (!uncopied || uncopied->first != m_view.defaultFramebufferObject() || uncopied->second != deviceSize())
+    if (!uncopied || !holdsFrame(uncopied->first) || uncopied->second != deviceSize())
         return;
     const QSize size = uncopied->second;
     if (!m_copy || m_copy->size() != size)
@@ -813,7 +857,7 @@ void FramePipeline::readDepths(const QSize& size, const QRect& rows, float* valu
     GLint bound = 0;
     functions.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     const auto [x, y, width, height] = std::tuple(rows.x(), rows.y(), rows.width(), rows.height());
-    if (m_uncopied && m_uncopied->first == m_view.defaultFramebufferObject() && m_uncopied->second == size) {
+    if (m_uncopied && holdsFrame(m_uncopied->first) && m_uncopied->second == size) {
         // Only the depths asked for go from the multisampled frame into the copy; its colours follow if captured.
         if (!m_copy || m_copy->size() != size)
             m_copy = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::CombinedDepthStencil);

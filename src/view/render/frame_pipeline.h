@@ -43,7 +43,9 @@ class FramePipeline {
 public:
     using Extensions = std::vector<RenderAreaExtension*>;
 
-    FramePipeline(QOpenGLWidget& view, CameraRig& rig, RendererRegistry& registry, const Navigation& navigation);
+    /// Frames are drawn with `samples` a pixel into a buffer of the pipeline's own, then copied into the view's.
+    FramePipeline(QOpenGLWidget& view, int samples, CameraRig& rig, RendererRegistry& registry,
+                  const Navigation& navigation);
     ~FramePipeline();
 
     /// With the view's new context current. If that is too old, nothing will be drawn.
@@ -117,6 +119,14 @@ private:
     void dropFence();
     void drawLastingPasses(const Extensions& extensions);
     void drawLiveScene(const Extensions& extensions);
+    /// Makes the buffer that frames are drawn in where it has not the view's size.
+    void sizeFrameBuffer();
+    /// The buffer that frames are drawn in, or the view's own before there is one.
+    GLuint frameHandle() const;
+    /// Whether `buffer` is one that a frame on show was drawn in.
+    bool holdsFrame(GLuint buffer) const;
+    /// Copies the colours of the frame drawn into the view's own buffer, which the window composes.
+    void resolveFrame() const;
     void blit(GLuint from, GLuint to, GLbitfield buffers) const;
     void drawPanorama(AbstractRenderedObject& panorama, const Extensions& extensions) const;
     void render(const std::vector<AbstractRenderedObject*>& renderers) const;
@@ -125,8 +135,8 @@ private:
     std::size_t overlayParts(const Extensions& extensions) const;
     /// Paints over the frame in `device` what renderers and extensions paint, or only the part `only` of it.
     void paintOverlays(QPaintDevice& device, const Extensions& extensions, std::optional<std::size_t> only = {});
-    /// Notes that the view's framebuffer holds a new frame, which is copied only when it is captured or picked in.
-    void copyFrame();
+    /// Notes that `buffer` holds a new frame, which is copied only when it is captured or picked in.
+    void copyFrame(GLuint buffer);
     /// With the view's context current.
     void updateCopy();
     /// Of the last frame, from its copy.
@@ -134,9 +144,9 @@ private:
     /// Draws the scene as a still frame shows it into a framebuffer of the view's format, and returns that.
     std::unique_ptr<QOpenGLFramebufferObject> drawStillScene();
     static QOpenGLFramebufferObjectFormat sceneFormat(int samples);
-    /// With -1 samples, those of the view's format; the view's framebuffer itself may have more.
+    /// With -1 samples, those of the view's format; the frames' buffer itself may have more.
     std::unique_ptr<QOpenGLFramebufferObject> sceneBuffer(int samples = -1) const;
-    /// Of the view's framebuffer, which it binds.
+    /// Of the buffer that frames are drawn in, which it binds; those asked for before there is one.
     int viewSamples() const;
     /// Has the driver make what a frame needs to copy `buffers` of the view's size from a buffer of `fromSamples` to
     /// one of `toSamples`, by copying one pixel between two small buffers of those kinds.
@@ -160,9 +170,9 @@ private:
     void stopPreparation();
     void prepareNextStep();
     /// Draws into `target`, one pixel bound with its viewport, what a frame draws at step `step`: each object (for
-    /// moving frames, its buffers made first), then the lasting passes, the live scene, the pieces' buffer, the copies
-    /// of the kept scene and of the depths, and each part of the overlays. False past the last step; sets
-    /// `m_preparation.again` where the step is to be taken again.
+    /// moving frames, its buffers made first), then the lasting passes, the live scene, the frames' and the pieces'
+    /// buffers, the copies of the kept scene, of the depths and of a frame into the view's buffer, and each part of the
+    /// overlays. False past the last step; sets `m_preparation.again` where the step is to be taken again.
     bool prepareStep(std::size_t step, const Extensions& extensions, QOpenGLFramebufferObject& target);
     /// Draws with `draw` writing no colours and testing no depths, and sets `m_preparation.again`; at the step taken
     /// again, as a frame draws.
@@ -171,6 +181,8 @@ private:
     void drawBackground();
 
     QOpenGLWidget& m_view;
+    /// Of the frames drawn; the view's own buffer has one, which the window composes as it is.
+    int m_samples;
     CameraRig& m_rig;
     RendererRegistry& m_registry;
     const Navigation& m_navigation;
@@ -178,6 +190,8 @@ private:
     int m_fontSize = 10;
     FlashRender m_flash;
     bool m_hasFrame = false;
+    /// The frame as drawn, multisampled, whose colours are copied into the view's own buffer once drawn.
+    std::unique_ptr<QOpenGLFramebufferObject> m_frame;
     std::unique_ptr<QOpenGLFramebufferObject> m_copy;
     /// The framebuffer and size of a frame not copied yet.
     std::optional<std::pair<GLuint, QSize>> m_uncopied;
@@ -187,6 +201,7 @@ private:
     bool m_sceneMoving = false;        ///< The kept scene drew large objects coarsely.
     bool m_sceneStartPrepared = false; ///< The driver has made what a frame that starts from the kept scene needs.
     bool m_copiesPrepared = false;     ///< The readying made what the copies of a frame into the kept scene need.
+    bool m_resolvePrepared = false;    ///< The readying made what the copy of a frame into the view's buffer needs.
     /// The objects alone, kept with the scene, for frames in which only what extensions draw has changed.
     struct Kept {
         std::unique_ptr<QOpenGLFramebufferObject> buffer;

@@ -32,8 +32,15 @@ QvRenderArea::QvRenderArea(const CsHandler* csHandler, std::shared_ptr<MorvanePr
       m_navigation(std::make_unique<Navigation>(*this, m_rig, *viewModel)),
       m_selection(std::make_unique<SelectionTool>(*m_project, *viewModel, *m_registry, *m_navigation, camera())),
       m_clipBoxEditor(std::make_unique<ClipBoxEditor>(m_rig)),
-      m_pipeline(std::make_unique<FramePipeline>(*this, m_rig, *m_registry, *m_navigation)) {
-    setFormat(surfaceFormat());
+      m_pipeline(std::make_unique<FramePipeline>(*this, surfaceFormat().samples(), m_rig, *m_registry, *m_navigation)) {
+    // The frames are multisampled in a buffer of the pipeline's own, and only their colours are copied into the
+    // widget's: a widget of its own samples would copy them at each paint, and its first paint would have a software
+    // renderer make the code of that copy, before anything but the background shows.
+    QSurfaceFormat format = surfaceFormat();
+    format.setSamples(0);
+    setFormat(format);
+    // Each frame replaces every pixel of the widget's buffer, which the base would clear first.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     setMouseTracking(true);
@@ -481,10 +488,11 @@ void QvRenderArea::paintGL() {
     m_pipeline->draw(extensions());
 }
 
-// The base copies the samples of the buffer that a resize has just made into the texture that the window composes,
-// right after the resize's paint: a copy of the whole view, long with a software renderer, of a buffer that holds
-// nothing yet. The texture is composed only once the frame asked for has replaced it. A blit obeys the scissor test:
-// an empty scissor has the copy write nothing, and the state is set back once the base is done.
+// Where the widget's buffer is multisampled, the base copies the samples of the buffer that a resize has just made
+// into the texture that the window composes, right after the resize's paint: a copy of the whole view, long with a
+// software renderer, of a buffer that holds nothing yet. The texture is composed only once the frame asked for has
+// replaced it. A blit obeys the scissor test: an empty scissor has the copy write nothing, and the state is set back
+// once the base is done.
 void QvRenderArea::holdResizeCopy() {
     QOpenGLFunctions& functions = *context()->functions();
     m_heldScissor.emplace();
