@@ -7,8 +7,6 @@
 #include "view/widgets/look/painter_wrapper.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
-#include <tbb/parallel_for.h>
-
 #include <algorithm>
 
 namespace {
@@ -135,24 +133,34 @@ void VolumeRender::startCoarseCopy(Surface& surface) {
     const MorvaneMesh& mesh = *surface.mesh;
     if (mesh.triangleCount() <= MeshRender::kCoarseAbove)
         return;
-    // The background works on a copy, as the surface may change meanwhile. Corners are the elements, as the buffers
-    // hold them; those of one vertex lie together and fall into one cluster.
-    CoarseMeshSource source;
-    source.positions.resize(surface.cornerCount);
-    tbb::parallel_for(std::size_t{0}, surface.cornerCount, [&](std::size_t at) {
-        source.positions[at] = mesh.point(mesh.triangle(at / 3)[at % 3]).position();
-    });
-    source.triangles.resize(mesh.triangleCount());
-    tbb::parallel_for(std::size_t{0}, source.triangles.size(), [&](std::size_t at) {
-        const auto first = std::uint32_t(3 * at);
-        source.triangles[at] = {first, first + 1, first + 2};
-    });
+    // Corners are the elements, as the buffers hold them; those of one vertex lie together and fall into one cluster.
+    CoarseMeshCopy::Room room;
+    room.elements = surface.cornerCount;
+    room.triangles = mesh.triangleCount();
+    const std::size_t parts = CoarseMeshCopy::partsFor(room.elements);
     Surface* target = &surface;
-    target->copy.start([source = std::move(source)] { return makeCoarseMesh(source, kMovingTriangles); },
-                       [this, target](CoarseMesh coarse) {
-                           target->arrived = std::move(coarse);
-                           Q_EMIT requestUpdate();
-                       });
+    surface.copy.start(
+        std::move(room), parts,
+        [target](CoarseMeshSource& into, std::size_t part, std::size_t of) { copyCoarsePart(*target, into, part, of); },
+        kMovingTriangles,
+        [this, target](CoarseMesh coarse) {
+            target->arrived = std::move(coarse);
+            Q_EMIT requestUpdate();
+        });
+}
+
+void VolumeRender::copyCoarsePart(const Surface& surface, CoarseMeshSource& source, std::size_t part,
+                                  std::size_t parts) {
+    const MorvaneMesh& mesh = *surface.mesh;
+    // A change of the surface starts the copy anew; until then the room fits it.
+    if (source.positions.size() != 3 * mesh.triangleCount() || source.triangles.size() != mesh.triangleCount())
+        return;
+    fillSliceOf(source.positions, part, parts,
+                [&](std::size_t at) { return mesh.point(mesh.triangle(at / 3)[at % 3]).position(); });
+    fillSliceOf(source.triangles, part, parts, [](std::size_t at) {
+        const auto first = std::uint32_t(3 * at);
+        return TriangleIndices{first, first + 1, first + 2};
+    });
 }
 
 void VolumeRender::uploadCoarse(Surface& surface) {

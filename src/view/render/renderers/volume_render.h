@@ -3,7 +3,7 @@
 #include "project/results/volume.h"
 #include "view/render/gl/shader_pass.h"
 #include "view/render/renderers/abstract_rendered_object.h"
-#include "view/render/renderers/coarse_mesh.h"
+#include "view/render/renderers/coarse_mesh_copy.h"
 #include "view/widgets/jobs/background.h"
 
 #include <QPointer>
@@ -13,10 +13,10 @@ class VolumeHeatmapModel;
 /// The surfaces before and after, coloured by fill and cut; their white outline, which is never clipped; and the name.
 ///
 /// A surface of more than `MeshRender::kCoarseAbove` triangles has a coarse copy of about `kMovingTriangles`, made as
-/// a mesh's is in the background from when the renderer is made, that frames drawn while the camera moves draw instead;
-/// every other frame draws the whole surfaces, and uploads the copy once it has arrived. Solid surfaces of more than
-/// `kOnePieceTriangles` together are drawn in pieces of at most `kPieceTriangles` for a still frame, a surface's
-/// triangles shared evenly among its pieces, and the outline with the last of them.
+/// a mesh's is (coarse_mesh_copy.h) from when the renderer is made, that frames drawn while the camera moves draw
+/// instead; every other frame draws the whole surfaces, and uploads the copy once it has arrived. Solid surfaces of
+/// more than `kOnePieceTriangles` together are drawn in pieces of at most `kPieceTriangles` for a still frame, a
+/// surface's triangles shared evenly among its pieces, and the outline with the last of them.
 class VolumeRender final : public AbstractRenderedObject {
     Q_OBJECT
 
@@ -72,7 +72,7 @@ private:
         std::size_t coarseTriangles = 0;
         Buffers coarse;
         GlBuffer coarseIndices;
-        LatestResult<CoarseMesh> copy;
+        CoarseMeshCopy copy;
     };
 
     void rebuild();
@@ -80,6 +80,7 @@ private:
     void dropScales();
     void upload(Surface& surface);
     void startCoarseCopy(Surface& surface);
+    static void copyCoarsePart(const Surface& surface, CoarseMeshSource& source, std::size_t part, std::size_t parts);
     void uploadCoarse(Surface& surface);
     /// Of the buffers for corners given by `cornerAt`.
     void gather(Buffers& buffers, const MorvaneMesh& mesh, std::size_t count,
