@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>以下名称被多个点使用：%1。</translation></message>
   <message><source>import_points_read</source><translation>导入可读取的点（%1）？</translation></message>
   <message><source>back_to_importer</source><translation>返回导入器</translation></message>
+  <message><source>column_accuracy</source><translation>精度</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>脱字符 [^]</translation></message>

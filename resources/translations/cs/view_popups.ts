@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Tato jména má více než jeden bod: %1.</translation></message>
   <message><source>import_points_read</source><translation>Importovat body, které bylo možné přečíst (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Zpět do importu</translation></message>
+  <message><source>column_accuracy</source><translation>Přesnost</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Stříšky [^]</translation></message>

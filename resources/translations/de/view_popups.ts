@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Diese Namen tragen mehrere Punkte: %1.</translation></message>
   <message><source>import_points_read</source><translation>Die lesbaren Punkte importieren (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Zurück zum Import</translation></message>
+  <message><source>column_accuracy</source><translation>Genauigkeit</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Zirkumflex [^]</translation></message>

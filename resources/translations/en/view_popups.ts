@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>These names are given to more than one point: %1.</translation></message>
   <message><source>import_points_read</source><translation>Import the points that could be read (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Back to the importer</translation></message>
+  <message><source>column_accuracy</source><translation>Accuracy</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Carets [^]</translation></message>

@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Estos nombres se dan a más de un punto: %1.</translation></message>
   <message><source>import_points_read</source><translation>¿Importar los puntos que se pudieron leer (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Volver al importador</translation></message>
+  <message><source>column_accuracy</source><translation>Precisión</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Circunflejos [^]</translation></message>

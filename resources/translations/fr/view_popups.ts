@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Ces noms sont donnés à plus d'un point : %1.</translation></message>
   <message><source>import_points_read</source><translation>Importer les points qui ont pu être lus (%1) ?</translation></message>
   <message><source>back_to_importer</source><translation>Revenir à l'import</translation></message>
+  <message><source>column_accuracy</source><translation>Précision</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Accent circonflexe [^]</translation></message>

@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Αυτά τα ονόματα δίνονται σε περισσότερα από ένα σημεία: %1.</translation></message>
   <message><source>import_points_read</source><translation>Εισαγωγή των σημείων που διαβάστηκαν (%1);</translation></message>
   <message><source>back_to_importer</source><translation>Πίσω στην εισαγωγή</translation></message>
+  <message><source>column_accuracy</source><translation>Ακρίβεια</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>

@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Ova imena ima više od jedne točke: %1.</translation></message>
   <message><source>import_points_read</source><translation>Uvesti točke koje su se mogle pročitati (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Natrag na uvoz</translation></message>
+  <message><source>column_accuracy</source><translation>Točnost</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>

@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Ezeket a neveket több pont is viseli: %1.</translation></message>
   <message><source>import_points_read</source><translation>Importálja a beolvasható pontokat (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Vissza az importáláshoz</translation></message>
+  <message><source>column_accuracy</source><translation>Pontosság</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>

@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Questi nomi sono dati a più di un punto: %1.</translation></message>
   <message><source>import_points_read</source><translation>Importare i punti che è stato possibile leggere (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Torna all'importazione</translation></message>
+  <message><source>column_accuracy</source><translation>Precisione</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Accento circonflesso [^]</translation></message>

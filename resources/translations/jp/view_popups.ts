@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>次の名前は複数の点に付けられています：%1。</translation></message>
   <message><source>import_points_read</source><translation>読み取れた点（%1）をインポートしますか？</translation></message>
   <message><source>back_to_importer</source><translation>インポートに戻る</translation></message>
+  <message><source>column_accuracy</source><translation>精度</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>

@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>다음 이름이 둘 이상의 점에 붙어 있습니다: %1.</translation></message>
   <message><source>import_points_read</source><translation>읽을 수 있었던 점(%1)을 가져오시겠습니까?</translation></message>
   <message><source>back_to_importer</source><translation>가져오기로 돌아가기</translation></message>
+  <message><source>column_accuracy</source><translation>정확도</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>

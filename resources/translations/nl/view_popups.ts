@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Deze namen zijn aan meer dan één punt gegeven: %1.</translation></message>
   <message><source>import_points_read</source><translation>De punten importeren die gelezen konden worden (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Terug naar het importeren</translation></message>
+  <message><source>column_accuracy</source><translation>Nauwkeurigheid</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Dakjes [^]</translation></message>

@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Te nazwy ma więcej niż jeden punkt: %1.</translation></message>
   <message><source>import_points_read</source><translation>Zaimportować punkty, które udało się odczytać (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Wróć do importu</translation></message>
+  <message><source>column_accuracy</source><translation>Dokładność</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Daszek [^]</translation></message>

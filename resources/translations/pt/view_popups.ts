@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Estes nomes são dados a mais de um ponto: %1.</translation></message>
   <message><source>import_points_read</source><translation>Importar os pontos que puderam ser lidos (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Voltar ao importador</translation></message>
+  <message><source>column_accuracy</source><translation>Precisão</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Circunflexos [^]</translation></message>

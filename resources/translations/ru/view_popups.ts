@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Эти имена носят несколько точек: %1.</translation></message>
   <message><source>import_points_read</source><translation>Импортировать точки, которые удалось прочитать (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Вернуться к импорту</translation></message>
+  <message><source>column_accuracy</source><translation>Точность</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Крышка [^]</translation></message>

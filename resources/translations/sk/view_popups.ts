@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Tieto mená má viac ako jeden bod: %1.</translation></message>
   <message><source>import_points_read</source><translation>Importovať body, ktoré sa podarilo prečítať (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Späť na import</translation></message>
+  <message><source>column_accuracy</source><translation>Presnosť</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Strieška [^]</translation></message>

@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Ta imena ima več kot ena točka: %1.</translation></message>
   <message><source>import_points_read</source><translation>Uvozim točke, ki jih je bilo mogoče prebrati (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Nazaj na uvoz</translation></message>
+  <message><source>column_accuracy</source><translation>Natančnost</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Strešice [^]</translation></message>

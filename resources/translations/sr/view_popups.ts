@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Ova imena ima više od jedne tačke: %1.</translation></message>
   <message><source>import_points_read</source><translation>Uvesti tačke koje su mogle da se pročitaju (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Nazad na uvoz</translation></message>
+  <message><source>column_accuracy</source><translation>Тачност</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Kapice [^]</translation></message>

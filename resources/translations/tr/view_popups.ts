@@ -515,6 +515,7 @@
   <message><source>repeated_gcp_names</source><translation>Bu adlar birden fazla noktaya verilmiş: %1.</translation></message>
   <message><source>import_points_read</source><translation>Okunabilen noktalar (%1) içe aktarılsın mı?</translation></message>
   <message><source>back_to_importer</source><translation>İçe aktarmaya dön</translation></message>
+  <message><source>column_accuracy</source><translation>Doğruluk</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Şapka [^]</translation></message>
