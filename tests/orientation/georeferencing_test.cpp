@@ -207,7 +207,7 @@ TEST_F(HandHeldGcps, TwoSwappedNamesAreRefusedNamingBoth) {
     const auto job = block.startJob(12);
     EXPECT_FALSE(job->adjust());
     const std::string error = job->adjustmentError().toStdString();
-    EXPECT_THAT(error, HasSubstr("stand far out"));
+    EXPECT_THAT(error, HasSubstr("standing far out"));
     EXPECT_THAT(error, HasSubstr("P1 ("));
     EXPECT_THAT(error, HasSubstr("P9 ("));
     EXPECT_EQ(job->namedContradictions(), 2u) << error;

@@ -720,6 +720,9 @@
   <message><source>replace_gcps_text</source><translation>Tyto body v souboru nejsou a byly by odstraněny i se značkami (značek: %2): %1. Body stejného jména si ponechají značky, role a terče.</translation></message>
   <message><source>replace_gcps</source><translation>Nahradit</translation></message>
   <message><source>keep_gcps</source><translation>Ponechat body beze změny</translation></message>
+  <message><source>accuracy</source><translation>Přesnost</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Z vyrovnání</translation></message>
+  <message><source>accuracy_tip</source><translation>Jak daleko může být zaměřená poloha mimo, jako střední kvadratická hodnota. „Z vyrovnání“ ji odvodí z toho, jak dobře k sobě všechny body pasují.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Z %1 nelze přečíst žádnou polohu GCP na snímku. Značky zůstávají beze změny.</translation></message>
@@ -752,6 +755,7 @@
   <message><source>next_image</source><translation>Další snímek</translation></message>
   <message><source>previous_image</source><translation>Předchozí snímek</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je na tomto místě fotografie již označen, proto tam %2 označen není.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Chcete-li pokračovat, označte aspoň tři vlícovací body, které neleží na jedné přímce, každý na dvou fotografiích.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Vyrovnání neskončilo. Projekt zůstává beze změny.</translation></message>
@@ -776,6 +780,8 @@
   <message><source>set_active_button</source><translation>Aktivovat</translation></message>
   <message><source>set_unactive_button</source><translation>Deaktivovat</translation></message>
   <message><source>zoom</source><translation>Přiblížení</translation></message>
+  <message><source>detection_not_done</source><translation>Hledání terčů nedoběhlo do konce: vraťte se zpět a přejděte na tuto stránku znovu.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Chcete-li pokračovat, potřebují aspoň tři vlícovací body, které neleží na jedné přímce, aktivní značky na dvou fotografiích.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Zavřít</translation></message>
@@ -1251,8 +1257,11 @@
   <message><source>skipped_lines</source><translation>Tyto řádky souboru nebyly použity:</translation></message>
   <message><source>line_field_count</source><translation>řádek %1: nemá pět polí oddělených „;“</translation></message>
   <message><source>line_unknown_gcp</source><translation>řádek %1: žádný vlícovací bod se nejmenuje %2</translation></message>
-  <message><source>line_unknown_image</source><translation>řádek %1: žádná fotografie projektu se nejmenuje %2 (soubor uvádí jméno bez poslední přípony)</translation></message>
+  <message><source>line_unknown_image</source><translation>řádek %1: žádná fotografie projektu se nejmenuje %2, s příponou ani bez ní (nebo jich je více, liší se jen velikostí písmen)</translation></message>
   <message><source>line_bad_number</source><translation>řádek %1: pixelová souřadnice není číslo</translation></message>
   <message><source>more_lines</source><translation>a dalších %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>řádek %1: %2 leží %3 px od %4 (řádek %5) na %6; jeden z nich může být na terči druhého</translation></message>
+  <message><source>line_repeated</source><translation>řádek %1: %2 je na %3 označen znovu, místo řádku %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Tyto řádky byly použity; zkontrolujte je:</translation></message>
 </context>
 </TS>

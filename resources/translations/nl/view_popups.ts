@@ -720,6 +720,9 @@
   <message><source>replace_gcps_text</source><translation>Deze punten staan niet in het bestand en zouden met hun markeringen worden verwijderd (markeringen: %2): %1. Punten met dezelfde naam houden hun markeringen, rol en doel.</translation></message>
   <message><source>replace_gcps</source><translation>Vervangen</translation></message>
   <message><source>keep_gcps</source><translation>De punten laten zoals ze zijn</translation></message>
+  <message><source>accuracy</source><translation>Nauwkeurigheid</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Uit de passing</translation></message>
+  <message><source>accuracy_tip</source><translation>Hoe ver de gemeten positie ernaast kan liggen, als kwadratisch gemiddelde. "Uit de passing" leidt die af uit hoe goed alle punten bij elkaar passen.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Er kon geen GCP-beeldpositie worden gelezen uit %1. De markeringen blijven zoals ze waren.</translation></message>
@@ -752,6 +755,7 @@
   <message><source>next_image</source><translation>Volgend beeld</translation></message>
   <message><source>previous_image</source><translation>Vorig beeld</translation></message>
   <message><source>mark_place_taken</source><translation>%1 is op die plek in deze foto al gemarkeerd, dus %2 wordt daar niet gemarkeerd.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Om verder te gaan markeert u minstens drie grondcontrolepunten die niet op één lijn liggen, elk in twee foto's.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>De vereffening is niet voltooid. Het project blijft zoals het was.</translation></message>
@@ -776,6 +780,8 @@
   <message><source>set_active_button</source><translation>Activeren</translation></message>
   <message><source>set_unactive_button</source><translation>Deactiveren</translation></message>
   <message><source>zoom</source><translation>Zoomen</translation></message>
+  <message><source>detection_not_done</source><translation>Het zoeken naar doelen is niet afgemaakt: ga terug en kom opnieuw naar deze pagina.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Om verder te gaan hebben minstens drie grondcontrolepunten die niet op één lijn liggen actieve markeringen in elk twee foto's nodig.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Sluiten</translation></message>
@@ -1251,8 +1257,11 @@
   <message><source>skipped_lines</source><translation>Deze regels van het bestand zijn niet gebruikt:</translation></message>
   <message><source>line_field_count</source><translation>regel %1: geen vijf velden gescheiden door ";"</translation></message>
   <message><source>line_unknown_gcp</source><translation>regel %1: geen paspunt heet %2</translation></message>
-  <message><source>line_unknown_image</source><translation>regel %1: geen foto van het project heet %2 (het bestand noemt de naam zonder de laatste extensie)</translation></message>
+  <message><source>line_unknown_image</source><translation>regel %1: geen foto van het project heet %2, met of zonder extensie (of meerdere, op hoofdletters na)</translation></message>
   <message><source>line_bad_number</source><translation>regel %1: een pixelcoördinaat is geen getal</translation></message>
   <message><source>more_lines</source><translation>en nog %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>regel %1: %2 ligt in %6 op %3 px van %4 (regel %5); een van beide staat misschien op het doel van de ander</translation></message>
+  <message><source>line_repeated</source><translation>regel %1: %2 is in %3 opnieuw gemarkeerd, in plaats van regel %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Deze regels zijn gebruikt; controleer ze:</translation></message>
 </context>
 </TS>

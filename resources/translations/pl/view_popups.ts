@@ -720,6 +720,9 @@
   <message><source>replace_gcps_text</source><translation>Tych punktów nie ma w pliku i zostałyby usunięte wraz z pomiarami (pomiary: %2): %1. Punkty o tej samej nazwie zachowują pomiary, role i znaczki.</translation></message>
   <message><source>replace_gcps</source><translation>Zastąp</translation></message>
   <message><source>keep_gcps</source><translation>Zostaw punkty bez zmian</translation></message>
+  <message><source>accuracy</source><translation>Dokładność</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Z dopasowania</translation></message>
+  <message><source>accuracy_tip</source><translation>Jak daleko może odbiegać pomierzone położenie, jako średnia kwadratowa. „Z dopasowania” wyznacza ją z tego, jak dobrze wszystkie punkty do siebie pasują.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Nie odczytano żadnego położenia GCP na zdjęciach z %1. Pomiary pozostają bez zmian.</translation></message>
@@ -752,6 +755,7 @@
   <message><source>next_image</source><translation>Następne zdjęcie</translation></message>
   <message><source>previous_image</source><translation>Poprzednie zdjęcie</translation></message>
   <message><source>mark_place_taken</source><translation>%1 jest już pomierzony w tym miejscu zdjęcia, więc %2 nie zostaje tam pomierzony.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Aby przejść dalej, oznacz co najmniej trzy fotopunkty nieleżące na jednej prostej, każdy na dwóch zdjęciach.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Wyrównanie nie zostało ukończone. Projekt pozostaje bez zmian.</translation></message>
@@ -776,6 +780,8 @@
   <message><source>set_active_button</source><translation>Aktywuj</translation></message>
   <message><source>set_unactive_button</source><translation>Dezaktywuj</translation></message>
   <message><source>zoom</source><translation>Powiększenie</translation></message>
+  <message><source>detection_not_done</source><translation>Wyszukiwanie znaczników nie dobiegło końca: wróć i przejdź na tę stronę ponownie.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Aby przejść dalej, co najmniej trzy fotopunkty nieleżące na jednej prostej muszą mieć aktywne znaczniki na dwóch zdjęciach każdy.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Zamknij</translation></message>
@@ -1251,8 +1257,11 @@
   <message><source>skipped_lines</source><translation>Te wiersze pliku nie zostały użyte:</translation></message>
   <message><source>line_field_count</source><translation>wiersz %1: nie ma pięciu pól rozdzielonych „;”</translation></message>
   <message><source>line_unknown_gcp</source><translation>wiersz %1: żaden fotopunkt nie nazywa się %2</translation></message>
-  <message><source>line_unknown_image</source><translation>wiersz %1: żadne zdjęcie projektu nie nazywa się %2 (plik podaje nazwę bez ostatniego rozszerzenia)</translation></message>
+  <message><source>line_unknown_image</source><translation>wiersz %1: żadne zdjęcie projektu nie nazywa się %2, z rozszerzeniem ani bez (albo kilka, różniących się tylko wielkością liter)</translation></message>
   <message><source>line_bad_number</source><translation>wiersz %1: współrzędna piksela nie jest liczbą</translation></message>
   <message><source>more_lines</source><translation>i %1 więcej</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>wiersz %1: %2 leży %3 px od %4 (wiersz %5) na %6; jeden z nich może być na znaczniku drugiego</translation></message>
+  <message><source>line_repeated</source><translation>wiersz %1: %2 jest na %3 oznaczony ponownie, zamiast wiersza %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Te wiersze zostały użyte; sprawdź je:</translation></message>
 </context>
 </TS>

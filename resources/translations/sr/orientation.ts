@@ -21,10 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>Izravnanje na orijentacione tačke nije dalo rešenje.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najviše protivreče ostalima, prema udaljenosti od privremenog izravnanja: %1. Pretvorite ih u kontrolne tačke ili proverite njihove koordinate i oznake.</translation></message>
-  <message><source>gross_gcps</source><translation>Ове тачке знатно одступају од осталих, по удаљености од прилагођавања на које не утичу: %1. Претворите их у контролне тачке или проверите њихове координате и ознаке.</translation></message>
-  <message><source>gcps_beyond_accuracy</source><translation>Оријентационе тачке удаљеније од изравнате сцене него што им је тачност: %1.</translation></message>
-  <message><source>validation_beyond_accuracy</source><translation>Контролне тачке удаљеније од изравнате сцене него што им је тачност: %1.</translation></message>
-  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, тачност %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>Жижна даљина померила се са %1 px, колико наводе ознаке фотографија, на %2 px (%3 %).</translation></message>
+  <message><source>gross_gcps</source><translation>Ove tačke znatno odstupaju od ostalih, po udaljenosti od prilagođavanja na koje ne utiču: %1. Pretvorite ih u kontrolne tačke ili proverite njihove koordinate i oznake.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Orijentacione tačke udaljenije od izravnate scene nego što im je tačnost: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Kontrolne tačke udaljenije od izravnate scene nego što im je tačnost: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, tačnost %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Žižna daljina pomerila se sa %1 px, koliko navode oznake fotografija, na %2 px (%3 %).</translation></message>
 </context>
 </TS>
