@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>每个误差等于地面控制点的测量位置减去照片所测的位置。</translation></message>
   <message><source>rms_gcps</source><translation>地面控制点的均方根（%1）：平面 %2，高程 %3，总计 %4</translation></message>
   <message><source>rms_validation</source><translation>检查点的均方根（%1）：平面 %2，高程 %3，总计 %4</translation></message>
+  <message><source>accuracy</source><translation>精度</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>正在检测标靶</translation></message>

@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Každá chyba je zaměřená poloha bodu minus poloha změřená na fotografiích.</translation></message>
   <message><source>rms_gcps</source><translation>RMS vlícovacích bodů (%1): polohově %2, výškově %3, celkem %4</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolních bodů (%1): polohově %2, výškově %3, celkem %4</translation></message>
+  <message><source>accuracy</source><translation>Přesnost</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekce terčů</translation></message>

@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Jeder Fehler ist die vermessene Position des Passpunkts minus die von den Fotos gemessene Position.</translation></message>
   <message><source>rms_gcps</source><translation>RMS der Passpunkte (%1): %2 in der Lage, %3 in der Höhe, %4 insgesamt</translation></message>
   <message><source>rms_validation</source><translation>RMS der Kontrollpunkte (%1): %2 in der Lage, %3 in der Höhe, %4 insgesamt</translation></message>
+  <message><source>accuracy</source><translation>Genauigkeit</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Zielmarken werden erkannt</translation></message>

@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Each error is the surveyed position of the GCP minus the position that the photographs measure.</translation></message>
   <message><source>rms_gcps</source><translation>RMS of the GCPs (%1): %2 in plan, %3 in height, %4 in all</translation></message>
   <message><source>rms_validation</source><translation>RMS of the validation points (%1): %2 in plan, %3 in height, %4 in all</translation></message>
+  <message><source>accuracy</source><translation>Accuracy</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detecting targets</translation></message>

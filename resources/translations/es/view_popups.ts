@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Cada error es la posición medida en campo del punto menos la posición que miden las fotografías.</translation></message>
   <message><source>rms_gcps</source><translation>RMS de los puntos de control (%1): %2 en planta, %3 en altura, %4 en total</translation></message>
   <message><source>rms_validation</source><translation>RMS de los puntos de validación (%1): %2 en planta, %3 en altura, %4 en total</translation></message>
+  <message><source>accuracy</source><translation>Precisión</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detectando dianas</translation></message>

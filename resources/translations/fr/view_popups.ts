@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Chaque erreur est la position levée du point d'appui moins la position que mesurent les photographies.</translation></message>
   <message><source>rms_gcps</source><translation>EMQ des points d'appui (%1) : %2 en planimétrie, %3 en altimétrie, %4 au total</translation></message>
   <message><source>rms_validation</source><translation>EMQ des points de contrôle (%1) : %2 en planimétrie, %3 en altimétrie, %4 au total</translation></message>
+  <message><source>accuracy</source><translation>Précision</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Détection des cibles</translation></message>

@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Κάθε σφάλμα είναι η αποτυπωμένη θέση του σημείου μείον τη θέση που μετρούν οι φωτογραφίες.</translation></message>
   <message><source>rms_gcps</source><translation>RMS των φωτοσταθερών (%1): %2 οριζοντιογραφικά, %3 υψομετρικά, %4 συνολικά</translation></message>
   <message><source>rms_validation</source><translation>RMS των σημείων ελέγχου (%1): %2 οριζοντιογραφικά, %3 υψομετρικά, %4 συνολικά</translation></message>
+  <message><source>accuracy</source><translation>Ακρίβεια</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Ανίχνευση στόχων</translation></message>

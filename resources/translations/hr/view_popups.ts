@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Svaka pogreška je izmjereni položaj točke umanjen za položaj koji mjere fotografije.</translation></message>
   <message><source>rms_gcps</source><translation>RMS orijentacijskih točaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolnih točaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
+  <message><source>accuracy</source><translation>Točnost</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcija markera</translation></message>

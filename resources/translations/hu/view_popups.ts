@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Minden hiba a pont bemért helyzete mínusz a fényképek által mért helyzet.</translation></message>
   <message><source>rms_gcps</source><translation>Illesztőpontok RMS-e (%1): vízszintesen %2, magasságban %3, összesen %4</translation></message>
   <message><source>rms_validation</source><translation>Ellenőrző pontok RMS-e (%1): vízszintesen %2, magasságban %3, összesen %4</translation></message>
+  <message><source>accuracy</source><translation>Pontosság</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Jelek felismerése</translation></message>

@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Ogni errore è la posizione rilevata del punto meno la posizione misurata dalle fotografie.</translation></message>
   <message><source>rms_gcps</source><translation>RMS dei punti di controllo (%1): %2 in planimetria, %3 in altimetria, %4 in totale</translation></message>
   <message><source>rms_validation</source><translation>RMS dei punti di verifica (%1): %2 in planimetria, %3 in altimetria, %4 in totale</translation></message>
+  <message><source>accuracy</source><translation>Precisione</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Rilevamento dei target</translation></message>

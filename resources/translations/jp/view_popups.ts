@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>各誤差は、地上基準点の測量位置から写真で測った位置を引いた値です。</translation></message>
   <message><source>rms_gcps</source><translation>地上基準点の RMS（%1）：平面 %2、高さ %3、全体 %4</translation></message>
   <message><source>rms_validation</source><translation>検証点の RMS（%1）：平面 %2、高さ %3、全体 %4</translation></message>
+  <message><source>accuracy</source><translation>精度</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>ターゲットを検出中</translation></message>

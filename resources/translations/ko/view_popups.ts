@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>각 오차는 지상기준점의 측량 위치에서 사진이 측정한 위치를 뺀 값입니다.</translation></message>
   <message><source>rms_gcps</source><translation>지상기준점 RMS(%1): 평면 %2, 높이 %3, 전체 %4</translation></message>
   <message><source>rms_validation</source><translation>검증점 RMS(%1): 평면 %2, 높이 %3, 전체 %4</translation></message>
+  <message><source>accuracy</source><translation>정확도</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>타깃 검출 중</translation></message>

@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Elke fout is de ingemeten positie van het paspunt min de positie die de foto's meten.</translation></message>
   <message><source>rms_gcps</source><translation>RMS van de paspunten (%1): %2 in ligging, %3 in hoogte, %4 in totaal</translation></message>
   <message><source>rms_validation</source><translation>RMS van de controlepunten (%1): %2 in ligging, %3 in hoogte, %4 in totaal</translation></message>
+  <message><source>accuracy</source><translation>Nauwkeurigheid</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Doelen worden gedetecteerd</translation></message>

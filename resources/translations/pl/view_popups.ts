@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Każdy błąd to pomierzone położenie fotopunktu minus położenie zmierzone na zdjęciach.</translation></message>
   <message><source>rms_gcps</source><translation>RMS fotopunktów (%1): %2 sytuacyjnie, %3 wysokościowo, %4 łącznie</translation></message>
   <message><source>rms_validation</source><translation>RMS punktów kontrolnych (%1): %2 sytuacyjnie, %3 wysokościowo, %4 łącznie</translation></message>
+  <message><source>accuracy</source><translation>Dokładność</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Wykrywanie sygnałów</translation></message>

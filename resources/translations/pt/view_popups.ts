@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Cada erro é a posição levantada do ponto menos a posição que as fotografias medem.</translation></message>
   <message><source>rms_gcps</source><translation>RMS dos pontos de controle (%1): %2 em planta, %3 em altura, %4 no total</translation></message>
   <message><source>rms_validation</source><translation>RMS dos pontos de verificação (%1): %2 em planta, %3 em altura, %4 no total</translation></message>
+  <message><source>accuracy</source><translation>Precisão</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detectando alvos</translation></message>

@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Каждая ошибка — это измеренное на местности положение точки минус положение, измеренное по фотографиям.</translation></message>
   <message><source>rms_gcps</source><translation>СКО опорных точек (%1): %2 в плане, %3 по высоте, %4 всего</translation></message>
   <message><source>rms_validation</source><translation>СКО контрольных точек (%1): %2 в плане, %3 по высоте, %4 всего</translation></message>
+  <message><source>accuracy</source><translation>Точность</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Поиск марок</translation></message>

@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Každá chyba je zameraná poloha bodu mínus poloha zmeraná na fotografiách.</translation></message>
   <message><source>rms_gcps</source><translation>RMS vlícovacích bodov (%1): polohovo %2, výškovo %3, spolu %4</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolných bodov (%1): polohovo %2, výškovo %3, spolu %4</translation></message>
+  <message><source>accuracy</source><translation>Presnosť</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcia terčov</translation></message>

@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Vsaka napaka je izmerjeni položaj točke minus položaj, ki ga izmerijo fotografije.</translation></message>
   <message><source>rms_gcps</source><translation>RMS oslonilnih točk (%1): %2 po legi, %3 po višini, %4 skupaj</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolnih točk (%1): %2 po legi, %3 po višini, %4 skupaj</translation></message>
+  <message><source>accuracy</source><translation>Natančnost</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Zaznavanje tarč</translation></message>

@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Svaka greška je izmereni položaj tačke umanjen za položaj koji mere fotografije.</translation></message>
   <message><source>rms_gcps</source><translation>RMS orijentacionih tačaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolnih tačaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
+  <message><source>accuracy</source><translation>Tačnost</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcija markera</translation></message>

@@ -768,6 +768,7 @@
   <message><source>residual_sign</source><translation>Her hata, noktanın ölçülen konumu eksi fotoğrafların ölçtüğü konumdur.</translation></message>
   <message><source>rms_gcps</source><translation>Yer kontrol noktalarının KOK değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
   <message><source>rms_validation</source><translation>Denetim noktalarının KOK değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
+  <message><source>accuracy</source><translation>Doğruluk</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Hedefler algılanıyor</translation></message>

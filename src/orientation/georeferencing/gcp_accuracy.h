@@ -18,7 +18,7 @@ using GcpDeviation = std::pair<std::uint64_t, Eigen::Vector3d>;
 inline constexpr double kFinestDrawnAccuracy = 0.01;
 /// A GCP contradicts the others grossly when a robust fit misses it by this many times the misfit that is usual among
 /// them, or its own accuracy, and by at least `kSmallestGrossMisfit`.
-inline constexpr double kGrossMisfitFactor = 5;
+inline constexpr double kGrossMisfitFactor = 10;
 inline constexpr double kSmallestGrossMisfit = 1;
 
 /// The located GCPs that are not validation points, with their misfit once the scene is moved by `placement`.

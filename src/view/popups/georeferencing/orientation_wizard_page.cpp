@@ -12,6 +12,10 @@ OrientationWizardPage::OrientationWizardPage(WindowHost& host, std::shared_ptr<M
       m_orientation(std::move(orientation)),
       m_project(host.project()) {}
 
+QString OrientationWizardPage::missingText() const {
+    return {};
+}
+
 QLabel* OrientationWizardPage::makeMissingNote() {
     auto* note = new QLabel;
     note->setObjectName("missing_note");

@@ -17,7 +17,7 @@ protected:
     OrientationWizardPage(WindowHost& host, std::shared_ptr<MorOrientation> orientation, QWidget* parent);
 
     /// What Next waits for while the page is incomplete, for the user.
-    virtual QString missingText() const { return {}; }
+    virtual QString missingText() const;
     /// A note, for the page's layout, that shows `missingText` while the page is incomplete. It follows
     /// `completeChanged`.
     QLabel* makeMissingNote();
