@@ -82,6 +82,26 @@ TEST_F(HandHeldGroundControl, IsMetWithinItsErrorsAndTheWorstIsNamed) {
                                          m_marks[worst].name + " ("));
 }
 
+TEST_F(HandHeldGroundControl, TakesTheAccuracyOfTheListsFifthColumnOrElseOfTheOptions) {
+    writeList(names());
+    QByteArray text;
+    for (const QByteArray& line : support::fileBytes(m_folder.filePath("photos/handheld.txt")).split('\n'))
+        if (!line.isEmpty())
+            text += line + (text.isEmpty() ? " 5\n" : "\n");
+    support::writeBytes(m_folder.filePath("photos/handheld.txt"), text);
+    run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
+        "{coordinateSystem: 32633, accuracy: 3})");
+    const auto& priors = m_project->imageSet()->bundle()->ground_control_points_prior;
+    EXPECT_EQ(priors.at(0).accuracy, 5) << "its own";
+    EXPECT_EQ(priors.at(1).accuracy, 3) << "the options'";
+    run("same(GroundControlPoint(Vector3(1, 2, 3), true, 0.5).accuracy, 0.5);"
+        "same(GroundControlPoint(Vector3(1, 2, 3), true).accuracy, 0)");
+    expectErrors({{"GroundControlPoint(Vector3(1, 2, 3), false, -1)", "RangeError: 'accuracy' must be 0 or more"},
+                  {"GroundControlPoint(Vector3(1, 2, 3), false).accuracy = NaN", "RangeError: 'accuracy'"},
+                  {"project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {accuracy: 0})",
+                   "RangeError: 'accuracy' must be greater than 0"}});
+}
+
 TEST_F(HandHeldGroundControl, WithTwoNamesSwappedIsRefusedNamingBoth) {
     // The first two circles lie at two corners of the site.
     std::vector<std::string> swapped = names();
