@@ -113,7 +113,7 @@ LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneGeometryData& dat
         const io::FileUnits units(context);
         ply::Reader reader(context.path, *context.progress);
         io::DrawingAddition addition(data);
-        const int layerKey = addition.findOrAddLayer(io::layerNamedAfter(context.path));
+        const int layerKey = reader.vertexCount() > 0 ? addition.findOrAddLayer(io::layerNamedAfter(context.path)) : 0;
         addition.points.resize(reader.vertexCount());
         reader.readBody([&](std::uint64_t index, const ply::Vertex& vertex) {
             drawing::Point& point = addition.points[index];
