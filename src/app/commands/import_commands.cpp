@@ -30,7 +30,7 @@ const std::vector<QvExtensionFilter> kPointCloudFormats = {ply, las, koo, txt, x
 const std::vector<QvExtensionFilter> kMeshFormats = {xqvx, landxml, geotiff, FileFormats::ply, obj};
 const std::vector<QvExtensionFilter> kDofFormats = {jpeg, png, tiff};
 const std::vector<QvExtensionFilter> kVolumeFormats = {volume3d};
-const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, txt, koo, FileFormats::ply};
+const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, landxml, txt, koo, FileFormats::ply};
 const std::vector<QvExtensionFilter> kExternalViewFormats = {e57, dsv};
 
 QString filterOf(const std::vector<QvExtensionFilter>& formats) {
