@@ -232,6 +232,15 @@ TEST_F(MeshFormats, TrianglesOfAFaceThatRepeatAVertexAreLeftOutAndCounted) {
     EXPECT_THAT(mesh->triangles(), ElementsAre(Triangle{0, 1, 2}));
     EXPECT_EQ(notes, QStringList{"Faces left out: 899999 triangles that repeat a vertex, 1 faces of fewer than "
                                  "three corners"});
+
+    put("a.ply", "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
+                 "element face 2\nproperty list uchar int vertex_indices\nend_header\n0 0 0\n1 0 0\n0 1 0\n"
+                 "9 0 1 2 0 1 2 0 2 1\n3 2 2 1\n");
+    notes.clear();
+    EXPECT_THAT(loadMesh(*meshFormatForExtension("a.ply"), path("a.ply"), progress, *axes, &notes)->triangles(),
+                ElementsAre(Triangle{0, 1, 2}));
+    EXPECT_EQ(notes, QStringList{"Faces left out: 7 triangles that repeat a vertex, 0 faces of fewer than three "
+                                 "corners"});
 }
 
 /// Some exporters go back to the default material with a bare "usemtl".

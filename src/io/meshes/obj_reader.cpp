@@ -9,7 +9,6 @@
 #include <QImageReader>
 
 #include <map>
-#include <set>
 
 using io::Words;
 
@@ -17,7 +16,6 @@ namespace {
 
 constexpr const char* kIndexError = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_index_error");
 constexpr const char* kNoFaceError = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_no_face_error");
-constexpr const char* kFacesLeftOut = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_faces_left_out");
 constexpr int kUncolored = 127;
 /// The texture position of corners that have none. The file's own, numbered from 1, follow it.
 constexpr MorvaneMesh::Uv kDefaultUv{0.5, 0.5};
@@ -101,11 +99,7 @@ public:
     }
 
     /// What was left out, for the load's messages; empty when nothing was.
-    QStringList notes() const {
-        if (m_repeatingTriangles == 0 && m_shortFaces == 0)
-            return {};
-        return {loadSaveMessage(kFacesLeftOut, {QString::number(m_repeatingTriangles), QString::number(m_shortFaces)})};
-    }
+    QStringList notes() const { return m_cutter.notes(); }
 
 private:
     /// A line that ends with a backslash goes on in the next one; a comment does not.
@@ -201,20 +195,8 @@ private:
             if (corner.uv)
                 m_uvCorners.push_back(std::uint32_t(*corner.uv));
         }
-        if (m_corners.size() < 3) {
-            ++m_shortFaces;
-            return;
-        }
-
         const bool textured = m_material && m_uvCorners.size() == m_corners.size();
-        const bool repeats = hasRepeatedCorner();
-        std::set<std::array<std::uint32_t, 3>> made;
-        for (std::size_t i = 2; i < m_corners.size(); ++i) {
-            const MorvaneMesh::Triangle triangle{m_corners[0], m_corners[i - 1], m_corners[i]};
-            if (repeats && !isNewTriangle(triangle, made)) {
-                ++m_repeatingTriangles;
-                continue;
-            }
+        m_cutter.cut(m_corners, [&](const MorvaneMesh::Triangle& triangle, std::size_t i) {
             m_mesh.triangles().push_back(triangle);
             m_mesh.triangleUvIds().push_back(
                 textured ? MorvaneMesh::Triangle{m_uvCorners[0], m_uvCorners[i - 1], m_uvCorners[i]}
@@ -223,21 +205,7 @@ private:
                 m_mesh.textures()[*m_material].triangles.push_back(m_mesh.triangleCount() - 1);
                 ++m_texturedTriangles;
             }
-        }
-    }
-
-    bool hasRepeatedCorner() {
-        m_sortedCorners.assign(m_corners.begin(), m_corners.end());
-        std::ranges::sort(m_sortedCorners);
-        return std::ranges::adjacent_find(m_sortedCorners) != m_sortedCorners.end();
-    }
-
-    /// Of a face that repeats a vertex: a triangle is kept unless two of its corners are one vertex, or the face made
-    /// it before.
-    static bool isNewTriangle(const MorvaneMesh::Triangle& triangle, std::set<std::array<std::uint32_t, 3>>& made) {
-        std::array<std::uint32_t, 3> corners{triangle[0], triangle[1], triangle[2]};
-        std::ranges::sort(corners);
-        return corners[0] != corners[1] && corners[1] != corners[2] && made.insert(corners).second;
+        });
     }
 
     /// Without a name, the default material: the faces that follow have no texture.
@@ -298,11 +266,9 @@ private:
     std::int64_t m_lineNumber = 0;
     std::string m_joined;
     std::vector<ForwardReference> m_forwardReferences;
-    std::int64_t m_repeatingTriangles = 0;
-    std::int64_t m_shortFaces = 0;
+    io::FaceCutter m_cutter;
     std::vector<std::uint32_t> m_corners;
     std::vector<std::uint32_t> m_uvCorners;
-    std::vector<std::uint32_t> m_sortedCorners;
 };
 
 } // namespace
