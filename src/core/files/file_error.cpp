@@ -4,13 +4,29 @@
 
 namespace {
 
-QString messageOf(const char* operation, const QString& word, const char* reason) {
-    const QString reasonText = loadSaveMessage(reason);
+/// In one pass, as the many-argument `arg` does, so that an argument may hold "%1" itself.
+QString filled(const QString& pattern, const QStringList& arguments) {
+    QString text;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const int number = pattern[i] == '%' && i + 1 < pattern.size() ? pattern[i + 1].digitValue() : -1;
+        if (number >= 1 && number <= arguments.size()) {
+            text += arguments[number - 1];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+QString messageOf(const char* operation, const QString& word, const char* reason, const QStringList& arguments) {
+    const QString reasonText = filled(loadSaveMessage(reason), arguments);
     return operation ? loadSaveMessage(operation).arg(word, reasonText) : reasonText;
 }
 
-std::string whatOf(const char* operation, const QString& word, const char* reason, const std::string& detail) {
-    return operation || detail.empty() ? messageOf(operation, word, reason).toStdString() : detail;
+std::string whatOf(const char* operation, const QString& word, const char* reason, const QStringList& arguments,
+                   const std::string& detail) {
+    return operation || detail.empty() ? messageOf(operation, word, reason, arguments).toStdString() : detail;
 }
 
 } // namespace
@@ -19,19 +35,24 @@ QString loadSaveMessage(const char* key) {
     return QCoreApplication::translate("LoadSaveMessages", key);
 }
 
-FileError::FileError(const char* reason, const std::string& detail) : FileError(nullptr, {}, reason, detail) {}
+FileError::FileError(const char* reason, const std::string& detail) : FileError(nullptr, {}, reason, {}, detail) {}
 
-FileError::FileError(const char* operation, const QString& word, const char* reason, const std::string& detail)
-    : invalid_argument(whatOf(operation, word, reason, detail)),
+FileError::FileError(const char* reason, const QStringList& arguments, const std::string& detail)
+    : FileError(nullptr, {}, reason, arguments, detail) {}
+
+FileError::FileError(const char* operation, const QString& word, const char* reason, const QStringList& arguments,
+                     const std::string& detail)
+    : invalid_argument(whatOf(operation, word, reason, arguments, detail)),
       m_operation(operation),
       m_word(word),
       m_reason(reason),
+      m_arguments(arguments),
       m_detail(detail) {}
 
 FileError FileError::during(const char* operation, const QString& word) const {
-    return FileError(operation, word, m_reason, m_detail);
+    return FileError(operation, word, m_reason, m_arguments, m_detail);
 }
 
 QString FileError::message() const {
-    return messageOf(m_operation, m_word, m_reason);
+    return messageOf(m_operation, m_word, m_reason, m_arguments);
 }

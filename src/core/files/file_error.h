@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <stdexcept>
@@ -51,6 +52,8 @@ class FileError : public std::invalid_argument {
 public:
     /// `reason` is one of `FileReason`, or a key whose text says all by itself.
     explicit FileError(const char* reason, const std::string& detail = {});
+    /// A reason whose text has %1, %2, ... for `arguments`, such as the sizes that were refused.
+    FileError(const char* reason, const QStringList& arguments, const std::string& detail = {});
 
     /// The same failure as `operation` reports it: a key whose text has %1 for `word`, the format's name, and %2 for
     /// the reason's text. An operation named before gives way to this one.
@@ -67,11 +70,13 @@ public:
     QString message() const;
 
 private:
-    FileError(const char* operation, const QString& word, const char* reason, const std::string& detail);
+    FileError(const char* operation, const QString& word, const char* reason, const QStringList& arguments,
+              const std::string& detail);
 
     const char* m_operation = nullptr;
     QString m_word;
     const char* m_reason;
+    QStringList m_arguments;
     std::string m_detail;
 };
 

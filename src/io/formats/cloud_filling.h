@@ -3,6 +3,9 @@
 
 #include "project/mesh/mesh.h"
 
+#include <QString>
+
+#include <optional>
 #include <span>
 
 namespace io {
@@ -32,6 +35,16 @@ inline void appendFan(MorvaneMesh::Triangles& triangles, std::span<const std::ui
     for (std::size_t i = 2; i < corners.size(); ++i)
         triangles.push_back({corners[0], corners[i - 1], corners[i]});
 }
+
+/// In metres: what a survey needs of a position, and more than writers that fill their integers' range keep.
+constexpr double kFinestKeptStep = 0.001;
+
+/// Positions are kept as single-precision offsets from the cloud's origin. Far from it their steps grow coarser than
+/// the file's own, or than `kFinestKeptStep` where the file's are finer: then two positions of the file may become
+/// one. Empty when that precision is kept; else the message of `key`, whose %1 is the farthest offset and %2 the step
+/// there, both in metres.
+std::optional<QString> precisionWarning(const MorvaneCloud& cloud, const Eigen::Vector3d& fileResolution,
+                                        const char* key);
 
 /// Throws `DamagedFile` unless every index is below `count`.
 void checkIndices(const MorvaneMesh::Triangles& triangles, std::size_t count);
