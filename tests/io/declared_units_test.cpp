@@ -145,9 +145,11 @@ TEST_F(DeclaredUnits, GeoTiffAndLasUnitsAreGdalsAndProjsToAMillimetre) {
             const auto loaded = cloudIn(name);
             ASSERT_EQ(loaded->size(), cloud->size()) << name;
             const Vector3d factors(answer[0], answer[0], answer[1]);
+            double farthest = 0;
             for (std::size_t i = 0; i < cloud->size(); ++i)
-                ASSERT_LT((loaded->worldPosition(i) - cloud->worldPosition(i).cwiseProduct(factors)).norm(), 1e-3)
-                    << name.toStdString() << " " << i;
+                farthest = std::max(farthest,
+                                    (loaded->worldPosition(i) - cloud->worldPosition(i).cwiseProduct(factors)).norm());
+            EXPECT_LT(farthest, 1e-3) << name;
             continue;
         }
         const auto dsm = std::dynamic_pointer_cast<MorvaneMeshCloud>(meshIn(name));
