@@ -191,4 +191,25 @@ print(repr(system.GetLinearUnits()), repr(raster.GetGeoTransform()[1]), repr(flo
         EXPECT_NEAR(loaded->cellSize(), 0.2, 1e-12) << unit;
         EXPECT_EQ(cornersOf(*loaded), cornersOf(*dsm)) << unit;
     }
+
+    // As this program wrote surface models before they declared the unit of their heights.
+    axes = CsHandler::fromUnit("u", kUsFoot).makeShared();
+    save(*dsm, "dsm.tif");
+    const ToolResult dropped = runPython(R"(
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+start = struct.unpack_from("<I", data, 4)[0]
+for i in range(struct.unpack_from("<H", data, start)[0]):
+    tag, kind, count, at = struct.unpack_from("<HHII", data, start + 2 + 12 * i)
+    if tag == 34735:
+        keys = list(struct.unpack_from("<%dH" % count, data, at))
+        entries = [keys[4 + 4 * k:8 + 4 * k] for k in range(keys[3]) if keys[4 + 4 * k] != 4099]
+        assert len(entries) == keys[3] - 1
+        struct.pack_into("<%dH" % count, data, at, *(keys[:3] + [len(entries)] + sum(entries, []) + [0, 0, 0, 0]))
+open(sys.argv[1], "wb").write(data)
+)",
+                                         {path("dsm.tif")});
+    ASSERT_EQ(dropped.exitCode, 0) << dropped.errors;
+    axes = CsHandler::metric().makeShared();
+    EXPECT_EQ(cornersOf(*meshIn("dsm.tif")), cornersOf(*dsm));
 }

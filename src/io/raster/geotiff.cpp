@@ -102,7 +102,13 @@ io::DeclaredUnits readUnits(const TIFFHandler& file) {
     std::uint16_t* directory = nullptr;
     if (!TIFFGetField(file.file(), TIFFTAG_GEOKEYDIRECTORY, &count, &directory) || !directory)
         return {};
-    return io::GeoKeys(std::span(directory, count), doublesOf(file.file(), TIFFTAG_GEODOUBLEPARAMS)).units();
+    const io::GeoKeys keys(std::span(directory, count), doublesOf(file.file(), TIFFTAG_GEODOUBLEPARAMS));
+    io::DeclaredUnits units = keys.units();
+    // Before heights had a key of their own, this program wrote them in the unit of x and y, in a file whose model
+    // type is user-defined, which other writers leave alone.
+    if (!units.vertical && keys.shortValue(GTModelTypeGeoKey) == KvUserDefined)
+        units.vertical = units.horizontal;
+    return units;
 }
 
 RowReader::RowReader(const TIFFHandler& file)

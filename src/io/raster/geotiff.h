@@ -40,7 +40,8 @@ struct SampleScale {
 /// Of the first band, from the metadata that GDAL writes.
 SampleScale readSampleScale(const TIFFHandler& file);
 
-/// The units that the file's keys declare (`io/formats/geo_keys.h`).
+/// The units that the file's keys declare (`io/formats/geo_keys.h`). Heights of a file that this program wrote before
+/// it declared their unit are in the unit of x and y.
 io::DeclaredUnits readUnits(const TIFFHandler& file);
 
 /// Reads a raster with interleaved samples of whole bytes from the top, whether it is stored in strips or in tiles.
