@@ -159,6 +159,10 @@ TEST_F(DeclaredUnits, GeoTiffAndLasUnitsAreGdalsAndProjsToAMillimetre) {
         EXPECT_LT((node - Vector3d(answer[0], answer[1], answer[3])).norm(), 1e-3) << name;
         EXPECT_NEAR(dsm->cellSize(), answer[2], 1e-9) << name;
     }
+    // Keys and WKT that point past their records, or name what does not exist.
+    forEachMutatedFile(path("compound-keys.las"), 300, [&](const QString& file) { cloudIn(file); });
+    forEachMutatedFile(path("compound-wkt.las"), 300, [&](const QString& file) { cloudIn(file); });
+    forEachMutatedFile(path("kilometres.tif"), 300, [&](const QString& file) { meshIn(file); });
 }
 
 TEST_F(DeclaredUnits, OurSurfaceModelsDeclareTheUnitOfTheirHeights) {
