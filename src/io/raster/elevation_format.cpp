@@ -26,17 +26,20 @@ constexpr int kStripBytes = 8192;
 constexpr double kLargestDrift = 0.001;
 
 /// Heights go in the handler's unit where GeoTIFF has a code for it, and in metres otherwise; the file says which.
-io::FileUnits unitsToWrite(const LoadSaveContext& context, int& heightCode) {
+struct WrittenUnits {
+    io::FileUnits units;
+    int heightCode;
+};
+
+WrittenUnits unitsToWrite(const LoadSaveContext& context) {
     const io::FileUnits handler(context);
     const std::optional<int> code = io::linearUnitCode(handler.factors().z());
-    heightCode = code.value_or(*io::linearUnitCode(1));
-    return io::FileUnits(
-        Eigen::Vector3d(handler.factors().x(), handler.factors().y(), code ? handler.factors().z() : 1));
+    const Eigen::Vector3d factors(handler.factors().x(), handler.factors().y(), code ? handler.factors().z() : 1);
+    return {io::FileUnits(factors), code.value_or(*io::linearUnitCode(1))};
 }
 
 void writeElevations(const LoadSaveContext& context, const MorvaneMeshCloud& dsm) {
-    int heightCode = 0;
-    const io::FileUnits units = unitsToWrite(context, heightCode);
+    const auto [units, heightCode] = unitsToWrite(context);
     const Eigen::MatrixXd& grid = dsm.grid();
     std::vector<float> samples(grid.cols());
     const std::span row(reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size() * sizeof(float));
