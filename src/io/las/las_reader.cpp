@@ -101,12 +101,14 @@ void Reader::keepRecord(const std::uint8_t* user, std::uint16_t id, std::uint64_
     constexpr std::uint16_t kGeoKeys = 34735;
     constexpr std::uint16_t kGeoDoubles = 34736;
     constexpr std::uint16_t kWkt = 2112;
-    // Other records, such as waveforms or a copy of the points, may be far larger than any coordinate system.
-    constexpr std::uint64_t kLongestProjection = 1 << 20;
+    // Other records, such as waveforms or a copy of the points, may be far larger than any that is kept.
+    constexpr std::uint64_t kLongestKeptRecord = 1 << 20;
     const auto isUser = [&](const auto& name) { return std::memcmp(user, name, sizeof name) == 0; };
+    if (length > kLongestKeptRecord)
+        return;
     if (!m_compression && id == laz::kRecordId && isUser(laz::kRecordUser))
         m_compression = laz::Layout::parse(m_file.read(at, length), m_header.pointFormat, m_recordLength);
-    if (!isUser(kProjectionUser) || length > kLongestProjection)
+    if (!isUser(kProjectionUser))
         return;
     const io::Bytes bytes = m_file.read(at, length);
     if (id == kGeoKeys)
