@@ -47,7 +47,7 @@ bool isCode(std::optional<std::uint16_t> value) {
     return value && *value != 0 && *value != KvUserDefined;
 }
 
-/// Of the first axis of `crs`, when that is linear.
+/// Of one axis of `crs`, when that is linear.
 std::optional<double> linearFactorOf(const MorvaneCRS& crs, int axis = 0) {
     const std::vector<MorvaneCRS::Axis> axes = crs.axes();
     if (int(axes.size()) <= axis || axes[axis].isAngular() || !(axes[axis].unitFactor() > 0))
@@ -124,7 +124,7 @@ DeclaredUnits GeoKeys::units() const {
     const auto unitSize = doubleValue(ProjLinearUnitSizeGeoKey);
     if (isCode(unitKey))
         units.horizontal = linearUnitFactor(*unitKey);
-    else if (unitSize && *unitSize > 0)
+    else if (unitSize && *unitSize > 0 && std::isfinite(*unitSize))
         units.horizontal = unitSize;
     if (!units.horizontal)
         units.horizontal = unitsOfEpsgCode(shortValue(ProjectedCSTypeGeoKey)).horizontal;
