@@ -1,5 +1,8 @@
 #include "format_fixture.h"
+#include "io/orthophoto_files.h"
 #include "project/mesh/mesh_cloud.h"
+
+#include <QLineF>
 
 #include <QRegularExpression>
 
@@ -100,6 +103,17 @@ for name in [name for name, _ in rasters if name != "california.tif"] + ["feet-w
     print(name, repr((left + size / 2) * horizontal), repr((top - size / 2) * horizontal), repr(size * horizontal),
           repr(height * vertical_factor(system)))
 
+for name, source, drop in (("feet-rgb.tif", "feet.tif", False), ("feet-rgb-without-key.tif", "feet.tif", True)):
+    translated = gdal.Translate(folder + name, folder + source, outputType=gdal.GDT_Byte, bandList=[1, 1, 1],
+                                creationOptions=["PHOTOMETRIC=RGB", "INTERLEAVE=PIXEL"])
+    translated = None
+    if drop:
+        drop_tiff_key(name, name, 3076)
+    raster = gdal.Open(folder + name)
+    left, size, _, top, _, _ = raster.GetGeoTransform()
+    horizontal = raster.GetSpatialRef().GetLinearUnits()
+    print(name, repr(left * horizontal), repr(top * horizontal), repr(size * horizontal))
+
 keys, doubles = geo_keys("california.tif")
 las_keys("california-keys.las", keys, doubles)
 las_keys("california-without-key.las", without_key(keys, 3076), doubles)
@@ -138,7 +152,7 @@ TEST_F(DeclaredUnits, GeoTiffAndLasUnitsAreGdalsAndProjsToAMillimetre) {
     const ToolResult made = runPython(kMakeFixtures, {folder.path()});
     ASSERT_EQ(made.exitCode, 0) << made.errors;
     const Answers answers = answersOf(made);
-    ASSERT_EQ(answers.size(), 10u) << made.output;
+    ASSERT_EQ(answers.size(), 12u) << made.output;
 
     for (const auto& [name, answer] : answers) {
         if (name.endsWith(".las")) {
@@ -150,6 +164,13 @@ TEST_F(DeclaredUnits, GeoTiffAndLasUnitsAreGdalsAndProjsToAMillimetre) {
                 farthest = std::max(farthest,
                                     (loaded->worldPosition(i) - cloud->worldPosition(i).cwiseProduct(factors)).norm());
             EXPECT_LT(farthest, 1e-3) << name;
+            continue;
+        }
+        if (name.contains("-rgb")) {
+            Approximator::Root progress;
+            const auto orthophoto = loadDOF(*dofFormatForExtension(path(name)), path(name), progress, *axes);
+            EXPECT_LT(QLineF(orthophoto->pixelToWorld({0, 0}), {answer[0], answer[1]}).length(), 1e-3) << name;
+            EXPECT_NEAR(orthophoto->worldInfo().scaleX, answer[2], 1e-9) << name;
             continue;
         }
         const auto dsm = std::dynamic_pointer_cast<MorvaneMeshCloud>(meshIn(name));
