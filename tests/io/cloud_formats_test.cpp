@@ -244,7 +244,8 @@ TEST_F(CloudFormats, CutAndDamagedFilesFailCleanly) {
         put(name, fileBytes(path(name)).chopped(200));
         EXPECT_THAT(failureOf([&] { cloudIn(name); }).toStdString(),
                     testing::AnyOf(testing::EndsWith("parse error"),
-                                   testing::EndsWith("the file holds fewer points than its header counts")))
+                                   testing::EndsWith("the file holds fewer points than its header counts"),
+                                   testing::MatchesRegex(".* - line [0-9]+ \\(vertex number [0-9]+\\) holds .*")))
             << name;
     }
     put("huge.ply",

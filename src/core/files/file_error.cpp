@@ -4,23 +4,8 @@
 
 namespace {
 
-/// In one pass, as the many-argument `arg` does, so that an argument may hold "%1" itself.
-QString filled(const QString& pattern, const QStringList& arguments) {
-    QString text;
-    for (int i = 0; i < pattern.size(); ++i) {
-        const int number = pattern[i] == '%' && i + 1 < pattern.size() ? pattern[i + 1].digitValue() : -1;
-        if (number >= 1 && number <= arguments.size()) {
-            text += arguments[number - 1];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 QString messageOf(const char* operation, const QString& word, const char* reason, const QStringList& arguments) {
-    const QString reasonText = filled(loadSaveMessage(reason), arguments);
+    const QString reasonText = loadSaveMessage(reason, arguments);
     return operation ? loadSaveMessage(operation).arg(word, reasonText) : reasonText;
 }
 
@@ -33,6 +18,21 @@ std::string whatOf(const char* operation, const QString& word, const char* reaso
 
 QString loadSaveMessage(const char* key) {
     return QCoreApplication::translate("LoadSaveMessages", key);
+}
+
+QString loadSaveMessage(const char* key, const QStringList& arguments) {
+    const QString pattern = loadSaveMessage(key);
+    QString filled;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const int number = i + 1 < pattern.size() ? pattern[i + 1].digitValue() : -1;
+        if (pattern[i] == '%' && number >= 1 && number <= arguments.size()) {
+            filled += arguments[number - 1];
+            ++i;
+        } else {
+            filled += pattern[i];
+        }
+    }
+    return filled;
 }
 
 FileError::FileError(const char* reason, const std::string& detail) : FileError(nullptr, {}, reason, {}, detail) {}

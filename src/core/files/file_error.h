@@ -47,12 +47,14 @@ constexpr const char* kNotImplemented = QT_TRANSLATE_NOOP("LoadSaveMessages", "n
 
 /// The translation of a key of the context "LoadSaveMessages".
 QString loadSaveMessage(const char* key);
+/// The same with its place markers %1, %2, ... filled in one pass, so that an argument holding "%1" stays as it is.
+QString loadSaveMessage(const char* key, const QStringList& arguments);
 
 class FileError : public std::invalid_argument {
 public:
     /// `reason` is one of `FileReason`, or a key whose text says all by itself.
     explicit FileError(const char* reason, const std::string& detail = {});
-    /// A reason whose text has %1, %2, ... for `arguments`, such as the sizes that were refused.
+    /// A reason whose text names what it is about, such as a line of the file: its %1, %2, ... are `arguments`.
     FileError(const char* reason, const QStringList& arguments, const std::string& detail = {});
 
     /// The same failure as `operation` reports it: a key whose text has %1 for `word`, the format's name, and %2 for

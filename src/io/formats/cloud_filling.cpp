@@ -1,5 +1,6 @@
 #include "io/formats/cloud_filling.h"
 
+#include "core/files/file_error.h"
 #include "core/platform/huge_pages.h"
 #include "io/binary/random_access_file.h"
 
@@ -51,6 +52,25 @@ std::optional<QString> precisionWarning(const MorvaneCloud& cloud, const Eigen::
         return {};
     const QLocale locale;
     return loadSaveMessage(key).arg(locale.toString(farthest[worst], 'f', 0), locale.toString(steps[worst], 'g', 3));
+}
+
+QStringList FaceCutter::notes() const {
+    constexpr const char* kFacesLeftOut = QT_TRANSLATE_NOOP("LoadSaveMessages", "faces_left_out");
+    if (m_repeatingTriangles == 0 && m_shortFaces == 0)
+        return {};
+    return {loadSaveMessage(kFacesLeftOut, {QString::number(m_repeatingTriangles), QString::number(m_shortFaces)})};
+}
+
+bool FaceCutter::repeatsAVertex(std::span<const std::uint32_t> corners) {
+    m_sorted.assign(corners.begin(), corners.end());
+    std::ranges::sort(m_sorted);
+    return std::ranges::adjacent_find(m_sorted) != m_sorted.end();
+}
+
+bool FaceCutter::isNew(const MorvaneMesh::Triangle& triangle) {
+    std::array<std::uint32_t, 3> corners{triangle[0], triangle[1], triangle[2]};
+    std::ranges::sort(corners);
+    return corners[0] != corners[1] && corners[1] != corners[2] && m_made.insert(corners).second;
 }
 
 void checkIndices(const MorvaneMesh::Triangles& triangles, std::size_t count) {
