@@ -2,7 +2,6 @@
 
 #include "support/common/environment.h"
 
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,21 +16,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-/// Every entry below `folder` with its bytes, links as their targets, so that a change anywhere shows.
-std::map<QString, QByteArray> listing(const QString& folder) {
-    std::map<QString, QByteArray> entries;
-    for (QDirIterator entry(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                            QDirIterator::Subdirectories);
-         entry.hasNext();) {
-        const QString path = entry.next();
-        const QFileInfo info = entry.fileInfo();
-        entries[path] = info.isSymLink() ? "-> " + info.symLinkTarget().toUtf8()
-                        : info.isFile()  ? fileBytes(path)
-                                         : QByteArray("folder");
-    }
-    return entries;
-}
 
 std::string failureOf(const std::function<void()>& work) {
     try {
@@ -59,7 +43,7 @@ protected:
 };
 
 TEST_F(WorkingFolders, ALinkWhereAWorkingFolderBelongsIsRemovedAsALinkAndNothingIsCleanedThroughOne) {
-    const auto before = listing(outside());
+    const auto before = folderListing(outside());
     QDir().mkpath(temp());
     ASSERT_TRUE(QFile::link(outside(), temp("bundle")));
     const WorkingFolder folder(photos(), "bundle");
@@ -78,11 +62,11 @@ TEST_F(WorkingFolders, ALinkWhereAWorkingFolderBelongsIsRemovedAsALinkAndNothing
     folder.empty();
     EXPECT_TRUE(removeWorkingFolder(temp("bundle")));
     EXPECT_FALSE(QFileInfo::exists(temp("bundle")));
-    EXPECT_EQ(listing(outside()), before);
+    EXPECT_EQ(folderListing(outside()), before);
 }
 
 TEST_F(WorkingFolders, ALinkOrAFileAboveOrInPlaceOfTheFolderStopsTheRunNamed) {
-    const auto before = listing(outside());
+    const auto before = folderListing(outside());
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -118,7 +102,7 @@ TEST_F(WorkingFolders, ALinkOrAFileAboveOrInPlaceOfTheFolderStopsTheRunNamed) {
         EXPECT_THAT(failureOf([&] { WorkingFolder(photos(), "pc"); }),
                     AllOf(HasSubstr(each.named.toStdString()), HasSubstr("link")))
             << each.name;
-        EXPECT_EQ(listing(outside()), before) << each.name;
+        EXPECT_EQ(folderListing(outside()), before) << each.name;
     }
 }
 
@@ -150,10 +134,10 @@ TEST_F(WorkingFolders, AFolderAnywhereGetsItsParentsAndTheSameRules) {
     EXPECT_TRUE(QFileInfo::exists(root.filePath("new/temp/mesh/") + kWorkingFolderMark));
     QDir(root.path()).mkpath("other");
     ASSERT_TRUE(QFile::link(outside(), root.filePath("other/mesh")));
-    const auto before = listing(outside());
+    const auto before = folderListing(outside());
     const WorkingFolder replaced(root.filePath("other/mesh"));
     EXPECT_FALSE(QFileInfo(replaced.path()).isSymLink());
-    EXPECT_EQ(listing(outside()), before);
+    EXPECT_EQ(folderListing(outside()), before);
     // The program's own temporary folder is no working folder of its own making.
     EXPECT_FALSE(removeWorkingFolder(QDir::tempPath()));
     EXPECT_TRUE(QFileInfo::exists(QDir::tempPath()));

@@ -326,23 +326,52 @@ TEST_F(Reconstruction, BadRequestsFailBeforeAnyFileIsTouched) {
                 failsWith("Workplace not initialized"));
 }
 
-TEST_F(Reconstruction, DiskFailuresAreReported) {
+// The stand-in for a full disk limits the size of a file, which the system calls too large: each failure names its file
+// and that reason, and no failure is called a full disk that is not one.
+TEST_F(Reconstruction, DiskFailuresNameTheFileAndTheSystemsReason) {
     for (const qint64 room : {200, 4000}) { // No photograph fits, then no map.
         const support::FullDisk disk(room);
-        EXPECT_THAT([&] { runDepthMaps(); }, failsWith("out of disk space")) << room;
-        if (room == 200)
-            try {
-                runDepthMaps();
-                ADD_FAILURE() << "The full disk went unnoticed";
-            } catch (const std::exception& error) {
-                EXPECT_THAT(exceptionText(error).toStdString(), HasSubstr("\nUnable to write image: "));
-            }
-        EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, failsWith("out of disk space")) << room;
+        const auto tooLarge = failsWith("could not be written: File too large");
+        EXPECT_THAT([&] { runDepthMaps(); }, tooLarge) << room;
+        EXPECT_THAT([&] { runDepthMaps(); }, failsWith(temporary("depthmaps/").toStdString())) << room;
+        EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, tooLarge) << room;
+        EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, failsWith(temporary("pc/").toStdString())) << room;
     }
     QDir(temporary("")).removeRecursively();
     support::writeBytes(images->baseDirectory().filePath("Qvproject/temp"), "in the way");
-    EXPECT_THAT([&] { runDepthMaps(); }, failsWith("Failed cleaning working folder"));
-    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, failsWith("Failed cleaning working folder"));
+    const auto inTheWay = failsWith(temporary("").chopped(1).toStdString() + " stands where Tollvik keeps");
+    EXPECT_THAT([&] { runDepthMaps(); }, inTheWay);
+    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, inTheWay);
+}
+
+TEST_F(Reconstruction, ChangesNothingOutsideItsFoldersThroughLinksOrAProjectThatPointsAway) {
+    const QTemporaryDir outside;
+    QDir(temporary("")).mkpath(".");
+    for (const char* name : {"pc", "depthmaps", "surface"}) {
+        QDir(outside.path()).mkpath(QString(name) + "/inner");
+        support::writeBytes(outside.filePath(QString(name) + "/inner/keep.txt"), "the user's");
+        ASSERT_TRUE(QFile::link(outside.filePath(name), temporary(name)));
+    }
+    const auto before = support::folderListing(outside.path());
+
+    const auto lowMaps = std::make_shared<DenseReconstructionOptionsStereo>(Level::Low);
+    Approximator::Root cloud;
+    EXPECT_TRUE(reconstructDenseCloud(images, lowMaps, cloud)->hasPoints());
+    MeshFromImagesOptions mesh = siteMesh();
+    mesh.depthMaps = lowMaps;
+    Approximator::Root surface;
+    EXPECT_GT(meshFromImages(images, mesh, surface)->triangleCount(), 0u);
+    EXPECT_GT(runSecondBackEnd(Level::Extreme)->storedPoints().size(), 0u);
+    for (const char* name : {"pc", "depthmaps", "surface"})
+        EXPECT_FALSE(QFileInfo(temporary(name)).isSymLink()) << name;
+    EXPECT_EQ(support::folderListing(outside.path()), before);
+
+    // A project whose photographs' folder is another one.
+    images->setBaseDirectory(outside.path());
+    const auto refused = failsWith("No photograph of the project is in its photographs' folder");
+    EXPECT_THAT([&] { runDepthMaps(); }, refused);
+    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, refused);
+    EXPECT_EQ(support::folderListing(outside.path()), before);
 }
 
 TEST_F(Reconstruction, AStopStaysAStop) {

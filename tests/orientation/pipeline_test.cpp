@@ -13,7 +13,6 @@
 #include "support/common/environment.h"
 #include "support/photo_set/photo_set.h"
 
-#include <QDirIterator>
 #include <gmock/gmock.h>
 #include <tbb/task_arena.h>
 
@@ -164,27 +163,12 @@ TEST_F(Orientation, SaysWhyItCannotStart) {
     expectFailure("stands where Tollvik keeps its working files");
 }
 
-/// Every entry below `folder` with its bytes, links as their targets.
-std::map<QString, QByteArray> listing(const QString& folder) {
-    std::map<QString, QByteArray> entries;
-    for (QDirIterator entry(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                            QDirIterator::Subdirectories);
-         entry.hasNext();) {
-        const QString path = entry.next();
-        const QFileInfo info = entry.fileInfo();
-        entries[path] = info.isSymLink() ? "-> " + info.symLinkTarget().toUtf8()
-                        : info.isFile()  ? support::fileBytes(path)
-                                         : QByteArray("folder");
-    }
-    return entries;
-}
-
 TEST_F(Orientation, ChangesNothingOutsideItsOwnFoldersThroughLinksOrAProjectThatPointsAway) {
     const QTemporaryDir outside;
     QDir(outside.path()).mkpath("Qvproject/temp/bundle/features");
     support::writeBytes(outside.filePath("Qvproject/temp/bundle/features/notes.txt"), "another program's");
     support::writeBytes(outside.filePath("passwd"), "root:x:0:0");
-    const auto before = listing(outside.path());
+    const auto before = support::folderListing(outside.path());
 
     QDir(images->baseDirectory()).mkpath("Qvproject/temp");
     ASSERT_TRUE(QFile::link(outside.filePath("Qvproject/temp/bundle"), orientationFolder(*images).path()));
@@ -192,7 +176,7 @@ TEST_F(Orientation, ChangesNothingOutsideItsOwnFoldersThroughLinksOrAProjectThat
     orient();
     EXPECT_EQ(bundle().orientedViewCount(), 8u);
     EXPECT_FALSE(QFileInfo(orientationFolder(*images).path()).isSymLink());
-    EXPECT_EQ(listing(outside.path()), before);
+    EXPECT_EQ(support::folderListing(outside.path()), before);
 
     // A project whose photographs' folder leads elsewhere, with a name that is absolute and one that climbs out to a
     // photograph of the survey.
@@ -206,7 +190,7 @@ TEST_F(Orientation, ChangesNothingOutsideItsOwnFoldersThroughLinksOrAProjectThat
                 testing::AllOf(HasSubstr(outside.filePath("passwd").toStdString()),
                                HasSubstr((photographs + "/1.jpg").toStdString())));
     expectFailure("No photograph of the project is in its photographs' folder");
-    EXPECT_EQ(listing(outside.path()), before);
+    EXPECT_EQ(support::folderListing(outside.path()), before);
 }
 
 TEST_F(Orientation, AnEngineThatCannotOrientSaysWhy) {

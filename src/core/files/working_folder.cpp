@@ -40,7 +40,7 @@ QString shown(const QString& path) {
 
 /// A link, or anything but a folder, where a folder of the program belongs.
 [[noreturn]] void failBlocked(const QString& path) {
-    fail(text("working_folder_blocked").arg(shown(path)));
+    fail(text(QT_TRANSLATE_NOOP("WorkingFolder", "working_folder_blocked")).arg(shown(path)));
 }
 
 QString systemReason(int errorNumber) {
@@ -81,14 +81,16 @@ public:
     explicit FolderLock(const QString& path)
         : m_descriptor(::open(QFile::encodeName(path), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
         if (m_descriptor < 0)
-            fail(text("working_folder_lock_failed").arg(shown(path), systemReason(errno)));
+            fail(text(QT_TRANSLATE_NOOP("WorkingFolder", "working_folder_lock_failed"))
+                     .arg(shown(path), systemReason(errno)));
         if (::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             const QStringList holder = QString::fromUtf8(readAll()).split('\n');
             ::close(m_descriptor);
             if (error != EWOULDBLOCK || holder.size() < 4)
-                fail(text("working_folder_lock_failed").arg(shown(path), systemReason(error)));
-            fail(text("working_folder_in_use")
+                fail(text(QT_TRANSLATE_NOOP("WorkingFolder", "working_folder_lock_failed"))
+                         .arg(shown(path), systemReason(error)));
+            fail(text(QT_TRANSLATE_NOOP("WorkingFolder", "working_folder_in_use"))
                      .arg(shown(QFileInfo(path).path()), holder[0], holder[1], holder[2], holder[3]));
         }
         const QByteArray holder =
@@ -162,7 +164,7 @@ void WorkingFolder::prepare(const QStringList& leftovers) {
         failBlocked(m_path);
     if (QFileInfo(m_path).isDir() && !QFileInfo::exists(dir().filePath(kWorkingFolderMark))) {
         if (!holdsOnly(dir(), leftovers))
-            fail(text("working_folder_not_own").arg(shown(m_path)));
+            fail(text(QT_TRANSLATE_NOOP("WorkingFolder", "working_folder_not_own")).arg(shown(m_path)));
         writeMark(m_path);
     } else if (!QFileInfo::exists(m_path)) {
         ensureRealFolder(m_path);
@@ -175,7 +177,7 @@ void WorkingFolder::empty() const {
     if (QFileInfo(m_path).isSymLink())
         failBlocked(m_path);
     if (!emptyWorkingFolder(m_path))
-        fail(text("working_folder_not_emptied").arg(shown(m_path)));
+        fail(text(QT_TRANSLATE_NOOP("WorkingFolder", "working_folder_not_emptied")).arg(shown(m_path)));
 }
 
 bool removeWorkingFolder(const QString& path) {
@@ -210,14 +212,14 @@ void lockWorkingFolders(const QDir& projectFolder) {
 
 QString writeFailureText(const QString& path, int errorNumber) {
     if (errorNumber == ENOSPC || errorNumber == EDQUOT)
-        return text("disk_full").arg(shown(path));
+        return text(QT_TRANSLATE_NOOP("WorkingFolder", "disk_full")).arg(shown(path));
     const QString reason = errorNumber != 0 ? systemReason(errorNumber) : loadSaveMessage(FileReason::kWrite);
-    return text("write_failed").arg(shown(path), reason);
+    return text(QT_TRANSLATE_NOOP("WorkingFolder", "write_failed")).arg(shown(path), reason);
 }
 
 QString readFailureText(const QString& path, int errorNumber) {
     const QString reason = errorNumber != 0 ? systemReason(errorNumber) : loadSaveMessage(FileReason::kParse);
-    return text("read_failed").arg(shown(path), reason);
+    return text(QT_TRANSLATE_NOOP("WorkingFolder", "read_failed")).arg(shown(path), reason);
 }
 
 QString failureText(const FileError& error) {

@@ -1,5 +1,6 @@
 #include "dense/mve/scene.h"
 
+#include "core/files/file_io.h"
 #include "dense/errors.h"
 #include "dense/run_support.h"
 #include "dense/undistortion/image_undistorter.h"
@@ -45,15 +46,11 @@ QString number(double value) {
 }
 
 void writeText(const QString& path, const std::function<void(QTextStream&)>& write) {
-    QFile file(path);
-    writeOrThrow(path, [&] { return file.open(QIODevice::WriteOnly | QIODevice::Text); });
-    QTextStream text(&file);
-    text.setCodec("UTF-8");
+    QString content;
+    QTextStream text(&content);
     write(text);
-    writeOrThrow(path, [&] {
-        text.flush();
-        return text.status() == QTextStream::Ok && file.flush();
-    });
+    text.flush();
+    writeOrThrow(path, [&] { return writeFile(path, content.toUtf8()); });
 }
 
 CameraInfo cameraInfoOf(const Pinhole& camera, const Pose3& pose) {
