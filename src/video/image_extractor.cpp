@@ -151,7 +151,7 @@ std::vector<FrameData> ImageExtractor::run(Approximator::Proxy& progress) const 
     FrameWriter writer(m_videoInfo.path, timestamps, m_outputDirectory);
     // Before a selection that may take hours.
     if (!QDir().mkpath(m_outputDirectory.absolutePath()))
-        throwWriteError();
+        throwWriteError(m_outputDirectory.absolutePath(), errno);
 
     const auto parts = progress.main({m_strategy->selectionShare(), 1 - m_strategy->selectionShare()});
     extractFrames(m_strategy->selectFrames(reader, parts->part(0)), reader, writer, parts->part(1));
