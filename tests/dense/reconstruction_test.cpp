@@ -1,5 +1,6 @@
 // Whole runs over the rendered flight, which has lens distortion and a rolling shutter.
 #include "compute/device_list.h"
+#include "core/files/working_folder.h"
 #include "core/settings/application_settings.h"
 #include "core/tr_exception.h"
 #include "dense/cloud/dense_cloud.h"
@@ -42,7 +43,8 @@ protected:
     std::map<QString, QByteArray> usersFiles() const {
         std::map<QString, QByteArray> files;
         for (QDirIterator entry(folder.path(), QDir::Files, QDirIterator::Subdirectories); entry.hasNext();)
-            if (const QString path = entry.next(); !path.contains(QRegExp("/Qvproject/temp/(pc|depthmaps|surface)/")))
+            if (const QString path = entry.next();
+                !path.contains(QRegExp("/Qvproject/temp/(folder.lock$|(pc|depthmaps|surface)/)")))
                 files[path] = support::fileBytes(path);
         return files;
     }
@@ -272,7 +274,9 @@ TEST_F(Reconstruction, DepthMapsLeaveOutUnusableViewsAndEarlierFiles) {
     QFile::remove(images->imagePath(8));
     for (auto& [id, landmark] : images->bundle()->landmarks)
         landmark.observations.erase(11);
+    // What an earlier run left in the folder that it made.
     QDir().mkpath(temporary("depthmaps"));
+    support::writeBytes(temporary("depthmaps/") + kWorkingFolderMark, "");
     support::writeBytes(temporary("depthmaps/stale"), "old");
 
     const auto workspace = runDepthMaps();
@@ -303,14 +307,17 @@ TEST_F(Reconstruction, ARunThatProducesNothingIsAnError) {
     QDir(temporary("depthmaps")).removeRecursively();
     EXPECT_THAT([&] { backEnd.run(*std::make_unique<Approximator::Root>()); }, unknownError);
 
-    for (const auto& [id, view] : images->bundle()->views)
-        QFile::remove(images->imagePath(id));
-    EXPECT_THAT([&] { runDepthMaps(); }, unknownError);
-    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, unknownError);
-
     images->setAllImagesEnabled(false);
     EXPECT_THAT([&] { runDepthMaps(); }, unknownError);
     EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, unknownError);
+
+    // Without its photographs the folder is not taken for a working folder at all.
+    images->setAllImagesEnabled(true);
+    for (const auto& [id, view] : images->bundle()->views)
+        QFile::remove(images->imagePath(id));
+    const auto noPhotographs = failsWith("No photograph of the project is in its photographs' folder");
+    EXPECT_THAT([&] { runDepthMaps(); }, noPhotographs);
+    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, noPhotographs);
 }
 
 TEST_F(Reconstruction, BadRequestsFailBeforeAnyFileIsTouched) {

@@ -206,9 +206,7 @@ QString MorvaneImageSet::outsideFolderNote() const {
 bool MorvaneImageSet::holdsItsPhotographs() const {
     return std::ranges::any_of(m_bundle->views, [this](const auto& entry) {
         const QString path = imagePath(entry.first);
-        const auto metadata = m_metadata.find(entry.first);
-        const bool enabled = metadata == m_metadata.end() || metadata->second->isEnabled();
-        return enabled && isInside(baseDirectory(), path) &&
+        return isInside(baseDirectory(), path) &&
                multiview::imageFormatOf(path) != multiview::ImageFormat::Unsupported && QFileInfo(path).isFile();
     });
 }

@@ -78,7 +78,7 @@ public:
     std::map<std::uint64_t, QString> imagesOutsideFolder() const;
     /// What opening a project tells of those, in the user's language, naming the first of them; empty without any.
     QString outsideFolderNote() const;
-    /// Whether an enabled photograph lies in the base folder as a file: what the folder must hold before the
+    /// Whether a photograph of the set lies in the base folder as a file: what the folder must hold before the
     /// processing steps make their working folders in it.
     bool holdsItsPhotographs() const;
     /// Invalid when no view has a camera.
