@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 constexpr int kDeleteColumn = 4;
@@ -198,21 +200,22 @@ void PointPickerView::commitData(QWidget* editor) {
 void PointPickerView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const bool forward = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::SubmitModelCache;
     if (!forward && hint != QAbstractItemDelegate::EditPreviousItem) {
+        m_edited.reset();
         QTreeView::closeEditor(editor, hint);
         return;
     }
     // The rows are rebuilt after the edit: the next cell is named now and found once they are.
-    const QModelIndex edited = m_edited ? model()->index(m_edited->row, m_edited->column) : currentIndex();
+    const std::optional<CellAfterEdit> committed = std::exchange(m_edited, std::nullopt);
+    const QModelIndex edited = committed ? model()->index(committed->row, committed->column) : currentIndex();
     const QModelIndex next = neighbourCell(edited, forward);
     QTreeView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     if (!next.isValid())
         return;
-    if (next.row() == edited.row() && m_edited)
-        m_resume = CellAfterEdit{m_edited->name, m_edited->newRow, next.row(), next.column()};
+    if (next.row() == edited.row() && committed)
+        m_resume = CellAfterEdit{committed->name, committed->newRow, next.row(), next.column()};
     else
         m_resume = CellAfterEdit{next.siblingAtColumn(0).data(Qt::EditRole).toString(), isNewPointRow(next.row()),
                                  next.row(), next.column()};
-    m_edited.reset();
     QTimer::singleShot(0, this, &PointPickerView::resumeEditing);
 }
 
