@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>将变换应用于项目</translation></message>
   <message><source>apply_to_project_description</source><translation>相机位置、稀疏点云、CAD 数据、点云和完整 3D 网格</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>参考对象 %1 保持原位。</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>参考对象“%1”保持原位。</translation></message>
   <message><source>apply_to_project_stays</source><translation>表面模型、正射影像、等高线、体积、剖面和X射线保持原位。</translation></message>
   <message><source>calculate_parameters</source><translation>计算参数</translation></message>
   <message><source>cancel</source><translation>取消</translation></message>

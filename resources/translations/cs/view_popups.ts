@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Použít transformaci na projekt</translation></message>
   <message><source>apply_to_project_description</source><translation>polohy kamer, řídké mračno bodů, data CAD, mračna bodů a plné 3D sítě</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>Referenční objekt %1 zůstane na místě.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenční objekt „%1“ zůstane na místě.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Modely povrchu, ortofota, vrstevnice, objemy, profily a rentgeny zůstanou na místě.</translation></message>
   <message><source>calculate_parameters</source><translation>Vypočítat parametry</translation></message>
   <message><source>cancel</source><translation>Zrušit</translation></message>

@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Transformation auf das Projekt anwenden</translation></message>
   <message><source>apply_to_project_description</source><translation>Kamerapositionen, dünne Punktwolke, CAD-Daten, Punktwolken und vollständige 3D-Meshes</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>Die Referenz %1 bleibt, wo sie ist.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Die Referenz „%1“ bleibt, wo sie ist.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Oberflächenmodelle, Orthofotos, Höhenlinien, Volumen, Profile und Röntgenansichten bleiben, wo sie sind.</translation></message>
   <message><source>calculate_parameters</source><translation>Parameter berechnen</translation></message>
   <message><source>cancel</source><translation>Abbrechen</translation></message>

@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Apply transformation to project</translation></message>
   <message><source>apply_to_project_description</source><translation>camera positions, sparse point cloud, CAD data, point clouds and full 3D meshes</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>The reference %1 stays where it is.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>The reference "%1" stays where it is.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Surface models, orthophotos, contours, volumes, profiles and X-rays stay where they are.</translation></message>
   <message><source>calculate_parameters</source><translation>Calculate parameters</translation></message>
   <message><source>cancel</source><translation>Cancel</translation></message>

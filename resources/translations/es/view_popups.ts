@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Aplicar la transformación al proyecto</translation></message>
   <message><source>apply_to_project_description</source><translation>posiciones de cámara, nube de puntos dispersa, datos CAD, nubes de puntos y mallas 3D completas</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>La referencia %1 se queda donde está.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>La referencia «%1» se queda donde está.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Los modelos de superficie, ortofotos, curvas de nivel, volúmenes, perfiles y rayos X se quedan donde están.</translation></message>
   <message><source>calculate_parameters</source><translation>Calcular parámetros</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>

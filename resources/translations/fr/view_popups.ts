@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Appliquer la transformation au projet</translation></message>
   <message><source>apply_to_project_description</source><translation>positions de caméra, nuage de points épars, données CAO, nuages de points et maillages 3D complets</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>La référence %1 reste en place.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>La référence « %1 » reste en place.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Les modèles de surface, orthophotos, courbes de niveau, volumes, profils et radiographies restent en place.</translation></message>
   <message><source>calculate_parameters</source><translation>Calculer les paramètres</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>

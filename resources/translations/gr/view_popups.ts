@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Εφαρμογή μετασχηματισμού στο έργο</translation></message>
   <message><source>apply_to_project_description</source><translation>θέσεις κάμερας, αραιό νέφος σημείων, δεδομένα CAD, νέφη σημείων και πλήρη τρισδιάστατα πλέγματα</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>Η αναφορά %1 μένει στη θέση της.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Η αναφορά «%1» μένει στη θέση της.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Τα μοντέλα επιφάνειας, οι ορθοφωτογραφίες, οι ισοϋψείς, οι όγκοι, οι τομές και οι ακτινογραφίες μένουν στη θέση τους.</translation></message>
   <message><source>calculate_parameters</source><translation>Υπολογισμός παραμέτρων</translation></message>
   <message><source>cancel</source><translation>Άκυρο</translation></message>

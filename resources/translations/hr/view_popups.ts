@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Primijeni transformaciju na projekt</translation></message>
   <message><source>apply_to_project_description</source><translation>položaji kamera, rijetki oblak točaka, CAD podaci, oblaci točaka i potpune 3D mreže</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>Referenca %1 ostaje gdje jest.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenca „%1” ostaje gdje jest.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Modeli površine, ortofoto snimke, izohipse, volumeni, profili i rendgenski prikazi ostaju gdje jesu.</translation></message>
   <message><source>calculate_parameters</source><translation>Izračunaj parametre</translation></message>
   <message><source>cancel</source><translation>Odustani</translation></message>

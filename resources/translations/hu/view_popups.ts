@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Transzformáció alkalmazása a projektre</translation></message>
   <message><source>apply_to_project_description</source><translation>kamerapozíciók, ritka pontfelhő, CAD-adatok, pontfelhők és teljes 3D hálók</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>A(z) %1 referencia a helyén marad.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>A(z) „%1” referencia a helyén marad.</translation></message>
   <message><source>apply_to_project_stays</source><translation>A felületmodellek, ortofotók, szintvonalak, térfogatok, szelvények és röntgennézetek a helyükön maradnak.</translation></message>
   <message><source>calculate_parameters</source><translation>Paraméterek számítása</translation></message>
   <message><source>cancel</source><translation>Mégse</translation></message>

@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Applica la trasformazione al progetto</translation></message>
   <message><source>apply_to_project_description</source><translation>posizioni delle camere, nuvola di punti sparsa, dati CAD, nuvole di punti e mesh 3D complete</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>Il riferimento %1 resta dov'è.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Il riferimento «%1» resta dov'è.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Modelli di superficie, ortofoto, curve di livello, volumi, profili e raggi X restano dove sono.</translation></message>
   <message><source>calculate_parameters</source><translation>Calcola parametri</translation></message>
   <message><source>cancel</source><translation>Annulla</translation></message>

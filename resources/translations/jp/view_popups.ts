@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>変換をプロジェクトに適用</translation></message>
   <message><source>apply_to_project_description</source><translation>カメラ位置、スパース点群、CADデータ、点群、フル3Dメッシュ</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>基準 %1 はそのままの位置に残ります。</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>基準「%1」はそのままの位置に残ります。</translation></message>
   <message><source>apply_to_project_stays</source><translation>サーフェスモデル、オルソ画像、等高線、体積、断面、X線はそのままの位置に残ります。</translation></message>
   <message><source>calculate_parameters</source><translation>パラメーターを計算</translation></message>
   <message><source>cancel</source><translation>キャンセル</translation></message>

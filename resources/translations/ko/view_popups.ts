@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>프로젝트에 변환 적용</translation></message>
   <message><source>apply_to_project_description</source><translation>카메라 위치, 희소 점군, CAD 데이터, 점군 및 전체 3D 메시</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>기준 %1은(는) 제자리에 남습니다.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>기준 '%1'은(는) 제자리에 남습니다.</translation></message>
   <message><source>apply_to_project_stays</source><translation>표면 모델, 정사영상, 등고선, 체적, 단면, X선은 제자리에 남습니다.</translation></message>
   <message><source>calculate_parameters</source><translation>파라미터 계산</translation></message>
   <message><source>cancel</source><translation>취소</translation></message>

@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Transformatie op het project toepassen</translation></message>
   <message><source>apply_to_project_description</source><translation>cameraposities, ijle puntenwolk, CAD-gegevens, puntenwolken en volledige 3D-meshes</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>De referentie %1 blijft waar ze is.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>De referentie ‘%1’ blijft waar ze is.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Oppervlaktemodellen, orthofoto's, hoogtelijnen, volumes, profielen en röntgenbeelden blijven waar ze zijn.</translation></message>
   <message><source>calculate_parameters</source><translation>Parameters berekenen</translation></message>
   <message><source>cancel</source><translation>Annuleren</translation></message>

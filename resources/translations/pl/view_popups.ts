@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Zastosuj transformację do projektu</translation></message>
   <message><source>apply_to_project_description</source><translation>położenia kamer, rzadka chmura punktów, dane CAD, chmury punktów i pełne siatki 3D</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>Odniesienie %1 pozostaje na miejscu.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Odniesienie „%1” pozostaje na miejscu.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Modele powierzchni, ortofotomapy, warstwice, objętości, profile i prześwietlenia pozostają na miejscu.</translation></message>
   <message><source>calculate_parameters</source><translation>Oblicz parametry</translation></message>
   <message><source>cancel</source><translation>Anuluj</translation></message>

@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Aplicar transformação ao projeto</translation></message>
   <message><source>apply_to_project_description</source><translation>posições das câmeras, nuvem de pontos esparsa, dados CAD, nuvens de pontos e malhas 3D completas</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>A referência %1 fica onde está.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>A referência «%1» fica onde está.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Modelos de superfície, ortofotos, curvas de nível, volumes, perfis e raios X ficam onde estão.</translation></message>
   <message><source>calculate_parameters</source><translation>Calcular parâmetros</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>

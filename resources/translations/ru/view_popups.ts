@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Применить трансформацию к проекту</translation></message>
   <message><source>apply_to_project_description</source><translation>положения камер, разреженное облако точек, данные CAD, облака точек и полные 3D-сетки</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>Опорный объект %1 остаётся на месте.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Опорный объект «%1» остаётся на месте.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Модели поверхности, ортофото, горизонтали, объёмы, профили и рентгены остаются на месте.</translation></message>
   <message><source>calculate_parameters</source><translation>Вычислить параметры</translation></message>
   <message><source>cancel</source><translation>Отмена</translation></message>

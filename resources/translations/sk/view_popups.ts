@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Použiť transformáciu na projekt</translation></message>
   <message><source>apply_to_project_description</source><translation>polohy kamier, riedke mračno bodov, údaje CAD, mračná bodov a plné 3D siete</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>Referenčný objekt %1 zostane na mieste.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenčný objekt „%1“ zostane na mieste.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Modely povrchu, ortofotá, vrstevnice, objemy, profily a röntgeny zostanú na mieste.</translation></message>
   <message><source>calculate_parameters</source><translation>Vypočítať parametre</translation></message>
   <message><source>cancel</source><translation>Zrušiť</translation></message>

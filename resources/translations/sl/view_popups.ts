@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Uporabi transformacijo na projektu</translation></message>
   <message><source>apply_to_project_description</source><translation>položaji kamer, redki oblak točk, podatki CAD, oblaki točk in polne 3D mreže</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>Referenca %1 ostane na mestu.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenca »%1« ostane na mestu.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Modeli površja, ortofoto posnetki, plastnice, prostornine, profili in rentgenski prikazi ostanejo na mestu.</translation></message>
   <message><source>calculate_parameters</source><translation>Izračunaj parametre</translation></message>
   <message><source>cancel</source><translation>Prekliči</translation></message>

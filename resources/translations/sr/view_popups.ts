@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Primeni transformaciju na projekat</translation></message>
   <message><source>apply_to_project_description</source><translation>položaji kamera, retki oblak tačaka, CAD podaci, oblaci tačaka i potpune 3D mreže</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>Referenca %1 ostaje gde jeste.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenca „%1” ostaje gde jeste.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Modeli površi, ortofoto snimci, izohipse, zapremine, profili i rendgenski prikazi ostaju gde jesu.</translation></message>
   <message><source>calculate_parameters</source><translation>Izračunaj parametre</translation></message>
   <message><source>cancel</source><translation>Otkaži</translation></message>

@@ -1219,7 +1219,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Dönüşümü projeye uygula</translation></message>
   <message><source>apply_to_project_description</source><translation>kamera konumları, seyrek nokta bulutu, CAD verileri, nokta bulutları ve tam 3B ağlar</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>Referans %1 yerinde kalır.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referans "%1" yerinde kalır.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Yüzey modelleri, ortofotolar, eş yükselti eğrileri, hacimler, profiller ve X ışınları yerinde kalır.</translation></message>
   <message><source>calculate_parameters</source><translation>Parametreleri hesapla</translation></message>
   <message><source>cancel</source><translation>İptal</translation></message>
