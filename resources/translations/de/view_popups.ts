@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Quelle:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klassisches Orthofoto</translation></message>
   <message><source>true_orthophoto</source><translation>wahres Orthofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Die eingegebene Auflösung %1 passt nicht zu dieser Quelle (%2 bis %3); sie ist jetzt %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Stufe der Merkmalserkennung:</translation></message>
@@ -1191,6 +1192,7 @@
   <message><source>select_dir</source><translation>Ordner wählen</translation></message>
   <message><source>source_data</source><translation>Objekt wählen:</translation></message>
   <message><source>title</source><translation>Manuelle paarweise Registrierung</translation></message>
+  <message><source>too_few_pairs</source><translation>Zum Registrieren sind mindestens %1 Punkte mit gleichem Namen auf beiden Seiten nötig; es sind %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1219,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Transformation auf das Projekt anwenden</translation></message>
   <message><source>apply_to_project_description</source><translation>Kamerapositionen, dünne Punktwolke, CAD-Daten, Punktwolken und vollständige 3D-Meshes</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Die Referenz „%1“ bleibt, wo sie ist.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Oberflächenmodelle, Orthofotos, Höhenlinien, Volumen, Profile und Röntgenansichten bleiben, wo sie sind.</translation></message>
   <message><source>calculate_parameters</source><translation>Parameter berechnen</translation></message>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
   <message><source>center_of_transformation</source><translation>Transformationszentrum:</translation></message>

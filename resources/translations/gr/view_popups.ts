@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Πηγή:</translation></message>
   <message><source>traditional_orthophoto</source><translation>συμβατική ορθοφωτογραφία</translation></message>
   <message><source>true_orthophoto</source><translation>αληθής ορθοφωτογραφία</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Η ανάλυση %1 που πληκτρολογήσατε δεν ταιριάζει σε αυτή την πηγή (%2 έως %3)· τώρα είναι %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Επίπεδο ανίχνευσης χαρακτηριστικών:</translation></message>
@@ -1191,6 +1192,7 @@
   <message><source>select_dir</source><translation>Επιλογή φακέλου</translation></message>
   <message><source>source_data</source><translation>Επιλογή αντικειμένου:</translation></message>
   <message><source>title</source><translation>Χειροκίνητη συσχέτιση ανά ζεύγη</translation></message>
+  <message><source>too_few_pairs</source><translation>Η συσχέτιση χρειάζεται τουλάχιστον %1 σημεία με το ίδιο όνομα και στις δύο πλευρές· υπάρχουν %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1219,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Εφαρμογή μετασχηματισμού στο έργο</translation></message>
   <message><source>apply_to_project_description</source><translation>θέσεις κάμερας, αραιό νέφος σημείων, δεδομένα CAD, νέφη σημείων και πλήρη τρισδιάστατα πλέγματα</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Η αναφορά «%1» μένει στη θέση της.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Τα μοντέλα επιφάνειας, οι ορθοφωτογραφίες, οι ισοϋψείς, οι όγκοι, οι τομές και οι ακτινογραφίες μένουν στη θέση τους.</translation></message>
   <message><source>calculate_parameters</source><translation>Υπολογισμός παραμέτρων</translation></message>
   <message><source>cancel</source><translation>Άκυρο</translation></message>
   <message><source>center_of_transformation</source><translation>Κέντρο μετασχηματισμού:</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Źródło:</translation></message>
   <message><source>traditional_orthophoto</source><translation>tradycyjna ortofotomapa</translation></message>
   <message><source>true_orthophoto</source><translation>prawdziwa ortofotomapa</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Wpisana rozdzielczość %1 nie pasuje do tego źródła (%2 do %3); teraz wynosi %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Poziom wykrywania punktów charakterystycznych:</translation></message>
@@ -1191,6 +1192,7 @@
   <message><source>select_dir</source><translation>Wybierz folder</translation></message>
   <message><source>source_data</source><translation>Wybierz obiekt:</translation></message>
   <message><source>title</source><translation>Ręczna rejestracja parami</translation></message>
+  <message><source>too_few_pairs</source><translation>Rejestracja wymaga co najmniej %1 punktów o tej samej nazwie po obu stronach; jest ich %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1219,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Zastosuj transformację do projektu</translation></message>
   <message><source>apply_to_project_description</source><translation>położenia kamer, rzadka chmura punktów, dane CAD, chmury punktów i pełne siatki 3D</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Odniesienie „%1” pozostaje na miejscu.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modele powierzchni, ortofotomapy, warstwice, objętości, profile i prześwietlenia pozostają na miejscu.</translation></message>
   <message><source>calculate_parameters</source><translation>Oblicz parametry</translation></message>
   <message><source>cancel</source><translation>Anuluj</translation></message>
   <message><source>center_of_transformation</source><translation>Środek transformacji:</translation></message>
