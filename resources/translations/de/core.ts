@@ -21,4 +21,9 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Deutsch</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 Std. %2 Min. %3 Sek.</translation></message>
+  <message><source>duration_minutes</source><translation>%1 Min. %2 Sek.</translation></message>
+  <message><source>duration_seconds</source><translation>%1 Sek.</translation></message>
+</context>
 </TS>

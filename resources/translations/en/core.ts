@@ -21,4 +21,9 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>English</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1h %2m %3s</translation></message>
+  <message><source>duration_minutes</source><translation>%1m %2s</translation></message>
+  <message><source>duration_seconds</source><translation>%1s</translation></message>
+</context>
 </TS>

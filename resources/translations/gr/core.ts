@@ -21,4 +21,9 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Ελληνικά</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 ώρ. %2 λεπ. %3 δευτ.</translation></message>
+  <message><source>duration_minutes</source><translation>%1 λεπ. %2 δευτ.</translation></message>
+  <message><source>duration_seconds</source><translation>%1 δευτ.</translation></message>
+</context>
 </TS>

@@ -21,4 +21,9 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Magyar</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 ó %2 p %3 mp</translation></message>
+  <message><source>duration_minutes</source><translation>%1 p %2 mp</translation></message>
+  <message><source>duration_seconds</source><translation>%1 mp</translation></message>
+</context>
 </TS>

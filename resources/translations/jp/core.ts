@@ -21,4 +21,9 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>日本語</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1時間%2分%3秒</translation></message>
+  <message><source>duration_minutes</source><translation>%1分%2秒</translation></message>
+  <message><source>duration_seconds</source><translation>%1秒</translation></message>
+</context>
 </TS>

@@ -21,4 +21,9 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>한국어</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1시간 %2분 %3초</translation></message>
+  <message><source>duration_minutes</source><translation>%1분 %2초</translation></message>
+  <message><source>duration_seconds</source><translation>%1초</translation></message>
+</context>
 </TS>

@@ -21,4 +21,9 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Русский</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 ч %2 мин %3 с</translation></message>
+  <message><source>duration_minutes</source><translation>%1 мин %2 с</translation></message>
+  <message><source>duration_seconds</source><translation>%1 с</translation></message>
+</context>
 </TS>

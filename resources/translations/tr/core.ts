@@ -21,4 +21,9 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Türkçe</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 sa %2 dk %3 sn</translation></message>
+  <message><source>duration_minutes</source><translation>%1 dk %2 sn</translation></message>
+  <message><source>duration_seconds</source><translation>%1 sn</translation></message>
+</context>
 </TS>
