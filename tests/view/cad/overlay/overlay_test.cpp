@@ -791,9 +791,16 @@ TEST_F(LinesOnAGrid, TheInfoBoxTheMarkerAndTheCoordinatesGoWhenThePointerLeavesT
     ASSERT_TRUE(hover());
     ASSERT_TRUE(waitUntil([&] { return changedAround(plain, view->capture(), marker, 6) > 0; }))
         << "the marker of the hovered point";
-    // Inside the box's white margin, clear of its text.
-    const QPoint margin = ((placeOf(hovered) + QPointF(14, 14)) * view->devicePixelRatioF()).toPoint();
-    const auto boxPainted = [&] { return view->capture().pixel(margin) == qRgb(255, 255, 255); };
+    // Inside the box's white margin, clear of its text: below and right of the point, or where the view's edge is
+    // near, on the other side.
+    const auto boxPainted = [&] {
+        const QImage frame = view->capture();
+        for (const QPointF side : {QPointF(14, 14), QPointF(-14, 14), QPointF(14, -14), QPointF(-14, -14)})
+            if (const QPoint margin = ((placeOf(hovered) + side) * view->devicePixelRatioF()).toPoint();
+                frame.rect().contains(margin) && frame.pixel(margin) == qRgb(255, 255, 255))
+                return true;
+        return false;
+    };
     ASSERT_TRUE(waitUntil(boxPainted));
     support::saveScreenshot(view->capture(), "cad_info_box");
     EXPECT_FALSE(statusBar.currentMessage().isEmpty());
