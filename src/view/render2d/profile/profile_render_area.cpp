@@ -22,6 +22,8 @@ constexpr double kLabelSpacing = 1.5;
 constexpr double kReadablePixels = 12;
 /// Between two charts: the station labels below the one, the title above the other, and room between them.
 constexpr double kTextLinesBetweenCharts = 3.5;
+/// Between two charts, beside the height step under the title: the station labels, their offset, and room below.
+constexpr double kTextLinesInGap = 2.2;
 /// The title above the first chart and the station labels below the last.
 constexpr double kTextLinesOutside = 3;
 /// Of a chart's length, with the height labels beside it.
@@ -155,7 +157,9 @@ double QvProfileRenderArea::chartSpacing() const {
     const double chart = double(m_verticalExaggeration) * (m_layout.heightMax - m_layout.heightMin);
     if (!(chart > 0))
         return kChartSpacing;
-    return std::max(kChartSpacing, 1 + kTextLinesBetweenCharts * textLineHeight() / chart);
+    // The title stands a height step above its chart.
+    const double gap = kTextLinesInGap * textLineHeight() + double(m_verticalExaggeration) * m_layout.heightStep;
+    return std::max(kChartSpacing, 1 + gap / chart);
 }
 
 double QvProfileRenderArea::heightLabelSpacing() const {
