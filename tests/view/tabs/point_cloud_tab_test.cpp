@@ -24,11 +24,23 @@ using namespace support;
 
 namespace {
 
+void drawTwoRows(MorvaneGeometryData& drawing, const Eigen::Vector3d& corner);
+
 class PointCloudTab : public testing::Test {
 protected:
     PointCloudTab() { registerProjectMetaTypes(); }
 
     MorvaneProject& project() { return *host.project(); }
+    /// A grid cloud on show, two CAD lines along its rows, and the tab.
+    MorvanePointCloud::Ptr showCloudUnderTwoRows() {
+        const auto cloud = gridOfPoints("site", 100);
+        cloud->setRendered(true);
+        project().addPointCloud(cloud);
+        drawTwoRows(*project().geometryData(), cloud->origin());
+        tab = std::make_unique<QvPointCloudTab>(host);
+        show(*tab);
+        return cloud;
+    }
     QAbstractButton& button(const QString& text) { return findButton(*tab, text); }
     /// The enabled buttons among those whose state the tab sets.
     QStringList enabledCommands() {
@@ -400,12 +412,7 @@ void drawTwoRows(MorvaneGeometryData& drawing, const Eigen::Vector3d& corner) {
 /// refused it does nothing, and with one that the field took it computes with that.
 TEST_F(PointCloudTab, ProfilesFromCadTakeOnlyNumbersThatTheFieldsTook) {
     const auto events = RecordedEvents::install();
-    const auto cloud = gridOfPoints("site", 100);
-    cloud->setRendered(true);
-    project().addPointCloud(cloud);
-    drawTwoRows(*project().geometryData(), cloud->origin());
-    tab = std::make_unique<QvPointCloudTab>(host);
-    show(*tab);
+    showCloudUnderTwoRows();
     {
         const auto options = expectDialog<QvProfileCalculationDialog>([&](QDialog& dialog) {
             auto& distance = find<QDoubleSpinBox>(dialog, "pointsDistance");
@@ -431,12 +438,7 @@ TEST_F(PointCloudTab, ProfilesFromCadTakeOnlyNumbersThatTheFieldsTook) {
 
 TEST_F(PointCloudTab, ProfilesFollowTheCadLinesOrWaitForALineDrawnInTheView) {
     const auto events = RecordedEvents::install();
-    const auto cloud = gridOfPoints("site", 100);
-    cloud->setRendered(true);
-    project().addPointCloud(cloud);
-    drawTwoRows(*project().geometryData(), cloud->origin());
-    tab = std::make_unique<QvPointCloudTab>(host);
-    show(*tab);
+    const auto cloud = showCloudUnderTwoRows();
     ASSERT_TRUE(button("Calculate profile").isEnabled());
     {
         const auto options = expectDialog<QvProfileCalculationDialog>([](QDialog& dialog) {
