@@ -438,7 +438,7 @@
   <message><source>Whitespace</source><translation>Leerraum</translation></message>
   <message><source>browse</source><translation>Durchsuchen</translation></message>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
-  <message><source>column_altitude</source><translation>Höhe</translation></message>
+  <message><source>column_altitude</source><translation>Höhe (geogr.)</translation></message>
   <message><source>column_blue</source><translation>Blau</translation></message>
   <message><source>column_easting</source><translation>Rechtswert</translation></message>
   <message><source>column_elevation</source><translation>Höhe</translation></message>
@@ -470,12 +470,12 @@
   <message><source>import_error_external_images</source><translation>Beim Import der externen Bilder ist ein Fehler aufgetreten</translation></message>
   <message><source>import_blocked_no_records</source><translation>Die Datei enthält keine lesbare Zeile.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Geben Sie einer Spalte den Typ Name.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Geben Sie den Koordinaten ihre Spalten: Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Die Spalten mischen Arten von Koordinaten: verwenden Sie nur eine von Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Geben Sie den Koordinaten ihre Spalten: Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe (geogr.).</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Die Spalten mischen Arten von Koordinaten: verwenden Sie nur eine von Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe (geogr.).</translation></message>
   <message><source>import_blocked_opposite_axes</source><translation>Rechtswert und Westwert oder Hochwert und Südwert können nicht zusammen verwendet werden.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Breite und Länge lassen sich nur in ein Koordinatensystem importieren: wählen Sie eines für das Ergebnis.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Breite, Länge und Höhe brauchen für die Datei ein geographisches Koordinatensystem.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Das Koordinatensystem der Datei ist geographisch: geben Sie ihren Spalten die Typen Breite, Länge und Höhe, oder wählen Sie ein projiziertes Koordinatensystem.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Breite, Länge und Höhe (geogr.) brauchen für die Datei ein geographisches Koordinatensystem.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Das Koordinatensystem der Datei ist geographisch: geben Sie ihren Spalten die Typen Breite, Länge und Höhe (geogr.), oder wählen Sie ein projiziertes Koordinatensystem.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Es ist keine Umrechnung vom Koordinatensystem der Datei in das des Projekts bekannt.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

@@ -441,7 +441,7 @@
   <message><source>column_altitude</source><translation>Altitude</translation></message>
   <message><source>column_blue</source><translation>Bleu</translation></message>
   <message><source>column_easting</source><translation>Est</translation></message>
-  <message><source>column_elevation</source><translation>Altitude</translation></message>
+  <message><source>column_elevation</source><translation>Élévation</translation></message>
   <message><source>column_green</source><translation>Vert</translation></message>
   <message><source>column_latitude</source><translation>Latitude</translation></message>
   <message><source>column_longitude</source><translation>Longitude</translation></message>
