@@ -205,7 +205,16 @@ TEST_F(ProjectCodec, AFileSavedBeforeTheContentDigestLoadsAsItDid) {
     ASSERT_TRUE(QFile::copy(support::sourcePath("tests/project/project_without_content_digest.qvx"), file));
     QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     MorvaneProject::load(file)->saveAs(file);
-    EXPECT_EQ(python("found = differences(project, read(file)[1])\nassert not found, '\\n'.join(found)"), "");
+    // Fields added since then take their defaults.
+    const char* newer = R"(
+images = [project['image_set'], project['orthophotos'][0]['subimages'][0]['data']['image_set']]
+for bundle in [images[i // 2]['bundle' if i % 2 == 0 else 'bundle_backup'] for i in range(4)]:
+    for prior in bundle['ground_control_points_prior']['items']:
+        prior['value']['accuracy'] = 0.0
+)";
+    EXPECT_EQ(
+        python(QString(newer) + "found = differences(project, read(file)[1])\nassert not found, '\\n'.join(found)"),
+        "");
 }
 
 TEST_F(ProjectCodec, FramesInTheWrongPlaceAreCorruption) {
