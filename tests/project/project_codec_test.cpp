@@ -93,6 +93,12 @@ TEST_F(ProjectCodec, EveryValueOfEveryKindOfObjectSurvivesLoadAndSave) {
     EXPECT_TRUE(support::fileBytes(file) == saved);
 }
 
+/// The schema keeps a surface model's cell in single precision.
+TEST_F(ProjectCodec, ACellSizeComesBackAsTheDecimalThatItWasSavedFrom) {
+    const MorvaneProject::Ptr project = loadSample("project['regular_2d_meshes'][0]['grid_cell_size'] = 0.2");
+    EXPECT_EQ(dynamic_cast<const MorvaneMeshCloud&>(*project->meshes().at(0)).cellSize(), 0.2);
+}
+
 TEST_F(ProjectCodec, TheCadDataKeepsItsNameUnlessItIsTheInitialOneOfAnotherLanguage) {
     const MorvaneProject::Ptr english = MorvaneProject::create();
     english->saveAs(file);

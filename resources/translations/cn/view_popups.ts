@@ -222,6 +222,7 @@
   <message><source>source</source><translation>来源:</translation></message>
   <message><source>traditional_orthophoto</source><translation>传统正射影像</translation></message>
   <message><source>true_orthophoto</source><translation>真正射影像</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>您输入的分辨率 %1 不适用于此数据源（%2 至 %3），现为 %4。</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>特征点检测级别:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>选择文件夹</translation></message>
   <message><source>source_data</source><translation>选择对象:</translation></message>
   <message><source>title</source><translation>手动成对配准</translation></message>
+  <message><source>too_few_pairs</source><translation>配准至少需要 %1 个在两侧同名的点；当前有 %2 个。</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>将变换应用于项目</translation></message>
   <message><source>apply_to_project_description</source><translation>相机位置、稀疏点云、CAD 数据、点云和完整 3D 网格</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>参考对象“%1”保持原位。</translation></message>
+  <message><source>apply_to_project_stays</source><translation>表面模型、正射影像、等高线、体积、剖面和X射线保持原位。</translation></message>
   <message><source>calculate_parameters</source><translation>计算参数</translation></message>
   <message><source>cancel</source><translation>取消</translation></message>
   <message><source>center_of_transformation</source><translation>变换中心:</translation></message>

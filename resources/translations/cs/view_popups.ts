@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Zdroj:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klasické ortofoto</translation></message>
   <message><source>true_orthophoto</source><translation>pravé ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Zadané rozlišení %1 pro tento zdroj nelze použít (%2 až %3); nyní je %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Úroveň detekce význačných bodů:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Vyberte složku</translation></message>
   <message><source>source_data</source><translation>Vyberte objekt:</translation></message>
   <message><source>title</source><translation>Ruční párová registrace</translation></message>
+  <message><source>too_few_pairs</source><translation>Registrace potřebuje alespoň %1 body se stejným názvem na obou stranách; nyní jich je %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Použít transformaci na projekt</translation></message>
   <message><source>apply_to_project_description</source><translation>polohy kamer, řídké mračno bodů, data CAD, mračna bodů a plné 3D sítě</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenční objekt „%1“ zůstane na místě.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modely povrchu, ortofota, vrstevnice, objemy, profily a rentgeny zůstanou na místě.</translation></message>
   <message><source>calculate_parameters</source><translation>Vypočítat parametry</translation></message>
   <message><source>cancel</source><translation>Zrušit</translation></message>
   <message><source>center_of_transformation</source><translation>Střed transformace:</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Quelle:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klassisches Orthofoto</translation></message>
   <message><source>true_orthophoto</source><translation>wahres Orthofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Die eingegebene Auflösung %1 passt nicht zu dieser Quelle (%2 bis %3); sie ist jetzt %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Stufe der Merkmalserkennung:</translation></message>
@@ -437,7 +438,7 @@
   <message><source>Whitespace</source><translation>Leerraum</translation></message>
   <message><source>browse</source><translation>Durchsuchen</translation></message>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
-  <message><source>column_altitude</source><translation>Höhe</translation></message>
+  <message><source>column_altitude</source><translation>Höhe (geogr.)</translation></message>
   <message><source>column_blue</source><translation>Blau</translation></message>
   <message><source>column_easting</source><translation>Rechtswert</translation></message>
   <message><source>column_elevation</source><translation>Höhe</translation></message>
@@ -469,12 +470,12 @@
   <message><source>import_error_external_images</source><translation>Beim Import der externen Bilder ist ein Fehler aufgetreten</translation></message>
   <message><source>import_blocked_no_records</source><translation>Die Datei enthält keine lesbare Zeile.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Geben Sie einer Spalte den Typ Name.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Geben Sie den Koordinaten ihre Spalten: Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Die Spalten mischen Arten von Koordinaten: verwenden Sie nur eine von Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Geben Sie den Koordinaten ihre Spalten: Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe (geogr.).</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Die Spalten mischen Arten von Koordinaten: verwenden Sie nur eine von Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe (geogr.).</translation></message>
   <message><source>import_blocked_opposite_axes</source><translation>Rechtswert und Westwert oder Hochwert und Südwert können nicht zusammen verwendet werden.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Breite und Länge lassen sich nur in ein Koordinatensystem importieren: wählen Sie eines für das Ergebnis.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Breite, Länge und Höhe brauchen für die Datei ein geographisches Koordinatensystem.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Das Koordinatensystem der Datei ist geographisch: geben Sie ihren Spalten die Typen Breite, Länge und Höhe, oder wählen Sie ein projiziertes Koordinatensystem.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Breite, Länge und Höhe (geogr.) brauchen für die Datei ein geographisches Koordinatensystem.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Das Koordinatensystem der Datei ist geographisch: geben Sie ihren Spalten die Typen Breite, Länge und Höhe (geogr.), oder wählen Sie ein projiziertes Koordinatensystem.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Es ist keine Umrechnung vom Koordinatensystem der Datei in das des Projekts bekannt.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Ordner wählen</translation></message>
   <message><source>source_data</source><translation>Objekt wählen:</translation></message>
   <message><source>title</source><translation>Manuelle paarweise Registrierung</translation></message>
+  <message><source>too_few_pairs</source><translation>Zum Registrieren sind mindestens %1 Punkte mit gleichem Namen auf beiden Seiten nötig; es sind %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Transformation auf das Projekt anwenden</translation></message>
   <message><source>apply_to_project_description</source><translation>Kamerapositionen, dünne Punktwolke, CAD-Daten, Punktwolken und vollständige 3D-Meshes</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Die Referenz „%1“ bleibt, wo sie ist.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Oberflächenmodelle, Orthofotos, Höhenlinien, Volumen, Profile und Röntgenansichten bleiben, wo sie sind.</translation></message>
   <message><source>calculate_parameters</source><translation>Parameter berechnen</translation></message>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
   <message><source>center_of_transformation</source><translation>Transformationszentrum:</translation></message>

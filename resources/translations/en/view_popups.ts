@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Source:</translation></message>
   <message><source>traditional_orthophoto</source><translation>traditional orthophoto</translation></message>
   <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>The resolution %1 that you typed does not fit this source (%2 to %3); it is now %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Select directory</translation></message>
   <message><source>source_data</source><translation>Select object:</translation></message>
   <message><source>title</source><translation>Manual pairwise registration</translation></message>
+  <message><source>too_few_pairs</source><translation>Register needs at least %1 points with the same name on both sides; there are %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Apply transformation to project</translation></message>
   <message><source>apply_to_project_description</source><translation>camera positions, sparse point cloud, CAD data, point clouds and full 3D meshes</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>The reference "%1" stays where it is.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Surface models, orthophotos, contours, volumes, profiles and X-rays stay where they are.</translation></message>
   <message><source>calculate_parameters</source><translation>Calculate parameters</translation></message>
   <message><source>cancel</source><translation>Cancel</translation></message>
   <message><source>center_of_transformation</source><translation>Center of transformation:</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Origen:</translation></message>
   <message><source>traditional_orthophoto</source><translation>ortofoto tradicional</translation></message>
   <message><source>true_orthophoto</source><translation>ortofoto verdadera</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>La resolución %1 que escribió no es válida para esta fuente (%2 a %3); ahora es %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Nivel de detección de puntos característicos:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Seleccionar carpeta</translation></message>
   <message><source>source_data</source><translation>Seleccionar objeto:</translation></message>
   <message><source>title</source><translation>Registro manual por pares</translation></message>
+  <message><source>too_few_pairs</source><translation>Para registrar se necesitan al menos %1 puntos con el mismo nombre en ambos lados; hay %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Aplicar la transformación al proyecto</translation></message>
   <message><source>apply_to_project_description</source><translation>posiciones de cámara, nube de puntos dispersa, datos CAD, nubes de puntos y mallas 3D completas</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>La referencia «%1» se queda donde está.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Los modelos de superficie, ortofotos, curvas de nivel, volúmenes, perfiles y rayos X se quedan donde están.</translation></message>
   <message><source>calculate_parameters</source><translation>Calcular parámetros</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>center_of_transformation</source><translation>Centro de la transformación:</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Source :</translation></message>
   <message><source>traditional_orthophoto</source><translation>orthophoto classique</translation></message>
   <message><source>true_orthophoto</source><translation>orthophoto vraie</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>La résolution %1 saisie ne convient pas à cette source (%2 à %3) ; elle vaut maintenant %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Niveau de détection des points caractéristiques :</translation></message>
@@ -440,7 +441,7 @@
   <message><source>column_altitude</source><translation>Altitude</translation></message>
   <message><source>column_blue</source><translation>Bleu</translation></message>
   <message><source>column_easting</source><translation>Est</translation></message>
-  <message><source>column_elevation</source><translation>Altitude</translation></message>
+  <message><source>column_elevation</source><translation>Élévation</translation></message>
   <message><source>column_green</source><translation>Vert</translation></message>
   <message><source>column_latitude</source><translation>Latitude</translation></message>
   <message><source>column_longitude</source><translation>Longitude</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Choisir le dossier</translation></message>
   <message><source>source_data</source><translation>Choisir l'objet :</translation></message>
   <message><source>title</source><translation>Recalage manuel par paire</translation></message>
+  <message><source>too_few_pairs</source><translation>Le recalage demande au moins %1 points de même nom des deux côtés ; il y en a %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Appliquer la transformation au projet</translation></message>
   <message><source>apply_to_project_description</source><translation>positions de caméra, nuage de points épars, données CAO, nuages de points et maillages 3D complets</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>La référence « %1 » reste en place.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Les modèles de surface, orthophotos, courbes de niveau, volumes, profils et radiographies restent en place.</translation></message>
   <message><source>calculate_parameters</source><translation>Calculer les paramètres</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>center_of_transformation</source><translation>Centre de la transformation :</translation></message>

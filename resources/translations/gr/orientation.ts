@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Η συνόρθωση δέσμης ολοκληρώθηκε επιτυχώς</translation></message>
   <message><source>need_more_images</source><translation>Απαιτούνται περισσότερες εικόνες για ανακατασκευή</translation></message>
   <message><source>no_overlapping_images</source><translation>Δεν ήταν δυνατή η αντιστοίχιση ούτε δύο εικόνων. Οι εικόνες πρέπει να είναι αναγνώσιμες και να επικαλύπτονται.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Αποτυχία καθαρισμού του φακέλου εργασίας</translation></message>
   <message><source>failed_writing_features</source><translation>Αποτυχία εγγραφής χαρακτηριστικών στο %1</translation></message>
   <message><source>sfm_global_failed</source><translation>Η καθολική λειτουργία δεν μπόρεσε να τοποθετήσει τις εικόνες: πολύ λίγες από αυτές συνδέονται με αντιστοιχίες σε ένα συνεπές μπλοκ. Προσθέστε εικόνες με μεγαλύτερη επικάλυψη ή επιλέξτε την επαυξητική λειτουργία.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Οι εικόνες που τοποθέτησε η καθολική λειτουργία δεν μπόρεσαν να συμπληρωθούν σε σκηνή: πολύ λίγα σημεία φαίνονται σε αρκετές εικόνες. Προσθέστε εικόνες με μεγαλύτερη επικάλυψη ή επιλέξτε την επαυξητική λειτουργία.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Η επαυξητική λειτουργία δεν μπόρεσε να προσανατολίσει τις εικόνες: κανένα ζεύγος εικόνων δεν είναι κατάλληλο για αρχή ή πολύ λίγες αντιστοιχίες συνδέουν τις υπόλοιπες με αυτό. Προσθέστε εικόνες με μεγαλύτερη επικάλυψη.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Η συνόρθωση δέσμης ολοκληρώθηκε: προσανατολίστηκαν %1 από %2 φωτογραφίες. Χωρίς προσανατολισμό: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Πολύ λίγα φωτοσταθερά σημεία έχουν εντοπιστεί στις εικόνες ή βρίσκονται σε μία ευθεία.</translation></message>

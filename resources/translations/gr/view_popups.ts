@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Πηγή:</translation></message>
   <message><source>traditional_orthophoto</source><translation>συμβατική ορθοφωτογραφία</translation></message>
   <message><source>true_orthophoto</source><translation>αληθής ορθοφωτογραφία</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Η ανάλυση %1 που πληκτρολογήσατε δεν ταιριάζει σε αυτή την πηγή (%2 έως %3)· τώρα είναι %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Επίπεδο ανίχνευσης χαρακτηριστικών:</translation></message>
@@ -437,7 +438,7 @@
   <message><source>Whitespace</source><translation>Λευκός χαρακτήρας</translation></message>
   <message><source>browse</source><translation>Αναζήτηση</translation></message>
   <message><source>cancel</source><translation>Άκυρο</translation></message>
-  <message><source>column_altitude</source><translation>Υψόμετρο</translation></message>
+  <message><source>column_altitude</source><translation>Ύψος</translation></message>
   <message><source>column_blue</source><translation>Μπλε</translation></message>
   <message><source>column_easting</source><translation>Τετμημένη (E)</translation></message>
   <message><source>column_elevation</source><translation>Υψόμετρο</translation></message>
@@ -469,12 +470,12 @@
   <message><source>import_error_external_images</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή των εξωτερικών εικόνων</translation></message>
   <message><source>import_blocked_no_records</source><translation>Το αρχείο δεν περιέχει καμία γραμμή που να διαβάζεται.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Δώστε σε μία στήλη τον τύπο Όνομα.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Δώστε στις συντεταγμένες τις στήλες τους: Ανατολή, Βορράς και Υψόμετρο· X, Y και Z· ή Πλάτος, Μήκος και Υψόμετρο.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Οι στήλες αναμειγνύουν είδη συντεταγμένων: χρησιμοποιήστε μόνο ένα από Ανατολή, Βορράς και Υψόμετρο· X, Y και Z· ή Πλάτος, Μήκος και Υψόμετρο.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Δώστε στις συντεταγμένες τις στήλες τους: Ανατολή, Βορράς και Υψόμετρο· X, Y και Z· ή Πλάτος, Μήκος και Ύψος.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Οι στήλες αναμειγνύουν είδη συντεταγμένων: χρησιμοποιήστε μόνο ένα από Ανατολή, Βορράς και Υψόμετρο· X, Y και Z· ή Πλάτος, Μήκος και Ύψος.</translation></message>
   <message><source>import_blocked_opposite_axes</source><translation>Ανατολή και Δύση, ή Βορράς και Νότος, δεν μπορούν να χρησιμοποιηθούν μαζί.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Το πλάτος και το μήκος εισάγονται μόνο σε σύστημα συντεταγμένων: επιλέξτε ένα για το αποτέλεσμα.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Το Πλάτος, το Μήκος και το Υψόμετρο χρειάζονται γεωγραφικό σύστημα συντεταγμένων για το αρχείο.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Το σύστημα συντεταγμένων του αρχείου είναι γεωγραφικό: δώστε στις στήλες τους τύπους Πλάτος, Μήκος και Υψόμετρο ή επιλέξτε προβολικό σύστημα.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Το Πλάτος, το Μήκος και το Ύψος χρειάζονται γεωγραφικό σύστημα συντεταγμένων για το αρχείο.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Το σύστημα συντεταγμένων του αρχείου είναι γεωγραφικό: δώστε στις στήλες τους τύπους Πλάτος, Μήκος και Ύψος ή επιλέξτε προβολικό σύστημα.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Δεν είναι γνωστή μετατροπή από το σύστημα συντεταγμένων του αρχείου σε αυτό του έργου.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Επιλογή φακέλου</translation></message>
   <message><source>source_data</source><translation>Επιλογή αντικειμένου:</translation></message>
   <message><source>title</source><translation>Χειροκίνητη συσχέτιση ανά ζεύγη</translation></message>
+  <message><source>too_few_pairs</source><translation>Η συσχέτιση χρειάζεται τουλάχιστον %1 σημεία με το ίδιο όνομα και στις δύο πλευρές· υπάρχουν %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Εφαρμογή μετασχηματισμού στο έργο</translation></message>
   <message><source>apply_to_project_description</source><translation>θέσεις κάμερας, αραιό νέφος σημείων, δεδομένα CAD, νέφη σημείων και πλήρη τρισδιάστατα πλέγματα</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Η αναφορά «%1» μένει στη θέση της.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Τα μοντέλα επιφάνειας, οι ορθοφωτογραφίες, οι ισοϋψείς, οι όγκοι, οι τομές και οι ακτινογραφίες μένουν στη θέση τους.</translation></message>
   <message><source>calculate_parameters</source><translation>Υπολογισμός παραμέτρων</translation></message>
   <message><source>cancel</source><translation>Άκυρο</translation></message>
   <message><source>center_of_transformation</source><translation>Κέντρο μετασχηματισμού:</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Izvor:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klasični ortofoto</translation></message>
   <message><source>true_orthophoto</source><translation>pravi ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Upisana rezolucija %1 ne odgovara ovom izvoru (%2 do %3); sada je %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Razina detekcije značajki:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Odaberite mapu</translation></message>
   <message><source>source_data</source><translation>Odaberite objekt:</translation></message>
   <message><source>title</source><translation>Ručna registracija u parovima</translation></message>
+  <message><source>too_few_pairs</source><translation>Za registraciju su potrebne barem %1 točke istog imena na obje strane; sada ih ima %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Primijeni transformaciju na projekt</translation></message>
   <message><source>apply_to_project_description</source><translation>položaji kamera, rijetki oblak točaka, CAD podaci, oblaci točaka i potpune 3D mreže</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenca „%1” ostaje gdje jest.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modeli površine, ortofoto snimke, izohipse, volumeni, profili i rendgenski prikazi ostaju gdje jesu.</translation></message>
   <message><source>calculate_parameters</source><translation>Izračunaj parametre</translation></message>
   <message><source>cancel</source><translation>Odustani</translation></message>
   <message><source>center_of_transformation</source><translation>Središte transformacije:</translation></message>

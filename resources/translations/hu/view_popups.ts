@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Forrás:</translation></message>
   <message><source>traditional_orthophoto</source><translation>hagyományos ortofotó</translation></message>
   <message><source>true_orthophoto</source><translation>valódi ortofotó</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>A beírt %1 felbontás nem illik ehhez a forráshoz (%2 – %3); most %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Jellemzőpont-keresés szintje:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Mappa kiválasztása</translation></message>
   <message><source>source_data</source><translation>Objektum kiválasztása:</translation></message>
   <message><source>title</source><translation>Kézi páronkénti regisztráció</translation></message>
+  <message><source>too_few_pairs</source><translation>A regisztrációhoz legalább %1 azonos nevű pont kell mindkét oldalon; most %2 van.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>Azonosító</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Transzformáció alkalmazása a projektre</translation></message>
   <message><source>apply_to_project_description</source><translation>kamerapozíciók, ritka pontfelhő, CAD-adatok, pontfelhők és teljes 3D hálók</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>A(z) „%1” referencia a helyén marad.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>A felületmodellek, ortofotók, szintvonalak, térfogatok, szelvények és röntgennézetek a helyükön maradnak.</translation></message>
   <message><source>calculate_parameters</source><translation>Paraméterek számítása</translation></message>
   <message><source>cancel</source><translation>Mégse</translation></message>
   <message><source>center_of_transformation</source><translation>Transzformáció középpontja:</translation></message>

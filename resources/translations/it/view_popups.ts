@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Origine:</translation></message>
   <message><source>traditional_orthophoto</source><translation>ortofoto tradizionale</translation></message>
   <message><source>true_orthophoto</source><translation>true ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>La risoluzione %1 digitata non è adatta a questa sorgente (da %2 a %3); ora è %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Livello di rilevamento delle feature:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Seleziona la cartella</translation></message>
   <message><source>source_data</source><translation>Seleziona l'oggetto:</translation></message>
   <message><source>title</source><translation>Registrazione manuale a coppie</translation></message>
+  <message><source>too_few_pairs</source><translation>La registrazione richiede almeno %1 punti con lo stesso nome su entrambi i lati; ce ne sono %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Applica la trasformazione al progetto</translation></message>
   <message><source>apply_to_project_description</source><translation>posizioni delle camere, nuvola di punti sparsa, dati CAD, nuvole di punti e mesh 3D complete</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Il riferimento «%1» resta dov'è.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modelli di superficie, ortofoto, curve di livello, volumi, profili e raggi X restano dove sono.</translation></message>
   <message><source>calculate_parameters</source><translation>Calcola parametri</translation></message>
   <message><source>cancel</source><translation>Annulla</translation></message>
   <message><source>center_of_transformation</source><translation>Centro della trasformazione:</translation></message>

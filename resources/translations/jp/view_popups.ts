@@ -222,6 +222,7 @@
   <message><source>source</source><translation>ソース:</translation></message>
   <message><source>traditional_orthophoto</source><translation>従来のオルソ画像</translation></message>
   <message><source>true_orthophoto</source><translation>トゥルーオルソ画像</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>入力した解像度 %1 はこのソースに合いません（%2 ～ %3）。現在は %4 です。</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>特徴点検出レベル:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>フォルダーを選択</translation></message>
   <message><source>source_data</source><translation>オブジェクトを選択:</translation></message>
   <message><source>title</source><translation>手動ペアワイズレジストレーション</translation></message>
+  <message><source>too_few_pairs</source><translation>レジストレーションには両側で同じ名前の点が少なくとも %1 個必要です。現在 %2 個です。</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>変換をプロジェクトに適用</translation></message>
   <message><source>apply_to_project_description</source><translation>カメラ位置、スパース点群、CADデータ、点群、フル3Dメッシュ</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>基準「%1」はそのままの位置に残ります。</translation></message>
+  <message><source>apply_to_project_stays</source><translation>サーフェスモデル、オルソ画像、等高線、体積、断面、X線はそのままの位置に残ります。</translation></message>
   <message><source>calculate_parameters</source><translation>パラメーターを計算</translation></message>
   <message><source>cancel</source><translation>キャンセル</translation></message>
   <message><source>center_of_transformation</source><translation>変換の中心:</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>소스:</translation></message>
   <message><source>traditional_orthophoto</source><translation>일반 정사영상</translation></message>
   <message><source>true_orthophoto</source><translation>트루 정사영상</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>입력한 해상도 %1은(는) 이 소스에 맞지 않습니다(%2 ~ %3). 지금은 %4입니다.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>특징점 검출 수준:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>디렉터리 선택</translation></message>
   <message><source>source_data</source><translation>객체 선택:</translation></message>
   <message><source>title</source><translation>수동 쌍별 정합</translation></message>
+  <message><source>too_few_pairs</source><translation>정합하려면 양쪽에 같은 이름의 점이 %1개 이상 필요합니다. 현재 %2개입니다.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>프로젝트에 변환 적용</translation></message>
   <message><source>apply_to_project_description</source><translation>카메라 위치, 희소 점군, CAD 데이터, 점군 및 전체 3D 메시</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>기준 '%1'은(는) 제자리에 남습니다.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>표면 모델, 정사영상, 등고선, 체적, 단면, X선은 제자리에 남습니다.</translation></message>
   <message><source>calculate_parameters</source><translation>파라미터 계산</translation></message>
   <message><source>cancel</source><translation>취소</translation></message>
   <message><source>center_of_transformation</source><translation>변환 중심:</translation></message>

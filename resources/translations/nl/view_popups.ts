@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Bron:</translation></message>
   <message><source>traditional_orthophoto</source><translation>traditionele orthofoto</translation></message>
   <message><source>true_orthophoto</source><translation>ware orthofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>De getypte resolutie %1 past niet bij deze bron (%2 tot %3); ze is nu %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Niveau van kenmerkdetectie:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Map selecteren</translation></message>
   <message><source>source_data</source><translation>Object selecteren:</translation></message>
   <message><source>title</source><translation>Handmatige paarsgewijze registratie</translation></message>
+  <message><source>too_few_pairs</source><translation>Registreren vraagt ten minste %1 punten met dezelfde naam aan beide kanten; er zijn er %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Transformatie op het project toepassen</translation></message>
   <message><source>apply_to_project_description</source><translation>cameraposities, ijle puntenwolk, CAD-gegevens, puntenwolken en volledige 3D-meshes</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>De referentie ‘%1’ blijft waar ze is.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Oppervlaktemodellen, orthofoto's, hoogtelijnen, volumes, profielen en röntgenbeelden blijven waar ze zijn.</translation></message>
   <message><source>calculate_parameters</source><translation>Parameters berekenen</translation></message>
   <message><source>cancel</source><translation>Annuleren</translation></message>
   <message><source>center_of_transformation</source><translation>Centrum van de transformatie:</translation></message>

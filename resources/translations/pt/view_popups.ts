@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Origem:</translation></message>
   <message><source>traditional_orthophoto</source><translation>ortofoto tradicional</translation></message>
   <message><source>true_orthophoto</source><translation>ortofoto verdadeiro</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>A resolução %1 que digitou não serve para esta fonte (%2 a %3); agora é %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Nível de detecção de feições:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Selecionar pasta</translation></message>
   <message><source>source_data</source><translation>Selecionar objeto:</translation></message>
   <message><source>title</source><translation>Registro manual por pares</translation></message>
+  <message><source>too_few_pairs</source><translation>O registro precisa de pelo menos %1 pontos com o mesmo nome nos dois lados; há %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Aplicar transformação ao projeto</translation></message>
   <message><source>apply_to_project_description</source><translation>posições das câmeras, nuvem de pontos esparsa, dados CAD, nuvens de pontos e malhas 3D completas</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>A referência «%1» fica onde está.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modelos de superfície, ortofotos, curvas de nível, volumes, perfis e raios X ficam onde estão.</translation></message>
   <message><source>calculate_parameters</source><translation>Calcular parâmetros</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>center_of_transformation</source><translation>Centro da transformação:</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Источник:</translation></message>
   <message><source>traditional_orthophoto</source><translation>обычное ортофото</translation></message>
   <message><source>true_orthophoto</source><translation>истинное ортофото</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Введённое разрешение %1 не подходит для этого источника (от %2 до %3); теперь оно %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Уровень поиска особых точек:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Выберите папку</translation></message>
   <message><source>source_data</source><translation>Выберите объект:</translation></message>
   <message><source>title</source><translation>Ручная попарная регистрация</translation></message>
+  <message><source>too_few_pairs</source><translation>Для регистрации нужно не меньше %1 точек с одинаковыми именами с обеих сторон; сейчас их %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Применить трансформацию к проекту</translation></message>
   <message><source>apply_to_project_description</source><translation>положения камер, разреженное облако точек, данные CAD, облака точек и полные 3D-сетки</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Опорный объект «%1» остаётся на месте.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Модели поверхности, ортофото, горизонтали, объёмы, профили и рентгены остаются на месте.</translation></message>
   <message><source>calculate_parameters</source><translation>Вычислить параметры</translation></message>
   <message><source>cancel</source><translation>Отмена</translation></message>
   <message><source>center_of_transformation</source><translation>Центр трансформации:</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Zdroj:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klasické ortofoto</translation></message>
   <message><source>true_orthophoto</source><translation>pravé ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Zadané rozlíšenie %1 sa pre tento zdroj nehodí (%2 až %3); teraz je %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Úroveň detekcie význačných bodov:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Vyberte priečinok</translation></message>
   <message><source>source_data</source><translation>Vyberte objekt:</translation></message>
   <message><source>title</source><translation>Ručná párová registrácia</translation></message>
+  <message><source>too_few_pairs</source><translation>Registrácia potrebuje aspoň %1 body s rovnakým názvom na oboch stranách; teraz ich je %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Použiť transformáciu na projekt</translation></message>
   <message><source>apply_to_project_description</source><translation>polohy kamier, riedke mračno bodov, údaje CAD, mračná bodov a plné 3D siete</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenčný objekt „%1“ zostane na mieste.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modely povrchu, ortofotá, vrstevnice, objemy, profily a röntgeny zostanú na mieste.</translation></message>
   <message><source>calculate_parameters</source><translation>Vypočítať parametre</translation></message>
   <message><source>cancel</source><translation>Zrušiť</translation></message>
   <message><source>center_of_transformation</source><translation>Stred transformácie:</translation></message>

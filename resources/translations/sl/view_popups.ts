@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Vir:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klasični ortofoto</translation></message>
   <message><source>true_orthophoto</source><translation>pravi ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Vpisana ločljivost %1 ne ustreza temu viru (%2 do %3); zdaj je %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Raven zaznavanja značilk:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Izberite mapo</translation></message>
   <message><source>source_data</source><translation>Izberite objekt:</translation></message>
   <message><source>title</source><translation>Ročna registracija po parih</translation></message>
+  <message><source>too_few_pairs</source><translation>Za registracijo so potrebne vsaj %1 točke z enakim imenom na obeh straneh; zdaj jih je %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Uporabi transformacijo na projektu</translation></message>
   <message><source>apply_to_project_description</source><translation>položaji kamer, redki oblak točk, podatki CAD, oblaki točk in polne 3D mreže</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenca »%1« ostane na mestu.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modeli površja, ortofoto posnetki, plastnice, prostornine, profili in rentgenski prikazi ostanejo na mestu.</translation></message>
   <message><source>calculate_parameters</source><translation>Izračunaj parametre</translation></message>
   <message><source>cancel</source><translation>Prekliči</translation></message>
   <message><source>center_of_transformation</source><translation>Središče transformacije:</translation></message>

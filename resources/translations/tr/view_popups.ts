@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Kaynak:</translation></message>
   <message><source>traditional_orthophoto</source><translation>geleneksel ortofoto</translation></message>
   <message><source>true_orthophoto</source><translation>gerçek ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Yazdığınız %1 çözünürlüğü bu kaynağa uymuyor (%2 - %3); şimdi %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Özellik algılama düzeyi:</translation></message>
@@ -1199,6 +1200,7 @@
   <message><source>select_dir</source><translation>Klasör seçin</translation></message>
   <message><source>source_data</source><translation>Nesne seçin:</translation></message>
   <message><source>title</source><translation>Elle ikili çakıştırma</translation></message>
+  <message><source>too_few_pairs</source><translation>Çakıştırma için her iki tarafta da aynı adlı en az %1 nokta gerekir; şu anda %2 tane var.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>Kimlik</translation></message>
@@ -1225,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Dönüşümü projeye uygula</translation></message>
   <message><source>apply_to_project_description</source><translation>kamera konumları, seyrek nokta bulutu, CAD verileri, nokta bulutları ve tam 3B ağlar</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referans "%1" yerinde kalır.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Yüzey modelleri, ortofotolar, eş yükselti eğrileri, hacimler, profiller ve X ışınları yerinde kalır.</translation></message>
   <message><source>calculate_parameters</source><translation>Parametreleri hesapla</translation></message>
   <message><source>cancel</source><translation>İptal</translation></message>
   <message><source>center_of_transformation</source><translation>Dönüşüm merkezi:</translation></message>
