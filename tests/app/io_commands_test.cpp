@@ -648,8 +648,12 @@ TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
     EXPECT_EQ(fresh->geometryData()->points().size(), 4u);
 
     SKIP_WITHOUT_TEST_DATA();
-    load("Load Point Cloud",
-         {testDataPath("las/simple.las"), testDataPath("las/simple.laz"), testDataPath("las/1_4_w_evlr.laz")});
+    {
+        // Files of other places: the load says how far they lie from the rest.
+        const auto far = expectMessage("km from the project's other data");
+        load("Load Point Cloud",
+             {testDataPath("las/simple.las"), testDataPath("las/simple.laz"), testDataPath("las/1_4_w_evlr.laz")});
+    }
     load("Load Point Cloud", {testDataPath("e57/bunnyDouble.e57")});
     ASSERT_EQ(fresh->pointClouds().size(), 8u);
     EXPECT_EQ(fresh->pointClouds()[4]->size() + fresh->pointClouds()[5]->size() + fresh->pointClouds()[6]->size(),
@@ -746,6 +750,28 @@ TEST_F(IoCommands, TheLoadOfCadOffersLandXmlFiles) {
     }
     EXPECT_THAT(offered.join('\n').toStdString(), testing::HasSubstr("(*.xml)")) << offered.join('\n').toStdString();
     EXPECT_THAT(offered.front().toStdString(), testing::HasSubstr("*.xml"));
+}
+
+TEST_F(IoCommands, ACloudLoadedFarFromTheProjectsDataIsSaidToBeSo) {
+    // Beside the project's data, 1 km across at map coordinates: no word.
+    auto near = FormatFixture::makeCloud(100);
+    near->setOrigin(cloud->origin() + Eigen::Vector3d(1500, 0, 0));
+    Approximator::Root progress;
+    saveWithFormat(*pointCloudSaveFormatForExtension("n.las"), *near, file("near.las"), progress, CsHandler::metric());
+    load("Load Point Cloud", {file("near.las")});
+    ASSERT_EQ(window->project()->pointClouds().size(), 2u);
+
+    // In local coordinates, about 5,000 km from it.
+    auto local = FormatFixture::makeCloud(100);
+    local->setOrigin(Eigen::Vector3d(100, 200, 10));
+    saveWithFormat(*pointCloudSaveFormatForExtension("l.las"), *local, file("local.las"), progress,
+                   CsHandler::metric());
+    {
+        const auto note = expectMessage("km from the project's other data");
+        load("Load Point Cloud", {file("local.las")});
+        EXPECT_TRUE(note.wasAnswered()) << "the load far from the rest says so";
+    }
+    ASSERT_EQ(window->project()->pointClouds().size(), 3u);
 }
 
 TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {

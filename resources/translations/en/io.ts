@@ -41,6 +41,10 @@
   <message><source>empty_file_note</source><translation>%1 is empty: nothing was read from it</translation></message>
   <message><source>orthophoto_bands_error</source><translation>an orthophoto needs RGB or RGBA samples of 8 bits, or one grey band of 8 or 16 bits</translation></message>
   <message><source>elevation_bands_error</source><translation>an elevation raster needs one band of real or whole numbers</translation></message>
+  <message><source>elevation_cells_error</source><translation>the raster's cells are %1 m wide and %2 m high, and a surface model needs square cells</translation></message>
+  <message><source>elevation_memory_error</source><translation>the raster of %1 × %2 cells needs %3 GB of memory, and %4 GB are free</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 cells of the raster were left out: their heights are infinite or too large to be held</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Cells lie up to %1 m from the surface model's origin, where positions are kept only to %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>the raster is not georeferenced: it has no GeoTIFF tie point and pixel scale, nor a world file</translation></message>
   <message><source>raster_rotated_error</source><translation>the raster is rotated, or its pixels are not square</translation></message>
 </context>

@@ -40,6 +40,10 @@
   <message><source>cloud_precision_warning</source><translation>Hay puntos hasta a %1 m del origen de la nube, donde las posiciones solo se conservan a %2 m: puntos más cercanos entre sí en el archivo pueden volverse uno</translation></message>
   <message><source>orthophoto_bands_error</source><translation>una ortofoto necesita muestras RGB o RGBA de 8 bits, o una banda gris de 8 o 16 bits</translation></message>
   <message><source>elevation_bands_error</source><translation>un ráster de elevaciones necesita una banda de números reales o enteros</translation></message>
+  <message><source>elevation_cells_error</source><translation>las celdas del ráster miden %1 m de ancho y %2 m de alto, y un modelo de superficie necesita celdas cuadradas</translation></message>
+  <message><source>elevation_memory_error</source><translation>el ráster de %1 × %2 celdas necesita %3 GB de memoria, y hay %4 GB libres</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>se omitieron %1 celdas del ráster: sus alturas son infinitas o demasiado grandes para guardarse</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Hay celdas hasta a %1 m del origen del modelo de superficie, donde las posiciones solo se conservan con %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>el ráster no está georreferenciado: no tiene punto de enlace ni escala de píxel GeoTIFF, ni archivo world</translation></message>
   <message><source>raster_rotated_error</source><translation>el ráster está girado, o sus píxeles no son cuadrados</translation></message>
   <message><source>empty_file_note</source><translation>%1 está vacío: no se ha leído nada de él</translation></message>

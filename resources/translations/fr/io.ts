@@ -40,6 +40,10 @@
   <message><source>cloud_precision_warning</source><translation>Des points sont jusqu'à %1 m de l'origine du nuage, où les positions ne sont gardées qu'à %2 m près : des points plus proches dans le fichier peuvent n'en faire qu'un</translation></message>
   <message><source>orthophoto_bands_error</source><translation>une orthophoto nécessite des échantillons RVB ou RVBA sur 8 bits, ou une bande de gris sur 8 ou 16 bits</translation></message>
   <message><source>elevation_bands_error</source><translation>un raster d'altitudes nécessite une bande de nombres réels ou entiers</translation></message>
+  <message><source>elevation_cells_error</source><translation>les cellules du raster mesurent %1 m de large et %2 m de haut, et un modèle de surface demande des cellules carrées</translation></message>
+  <message><source>elevation_memory_error</source><translation>le raster de %1 × %2 cellules demande %3 Go de mémoire, et %4 Go sont libres</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 cellules du raster ont été omises : leurs hauteurs sont infinies ou trop grandes pour être conservées</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Des cellules se trouvent jusqu'à %1 m de l'origine du modèle de surface, où les positions ne sont gardées qu'à %2 m près</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>le raster n'est pas géoréférencé : il n'a ni point d'attache et échelle de pixel GeoTIFF, ni fichier world</translation></message>
   <message><source>raster_rotated_error</source><translation>le raster est tourné, ou ses pixels ne sont pas carrés</translation></message>
   <message><source>empty_file_note</source><translation>%1 est vide : rien n'y a été lu</translation></message>

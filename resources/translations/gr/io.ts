@@ -40,6 +40,10 @@
   <message><source>cloud_precision_warning</source><translation>Σημεία απέχουν έως %1 m από την αρχή του νέφους, όπου οι θέσεις τηρούνται μόνο ανά %2 m: σημεία πιο κοντινά μεταξύ τους στο αρχείο μπορεί να γίνουν ένα</translation></message>
   <message><source>orthophoto_bands_error</source><translation>μια ορθοφωτογραφία χρειάζεται δείγματα RGB ή RGBA των 8 bit, ή ένα κανάλι γκρι των 8 ή 16 bit</translation></message>
   <message><source>elevation_bands_error</source><translation>ένα ράστερ υψομέτρων χρειάζεται ένα κανάλι πραγματικών ή ακέραιων αριθμών</translation></message>
+  <message><source>elevation_cells_error</source><translation>τα κελιά του ράστερ έχουν πλάτος %1 m και ύψος %2 m, και ένα μοντέλο επιφάνειας χρειάζεται τετράγωνα κελιά</translation></message>
+  <message><source>elevation_memory_error</source><translation>το ράστερ των %1 × %2 κελιών χρειάζεται %3 GB μνήμης, και είναι ελεύθερα %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>παραλείφθηκαν %1 κελιά του ράστερ: τα ύψη τους είναι άπειρα ή πολύ μεγάλα για να διατηρηθούν</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Κελιά απέχουν έως %1 m από την αρχή του μοντέλου επιφάνειας, όπου οι θέσεις διατηρούνται μόνο με ακρίβεια %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>το ράστερ δεν είναι γεωαναφερμένο: δεν έχει σημείο σύνδεσης και κλίμακα εικονοστοιχείου GeoTIFF, ούτε αρχείο world</translation></message>
   <message><source>raster_rotated_error</source><translation>το ράστερ είναι περιστραμμένο ή τα εικονοστοιχεία του δεν είναι τετράγωνα</translation></message>
   <message><source>empty_file_note</source><translation>Το %1 είναι κενό: δεν διαβάστηκε τίποτα από αυτό</translation></message>

@@ -40,6 +40,10 @@
   <message><source>cloud_precision_warning</source><translation>Točke leže do %1 m od ishodišta oblaka, gdje se položaji čuvaju samo na %2 m: točke koje su u datoteci bliže jedna drugoj mogu postati jedna</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto treba RGB ili RGBA uzorke od 8 bita ili jedan sivi kanal od 8 ili 16 bita</translation></message>
   <message><source>elevation_bands_error</source><translation>visinski raster treba jedan kanal realnih ili cijelih brojeva</translation></message>
+  <message><source>elevation_cells_error</source><translation>ćelije rastera široke su %1 m i visoke %2 m, a model površine treba kvadratne ćelije</translation></message>
+  <message><source>elevation_memory_error</source><translation>raster od %1 × %2 ćelija treba %3 GB memorije, a slobodno je %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>izostavljeno je %1 ćelija rastera: njihove su visine beskonačne ili prevelike za pohranu</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Ćelije leže do %1 m od ishodišta modela površine, gdje se položaji čuvaju samo na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nije georeferenciran: nema GeoTIFF veznu točku i mjerilo piksela ni datoteku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zakrenut ili mu pikseli nisu kvadratni</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ništa nije pročitano</translation></message>

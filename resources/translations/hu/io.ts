@@ -40,6 +40,10 @@
   <message><source>cloud_precision_warning</source><translation>A pontok legfeljebb %1 m-re vannak a felhő origójától, ahol a helyzetek csak %2 m pontossággal maradnak meg: a fájlban egymáshoz közelebbi pontok eggyé válhatnak</translation></message>
   <message><source>orthophoto_bands_error</source><translation>az ortofotóhoz 8 bites RGB vagy RGBA minták, vagy egy 8 vagy 16 bites szürke sáv kell</translation></message>
   <message><source>elevation_bands_error</source><translation>a magassági raszterhez egy valós vagy egész számokat tartalmazó sáv kell</translation></message>
+  <message><source>elevation_cells_error</source><translation>a raszter cellái %1 m szélesek és %2 m magasak, a felületmodellhez pedig négyzetes cellák kellenek</translation></message>
+  <message><source>elevation_memory_error</source><translation>a %1 × %2 cellás raszterhez %3 GB memória kell, és %4 GB szabad</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>a raszter %1 cellája kimaradt: a magasságuk végtelen vagy túl nagy a tároláshoz</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Cellák vannak a felületmodell origójától legfeljebb %1 m-re, ahol a helyzetek csak %2 m pontossággal maradnak meg</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>a raszter nincs georeferálva: nincs GeoTIFF illesztőpontja és pixelmérete, sem world fájlja</translation></message>
   <message><source>raster_rotated_error</source><translation>a raszter el van forgatva, vagy a pixelei nem négyzetesek</translation></message>
   <message><source>empty_file_note</source><translation>%1 üres: semmit sem olvastunk be belőle</translation></message>

@@ -40,6 +40,10 @@
   <message><source>cloud_precision_warning</source><translation>Ci sono punti fino a %1 m dall'origine della nuvola, dove le posizioni sono conservate solo a %2 m: punti più vicini tra loro nel file possono diventare uno</translation></message>
   <message><source>orthophoto_bands_error</source><translation>un'ortofoto richiede campioni RGB o RGBA a 8 bit, oppure una banda di grigio a 8 o 16 bit</translation></message>
   <message><source>elevation_bands_error</source><translation>un raster di quote richiede una banda di numeri reali o interi</translation></message>
+  <message><source>elevation_cells_error</source><translation>le celle del raster sono larghe %1 m e alte %2 m, e un modello di superficie richiede celle quadrate</translation></message>
+  <message><source>elevation_memory_error</source><translation>il raster di %1 × %2 celle richiede %3 GB di memoria, e ne sono liberi %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 celle del raster sono state tralasciate: le loro quote sono infinite o troppo grandi per essere conservate</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Alcune celle distano fino a %1 m dall'origine del modello di superficie, dove le posizioni sono conservate solo a %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>il raster non è georeferenziato: non ha punto di aggancio e scala del pixel GeoTIFF, né file world</translation></message>
   <message><source>raster_rotated_error</source><translation>il raster è ruotato, o i suoi pixel non sono quadrati</translation></message>
   <message><source>empty_file_note</source><translation>%1 è vuoto: non è stato letto nulla</translation></message>

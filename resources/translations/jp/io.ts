@@ -40,6 +40,10 @@
   <message><source>cloud_precision_warning</source><translation>点群の原点から最大 %1 m の点があり、そこでは位置が %2 m 単位でしか保持されません。ファイル内でそれより近い点は 1 点になることがあります</translation></message>
   <message><source>orthophoto_bands_error</source><translation>オルソ画像には 8 ビットの RGB または RGBA サンプル、あるいは 8 ビットまたは 16 ビットのグレー 1 バンドが必要です</translation></message>
   <message><source>elevation_bands_error</source><translation>標高ラスターには実数または整数の 1 バンドが必要です</translation></message>
+  <message><source>elevation_cells_error</source><translation>ラスターのセルは幅 %1 m、高さ %2 m ですが、表面モデルには正方形のセルが必要です</translation></message>
+  <message><source>elevation_memory_error</source><translation>%1 × %2 セルのラスターには %3 GB のメモリが必要ですが、空きは %4 GB です</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>ラスターの %1 個のセルを省きました: 高さが無限大か、保持できないほど大きいためです</translation></message>
+  <message><source>elevation_precision_warning</source><translation>表面モデルの原点から最大 %1 m のセルがあり、そこでは位置が %2 m 単位でしか保持されません</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>ラスターにジオリファレンスがありません: GeoTIFF のタイポイントとピクセル寸法もワールドファイルもありません</translation></message>
   <message><source>raster_rotated_error</source><translation>ラスターが回転しているか、ピクセルが正方形ではありません</translation></message>
   <message><source>empty_file_note</source><translation>%1 は空です: 何も読み込まれませんでした</translation></message>

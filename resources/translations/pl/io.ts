@@ -40,6 +40,10 @@
   <message><source>cloud_precision_warning</source><translation>Punkty leżą do %1 m od początku chmury, gdzie położenia są zachowane tylko z dokładnością %2 m: punkty leżące w pliku bliżej siebie mogą się połączyć</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofotomapa wymaga próbek RGB lub RGBA 8-bitowych albo jednego kanału szarości 8- lub 16-bitowego</translation></message>
   <message><source>elevation_bands_error</source><translation>raster wysokości wymaga jednego kanału liczb rzeczywistych lub całkowitych</translation></message>
+  <message><source>elevation_cells_error</source><translation>komórki rastra mają %1 m szerokości i %2 m wysokości, a model powierzchni wymaga komórek kwadratowych</translation></message>
+  <message><source>elevation_memory_error</source><translation>raster o %1 × %2 komórkach potrzebuje %3 GB pamięci, a wolne jest %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>pominięto %1 komórek rastra: ich wysokości są nieskończone lub zbyt duże, by je zachować</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Komórki leżą do %1 m od początku modelu powierzchni, gdzie położenia są zachowywane tylko z dokładnością %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nie jest georeferencjonowany: nie ma punktu wiążącego i skali piksela GeoTIFF ani pliku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster jest obrócony lub jego piksele nie są kwadratowe</translation></message>
   <message><source>empty_file_note</source><translation>Plik %1 jest pusty: nic z niego nie wczytano</translation></message>

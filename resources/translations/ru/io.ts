@@ -40,6 +40,10 @@
   <message><source>cloud_precision_warning</source><translation>Точки лежат до %1 м от начала облака, где положения хранятся лишь с шагом %2 м: точки, лежащие в файле ближе друг к другу, могут слиться</translation></message>
   <message><source>orthophoto_bands_error</source><translation>для ортофото нужны 8-битные отсчёты RGB или RGBA либо один канал серого 8 или 16 бит</translation></message>
   <message><source>elevation_bands_error</source><translation>растру высот нужен один канал вещественных или целых чисел</translation></message>
+  <message><source>elevation_cells_error</source><translation>ячейки растра имеют ширину %1 м и высоту %2 м, а модели поверхности нужны квадратные ячейки</translation></message>
+  <message><source>elevation_memory_error</source><translation>растру из %1 × %2 ячеек нужно %3 ГБ памяти, а свободно %4 ГБ</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>пропущено ячеек растра: %1; их высоты бесконечны или слишком велики для хранения</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Ячейки лежат до %1 м от начала модели поверхности, где положения сохраняются лишь с точностью %2 м</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>растр не привязан: у него нет точки привязки и размера пикселя GeoTIFF и нет файла привязки</translation></message>
   <message><source>raster_rotated_error</source><translation>растр повёрнут, или его пиксели не квадратные</translation></message>
   <message><source>empty_file_note</source><translation>Файл %1 пуст: из него ничего не прочитано</translation></message>

@@ -40,6 +40,10 @@
   <message><source>cloud_precision_warning</source><translation>Body ležia až %1 m od počiatku mračna, kde sa polohy uchovávajú len na %2 m: body, ktoré v súbore ležia bližšie pri sebe, môžu splynúť</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorky RGB alebo RGBA s 8 bitmi, alebo jeden sivý kanál s 8 alebo 16 bitmi</translation></message>
   <message><source>elevation_bands_error</source><translation>výškový raster potrebuje jeden kanál reálnych alebo celých čísel</translation></message>
+  <message><source>elevation_cells_error</source><translation>bunky rastra sú %1 m široké a %2 m vysoké a model povrchu potrebuje štvorcové bunky</translation></message>
+  <message><source>elevation_memory_error</source><translation>raster s %1 × %2 bunkami potrebuje %3 GB pamäte a voľných je %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 buniek rastra bolo vynechaných: ich výšky sú nekonečné alebo príliš veľké na uchovanie</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Bunky ležia až %1 m od počiatku modelu povrchu, kde sa polohy uchovávajú len na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nie je georeferencovaný: nemá väzobný bod a mierku pixela GeoTIFF ani súbor world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je otočený alebo jeho pixely nie sú štvorcové</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prázdny: nič sa z neho nenačítalo</translation></message>

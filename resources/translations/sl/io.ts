@@ -40,6 +40,10 @@
   <message><source>cloud_precision_warning</source><translation>Točke ležijo do %1 m od izhodišča oblaka, kjer so položaji ohranjeni le na %2 m: točke, ki so v datoteki bližje skupaj, se lahko združijo</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorce RGB ali RGBA z 8 biti ali en sivinski kanal z 8 ali 16 biti</translation></message>
   <message><source>elevation_bands_error</source><translation>višinski raster potrebuje en kanal realnih ali celih števil</translation></message>
+  <message><source>elevation_cells_error</source><translation>celice rastra so široke %1 m in visoke %2 m, model površja pa potrebuje kvadratne celice</translation></message>
+  <message><source>elevation_memory_error</source><translation>raster s %1 × %2 celicami potrebuje %3 GB pomnilnika, prostih pa je %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 celic rastra je bilo izpuščenih: njihove višine so neskončne ali prevelike za hrambo</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Celice ležijo do %1 m od izhodišča modela površja, kjer se položaji hranijo le na %2 m natančno</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster ni georeferenciran: nima vezne točke in merila slikovne točke GeoTIFF niti datoteke world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zasukan ali njegove slikovne točke niso kvadratne</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ni bilo prebrano nič</translation></message>

@@ -40,6 +40,10 @@
   <message><source>cloud_precision_warning</source><translation>Tačke leže do %1 m od ishodišta oblaka, gde se položaji čuvaju samo na %2 m: tačke koje su u datoteci bliže jedna drugoj mogu postati jedna</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto zahteva RGB ili RGBA uzorke od 8 bita, ili jedan sivi kanal od 8 ili 16 bita</translation></message>
   <message><source>elevation_bands_error</source><translation>visinski raster zahteva jedan kanal realnih ili celih brojeva</translation></message>
+  <message><source>elevation_cells_error</source><translation>ćelije rastera su široke %1 m i visoke %2 m, a model površi zahteva kvadratne ćelije</translation></message>
+  <message><source>elevation_memory_error</source><translation>raster od %1 × %2 ćelija zahteva %3 GB memorije, a slobodno je %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>izostavljeno je %1 ćelija rastera: njihove visine su beskonačne ili prevelike za čuvanje</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Ćelije leže do %1 m od ishodišta modela površi, gde se položaji čuvaju samo na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nije georeferenciran: nema GeoTIFF veznu tačku i razmeru piksela niti datoteku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zarotiran ili mu pikseli nisu kvadratni</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ništa nije pročitano</translation></message>

@@ -50,7 +50,17 @@ FileError::FileError(const char* operation, const QString& word, const char* rea
       m_detail(detail) {}
 
 FileError FileError::during(const char* operation, const QString& word) const {
-    return FileError(operation, word, m_reason, m_arguments, m_detail);
+    FileError named(operation, word, m_reason, m_arguments, m_detail);
+    named.m_path = m_path;
+    named.m_errorNumber = m_errorNumber;
+    return named;
+}
+
+FileError FileError::atFile(const QString& path, int errorNumber) const {
+    FileError placed(*this);
+    placed.m_path = path;
+    placed.m_errorNumber = errorNumber;
+    return placed;
 }
 
 QString FileError::message() const {

@@ -60,6 +60,8 @@ public:
     /// The same failure as `operation` reports it: a key whose text has %1 for `word`, the format's name, and %2 for
     /// the reason's text. An operation named before gives way to this one.
     FileError during(const char* operation, const QString& word) const;
+    /// The same failure, of the file `path`, for the system's reason `errorNumber` (an `errno`; 0 when none).
+    FileError atFile(const QString& path, int errorNumber) const;
 
     const char* reason() const { return m_reason; }
     /// Null until the operation is named.
@@ -67,6 +69,9 @@ public:
     const QString& word() const { return m_word; }
     /// English, for the log; not part of the message.
     const std::string& detail() const { return m_detail; }
+    /// Empty unless the failure was placed `atFile`.
+    const QString& path() const { return m_path; }
+    int errorNumber() const { return m_errorNumber; }
 
     /// Translated: the operation's text with the word and the reason's text, or the reason's text alone.
     QString message() const;
@@ -80,6 +85,8 @@ private:
     const char* m_reason;
     QStringList m_arguments;
     std::string m_detail;
+    QString m_path;
+    int m_errorNumber = 0;
 };
 
 /// A file cannot be opened, or is not of the expected format at all.

@@ -4,6 +4,7 @@
 #include "core/platform/huge_pages.h"
 #include "io/binary/random_access_file.h"
 
+#include <QLocale>
 #include <tbb/parallel_for.h>
 
 #include <sys/mman.h>
@@ -27,6 +28,30 @@ void makeDefaultPoints(MorvaneCloud& cloud, std::uint64_t count) {
             madvise(static_cast<char*>(start) + slice * kSlice, kSlice, MADV_POPULATE_WRITE);
         });
     cloud.storedPoints().resize(count);
+}
+
+std::optional<QString> precisionWarning(const MorvaneCloud& cloud, const Eigen::Vector3d& fileResolution,
+                                        const char* key) {
+    const Eigen::Vector3d resolution = fileResolution.cwiseMax(kFinestKeptStep);
+    if (!cloud.hasPoints())
+        return {};
+    const Eigen::AlignedBox3d box = cloud.boundingBox();
+    const Eigen::Vector3d farthest = box.min().cwiseAbs().cwiseMax(box.max().cwiseAbs());
+    int worst = -1;
+    double worstRatio = 1;
+    Eigen::Vector3d steps;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float far = float(farthest[axis]);
+        steps[axis] = double(std::nextafter(far, std::numeric_limits<float>::infinity())) - far;
+        if (const double ratio = steps[axis] / resolution[axis]; ratio > worstRatio) {
+            worst = axis;
+            worstRatio = ratio;
+        }
+    }
+    if (worst < 0)
+        return {};
+    const QLocale locale;
+    return loadSaveMessage(key).arg(locale.toString(farthest[worst], 'f', 0), locale.toString(steps[worst], 'g', 3));
 }
 
 QStringList FaceCutter::notes() const {

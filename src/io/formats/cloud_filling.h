@@ -3,9 +3,11 @@
 
 #include "project/mesh/mesh.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -36,6 +38,16 @@ inline void appendFan(MorvaneMesh::Triangles& triangles, std::span<const std::ui
     for (std::size_t i = 2; i < corners.size(); ++i)
         triangles.push_back({corners[0], corners[i - 1], corners[i]});
 }
+
+/// In metres: what a survey needs of a position, and more than writers that fill their integers' range keep.
+constexpr double kFinestKeptStep = 0.001;
+
+/// Positions are kept as single-precision offsets from the cloud's origin. Far from it their steps grow coarser than
+/// the file's own, or than `kFinestKeptStep` where the file's are finer: then two positions of the file may become
+/// one. Empty when that precision is kept; else the message of `key`, whose %1 is the farthest offset and %2 the step
+/// there, both in metres.
+std::optional<QString> precisionWarning(const MorvaneCloud& cloud, const Eigen::Vector3d& fileResolution,
+                                        const char* key);
 
 /// Cuts faces into triangles around their first corner, as `appendFan`, but leaves out the triangles that repeat a
 /// vertex of their face: those with two corners on one vertex, and those that the face made already, in either
