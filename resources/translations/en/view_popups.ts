@@ -516,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>These names are given to more than one point: %1.</translation></message>
   <message><source>import_points_read</source><translation>Import the points that could be read (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Back to the importer</translation></message>
+  <message><source>column_accuracy</source><translation>Accuracy</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
@@ -720,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>These points are not in the file and would be removed with their marks, %2 in all: %1. Points of the same name keep their marks, roles and targets.</translation></message>
   <message><source>replace_gcps</source><translation>Replace</translation></message>
   <message><source>keep_gcps</source><translation>Keep the points as they are</translation></message>
+  <message><source>accuracy</source><translation>Accuracy</translation></message>
+  <message><source>accuracy_from_fit</source><translation>From the fit</translation></message>
+  <message><source>accuracy_tip</source><translation>How far the surveyed position may be off, as a root mean square. "From the fit" draws it from how well all the points fit together.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>No GCP image position could be read from %1. The marks stay as they were.</translation></message>
@@ -752,6 +756,7 @@
   <message><source>next_image</source><translation>Next image</translation></message>
   <message><source>previous_image</source><translation>Previous image</translation></message>
   <message><source>mark_place_taken</source><translation>%1 is marked there already in this photograph, so %2 is not marked there.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>To go on, mark at least three ground control points that are not on one line, each in two photographs.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>The adjustment did not end. The project stays as it was.</translation></message>
@@ -764,6 +769,7 @@
   <message><source>residual_sign</source><translation>Each error is the surveyed position of the GCP minus the position that the photographs measure.</translation></message>
   <message><source>rms_gcps</source><translation>RMS of the GCPs (%1): %2 in plan, %3 in height, %4 in all</translation></message>
   <message><source>rms_validation</source><translation>RMS of the validation points (%1): %2 in plan, %3 in height, %4 in all</translation></message>
+  <message><source>accuracy</source><translation>Accuracy</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detecting targets</translation></message>
@@ -776,6 +782,8 @@
   <message><source>set_active_button</source><translation>Activate</translation></message>
   <message><source>set_unactive_button</source><translation>Deactivate</translation></message>
   <message><source>zoom</source><translation>Zoom</translation></message>
+  <message><source>detection_not_done</source><translation>The targets were not searched for to the end: go back and come to this page again.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>To go on, at least three ground control points that are not on one line need active marks in two photographs each.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Close</translation></message>
@@ -1254,8 +1262,11 @@
   <message><source>skipped_lines</source><translation>These lines of the file were not used:</translation></message>
   <message><source>line_field_count</source><translation>line %1: not five fields separated by ";"</translation></message>
   <message><source>line_unknown_gcp</source><translation>line %1: no ground control point is named %2</translation></message>
-  <message><source>line_unknown_image</source><translation>line %1: no photograph of the project is named %2 (the file gives the name without its last extension)</translation></message>
+  <message><source>line_unknown_image</source><translation>line %1: no photograph of the project is named %2, with or without its extension (or several are, but for the case)</translation></message>
   <message><source>line_bad_number</source><translation>line %1: a pixel coordinate is not a number</translation></message>
   <message><source>more_lines</source><translation>and %1 more</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>line %1: %2 lies %3 px from %4 (line %5) in %6; one of them may be on the other's target</translation></message>
+  <message><source>line_repeated</source><translation>line %1: %2 is marked in %3 again, in place of line %4</translation></message>
+  <message><source>doubtful_lines</source><translation>These lines were used; check them:</translation></message>
 </context>
 </TS>

@@ -516,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Questi nomi sono dati a più di un punto: %1.</translation></message>
   <message><source>import_points_read</source><translation>Importare i punti che è stato possibile leggere (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Torna all'importazione</translation></message>
+  <message><source>column_accuracy</source><translation>Precisione</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Accento circonflesso [^]</translation></message>
@@ -720,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Questi punti non sono nel file e verrebbero rimossi con le loro collimazioni (collimazioni: %2): %1. I punti con lo stesso nome conservano collimazioni, ruoli e target.</translation></message>
   <message><source>replace_gcps</source><translation>Sostituisci</translation></message>
   <message><source>keep_gcps</source><translation>Lasciare i punti come sono</translation></message>
+  <message><source>accuracy</source><translation>Precisione</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Dall'adattamento</translation></message>
+  <message><source>accuracy_tip</source><translation>Di quanto può discostarsi la posizione rilevata, come scarto quadratico medio. «Dall'adattamento» la ricava da quanto bene tutti i punti si accordano tra loro.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Nessuna posizione GCP nelle immagini è stata letta da %1. Le collimazioni restano invariate.</translation></message>
@@ -752,6 +756,7 @@
   <message><source>next_image</source><translation>Immagine successiva</translation></message>
   <message><source>previous_image</source><translation>Immagine precedente</translation></message>
   <message><source>mark_place_taken</source><translation>%1 è già collimato lì in questa fotografia, quindi %2 non vi viene collimato.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Per proseguire, marcate almeno tre punti di appoggio non allineati, ciascuno in due foto.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>La compensazione non è terminata. Il progetto resta invariato.</translation></message>
@@ -764,6 +769,7 @@
   <message><source>residual_sign</source><translation>Ogni errore è la posizione rilevata del punto meno la posizione misurata dalle fotografie.</translation></message>
   <message><source>rms_gcps</source><translation>RMS dei punti di controllo (%1): %2 in planimetria, %3 in altimetria, %4 in totale</translation></message>
   <message><source>rms_validation</source><translation>RMS dei punti di verifica (%1): %2 in planimetria, %3 in altimetria, %4 in totale</translation></message>
+  <message><source>accuracy</source><translation>Precisione</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Rilevamento dei target</translation></message>
@@ -776,6 +782,8 @@
   <message><source>set_active_button</source><translation>Attiva</translation></message>
   <message><source>set_unactive_button</source><translation>Disattiva</translation></message>
   <message><source>zoom</source><translation>Zoom</translation></message>
+  <message><source>detection_not_done</source><translation>La ricerca dei bersagli non è arrivata alla fine: tornate indietro e venite di nuovo a questa pagina.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Per proseguire, almeno tre punti di appoggio non allineati devono avere marcature attive in due foto ciascuno.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Chiudi</translation></message>
@@ -1254,8 +1262,11 @@
   <message><source>skipped_lines</source><translation>Queste righe del file non sono state usate:</translation></message>
   <message><source>line_field_count</source><translation>riga %1: non sono cinque campi separati da «;»</translation></message>
   <message><source>line_unknown_gcp</source><translation>riga %1: nessun punto di controllo a terra si chiama %2</translation></message>
-  <message><source>line_unknown_image</source><translation>riga %1: nessuna fotografia del progetto si chiama %2 (il file dà il nome senza l'ultima estensione)</translation></message>
+  <message><source>line_unknown_image</source><translation>riga %1: nessuna fotografia del progetto si chiama %2, con o senza estensione (o più d'una, a meno delle maiuscole)</translation></message>
   <message><source>line_bad_number</source><translation>riga %1: una coordinata in pixel non è un numero</translation></message>
   <message><source>more_lines</source><translation>e altre %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>riga %1: %2 dista %3 px da %4 (riga %5) in %6; uno dei due potrebbe essere sul bersaglio dell'altro</translation></message>
+  <message><source>line_repeated</source><translation>riga %1: %2 è marcato di nuovo in %3, al posto della riga %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Queste righe sono state usate; controllatele:</translation></message>
 </context>
 </TS>

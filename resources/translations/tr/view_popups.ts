@@ -516,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Bu adlar birden fazla noktaya verilmiş: %1.</translation></message>
   <message><source>import_points_read</source><translation>Okunabilen noktalar (%1) içe aktarılsın mı?</translation></message>
   <message><source>back_to_importer</source><translation>İçe aktarmaya dön</translation></message>
+  <message><source>column_accuracy</source><translation>Doğruluk</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Şapka [^]</translation></message>
@@ -720,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Bu noktalar dosyada yok ve işaretleriyle birlikte kaldırılacak (işaret: %2): %1. Aynı adlı noktalar işaretlerini, rollerini ve hedeflerini korur.</translation></message>
   <message><source>replace_gcps</source><translation>Değiştir</translation></message>
   <message><source>keep_gcps</source><translation>Noktaları olduğu gibi bırak</translation></message>
+  <message><source>accuracy</source><translation>Doğruluk</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Uydurmadan</translation></message>
+  <message><source>accuracy_tip</source><translation>Ölçülen konumun ne kadar sapabileceği, karesel ortalama olarak. "Uydurmadan", tüm noktaların birbirine ne kadar iyi uyduğundan çıkarır.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>%1 dosyasından hiçbir GCP görüntü konumu okunamadı. İşaretler olduğu gibi kalır.</translation></message>
@@ -752,6 +756,7 @@
   <message><source>next_image</source><translation>Sonraki görüntü</translation></message>
   <message><source>previous_image</source><translation>Önceki görüntü</translation></message>
   <message><source>mark_place_taken</source><translation>Bu fotoğrafta orada zaten %1 işaretli, bu yüzden %2 oraya işaretlenmedi.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Devam etmek için aynı doğru üzerinde olmayan en az üç yer kontrol noktasını, her birini iki fotoğrafta işaretleyin.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Dengeleme tamamlanmadı. Proje olduğu gibi kalır.</translation></message>
@@ -764,6 +769,7 @@
   <message><source>residual_sign</source><translation>Her hata, noktanın ölçülen konumu eksi fotoğrafların ölçtüğü konumdur.</translation></message>
   <message><source>rms_gcps</source><translation>Yer kontrol noktalarının KOK değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
   <message><source>rms_validation</source><translation>Denetim noktalarının KOK değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
+  <message><source>accuracy</source><translation>Doğruluk</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Hedefler algılanıyor</translation></message>
@@ -776,6 +782,8 @@
   <message><source>set_active_button</source><translation>Etkinleştir</translation></message>
   <message><source>set_unactive_button</source><translation>Devre dışı bırak</translation></message>
   <message><source>zoom</source><translation>Yakınlaştır</translation></message>
+  <message><source>detection_not_done</source><translation>Hedef araması sonuna kadar sürmedi: geri gidip bu sayfaya yeniden gelin.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Devam etmek için aynı doğru üzerinde olmayan en az üç yer kontrol noktasının her birinin iki fotoğrafta etkin işareti olmalı.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Kapat</translation></message>
@@ -1254,8 +1262,11 @@
   <message><source>skipped_lines</source><translation>Dosyanın şu satırları kullanılmadı:</translation></message>
   <message><source>line_field_count</source><translation>satır %1: ";" ile ayrılmış beş alan değil</translation></message>
   <message><source>line_unknown_gcp</source><translation>satır %1: %2 adlı yer kontrol noktası yok</translation></message>
-  <message><source>line_unknown_image</source><translation>satır %1: projede %2 adlı fotoğraf yok (dosya adı son uzantısı olmadan verir)</translation></message>
+  <message><source>line_unknown_image</source><translation>satır %1: projede uzantılı ya da uzantısız %2 adlı fotoğraf yok (ya da yalnızca büyük-küçük harfle ayrılan birkaç tane var)</translation></message>
   <message><source>line_bad_number</source><translation>satır %1: bir piksel koordinatı sayı değil</translation></message>
   <message><source>more_lines</source><translation>ve %1 tane daha</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>satır %1: %6 içinde %2, %4 noktasına (satır %5) %3 px uzakta; biri ötekinin hedefinde olabilir</translation></message>
+  <message><source>line_repeated</source><translation>satır %1: %2, %3 içinde yeniden işaretlenmiş; satır %4 yerine geçer</translation></message>
+  <message><source>doubtful_lines</source><translation>Bu satırlar kullanıldı; denetleyin:</translation></message>
 </context>
 </TS>

@@ -33,7 +33,7 @@ const std::vector<QvExtensionFilter> kPointCloudFormats = {ply, las, koo, txt, x
 const std::vector<QvExtensionFilter> kMeshFormats = {xqvx, landxml, geotiff, FileFormats::ply, obj};
 const std::vector<QvExtensionFilter> kDofFormats = {jpeg, png, tiff};
 const std::vector<QvExtensionFilter> kVolumeFormats = {volume3d};
-const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, txt, koo, FileFormats::ply};
+const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, landxml, txt, koo, FileFormats::ply};
 const std::vector<QvExtensionFilter> kExternalViewFormats = {e57, dsv};
 
 QString filterOf(const std::vector<QvExtensionFilter>& formats) {
@@ -183,12 +183,15 @@ void ImportCommands::loadPointCloudGroup(const QStringList& files) {
         if (const QString far = cloud ? farFromDataNote(*project(), *cloud) : QString(); !far.isEmpty())
             notes << far;
     QvUtils::showLoadNotes(mainWindow(), tr("load_point_cloud"), notes);
+    bool added = false;
     for (const auto& [cloud, views] : loaded) {
-        project()->addPointCloud(cloud);
+        if (cloud->size() > 0)
+            project()->addPointCloud(cloud);
         if (views)
             project()->addExternalViewGroup(views);
+        added |= cloud->size() > 0 || views;
     }
-    if (!loaded.empty())
+    if (added)
         showTab(ObjectTab::PointClouds);
 }
 
@@ -211,6 +214,7 @@ void ImportCommands::loadMeshes() {
         if (const QString far = mesh ? farFromDataNote(*project(), *mesh) : QString(); !far.isEmpty())
             notes << far;
     QvUtils::showLoadNotes(mainWindow(), tr("load_mesh"), notes);
+    std::erase_if(loaded, [](const MorvaneMesh::Ptr& mesh) { return mesh->size() == 0; });
     for (const MorvaneMesh::Ptr& mesh : loaded)
         project()->addMesh(mesh);
     if (!loaded.empty())

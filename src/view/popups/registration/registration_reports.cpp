@@ -1,6 +1,7 @@
 #include "view/popups/registration/registration_reports.h"
 
 #include "core/files/file_error.h"
+#include "core/files/file_replacement.h"
 #include "core/text.h"
 #include "crs/cs_handler.h"
 
@@ -71,7 +72,8 @@ private:
 /// Prints into a file beside `path` and gives it that name once it is complete, so that a failure leaves an earlier
 /// report as it was.
 void printPdf(const QString& path, const std::function<void(PageWriter&)>& draw) {
-    const QString partial = path + ".part";
+    FileReplacement replacement(path);
+    const QString partial = replacement.temporaryPath();
     {
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -90,16 +92,10 @@ void printPdf(const QString& path, const std::function<void(PageWriter&)>& draw)
         if (!painter.end())
             throw FileError(FileReason::kWrite, "The report cannot be written");
     }
-    if (!QFileInfo(partial).isFile() || QFileInfo(partial).size() == 0) {
-        QFile::remove(partial);
+    if (!QFileInfo(partial).isFile() || QFileInfo(partial).size() == 0)
         throw FileError(FileReason::kWrite, "The report was not written");
-    }
-    if (QFileInfo::exists(path) && !QFile::remove(path)) {
-        QFile::remove(partial);
+    if (!replacement.commit())
         throw FileError(FileReason::kWrite, "The earlier report cannot be replaced");
-    }
-    if (!QFile::rename(partial, path))
-        throw FileError(FileReason::kWrite, "The report cannot be renamed");
 }
 
 QString today() {
