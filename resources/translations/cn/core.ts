@@ -31,4 +31,9 @@
   <message><source>read_failed</source><translation>无法读取 %1：%2</translation></message>
   <message><source>disk_full</source><translation>磁盘已满：无法写入 %1。请释放空间后重试。</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1小时%2分%3秒</translation></message>
+  <message><source>duration_minutes</source><translation>%1分%2秒</translation></message>
+  <message><source>duration_seconds</source><translation>%1秒</translation></message>
+</context>
 </TS>

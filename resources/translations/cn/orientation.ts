@@ -22,5 +22,10 @@
   <message><source>gcp_adjustment_failed</source><translation>按地面控制点进行的平差未找到解。</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>与其他点矛盾最大的点（按其与临时拟合的距离）：%1。请将它们设为检查点，或检查其坐标和标记。</translation></message>
+  <message><source>gross_gcps</source><translation>这些点远远偏离其他点（按其与不受它们影响的拟合的距离）：%1。请将它们设为检查点，或检查其坐标和标记。</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>与平差后场景的距离超过其精度的地面控制点：%1。</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>与平差后场景的距离超过其精度的检查点：%1。</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1（%2，精度 %3）</translation></message>
+  <message><source>focal_length_moved</source><translation>焦距从照片标签给出的 %1 px 变为 %2 px（%3 %）。</translation></message>
 </context>
 </TS>

@@ -31,4 +31,9 @@
   <message><source>read_failed</source><translation>%1 se nepodařilo přečíst: %2</translation></message>
   <message><source>disk_full</source><translation>Disk je plný: %1 se nepodařilo zapsat. Uvolněte místo a zkuste to znovu.</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 h %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

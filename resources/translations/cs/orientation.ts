@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>Vyrovnání na vlícovací body nenašlo řešení.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Nejvíce odporují ostatním tyto body (podle vzdálenosti od předběžného vyrovnání): %1. Udělejte z nich kontrolní body, nebo zkontrolujte jejich souřadnice a značky.</translation></message>
+  <message><source>gross_gcps</source><translation>Tyto body se výrazně vymykají ostatním (podle vzdálenosti od vyrovnání, které neovlivňují): %1. Udělejte z nich kontrolní body, nebo zkontrolujte jejich souřadnice a značky.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Vlícovací body dál od vyrovnané scény, než je jejich přesnost: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Kontrolní body dál od vyrovnané scény, než je jejich přesnost: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, přesnost %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Ohnisková vzdálenost se posunula z %1 px, jak ji uvádějí štítky fotografií, na %2 px (%3 %).</translation></message>
 </context>
 </TS>

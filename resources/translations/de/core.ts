@@ -31,4 +31,9 @@
   <message><source>read_failed</source><translation>%1 konnte nicht gelesen werden: %2</translation></message>
   <message><source>disk_full</source><translation>Der Datenträger ist voll: %1 konnte nicht geschrieben werden. Geben Sie Platz frei und versuchen Sie es erneut.</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 Std. %2 Min. %3 Sek.</translation></message>
+  <message><source>duration_minutes</source><translation>%1 Min. %2 Sek.</translation></message>
+  <message><source>duration_seconds</source><translation>%1 Sek.</translation></message>
+</context>
 </TS>

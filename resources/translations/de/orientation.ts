@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>Die Ausgleichung auf die Passpunkte hat keine Lösung gefunden.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Am stärksten widersprechen den anderen, nach ihrem Abstand von einer vorläufigen Einpassung: %1. Machen Sie sie zu Kontrollpunkten oder prüfen Sie ihre Koordinaten und Markierungen.</translation></message>
+  <message><source>gross_gcps</source><translation>Diese weichen weit von den anderen ab, nach ihrem Abstand von einer Einpassung, die sie nicht beeinflussen: %1. Machen Sie sie zu Kontrollpunkten oder prüfen Sie ihre Koordinaten und Markierungen.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Passpunkte, die weiter von der ausgeglichenen Szene entfernt sind als ihre Genauigkeit: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Kontrollpunkte, die weiter von der ausgeglichenen Szene entfernt sind als ihre Genauigkeit: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, Genauigkeit %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Die Brennweite hat sich von %1 px, wie die Tags der Fotos sie angeben, auf %2 px verschoben (%3 %).</translation></message>
 </context>
 </TS>

@@ -31,4 +31,9 @@
   <message><source>read_failed</source><translation>%1 could not be read: %2</translation></message>
   <message><source>disk_full</source><translation>The disk is full: %1 could not be written. Free some space and try again.</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1h %2m %3s</translation></message>
+  <message><source>duration_minutes</source><translation>%1m %2s</translation></message>
+  <message><source>duration_seconds</source><translation>%1s</translation></message>
+</context>
 </TS>

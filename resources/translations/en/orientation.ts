@@ -22,5 +22,10 @@
   <message><source>gcp_adjustment_failed</source><translation>The adjustment to the ground control points found no solution.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Those that contradict the others most, by their distance from a provisional fit: %1. Make them validation points, or check their coordinates and marks.</translation></message>
+  <message><source>gross_gcps</source><translation>Those that contradict the others most, standing far out from a fit that they do not pull: %1. Make them validation points, or check their coordinates and marks.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Ground control points farther from the adjusted scene than their accuracy: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Validation points farther from the adjusted scene than their accuracy: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, accuracy %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>The focal length moved from %1 px, as the photographs' tags give it, to %2 px (%3 %).</translation></message>
 </context>
 </TS>

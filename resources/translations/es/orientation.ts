@@ -22,5 +22,10 @@
   <message><source>gcp_adjustment_failed</source><translation>El ajuste a los puntos de control terrestre no encontró solución.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Los que más contradicen a los demás, por su distancia a un ajuste provisional: %1. Conviértalos en puntos de validación, o compruebe sus coordenadas y marcas.</translation></message>
+  <message><source>gross_gcps</source><translation>Estos se alejan mucho de los demás, por su distancia a un ajuste en el que no influyen: %1. Conviértalos en puntos de validación, o compruebe sus coordenadas y marcas.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Puntos de control terrestre más lejos de la escena ajustada que su precisión: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Puntos de validación más lejos de la escena ajustada que su precisión: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, precisión %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>La distancia focal pasó de %1 px, según las etiquetas de las fotografías, a %2 px (%3 %).</translation></message>
 </context>
 </TS>

@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>La compensation sur les points d'appui n'a trouvé aucune solution.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Ceux qui contredisent le plus les autres, par leur écart à un ajustement provisoire : %1. Faites-en des points de contrôle, ou vérifiez leurs coordonnées et leurs pointés.</translation></message>
+  <message><source>gross_gcps</source><translation>Ceux-ci s'écartent nettement des autres, par leur écart à un ajustement qu'ils n'influencent pas : %1. Faites-en des points de contrôle, ou vérifiez leurs coordonnées et leurs pointés.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Points d'appui plus éloignés de la scène compensée que leur précision : %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Points de contrôle plus éloignés de la scène compensée que leur précision : %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, précision %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>La focale est passée de %1 px, selon les métadonnées des photos, à %2 px (%3 %).</translation></message>
 </context>
 </TS>

@@ -31,4 +31,9 @@
   <message><source>read_failed</source><translation>Δεν ήταν δυνατή η ανάγνωση του %1: %2</translation></message>
   <message><source>disk_full</source><translation>Ο δίσκος είναι γεμάτος: δεν ήταν δυνατή η εγγραφή του %1. Ελευθερώστε χώρο και δοκιμάστε ξανά.</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 ώρ. %2 λεπ. %3 δευτ.</translation></message>
+  <message><source>duration_minutes</source><translation>%1 λεπ. %2 δευτ.</translation></message>
+  <message><source>duration_seconds</source><translation>%1 δευτ.</translation></message>
+</context>
 </TS>

@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>Η συνόρθωση στα φωτοσταθερά σημεία δεν βρήκε λύση.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Όσα αντιφάσκουν περισσότερο με τα άλλα, κατά την απόστασή τους από μια προσωρινή προσαρμογή: %1. Κάντε τα σημεία ελέγχου ή ελέγξτε τις συντεταγμένες και τις σημάνσεις τους.</translation></message>
+  <message><source>gross_gcps</source><translation>Αυτά απέχουν πολύ από τα υπόλοιπα, κατά την απόστασή τους από μια προσαρμογή που δεν επηρεάζουν: %1. Κάντε τα σημεία ελέγχου ή ελέγξτε τις συντεταγμένες και τις σημάνσεις τους.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Σημεία ελέγχου εδάφους που απέχουν από την προσαρμοσμένη σκηνή περισσότερο από την ακρίβειά τους: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Σημεία επαλήθευσης που απέχουν από την προσαρμοσμένη σκηνή περισσότερο από την ακρίβειά τους: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, ακρίβεια %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Η εστιακή απόσταση μετακινήθηκε από %1 px, όπως τη δίνουν οι ετικέτες των φωτογραφιών, σε %2 px (%3 %).</translation></message>
 </context>
 </TS>

@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>Izjednačenje na orijentacijske točke nije pronašlo rješenje.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najviše proturječe ostalima, prema udaljenosti od privremenog izjednačenja: %1. Pretvorite ih u kontrolne točke ili provjerite njihove koordinate i oznake.</translation></message>
+  <message><source>gross_gcps</source><translation>Ove točke jako odstupaju od ostalih, po udaljenosti od prilagodbe na koju ne utječu: %1. Pretvorite ih u kontrolne točke ili provjerite njihove koordinate i oznake.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Orijentacijske točke udaljenije od izjednačene scene nego što im je točnost: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Kontrolne točke udaljenije od izjednačene scene nego što im je točnost: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, točnost %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Žarišna duljina pomaknula se s %1 px, koliko navode oznake fotografija, na %2 px (%3 %).</translation></message>
 </context>
 </TS>

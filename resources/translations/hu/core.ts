@@ -31,4 +31,9 @@
   <message><source>read_failed</source><translation>%1 nem olvasható: %2</translation></message>
   <message><source>disk_full</source><translation>A lemez megtelt: %1 nem írható. Szabadítson fel helyet, és próbálja újra.</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 ó %2 p %3 mp</translation></message>
+  <message><source>duration_minutes</source><translation>%1 p %2 mp</translation></message>
+  <message><source>duration_seconds</source><translation>%1 mp</translation></message>
+</context>
 </TS>

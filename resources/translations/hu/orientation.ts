@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>Az illesztőpontokra történő kiegyenlítés nem talált megoldást.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>A többinek leginkább ellentmondók, egy előzetes illesztéstől mért távolságuk szerint: %1. Tegye őket ellenőrző pontokká, vagy ellenőrizze a koordinátáikat és a jelöléseiket.</translation></message>
+  <message><source>gross_gcps</source><translation>Ezek messze eltérnek a többitől, egy általuk nem befolyásolt illesztéstől mért távolságuk szerint: %1. Tegye őket ellenőrző pontokká, vagy ellenőrizze a koordinátáikat és jelöléseiket.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Illesztőpontok, amelyek messzebb vannak a kiegyenlített jelenettől, mint a pontosságuk: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Ellenőrző pontok, amelyek messzebb vannak a kiegyenlített jelenettől, mint a pontosságuk: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, pontosság %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>A fókusztávolság a fényképek címkéiben szereplő %1 px-ről %2 px-re változott (%3 %).</translation></message>
 </context>
 </TS>

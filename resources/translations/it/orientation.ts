@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>La compensazione sui punti di controllo a terra non ha trovato soluzione.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Quelli che contraddicono di più gli altri, per la distanza da un adattamento provvisorio: %1. Rendeteli punti di verifica, oppure controllatene le coordinate e le collimazioni.</translation></message>
+  <message><source>gross_gcps</source><translation>Questi si discostano molto dagli altri, per la distanza da un adattamento che non influenzano: %1. Rendeteli punti di controllo, o verificate le coordinate e le marcature.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Punti di appoggio più lontani dalla scena compensata della loro precisione: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Punti di controllo più lontani dalla scena compensata della loro precisione: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, precisione %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>La lunghezza focale è passata da %1 px, come la danno i tag delle foto, a %2 px (%3 %).</translation></message>
 </context>
 </TS>

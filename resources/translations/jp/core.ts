@@ -31,4 +31,9 @@
   <message><source>read_failed</source><translation>%1 を読み込めませんでした：%2</translation></message>
   <message><source>disk_full</source><translation>ディスクがいっぱいです：%1 を書き込めませんでした。空き容量を確保してから再試行してください。</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1時間%2分%3秒</translation></message>
+  <message><source>duration_minutes</source><translation>%1分%2秒</translation></message>
+  <message><source>duration_seconds</source><translation>%1秒</translation></message>
+</context>
 </TS>

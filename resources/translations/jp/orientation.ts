@@ -22,5 +22,10 @@
   <message><source>gcp_adjustment_failed</source><translation>地上基準点への調整で解が見つかりませんでした。</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>他の点と最も矛盾する点（仮の当てはめからの距離順）：%1。検証点にするか、座標とマークを確認してください。</translation></message>
+  <message><source>gross_gcps</source><translation>次の点は、それらに影響されない当てはめからの距離で見て、他の点から大きく外れています: %1。検証点にするか、座標とマークを確認してください。</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>調整後のシーンから精度を超えて離れている地上基準点: %1。</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>調整後のシーンから精度を超えて離れている検証点: %1。</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1（%2、精度 %3）</translation></message>
+  <message><source>focal_length_moved</source><translation>焦点距離が写真のタグの %1 px から %2 px に変わりました（%3 %）。</translation></message>
 </context>
 </TS>

@@ -31,4 +31,9 @@
   <message><source>read_failed</source><translation>%1을(를) 읽을 수 없습니다: %2</translation></message>
   <message><source>disk_full</source><translation>디스크가 가득 찼습니다: %1을(를) 쓸 수 없습니다. 공간을 확보한 뒤 다시 시도하십시오.</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1시간 %2분 %3초</translation></message>
+  <message><source>duration_minutes</source><translation>%1분 %2초</translation></message>
+  <message><source>duration_seconds</source><translation>%1초</translation></message>
+</context>
 </TS>

@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>지상기준점에 대한 조정에서 해를 찾지 못했습니다.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>다른 점들과 가장 모순되는 점(임시 맞춤에서의 거리 순): %1. 검증점으로 바꾸거나 좌표와 표시 위치를 확인하십시오.</translation></message>
+  <message><source>gross_gcps</source><translation>다음 점은 그 점들의 영향을 받지 않는 맞춤으로부터의 거리로 볼 때 다른 점들에서 크게 벗어납니다: %1. 검증점으로 바꾸거나 좌표와 표시를 확인하십시오.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>조정된 장면에서 정확도보다 멀리 떨어진 지상 기준점: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>조정된 장면에서 정확도보다 멀리 떨어진 검증점: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, 정확도 %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>초점 거리가 사진 태그의 %1 px에서 %2 px로 바뀌었습니다(%3 %).</translation></message>
 </context>
 </TS>

@@ -31,4 +31,9 @@
   <message><source>read_failed</source><translation>%1 kon niet worden gelezen: %2</translation></message>
   <message><source>disk_full</source><translation>De schijf is vol: %1 kon niet worden geschreven. Maak ruimte vrij en probeer het opnieuw.</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 u %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

@@ -22,5 +22,10 @@
   <message><source>gcp_adjustment_failed</source><translation>De vereffening op de paspunten heeft geen oplossing gevonden.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Het meest in tegenspraak met de andere, naar hun afstand tot een voorlopige passing: %1. Maak er controlepunten van, of controleer hun coördinaten en markeringen.</translation></message>
+  <message><source>gross_gcps</source><translation>Deze wijken ver af van de andere, naar hun afstand tot een passing die zij niet beïnvloeden: %1. Maak er controlepunten van, of controleer hun coördinaten en markeringen.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Grondcontrolepunten die verder van de vereffende scène liggen dan hun nauwkeurigheid: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Controlepunten die verder van de vereffende scène liggen dan hun nauwkeurigheid: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, nauwkeurigheid %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>De brandpuntsafstand verschoof van %1 px, zoals de tags van de foto's die geven, naar %2 px (%3 %).</translation></message>
 </context>
 </TS>

@@ -31,4 +31,9 @@
   <message><source>read_failed</source><translation>Nie udało się odczytać %1: %2</translation></message>
   <message><source>disk_full</source><translation>Dysk jest pełny: nie udało się zapisać %1. Zwolnij miejsce i spróbuj ponownie.</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 godz. %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>Wyrównanie na fotopunktach nie znalazło rozwiązania.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najbardziej przeczą pozostałym, według odległości od wstępnego dopasowania: %1. Zmień je na punkty kontrolne albo sprawdź ich współrzędne i pomiary.</translation></message>
+  <message><source>gross_gcps</source><translation>Te punkty wyraźnie odstają od pozostałych, według odległości od dopasowania, na które nie wpływają: %1. Ustaw je jako punkty kontrolne albo sprawdź ich współrzędne i znaczniki.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Fotopunkty dalej od wyrównanej sceny niż ich dokładność: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Punkty kontrolne dalej od wyrównanej sceny niż ich dokładność: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, dokładność %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Ogniskowa zmieniła się z %1 px, podanych w metadanych zdjęć, na %2 px (%3 %).</translation></message>
 </context>
 </TS>

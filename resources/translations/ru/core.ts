@@ -31,4 +31,9 @@
   <message><source>read_failed</source><translation>Не удалось прочитать %1: %2</translation></message>
   <message><source>disk_full</source><translation>Диск заполнен: не удалось записать %1. Освободите место и повторите попытку.</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 ч %2 мин %3 с</translation></message>
+  <message><source>duration_minutes</source><translation>%1 мин %2 с</translation></message>
+  <message><source>duration_seconds</source><translation>%1 с</translation></message>
+</context>
 </TS>

@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>Уравнивание по опорным точкам не нашло решения.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Сильнее всего противоречат остальным, по расстоянию от предварительного подбора: %1. Сделайте их контрольными точками или проверьте их координаты и отметки.</translation></message>
+  <message><source>gross_gcps</source><translation>Эти точки сильно выбиваются из остальных, по расстоянию до подгонки, на которую они не влияют: %1. Сделайте их контрольными точками или проверьте их координаты и отметки.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Опорные точки, отстоящие от уравненной сцены дальше своей точности: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Контрольные точки, отстоящие от уравненной сцены дальше своей точности: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, точность %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Фокусное расстояние сместилось с %1 px, указанных в метаданных снимков, до %2 px (%3 %).</translation></message>
 </context>
 </TS>

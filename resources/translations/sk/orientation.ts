@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>Vyrovnanie na vlícovacie body nenašlo riešenie.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najviac odporujú ostatným, podľa vzdialenosti od predbežného vyrovnania: %1. Urobte z nich kontrolné body alebo skontrolujte ich súradnice a značky.</translation></message>
+  <message><source>gross_gcps</source><translation>Tieto body výrazne vybočujú z ostatných (podľa vzdialenosti od vyrovnania, ktoré neovplyvňujú): %1. Urobte z nich kontrolné body alebo skontrolujte ich súradnice a značky.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Vlícovacie body ďalej od vyrovnanej scény, než je ich presnosť: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Kontrolné body ďalej od vyrovnanej scény, než je ich presnosť: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, presnosť %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Ohnisková vzdialenosť sa posunula z %1 px, ako ju uvádzajú štítky fotografií, na %2 px (%3 %).</translation></message>
 </context>
 </TS>

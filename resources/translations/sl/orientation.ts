@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>Izravnava na oslonilne točke ni našla rešitve.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najbolj nasprotujejo drugim, po oddaljenosti od začasne prilagoditve: %1. Naredite jih za kontrolne točke ali preverite njihove koordinate in oznake.</translation></message>
+  <message><source>gross_gcps</source><translation>Te točke močno odstopajo od drugih, po oddaljenosti od prileganja, na katero ne vplivajo: %1. Spremenite jih v kontrolne točke ali preverite njihove koordinate in oznake.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Oslonilne točke, ki so od izravnane scene bolj oddaljene od svoje natančnosti: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Kontrolne točke, ki so od izravnane scene bolj oddaljene od svoje natančnosti: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, natančnost %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Goriščnica se je premaknila s %1 px, kot jo navajajo oznake fotografij, na %2 px (%3 %).</translation></message>
 </context>
 </TS>

@@ -31,4 +31,9 @@
   <message><source>read_failed</source><translation>%1 okunamadı: %2</translation></message>
   <message><source>disk_full</source><translation>Disk dolu: %1 yazılamadı. Yer açın ve yeniden deneyin.</translation></message>
 </context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 sa %2 dk %3 sn</translation></message>
+  <message><source>duration_minutes</source><translation>%1 dk %2 sn</translation></message>
+  <message><source>duration_seconds</source><translation>%1 sn</translation></message>
+</context>
 </TS>

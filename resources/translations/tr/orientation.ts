@@ -21,5 +21,10 @@
   <message><source>gcp_adjustment_failed</source><translation>Yer kontrol noktalarına dengeleme çözüm bulamadı.</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Diğerleriyle en çok çelişenler, geçici bir uydurmaya uzaklıklarına göre: %1. Bunları denetim noktası yapın ya da koordinatlarını ve işaretlerini denetleyin.</translation></message>
+  <message><source>gross_gcps</source><translation>Bunlar, etkilemedikleri bir uydurmaya uzaklıklarına göre diğerlerinden çok sapıyor: %1. Onları doğrulama noktası yapın ya da koordinatlarını ve işaretlerini denetleyin.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Dengelenmiş sahneye doğruluklarından daha uzak yer kontrol noktaları: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Dengelenmiş sahneye doğruluklarından daha uzak doğrulama noktaları: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, doğruluk %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Odak uzaklığı, fotoğrafların etiketlerindeki %1 px değerinden %2 px değerine kaydı (%%3).</translation></message>
 </context>
 </TS>
