@@ -9,6 +9,7 @@
 #include "import_fixture.h"
 #include "view/popups/application/application_settings_dialog.h"
 #include "view/popups/application/start_up_dialog.h"
+#include "view/popups/crs/project_crs_selector_dialog.h"
 #include "view/popups/georeferencing/gcp_texts.h"
 #include "view/popups/import/load_gcp_dialog.h"
 #include "view/popups/profiles/profile_calculation_dialog.h"
@@ -69,6 +70,12 @@ TEST_P(LaptopLanguages, TheDialogsShowTheirTextsWholeWithinTheScreen) {
     show(profiles);
     look(profiles, "profile_calculation");
     profiles.reject();
+
+    QvProjectCrsSelectorDialog crs(project);
+    crs.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(crs);
+    look(crs, "project_crs");
+    crs.reject();
 
     std::vector<BundleGroundControlPointPrior> read;
     LoadGcpDialog gcps(host, handler, &read, project);
