@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Źródło:</translation></message>
   <message><source>traditional_orthophoto</source><translation>tradycyjna ortofotomapa</translation></message>
   <message><source>true_orthophoto</source><translation>prawdziwa ortofotomapa</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Wpisana rozdzielczość %1 nie pasuje do tego źródła (%2 do %3); teraz wynosi %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Poziom wykrywania punktów charakterystycznych:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Te nazwy ma więcej niż jeden punkt: %1.</translation></message>
   <message><source>import_points_read</source><translation>Zaimportować punkty, które udało się odczytać (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Wróć do importu</translation></message>
+  <message><source>column_accuracy</source><translation>Dokładność</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Daszek [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Tych punktów nie ma w pliku i zostałyby usunięte wraz z pomiarami (pomiary: %2): %1. Punkty o tej samej nazwie zachowują pomiary, role i znaczki.</translation></message>
   <message><source>replace_gcps</source><translation>Zastąp</translation></message>
   <message><source>keep_gcps</source><translation>Zostaw punkty bez zmian</translation></message>
+  <message><source>accuracy</source><translation>Dokładność</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Z dopasowania</translation></message>
+  <message><source>accuracy_tip</source><translation>Jak daleko może odbiegać pomierzone położenie, jako średnia kwadratowa. „Z dopasowania” wyznacza ją z tego, jak dobrze wszystkie punkty do siebie pasują.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Nie odczytano żadnego położenia fotopunktu na zdjęciach z %1. Pomiary pozostają bez zmian.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Następne zdjęcie</translation></message>
   <message><source>previous_image</source><translation>Poprzednie zdjęcie</translation></message>
   <message><source>mark_place_taken</source><translation>%1 jest już pomierzony w tym miejscu zdjęcia, więc %2 nie zostaje tam pomierzony.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Aby przejść dalej, oznacz co najmniej trzy fotopunkty nieleżące na jednej prostej, każdy na dwóch zdjęciach.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Wyrównanie nie zostało ukończone. Projekt pozostaje bez zmian.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Każdy błąd to pomierzone położenie fotopunktu minus położenie zmierzone na zdjęciach.</translation></message>
   <message><source>rms_gcps</source><translation>RMS fotopunktów (%1): %2 sytuacyjnie, %3 wysokościowo, %4 łącznie</translation></message>
   <message><source>rms_validation</source><translation>RMS punktów kontrolnych (%1): %2 sytuacyjnie, %3 wysokościowo, %4 łącznie</translation></message>
+  <message><source>accuracy</source><translation>Dokładność</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Wykrywanie sygnałów</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Aktywuj</translation></message>
   <message><source>set_unactive_button</source><translation>Dezaktywuj</translation></message>
   <message><source>zoom</source><translation>Powiększenie</translation></message>
+  <message><source>detection_not_done</source><translation>Wyszukiwanie znaczników nie dobiegło końca: wróć i przejdź na tę stronę ponownie.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Aby przejść dalej, co najmniej trzy fotopunkty nieleżące na jednej prostej muszą mieć aktywne znaczniki na dwóch zdjęciach każdy.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Zamknij</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Wybierz folder</translation></message>
   <message><source>source_data</source><translation>Wybierz obiekt:</translation></message>
   <message><source>title</source><translation>Ręczna rejestracja parami</translation></message>
+  <message><source>too_few_pairs</source><translation>Rejestracja wymaga co najmniej %1 punktów o tej samej nazwie po obu stronach; jest ich %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Zastosuj transformację do projektu</translation></message>
   <message><source>apply_to_project_description</source><translation>położenia kamer, rzadka chmura punktów, dane CAD, chmury punktów i pełne siatki 3D</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Odniesienie „%1” pozostaje na miejscu.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modele powierzchni, ortofotomapy, warstwice, objętości, profile i prześwietlenia pozostają na miejscu.</translation></message>
   <message><source>calculate_parameters</source><translation>Oblicz parametry</translation></message>
   <message><source>cancel</source><translation>Anuluj</translation></message>
   <message><source>center_of_transformation</source><translation>Środek transformacji:</translation></message>
@@ -1250,8 +1262,11 @@
   <message><source>skipped_lines</source><translation>Te wiersze pliku nie zostały użyte:</translation></message>
   <message><source>line_field_count</source><translation>wiersz %1: nie ma pięciu pól rozdzielonych „;”</translation></message>
   <message><source>line_unknown_gcp</source><translation>wiersz %1: żaden fotopunkt nie nazywa się %2</translation></message>
-  <message><source>line_unknown_image</source><translation>wiersz %1: żadne zdjęcie projektu nie nazywa się %2 (plik podaje nazwę bez ostatniego rozszerzenia)</translation></message>
+  <message><source>line_unknown_image</source><translation>wiersz %1: żadne zdjęcie projektu nie nazywa się %2, z rozszerzeniem ani bez (albo kilka, różniących się tylko wielkością liter)</translation></message>
   <message><source>line_bad_number</source><translation>wiersz %1: współrzędna piksela nie jest liczbą</translation></message>
   <message><source>more_lines</source><translation>i %1 więcej</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>wiersz %1: %2 leży %3 px od %4 (wiersz %5) na %6; jeden z nich może być na znaczniku drugiego</translation></message>
+  <message><source>line_repeated</source><translation>wiersz %1: %2 jest na %3 oznaczony ponownie, zamiast wiersza %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Te wiersze zostały użyte; sprawdź je:</translation></message>
 </context>
 </TS>
