@@ -9,12 +9,14 @@
 #include "import_fixture.h"
 #include "view/popups/application/application_settings_dialog.h"
 #include "view/popups/application/start_up_dialog.h"
+#include "view/popups/crs/project_crs_selector_dialog.h"
 #include "view/popups/georeferencing/gcp_texts.h"
 #include "view/popups/import/load_gcp_dialog.h"
 #include "view/popups/profiles/profile_calculation_dialog.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -48,6 +50,10 @@ protected:
 };
 
 TEST_P(LaptopLanguages, TheDialogsShowTheirTextsWholeWithinTheScreen) {
+    // Offscreen, without a display, the screen is 800 x 600.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen.width() < 1366 || screen.height() < 768)
+        GTEST_SKIP() << "the screen is smaller than a laptop's";
     StartUpDialog start(languageOptions());
     start.setAttribute(Qt::WA_DeleteOnClose, false);
     show(start);
@@ -69,6 +75,12 @@ TEST_P(LaptopLanguages, TheDialogsShowTheirTextsWholeWithinTheScreen) {
     show(profiles);
     look(profiles, "profile_calculation");
     profiles.reject();
+
+    QvProjectCrsSelectorDialog crs(project);
+    crs.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(crs);
+    look(crs, "project_crs");
+    crs.reject();
 
     std::vector<BundleGroundControlPointPrior> read;
     LoadGcpDialog gcps(host, handler, &read, project);

@@ -23,6 +23,9 @@ const QString CrsComponentSelector::kSameAsProject = QStringLiteral("SAME_AS_PRO
 namespace {
 
 constexpr int kVisibleRows = 6;
+/// The characters of a vertical system's name that the closed list makes room for: the longest names would make the
+/// form wider than its dialog, which then cuts its labels. The open list shows them whole.
+constexpr int kVerticalNameLength = 30;
 constexpr int kTypedTextsKept = 10;
 constexpr char kVerticalSeparator = '|';
 
@@ -174,6 +177,8 @@ CrsComponentSelector::CrsComponentSelector(QWidget* parent)
         m_vertical->addItem(index.data().toString(), index.data(Model::kCodeRole));
     }
     m_vertical->setMaxVisibleItems(kVisibleRows * 2);
+    m_vertical->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_vertical->setMinimumContentsLength(kVerticalNameLength);
 
     auto* form = new QFormLayout(this);
     form->setContentsMargins({});
