@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>计算真正射影像时出错。显卡内存可能不足。请关闭其他应用程序后重试。</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>未生成正射影像：框内没有数据源的任何内容。请将框放在数据上后重试。</translation></message>
 </context>
 </TS>

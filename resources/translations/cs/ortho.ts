@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Při výpočtu pravého ortofota došlo k chybě. Na grafické kartě může být nedostatek paměti. Zavřete ostatní aplikace a zkuste to znovu.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Ortofoto nebylo vytvořeno: v kvádru neleží nic ze zdroje. Umístěte kvádr na data a zkuste to znovu.</translation></message>
 </context>
 </TS>

@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Bei der Berechnung des wahren Orthofotos ist ein Fehler aufgetreten. Möglicherweise reicht der Speicher der Grafikkarte nicht. Bitte schließen Sie andere Anwendungen und versuchen Sie es erneut.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Es wurde kein Orthofoto erstellt: In der Box liegt nichts von der Quelle. Legen Sie die Box über die Daten und versuchen Sie es erneut.</translation></message>
 </context>
 </TS>

@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Se produjo un error al calcular la ortofoto verdadera. Puede que no haya memoria suficiente en la tarjeta gráfica. Cierre otras aplicaciones e inténtelo de nuevo.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>No se creó ninguna ortofoto: nada de la fuente está dentro de la caja. Coloque la caja sobre los datos e inténtelo de nuevo.</translation></message>
 </context>
 </TS>

@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Erreur lors du calcul de la true orthophoto. La mémoire de la carte graphique est peut-être insuffisante. Fermez d'autres applications et réessayez.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Aucune orthophoto n'a été créée : rien de la source ne se trouve dans la boîte. Placez la boîte sur les données et réessayez.</translation></message>
 </context>
 </TS>

@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Παρουσιάστηκε σφάλμα κατά τον υπολογισμό της αληθούς ορθοφωτογραφίας. Ενδέχεται να μην επαρκεί η μνήμη της κάρτας γραφικών. Κλείστε άλλες εφαρμογές και δοκιμάστε ξανά.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Δεν δημιουργήθηκε ορθοφωτογραφία: τίποτα από την πηγή δεν βρίσκεται στο κουτί. Τοποθετήστε το κουτί πάνω στα δεδομένα και δοκιμάστε ξανά.</translation></message>
 </context>
 </TS>

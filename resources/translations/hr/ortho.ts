@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Došlo je do pogreške pri izračunu pravog ortofota. Možda nema dovoljno memorije na grafičkoj kartici. Zatvorite druge aplikacije i pokušajte ponovno.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Ortofoto nije izrađen: ništa od izvora ne leži u kvadru. Postavite kvadar na podatke i pokušajte ponovno.</translation></message>
 </context>
 </TS>

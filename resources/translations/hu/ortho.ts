@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Hiba történt a valódi ortofotó számításakor. Lehet, hogy nincs elég memória a grafikus kártyán. Zárjon be más alkalmazásokat, és próbálja újra.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Nem készült ortofotó: a forrásból semmi sincs a dobozban. Helyezze a dobozt az adatokra, és próbálja újra.</translation></message>
 </context>
 </TS>

@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Si è verificato un errore nel calcolo della true ortofoto. La memoria della scheda grafica potrebbe essere insufficiente. Chiudere altre applicazioni e riprovare.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Nessuna ortofoto creata: nulla della sorgente si trova nel riquadro. Posizionare il riquadro sui dati e riprovare.</translation></message>
 </context>
 </TS>

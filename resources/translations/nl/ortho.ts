@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Er is een fout opgetreden bij het berekenen van de ware orthofoto. Mogelijk is er onvoldoende geheugen op de grafische kaart. Sluit andere toepassingen en probeer het opnieuw.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Er is geen orthofoto gemaakt: niets van de bron ligt in de doos. Plaats de doos over de gegevens en probeer het opnieuw.</translation></message>
 </context>
 </TS>

@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Wystąpił błąd podczas obliczania prawdziwej ortofotomapy. Na karcie graficznej może brakować pamięci. Zamknij inne aplikacje i spróbuj ponownie.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Nie utworzono ortofotomapy: w prostopadłościanie nie ma nic ze źródła. Umieść go na danych i spróbuj ponownie.</translation></message>
 </context>
 </TS>

@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Ocorreu um erro ao calcular o ortofoto verdadeiro. Pode não haver memória suficiente na placa de vídeo. Feche outros aplicativos e tente novamente.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Nenhuma ortofoto foi criada: nada da fonte está dentro da caixa. Coloque a caixa sobre os dados e tente novamente.</translation></message>
 </context>
 </TS>

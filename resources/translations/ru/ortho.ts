@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Ошибка при построении истинного ортофото. Возможно, недостаточно памяти видеокарты. Закройте другие приложения и повторите попытку.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Ортофото не создано: в параллелепипеде нет ничего из источника. Поместите его на данные и повторите попытку.</translation></message>
 </context>
 </TS>

@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Pri izračunu pravega ortofota je prišlo do napake. Na grafični kartici je morda premalo pomnilnika. Zaprite druge aplikacije in poskusite znova.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Ortofoto ni bil izdelan: v kvadru ni ničesar iz vira. Postavite kvader na podatke in poskusite znova.</translation></message>
 </context>
 </TS>

@@ -35,5 +35,6 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Gerçek ortofoto hesaplanırken bir hata oluştu. Grafik kartında yeterli bellek olmayabilir. Lütfen diğer uygulamaları kapatıp yeniden deneyin.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Ortofoto oluşturulmadı: kutuda kaynağa ait hiçbir şey yok. Kutuyu verilerin üzerine yerleştirip yeniden deneyin.</translation></message>
 </context>
 </TS>

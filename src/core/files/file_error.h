@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <stdexcept>
@@ -46,15 +47,21 @@ constexpr const char* kNotImplemented = QT_TRANSLATE_NOOP("LoadSaveMessages", "n
 
 /// The translation of a key of the context "LoadSaveMessages".
 QString loadSaveMessage(const char* key);
+/// The same with its place markers %1, %2, ... filled in one pass, so that an argument holding "%1" stays as it is.
+QString loadSaveMessage(const char* key, const QStringList& arguments);
 
 class FileError : public std::invalid_argument {
 public:
     /// `reason` is one of `FileReason`, or a key whose text says all by itself.
     explicit FileError(const char* reason, const std::string& detail = {});
+    /// A reason whose text names what it is about, such as a line of the file: its %1, %2, ... are `arguments`.
+    FileError(const char* reason, const QStringList& arguments, const std::string& detail = {});
 
     /// The same failure as `operation` reports it: a key whose text has %1 for `word`, the format's name, and %2 for
     /// the reason's text. An operation named before gives way to this one.
     FileError during(const char* operation, const QString& word) const;
+    /// The same failure, of the file `path`, for the system's reason `errorNumber` (an `errno`; 0 when none).
+    FileError atFile(const QString& path, int errorNumber) const;
 
     const char* reason() const { return m_reason; }
     /// Null until the operation is named.
@@ -62,17 +69,24 @@ public:
     const QString& word() const { return m_word; }
     /// English, for the log; not part of the message.
     const std::string& detail() const { return m_detail; }
+    /// Empty unless the failure was placed `atFile`.
+    const QString& path() const { return m_path; }
+    int errorNumber() const { return m_errorNumber; }
 
     /// Translated: the operation's text with the word and the reason's text, or the reason's text alone.
     QString message() const;
 
 private:
-    FileError(const char* operation, const QString& word, const char* reason, const std::string& detail);
+    FileError(const char* operation, const QString& word, const char* reason, const QStringList& arguments,
+              const std::string& detail);
 
     const char* m_operation = nullptr;
     QString m_word;
     const char* m_reason;
+    QStringList m_arguments;
     std::string m_detail;
+    QString m_path;
+    int m_errorNumber = 0;
 };
 
 /// A file cannot be opened, or is not of the expected format at all.

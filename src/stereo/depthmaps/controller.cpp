@@ -7,6 +7,7 @@
 
 #include <tbb/flow_graph.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <list>
 
@@ -68,9 +69,11 @@ public:
     void store(const Job& job) {
         if (job) {
             mergeBounds(*job->ref, job->view);
+            errno = 0;
             if (!m_workspace.save(job->view, true, true, m_geometric, *job->ref))
                 throw FileError(FileReason::kWrite, "Failed writing the maps of view " + std::to_string(job->view) +
-                                                        " to " + m_workspace.workingFolder);
+                                                        " to " + m_workspace.workingFolder)
+                    .atFile(QString::fromStdString(m_workspace.workingFolder), errno);
         }
         const ProgressIncrementor step(m_progress);
     }

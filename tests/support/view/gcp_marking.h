@@ -47,10 +47,10 @@ inline void importCircleGcps(LoadDsvDialog& dialog, const Flight& flight) {
     clickOn(dialog.importPushButton());
 }
 
-/// The views that see the circle well inside their picture, `margin` pixels from its edges.
-inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, std::size_t circle, double margin = 50) {
+/// The views that see the point well inside their picture, `margin` pixels from its edges.
+inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, const Eigen::Vector3d& position,
+                                              double margin = 50) {
     std::vector<std::uint64_t> views;
-    const Eigen::Vector3d position = site::marks(site::MarkKind::Circle)[circle].position;
     for (std::size_t index = 0; index < flight.cameras().size(); ++index) {
         const TrueCamera& camera = flight.cameras()[index];
         const auto pixel = camera.project(position);
@@ -61,8 +61,12 @@ inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, std::size_t 
     return views;
 }
 
-/// Selects the view in the list and the circle in the combo, and clicks where the photograph shows it.
-inline void markByMouse(QvOrientationLocatePage& page, const Flight& flight, std::uint64_t circle,
+inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, std::size_t circle, double margin = 50) {
+    return viewsSeeing(flight, site::marks(site::MarkKind::Circle)[circle].position, margin);
+}
+
+/// Selects the view in the list and the mark's GCP in the combo, and clicks where the photograph shows the mark.
+inline void markByMouse(QvOrientationLocatePage& page, const Flight& flight, const site::Mark& mark,
                         std::uint64_t viewId) {
     QListWidget& list = page.imageList();
     for (int row = 0; row < list.count(); ++row)
@@ -71,12 +75,16 @@ inline void markByMouse(QvOrientationLocatePage& page, const Flight& flight, std
             click(*list.viewport(), list.visualItemRect(list.item(row)).center());
         }
     ASSERT_EQ(page.currentViewId(), viewId);
-    const site::Mark mark = site::marks(site::MarkKind::Circle)[circle];
     chooseEntry(page.gcpCombo(), QString::fromStdString(mark.name));
     const Eigen::Vector2d truth = flight.cameras()[viewId].project(mark.position).value();
     QvOrientationRenderArea& area = page.renderArea();
     const QPointF onScreen = area.viewportTransform().map(QPointF(truth.x(), truth.y()));
     click(*area.viewport(), QPointF(std::floor(onScreen.x()), std::floor(onScreen.y())));
+}
+
+inline void markByMouse(QvOrientationLocatePage& page, const Flight& flight, std::uint64_t circle,
+                        std::uint64_t viewId) {
+    markByMouse(page, flight, site::marks(site::MarkKind::Circle)[circle], viewId);
 }
 
 } // namespace support
