@@ -787,8 +787,18 @@ TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
     EXPECT_EQ(checksum(file("c.las")), before);
     EXPECT_EQ(cloud->name(), "c");
 
-    save("Save point cloud as...", file("missing/c.las"), kAccept);
-    EXPECT_FALSE(takeJobError().isEmpty());
+    {
+        // The file dialog refuses a folder that does not exist, names it, and stays open.
+        const auto refusal = expectMessage(QDir::toNativeSeparators(file("missing")) + " does not exist");
+        const auto dialog = expectDialog<QFileDialog>([&](QFileDialog& shown) {
+            auto& name = *shown.findChild<QLineEdit*>("fileNameEdit");
+            name.setText(file("missing/c.las"));
+            hitKey(name, Qt::Key_Return);
+            EXPECT_TRUE(shown.isVisible());
+            shown.reject();
+        });
+        triggerAction(*window, "Save point cloud as...");
+    }
     EXPECT_EQ(cloud->name(), "c");
 
     {
