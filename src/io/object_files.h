@@ -52,5 +52,5 @@ void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, Morvane
 template <class T>
 void saveWithFormat(const LoadSaveFormat<T>& format, const std::type_identity_t<T>& object, const QString& path,
                     Approximator::Proxy& progress, const CsHandler& csHandler) {
-    format.save({path, &progress, csHandler.makeShared()}, object).throwIfFailed();
+    format.save({path, &progress, csHandler.makeShared()}, object).throwIfFailed(path);
 }

@@ -173,7 +173,8 @@ TEST_F(MeshFormats, ObjFilesOfOtherPrograms) {
     EXPECT_FALSE(meshIn("a.obj")->hasTextures());
     for (const char* line : {"f 1 1 2", "f 1 1 -2", "usemtl m\nf 1/1 1/1 1/9", "v 1 2", "v 1 2 nan", "vt 1"}) {
         put("bad.obj", QByteArray("v 0 0 0\nvt 0 0\n") + line);
-        EXPECT_EQ(failureOf([&] { meshIn("bad.obj"); }), "Error loading OBJ mesh - parse error") << line;
+        EXPECT_EQ(failureOf([&] { meshIn("bad.obj"); }), inFile("Error loading OBJ mesh - parse error", "bad.obj"))
+            << line;
     }
 }
 
@@ -219,7 +220,7 @@ TEST_F(MeshFormats, PlyFilesOfOtherPrograms) {
     EXPECT_EQ(mesh->point(3).red(), 13);
 
     put("a.ply", header + body + '\4');
-    EXPECT_EQ(failureOf([&] { meshIn("a.ply"); }), "Error loading PLY mesh - parse error");
+    EXPECT_EQ(failureOf([&] { meshIn("a.ply"); }), inFile("Error loading PLY mesh - parse error", "a.ply"));
 }
 
 TEST_F(MeshFormats, DamagedFilesNeverGiveAMeshWithBadIndices) {
@@ -291,7 +292,8 @@ TEST_F(MeshFormats, Volumes) {
         EXPECT_EQ(loaded, 0) << static_cast<int>(kind);
     }
     put("other.Qvvolume", "no container");
-    EXPECT_EQ(failureOf([&] { load(path("other.Qvvolume")); }), "Error loading Volume3D volume - file error");
+    EXPECT_EQ(failureOf([&] { load(path("other.Qvvolume")); }),
+              inFile("Error loading Volume3D volume - file error", "other.Qvvolume"));
 }
 
 TEST_F(MeshFormats, Profiles) {

@@ -35,6 +35,9 @@
   <message><source>elevation_bands_error</source><translation>visinski raster treba jedan kanal realnih ili cijelih brojeva</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nije georeferenciran: nema GeoTIFF veznu točku i mjerilo piksela ni datoteku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zakrenut ili mu pikseli nisu kvadratni</translation></message>
+  <message><source>folder_missing_error</source><translation>mapa ne postoji</translation></message>
+  <message><source>checksum_error</source><translation>dio datoteke ne odgovara kontrolnom zbroju: datoteka je oštećena</translation></message>
+  <message><source>wave_packets_error</source><translation>njegove točke nose pakete punog valnog oblika, koji se ne mogu pročitati; pretvorite ga u format točaka bez valnih oblika</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ništa nije pročitano</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

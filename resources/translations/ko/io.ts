@@ -35,6 +35,9 @@
   <message><source>elevation_bands_error</source><translation>고도 래스터에는 실수 또는 정수 밴드 하나가 필요합니다</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>래스터에 지리참조가 없습니다: GeoTIFF 타이 포인트와 픽셀 축척도, 월드 파일도 없습니다</translation></message>
   <message><source>raster_rotated_error</source><translation>래스터가 회전되어 있거나 픽셀이 정사각형이 아닙니다</translation></message>
+  <message><source>folder_missing_error</source><translation>폴더가 존재하지 않습니다</translation></message>
+  <message><source>checksum_error</source><translation>파일 일부의 체크섬이 맞지 않습니다: 파일이 손상되었습니다</translation></message>
+  <message><source>wave_packets_error</source><translation>점에 전체 파형 패킷이 있어 읽을 수 없습니다. 파형이 없는 점 형식으로 변환하십시오</translation></message>
   <message><source>empty_file_note</source><translation>%1이(가) 비어 있습니다: 읽은 내용이 없습니다</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

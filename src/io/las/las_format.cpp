@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -201,9 +202,10 @@ void writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, 
         stepper->advance(records.size());
     };
     io::OutputFile file(context.path);
+    errno = 0;
     if (!las::write(file.stream(), header, {compressed, QCoreApplication::applicationName(), io::softwareName()},
                     source))
-        throw FileError(FileReason::kWrite);
+        throw errno != 0 ? FileError(FileReason::kWrite).becauseOfSystem(errno) : FileError(FileReason::kWrite);
     file.commit();
 }
 
