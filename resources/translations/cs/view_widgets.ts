@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Zastavit</translation></message>
   <message><source>paused</source><translation>Pozastaveno</translation></message>
   <message><source>finished</source><translation>Dokončeno</translation></message>
+  <message><source>failed</source><translation>Selhalo</translation></message>
   <message><source>stopping</source><translation>Zastavování</translation></message>
   <message><source>stopping_dots</source><translation>Zastavování... Úplné zastavení CPU může chvíli trvat.</translation></message>
   <message><source>stopped</source><translation>Zastaveno</translation></message>

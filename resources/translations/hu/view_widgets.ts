@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Leállítás</translation></message>
   <message><source>paused</source><translation>Szüneteltetve</translation></message>
   <message><source>finished</source><translation>Kész</translation></message>
+  <message><source>failed</source><translation>Sikertelen</translation></message>
   <message><source>stopping</source><translation>Leállítás</translation></message>
   <message><source>stopping_dots</source><translation>Leállítás... A CPU teljes leállása eltarthat egy ideig.</translation></message>
   <message><source>stopped</source><translation>Leállítva</translation></message>

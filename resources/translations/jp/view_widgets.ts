@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>停止</translation></message>
   <message><source>paused</source><translation>一時停止中</translation></message>
   <message><source>finished</source><translation>完了</translation></message>
+  <message><source>failed</source><translation>失敗</translation></message>
   <message><source>stopping</source><translation>停止中</translation></message>
   <message><source>stopping_dots</source><translation>停止中... CPU が完全に停止するまで時間がかかる場合があります。</translation></message>
   <message><source>stopped</source><translation>停止済み</translation></message>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>중지</translation></message>
   <message><source>paused</source><translation>일시 중지됨</translation></message>
   <message><source>finished</source><translation>완료</translation></message>
+  <message><source>failed</source><translation>실패</translation></message>
   <message><source>stopping</source><translation>중지 중</translation></message>
   <message><source>stopping_dots</source><translation>중지 중... CPU가 완전히 멈출 때까지 시간이 걸릴 수 있습니다.</translation></message>
   <message><source>stopped</source><translation>중지됨</translation></message>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Zastaviť</translation></message>
   <message><source>paused</source><translation>Pozastavené</translation></message>
   <message><source>finished</source><translation>Dokončené</translation></message>
+  <message><source>failed</source><translation>Zlyhalo</translation></message>
   <message><source>stopping</source><translation>Zastavovanie</translation></message>
   <message><source>stopping_dots</source><translation>Zastavovanie... Úplné zastavenie CPU môže chvíľu trvať.</translation></message>
   <message><source>stopped</source><translation>Zastavené</translation></message>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Ustavi</translation></message>
   <message><source>paused</source><translation>Začasno ustavljeno</translation></message>
   <message><source>finished</source><translation>Končano</translation></message>
+  <message><source>failed</source><translation>Neuspešno</translation></message>
   <message><source>stopping</source><translation>Ustavljanje</translation></message>
   <message><source>stopping_dots</source><translation>Ustavljanje... Popolna zaustavitev CPU lahko traja nekaj časa.</translation></message>
   <message><source>stopped</source><translation>Ustavljeno</translation></message>
