@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>第 %1 行：像素坐标不是数字</translation></message>
   <message><source>more_lines</source><translation>以及另外 %1 行</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>表面重建</translation></message>
+  <message><source>calculate</source><translation>计算</translation></message>
+  <message><source>cancel</source><translation>取消</translation></message>
+  <message><source>scene_min</source><translation>场景最小值：</translation></message>
+  <message><source>scene_max</source><translation>场景最大值：</translation></message>
+  <message><source>scene_range_note</source><translation>注意：可以通过定义边界框来设置场景范围。</translation></message>
+  <message><source>n_a</source><translation>不适用</translation></message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Došlo k chybě</translation></message>
   <message><source>starting_app</source><translation>Spouštění Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Databázi souřadnicových systémů dodanou s programem nelze načíst: nainstalujte program znovu</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Zpráva zapsána do %1</translation></message>

@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>řádek %1: pixelová souřadnice není číslo</translation></message>
   <message><source>more_lines</source><translation>a dalších %1</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Rekonstrukce povrchu</translation></message>
+  <message><source>calculate</source><translation>Vypočítat</translation></message>
+  <message><source>cancel</source><translation>Zrušit</translation></message>
+  <message><source>scene_min</source><translation>Minimum scény:</translation></message>
+  <message><source>scene_max</source><translation>Maximum scény:</translation></message>
+  <message><source>scene_range_note</source><translation>Poznámka: Rozsah scény lze nastavit definováním ohraničujícího kvádru.</translation></message>
+  <message><source>n_a</source><translation>nenastaveno</translation></message>
+</context>
 </TS>

@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>Zeile %1: eine Pixelkoordinate ist keine Zahl</translation></message>
   <message><source>more_lines</source><translation>und %1 weitere</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Oberflächenrekonstruktion</translation></message>
+  <message><source>calculate</source><translation>Berechnen</translation></message>
+  <message><source>cancel</source><translation>Abbrechen</translation></message>
+  <message><source>scene_min</source><translation>Szene Minimum:</translation></message>
+  <message><source>scene_max</source><translation>Szene Maximum:</translation></message>
+  <message><source>scene_range_note</source><translation>Hinweis: Der Szenenbereich kann durch einen Begrenzungsrahmen festgelegt werden.</translation></message>
+  <message><source>n_a</source><translation>k. A.</translation></message>
+</context>
 </TS>

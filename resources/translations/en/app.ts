@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>An error occurred</translation></message>
   <message><source>starting_app</source><translation>Starting Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>The database of coordinate systems that comes with the program cannot be read: install the program again</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Report written to %1</translation></message>

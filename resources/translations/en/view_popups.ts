@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>line %1: a pixel coordinate is not a number</translation></message>
   <message><source>more_lines</source><translation>and %1 more</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Surface Reconstruction</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>scene_min</source><translation>Scene min:</translation></message>
+  <message><source>scene_max</source><translation>Scene max:</translation></message>
+  <message><source>scene_range_note</source><translation>Note: Scene range can be set by defining a bounding box.</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Se ha producido un error</translation></message>
   <message><source>starting_app</source><translation>Iniciando Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>No se puede leer la base de datos de sistemas de coordenadas que trae el programa: instale el programa de nuevo</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Informe escrito en %1</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Une erreur est survenue</translation></message>
   <message><source>starting_app</source><translation>Démarrage de Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>La base des systèmes de coordonnées fournie avec le programme est illisible : réinstallez le programme</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Rapport écrit dans %1</translation></message>

@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>ligne %1 : une coordonnée en pixels n'est pas un nombre</translation></message>
   <message><source>more_lines</source><translation>et %1 de plus</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Reconstruction de surface</translation></message>
+  <message><source>calculate</source><translation>Calculer</translation></message>
+  <message><source>cancel</source><translation>Annuler</translation></message>
+  <message><source>scene_min</source><translation>Minimum de la scène :</translation></message>
+  <message><source>scene_max</source><translation>Maximum de la scène :</translation></message>
+  <message><source>scene_range_note</source><translation>Remarque : l'étendue de la scène peut être fixée en définissant une boîte englobante.</translation></message>
+  <message><source>n_a</source><translation>N/D</translation></message>
+</context>
 </TS>

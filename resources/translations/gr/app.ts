@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Παρουσιάστηκε σφάλμα</translation></message>
   <message><source>starting_app</source><translation>Εκκίνηση του Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Η βάση δεδομένων συστημάτων συντεταγμένων του προγράμματος δεν διαβάζεται: εγκαταστήστε ξανά το πρόγραμμα</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Η αναφορά γράφτηκε στο %1</translation></message>

@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>γραμμή %1: μια συντεταγμένη εικονοστοιχείου δεν είναι αριθμός</translation></message>
   <message><source>more_lines</source><translation>και %1 ακόμη</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Ανακατασκευή επιφάνειας</translation></message>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>scene_min</source><translation>Ελάχιστο σκηνής:</translation></message>
+  <message><source>scene_max</source><translation>Μέγιστο σκηνής:</translation></message>
+  <message><source>scene_range_note</source><translation>Σημείωση: Το εύρος της σκηνής ορίζεται με ένα πλαίσιο οριοθέτησης.</translation></message>
+  <message><source>n_a</source><translation>Μ/Δ</translation></message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Došlo je do pogreške</translation></message>
   <message><source>starting_app</source><translation>Pokretanje Tollvika</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Baza koordinatnih sustava koja dolazi s programom ne može se pročitati: ponovno instalirajte program</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Izvješće zapisano u %1</translation></message>

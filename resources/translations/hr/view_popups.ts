@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>redak %1: koordinata u pikselima nije broj</translation></message>
   <message><source>more_lines</source><translation>i još %1</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Rekonstrukcija površine</translation></message>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>scene_min</source><translation>Minimum scene:</translation></message>
+  <message><source>scene_max</source><translation>Maksimum scene:</translation></message>
+  <message><source>scene_range_note</source><translation>Napomena: Opseg scene može se zadati definiranjem graničnog okvira.</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Hiba történt</translation></message>
   <message><source>starting_app</source><translation>A Tollvik indítása</translation></message>
+  <message><source>epsg_database_invalid</source><translation>A programmal érkező koordináta-rendszer adatbázis nem olvasható: telepítse újra a programot</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>A jelentés ide került: %1</translation></message>

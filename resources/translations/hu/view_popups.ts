@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>%1. sor: egy képpont-koordináta nem szám</translation></message>
   <message><source>more_lines</source><translation>és még %1</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Felület-rekonstrukció</translation></message>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>scene_min</source><translation>Jelenet minimuma:</translation></message>
+  <message><source>scene_max</source><translation>Jelenet maximuma:</translation></message>
+  <message><source>scene_range_note</source><translation>Megjegyzés: A jelenet tartománya befoglaló doboz megadásával állítható be.</translation></message>
+  <message><source>n_a</source><translation>nincs megadva</translation></message>
+</context>
 </TS>

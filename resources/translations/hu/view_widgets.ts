@@ -64,7 +64,7 @@
   <message><source>stopped_kept</source><translation>A munka leállt. Ami a leállítás előtt elkészült, megmaradt: %1</translation></message>
   <message><source>stop_confirm</source><translation>Leállítás megerősítése</translation></message>
   <message><source>stop_confirm_text</source><translation>Biztosan le szeretné állítani?</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>ismeretlen</translation></message>
   <message><source>elapsed</source><translation>Eltelt: %1</translation></message>
   <message><source>remaining</source><translation>Hátralévő: %1</translation></message>
 </context>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Si è verificato un errore</translation></message>
   <message><source>starting_app</source><translation>Avvio di Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Il database dei sistemi di coordinate fornito con il programma non è leggibile: reinstallare il programma</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Rapporto scritto in %1</translation></message>

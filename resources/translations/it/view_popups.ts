@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>riga %1: una coordinata in pixel non è un numero</translation></message>
   <message><source>more_lines</source><translation>e altre %1</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Ricostruzione della superficie</translation></message>
+  <message><source>calculate</source><translation>Calcola</translation></message>
+  <message><source>cancel</source><translation>Annulla</translation></message>
+  <message><source>scene_min</source><translation>Minimo della scena:</translation></message>
+  <message><source>scene_max</source><translation>Massimo della scena:</translation></message>
+  <message><source>scene_range_note</source><translation>Nota: l'estensione della scena si imposta definendo un riquadro di delimitazione.</translation></message>
+  <message><source>n_a</source><translation>N/D</translation></message>
+</context>
 </TS>

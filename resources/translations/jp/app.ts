@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>エラーが発生しました</translation></message>
   <message><source>starting_app</source><translation>Tollvik を起動中</translation></message>
+  <message><source>epsg_database_invalid</source><translation>プログラム付属の座標系データベースを読み込めません。プログラムを再インストールしてください</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>レポートを %1 に書き出しました</translation></message>

@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>%1 行目：画素座標が数値ではありません</translation></message>
   <message><source>more_lines</source><translation>ほか %1 行</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>表面再構成</translation></message>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>scene_min</source><translation>シーンの最小：</translation></message>
+  <message><source>scene_max</source><translation>シーンの最大：</translation></message>
+  <message><source>scene_range_note</source><translation>注：シーンの範囲はバウンディングボックスを定義して設定できます。</translation></message>
+  <message><source>n_a</source><translation>未設定</translation></message>
+</context>
 </TS>

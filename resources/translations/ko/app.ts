@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>오류가 발생했습니다</translation></message>
   <message><source>starting_app</source><translation>Tollvik 시작 중</translation></message>
+  <message><source>epsg_database_invalid</source><translation>프로그램에 포함된 좌표계 데이터베이스를 읽을 수 없습니다. 프로그램을 다시 설치하십시오</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>보고서를 %1에 저장했습니다</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Er is een fout opgetreden</translation></message>
   <message><source>starting_app</source><translation>Tollvik wordt gestart</translation></message>
+  <message><source>epsg_database_invalid</source><translation>De database met coördinatenstelsels die bij het programma hoort, is onleesbaar: installeer het programma opnieuw</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Rapport geschreven naar %1</translation></message>

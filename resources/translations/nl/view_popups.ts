@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>regel %1: een pixelcoördinaat is geen getal</translation></message>
   <message><source>more_lines</source><translation>en nog %1</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Oppervlaktereconstructie</translation></message>
+  <message><source>calculate</source><translation>Berekenen</translation></message>
+  <message><source>cancel</source><translation>Annuleren</translation></message>
+  <message><source>scene_min</source><translation>Minimum van de scène:</translation></message>
+  <message><source>scene_max</source><translation>Maximum van de scène:</translation></message>
+  <message><source>scene_range_note</source><translation>Let op: het bereik van de scène stelt u in met een begrenzingskader.</translation></message>
+  <message><source>n_a</source><translation>n.v.t.</translation></message>
+</context>
 </TS>

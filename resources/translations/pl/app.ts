@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Wystąpił błąd</translation></message>
   <message><source>starting_app</source><translation>Uruchamianie Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Nie można odczytać bazy układów współrzędnych dołączonej do programu: zainstaluj program ponownie</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Raport zapisano w %1</translation></message>

@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>wiersz %1: współrzędna piksela nie jest liczbą</translation></message>
   <message><source>more_lines</source><translation>i %1 więcej</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Rekonstrukcja powierzchni</translation></message>
+  <message><source>calculate</source><translation>Oblicz</translation></message>
+  <message><source>cancel</source><translation>Anuluj</translation></message>
+  <message><source>scene_min</source><translation>Minimum sceny:</translation></message>
+  <message><source>scene_max</source><translation>Maksimum sceny:</translation></message>
+  <message><source>scene_range_note</source><translation>Uwaga: zakres sceny można ustawić, definiując prostopadłościan ograniczający.</translation></message>
+  <message><source>n_a</source><translation>b.d.</translation></message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Ocorreu um erro</translation></message>
   <message><source>starting_app</source><translation>Iniciando o Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Não é possível ler a base de dados de sistemas de coordenadas que vem com o programa: instale o programa de novo</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Relatório escrito em %1</translation></message>

@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>linha %1: uma coordenada de pixel não é um número</translation></message>
   <message><source>more_lines</source><translation>e mais %1</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Reconstrução de superfície</translation></message>
+  <message><source>calculate</source><translation>Calcular</translation></message>
+  <message><source>cancel</source><translation>Cancelar</translation></message>
+  <message><source>scene_min</source><translation>Mínimo da cena:</translation></message>
+  <message><source>scene_max</source><translation>Máximo da cena:</translation></message>
+  <message><source>scene_range_note</source><translation>Nota: o alcance da cena pode ser definido com uma caixa delimitadora.</translation></message>
+  <message><source>n_a</source><translation>N/D</translation></message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Произошла ошибка</translation></message>
   <message><source>starting_app</source><translation>Запуск Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Не удаётся прочитать базу систем координат, поставляемую с программой: переустановите программу</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Отчёт записан в %1</translation></message>

@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>строка %1: координата пикселя не является числом</translation></message>
   <message><source>more_lines</source><translation>и ещё %1</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Реконструкция поверхности</translation></message>
+  <message><source>calculate</source><translation>Рассчитать</translation></message>
+  <message><source>cancel</source><translation>Отмена</translation></message>
+  <message><source>scene_min</source><translation>Минимум сцены:</translation></message>
+  <message><source>scene_max</source><translation>Максимум сцены:</translation></message>
+  <message><source>scene_range_note</source><translation>Примечание: диапазон сцены задаётся ограничивающим параллелепипедом.</translation></message>
+  <message><source>n_a</source><translation>Н/Д</translation></message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Nastala chyba</translation></message>
   <message><source>starting_app</source><translation>Spúšťanie Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Databázu súradnicových systémov dodanú s programom nemožno načítať: nainštalujte program znova</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Správa zapísaná do %1</translation></message>

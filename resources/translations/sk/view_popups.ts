@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>riadok %1: pixelová súradnica nie je číslo</translation></message>
   <message><source>more_lines</source><translation>a ďalších %1</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Rekonštrukcia povrchu</translation></message>
+  <message><source>calculate</source><translation>Vypočítať</translation></message>
+  <message><source>cancel</source><translation>Zrušiť</translation></message>
+  <message><source>scene_min</source><translation>Minimum scény:</translation></message>
+  <message><source>scene_max</source><translation>Maximum scény:</translation></message>
+  <message><source>scene_range_note</source><translation>Poznámka: Rozsah scény možno nastaviť definovaním ohraničujúceho kvádra.</translation></message>
+  <message><source>n_a</source><translation>nenastavené</translation></message>
+</context>
 </TS>

@@ -64,7 +64,7 @@
   <message><source>stopped_kept</source><translation>Práca bola zastavená. Čo bolo hotové pred zastavením, sa zachovalo: %1</translation></message>
   <message><source>stop_confirm</source><translation>Potvrdiť zastavenie</translation></message>
   <message><source>stop_confirm_text</source><translation>Naozaj chcete zastaviť?</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>neznáme</translation></message>
   <message><source>elapsed</source><translation>Uplynulo: %1</translation></message>
   <message><source>remaining</source><translation>Zostáva: %1</translation></message>
 </context>

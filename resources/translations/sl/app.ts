@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Prišlo je do napake</translation></message>
   <message><source>starting_app</source><translation>Zaganjanje programa Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Baze koordinatnih sistemov, priložene programu, ni mogoče prebrati: znova namestite program</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Poročilo zapisano v %1</translation></message>

@@ -35,5 +35,7 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Pri izračunu pravega ortofota je prišlo do napake. Na grafični kartici je morda premalo pomnilnika. Zaprite druge aplikacije in poskusite znova.</translation></message>
+  <message><source>no_opengl_surface</source><translation>Pravi ortofoto se riše z OpenGL, ta zaslon pa ne nudi površine OpenGL za risanje</translation></message>
+  <message><source>no_source</source><translation>Izberite mrežo ali oblak točk, iz katerega naj nastane ortofoto</translation></message>
 </context>
 </TS>

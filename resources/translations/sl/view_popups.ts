@@ -1254,4 +1254,13 @@
   <message><source>line_bad_number</source><translation>vrstica %1: koordinata slikovne točke ni število</translation></message>
   <message><source>more_lines</source><translation>in še %1</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Rekonstrukcija površine</translation></message>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Prekliči</translation></message>
+  <message><source>scene_min</source><translation>Najmanjša točka scene:</translation></message>
+  <message><source>scene_max</source><translation>Največja točka scene:</translation></message>
+  <message><source>scene_range_note</source><translation>Opomba: Obseg scene nastavite z omejevalnim okvirjem.</translation></message>
+  <message><source>n_a</source><translation>ni nastavljeno</translation></message>
+</context>
 </TS>

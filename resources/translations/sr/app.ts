@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Došlo je do greške</translation></message>
   <message><source>starting_app</source><translation>Pokretanje programa Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Baza koordinatnih sistema koja dolazi uz program ne može se pročitati: ponovo instalirajte program</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Извештај записан у %1</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Bir hata oluştu</translation></message>
   <message><source>starting_app</source><translation>Tollvik başlatılıyor</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Programla gelen koordinat sistemleri veritabanı okunamıyor: programı yeniden kurun</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>report_written</source><translation>Rapor şuraya yazıldı: %1</translation></message>
