@@ -139,7 +139,7 @@ public:
     }
 
     void georeference(Bundle& bundle) const {
-        constexpr std::uint64_t kAdjustmentSteps = 1000;
+        constexpr std::uint64_t kAdjustmentSteps = 1'000'000;
         alignToPosePriors(bundle);
         if (wantsTelemetryOrientation(images, options.orientateWithTelemetry)) {
             announce(tr("running_telemetry_orientation"));

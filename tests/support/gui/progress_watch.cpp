@@ -147,6 +147,30 @@ ProgressFigures figuresOf(const WatchedJob& job) {
     return figures;
 }
 
+std::string timelineOf(const WatchedJob& job, milliseconds still) {
+    std::ostringstream lines;
+    const auto line = [&](const ProgressSample& sample, const std::string& what) {
+        lines << QString::number(double(sample.at.count()) / 1000, 'f', 1).toStdString() << " s  "
+              << QString::number(sample.bar / 1000.0, 'f', 2).toStdString() << " %  "
+              << (sample.remaining ? std::to_string(sample.remaining->count() / 1000) + " s left" : std::string("-"))
+              << "  " << what << '\n';
+    };
+    QString stage;
+    std::optional<int> bar;
+    milliseconds moved{0};
+    for (const ProgressSample& sample : job.samples) {
+        if (sample.message != stage)
+            line(sample, '"' + sample.message.toStdString() + '"');
+        if (bar && sample.bar != *bar && sample.at - moved >= still)
+            line(sample, "moved after " + std::to_string((sample.at - moved).count()) + " ms");
+        if (sample.bar != bar.value_or(-1))
+            moved = sample.at;
+        stage = sample.message;
+        bar = sample.bar;
+    }
+    return lines.str();
+}
+
 std::string ProgressFigures::summary(const QString& name) const {
     std::ostringstream line;
     const auto seconds = [](milliseconds time) {

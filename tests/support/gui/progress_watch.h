@@ -59,6 +59,10 @@ struct ProgressFigures {
 
 ProgressFigures figuresOf(const WatchedJob& job);
 
+/// A line for each change of the stage and each time the bar stood for `still` or longer, with the bar's share and
+/// the remaining time shown: what a note on the job's progress quotes.
+std::string timelineOf(const WatchedJob& job, std::chrono::milliseconds still = std::chrono::milliseconds(1000));
+
 class ProgressWatch : public QObject {
 public:
     /// Samples every `interval` each progress dialog that shows from now on.
