@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>正在运行密集重建</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>正在准备密集重建</translation></message>
+  <message><source>computing_depth_maps</source><translation>正在计算深度图</translation></message>
   <message><source>saving_results</source><translation>正在保存结果</translation></message>
   <message><source>missing_directory</source><translation>缺少文件夹:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>显卡内存不足。请关闭其他应用程序以释放 GPU 内存，然后重试。</translation></message>

@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Probíhá hustá rekonstrukce</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Příprava husté rekonstrukce</translation></message>
+  <message><source>computing_depth_maps</source><translation>Výpočet hloubkových map</translation></message>
   <message><source>saving_results</source><translation>Ukládání výsledků</translation></message>
   <message><source>missing_directory</source><translation>Chybí složka:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Na grafické kartě není dost paměti. Uvolněte paměť GPU zavřením ostatních aplikací a zkuste to znovu.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Dichte Rekonstruktion läuft</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Dichte Rekonstruktion wird vorbereitet</translation></message>
+  <message><source>computing_depth_maps</source><translation>Tiefenkarten werden berechnet</translation></message>
   <message><source>saving_results</source><translation>Ergebnisse werden gespeichert</translation></message>
   <message><source>missing_directory</source><translation>Fehlender Ordner:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Nicht genug Speicher auf der Grafikkarte. Bitte geben Sie GPU-Speicher frei, indem Sie andere Anwendungen schließen, und versuchen Sie es erneut.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Running dense reconstruction</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Preparing for dense reconstruction</translation></message>
+  <message><source>computing_depth_maps</source><translation>Computing depth maps</translation></message>
   <message><source>saving_results</source><translation>Saving results</translation></message>
   <message><source>missing_directory</source><translation>Missing directory:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Not enough memory on graphics card. Please free up some memory on GPU by closing other applications and try again.</translation></message>

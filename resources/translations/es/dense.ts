@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Ejecutando la reconstrucción densa</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Preparando la reconstrucción densa</translation></message>
+  <message><source>computing_depth_maps</source><translation>Calculando mapas de profundidad</translation></message>
   <message><source>saving_results</source><translation>Guardando resultados</translation></message>
   <message><source>missing_directory</source><translation>Falta la carpeta:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>No hay memoria suficiente en la tarjeta gráfica. Libere memoria de la GPU cerrando otras aplicaciones e inténtelo de nuevo.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Reconstruction dense en cours</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Préparation de la reconstruction dense</translation></message>
+  <message><source>computing_depth_maps</source><translation>Calcul des cartes de profondeur</translation></message>
   <message><source>saving_results</source><translation>Enregistrement des résultats</translation></message>
   <message><source>missing_directory</source><translation>Dossier manquant :</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Mémoire insuffisante sur la carte graphique. Libérez de la mémoire GPU en fermant d'autres applications et réessayez.</translation></message>

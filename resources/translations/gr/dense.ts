@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Εκτέλεση πυκνής ανακατασκευής</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Προετοιμασία πυκνής ανακατασκευής</translation></message>
+  <message><source>computing_depth_maps</source><translation>Υπολογισμός χαρτών βάθους</translation></message>
   <message><source>saving_results</source><translation>Αποθήκευση αποτελεσμάτων</translation></message>
   <message><source>missing_directory</source><translation>Λείπει ο φάκελος:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Η μνήμη της κάρτας γραφικών δεν επαρκεί. Αποδεσμεύστε μνήμη της GPU κλείνοντας άλλες εφαρμογές και δοκιμάστε ξανά.</translation></message>

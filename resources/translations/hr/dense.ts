@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Izvođenje guste rekonstrukcije</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Priprema guste rekonstrukcije</translation></message>
+  <message><source>computing_depth_maps</source><translation>Izračun karata dubine</translation></message>
   <message><source>saving_results</source><translation>Spremanje rezultata</translation></message>
   <message><source>missing_directory</source><translation>Nedostaje mapa:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Nema dovoljno memorije na grafičkoj kartici. Oslobodite memoriju GPU-a zatvaranjem drugih aplikacija i pokušajte ponovno.</translation></message>

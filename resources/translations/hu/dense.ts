@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Sűrű rekonstrukció futtatása</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Sűrű rekonstrukció előkészítése</translation></message>
+  <message><source>computing_depth_maps</source><translation>Mélységtérképek számítása</translation></message>
   <message><source>saving_results</source><translation>Eredmények mentése</translation></message>
   <message><source>missing_directory</source><translation>Hiányzó mappa:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Nincs elég memória a grafikus kártyán. Szabadítson fel GPU-memóriát más alkalmazások bezárásával, és próbálja újra.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Ricostruzione densa in corso</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Preparazione della ricostruzione densa</translation></message>
+  <message><source>computing_depth_maps</source><translation>Calcolo delle mappe di profondità</translation></message>
   <message><source>saving_results</source><translation>Salvataggio dei risultati</translation></message>
   <message><source>missing_directory</source><translation>Cartella mancante:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Memoria insufficiente sulla scheda grafica. Liberare memoria sulla GPU chiudendo altre applicazioni e riprovare.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>高密度再構築を実行中</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>高密度再構成の準備中</translation></message>
+  <message><source>computing_depth_maps</source><translation>深度マップを計算中</translation></message>
   <message><source>saving_results</source><translation>結果を保存中</translation></message>
   <message><source>missing_directory</source><translation>フォルダーがありません:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>グラフィックカードのメモリが不足しています。ほかのアプリケーションを閉じて GPU のメモリを空けてから、再試行してください。</translation></message>

@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>조밀 재구성 실행 중</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>고밀도 재구성 준비 중</translation></message>
+  <message><source>computing_depth_maps</source><translation>깊이 맵 계산 중</translation></message>
   <message><source>saving_results</source><translation>결과 저장 중</translation></message>
   <message><source>missing_directory</source><translation>없는 디렉터리:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>그래픽 카드 메모리가 부족합니다. 다른 애플리케이션을 닫아 GPU 메모리를 확보한 후 다시 시도하십시오.</translation></message>

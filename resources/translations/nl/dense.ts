@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Dichte reconstructie wordt uitgevoerd</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Dichte reconstructie wordt voorbereid</translation></message>
+  <message><source>computing_depth_maps</source><translation>Dieptekaarten worden berekend</translation></message>
   <message><source>saving_results</source><translation>Resultaten worden opgeslagen</translation></message>
   <message><source>missing_directory</source><translation>Ontbrekende map:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Onvoldoende geheugen op de grafische kaart. Maak GPU-geheugen vrij door andere toepassingen te sluiten en probeer het opnieuw.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Wykonywanie gęstej rekonstrukcji</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Przygotowanie gęstej rekonstrukcji</translation></message>
+  <message><source>computing_depth_maps</source><translation>Obliczanie map głębi</translation></message>
   <message><source>saving_results</source><translation>Zapisywanie wyników</translation></message>
   <message><source>missing_directory</source><translation>Brak folderu:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Za mało pamięci na karcie graficznej. Zwolnij pamięć GPU, zamykając inne aplikacje, i spróbuj ponownie.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Выполняется плотная реконструкция</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Подготовка плотной реконструкции</translation></message>
+  <message><source>computing_depth_maps</source><translation>Вычисление карт глубины</translation></message>
   <message><source>saving_results</source><translation>Сохранение результатов</translation></message>
   <message><source>missing_directory</source><translation>Отсутствует папка:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Недостаточно памяти видеокарты. Освободите память GPU, закрыв другие приложения, и повторите попытку.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Prebieha hustá rekonštrukcia</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Príprava hustej rekonštrukcie</translation></message>
+  <message><source>computing_depth_maps</source><translation>Výpočet hĺbkových máp</translation></message>
   <message><source>saving_results</source><translation>Ukladanie výsledkov</translation></message>
   <message><source>missing_directory</source><translation>Chýba priečinok:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Na grafickej karte nie je dosť pamäte. Uvoľnite pamäť GPU zatvorením ostatných aplikácií a skúste to znova.</translation></message>

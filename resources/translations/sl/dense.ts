@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Izvajanje goste rekonstrukcije</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Priprava goste rekonstrukcije</translation></message>
+  <message><source>computing_depth_maps</source><translation>Izračun globinskih kart</translation></message>
   <message><source>saving_results</source><translation>Shranjevanje rezultatov</translation></message>
   <message><source>missing_directory</source><translation>Manjkajoča mapa:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Na grafični kartici ni dovolj pomnilnika. Sprostite nekaj pomnilnika GPU tako, da zaprete druge aplikacije, in poskusite znova.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Izvođenje guste rekonstrukcije</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Priprema guste rekonstrukcije</translation></message>
+  <message><source>computing_depth_maps</source><translation>Izračunavanje mapa dubine</translation></message>
   <message><source>saving_results</source><translation>Čuvanje rezultata</translation></message>
   <message><source>missing_directory</source><translation>Nedostaje direktorijum:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Nema dovoljno memorije na grafičkoj kartici. Oslobodite deo memorije GPU zatvaranjem drugih aplikacija i pokušajte ponovo.</translation></message>

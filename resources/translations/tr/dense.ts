@@ -3,6 +3,7 @@
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Yoğun yeniden yapılandırma çalışıyor</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Yoğun yeniden oluşturma hazırlanıyor</translation></message>
+  <message><source>computing_depth_maps</source><translation>Derinlik haritaları hesaplanıyor</translation></message>
   <message><source>saving_results</source><translation>Sonuçlar kaydediliyor</translation></message>
   <message><source>missing_directory</source><translation>Eksik klasör:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Grafik kartında yeterli bellek yok. Lütfen diğer uygulamaları kapatarak GPU&apos;da bellek boşaltın ve yeniden deneyin.</translation></message>

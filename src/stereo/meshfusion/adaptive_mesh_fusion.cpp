@@ -13,6 +13,10 @@ namespace {
 using namespace meshfusion;
 
 constexpr int kProgressSteps = 5;
+/// Each step is counted in as many units, so that the optimisation, which takes most of the time, moves the bar with
+/// every stage of every treetop at every level.
+constexpr int kUnitsPerStep = 1000;
+constexpr int kStagesPerTreetop = 5;
 /// Smaller chunks would save no memory worth having, and cost a file each.
 constexpr std::size_t kMinChunkNodes = 1 << 16;
 
@@ -58,7 +62,7 @@ public:
 
     std::string run() {
         if (options.progress)
-            options.progress->setTotalSteps(kProgressSteps);
+            options.progress->setTotalSteps(kProgressSteps * kUnitsPerStep);
         views.removeCache(); // A run that was stopped leaves pyramids, which may be of other depth maps.
         const bool hasNodes = buildOctree();
         finishStep();
@@ -82,7 +86,24 @@ private:
         return std::clamp<std::int64_t>(options.maxVoxelsInMemory, 1, std::numeric_limits<std::int32_t>::max());
     }
 
-    void finishStep() const { const ProgressIncrementor step(options.progress); }
+    void finishStep() {
+        if (options.progress)
+            options.progress->checkpoint(0);
+        countUpTo(std::int64_t(++m_stepsFinished) * kUnitsPerStep);
+    }
+
+    void countUpTo(std::int64_t units) {
+        if (options.progress && units > m_unitsCounted) {
+            options.progress->increment(int(units - m_unitsCounted));
+            m_unitsCounted = units;
+        }
+    }
+
+    /// One more of the optimisation's `stages`.
+    void stageDone() {
+        if (m_optimisationStages > 0)
+            countUpTo(m_stepsFinished * kUnitsPerStep + kUnitsPerStep * ++m_stagesDone / m_optimisationStages);
+    }
 
     /// False when no depth falls into the scene box.
     bool buildOctree() {
@@ -126,6 +147,12 @@ private:
 
     void optimizeTreetops() {
         const std::vector<Treetop>& treetops = store.treetops();
+        m_optimisationStages = 0;
+        for (int level = 0; level <= m_finestLevel; ++level)
+            for (const Treetop& treetop : treetops)
+                m_optimisationStages += treetop.startLevel <= level && level <= treetop.maxLevel;
+        m_optimisationStages =
+            kStagesPerTreetop * (m_optimisationStages + std::int64_t(lastLevelRounds() - 1) * std::ssize(treetops));
         for (int level = 0; level <= m_finestLevel; ++level) {
             logLine("level: ", level);
             for (std::size_t index = 0; index < treetops.size(); ++index)
@@ -160,13 +187,18 @@ private:
         NodeSet nodes = store.loadSubtree(index, level, Contact::Face);
         const auto integration = makeIntegration(nodes);
         stage("integrate", [&] { integrateViews(*integration, root.boxOf(treetop.code)); });
+        stageDone();
         stage("calculate connectivity", [&] { nodes.computeConnectivity(); });
+        stageDone();
         if (!store.hasValues(index))
             stage("initialize", [&] { integration->initializeU(); });
+        stageDone();
         if (options.debugOutput)
             writeZeroCrossingPoints(nodes, root, folder + "/octree_initial_" + debugSuffix + ".xyz", {});
         stage("optimize", [&] { m_logs[index].push_back(integration->optimize(iterations)); });
+        stageDone();
         stage("save values A&B", [&] { store.saveValues(index, nodes); });
+        stageDone();
         if (options.debugOutput)
             writeOptimizedSurface(nodes, debugSuffix);
     }
@@ -204,6 +236,10 @@ private:
     const Workspace& m_workspace;
     bool m_useGPU;
     int m_finestLevel = 0;
+    int m_stepsFinished = 0;
+    std::int64_t m_unitsCounted = 0;
+    std::int64_t m_optimisationStages = 0;
+    std::int64_t m_stagesDone = 0;
     std::vector<std::vector<OptimizationLog>> m_logs; ///< By treetop, one for each of its steps.
 };
 
