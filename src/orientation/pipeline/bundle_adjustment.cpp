@@ -36,9 +36,9 @@ double valueOr(const Approximator::Keys& keys, Key key, double fallback) {
 
 // The weights of the stages are the seconds that each took on 18 photographs of 12 megapixels on eight cores, so that
 // the bar moves as evenly as the work does, and the rate of the whole job says how long the rest will take.
-constexpr double kFeatureSecondsPerMegapixel = 0.14;
-constexpr double kMatchSecondsPerPair = 0.005;
-constexpr double kSfmSecondsPerView = 0.8;
+constexpr double kFeatureSecondsPerMegapixel = 0.16;
+constexpr double kMatchSecondsPerPair = 0.01;
+constexpr double kSfmSecondsPerView = 0.5;
 
 double featuresCost(const Approximator::Keys& keys) {
     constexpr double kUsualMegapixels = 12;
