@@ -16,6 +16,7 @@ struct RecordingProgress : stereo::AbstractProgress {
 
     /// The largest single increment: 1 when every sweep of a map counts on its own.
     std::atomic<int> largestIncrement = 0;
+    std::atomic<int> increments = 0;
 
     void checkpoint(int) override {
         if (++checkpoints >= stopAt)
@@ -24,6 +25,7 @@ struct RecordingProgress : stereo::AbstractProgress {
 
     void increment(int steps) override {
         AbstractProgress::increment(steps);
+        ++increments;
         for (int largest = largestIncrement;
              steps > largest && !largestIncrement.compare_exchange_weak(largest, steps);)
             ;
