@@ -12,6 +12,7 @@
 #include "view/popups/undistortion/undistorted_images_dialog.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/meshes/mesh_tab.h"
+#include "view/widgets/jobs/progress_dialog.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -675,8 +676,16 @@ TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
     EXPECT_EQ(checksum(file("c.las")), before);
     EXPECT_EQ(cloud->name(), "c");
 
+    // A folder that is not there: the job is titled as failed, and its message names the file and the cause.
     save("Save point cloud as...", file("missing/c.las"), kAccept);
-    EXPECT_FALSE(takeJobError().isEmpty());
+    QString title;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<MorProgressDialog*>(shown);
+            dialog && dialog->isVisible() && dialog->isFinished())
+            title = dialog->windowTitle();
+    EXPECT_TRUE(title.endsWith("(Failed)")) << title.toStdString();
+    EXPECT_EQ(takeJobError(), "An error has occurred: Error saving LAS point cloud - the folder does not exist (" +
+                                  QDir::toNativeSeparators(file("missing/c.las")) + ")");
     EXPECT_EQ(cloud->name(), "c");
 
     {

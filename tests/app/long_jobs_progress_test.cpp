@@ -88,22 +88,6 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(lines.toUtf8()) == lines.toUtf8().size());
         return path;
     }
-
-    /// Selects the photograph, and clicks in it where it shows the landmark.
-    static void markAt(QvOrientationLocatePage& page, const QString& gcp, std::uint64_t viewId,
-                       const Eigen::Vector2d& pixel) {
-        QListWidget& list = page.imageList();
-        for (int row = 0; row < list.count(); ++row)
-            if (list.item(row)->data(Qt::UserRole).toULongLong() == viewId) {
-                list.scrollToItem(list.item(row));
-                click(*list.viewport(), list.visualItemRect(list.item(row)).center());
-            }
-        ASSERT_EQ(page.currentViewId(), viewId);
-        chooseEntry(page.gcpCombo(), gcp);
-        QvOrientationRenderArea& area = page.renderArea();
-        const QPointF onScreen = area.viewportTransform().map(QPointF(pixel.x(), pixel.y()));
-        click(*area.viewport(), QPointF(std::floor(onScreen.x()), std::floor(onScreen.y())));
-    }
 };
 
 TEST_F(LongJobsOnTheBeach, OrientationWithItsTelemetry) {
@@ -168,7 +152,7 @@ TEST_F(LongJobsOnTheBeach, AdjustmentToGroundControlPoints) {
             int marked = 0;
             for (auto observation = observations.begin(); observation != observations.end() && marked < 2;
                  ++observation, ++marked)
-                markAt(locate, QString("GCP%1").arg(index + 1), observation->first, observation->second.position);
+                markAtPixel(locate, QString("GCP%1").arg(index + 1), observation->first, observation->second.position);
         }
         clickButton(shown, "Next");
         clickButton(shown, "Next");
