@@ -121,9 +121,11 @@ std::uint64_t cudaMinimumDeviceMemory(const std::vector<int>& indices) {
 std::vector<int> enabledGpuDevices() {
     const auto& entries = ApplicationSettings::instance().gpus;
     std::vector<int> indices = cudaDeviceIndices();
+    // The settings switch CUDA devices only: an entry that an older settings dialog stored for the host device
+    // would leave nothing to run on.
     std::erase_if(indices, [&](int index) {
         const auto entry = entries.find(cudaDeviceKey(index));
-        return entry != entries.end() && !entry->second.enabled;
+        return entry != entries.end() && !entry->second.enabled && !cudaDeviceInfo(index).isHost;
     });
     return indices;
 }

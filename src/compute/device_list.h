@@ -35,7 +35,7 @@ QString cudaDeviceKey(int index);
 /// The smallest memory among the devices that exist, or the largest number when there is none.
 std::uint64_t cudaMinimumDeviceMemory(const std::vector<int>& indices);
 
-/// The devices that the application settings do not switch off.
+/// The devices that the application settings do not switch off. They switch CUDA devices only, never the host device.
 std::vector<int> enabledGpuDevices();
 
 /// Replaces the machine's devices while it lives, for tests. Empty keys are filled in.

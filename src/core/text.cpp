@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -14,10 +15,10 @@ QString formatDuration(std::chrono::nanoseconds duration) {
     const qint64 minutes = whole / 60 % 60;
     const qint64 seconds = whole % 60;
     if (hours > 0)
-        return QString("%1h %2m %3s").arg(hours).arg(minutes).arg(seconds);
+        return QCoreApplication::translate("QvUtils", "duration_hours").arg(hours).arg(minutes).arg(seconds);
     if (minutes > 0)
-        return QString("%1m %2s").arg(minutes).arg(seconds);
-    return QString("%1s").arg(seconds);
+        return QCoreApplication::translate("QvUtils", "duration_minutes").arg(minutes).arg(seconds);
+    return QCoreApplication::translate("QvUtils", "duration_seconds").arg(seconds);
 }
 
 QString superscriptNumber(int number) {

@@ -9,7 +9,8 @@
 
 namespace QvUtils {
 
-/// "1h 2m 5s", "2m 5s" or "5s", in whole seconds. A negative duration is "0s".
+/// "1h 2m 5s", "2m 5s" or "5s" in English, in whole seconds, and in the units of the interface's language in the
+/// others ("4分54秒" in Japanese). A negative duration is none. Every duration that the interface shows is written so.
 QString formatDuration(std::chrono::nanoseconds duration);
 
 /// In superscript digits, for the exponents of units.

@@ -3,12 +3,14 @@
 #include "dense/errors.h"
 #include "dense/run_support.h"
 
+#include "core/files/working_folder.h"
+#include "core/log.h"
+
 DenseReconstructionAlgorithm::DenseReconstructionAlgorithm(MorvaneImageSet::Ptr imageSet)
     : m_imageSet(std::move(imageSet)), m_workingFolder(dense::workingFolderOf(*m_imageSet, "pc")) {}
 
 MorvanePointCloud::Ptr DenseReconstructionAlgorithm::run(Approximator::Proxy& progress) {
-    if (!cleanWorkingDirectory())
-        throw dense::cleaningError();
+    dense::prepareWorkingFolder(*m_imageSet, m_workingFolder.dirName());
     const auto parts = progress.toMain(2);
     parts->setPart(0, 0.99, "Dense reconstruction");
     parts->setPart(1, 0.01, "Save point cloud");
@@ -21,6 +23,7 @@ MorvanePointCloud::Ptr DenseReconstructionAlgorithm::run(Approximator::Proxy& pr
     return cloud;
 }
 
-bool DenseReconstructionAlgorithm::cleanWorkingDirectory() const {
-    return dense::emptyFolder(m_workingFolder);
+void DenseReconstructionAlgorithm::cleanWorkingDirectory() const {
+    if (!emptyWorkingFolder(m_workingFolder.path()))
+        logWarning() << "Could not empty" << m_workingFolder.path();
 }

@@ -17,7 +17,8 @@ public:
     MorvanePointCloud::Ptr run(Approximator::Proxy& progress);
 
     /// Leaves the working folder existing and empty.
-    bool cleanWorkingDirectory() const;
+    /// What a finished run leaves: the empty folder.
+    void cleanWorkingDirectory() const;
 
 protected:
     explicit DenseReconstructionAlgorithm(MorvaneImageSet::Ptr imageSet);

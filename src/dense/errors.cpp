@@ -1,5 +1,7 @@
 #include "dense/errors.h"
 
+#include "core/files/working_folder.h"
+
 #include <QCoreApplication>
 
 namespace dense {
@@ -21,12 +23,16 @@ std::logic_error missingWorkspaceError() {
     return std::logic_error("Workplace not initialized");
 }
 
-std::runtime_error cleaningError() {
-    return errorWith(QCoreApplication::translate("MorReconstruction", "failed_cleaning_working_folder"));
+std::runtime_error writeError(const QString& path, int errorNumber) {
+    return errorWith(writeFailureText(path, errorNumber));
 }
 
-std::runtime_error diskError() {
-    return errorWith(QCoreApplication::translate("MorReconstruction", "error_dense_io"));
+std::runtime_error readError(const QString& path, int errorNumber) {
+    return errorWith(readFailureText(path, errorNumber));
+}
+
+std::runtime_error diskError(const FileError& error) {
+    return errorWith(failureText(error));
 }
 
 std::runtime_error unknownError() {

@@ -3,6 +3,7 @@
 #include "core/files/folders.h"
 #include "core/progress/approximator.h"
 #include "project/cloud/cloud.h"
+#include "project/images/working_folders.h"
 #include "project/thread_affinity.h"
 
 #include <tbb/parallel_for.h>
@@ -14,8 +15,8 @@ QDir workingFolderOf(const MorvaneImageSet& images, const QString& name) {
     return tempDirectory(images.baseDirectory()).absoluteFilePath(name);
 }
 
-bool emptyFolder(QDir folder) {
-    return folder.removeRecursively() && folder.mkpath(folder.absolutePath());
+void prepareWorkingFolder(const MorvaneImageSet& images, const QString& name) {
+    takeWorkingFolder(images, name);
 }
 
 std::set<std::uint64_t> selectedViews(const MorvaneImageSet& images) {

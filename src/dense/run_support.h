@@ -20,8 +20,8 @@ namespace dense {
 /// The absolute folder `name` among the project's intermediate files. Not created.
 QDir workingFolderOf(const MorvaneImageSet& images, const QString& name);
 
-/// Removes the folder with all that it holds, and creates it again.
-bool emptyFolder(QDir folder);
+/// Prepares the empty working folder of `workingFolderOf(images, name)` (`takeWorkingFolder`). Throws.
+void prepareWorkingFolder(const MorvaneImageSet& images, const QString& name);
 
 /// The views that are enabled and oriented.
 std::set<std::uint64_t> selectedViews(const MorvaneImageSet& images);

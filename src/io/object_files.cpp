@@ -198,8 +198,12 @@ void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, Morvane
         data = std::make_shared<MorvaneGeometryData>();
         handOverToMainThread(*data);
     }
-    const bool wasEmpty = data->isEmpty();
+    const auto sizeOf = [&] {
+        return std::tuple(data->layers().size(), data->lines().size(), data->measurements().size(),
+                          data->circles().size(), data->texts().size(), data->points().size());
+    };
+    const auto before = sizeOf();
     const LoadSaveStatus status = format.load({path, &progress, csHandler.makeShared()}, data);
     status.throwIfFailed(path);
-    tellNotes(status, wasEmpty && data->isEmpty(), path, progress, notes);
+    tellNotes(status, sizeOf() == before, path, progress, notes);
 }

@@ -49,8 +49,13 @@ void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, Morvane
                       const QString& path, Approximator::Proxy& progress, const CsHandler& csHandler,
                       QStringList* notes = nullptr);
 
+/// What the format tells of a save that succeeds, such as what the format cannot hold, is appended to `notes` when
+/// that is given.
 template <class T>
 void saveWithFormat(const LoadSaveFormat<T>& format, const std::type_identity_t<T>& object, const QString& path,
-                    Approximator::Proxy& progress, const CsHandler& csHandler) {
-    format.save({path, &progress, csHandler.makeShared()}, object).throwIfFailed(path);
+                    Approximator::Proxy& progress, const CsHandler& csHandler, QStringList* notes = nullptr) {
+    const LoadSaveStatus status = format.save({path, &progress, csHandler.makeShared()}, object);
+    status.throwIfFailed(path);
+    if (notes)
+        *notes << status.messages;
 }

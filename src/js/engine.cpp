@@ -21,7 +21,8 @@ constexpr std::array kConstructors{
     "function Vector3(x, y, z) { return __factory.createNewVector3(x, y, z) }",
     "function Vector2(x, y) { return __factory.createNewVector2(x, y) }",
     "function Polygon(vertices) { return __factory.createNewPolygon(vertices) }",
-    "function GroundControlPoint(position, control) { return __factory.createGroundControlPoint(position, control) }",
+    "function GroundControlPoint(position, control, accuracy) "
+    "{ return __factory.createGroundControlPoint(position, control, accuracy) }",
     "function CoordinateReferenceSystem() { return __factory.createCoordinateReferenceSystem(...arguments) }",
     "CoordinateReferenceSystem.Compound = function(horizontal, vertical) "
     "{ return __factory.createCompoundCoordinateReferenceSystem(horizontal, vertical) }",

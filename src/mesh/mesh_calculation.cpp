@@ -1,5 +1,6 @@
 #include "mesh/mesh_calculation.h"
 
+#include "core/files/working_folder.h"
 #include "core/platform/external_process.h"
 #include "core/progress/approximator.h"
 #include "io/object_files.h"
@@ -36,8 +37,7 @@ MorvaneMesh::Ptr MeshCalculation::run(Approximator::Proxy& progress) const {
     progress.setStatus(QCoreApplication::translate("MeshCalculation", "calculating_mesh"));
     if (!m_cloud->hasNormals())
         throw std::invalid_argument("Input point cloud has no normals which are required");
-    if (!m_workingDirectory.mkpath("."))
-        throw std::invalid_argument("Could not create temporary dir");
+    const WorkingFolder folder(m_workingDirectory.absolutePath());
 
     const auto parts = progress.toMain(2);
     writeInput(parts->part(0));
@@ -45,7 +45,7 @@ MorvaneMesh::Ptr MeshCalculation::run(Approximator::Proxy& progress) const {
     MorvaneMesh::Ptr mesh = readOutput(parts->part(1));
     progress.checkHalt();
     removeLowDensityRegions(mesh);
-    QDir(m_workingDirectory).removeRecursively();
+    removeWorkingFolder(folder.path());
     progress.checkHalt();
     return mesh;
 }

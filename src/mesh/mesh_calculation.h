@@ -12,7 +12,7 @@ class Proxy;
 /// Poisson meshing of a cloud with normals, by a helper program (src/helpers/poissonrecon).
 class MeshCalculation {
 public:
-    /// The folder is created, and after a successful run deleted with all that is in it.
+    /// A working folder (`WorkingFolder`): created, or emptied, and after a successful run removed.
     explicit MeshCalculation(const QDir& workingDirectory) : m_workingDirectory(workingDirectory) {}
 
     void setPointCloud(const MorvanePointCloud* cloud) { m_cloud = cloud; }
@@ -27,8 +27,8 @@ public:
     void setProgram(const QString& path) { m_program = path; }
 
     /// The mesh, in the cloud's world frame, for the caller to name. Throws `std::invalid_argument` when the cloud has
-    /// no normals or the helper or its files fail, `std::runtime_error` when the helper does not start, and
-    /// `StopError`, which also ends the helper.
+    /// no normals or the helper or its files fail, `std::runtime_error` when the working folder cannot be prepared or
+    /// the helper does not start, and `StopError`, which also ends the helper.
     MorvaneMesh::Ptr run(Approximator::Proxy& progress) const;
 
 private:

@@ -200,9 +200,10 @@ public:
     void undoMeshes(const MorvaneMesh::Vector& meshes);
     void redoMeshes(const MorvaneMesh::Vector& meshes);
 
-    /// Applies a similarity to the drawing, the scene, camera paths, point clouds, full meshes and external views.
+    /// Applies a similarity to the drawing, the scene, camera paths, point clouds, full meshes and external views,
+    /// all but `kept` (a cloud or a mesh of the project, or null), which stays as the reference of a registration.
     /// DSMs, orthophotos, profiles, contours, volumes and X-rays stay where they are.
-    void transform(const Eigen::Affine3d& similarity);
+    void transform(const Eigen::Affine3d& similarity, const MorvaneCloud* kept = nullptr);
 
 Q_SIGNALS:
     void bundleChanged();

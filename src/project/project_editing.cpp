@@ -133,15 +133,16 @@ void MorvaneProject::redoMeshes(const MorvaneMesh::Vector& meshes) {
         announce(m_meshes, change.rendered);
 }
 
-void MorvaneProject::transform(const Eigen::Affine3d& similarity) {
+void MorvaneProject::transform(const Eigen::Affine3d& similarity, const MorvaneCloud* kept) {
     m_geometryData->transform(similarity);
     m_imageSet->bundle()->transform(similarity.affine());
     for (const auto& path : m_cameraPaths)
         path->transform(similarity);
     for (const auto& cloud : m_pointClouds)
-        cloud->transform(similarity);
+        if (cloud.get() != kept)
+            cloud->transform(similarity);
     for (const auto& mesh : m_meshes)
-        if (mesh->isTransformable())
+        if (mesh->isTransformable() && mesh.get() != kept)
             mesh->transform(similarity);
     {
         // One announcement for all groups.

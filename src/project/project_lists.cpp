@@ -118,14 +118,28 @@ Rules<MorvaneContourLines> contourLinesRules(const MorvaneProject& project) {
                                                   &MorvaneContourLines::contourLinesRenderChanged)};
 }
 
-/// A volume without a name is numbered after its place in the list.
-Rules<MorvaneVolume> volumeRules() {
+/// The names of the project's volumes other than `volume`.
+QStringList volumeNamesBeside(const MorvaneProject& project, const MorvaneVolume& volume) {
+    QStringList names;
+    for (const auto& other : project.volumes())
+        if (other.get() != &volume)
+            names << other->name();
+    return names;
+}
+
+/// A volume without a name is numbered after its place in the list, and one whose name another volume has (every new
+/// one is "New volume") is numbered apart, as the objects of the other tabs are.
+Rules<MorvaneVolume> volumeRules(const MorvaneProject& project) {
     return {.admit =
-                [](MorvaneVolume& volume, std::size_t index) {
-                    if (!volume.name().isEmpty())
+                [&project](MorvaneVolume& volume, std::size_t index) {
+                    const QString wanted =
+                        volume.name().isEmpty()
+                            ? QStringLiteral("%1 %2").arg(MorvaneProject::tr("volume_name"), QString::number(index + 1))
+                            : volume.name();
+                    const QString name = uniqueName(wanted, volumeNamesBeside(project, volume));
+                    if (name == volume.name())
                         return;
-                    volume.setName(
-                        QStringLiteral("%1 %2").arg(MorvaneProject::tr("volume_name"), QString::number(index + 1)));
+                    volume.setName(name);
                     volume.notifyModelChanged();
                 },
             .wire = relaying<MorvaneVolume>(&MorvaneVolume::volumesModelChanged, &MorvaneVolume::volumesRenderChanged)};
@@ -151,7 +165,7 @@ MorvaneProject::MorvaneProject()
       m_xrays(xrayRules(*this), this),
       m_profiles(profileRules(), this),
       m_contourLines(contourLinesRules(*this), this),
-      m_volumes(volumeRules(), this),
+      m_volumes(volumeRules(*this), this),
       m_externalViewGroups(externalViewGroupRules(), this),
       m_cameraPaths(cameraPathRules(), this) {
     handOverToMainThread(*m_imageSet);

@@ -60,7 +60,7 @@ void writeImages(DocxDocument& document, const MorvaneImageSet& images) {
     for (const auto& [id, intrinsic] : bundle.intrinsics_prior) {
         const auto images =
             std::ranges::count_if(bundle.views, [&](const auto& v) { return v.second.id_intrinsic == id; });
-        const QString name = QString("%1 %2").arg(intrinsic.camera_make, intrinsic.camera_model).simplified();
+        const QString name = intrinsic.cameraName();
         const std::shared_ptr<CameraModel> model = bundle.cameraModel(id);
         const QString focal =
             model && !model->parameters().empty() ? numberWithUnit(model->parameters()[0], 2, "px") : tr("n_a");

@@ -2,32 +2,43 @@
 
 #include "stereo/errors.h"
 
+#include <QString>
+
+#include <cerrno>
 #include <filesystem>
 
 namespace stereo {
 
 BinaryWriter::BinaryWriter(const std::string& path, std::string failure)
-    : m_stream(path, std::ios::binary), m_failure(std::move(failure)) {
+    : m_path(path), m_stream(path, std::ios::binary), m_failure(std::move(failure)) {
     if (!m_stream)
-        throw FileError(FileReason::kWrite, m_failure);
+        fail();
 }
 
 void BinaryWriter::write(std::span<const std::byte> bytes) {
+    errno = 0;
     if (!m_stream.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)))
-        throw FileError(FileReason::kWrite, m_failure);
+        fail();
 }
 
 void BinaryWriter::close() {
+    errno = 0;
     m_stream.close();
     if (!m_stream)
-        throw FileError(FileReason::kWrite, m_failure);
+        fail();
+}
+
+void BinaryWriter::fail() const {
+    throw FileError(FileReason::kWrite, m_failure).atFile(QString::fromStdString(m_path), errno);
 }
 
 BinaryReader::BinaryReader(const std::string& path, std::uint64_t recordBytes)
     : m_path(path), m_stream(path, std::ios::binary), m_recordBytes(recordBytes) {
+    if (!m_stream)
+        throw UnreadableFile("Missing file: " + path).atFile(QString::fromStdString(path), errno);
     std::error_code error;
     m_size = std::filesystem::file_size(path, error);
-    if (!m_stream || error || m_size % recordBytes != 0)
+    if (error || m_size % recordBytes != 0)
         fail();
 }
 
@@ -49,7 +60,7 @@ void BinaryReader::read(std::span<std::byte> bytes) {
 }
 
 void BinaryReader::fail() const {
-    throw DamagedFile("Missing, short or damaged file: " + m_path);
+    throw DamagedFile("Missing, short or damaged file: " + m_path).atFile(QString::fromStdString(m_path), 0);
 }
 
 } // namespace stereo

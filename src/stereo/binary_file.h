@@ -27,6 +27,9 @@ public:
     void close();
 
 private:
+    [[noreturn]] void fail() const;
+
+    std::string m_path;
     std::ofstream m_stream;
     std::string m_failure;
 };

@@ -1,6 +1,7 @@
 #include "video/image_extractor.h"
 
 #include "core/files/file_io.h"
+#include "core/files/working_folder.h"
 #include "core/log.h"
 #include "core/pipeline.h"
 #include "core/progress/approximator.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace ImageExtraction {
@@ -26,9 +28,8 @@ struct Frame {
     Content content;
 };
 
-[[noreturn]] void throwWriteError() {
-    logNote() << "Insufficient permission or not enough of disk space!";
-    throw std::runtime_error(QCoreApplication::translate("ImageExtractor", "error_io").toStdString());
+[[noreturn]] void throwWriteError(const QString& path, int errorNumber) {
+    throw std::runtime_error(writeFailureText(path, errorNumber).toStdString());
 }
 
 Frame<QByteArray> encode(const Frame<QImage>& frame) {
@@ -64,8 +65,9 @@ public:
         else
             warn("No pose prior for frame", frame.index);
 
+        errno = 0;
         if (!writeFile(data.path, withGeotags(frame.content, captureTime, data.posePrior)))
-            throwWriteError();
+            throwWriteError(data.path, errno);
         m_written.push_back(std::move(data));
     }
 
@@ -93,15 +95,25 @@ void extractFrames(const std::vector<std::uint64_t>& indices, FrameReader& reade
                    Approximator::Proxy& progress) {
     const auto stepper = progress.stepper(indices.size());
     auto next = indices.begin();
+    // A decoder that cannot reach a frame, or a video that repeats one, gives the same picture again.
+    QImage lastKept;
     const auto read = [&](tbb::flow_control& flow) {
-        stepper->checkHalt();
         Frame<QImage> frame;
-        if (next != indices.end()) {
+        while (next != indices.end() && frame.content.isNull()) {
+            stepper->checkHalt();
             frame = {*next, reader.read(*next)};
             ++next;
+            if (frame.content.isNull())
+                break;
+            if (frame.content == lastKept) {
+                frame.content = QImage();
+                stepper->advance();
+            }
         }
         if (frame.content.isNull())
             flow.stop();
+        else
+            lastKept = frame.content;
         return frame;
     };
     const auto write = [&](const Frame<QByteArray>& frame) {
@@ -139,7 +151,7 @@ std::vector<FrameData> ImageExtractor::run(Approximator::Proxy& progress) const 
     FrameWriter writer(m_videoInfo.path, timestamps, m_outputDirectory);
     // Before a selection that may take hours.
     if (!QDir().mkpath(m_outputDirectory.absolutePath()))
-        throwWriteError();
+        throwWriteError(m_outputDirectory.absolutePath(), errno);
 
     const auto parts = progress.main({m_strategy->selectionShare(), 1 - m_strategy->selectionShare()});
     extractFrames(m_strategy->selectFrames(reader, parts->part(0)), reader, writer, parts->part(1));

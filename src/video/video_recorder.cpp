@@ -1,7 +1,8 @@
 #include "video/video_recorder.h"
 
+#include "core/files/replacing_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -296,7 +297,7 @@ void MorVideoRecorder::discard() {
 
 bool MorVideoRecorder::start(const QString& path) {
     m_device.reset();
-    auto file = std::make_unique<QSaveFile>(path);
+    auto file = std::make_unique<ReplacingFile>(path);
     if (!file->open(QIODevice::WriteOnly))
         return false;
     m_device = std::move(file);
@@ -319,7 +320,7 @@ bool MorVideoRecorder::finish() {
         ~Discard() { recorder.discard(); }
     } discard{*this};
     const bool finished = m_encoder->finish();
-    auto* file = static_cast<QSaveFile*>(m_device.get());
+    auto* file = static_cast<ReplacingFile*>(m_device.get());
     if (!file->commit())
         throw std::runtime_error("Error writing trailer data");
     return finished;

@@ -487,6 +487,58 @@ TEST_F(IoCommands, TheCadExportsOfADrawingAtUtmKeepTheMillimetre) {
     }
 }
 
+/// What OGR reads of the shapefiles of a drawing: for the lines and for the points, each feature's layer attribute, its
+/// vertices and, for a point, its name.
+constexpr char kShapefileReader[] = R"(
+import sys, json
+from osgeo import ogr
+found = {}
+for name in sys.argv[1:]:
+    source = ogr.Open(name)
+    layer = source.GetLayer(0)
+    found[name] = []
+    for feature in layer:
+        geometry = feature.GetGeometryRef()
+        parts = [geometry.GetGeometryRef(i) for i in range(geometry.GetGeometryCount())] or [geometry]
+        found[name].append({"layer": feature["LAYER"], "name": feature["NAME"] if "NAME" in feature.keys() else None,
+                            "points": [list(point) for part in parts for point in part.GetPoints()]})
+print(json.dumps(found))
+)";
+
+TEST_F(IoCommands, TheShapefileExportHoldsPointsLinesAndLayersForOgr) {
+    MorvaneGeometryData& data = *window->project()->geometryData();
+    drawing::Text label;
+    label.text = "Kerb";
+    label.layerId = CadFixture::kRoads;
+    data.addText(label, kOrigin);
+    {
+        const auto note = expectMessage("A shapefile holds no texts: 1 texts not written");
+        save("Save CAD as...", file("site.shp"), kAccept);
+        EXPECT_TRUE(note.wasAnswered());
+    }
+    const ToolResult read = runPython(kShapefileReader, {file("site.shp"), file("site_points.shp")});
+    ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+    const QJsonObject found = QJsonDocument::fromJson(read.output.toUtf8()).object();
+    const QJsonArray lines = found[file("site.shp")].toArray();
+    const QJsonArray points = found[file("site_points.shp")].toArray();
+    const auto at = [](const QJsonValue& value) {
+        const QJsonArray xyz = value.toArray();
+        return Eigen::Vector3d(xyz[0].toDouble(), xyz[1].toDouble(), xyz[2].toDouble()) - kOrigin;
+    };
+    const auto layerOf = [&](const auto& element) { return data.layer(element.layerId).name(); };
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0]["layer"].toString(), layerOf(data.lines()[0]));
+    const QJsonArray corners = lines[0]["points"].toArray();
+    ASSERT_EQ(corners.size(), 4) << "closed, so the first corner comes again";
+    EXPECT_LT((at(corners[2]) - Eigen::Vector3d(0, 200.456, 2)).norm(), 0.001);
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_EQ(std::tuple(points[0]["layer"].toString(), points[0]["name"].toString()),
+              std::tuple(layerOf(data.points()[0]), "P1"));
+    EXPECT_LT((at(points[0]["points"].toArray()[0]) - Eigen::Vector3d(1, 2, 3)).norm(), 0.001);
+    EXPECT_EQ(points[1]["layer"].toString(), layerOf(data.points()[1]));
+    EXPECT_NE(layerOf(data.points()[0]), layerOf(data.points()[1]));
+}
+
 /// The EPSG code that OGR finds in a coordinate system file, or 0.
 constexpr char kCrsReader[] = R"(
 import sys
@@ -593,8 +645,12 @@ TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
     EXPECT_EQ(fresh->geometryData()->points().size(), 4u);
 
     SKIP_WITHOUT_TEST_DATA();
-    load("Load Point Cloud",
-         {testDataPath("las/simple.las"), testDataPath("las/simple.laz"), testDataPath("las/1_4_w_evlr.laz")});
+    {
+        // Files of other places: the load says how far they lie from the rest.
+        const auto far = expectMessage("km from the project's other data");
+        load("Load Point Cloud",
+             {testDataPath("las/simple.las"), testDataPath("las/simple.laz"), testDataPath("las/1_4_w_evlr.laz")});
+    }
     load("Load Point Cloud", {testDataPath("e57/bunnyDouble.e57")});
     ASSERT_EQ(fresh->pointClouds().size(), 8u);
     EXPECT_EQ(fresh->pointClouds()[4]->size() + fresh->pointClouds()[5]->size() + fresh->pointClouds()[6]->size(),
@@ -654,13 +710,65 @@ document.saveas(sys.argv[1])
     Approximator::Root progress;
     saveWithFormat(*pointCloudSaveFormatForExtension("e.las"), *empty, file("nothing.las"), progress,
                    CsHandler::metric());
+    // A file that held nothing says so, and adds nothing: no cloud, mesh or layer without content.
+    writeBytes(file("nothing.obj"), "# only a comment\n");
+    writeBytes(file("nothing.ply"), "ply\nformat ascii 1.0\nelement vertex 0\nproperty float x\nproperty float y\n"
+                                    "property float z\nend_header\n");
+    const std::pair<const char*, QStringList> emptyFiles[] = {{"Load Point Cloud", {file("nothing.las")}},
+                                                              {"Load mesh", {file("nothing.obj")}},
+                                                              {"Load CAD", {file("nothing.ply")}}};
+    const int layers = fresh->geometryData()->layers().size();
+    for (const auto& [action, files] : emptyFiles) {
+        const auto note = expectMessage(QFileInfo(files.front()).fileName() + " is empty: nothing was read from it");
+        load(action, files);
+        EXPECT_TRUE(note.wasAnswered()) << action;
+    }
+    EXPECT_EQ(fresh->pointClouds().size(), 0u);
+    EXPECT_EQ(fresh->meshes().size(), 0u);
+    EXPECT_EQ(fresh->geometryData()->layers().size(), layers);
+
+    SKIP_WITHOUT_TEST_DATA();
     {
-        const auto note = expectMessage("nothing.las is empty: nothing was read from it");
-        load("Load Point Cloud", {file("nothing.las")});
+        const auto note = expectMessage("empty.e57 is empty: nothing was read from it");
+        load("Load Point Cloud", {testDataPath("e57/empty.e57")});
         EXPECT_TRUE(note.wasAnswered());
     }
-    ASSERT_EQ(fresh->pointClouds().size(), 1u);
-    EXPECT_EQ(fresh->pointClouds()[0]->size(), 0u);
+    EXPECT_EQ(fresh->pointClouds().size(), 0u);
+}
+
+TEST_F(IoCommands, TheLoadOfCadOffersLandXmlFiles) {
+    QStringList offered;
+    {
+        const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            offered = dialog.nameFilters();
+            dismiss(dialog);
+        });
+        triggerAction(*window, "Load CAD");
+    }
+    EXPECT_THAT(offered.join('\n').toStdString(), testing::HasSubstr("(*.xml)")) << offered.join('\n').toStdString();
+    EXPECT_THAT(offered.front().toStdString(), testing::HasSubstr("*.xml"));
+}
+
+TEST_F(IoCommands, ACloudLoadedFarFromTheProjectsDataIsSaidToBeSo) {
+    // Beside the project's data, 1 km across at map coordinates: no word.
+    auto near = FormatFixture::makeCloud(100);
+    near->setOrigin(cloud->origin() + Eigen::Vector3d(1500, 0, 0));
+    Approximator::Root progress;
+    saveWithFormat(*pointCloudSaveFormatForExtension("n.las"), *near, file("near.las"), progress, CsHandler::metric());
+    load("Load Point Cloud", {file("near.las")});
+    ASSERT_EQ(window->project()->pointClouds().size(), 2u);
+
+    // In local coordinates, about 5,000 km from it.
+    auto local = FormatFixture::makeCloud(100);
+    local->setOrigin(Eigen::Vector3d(100, 200, 10));
+    saveWithFormat(*pointCloudSaveFormatForExtension("l.las"), *local, file("local.las"), progress,
+                   CsHandler::metric());
+    {
+        const auto note = expectMessage("km from the project's other data");
+        load("Load Point Cloud", {file("local.las")});
+        EXPECT_TRUE(note.wasAnswered()) << "the load far from the rest says so";
+    }
+    ASSERT_EQ(window->project()->pointClouds().size(), 3u);
 }
 
 TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {

@@ -160,41 +160,6 @@ QStringList englishOnShow(const QWidget& root, const QString& language) {
     return english;
 }
 
-/// What a window manager's title bar takes beside the title: the icon and three buttons.
-constexpr int kTitleBarExtras = 120;
-
-/// The title of a dialog, the texts of its labels and buttons, and the headings of its lists' columns that have too
-/// little room to be read whole. Labels that shorten their lines on purpose are not counted.
-QStringList cutTextsOnShow(const QWidget& root) {
-    QStringList cut;
-    if (root.isWindow() && !root.windowTitle().isEmpty() &&
-        root.width() < root.fontMetrics().horizontalAdvance(root.windowTitle()) + kTitleBarExtras)
-        cut << "title: " + root.windowTitle();
-    for (const QLabel* label : root.findChildren<QLabel*>()) {
-        if (label->isVisibleTo(&root) && !label->wordWrap() && !qobject_cast<const ElidedLabel*>(label) &&
-            label->pixmap(Qt::ReturnByValue).isNull() && !label->text().isEmpty() && label->width() > 0 &&
-            label->width() < label->minimumSizeHint().width())
-            cut << "label: " + label->text();
-    }
-    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
-        if (button->isVisibleTo(&root) && !button->text().isEmpty() && button->width() > 0 &&
-            button->width() < button->minimumSizeHint().width())
-            cut << "button: " + button->text();
-    }
-    for (const QHeaderView* header : root.findChildren<QHeaderView*>()) {
-        if (!header->isVisibleTo(&root) || header->orientation() != Qt::Horizontal || !header->model())
-            continue;
-        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        for (int section = 0; section < header->count(); ++section) {
-            const QString heading = header->model()->headerData(section, Qt::Horizontal).toString();
-            if (!header->isSectionHidden(section) && !heading.isEmpty() &&
-                header->sectionSize(section) < header->fontMetrics().horizontalAdvance(heading) + margins)
-                cut << "heading: " + heading;
-        }
-    }
-    return cut;
-}
-
 /// Those of the texts on show that hold a number written with a decimal point, in a language whose decimal mark is
 /// another. Versions ("4.1.0"), names with a dot ("PZ-90.11") and, where the language groups with points, grouped
 /// thousands ("1.681") are not such numbers.
@@ -347,9 +312,9 @@ protected:
         EXPECT_EQ(pointedNumbersOnShow(root), QStringList()) << root.metaObject()->className();
     }
 
-    /// In the languages that users tried: French and Spanish, and German, whose words are long.
+    /// In the languages that users tried: French, Spanish, Polish and Japanese, and German, whose words are long.
     void expectWhole(const QWidget& root) const {
-        if (QStringList{"fr", "es", "de"}.contains(language)) {
+        if (QStringList{"fr", "es", "de", "pl", "jp"}.contains(language)) {
             EXPECT_EQ(cutTextsOnShow(root), QStringList()) << root.metaObject()->className();
         }
     }

@@ -3,6 +3,7 @@
 #include "core/files/file_replacement.h"
 #include "core/files/names.h"
 #include "core/files/ply_writer.h"
+#include "core/files/replacing_file.h"
 #include "core/progress/approximator.h"
 #include "support/common/environment.h"
 
@@ -64,13 +65,27 @@ TEST_F(Files, AReplacementTouchesTheOldFileOnlyOnCommit) {
     EXPECT_EQ(fileBytes(path), "old");
     EXPECT_EQ(entries().size(), 1);
 
+    // A file that an export writes replaces a link in its place; a project opened through one is saved at its target.
     const QString link = folder.filePath("link.qvx");
     ASSERT_TRUE(QFile::link(path, link));
-    ASSERT_TRUE(writeFile(link, "new"));
+    FileReplacement followed(link, FileReplacement::Link::Follow);
+    writeBytes(followed.temporaryPath(), "new");
+    ASSERT_TRUE(followed.commit());
     EXPECT_EQ(fileBytes(path), "new");
     EXPECT_EQ(QFile::permissions(path), permissions);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(entries().size(), 2);
+
+    ASSERT_TRUE(writeFile(link, "exported"));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fileBytes(link), "exported");
+    EXPECT_EQ(fileBytes(path), "new");
+    EXPECT_EQ(entries().size(), 2);
+
+    // A link to a device is written through, as "/dev/stdout" is.
+    ASSERT_TRUE(QFile::link("/dev/full", folder.filePath("full.bin")));
+    EXPECT_FALSE(writeFile(folder.filePath("full.bin"), "x"));
+    EXPECT_TRUE(QFileInfo(folder.filePath("full.bin")).isSymLink());
 }
 
 TEST_F(Files, FreeNamesSurvivePlaceMarkersInTheName) {
@@ -147,4 +162,30 @@ TEST(PlyWriter, WritesHeadersAndRecordsOfEitherEncoding) {
     std::string bytes;
     ply::Record(bytes, ply::Encoding::BinaryLittleEndian).put(std::uint8_t(3), 1, 0.5f).end();
     EXPECT_EQ(bytes, std::string("\x03\x01\0\0\0\0\0\0\x3f", 9));
+}
+
+TEST_F(Files, AFileForADeviceWriterReplacesALinkOnlyOnCommit) {
+    const QString target = folder.filePath("elsewhere.pdf");
+    writeBytes(target, "the user's");
+    const QString link = folder.filePath("report.pdf");
+    ASSERT_TRUE(QFile::link(target, link));
+    {
+        ReplacingFile abandoned(link);
+        ASSERT_TRUE(abandoned.open(QIODevice::WriteOnly));
+        abandoned.write("half");
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    ReplacingFile file(link);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF");
+    ASSERT_TRUE(file.commit());
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fileBytes(link), "%PDF");
+    EXPECT_EQ(fileBytes(target), "the user's");
+    EXPECT_EQ(entries().size(), 2);
+
+    ReplacingFile full("/dev/full");
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    full.write("x");
+    EXPECT_FALSE(full.commit());
 }

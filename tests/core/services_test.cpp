@@ -5,6 +5,7 @@
 #include "core/rotation_angles.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/core_settings.h"
+#include "core/settings/languages.h"
 #include "core/settings/recent_projects.h"
 #include "core/settings/setting.h"
 #include "core/text.h"
@@ -91,11 +92,29 @@ TEST(Settings, RecentProjectsAreListedOnceNewestFirst) {
     EXPECT_EQ(QvUtils::recentProjects(2).join(' '), "0 10");
 }
 
-TEST(Text, DurationsAndExponents) {
-    EXPECT_EQ(QvUtils::formatDuration(-3s), "0s");
-    EXPECT_EQ(QvUtils::formatDuration(59'900ms), "59s");
-    EXPECT_EQ(QvUtils::formatDuration(125s), "2m 5s");
-    EXPECT_EQ(QvUtils::formatDuration(1h), "1h 0m 0s");
+/// A duration is written in the units of the interface's language, in whole seconds.
+TEST(Text, DurationsInTheLanguagesUnitsAndExponents) {
+    struct Case {
+        const char* language;
+        std::chrono::nanoseconds duration;
+        const char* text;
+    };
+    for (const auto& [language, duration, text] : {
+             Case{"en", -3s, "0s"},
+             {"en", 59'900ms, "59s"},
+             {"en", 125s, "2m 5s"},
+             {"en", 1h, "1h 0m 0s"},
+             {"en", 3725s, "1h 2m 5s"},
+             {"jp", 294s, "4分54秒"},
+             {"jp", 3725s, "1時間2分5秒"},
+             {"jp", 0s, "0秒"},
+             {"pl", 294s, "4 min 54 s"},
+             {"de", 3725s, "1 Std. 2 Min. 5 Sek."},
+         }) {
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        EXPECT_EQ(QvUtils::formatDuration(duration), QString::fromUtf8(text)) << language;
+    }
     EXPECT_EQ(QvUtils::superscriptNumber(-230), "⁻²³⁰");
 }
 

@@ -1,5 +1,6 @@
 // Whole runs over the rendered flight, which has lens distortion and a rolling shutter.
 #include "compute/device_list.h"
+#include "core/files/working_folder.h"
 #include "core/settings/application_settings.h"
 #include "core/tr_exception.h"
 #include "dense/cloud/dense_cloud.h"
@@ -42,7 +43,8 @@ protected:
     std::map<QString, QByteArray> usersFiles() const {
         std::map<QString, QByteArray> files;
         for (QDirIterator entry(folder.path(), QDir::Files, QDirIterator::Subdirectories); entry.hasNext();)
-            if (const QString path = entry.next(); !path.contains(QRegExp("/Qvproject/temp/(pc|depthmaps|surface)/")))
+            if (const QString path = entry.next();
+                !path.contains(QRegExp("/Qvproject/temp/(folder.lock$|(pc|depthmaps|surface)/)")))
                 files[path] = support::fileBytes(path);
         return files;
     }
@@ -272,7 +274,9 @@ TEST_F(Reconstruction, DepthMapsLeaveOutUnusableViewsAndEarlierFiles) {
     QFile::remove(images->imagePath(8));
     for (auto& [id, landmark] : images->bundle()->landmarks)
         landmark.observations.erase(11);
+    // What an earlier run left in the folder that it made.
     QDir().mkpath(temporary("depthmaps"));
+    support::writeBytes(temporary("depthmaps/") + kWorkingFolderMark, "");
     support::writeBytes(temporary("depthmaps/stale"), "old");
 
     const auto workspace = runDepthMaps();
@@ -303,14 +307,17 @@ TEST_F(Reconstruction, ARunThatProducesNothingIsAnError) {
     QDir(temporary("depthmaps")).removeRecursively();
     EXPECT_THAT([&] { backEnd.run(*std::make_unique<Approximator::Root>()); }, unknownError);
 
-    for (const auto& [id, view] : images->bundle()->views)
-        QFile::remove(images->imagePath(id));
-    EXPECT_THAT([&] { runDepthMaps(); }, unknownError);
-    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, unknownError);
-
     images->setAllImagesEnabled(false);
     EXPECT_THAT([&] { runDepthMaps(); }, unknownError);
     EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, unknownError);
+
+    // Without its photographs the folder is not taken for a working folder at all.
+    images->setAllImagesEnabled(true);
+    for (const auto& [id, view] : images->bundle()->views)
+        QFile::remove(images->imagePath(id));
+    const auto noPhotographs = failsWith("No photograph of the project is in its photographs' folder");
+    EXPECT_THAT([&] { runDepthMaps(); }, noPhotographs);
+    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, noPhotographs);
 }
 
 TEST_F(Reconstruction, BadRequestsFailBeforeAnyFileIsTouched) {
@@ -331,23 +338,52 @@ TEST_F(Reconstruction, BadRequestsFailBeforeAnyFileIsTouched) {
                 failsWith("Workplace not initialized"));
 }
 
-TEST_F(Reconstruction, DiskFailuresAreReported) {
+// The stand-in for a full disk limits the size of a file, which the system calls too large: each failure names its file
+// and that reason, and no failure is called a full disk that is not one.
+TEST_F(Reconstruction, DiskFailuresNameTheFileAndTheSystemsReason) {
     for (const qint64 room : {200, 4000}) { // No photograph fits, then no map.
         const support::FullDisk disk(room);
-        EXPECT_THAT([&] { runDepthMaps(); }, failsWith("out of disk space")) << room;
-        if (room == 200)
-            try {
-                runDepthMaps();
-                ADD_FAILURE() << "The full disk went unnoticed";
-            } catch (const std::exception& error) {
-                EXPECT_THAT(exceptionText(error).toStdString(), HasSubstr("\nUnable to write image: "));
-            }
-        EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, failsWith("out of disk space")) << room;
+        const auto tooLarge = failsWith("could not be written: File too large");
+        EXPECT_THAT([&] { runDepthMaps(); }, tooLarge) << room;
+        EXPECT_THAT([&] { runDepthMaps(); }, failsWith(temporary("depthmaps/").toStdString())) << room;
+        EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, tooLarge) << room;
+        EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, failsWith(temporary("pc/").toStdString())) << room;
     }
     QDir(temporary("")).removeRecursively();
     support::writeBytes(images->baseDirectory().filePath("Qvproject/temp"), "in the way");
-    EXPECT_THAT([&] { runDepthMaps(); }, failsWith("Failed cleaning working folder"));
-    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, failsWith("Failed cleaning working folder"));
+    const auto inTheWay = failsWith(temporary("").chopped(1).toStdString() + " stands where Tollvik keeps");
+    EXPECT_THAT([&] { runDepthMaps(); }, inTheWay);
+    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, inTheWay);
+}
+
+TEST_F(Reconstruction, ChangesNothingOutsideItsFoldersThroughLinksOrAProjectThatPointsAway) {
+    const QTemporaryDir outside;
+    QDir(temporary("")).mkpath(".");
+    for (const char* name : {"pc", "depthmaps", "surface"}) {
+        QDir(outside.path()).mkpath(QString(name) + "/inner");
+        support::writeBytes(outside.filePath(QString(name) + "/inner/keep.txt"), "the user's");
+        ASSERT_TRUE(QFile::link(outside.filePath(name), temporary(name)));
+    }
+    const auto before = support::folderListing(outside.path());
+
+    const auto lowMaps = std::make_shared<DenseReconstructionOptionsStereo>(Level::Low);
+    Approximator::Root cloud;
+    EXPECT_TRUE(reconstructDenseCloud(images, lowMaps, cloud)->hasPoints());
+    MeshFromImagesOptions mesh = siteMesh();
+    mesh.depthMaps = lowMaps;
+    Approximator::Root surface;
+    EXPECT_GT(meshFromImages(images, mesh, surface)->triangleCount(), 0u);
+    EXPECT_GT(runSecondBackEnd(Level::Extreme)->storedPoints().size(), 0u);
+    for (const char* name : {"pc", "depthmaps", "surface"})
+        EXPECT_FALSE(QFileInfo(temporary(name)).isSymLink()) << name;
+    EXPECT_EQ(support::folderListing(outside.path()), before);
+
+    // A project whose photographs' folder is another one.
+    images->setBaseDirectory(outside.path());
+    const auto refused = failsWith("No photograph of the project is in its photographs' folder");
+    EXPECT_THAT([&] { runDepthMaps(); }, refused);
+    EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, refused);
+    EXPECT_EQ(support::folderListing(outside.path()), before);
 }
 
 TEST_F(Reconstruction, AStopStaysAStop) {

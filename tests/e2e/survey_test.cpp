@@ -1,10 +1,12 @@
 #include "support/flight/flight.h"
 #include "support/program/program.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
 
@@ -69,9 +71,9 @@ protected:
         return support::runProgram(m_folder.path(), QStringList{"--script", "s.js"} + arguments, true);
     }
 
-    QJsonObject measureResults() const {
+    QJsonObject measureResults(const QString& out = "out") const {
         const auto result = support::runPython(support::fileBytes(support::sourcePath("tests/e2e/measure_survey.py")),
-                                               {m_folder.filePath("out"), QString::number(site::origin().x(), 'f'),
+                                               {m_folder.filePath(out), QString::number(site::origin().x(), 'f'),
                                                 QString::number(site::origin().y(), 'f')});
         EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
         return QJsonDocument::fromJson(result.output.toUtf8()).object();
@@ -146,6 +148,38 @@ TEST_F(Survey, DemoAgreesWithTheTruth) {
         GTEST_SKIP() << "takes minutes of CPU time; set TOLLVIK_LONG_TESTS=1";
     surveyAndCompare(support::Flight(), "Medium",
                      {.cameraMetres = 0.004, .heightPixels = 0.4, .markPixels = 0.35, .volumePercent = 0.5});
+}
+
+// Two surveys of one folder of photographs would share its working folders.
+TEST_F(Survey, ASecondRunOnPhotographsInUseSaysSoAndTheFirstEndsAsIfAlone) {
+    copyFlight(support::Flight({.width = 800, .height = 600, .strips = 3, .photosPerStrip = 3}));
+    const auto surveyInto = [](const QString& out) {
+        return QStringList{"--script", support::sourcePath("examples/survey.js"), "--", "photos", out, "32633", "Low"};
+    };
+    const auto alone = support::runProgram(m_folder.path(), surveyInto("alone"));
+    ASSERT_EQ(alone.exitCode, 0) << (alone.output + alone.errors).toStdString();
+
+    QProcess first;
+    first.setWorkingDirectory(m_folder.path());
+    first.start("env", QStringList{"--unset=DISPLAY", QCoreApplication::applicationDirPath() + "/tollvik"} +
+                           surveyInto("out"));
+    ASSERT_TRUE(first.waitForStarted());
+    // Its lock names it once its orientation has begun.
+    const QString lock = m_folder.filePath("photos/Qvproject/temp/folder.lock");
+    const QByteArray pid = QByteArray::number(first.processId());
+    while (!(QFile::exists(lock) && support::fileBytes(lock).startsWith(pid + '\n')))
+        ASSERT_FALSE(first.waitForFinished(50)) << first.readAllStandardError().toStdString();
+
+    const auto second = support::runProgram(m_folder.path(), surveyInto("second"));
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_THAT((second.output + second.errors).toStdString(),
+                testing::AllOf(testing::HasSubstr("Another run of Tollvik is working in " +
+                                                  m_folder.filePath("photos/Qvproject/temp").toStdString()),
+                               testing::HasSubstr("process " + pid.toStdString())));
+
+    ASSERT_TRUE(first.waitForFinished(600'000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(measureResults("out"), measureResults("alone"));
 }
 
 TEST_F(Survey, ExamplesOfTheManualRun) {

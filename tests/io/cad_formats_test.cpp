@@ -223,6 +223,30 @@ json.dump([road[:3], road[3:], pad, fence[:2], fence[2:]], open('lines.json', 'w
     }
 }
 
+TEST_F(CadFormats, LandXmlIrregularLinesMayGiveOnlyTheirPoints) {
+    // As some writers leave out the ends that the schema asks for: the list of points is the line all the same.
+    put("site.xml", R"(<LandXML><PlanFeatures><PlanFeature name="kerb"><CoordGeom>
+  <IrregularLine><PntList3D>5432109.5 500000.25 312.125 5432119.5 500000.25 312.5 5432119.5 500010.25 313
+  </PntList3D></IrregularLine>
+  <IrregularLine><End>5432100 500020</End><PntList2D>5432109.5 500000.25 5432100 500020</PntList2D></IrregularLine>
+</CoordGeom></PlanFeature><PlanFeature name="broken"><CoordGeom>
+  <IrregularLine name="nothing"/><Line><Start>5432109.5 500000.25</Start></Line>
+</CoordGeom></PlanFeature></PlanFeatures></LandXML>)");
+    MorvaneGeometryData::Ptr data;
+    const LoadSaveStatus status = statusOfLoad(LandXMLLoadSaveFormat<MorvaneGeometryData>(), "site.xml", data);
+    EXPECT_EQ(status.messages, QStringList{"Lines of plan features and alignments with neither two ends nor a list of "
+                                           "points, not read: 2"});
+    const std::vector<std::vector<Vector3d>> expected{{{0, 0, 0}, {0, 10, 0.375}, {10, 10, 0.875}},
+                                                      {{0, 0, -312.125}, {19.75, -9.5, -312.125}}};
+    ASSERT_EQ(data->lines().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const drawing::Line& line = data->lines()[int(i)];
+        ASSERT_EQ(line.vertices.size(), int(expected[i].size())) << i;
+        for (std::size_t j = 0; j < expected[i].size(); ++j)
+            EXPECT_TRUE(liesAt(*data, line.vertices[int(j)].position, expected[i][j])) << i << " " << j;
+    }
+}
+
 TEST_F(CadFormats, LandXmlLinesMayNameTheirEndsByPoints) {
     // The lines come before the points that they name, as some programs write them.
     put("site.xml", R"(<LandXML><PlanFeatures><PlanFeature name="kerb"><CoordGeom>
@@ -268,18 +292,35 @@ TEST_F(CadFormats, LandXmlLinesMayNameTheirEndsByPoints) {
 TEST_F(CadFormats, OgrReadsKmlAndShapefiles) {
     EXPECT_THAT(failureOf([&] { save(*makeDrawing(), "a.kml"); }).toStdString(), HasSubstr("no user selected"));
     axes = CsHandler::fromUnit("ftUS", kUsFoot).makeShared();
-    for (const char* name : {"a.kml", "a.b.shp"})
-        saveAs(*formatFor(name), *makeDrawing(), name);
+    saveAs(*formatFor("a.kml"), *makeDrawing(), "a.kml");
+    const auto drawing = makeDrawing();
+    drawing::Layer roads = drawing->layer(kRoads);
+    roads.setName("Straßen und Wege");
+    drawing->setLayer(kRoads, roads);
+    Approximator::Root progress;
+    const LoadSaveStatus saved = formatFor("a.b.shp")->save({path("a.b.shp"), &progress, axes}, *drawing);
+    EXPECT_EQ(saved.messages, QStringList{"A shapefile holds no texts: 1 texts not written"});
     EXPECT_EQ(xpath("a.kml", "(//*[local-name()='LineStyle'])[2]/*[1]"), "ff0080ff");
-    judge(R"(
+    judge(QString(R"(
 from osgeo import ogr, osr
 triangle = [at(0, 0, 0), at(100.123, 0, 1), at(0, 200.456, 2), at(0, 0, 0)]
 source = ogr.Open('a.b.shp'); default, roads = source.GetLayer(0)
 line, circle = roads.GetGeometryRef()
 assert roads['ID'] == 2 and circle.GetPoint(0) == circle.GetPoints()[-1]
+assert (default['LAYER'], roads['LAYER']) == ('%1', 'Straßen und Wege')
 near(line.GetPoints(), triangle)
 near(np.linalg.norm(np.array(circle.GetPoints()) - at(10, 20, 3), axis=1), 5 / unit)
 near(source.GetLayer(0).GetExtent()[::3], (at(-5, 0, 0)[0], at(0, 200.456, 0)[1]))
+# A shapefile holds one type of shape: the points lie in one of their own beside the lines.
+pointFile = ogr.Open('a.b_points.shp'); points = pointFile.GetLayer(0)
+assert points.GetGeomType() == ogr.wkbPoint25D and points.GetFeatureCount() == 2
+p1, green = points
+assert (p1['LAYER'], p1['NAME'], p1['CODE'], green['LAYER']) == ('Straßen und Wege', 'P1', 'K', '%1')
+near(p1.GetGeometryRef().GetPoint(), at(1, 2, 3))
+near(green.GetGeometryRef().GetPoint(), at(0, 0, 0))
+)")
+              .arg(drawing->layer(MorvaneGeometryData::kDefaultLayer).name()) +
+          R"(
 
 utm = osr.SpatialReference(); utm.ImportFromEPSG(32633)
 source = ogr.Open('a.kml'); line, circle, point = source.GetLayerByName('Roads')

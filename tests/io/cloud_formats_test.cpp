@@ -254,7 +254,8 @@ TEST_F(CloudFormats, CutAndDamagedFilesFailCleanly) {
             failureOf([&] { cloudIn(name); }).toStdString(),
             testing::AnyOf(
                 testing::EndsWith(inFile("parse error", name).toStdString()),
-                testing::EndsWith(inFile("the file holds fewer points than its header counts", name).toStdString())))
+                testing::EndsWith(inFile("the file holds fewer points than its header counts", name).toStdString()),
+                testing::MatchesRegex(".* - line [0-9]+ \\(vertex number [0-9]+\\) holds .*")))
             << name;
     }
     put("huge.ply",
@@ -310,17 +311,27 @@ for i in range(count):
         expectSamePoints(*cloudIn(name), *cloud);
 }
 
+/// In metres, by the units that the files' coordinate systems declare: feet in the WKT of the last two, also in the
+/// GeoKeys of the last, with no vertical unit.
 TEST_F(CloudFormats, LasSamplesFillTheBoundsInTheirHeaders) {
     SKIP_WITHOUT_TEST_DATA();
-    for (const char* name :
-         {"simple1_1.las", "simple.las", "simple1_4.las", "extrabytes.las", "1_4_w_evlr.las", "autzen_trim.laz"}) {
+    const std::pair<const char*, double> samples[] = {{"simple1_1.las", 1},        {"simple.las", 1},
+                                                      {"simple1_4.las", 1},        {"extrabytes.las", 1},
+                                                      {"1_4_w_evlr.las", kUsFoot}, {"autzen_trim.laz", 0.3048}};
+    for (const auto& [name, unit] : samples) {
         const QString sample = testDataPath("las/") + name;
         const auto bounds = io::loadLittle<std::array<double, 6>>(fileBytes(sample).constData() + 179);
+        const Vector3d factors(unit, unit, 1);
         const auto cloud = cloudIn(sample);
         const Eigen::AlignedBox3d box = cloud->boundingBox().translated(cloud->origin());
-        EXPECT_LT((box.max() - Vector3d(bounds[0], bounds[2], bounds[4])).norm(), 0.01) << name;
-        EXPECT_LT((box.min() - Vector3d(bounds[1], bounds[3], bounds[5])).norm(), 0.01) << name;
+        EXPECT_LT((box.max() - Vector3d(bounds[0], bounds[2], bounds[4]).cwiseProduct(factors)).norm(), 0.01) << name;
+        EXPECT_LT((box.min() - Vector3d(bounds[1], bounds[3], bounds[5]).cwiseProduct(factors)).norm(), 0.01) << name;
     }
+    // Heights in US survey feet beside a horizontal system in metres.
+    const auto copc = cloudIn(testDataPath("las/simple.copc.laz"));
+    const auto bounds =
+        io::loadLittle<std::array<double, 6>>(fileBytes(testDataPath("las/simple.copc.laz")).constData() + 179);
+    EXPECT_NEAR(copc->boundingBox().translated(copc->origin()).max().z(), bounds[4] * kUsFoot, 0.01);
     EXPECT_EQ(cloudIn(testDataPath("las/simple1_3.las"))->size(), 999u);
 }
 

@@ -63,23 +63,29 @@ document.layers.add('Kerb', color=3, lineweight=211).off()
 m.add_line(at(0, 0, 0), at(1, 2, 3), {'layer': 'Kerb', 'color': 30})
 m.add_polyline3d([at(0, 0, 0), at(5, 0, 1), at(5, 5, 2), at(0, 0, 0)], dxfattribs={'true_color': 0x102030})
 m.add_polyface().append_face([at(0, 0, 0), at(1, 0, 0), at(1, 1, 0)])
+grid = m.add_polymesh((2, 3))
+for i in range(2):
+    for j in range(3): grid.set_mesh_vertex((i, j), at(i, j, 0))
 m.add_lwpolyline([at(1, 1, 0)[:2], at(2, 2, 0)[:2]], dxfattribs={'elevation': at(0, 0, 4)[2], 'layer': 'Unlisted'})
 m.add_circle(at(7, 8, 9), 2.5, {'lineweight': 211}); m.add_arc(at(0, 0, 0), 1, 0, 90)
 m.add_text('Čas', dxfattribs={'insert': at(3, 3, 3), 'rotation': 90}); m.add_point(at(4, 5, 6))
 document.saveas('a.dxf'); open('a.dxf', 'a').write('\n\n')
 open('line.csv', 'w').write('WKT,id\n"LINESTRING Z (%r %r %r, %r %r %r)",1\n' % (at(0, 0, 0) + at(9, 8, 7)))
 )py");
-    const auto data = drawingIn("a.dxf");
+    MorvaneGeometryData::Ptr data;
+    const LoadSaveStatus status = statusOfLoad(DXFLoadSaveFormat<MorvaneGeometryData>(), "a.dxf", data);
+    // The meshes that polylines hold are left out, as faces are, rather than drawn as lines through their vertices.
+    EXPECT_EQ(status.messages, QStringList{"Entities of the model space of other types, not read: ARC 1, "
+                                           "POLYLINE (polyface mesh) 1, POLYLINE (polygon mesh) 1"});
     const auto& lines = data->lines();
-    ASSERT_EQ(lines.size(), 4);
+    ASSERT_EQ(lines.size(), 3);
     const drawing::Layer kerb = data->layer(lines[0].layerId);
     EXPECT_EQ(std::tuple(kerb.name(), kerb.visible, kerb.color), std::tuple("Kerb", false, qRgb(0, 255, 0)));
     EXPECT_EQ(lines[0].color, qRgb(255, 127, 0));
     EXPECT_TRUE(liesAt(*data, lines[0].vertices[1].position, {1, 2, 3}));
     EXPECT_EQ(std::tuple(lines[1].closed, lines[1].vertices.size(), lines[1].color), std::tuple(true, 3, 0xff102030));
-    EXPECT_EQ(lines[2].vertices.size(), 3) << "the face of the polyface mesh is no vertex";
-    EXPECT_TRUE(liesAt(*data, lines[3].vertices[0].position, {1, 1, 4}));
-    EXPECT_EQ(data->layer(lines[3].layerId).name(), "Unlisted");
+    EXPECT_TRUE(liesAt(*data, lines[2].vertices[0].position, {1, 1, 4}));
+    EXPECT_EQ(data->layer(lines[2].layerId).name(), "Unlisted");
     EXPECT_TRUE(liesAt(*data, data->circles()[0].center, {7, 8, 9}));
     EXPECT_EQ(data->circles()[0].lineWeight, 10.f);
     EXPECT_EQ(data->texts()[0].text, "Čas");

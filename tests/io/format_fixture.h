@@ -47,6 +47,25 @@ struct FormatFixture : testing::Test {
         }
     }
 
+    /// The world positions of the corners of each triangle to a tenth of a millimetre, each turned to start at its
+    /// least corner, and sorted: equal for meshes of the same surface whatever the order of their vertices.
+    static std::vector<std::array<std::array<std::int64_t, 3>, 3>> cornersOf(const MorvaneMesh& mesh) {
+        const auto corner = [&](std::uint32_t vertex) {
+            const Eigen::Vector3d position = (mesh.worldPosition(vertex) * 1e4).array().round();
+            return std::array<std::int64_t, 3>{std::int64_t(position.x()), std::int64_t(position.y()),
+                                               std::int64_t(position.z())};
+        };
+        std::vector<std::array<std::array<std::int64_t, 3>, 3>> corners;
+        for (const MorvaneMesh::Triangle& triangle : mesh.triangles()) {
+            std::array<std::array<std::int64_t, 3>, 3> one{corner(triangle[0]), corner(triangle[1]),
+                                                           corner(triangle[2])};
+            std::ranges::rotate(one, std::ranges::min_element(one));
+            corners.push_back(one);
+        }
+        std::ranges::sort(corners);
+        return corners;
+    }
+
     /// The text of the `std::invalid_argument` that `operation` throws; empty when it succeeds.
     static QString failureOf(const std::function<void()>& operation) {
         try {

@@ -1,5 +1,6 @@
 #include "format_fixture.h"
 #include "io/binary/little_endian.h"
+#include "io/meshes/obj_format.h"
 #include "io/ply/ply_format.h"
 #include "io/result_copies.h"
 #include "io/results/caddy_profiles.h"
@@ -171,11 +172,75 @@ TEST_F(MeshFormats, ObjFilesOfOtherPrograms) {
 
     QFile::remove(path("a b.mtl"));
     EXPECT_FALSE(meshIn("a.obj")->hasTextures());
-    for (const char* line : {"f 1 1 2", "f 1 1 -2", "usemtl m\nf 1/1 1/1 1/9", "v 1 2", "v 1 2 nan", "vt 1"}) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"f 1 1 2", "line 3: the face corner 2 names"},
+        {"f 1 1 -2", "line 3: the face corner -2 names"},
+        {"usemtl m\nf 1/1 1/1 1/9", "line 4: the face corner 1/9 names"},
+        {"f 1/99999999 1 1", "line 3: the face corner 1/99999999 names"},
+        {"f 1//2 1 1", "line 3: the face corner 1//2 names"},
+        {"v 1 2", "parse error"},
+        {"v 1 2 nan", "parse error"},
+        {"vt 1", "parse error"}};
+    for (const auto& [line, reason] : refused) {
         put("bad.obj", QByteArray("v 0 0 0\nvt 0 0\n") + line);
-        EXPECT_EQ(failureOf([&] { meshIn("bad.obj"); }), inFile("Error loading OBJ mesh - parse error", "bad.obj"))
+        EXPECT_THAT(failureOf([&] { meshIn("bad.obj"); }).toStdString(),
+                    testing::StartsWith(std::string("Error loading OBJ mesh - ") + reason))
             << line;
     }
+}
+
+TEST_F(MeshFormats, ObjLinesGoOnAfterABackslashAndAreNamedByTheirFirst) {
+    put("a.obj", "# exported to C:\\models\\\nv 0 0 \\\n 0\nv 1 0 0\nv 0 1 0\nf 1 2 \\\r\n 3\nf 1 3 9\n");
+    EXPECT_EQ(failureOf([&] { meshIn("a.obj"); }).toStdString(),
+              "Error loading OBJ mesh - line 8: the face corner 9 names a vertex, texture position or normal that the "
+              "file does not have");
+    put("a.obj", "v 0 0 \\\n 0\nv 1 0 0\nv 0 1 0\nf 1 2 \\\r\n 3\n");
+    const auto mesh = meshIn("a.obj");
+    EXPECT_THAT(mesh->triangles(), ElementsAre(Triangle{0, 1, 2}));
+    EXPECT_EQ(mesh->size(), 3u);
+}
+
+TEST_F(MeshFormats, AnObjFileCutShortIsRefusedOrKeepsItsWholeFaces) {
+    save(*makeMesh(), "whole.obj");
+    const QByteArray whole = fileBytes(path("whole.obj"));
+    const qsizetype firstVertex = whole.indexOf("\nv "), firstFace = whole.indexOf("\nf ");
+    for (qsizetype size = 1; size < whole.size(); size += 97) {
+        put("cut.obj", whole.left(size));
+        std::size_t triangles = 0, vertices = 0;
+        const QString failure = failureOf([&] {
+            const auto mesh = meshIn("cut.obj");
+            std::tie(triangles, vertices) = std::tuple(mesh->triangleCount(), mesh->size());
+        });
+        EXPECT_TRUE(!failure.isEmpty() || triangles > 0 || vertices == 0) << size;
+        if (size > firstVertex + 1 && size <= firstFace) {
+            EXPECT_FALSE(failure.isEmpty()) << size;
+        }
+    }
+    put("cut.obj", whole.left(firstFace + 1));
+    EXPECT_EQ(failureOf([&] { meshIn("cut.obj"); }),
+              "Error loading OBJ mesh - the file holds vertices but no face; it may have been cut short");
+}
+
+TEST_F(MeshFormats, TrianglesOfAFaceThatRepeatAVertexAreLeftOutAndCounted) {
+    QByteArray face = "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 1 1 0\nf 4 1 1 4\nf 1 2\nf";
+    for (int i = 0; i < 300'000; ++i)
+        face += " 1 2 3";
+    put("a.obj", face + "\n");
+    QStringList notes;
+    Approximator::Root progress;
+    const auto mesh = loadMesh(OBJLoadSaveFormat(), path("a.obj"), progress, *axes, &notes);
+    EXPECT_THAT(mesh->triangles(), ElementsAre(Triangle{0, 1, 2}));
+    EXPECT_EQ(notes, QStringList{"Faces left out: 899999 triangles that repeat a vertex, 1 faces of fewer than "
+                                 "three corners"});
+
+    put("a.ply", "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
+                 "element face 2\nproperty list uchar int vertex_indices\nend_header\n0 0 0\n1 0 0\n0 1 0\n"
+                 "9 0 1 2 0 1 2 0 2 1\n3 2 2 1\n");
+    notes.clear();
+    EXPECT_THAT(loadMesh(*meshFormatForExtension("a.ply"), path("a.ply"), progress, *axes, &notes)->triangles(),
+                ElementsAre(Triangle{0, 1, 2}));
+    EXPECT_EQ(notes, QStringList{"Faces left out: 7 triangles that repeat a vertex, 0 faces of fewer than three "
+                                 "corners"});
 }
 
 /// Some exporters go back to the default material with a bare "usemtl".
@@ -221,6 +286,21 @@ TEST_F(MeshFormats, PlyFilesOfOtherPrograms) {
 
     put("a.ply", header + body + '\4');
     EXPECT_EQ(failureOf([&] { meshIn("a.ply"); }), inFile("Error loading PLY mesh - parse error", "a.ply"));
+
+    // Each element of a text file is a line: one that holds the values of two is refused, not read on into others.
+    const QByteArray text = "ply\nformat ascii 1.0\nelement vertex 4\nproperty float x\nproperty float y\n"
+                            "property float z\nelement face 2\nproperty list uchar int vertex_indices\nend_header\n"
+                            "0 0 0\n1 0 0\n1 1 0\n\n0 1 0\n";
+    put("b.ply", text + "3 0 1 2\n3 0 2 3\n");
+    EXPECT_EQ(meshIn("b.ply")->triangleCount(), 2u);
+    put("b.ply", text + "3 0 1 2 3 0 2 3\n4 0 1 2 3\n");
+    EXPECT_EQ(
+        failureOf([&] { meshIn("b.ply"); }),
+        inFile("Error loading PLY mesh - line 15 (face number 1) holds 8 values where the header declares 4", "b.ply"));
+    put("b.ply", text + "3 0 1\n2 0 2 3\n");
+    EXPECT_EQ(
+        failureOf([&] { meshIn("b.ply"); }),
+        inFile("Error loading PLY mesh - line 15 (face number 1) holds 3 values where the header declares 4", "b.ply"));
 }
 
 TEST_F(MeshFormats, DamagedFilesNeverGiveAMeshWithBadIndices) {

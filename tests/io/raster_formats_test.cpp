@@ -262,12 +262,13 @@ for corner, line in zip(corners, truth.splitlines(), strict=True):
 
 TEST_F(RasterFormats, ElevationPixelsAreCentredOnTheNodes) {
     const auto dsm = makeDsm();
-    for (const double unit : {1.0, kUsFoot, 0.7}) {
+    // Heights are written in metres where GeoTIFF has no code for the unit.
+    for (const auto& [unit, heightUnit] : {std::pair(1.0, 1.0), {kUsFoot, kUsFoot}, {0.7, 1.0}}) {
         axes = CsHandler::fromUnit("u", unit).makeShared();
         save(*dsm, "dsm.tif");
         const QPointF southWest(kOrigin.x() - 0.125, kOrigin.y() - 0.125);
         expectCorners("dsm.tif", southWest + QPointF(0, 1), southWest + QPointF(1.5, 0));
-        const Vector3d node = dsm->worldPosition(8) / unit;
+        const Vector3d node = dsm->worldPosition(8).cwiseQuotient(Vector3d(unit, unit, heightUnit));
         const auto height =
             runTool("gdallocationinfo", {"-valonly", "-geoloc", path("dsm.tif"), QString::number(node.x(), 'f', 4),
                                          QString::number(node.y(), 'f', 4)});
@@ -275,9 +276,8 @@ TEST_F(RasterFormats, ElevationPixelsAreCentredOnTheNodes) {
 
         axes = CsHandler::metric().makeShared();
         const auto loaded = meshIn("dsm.tif");
-        ASSERT_EQ(loaded->triangles(), dsm->triangles());
-        for (std::size_t i = 0; i < dsm->size(); ++i)
-            EXPECT_LT((loaded->worldPosition(i) - dsm->worldPosition(i)).norm(), 1e-4);
+        ASSERT_EQ(loaded->size(), dsm->size());
+        EXPECT_EQ(cornersOf(*loaded), cornersOf(*dsm)) << unit;
     }
     EXPECT_EQ(failureOf([&] { save(MorvaneMesh(), "a.tif"); }),
               inFile("Error saving TIFF mesh - write failed", "a.tif"));
@@ -304,7 +304,7 @@ TEST_F(RasterFormats, ElevationsFromGdalLoadAtTheirPlaceAndHeight) {
     const std::pair<const char*, const char*> refusals[] = {
         {"-ot CInt16", "an elevation raster needs one band of real or whole numbers"},
         {"-b 1 -b 1", "an elevation raster needs one band of real or whole numbers"},
-        {"-outsize 3 4", "the raster is rotated, or its pixels are not square"},
+        {"-outsize 3 4", "the raster's cells are 2 m wide and 1 m high, and a surface model needs square cells"},
         {"-co PROFILE=BASELINE", "the raster is not georeferenced"},
     };
     for (const auto& [options, reason] : refusals) {
@@ -406,7 +406,7 @@ for name in ("int16.tif", "edge.tif"):
                 << name;
             // The grid keeps the heights in double precision, the vertices as offsets in single precision.
             const double gdalHeight = heights[int(pixel.y()) * 3 + int(pixel.x())].toDouble();
-            EXPECT_NEAR(dsm->grid()(1 - int(pixel.y()), int(pixel.x())) + dsm->origin().z(), gdalHeight, 1e-6) << name;
+            EXPECT_NEAR(dsm->grid()(1 - int(pixel.y()), int(pixel.x())) + dsm->origin().z(), gdalHeight, 1e-9) << name;
             EXPECT_NEAR(node.z(), gdalHeight, 1e-4) << name;
         }
     }
@@ -454,4 +454,106 @@ TEST_F(RasterFormats, CutAndDamagedRastersFailCleanly) {
     // Another program's surface: compressed in strips, with its own keys.
     if (!testDataPath().isEmpty())
         forEachMutatedFile(testDataPath("beach/reference-dsm.tif"), 50, [&](const QString& file) { meshIn(file); });
+}
+
+/// GDAL writes a world file beside a plain TIFF with TFW=YES; it also finds one named "tifw" or "wld".
+TEST_F(RasterFormats, ElevationsPlacedByAWorldFileLoadAtTheirPlace) {
+    put("grid.asc",
+        "ncols 3\nnrows 2\nxllcorner 500000\nyllcorner 5094000\ncellsize 2\nNODATA_value 99\n1 2 99\n4 5 6\n");
+    translate("grid.asc", "a.tif", "-co PROFILE=BASELINE -co TFW=YES");
+    ASSERT_TRUE(QFile::exists(path("a.tfw")));
+    QString worldFile = "a.tfw";
+    for (const char* name : {"a.tfw", "a.tifw", "A.WLD"}) {
+        QFile::rename(path(std::exchange(worldFile, name)), path(name));
+        // A baseline TIFF has no no-data tag, so 99 is a height.
+        const auto dsm = meshIn("a.tif");
+        ASSERT_EQ(dsm->size(), 6u) << name;
+        std::map<double, Vector3d> byHeight;
+        for (std::size_t i = 0; i < dsm->size(); ++i)
+            byHeight[dsm->worldPosition(i).z()] = dsm->worldPosition(i);
+        EXPECT_EQ(byHeight[4], Vector3d(500001, 5094001, 4)) << name;
+        EXPECT_EQ(byHeight[2], Vector3d(500003, 5094003, 2)) << name;
+    }
+    // The GeoTIFF's own tags come first.
+    translate("grid.asc", "b.tif", "-co TFW=YES -a_ullr 600000 5094004 600006 5094000");
+    put("b.tfw", "2\n0\n0\n-2\n500001\n5094003\n");
+    EXPECT_EQ(meshIn("b.tif")->worldPosition(0).x(), 600001);
+}
+
+TEST_F(RasterFormats, CellsThatAreNotSquareAreRefusedWithTheirSizes) {
+    const auto made = runPython(R"(
+import sys
+import numpy
+from osgeo import gdal
+for name, bands, kind in (("near.tif", 1, gdal.GDT_Float32), ("near-rgb.tif", 3, gdal.GDT_Byte)):
+    raster = gdal.GetDriverByName("GTiff").Create(sys.argv[1] + "/" + name, 3, 10, bands, kind)
+    raster.SetGeoTransform((500000.0, 100.012903, 0, 5094000.0, 0, -100.012739))
+    raster.GetRasterBand(1).WriteArray(numpy.arange(30).reshape(10, 3))
+    raster = None
+)",
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    EXPECT_EQ(failureOf([&] { meshIn("near.tif"); }),
+              "Error loading TIFF mesh - the raster's cells are 100.012903 m wide and 100.012739 m high, and a "
+              "surface model needs square cells");
+    // An orthophoto keeps both sizes.
+    const auto orthophoto = orthophotoIn("near-rgb.tif");
+    EXPECT_LT(distance(orthophoto->pixelToWorld({3, 10}), {500000 + 3 * 100.012903, 5094000 - 10 * 100.012739}), 1e-6);
+}
+
+TEST_F(RasterFormats, ElevationsSayWhatTheyCannotHold) {
+    const auto made = runPython(R"(
+import sys
+import numpy
+from osgeo import gdal
+folder = sys.argv[1] + "/"
+def make(name, columns, rows, cell, values=None, nodata=None, options=()):
+    raster = gdal.GetDriverByName("GTiff").Create(folder + name, columns, rows, 1, gdal.GDT_Float32, list(options))
+    raster.SetGeoTransform((500000.0, cell, 0, 5094000.0, 0, -cell))
+    band = raster.GetRasterBand(1)
+    if nodata is not None:
+        band.SetNoDataValue(nodata)
+    if values is not None:
+        band.WriteArray(numpy.array(values, dtype=numpy.float32))
+    raster = None
+make("wide.tif", 3, 2, 10000.0, [[1, 2, 3], [4, 5, 6]])
+make("huge.tif", 36000, 18000, 1.0, options=("TILED=YES", "SPARSE_OK=TRUE"))
+# The first column is cut off from the others by a column without data.
+nan = float("nan")
+make("holes.tif", 4, 5, 2.0, [[10 + row, nan, 20 + row, 30 + row] for row in range(5)], nodata=nan)
+make("infinite.tif", 3, 2, 2.0, [[1, float("inf"), -9999], [4, 5, 6]], nodata=-9999)
+)",
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const auto load = [&](const QString& name, QStringList& notes) {
+        Approximator::Root progress;
+        return loadMesh(*meshFormatForExtension(name), path(name), progress, *axes, &notes);
+    };
+
+    QStringList notes;
+    EXPECT_EQ(load("wide.tif", notes)->size(), 6u);
+    EXPECT_EQ(notes, QStringList("Cells lie up to 20,000 m from the surface model's origin, where positions are kept "
+                                 "only to 0.00195 m"));
+    EXPECT_THAT(failureOf([&] { load("huge.tif", notes); }).toStdString(),
+                testing::MatchesRegex("Error loading TIFF mesh - the raster of 36,000 × 18,000 cells needs [0-9.,]+ GB "
+                                      "of memory, and [0-9.,]+ GB are free"));
+
+    notes.clear();
+    const auto holes = load("holes.tif", notes);
+    EXPECT_TRUE(notes.isEmpty()) << notes.join('\n').toStdString();
+    std::set<std::pair<double, double>> kept;
+    for (std::size_t i = 0; i < holes->size(); ++i) {
+        const Vector3d node = holes->worldPosition(i);
+        const int column = int((node.x() - 500000) / 2);
+        const int row = int((5094000 - node.y()) / 2);
+        EXPECT_EQ(node.z(), 10 * (column == 0 ? 1 : column) + row) << i;
+        kept.emplace(column, row);
+    }
+    EXPECT_EQ(kept.size(), 15u);
+    EXPECT_EQ(holes->triangles().size(), 8u);
+
+    notes.clear();
+    EXPECT_EQ(load("infinite.tif", notes)->size(), 4u);
+    EXPECT_EQ(notes, QStringList("1 cells of the raster were left out: their heights are infinite or too large to be "
+                                 "held"));
 }

@@ -69,6 +69,18 @@ TEST_F(Photographs, UndistortedCopiesNeverReplaceOrLeave) {
     EXPECT_EQ(support::fileBytes(m_project->imageSet()->imagePath(0)), original);
 }
 
+TEST_F(Photographs, AnUndistortedCopyReplacesALinkInItsFolderAndLeavesWhatItPointsAt) {
+    const QString name = QFileInfo(m_project->imageSet()->imagePath(0)).fileName();
+    const QString target = m_folder.filePath("elsewhere.jpg");
+    support::writeBytes(target, "the user's");
+    QDir(m_folder.path()).mkpath("copies");
+    ASSERT_TRUE(QFile::link(target, m_folder.filePath("copies/" + name)));
+    run("project.exportUndistortedImages('../copies')");
+    EXPECT_FALSE(QFileInfo(m_folder.filePath("copies/" + name)).isSymLink());
+    EXPECT_TRUE(support::fileBytes(m_folder.filePath("copies/" + name)).startsWith("\xff\xd8"));
+    EXPECT_EQ(support::fileBytes(target), "the user's");
+}
+
 TEST_F(Photographs, AScenePlacedByAPoorGpsIsWarnedOfOnTheOutput) {
     run("project.bundleAdjustment({pairSelection: PairSelection.All})");
     // A GPS whose heights climb along the flight: the cameras' plane is tilted by 40 degrees.

@@ -48,7 +48,7 @@ TEST_F(Exports, TheObservationReaderTakesOnlyLinesThatFit) {
 TEST_F(Exports, TheObservationReaderSaysWhichLinesItSkippedAndWhy) {
     using Reason = SkippedObservationLine::Reason;
     scene().ground_control_points_prior = {{0, {.name = "A"}}};
-    support::writeBytes(path, "A;IMG.0;1;1;1\nA;IMG_9999;1;1;1\nA;IMG.1.JPG;1;1;1\nB;IMG.0;1;1;1\nA;IMG.0;1,5;1;1\n"
+    support::writeBytes(path, "A;IMG.0;1;1;1\nA;IMG_9999;1;1;1\nA;IMG.1.TIF;1;1;1\nB;IMG.0;1;1;1\nA;IMG.0;1,5;1;1\n"
                               "A;IMG.0;1;1\n");
     std::vector<SkippedObservationLine> skipped;
     ASSERT_TRUE(readGcpObservations(scene(), path, &skipped));
@@ -60,7 +60,7 @@ TEST_F(Exports, TheObservationReaderSaysWhichLinesItSkippedAndWhy) {
     };
     EXPECT_THAT(reasons(),
                 ElementsAre(std::tuple(2, Reason::UnknownImage, "IMG_9999"),
-                            std::tuple(3, Reason::UnknownImage, "IMG.1.JPG"), std::tuple(4, Reason::UnknownGcp, "B"),
+                            std::tuple(3, Reason::UnknownImage, "IMG.1.TIF"), std::tuple(4, Reason::UnknownGcp, "B"),
                             std::tuple(5, Reason::BadNumber, ""), std::tuple(6, Reason::FieldCount, "")));
 
     // A file without a usable line changes nothing, and says why.
@@ -68,6 +68,43 @@ TEST_F(Exports, TheObservationReaderSaysWhichLinesItSkippedAndWhy) {
     EXPECT_FALSE(readGcpObservations(scene(), path, &skipped));
     EXPECT_EQ(skipped.size(), 1u);
     EXPECT_EQ(scene().ground_control_points.size(), 1u);
+}
+
+TEST_F(Exports, ImagesAreNamedWithOrWithoutTheirSuffixInAnyCaseThatIsUnique) {
+    scene().ground_control_points_prior = {{0, {.name = "A"}}, {1, {.name = "B"}}};
+    scene().views[1].image_path = "photos/IMG_0037.jpg";
+    scene().views[2].image_path = "photos/img_0037.JPG";
+    scene().views[3].image_path = "photos/DSC_0001.JPG";
+    support::writeBytes(path, "A;IMG_0037.jpg;1;1;1\nA;img_0037.JPG;2;2;1\nA;dsc_0001.jpg;3;3;1\nA;Img_0037;4;4;1\n"
+                              "B;DSC_0001;50;50;1\n");
+    std::vector<SkippedObservationLine> skipped;
+    ASSERT_TRUE(readGcpObservations(scene(), path, &skipped));
+    const auto& marks = scene().ground_control_points.at(0).observations;
+    EXPECT_EQ(marks.at(1).position.x(), 1) << "as written, with its suffix";
+    EXPECT_EQ(marks.at(2).position.x(), 2);
+    EXPECT_EQ(marks.at(3).position.x(), 3) << "in another case, where that is the one image";
+    ASSERT_FALSE(skipped.empty());
+    EXPECT_EQ(skipped.front().line, 4) << "two images have that name but for the case";
+    EXPECT_EQ(skipped.front().reason, SkippedObservationLine::Reason::UnknownImage);
+    EXPECT_FALSE(skipped.front().isUsed());
+}
+
+TEST_F(Exports, MarksOfTwoGcpsAtOnePlaceAreKeptAndNamed) {
+    using Reason = SkippedObservationLine::Reason;
+    scene().ground_control_points_prior = {{0, {.name = "A"}}, {1, {.name = "B"}}};
+    support::writeBytes(path, "A;IMG.0;100;100;1\nB;IMG.0;101.1;100;1\nB;IMG.1;7;7;1\nB;IMG.1;8;8;1\n");
+    std::vector<SkippedObservationLine> named;
+    ASSERT_TRUE(readGcpObservations(scene(), path, &named));
+    EXPECT_EQ(scene().ground_control_points.at(0).observations.size(), 1u);
+    EXPECT_EQ(scene().ground_control_points.at(1).observations.at(0).position.x(), 101.1);
+    EXPECT_EQ(scene().ground_control_points.at(1).observations.at(1).position.x(), 8) << "the later line";
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_EQ(std::tuple(named[0].line, named[0].reason, named[0].otherLine), std::tuple(4, Reason::Repeated, 3));
+    EXPECT_EQ(std::tuple(named[1].line, named[1].reason, named[1].name, named[1].otherName, named[1].otherLine),
+              std::tuple(2, Reason::CloseToOtherMark, QString("B"), QString("A"), 1));
+    EXPECT_NEAR(named[1].pixels, 1.1, 1e-9);
+    EXPECT_EQ(named[1].image, "IMG.0");
+    EXPECT_TRUE(named[0].isUsed() && named[1].isUsed());
 }
 
 TEST_F(Exports, ObservationsSurviveARoundTripAWrongFileAndAFullDisk) {

@@ -137,6 +137,82 @@ TEST_F(Georeferencing, ARefusalNamesTheGcpsThatContradictMostWithTheirResiduals)
     EXPECT_THAT(text.toStdString(), HasSubstr("P5 ("));
 }
 
+/// Ten GCPs surveyed as a hand-held receiver does, from 0.1 m to 4 m off, and two validation points surveyed well.
+class HandHeldGcps : public testing::Test {
+protected:
+    HandHeldGcps() {
+        std::vector<Vector3d> truth;
+        for (std::size_t id = 0; id < kLengths.size(); ++id)
+            truth.push_back(block.gcps[id].position);
+        errors = support::handHeldErrors(truth, kLengths);
+        errors.resize(block.gcps.size(), Vector3d::Zero());
+        for (std::size_t id = 0; id < block.gcps.size(); ++id)
+            block.gcps[id].position += errors[id];
+        block.gcps[10].control = block.gcps[11].control = true;
+    }
+
+    static inline const std::vector<double> kLengths{0.1, 1.2, 3.1, 2.2, 0.3, 4.0, 1.8, 2.6, 0.7, 1.5};
+    std::vector<Vector3d> errors;
+
+    const support::CapturedConsole console;
+    support::GcpBlock block{12, {.points = 1500, .relief = 5}, Vector3d::Zero()};
+};
+
+TEST_F(HandHeldGcps, AreMetByTheirMisfitWithoutTearingTheBlockAndTheWorstAreNamed) {
+    const auto job = block.startJob(12);
+    ASSERT_TRUE(job->adjust()) << job->adjustmentError().toStdString();
+    const double drawn = job->drawnAccuracy();
+    EXPECT_GT(drawn, 1);
+    EXPECT_LT(drawn, 4);
+    std::map<QString, double> residuals;
+    for (const auto& [gcpId, residual] : job->residuals()) {
+        residuals[block.gcps[gcpId].name] = residual.norm();
+        EXPECT_LT((residual - errors[gcpId]).norm(), 0.5) << gcpId;
+        EXPECT_EQ(job->accuracies().at(gcpId), drawn);
+    }
+    EXPECT_EQ(residuals.size(), 12u) << "validation points too";
+    for (const auto& [gcpId, residual] : job->residuals())
+        RecordProperty(block.gcps[gcpId].name.toStdString(), QString("error %1 residual %2")
+                                                                 .arg(errors[gcpId].norm(), 0, 'f', 3)
+                                                                 .arg(residual.norm(), 0, 'f', 3)
+                                                                 .toStdString());
+
+    const QString warnings = job->adjustmentWarnings().join('\n');
+    EXPECT_THAT(warnings.toStdString(), HasSubstr("P5 ("));
+    EXPECT_THAT(warnings.toStdString(), testing::Not(HasSubstr("P0 ("))) << "10 cm off";
+    EXPECT_THAT(warnings.toStdString(), testing::Not(HasSubstr("Validation points")));
+    EXPECT_THAT(warnings.toStdString(), testing::Not(HasSubstr("focal length")));
+}
+
+TEST_F(HandHeldGcps, TakeTheirOwnAccuracyWhereTheListGivesOne) {
+    block.gcps[5].accuracy = 10;
+    block.gcps[0].accuracy = 0.05;
+    const auto job = block.startJob(12);
+    ASSERT_TRUE(job->adjust());
+    EXPECT_EQ(job->accuracies().at(5), 10);
+    EXPECT_EQ(job->accuracies().at(0), 0.05);
+    EXPECT_EQ(job->accuracies().at(1), job->drawnAccuracy());
+    const std::string warnings = job->adjustmentWarnings().join('\n').toStdString();
+    EXPECT_THAT(warnings, testing::Not(HasSubstr("P5 (")));
+    EXPECT_THAT(warnings, HasSubstr("P2 ("));
+}
+
+TEST_F(HandHeldGcps, TwoSwappedNamesAreRefusedNamingBoth) {
+    // P1 and P9 lie about 30 m apart.
+    std::swap(block.gcps[1].name, block.gcps[9].name);
+    std::swap(block.marks[1], block.marks[9]);
+    const double apart = (block.gcps[1].position - block.gcps[9].position).norm();
+    RecordProperty("apart", std::to_string(apart));
+    EXPECT_GT(apart, 20);
+    const auto job = block.startJob(12);
+    EXPECT_FALSE(job->adjust());
+    const std::string error = job->adjustmentError().toStdString();
+    EXPECT_THAT(error, HasSubstr("standing far out"));
+    EXPECT_THAT(error, HasSubstr("P1 ("));
+    EXPECT_THAT(error, HasSubstr("P9 ("));
+    EXPECT_EQ(job->namedContradictions(), 2u) << error;
+}
+
 TEST_F(Georeferencing, ResidualsAreSummedByKindOfPoint) {
     GcpPriors priors{{0, {.position = {3, 4, 1}}},
                      {1, {.position = {0, 0, -1}}},

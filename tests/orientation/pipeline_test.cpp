@@ -132,7 +132,12 @@ TEST_F(Orientation, LeavesOutUnreadableAndDisabledPhotographsAndTriangulatesGcps
     }
     options.maxThreads = 0;
     options.orientateWithTelemetry = Telemetry::Always;
-    orient();
+    Approximator::Root progress;
+    QString status;
+    QObject::connect(&progress, &Approximator::Base::statusChanged, [&](bool, const QString& text) { status = text; });
+    BundleAdjustment(images).run(options, progress);
+    EXPECT_EQ(status, "Bundle adjustment finished: 6 of 7 photographs oriented. Not oriented: 0.jpg");
+    EXPECT_EQ(unorientedPhotographs(*images), QStringList{"0.jpg"});
     EXPECT_EQ(bundle().orientedViewCount(), 6u);
     EXPECT_FALSE(bundle().isViewOriented(viewId(0)));
     EXPECT_FALSE(bundle().isViewOriented(viewId(7)));
@@ -155,7 +160,37 @@ TEST_F(Orientation, SaysWhyItCannotStart) {
 
     ASSERT_TRUE(orientationFolder(*images).removeRecursively());
     support::writeBytes(orientationFolder(*images).path(), "in the way");
-    expectFailure("Failed cleaning working folder");
+    expectFailure("stands where Tollvik keeps its working files");
+}
+
+TEST_F(Orientation, ChangesNothingOutsideItsOwnFoldersThroughLinksOrAProjectThatPointsAway) {
+    const QTemporaryDir outside;
+    QDir(outside.path()).mkpath("Qvproject/temp/bundle/features");
+    support::writeBytes(outside.filePath("Qvproject/temp/bundle/features/notes.txt"), "another program's");
+    support::writeBytes(outside.filePath("passwd"), "root:x:0:0");
+    const auto before = support::folderListing(outside.path());
+
+    QDir(images->baseDirectory()).mkpath("Qvproject/temp");
+    ASSERT_TRUE(QFile::link(outside.filePath("Qvproject/temp/bundle"), orientationFolder(*images).path()));
+    options.maxThreads = 0;
+    orient();
+    EXPECT_EQ(bundle().orientedViewCount(), 8u);
+    EXPECT_FALSE(QFileInfo(orientationFolder(*images).path()).isSymLink());
+    EXPECT_EQ(support::folderListing(outside.path()), before);
+
+    // A project whose photographs' folder leads elsewhere, with a name that is absolute and one that climbs out to a
+    // photograph of the survey.
+    const QString photographs = images->baseDirectory().path();
+    bundle().views.begin()->second.image_path = outside.filePath("passwd");
+    std::next(bundle().views.begin())->second.image_path =
+        QDir(outside.path()).relativeFilePath(photographs + "/1.jpg");
+    images->setBaseDirectory(outside.path());
+    EXPECT_EQ(images->imagesOutsideFolder().size(), 2u);
+    EXPECT_THAT(images->outsideFolderNote().toStdString(),
+                testing::AllOf(HasSubstr(outside.filePath("passwd").toStdString()),
+                               HasSubstr((photographs + "/1.jpg").toStdString())));
+    expectFailure("No photograph of the project is in its photographs' folder");
+    EXPECT_EQ(support::folderListing(outside.path()), before);
 }
 
 TEST_F(Orientation, AnEngineThatCannotOrientSaysWhy) {

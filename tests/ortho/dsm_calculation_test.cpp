@@ -119,16 +119,16 @@ TEST(DsmCalculation, RefusesAbsurdCellSizesAndStops) {
     // Nine points a thousand kilometres apart want 4 · 10^16 of the smallest cells.
     const auto vast = gridCloud(kOrigin, 1e6, 1e6, [](PointXYZRGBL&) { return true; });
     const struct {
-        float size;
+        double size;
         MorvanePointCloud::Ptr cloud;
         const char* text;
     } cases[] = {
         {0, cloud, "too small"},
         {INFINITY, cloud, "too small"},
-        {1e-4f, cloud, "it must lie between 0.01 and 100"},
-        {1e-40f, cloud, "it must lie between 0.01 and 100"},
+        {1e-4, cloud, "it must lie between 0.01 and 100"},
+        {1e-40, cloud, "it must lie between 0.01 and 100"},
         {101, cloud, "it must lie between 0.01 and 100"},
-        {0.01f, vast, "enough memory"},
+        {0.01, vast, "enough memory"},
     };
     for (const auto& [size, points, text] : cases) {
         const Dsm::Options options{.cellSize = size, .cloud = points};

@@ -107,6 +107,28 @@ TEST_F(TrueOrthophoto, UprightFrameShowsTheFacadeInsideItAcrossRenderingBlocks) 
     EXPECT_EQ(qAlpha(image.pixel(4399, 25)) + qAlpha(image.pixel(4400, 24)), 0);
 }
 
+TEST_F(TrueOrthophoto, AFrameBesideTheSourceIsRefusedAndMakesNoOrthophotoOfNothing) {
+    MorvaneMesh mesh;
+    mesh.setOrigin(site::origin());
+    addPanel(mesh, {0, -1, 0}, {50, 0, 0}, {0, 0, 0.5}, plainImage(qRgb(0, 255, 0)));
+    const auto cloud = siteCloud(0.5, site::origin());
+    TrueOrthophotoCalculation::Frame frame = Eigen::Matrix4d::Identity();
+    frame.topRows<3>() << Eigen::Vector3d(2.5, 0, 0), Eigen::Vector3d(0, 0, 2.5), Eigen::Vector3d(0, 5, 0),
+        site::origin() + Eigen::Vector3d(25, 2000, 0);
+    MeshTrueOrthophotoCalculation onMesh(mesh);
+    PointCloudTrueOrthophotoCalculation onCloud(*cloud);
+    for (TrueOrthophotoCalculation* calculation :
+         std::initializer_list<TrueOrthophotoCalculation*>{&onMesh, &onCloud}) {
+        calculation->setFrame(frame);
+        try {
+            render(*calculation, 0.05);
+            ADD_FAILURE() << "an orthophoto of empty space";
+        } catch (const tr_exception& error) {
+            EXPECT_STREQ(error.key(), "error_no_data_in_frame");
+        }
+    }
+}
+
 TEST_F(TrueOrthophoto, CloudShowsItsMarksForAnyOriginAndLeavesOutHiddenClasses) {
     for (const Eigen::Vector3d& shift : {Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0.037, -0.061, 3)}) {
         const auto cloud = siteCloud(0.071, site::origin() + shift);

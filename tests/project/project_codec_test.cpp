@@ -93,6 +93,12 @@ TEST_F(ProjectCodec, EveryValueOfEveryKindOfObjectSurvivesLoadAndSave) {
     EXPECT_TRUE(support::fileBytes(file) == saved);
 }
 
+/// The schema keeps a surface model's cell in single precision.
+TEST_F(ProjectCodec, ACellSizeComesBackAsTheDecimalThatItWasSavedFrom) {
+    const MorvaneProject::Ptr project = loadSample("project['regular_2d_meshes'][0]['grid_cell_size'] = 0.2");
+    EXPECT_EQ(dynamic_cast<const MorvaneMeshCloud&>(*project->meshes().at(0)).cellSize(), 0.2);
+}
+
 TEST_F(ProjectCodec, TheCadDataKeepsItsNameUnlessItIsTheInitialOneOfAnotherLanguage) {
     const MorvaneProject::Ptr english = MorvaneProject::create();
     english->saveAs(file);
@@ -199,7 +205,16 @@ TEST_F(ProjectCodec, AFileSavedBeforeTheContentDigestLoadsAsItDid) {
     ASSERT_TRUE(QFile::copy(support::sourcePath("tests/project/project_without_content_digest.qvx"), file));
     QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     MorvaneProject::load(file)->saveAs(file);
-    EXPECT_EQ(python("found = differences(project, read(file)[1])\nassert not found, '\\n'.join(found)"), "");
+    // Fields added since then take their defaults.
+    const char* newer = R"(
+images = [project['image_set'], project['orthophotos'][0]['subimages'][0]['data']['image_set']]
+for bundle in [images[i // 2]['bundle' if i % 2 == 0 else 'bundle_backup'] for i in range(4)]:
+    for prior in bundle['ground_control_points_prior']['items']:
+        prior['value']['accuracy'] = 0.0
+)";
+    EXPECT_EQ(
+        python(QString(newer) + "found = differences(project, read(file)[1])\nassert not found, '\\n'.join(found)"),
+        "");
 }
 
 TEST_F(ProjectCodec, FramesInTheWrongPlaceAreCorruption) {

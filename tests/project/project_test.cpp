@@ -194,6 +194,27 @@ TEST(ProjectNames, OfMadeObjectsSayTheKindAndAreKeptApart) {
     EXPECT_THAT(each(project.contourLines(), &MorvaneContourLines::name), ElementsAre("site"));
 }
 
+/// Every volume that a calculation makes is "New volume" until the user names it: the list keeps them apart, as it
+/// keeps those that an outline named, and numbers an unnamed one after its place.
+TEST(ProjectNames, OfVolumesAreKeptApartInTheirList) {
+    MorvaneProject project;
+    const auto volume = [](const QString& name) {
+        auto made = std::make_shared<MorvaneVolume>();
+        if (!name.isNull())
+            made->setName(name);
+        return made;
+    };
+    project.addVolumes({volume({}), volume({})});
+    project.addVolume(volume("Pit"));
+    project.addVolume(volume("Pit"));
+    project.addVolume(volume(""));
+    const auto first = project.volumes()[0];
+    project.removeVolumes({first});
+    project.addVolume(first);
+    EXPECT_THAT(each(project.volumes(), &MorvaneVolume::name),
+                ElementsAre("New volume (2)", "Pit", "Pit (2)", "Volume 5", "New volume"));
+}
+
 TEST_F(Project, OnlyOneXrayIsShownAndItForgetsADeletedCloud) {
     for (int i = 0; i < 2; ++i) {
         const auto xray = std::make_shared<MorvaneXray>();

@@ -70,6 +70,18 @@ TEST_F(Extraction, EveryTenthFrameIsWrittenUnderItsName) {
     EXPECT_EQ(QDir(m_output).entryList(QDir::Files | QDir::Hidden).size(), 10);
 }
 
+TEST_F(Extraction, AFrameEqualToTheLastOneKeptIsNotWrittenAgain) {
+    // The camera stood still from frame 10 to 29: the video repeats one picture, as phones and drones record it.
+    support::writeVideo(m_video, 40, [](int index) { return numberedFrame(index < 10 || index >= 30 ? index : 10); });
+    Approximator::Root progress;
+    double done = 0;
+    QObject::connect(&progress, &Approximator::Base::progressChanged, [&](double share) { done = share; });
+    const Frames frames = extract(std::make_shared<NthFrame>(5), progress);
+    EXPECT_THAT(indicesOf(frames), ElementsAre(0, 5, 10, 30, 35));
+    EXPECT_EQ(QDir(m_output).entryList(QDir::Files).size(), 5);
+    EXPECT_DOUBLE_EQ(done, 1);
+}
+
 TEST_F(Extraction, AnyStepOrRateEnds) {
     support::writeVideo(m_video, 8, numberedFrame);
     const std::vector<int> all = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -198,8 +210,9 @@ TEST_F(Extraction, DamagedVideosGiveWhatTheyHoldOrNothing) {
 TEST_F(Extraction, FailedWriteAndStopEndTheRun) {
     support::writeVideo(m_video, 20, numberedFrame);
     QDir().mkpath(m_output + "/čas %2.b-0000010.jpg");
+    const std::string named = (m_output + "/čas %2.b-0000010.jpg could not be written: Is a directory").toStdString();
     EXPECT_THAT([&] { extract(std::make_shared<NthFrame>(5)); },
-                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("Error writing to disk.")));
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(named)));
 
     support::StoppedJob progress;
     EXPECT_THROW(extract(std::make_shared<NthFrame>(7), progress), StopError);

@@ -9,6 +9,7 @@
   <message><source>epsg_database_invalid</source><translation>无法读取程序自带的坐标系数据库：请重新安装程序</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>far_from_project_data</source><translation>%1 距项目其他数据 %2 公里，可能采用了其他坐标系。“%3”会显示对象最多的部分；对象菜单中的“%4”可显示 %1。</translation></message>
   <message><source>report_written</source><translation>报告已写入 %1</translation></message>
   <message><source>generate_report_tip</source><translation>为当前项目生成 PDF 报告。</translation></message>
   <message><source>load_external_images_tip</source><translation>加载外部影像，例如 360 度球形影像</translation></message>

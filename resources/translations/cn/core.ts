@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>中文</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 位于 Tollvik 存放工作文件的位置，但它是一个文件，或指向别处的链接，Tollvik 不会通过它工作。请将其移走后重新运行。</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 中有不是 Tollvik 放入的文件，因此 Tollvik 不会清空它。请移走这些文件或删除该文件夹，然后重新运行。</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>无法清空工作文件夹 %1。</translation></message>
+  <message><source>working_folder_in_use</source><translation>另一个 Tollvik 运行正在 %1 中工作：%3 上的进程 %2（%4），自 %5 起。请等待其完成，或使用照片的副本工作。</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>无法为本次运行占用工作文件夹：%1：%2</translation></message>
+  <message><source>write_failed</source><translation>无法写入 %1：%2</translation></message>
+  <message><source>read_failed</source><translation>无法读取 %1：%2</translation></message>
+  <message><source>disk_full</source><translation>磁盘已满：无法写入 %1。请释放空间后重试。</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1小时%2分%3秒</translation></message>
+  <message><source>duration_minutes</source><translation>%1分%2秒</translation></message>
+  <message><source>duration_seconds</source><translation>%1秒</translation></message>
+</context>
 </TS>

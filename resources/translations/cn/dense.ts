@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>没有支持 CUDA 的显卡</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>显卡资源不足。请升级您的显卡。</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>密集重建时发生未知 CUDA 错误（%1）。</translation></message>
-  <message><source>error_dense_io</source><translation>读写磁盘时出错。磁盘空间可能已满。请释放一些空间后重试。</translation></message>
   <message><source>unknown_error_dense</source><translation>密集重建时发生未知错误</translation></message>
   <message><source>failed_undistorting_images</source><translation>无法读取或写入以下影像：%1</translation></message>
   <message><source>unknown_level</source><translation>重建级别必须为极高、高、中或低</translation></message>

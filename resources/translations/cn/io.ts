@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>文件中的点少于其文件头所记的数目</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS 是封闭格式，既不能读取也不能写入；请将其转换为 LAS 或 LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 文件头中有一行无法理解</translation></message>
+  <message><source>ply_element_line_error</source><translation>第 %1 行（%2 第 %3 个）含有 %4 个值，而文件头声明为 %5 个</translation></message>
+  <message><source>obj_index_error</source><translation>第 %1 行：面角点 %2 引用了文件中不存在的顶点、纹理位置或法线</translation></message>
+  <message><source>obj_no_face_error</source><translation>文件包含顶点但没有面；它可能被截断了</translation></message>
+  <message><source>faces_left_out</source><translation>省略的面：%1 个重复顶点的三角形，%2 个少于三个角点的面</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>平面要素和路线中既无两个端点也无点列表的线，未读取：%1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Shapefile 不能保存文本：%1 个文本未写入</translation></message>
+  <message><source>shapefile_values_cut</source><translation>超过 shapefile 字段 254 字节的名称，已截断：%1</translation></message>
   <message><source>cloud_precision_warning</source><translation>点距点云原点最远 %1 m，在那里位置仅保留到 %2 m：文件中相距更近的点可能合为一点</translation></message>
   <message><source>orthophoto_bands_error</source><translation>正射影像需要 8 位的 RGB 或 RGBA 样本，或一个 8 位或 16 位的灰度波段</translation></message>
   <message><source>elevation_bands_error</source><translation>高程栅格需要一个实数或整数波段</translation></message>
+  <message><source>elevation_cells_error</source><translation>栅格的单元宽 %1 m、高 %2 m，而表面模型需要正方形单元</translation></message>
+  <message><source>elevation_memory_error</source><translation>%1 × %2 个单元的栅格需要 %3 GB 内存，而可用内存为 %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>栅格中有 %1 个单元被略去：其高程为无穷大或过大，无法保存</translation></message>
+  <message><source>elevation_precision_warning</source><translation>单元距表面模型原点最远达 %1 m，在那里位置只能保持到 %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>该栅格没有地理参考：既没有 GeoTIFF 连接点和像素比例，也没有世界文件</translation></message>
   <message><source>raster_rotated_error</source><translation>该栅格是旋转的，或其像素不是正方形</translation></message>
   <message><source>folder_missing_error</source><translation>文件夹不存在</translation></message>

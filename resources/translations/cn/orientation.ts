@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>光束法平差已成功完成</translation></message>
   <message><source>need_more_images</source><translation>重建需要更多影像</translation></message>
   <message><source>no_overlapping_images</source><translation>没有任何两张影像能够匹配。影像必须可读取且相互重叠。</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>清理工作文件夹失败</translation></message>
   <message><source>failed_writing_features</source><translation>无法将特征点写入 %1</translation></message>
   <message><source>sfm_global_failed</source><translation>全局模式无法定位影像：通过匹配连接成一个一致区块的影像太少。请添加重叠更多的影像，或选择增量模式。</translation></message>
   <message><source>sfm_growing_failed</source><translation>全局模式定位的影像无法补全为场景：在足够多影像中可见的点太少。请添加重叠更多的影像，或选择增量模式。</translation></message>
   <message><source>sfm_incremental_failed</source><translation>增量模式无法定向影像：没有适合作为起点的影像对，或将其他影像与之连接的匹配太少。请添加重叠更多的影像。</translation></message>
+  <message><source>photographs_not_oriented</source><translation>光束法平差已完成：%2 张照片中有 %1 张已定向。未定向：%3</translation></message>
 </context>
 <context>
   <name>MorOrientation</name>
@@ -23,5 +23,10 @@
   <message><source>adjusting_to_gcps</source><translation>正在将场景平差到地面控制点</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>与其他点矛盾最大的点（按其与临时拟合的距离）：%1。请将它们设为检查点，或检查其坐标和标记。</translation></message>
+  <message><source>gross_gcps</source><translation>这些点远远偏离其他点（按其与不受它们影响的拟合的距离）：%1。请将它们设为检查点，或检查其坐标和标记。</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>与平差后场景的距离超过其精度的地面控制点：%1。</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>与平差后场景的距离超过其精度的检查点：%1。</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1（%2，精度 %3）</translation></message>
+  <message><source>focal_length_moved</source><translation>焦距从照片标签给出的 %1 px 变为 %2 px（%3 %）。</translation></message>
 </context>
 </TS>

@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>尺寸与其标签所写不符的照片：%1。第一张 %2 为 %3 × %4 像素，而其标签写的是 %5 × %6，如同缩放之后。将使用照片本身的尺寸。</translation></message>
+  <message><source>photographs_outside_folder</source><translation>项目指向其照片文件夹 %2 之外的 %1 张照片。打开时不会读取它们，只在处理时读取：
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>项目的照片都不在其照片文件夹 %1 中，因此不会在那里创建工作文件夹。请先找到照片。</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>新断面</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>来源:</translation></message>
   <message><source>traditional_orthophoto</source><translation>传统正射影像</translation></message>
   <message><source>true_orthophoto</source><translation>真正射影像</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>您输入的分辨率 %1 不适用于此数据源（%2 至 %3），现为 %4。</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>特征点检测级别:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>以下名称被多个点使用：%1。</translation></message>
   <message><source>import_points_read</source><translation>导入可读取的点（%1）？</translation></message>
   <message><source>back_to_importer</source><translation>返回导入器</translation></message>
+  <message><source>column_accuracy</source><translation>精度</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>脱字符 [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>以下点不在文件中，将与其标记（%2 个标记）一起删除：%1。同名的点保留其标记、角色和标靶。</translation></message>
   <message><source>replace_gcps</source><translation>替换</translation></message>
   <message><source>keep_gcps</source><translation>保持现有点不变</translation></message>
+  <message><source>accuracy</source><translation>精度</translation></message>
+  <message><source>accuracy_from_fit</source><translation>由拟合得出</translation></message>
+  <message><source>accuracy_tip</source><translation>测量位置可能的偏差（均方根）。“由拟合得出”根据所有点彼此的吻合程度确定。</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>无法从 %1 读取任何 GCP 像点位置。标记保持不变。</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>下一张影像</translation></message>
   <message><source>previous_image</source><translation>上一张影像</translation></message>
   <message><source>mark_place_taken</source><translation>此照片中该处已标记了 %1，因此不在该处标记 %2。</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>要继续，请标记至少三个不在一条直线上的地面控制点，每个点标记在两张照片中。</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>平差未完成。项目保持不变。</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>每个误差等于地面控制点的测量位置减去照片所测的位置。</translation></message>
   <message><source>rms_gcps</source><translation>地面控制点的均方根（%1）：平面 %2，高程 %3，总计 %4</translation></message>
   <message><source>rms_validation</source><translation>检查点的均方根（%1）：平面 %2，高程 %3，总计 %4</translation></message>
+  <message><source>accuracy</source><translation>精度</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>正在检测标靶</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>启用</translation></message>
   <message><source>set_unactive_button</source><translation>停用</translation></message>
   <message><source>zoom</source><translation>缩放</translation></message>
+  <message><source>detection_not_done</source><translation>标靶搜索未完成：请返回上一页，再进入本页。</translation></message>
+  <message><source>too_few_active_gcps</source><translation>要继续，至少需要三个不在一条直线上的地面控制点，且每个点在两张照片中有有效标记。</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>关闭</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>选择文件夹</translation></message>
   <message><source>source_data</source><translation>选择对象:</translation></message>
   <message><source>title</source><translation>手动成对配准</translation></message>
+  <message><source>too_few_pairs</source><translation>配准至少需要 %1 个在两侧同名的点；当前有 %2 个。</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>将变换应用于项目</translation></message>
   <message><source>apply_to_project_description</source><translation>相机位置、稀疏点云、CAD 数据、点云和完整 3D 网格</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>参考对象“%1”保持原位。</translation></message>
+  <message><source>apply_to_project_stays</source><translation>表面模型、正射影像、等高线、体积、剖面和X射线保持原位。</translation></message>
   <message><source>calculate_parameters</source><translation>计算参数</translation></message>
   <message><source>cancel</source><translation>取消</translation></message>
   <message><source>center_of_transformation</source><translation>变换中心:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>文件中的以下行未被使用：</translation></message>
   <message><source>line_field_count</source><translation>第 %1 行：不是以“;”分隔的五个字段</translation></message>
   <message><source>line_unknown_gcp</source><translation>第 %1 行：没有名为 %2 的地面控制点</translation></message>
-  <message><source>line_unknown_image</source><translation>第 %1 行：项目中没有名为 %2 的照片（文件中的名称不含最后的扩展名）</translation></message>
+  <message><source>line_unknown_image</source><translation>第 %1 行：项目中没有名为 %2 的照片，无论带不带扩展名（或有多张照片仅大小写不同）</translation></message>
   <message><source>line_bad_number</source><translation>第 %1 行：像素坐标不是数字</translation></message>
   <message><source>more_lines</source><translation>以及另外 %1 行</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>第 %1 行：在 %6 中，%2 距 %4（第 %5 行）%3 px；其中一个可能标在了另一个的标靶上</translation></message>
+  <message><source>line_repeated</source><translation>第 %1 行：%2 在 %3 中再次被标记，取代第 %4 行</translation></message>
+  <message><source>doubtful_lines</source><translation>以下各行已使用，请检查：</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>表面重建</translation></message>

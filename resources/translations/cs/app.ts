@@ -9,6 +9,7 @@
   <message><source>epsg_database_invalid</source><translation>Databázi souřadnicových systémů dodanou s programem nelze načíst: nainstalujte program znovu</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>far_from_project_data</source><translation>%1 leží %2 km od ostatních dat projektu, možná v jiném souřadnicovém systému. „%3“ zobrazí část s nejvíce objekty; „%4“ v nabídce objektu zobrazí %1.</translation></message>
   <message><source>report_written</source><translation>Zpráva zapsána do %1</translation></message>
   <message><source>generate_report_tip</source><translation>Vytvořit protokol aktuálního projektu ve formátu PDF.</translation></message>
   <message><source>load_external_images_tip</source><translation>Načíst externí snímky, například sférické snímky 360°</translation></message>

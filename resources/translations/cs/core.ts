@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Čeština</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 stojí tam, kde Tollvik uchovává své pracovní soubory, ale je to soubor nebo odkaz na jiné místo, přes který Tollvik nepracuje. Přesuňte jej a spusťte znovu.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 obsahuje soubory, které tam Tollvik neuložil, proto jej Tollvik nevyprázdní. Přesuňte je nebo složku odstraňte a spusťte znovu.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>Pracovní složku %1 se nepodařilo vyprázdnit.</translation></message>
+  <message><source>working_folder_in_use</source><translation>V %1 pracuje jiný běh programu Tollvik: proces %2 na %3 (%4), od %5. Počkejte, až skončí, nebo pracujte s kopií fotografií.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Pracovní složku se pro tento běh nepodařilo zabrat: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>%1 se nepodařilo zapsat: %2</translation></message>
+  <message><source>read_failed</source><translation>%1 se nepodařilo přečíst: %2</translation></message>
+  <message><source>disk_full</source><translation>Disk je plný: %1 se nepodařilo zapsat. Uvolněte místo a zkuste to znovu.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 h %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Žádná grafická karta s podporou CUDA</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Na grafické kartě není dost prostředků. Použijte výkonnější grafickou kartu.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Neznámá chyba CUDA při husté rekonstrukci (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Chyba při zápisu na disk nebo čtení z něj. Pravděpodobně je plný disk. Uvolněte místo a zkuste to znovu.</translation></message>
   <message><source>unknown_error_dense</source><translation>Neznámá chyba při husté rekonstrukci</translation></message>
   <message><source>failed_undistorting_images</source><translation>Tyto snímky nelze přečíst nebo zapsat: %1</translation></message>
   <message><source>unknown_level</source><translation>Úroveň rekonstrukce musí být Extrémní, Vysoká, Střední nebo Nízká</translation></message>

@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>soubor obsahuje méně bodů, než uvádí jeho hlavička</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavřený formát, který nelze číst ani zapisovat; převeďte jej na LAS nebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje řádek, kterému nelze porozumět</translation></message>
+  <message><source>ply_element_line_error</source><translation>řádek %1 (%2 číslo %3) obsahuje %4 hodnot, kde hlavička deklaruje %5</translation></message>
+  <message><source>obj_index_error</source><translation>řádek %1: roh plochy %2 odkazuje na vrchol, texturovou pozici nebo normálu, kterou soubor nemá</translation></message>
+  <message><source>obj_no_face_error</source><translation>soubor obsahuje vrcholy, ale žádnou plochu; mohl být zkrácen</translation></message>
+  <message><source>faces_left_out</source><translation>Vynechané plochy: %1 trojúhelníků opakujících vrchol, %2 ploch s méně než třemi rohy</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Čáry plánových prvků a os, které nemají dva konce ani seznam bodů, nenačteny: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Shapefile neobsahuje texty: %1 textů nezapsáno</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Názvy delší než 254 bajtů pole shapefilu, zkráceny: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Body leží až %1 m od počátku mračna, kde se polohy uchovávají jen na %2 m: body, které v souboru leží blíže u sebe, mohou splynout</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potřebuje vzorky RGB nebo RGBA o 8 bitech, nebo jeden šedý kanál o 8 nebo 16 bitech</translation></message>
   <message><source>elevation_bands_error</source><translation>výškový rastr potřebuje jeden kanál reálných nebo celých čísel</translation></message>
+  <message><source>elevation_cells_error</source><translation>buňky rastru jsou %1 m široké a %2 m vysoké a model povrchu potřebuje čtvercové buňky</translation></message>
+  <message><source>elevation_memory_error</source><translation>rastr o %1 × %2 buňkách potřebuje %3 GB paměti a volných je %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 buněk rastru bylo vynecháno: jejich výšky jsou nekonečné nebo příliš velké na uložení</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Buňky leží až %1 m od počátku modelu povrchu, kde se polohy uchovávají jen na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>rastr není georeferencovaný: nemá vazební bod a měřítko pixelu GeoTIFF ani soubor world</translation></message>
   <message><source>raster_rotated_error</source><translation>rastr je otočený nebo jeho pixely nejsou čtvercové</translation></message>
   <message><source>folder_missing_error</source><translation>složka neexistuje</translation></message>

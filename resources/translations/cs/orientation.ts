@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Vyrovnání svazku úspěšně dokončeno</translation></message>
   <message><source>need_more_images</source><translation>Pro rekonstrukci je potřeba více snímků</translation></message>
   <message><source>no_overlapping_images</source><translation>Nepodařilo se spárovat žádné dva snímky. Snímky musí být čitelné a vzájemně se překrývat.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Vyčištění pracovní složky selhalo</translation></message>
   <message><source>failed_writing_features</source><translation>Zápis význačných bodů do %1 selhal</translation></message>
   <message><source>sfm_global_failed</source><translation>Globální režim nedokázal umístit snímky: příliš málo z nich je spojeno shodami do jednoho souvislého bloku. Přidejte snímky s větším překryvem nebo zvolte inkrementální režim.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Snímky umístěné globálním režimem nebylo možné doplnit na scénu: příliš málo bodů je vidět na dostatku snímků. Přidejte snímky s větším překryvem nebo zvolte inkrementální režim.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Inkrementální režim nedokázal orientovat snímky: žádná dvojice snímků není vhodná jako začátek, nebo k ní ostatní připojuje příliš málo shod. Přidejte snímky s větším překryvem.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Vyrovnání svazku dokončeno: orientováno %1 z %2 fotografií. Neorientované: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Na snímcích je umístěno příliš málo vlícovacích bodů, nebo leží na jedné přímce.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>Vyrovnání scény na vlícovací body</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Nejvíce odporují ostatním tyto body (podle vzdálenosti od předběžného vyrovnání): %1. Udělejte z nich kontrolní body, nebo zkontrolujte jejich souřadnice a značky.</translation></message>
+  <message><source>gross_gcps</source><translation>Tyto body se výrazně vymykají ostatním (podle vzdálenosti od vyrovnání, které neovlivňují): %1. Udělejte z nich kontrolní body, nebo zkontrolujte jejich souřadnice a značky.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Vlícovací body dál od vyrovnané scény, než je jejich přesnost: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Kontrolní body dál od vyrovnané scény, než je jejich přesnost: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, přesnost %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Ohnisková vzdálenost se posunula z %1 px, jak ji uvádějí štítky fotografií, na %2 px (%3 %).</translation></message>
 </context>
 </TS>

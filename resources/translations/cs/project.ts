@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Fotografie, jejichž velikost neodpovídá štítkům: %1. První, %2, má %3 × %4 pixelů, kde štítky uvádějí %5 × %6, jako po změně velikosti. Použije se jejich skutečná velikost.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>Projekt uvádí %1 fotografií mimo svou složku fotografií %2. Při otevření se nečtou, až při zpracování:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Žádná fotografie projektu není v jeho složce fotografií %1, proto se tam pracovní složka nevytvoří. Nejprve fotografie vyhledejte.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nový profil</translation></message>

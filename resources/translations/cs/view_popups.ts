@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Zdroj:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klasické ortofoto</translation></message>
   <message><source>true_orthophoto</source><translation>pravé ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Zadané rozlišení %1 pro tento zdroj nelze použít (%2 až %3); nyní je %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Úroveň detekce význačných bodů:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Tato jména má více než jeden bod: %1.</translation></message>
   <message><source>import_points_read</source><translation>Importovat body, které bylo možné přečíst (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Zpět do importu</translation></message>
+  <message><source>column_accuracy</source><translation>Přesnost</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Stříšky [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Tyto body v souboru nejsou a byly by odstraněny i se značkami (značek: %2): %1. Body stejného jména si ponechají značky, role a terče.</translation></message>
   <message><source>replace_gcps</source><translation>Nahradit</translation></message>
   <message><source>keep_gcps</source><translation>Ponechat body beze změny</translation></message>
+  <message><source>accuracy</source><translation>Přesnost</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Z vyrovnání</translation></message>
+  <message><source>accuracy_tip</source><translation>Jak daleko může být zaměřená poloha mimo, jako střední kvadratická hodnota. „Z vyrovnání“ ji odvodí z toho, jak dobře k sobě všechny body pasují.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Z %1 nelze přečíst žádnou polohu GCP na snímku. Značky zůstávají beze změny.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Další snímek</translation></message>
   <message><source>previous_image</source><translation>Předchozí snímek</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je na tomto místě fotografie již označen, proto tam %2 označen není.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Chcete-li pokračovat, označte aspoň tři vlícovací body, které neleží na jedné přímce, každý na dvou fotografiích.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Vyrovnání neskončilo. Projekt zůstává beze změny.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Každá chyba je zaměřená poloha bodu minus poloha změřená na fotografiích.</translation></message>
   <message><source>rms_gcps</source><translation>RMS vlícovacích bodů (%1): polohově %2, výškově %3, celkem %4</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolních bodů (%1): polohově %2, výškově %3, celkem %4</translation></message>
+  <message><source>accuracy</source><translation>Přesnost</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekce terčů</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Aktivovat</translation></message>
   <message><source>set_unactive_button</source><translation>Deaktivovat</translation></message>
   <message><source>zoom</source><translation>Přiblížení</translation></message>
+  <message><source>detection_not_done</source><translation>Hledání terčů nedoběhlo do konce: vraťte se zpět a přejděte na tuto stránku znovu.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Chcete-li pokračovat, potřebují aspoň tři vlícovací body, které neleží na jedné přímce, aktivní značky na dvou fotografiích.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Zavřít</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Vyberte složku</translation></message>
   <message><source>source_data</source><translation>Vyberte objekt:</translation></message>
   <message><source>title</source><translation>Ruční párová registrace</translation></message>
+  <message><source>too_few_pairs</source><translation>Registrace potřebuje alespoň %1 body se stejným názvem na obou stranách; nyní jich je %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Použít transformaci na projekt</translation></message>
   <message><source>apply_to_project_description</source><translation>polohy kamer, řídké mračno bodů, data CAD, mračna bodů a plné 3D sítě</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenční objekt „%1“ zůstane na místě.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modely povrchu, ortofota, vrstevnice, objemy, profily a rentgeny zůstanou na místě.</translation></message>
   <message><source>calculate_parameters</source><translation>Vypočítat parametry</translation></message>
   <message><source>cancel</source><translation>Zrušit</translation></message>
   <message><source>center_of_transformation</source><translation>Střed transformace:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Tyto řádky souboru nebyly použity:</translation></message>
   <message><source>line_field_count</source><translation>řádek %1: nemá pět polí oddělených „;“</translation></message>
   <message><source>line_unknown_gcp</source><translation>řádek %1: žádný vlícovací bod se nejmenuje %2</translation></message>
-  <message><source>line_unknown_image</source><translation>řádek %1: žádná fotografie projektu se nejmenuje %2 (soubor uvádí jméno bez poslední přípony)</translation></message>
+  <message><source>line_unknown_image</source><translation>řádek %1: žádná fotografie projektu se nejmenuje %2, s příponou ani bez ní (nebo jich je více, liší se jen velikostí písmen)</translation></message>
   <message><source>line_bad_number</source><translation>řádek %1: pixelová souřadnice není číslo</translation></message>
   <message><source>more_lines</source><translation>a dalších %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>řádek %1: %2 leží %3 px od %4 (řádek %5) na %6; jeden z nich může být na terči druhého</translation></message>
+  <message><source>line_repeated</source><translation>řádek %1: %2 je na %3 označen znovu, místo řádku %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Tyto řádky byly použity; zkontrolujte je:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Rekonstrukce povrchu</translation></message>

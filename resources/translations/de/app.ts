@@ -9,6 +9,7 @@
   <message><source>epsg_database_invalid</source><translation>Die mitgelieferte Datenbank der Koordinatensysteme kann nicht gelesen werden: installieren Sie das Programm erneut</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>far_from_project_data</source><translation>%1 liegt %2 km von den übrigen Daten des Projekts entfernt, vielleicht in einem anderen Koordinatensystem. „%3“ zeigt den Teil mit den meisten Objekten; „%4“ im Menü des Objekts zeigt %1.</translation></message>
   <message><source>report_written</source><translation>Bericht geschrieben nach %1</translation></message>
   <message><source>generate_report_tip</source><translation>Einen PDF-Bericht des aktuellen Projekts erstellen.</translation></message>
   <message><source>load_external_images_tip</source><translation>Externe Bilder wie 360-Grad-Kugelbilder laden</translation></message>

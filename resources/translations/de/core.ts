@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Deutsch</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 steht dort, wo Tollvik seine Arbeitsdateien ablegt, ist aber eine Datei oder eine Verknüpfung an einen anderen Ort, über die Tollvik nicht arbeitet. Verschieben Sie es und starten Sie erneut.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 enthält Dateien, die Tollvik nicht dort abgelegt hat, deshalb leert Tollvik den Ordner nicht. Verschieben Sie die Dateien oder entfernen Sie den Ordner und starten Sie erneut.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>Der Arbeitsordner %1 konnte nicht geleert werden.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Ein anderer Lauf von Tollvik arbeitet in %1: Prozess %2 auf %3 (%4), seit %5. Warten Sie, bis er fertig ist, oder arbeiten Sie mit einer Kopie der Fotos.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Der Arbeitsordner konnte für diesen Lauf nicht belegt werden: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>%1 konnte nicht geschrieben werden: %2</translation></message>
+  <message><source>read_failed</source><translation>%1 konnte nicht gelesen werden: %2</translation></message>
+  <message><source>disk_full</source><translation>Der Datenträger ist voll: %1 konnte nicht geschrieben werden. Geben Sie Platz frei und versuchen Sie es erneut.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 Std. %2 Min. %3 Sek.</translation></message>
+  <message><source>duration_minutes</source><translation>%1 Min. %2 Sek.</translation></message>
+  <message><source>duration_seconds</source><translation>%1 Sek.</translation></message>
+</context>
 </TS>

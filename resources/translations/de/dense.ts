@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Keine CUDA-fähige Grafikkarte</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Nicht genug Ressourcen auf der Grafikkarte. Bitte rüsten Sie Ihre Grafikkarte auf.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Unbekannter CUDA-Fehler bei der dichten Rekonstruktion (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Fehler beim Schreiben oder Lesen auf dem Datenträger. Vermutlich ist kein Speicherplatz mehr frei. Geben Sie Platz frei und versuchen Sie es erneut.</translation></message>
   <message><source>unknown_error_dense</source><translation>Unbekannter Fehler bei der dichten Rekonstruktion</translation></message>
   <message><source>failed_undistorting_images</source><translation>Diese Bilder konnten nicht gelesen oder geschrieben werden: %1</translation></message>
   <message><source>unknown_level</source><translation>Die Rekonstruktionsstufe muss Extrem, Hoch, Mittel oder Niedrig sein</translation></message>

@@ -30,10 +30,21 @@
   <message><source>las_points_missing_error</source><translation>die Datei enthält weniger Punkte, als ihr Kopf zählt</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS ist ein geschlossenes Format, das weder gelesen noch geschrieben werden kann; wandeln Sie es in LAS oder LAZ um</translation></message>
   <message><source>ply_header_line_error</source><translation>der PLY-Kopf hat eine Zeile, die nicht verstanden wird</translation></message>
+  <message><source>ply_element_line_error</source><translation>Zeile %1 (%2 Nummer %3) enthält %4 Werte, wo der Kopf %5 angibt</translation></message>
+  <message><source>obj_index_error</source><translation>Zeile %1: die Flächenecke %2 verweist auf einen Eckpunkt, eine Texturposition oder eine Normale, die die Datei nicht enthält</translation></message>
+  <message><source>obj_no_face_error</source><translation>die Datei enthält Eckpunkte, aber keine Fläche; sie wurde womöglich abgeschnitten</translation></message>
+  <message><source>faces_left_out</source><translation>Ausgelassene Flächen: %1 Dreiecke, die einen Eckpunkt wiederholen, %2 Flächen mit weniger als drei Ecken</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Linien von Planelementen und Achsen ohne zwei Enden und ohne Punktliste, nicht gelesen: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Ein Shapefile enthält keine Texte: %1 Texte nicht geschrieben</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Namen, die länger als die 254 Bytes eines Shapefile-Felds sind, gekürzt: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Punkte liegen bis zu %1 m vom Ursprung der Wolke entfernt, wo Positionen nur auf %2 m genau bleiben: Punkte, die in der Datei näher beieinander liegen, können zu einem werden</translation></message>
   <message><source>empty_file_note</source><translation>%1 ist leer: daraus wurde nichts gelesen</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ein Orthofoto braucht RGB- oder RGBA-Werte mit 8 Bit oder einen Graukanal mit 8 oder 16 Bit</translation></message>
   <message><source>elevation_bands_error</source><translation>ein Höhenraster braucht einen Kanal mit reellen oder ganzen Zahlen</translation></message>
+  <message><source>elevation_cells_error</source><translation>die Zellen des Rasters sind %1 m breit und %2 m hoch, und ein Oberflächenmodell braucht quadratische Zellen</translation></message>
+  <message><source>elevation_memory_error</source><translation>das Raster aus %1 × %2 Zellen braucht %3 GB Speicher, und %4 GB sind frei</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 Zellen des Rasters wurden ausgelassen: ihre Höhen sind unendlich oder zu groß, um gehalten zu werden</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Zellen liegen bis zu %1 m vom Ursprung des Oberflächenmodells entfernt, wo Positionen nur auf %2 m genau bleiben</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>das Raster ist nicht georeferenziert: es hat weder GeoTIFF-Passpunkt und Pixelgröße noch ein World-File</translation></message>
   <message><source>raster_rotated_error</source><translation>das Raster ist gedreht, oder seine Pixel sind nicht quadratisch</translation></message>
   <message><source>folder_missing_error</source><translation>der Ordner existiert nicht</translation></message>

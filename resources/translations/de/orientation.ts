@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Bündelblockausgleichung erfolgreich abgeschlossen</translation></message>
   <message><source>need_more_images</source><translation>Für die Rekonstruktion werden mehr Bilder benötigt</translation></message>
   <message><source>no_overlapping_images</source><translation>Es konnten keine zwei Bilder zugeordnet werden. Die Bilder müssen lesbar sein und sich überlappen.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Arbeitsordner konnte nicht bereinigt werden</translation></message>
   <message><source>failed_writing_features</source><translation>Merkmale konnten nicht nach %1 geschrieben werden</translation></message>
   <message><source>sfm_global_failed</source><translation>Der globale Modus konnte die Bilder nicht platzieren: Zu wenige von ihnen sind durch Zuordnungen zu einem stimmigen Block verbunden. Fügen Sie Bilder mit mehr Überlappung hinzu oder wählen Sie den inkrementellen Modus.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Die vom globalen Modus platzierten Bilder konnten nicht zu einer Szene ergänzt werden: Zu wenige Punkte sind in genügend Bildern zu sehen. Fügen Sie Bilder mit mehr Überlappung hinzu oder wählen Sie den inkrementellen Modus.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Der inkrementelle Modus konnte die Bilder nicht orientieren: Kein Bildpaar eignet sich als Anfang, oder zu wenige Zuordnungen verbinden die übrigen damit. Fügen Sie Bilder mit mehr Überlappung hinzu.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Bündelblockausgleichung abgeschlossen: %1 von %2 Fotos orientiert. Nicht orientiert: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Zu wenige Passpunkte sind in den Bildern markiert, oder sie liegen auf einer Linie.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>Die Szene wird an die Passpunkte angeglichen</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Am stärksten widersprechen den anderen, nach ihrem Abstand von einer vorläufigen Einpassung: %1. Machen Sie sie zu Kontrollpunkten oder prüfen Sie ihre Koordinaten und Markierungen.</translation></message>
+  <message><source>gross_gcps</source><translation>Diese weichen weit von den anderen ab, nach ihrem Abstand von einer Einpassung, die sie nicht beeinflussen: %1. Machen Sie sie zu Kontrollpunkten oder prüfen Sie ihre Koordinaten und Markierungen.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Passpunkte, die weiter von der ausgeglichenen Szene entfernt sind als ihre Genauigkeit: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Kontrollpunkte, die weiter von der ausgeglichenen Szene entfernt sind als ihre Genauigkeit: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, Genauigkeit %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Die Brennweite hat sich von %1 px, wie die Tags der Fotos sie angeben, auf %2 px verschoben (%3 %).</translation></message>
 </context>
 </TS>

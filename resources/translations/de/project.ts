@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Fotos, deren Größe nicht der in ihren Tags angegebenen entspricht: %1. Das erste, %2, hat %3 × %4 Pixel, wo seine Tags %5 × %6 angeben, wie nach einer Größenänderung. Ihre eigene Größe wird verwendet.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>Das Projekt nennt %1 Fotos außerhalb seines Fotoordners %2. Sie werden beim Öffnen nicht gelesen, erst bei der Verarbeitung:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Kein Foto des Projekts liegt in seinem Fotoordner %1, daher wird dort kein Arbeitsordner angelegt. Suchen Sie zuerst die Fotos.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Neues Profil</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Quelle:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klassisches Orthofoto</translation></message>
   <message><source>true_orthophoto</source><translation>wahres Orthofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Die eingegebene Auflösung %1 passt nicht zu dieser Quelle (%2 bis %3); sie ist jetzt %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Stufe der Merkmalserkennung:</translation></message>
@@ -437,7 +438,7 @@
   <message><source>Whitespace</source><translation>Leerraum</translation></message>
   <message><source>browse</source><translation>Durchsuchen</translation></message>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
-  <message><source>column_altitude</source><translation>Höhe</translation></message>
+  <message><source>column_altitude</source><translation>Höhe (geogr.)</translation></message>
   <message><source>column_blue</source><translation>Blau</translation></message>
   <message><source>column_easting</source><translation>Rechtswert</translation></message>
   <message><source>column_elevation</source><translation>Höhe</translation></message>
@@ -469,12 +470,12 @@
   <message><source>import_error_external_images</source><translation>Beim Import der externen Bilder ist ein Fehler aufgetreten</translation></message>
   <message><source>import_blocked_no_records</source><translation>Die Datei enthält keine lesbare Zeile.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Geben Sie einer Spalte den Typ Name.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Geben Sie den Koordinaten ihre Spalten: Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Die Spalten mischen Arten von Koordinaten: verwenden Sie nur eine von Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Geben Sie den Koordinaten ihre Spalten: Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe (geogr.).</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Die Spalten mischen Arten von Koordinaten: verwenden Sie nur eine von Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe (geogr.).</translation></message>
   <message><source>import_blocked_opposite_axes</source><translation>Rechtswert und Westwert oder Hochwert und Südwert können nicht zusammen verwendet werden.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Breite und Länge lassen sich nur in ein Koordinatensystem importieren: wählen Sie eines für das Ergebnis.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Breite, Länge und Höhe brauchen für die Datei ein geographisches Koordinatensystem.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Das Koordinatensystem der Datei ist geographisch: geben Sie ihren Spalten die Typen Breite, Länge und Höhe, oder wählen Sie ein projiziertes Koordinatensystem.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Breite, Länge und Höhe (geogr.) brauchen für die Datei ein geographisches Koordinatensystem.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Das Koordinatensystem der Datei ist geographisch: geben Sie ihren Spalten die Typen Breite, Länge und Höhe (geogr.), oder wählen Sie ein projiziertes Koordinatensystem.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Es ist keine Umrechnung vom Koordinatensystem der Datei in das des Projekts bekannt.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Diese Namen tragen mehrere Punkte: %1.</translation></message>
   <message><source>import_points_read</source><translation>Die lesbaren Punkte importieren (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Zurück zum Import</translation></message>
+  <message><source>column_accuracy</source><translation>Genauigkeit</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Zirkumflex [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Diese Punkte fehlen in der Datei und würden mit ihren Markierungen entfernt (Markierungen: %2): %1. Punkte gleichen Namens behalten Markierungen, Rolle und Zielmarke.</translation></message>
   <message><source>replace_gcps</source><translation>Ersetzen</translation></message>
   <message><source>keep_gcps</source><translation>Punkte unverändert lassen</translation></message>
+  <message><source>accuracy</source><translation>Genauigkeit</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Aus der Einpassung</translation></message>
+  <message><source>accuracy_tip</source><translation>Wie weit die vermessene Lage danebenliegen kann, als quadratisches Mittel. „Aus der Einpassung“ leitet sie daraus ab, wie gut alle Punkte zueinander passen.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Aus %1 konnte keine Passpunkt-Bildposition gelesen werden. Die Markierungen bleiben unverändert.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Nächstes Bild</translation></message>
   <message><source>previous_image</source><translation>Vorheriges Bild</translation></message>
   <message><source>mark_place_taken</source><translation>%1 ist in diesem Foto dort schon markiert, daher wird %2 dort nicht markiert.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Um weiterzugehen, markieren Sie mindestens drei Passpunkte, die nicht auf einer Linie liegen, jeden in zwei Fotos.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Die Ausgleichung wurde nicht beendet. Das Projekt bleibt unverändert.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Jeder Fehler ist die vermessene Position des Passpunkts minus die von den Fotos gemessene Position.</translation></message>
   <message><source>rms_gcps</source><translation>RMS der Passpunkte (%1): %2 in der Lage, %3 in der Höhe, %4 insgesamt</translation></message>
   <message><source>rms_validation</source><translation>RMS der Kontrollpunkte (%1): %2 in der Lage, %3 in der Höhe, %4 insgesamt</translation></message>
+  <message><source>accuracy</source><translation>Genauigkeit</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Zielmarken werden erkannt</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Aktivieren</translation></message>
   <message><source>set_unactive_button</source><translation>Deaktivieren</translation></message>
   <message><source>zoom</source><translation>Zoom</translation></message>
+  <message><source>detection_not_done</source><translation>Die Suche nach Zielmarken ist nicht zu Ende gelaufen: gehen Sie zurück und kommen Sie erneut auf diese Seite.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Um weiterzugehen, brauchen mindestens drei Passpunkte, die nicht auf einer Linie liegen, aktive Markierungen in je zwei Fotos.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Schließen</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Ordner wählen</translation></message>
   <message><source>source_data</source><translation>Objekt wählen:</translation></message>
   <message><source>title</source><translation>Manuelle paarweise Registrierung</translation></message>
+  <message><source>too_few_pairs</source><translation>Zum Registrieren sind mindestens %1 Punkte mit gleichem Namen auf beiden Seiten nötig; es sind %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Transformation auf das Projekt anwenden</translation></message>
   <message><source>apply_to_project_description</source><translation>Kamerapositionen, dünne Punktwolke, CAD-Daten, Punktwolken und vollständige 3D-Meshes</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Die Referenz „%1“ bleibt, wo sie ist.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Oberflächenmodelle, Orthofotos, Höhenlinien, Volumen, Profile und Röntgenansichten bleiben, wo sie sind.</translation></message>
   <message><source>calculate_parameters</source><translation>Parameter berechnen</translation></message>
   <message><source>cancel</source><translation>Abbrechen</translation></message>
   <message><source>center_of_transformation</source><translation>Transformationszentrum:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Diese Zeilen der Datei wurden nicht verwendet:</translation></message>
   <message><source>line_field_count</source><translation>Zeile %1: nicht fünf durch „;“ getrennte Felder</translation></message>
   <message><source>line_unknown_gcp</source><translation>Zeile %1: kein Passpunkt heißt %2</translation></message>
-  <message><source>line_unknown_image</source><translation>Zeile %1: kein Foto des Projekts heißt %2 (die Datei nennt den Namen ohne seine letzte Endung)</translation></message>
+  <message><source>line_unknown_image</source><translation>Zeile %1: kein Foto des Projekts heißt %2, mit oder ohne Endung (oder mehrere, bis auf die Groß- und Kleinschreibung)</translation></message>
   <message><source>line_bad_number</source><translation>Zeile %1: eine Pixelkoordinate ist keine Zahl</translation></message>
   <message><source>more_lines</source><translation>und %1 weitere</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>Zeile %1: %2 liegt in %6 %3 px von %4 (Zeile %5) entfernt; einer von beiden sitzt vielleicht auf der Zielmarke des anderen</translation></message>
+  <message><source>line_repeated</source><translation>Zeile %1: %2 ist in %3 noch einmal markiert, an Stelle von Zeile %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Diese Zeilen wurden verwendet; prüfen Sie sie:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Oberflächenrekonstruktion</translation></message>

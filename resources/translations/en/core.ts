@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>English</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 stands where Tollvik keeps its working files, but it is a file, or a link to another place, through which Tollvik does not work. Move it away and run again.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 holds files that Tollvik did not put there, so Tollvik does not empty it. Move them away, or remove the folder, and run again.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>The working folder %1 could not be emptied.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Another run of Tollvik is working in %1: process %2 on %3 (%4), since %5. Wait until it has finished, or work on a copy of the photographs.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>The working folder could not be taken for this run: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>%1 could not be written: %2</translation></message>
+  <message><source>read_failed</source><translation>%1 could not be read: %2</translation></message>
+  <message><source>disk_full</source><translation>The disk is full: %1 could not be written. Free some space and try again.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1h %2m %3s</translation></message>
+  <message><source>duration_minutes</source><translation>%1m %2s</translation></message>
+  <message><source>duration_seconds</source><translation>%1s</translation></message>
+</context>
 </TS>

@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>No grapchics card with CUDA capability</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Not enough resources on graphics card. Please upgrade you graphics card.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Unknown CUDA error at dense reconstruction (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Error writing or reading from disk. You are probably out of disk space. Free some space and try again.</translation></message>
   <message><source>unknown_error_dense</source><translation>Unknown error at dense reconstruction</translation></message>
   <message><source>failed_undistorting_images</source><translation>These images could not be read or written: %1</translation></message>
   <message><source>unknown_level</source><translation>The reconstruction level must be Extreme, High, Medium or Low</translation></message>

@@ -30,10 +30,21 @@
   <message><source>las_points_missing_error</source><translation>the file holds fewer points than its header counts</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is a closed format, which can be neither read nor written; convert it to LAS or LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>the PLY header has a line that is not understood</translation></message>
+  <message><source>ply_element_line_error</source><translation>line %1 (%2 number %3) holds %4 values where the header declares %5</translation></message>
+  <message><source>obj_index_error</source><translation>line %1: the face corner %2 names a vertex, texture position or normal that the file does not have</translation></message>
+  <message><source>obj_no_face_error</source><translation>the file holds vertices but no face; it may have been cut short</translation></message>
+  <message><source>faces_left_out</source><translation>Faces left out: %1 triangles that repeat a vertex, %2 faces of fewer than three corners</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Lines of plan features and alignments with neither two ends nor a list of points, not read: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>A shapefile holds no texts: %1 texts not written</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Names longer than the 254 bytes of a shapefile's field, cut: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Points lie up to %1 m from the cloud's origin, where positions are kept only to %2 m: points that lie closer together in the file may become one</translation></message>
   <message><source>empty_file_note</source><translation>%1 is empty: nothing was read from it</translation></message>
   <message><source>orthophoto_bands_error</source><translation>an orthophoto needs RGB or RGBA samples of 8 bits, or one grey band of 8 or 16 bits</translation></message>
   <message><source>elevation_bands_error</source><translation>an elevation raster needs one band of real or whole numbers</translation></message>
+  <message><source>elevation_cells_error</source><translation>the raster's cells are %1 m wide and %2 m high, and a surface model needs square cells</translation></message>
+  <message><source>elevation_memory_error</source><translation>the raster of %1 × %2 cells needs %3 GB of memory, and %4 GB are free</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 cells of the raster were left out: their heights are infinite or too large to be held</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Cells lie up to %1 m from the surface model's origin, where positions are kept only to %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>the raster is not georeferenced: it has no GeoTIFF tie point and pixel scale, nor a world file</translation></message>
   <message><source>raster_rotated_error</source><translation>the raster is rotated, or its pixels are not square</translation></message>
   <message><source>folder_missing_error</source><translation>the folder does not exist</translation></message>

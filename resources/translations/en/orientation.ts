@@ -7,9 +7,9 @@
   <message><source>running_bundle_adjustment</source><translation>Running bundle adjustment</translation></message>
   <message><source>running_telemetry_orientation</source><translation>Running telemetry orientation</translation></message>
   <message><source>bundle_adjustment_finished_successfully</source><translation>Bundle adjustment finished successfully</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Bundle adjustment finished: %1 of %2 photographs oriented. Not oriented: %3</translation></message>
   <message><source>need_more_images</source><translation>Need more images for reconstruction</translation></message>
   <message><source>no_overlapping_images</source><translation>No two images could be matched. The images must be readable and overlap each other.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Failed cleaning working folder</translation></message>
   <message><source>failed_writing_features</source><translation>Failed writing features to %1</translation></message>
   <message><source>sfm_global_failed</source><translation>The global mode could not place the images: too few of them are linked by matches into one consistent block. Add images that overlap more, or choose the incremental mode.</translation></message>
   <message><source>sfm_growing_failed</source><translation>The images placed by the global mode could not be completed into a scene: too few points are seen in enough of them. Add images that overlap more, or choose the incremental mode.</translation></message>
@@ -23,5 +23,10 @@
   <message><source>adjusting_to_gcps</source><translation>Adjusting the scene to the ground control points</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Those that contradict the others most, by their distance from a provisional fit: %1. Make them validation points, or check their coordinates and marks.</translation></message>
+  <message><source>gross_gcps</source><translation>Those that contradict the others most, standing far out from a fit that they do not pull: %1. Make them validation points, or check their coordinates and marks.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Ground control points farther from the adjusted scene than their accuracy: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Validation points farther from the adjusted scene than their accuracy: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, accuracy %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>The focal length moved from %1 px, as the photographs' tags give it, to %2 px (%3 %).</translation></message>
 </context>
 </TS>

@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Photographs whose size is not what their tags say: %1. The first, %2, has %3 × %4 pixels where its tags say %5 × %6, as after a resize. Their own size is used.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>The project names %1 photographs outside its photographs' folder %2. They are not read on opening, only when you process them:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>No photograph of the project is in its photographs' folder %1, so no working folder is made there. Locate the photographs first.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>New profile</translation></message>

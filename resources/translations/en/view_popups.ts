@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Source:</translation></message>
   <message><source>traditional_orthophoto</source><translation>traditional orthophoto</translation></message>
   <message><source>true_orthophoto</source><translation>true orthophoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>The resolution %1 that you typed does not fit this source (%2 to %3); it is now %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Feature detection level:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>These names are given to more than one point: %1.</translation></message>
   <message><source>import_points_read</source><translation>Import the points that could be read (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Back to the importer</translation></message>
+  <message><source>column_accuracy</source><translation>Accuracy</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Carets [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>These points are not in the file and would be removed with their marks, %2 in all: %1. Points of the same name keep their marks, roles and targets.</translation></message>
   <message><source>replace_gcps</source><translation>Replace</translation></message>
   <message><source>keep_gcps</source><translation>Keep the points as they are</translation></message>
+  <message><source>accuracy</source><translation>Accuracy</translation></message>
+  <message><source>accuracy_from_fit</source><translation>From the fit</translation></message>
+  <message><source>accuracy_tip</source><translation>How far the surveyed position may be off, as a root mean square. "From the fit" draws it from how well all the points fit together.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>No GCP image position could be read from %1. The marks stay as they were.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Next image</translation></message>
   <message><source>previous_image</source><translation>Previous image</translation></message>
   <message><source>mark_place_taken</source><translation>%1 is marked there already in this photograph, so %2 is not marked there.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>To go on, mark at least three ground control points that are not on one line, each in two photographs.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>The adjustment did not end. The project stays as it was.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Each error is the surveyed position of the GCP minus the position that the photographs measure.</translation></message>
   <message><source>rms_gcps</source><translation>RMS of the GCPs (%1): %2 in plan, %3 in height, %4 in all</translation></message>
   <message><source>rms_validation</source><translation>RMS of the validation points (%1): %2 in plan, %3 in height, %4 in all</translation></message>
+  <message><source>accuracy</source><translation>Accuracy</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detecting targets</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Activate</translation></message>
   <message><source>set_unactive_button</source><translation>Deactivate</translation></message>
   <message><source>zoom</source><translation>Zoom</translation></message>
+  <message><source>detection_not_done</source><translation>The targets were not searched for to the end: go back and come to this page again.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>To go on, at least three ground control points that are not on one line need active marks in two photographs each.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Close</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Select directory</translation></message>
   <message><source>source_data</source><translation>Select object:</translation></message>
   <message><source>title</source><translation>Manual pairwise registration</translation></message>
+  <message><source>too_few_pairs</source><translation>Register needs at least %1 points with the same name on both sides; there are %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Apply transformation to project</translation></message>
   <message><source>apply_to_project_description</source><translation>camera positions, sparse point cloud, CAD data, point clouds and full 3D meshes</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>The reference "%1" stays where it is.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Surface models, orthophotos, contours, volumes, profiles and X-rays stay where they are.</translation></message>
   <message><source>calculate_parameters</source><translation>Calculate parameters</translation></message>
   <message><source>cancel</source><translation>Cancel</translation></message>
   <message><source>center_of_transformation</source><translation>Center of transformation:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>These lines of the file were not used:</translation></message>
   <message><source>line_field_count</source><translation>line %1: not five fields separated by ";"</translation></message>
   <message><source>line_unknown_gcp</source><translation>line %1: no ground control point is named %2</translation></message>
-  <message><source>line_unknown_image</source><translation>line %1: no photograph of the project is named %2 (the file gives the name without its last extension)</translation></message>
+  <message><source>line_unknown_image</source><translation>line %1: no photograph of the project is named %2, with or without its extension (or several are, but for the case)</translation></message>
   <message><source>line_bad_number</source><translation>line %1: a pixel coordinate is not a number</translation></message>
   <message><source>more_lines</source><translation>and %1 more</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>line %1: %2 lies %3 px from %4 (line %5) in %6; one of them may be on the other's target</translation></message>
+  <message><source>line_repeated</source><translation>line %1: %2 is marked in %3 again, in place of line %4</translation></message>
+  <message><source>doubtful_lines</source><translation>These lines were used; check them:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Surface Reconstruction</translation></message>

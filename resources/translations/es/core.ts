@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Español</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 está donde Tollvik guarda sus archivos de trabajo, pero es un archivo o un enlace a otro lugar, a través del cual Tollvik no trabaja. Muévalo y ejecute de nuevo.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 contiene archivos que Tollvik no puso allí, por lo que Tollvik no lo vacía. Muévalos o elimine la carpeta, y ejecute de nuevo.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>No se pudo vaciar la carpeta de trabajo %1.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Otra ejecución de Tollvik está trabajando en %1: proceso %2 en %3 (%4), desde %5. Espere a que termine o trabaje con una copia de las fotografías.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>No se pudo tomar la carpeta de trabajo para esta ejecución: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>No se pudo escribir %1: %2</translation></message>
+  <message><source>read_failed</source><translation>No se pudo leer %1: %2</translation></message>
+  <message><source>disk_full</source><translation>El disco está lleno: no se pudo escribir %1. Libere espacio e inténtelo de nuevo.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 h %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

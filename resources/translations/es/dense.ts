@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>No hay ninguna tarjeta gráfica compatible con CUDA</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>No hay recursos suficientes en la tarjeta gráfica. Actualice su tarjeta gráfica.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Error de CUDA desconocido en la reconstrucción densa (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Error al escribir o leer del disco. Probablemente no queda espacio en disco. Libere espacio e inténtelo de nuevo.</translation></message>
   <message><source>unknown_error_dense</source><translation>Error desconocido en la reconstrucción densa</translation></message>
   <message><source>failed_undistorting_images</source><translation>No se pudieron leer o escribir estas imágenes: %1</translation></message>
   <message><source>unknown_level</source><translation>El nivel de reconstrucción debe ser Extremo, Alto, Medio o Bajo</translation></message>

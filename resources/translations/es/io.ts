@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>el archivo contiene menos puntos de los que cuenta su cabecera</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS es un formato cerrado que no se puede leer ni escribir; conviértalo a LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>la cabecera PLY tiene una línea que no se entiende</translation></message>
+  <message><source>ply_element_line_error</source><translation>la línea %1 (%2 número %3) contiene %4 valores donde la cabecera declara %5</translation></message>
+  <message><source>obj_index_error</source><translation>línea %1: la esquina de cara %2 nombra un vértice, una posición de textura o una normal que el archivo no tiene</translation></message>
+  <message><source>obj_no_face_error</source><translation>el archivo contiene vértices pero ninguna cara; puede que esté cortado</translation></message>
+  <message><source>faces_left_out</source><translation>Caras omitidas: %1 triángulos que repiten un vértice, %2 caras de menos de tres esquinas</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Líneas de elementos de plano y alineaciones sin dos extremos ni lista de puntos, no leídas: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Un shapefile no contiene textos: %1 textos no escritos</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Nombres más largos que los 254 bytes de un campo de shapefile, recortados: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Hay puntos hasta a %1 m del origen de la nube, donde las posiciones solo se conservan a %2 m: puntos más cercanos entre sí en el archivo pueden volverse uno</translation></message>
   <message><source>orthophoto_bands_error</source><translation>una ortofoto necesita muestras RGB o RGBA de 8 bits, o una banda gris de 8 o 16 bits</translation></message>
   <message><source>elevation_bands_error</source><translation>un ráster de elevaciones necesita una banda de números reales o enteros</translation></message>
+  <message><source>elevation_cells_error</source><translation>las celdas del ráster miden %1 m de ancho y %2 m de alto, y un modelo de superficie necesita celdas cuadradas</translation></message>
+  <message><source>elevation_memory_error</source><translation>el ráster de %1 × %2 celdas necesita %3 GB de memoria, y hay %4 GB libres</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>se omitieron %1 celdas del ráster: sus alturas son infinitas o demasiado grandes para guardarse</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Hay celdas hasta a %1 m del origen del modelo de superficie, donde las posiciones solo se conservan con %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>el ráster no está georreferenciado: no tiene punto de enlace ni escala de píxel GeoTIFF, ni archivo world</translation></message>
   <message><source>raster_rotated_error</source><translation>el ráster está girado, o sus píxeles no son cuadrados</translation></message>
   <message><source>folder_missing_error</source><translation>la carpeta no existe</translation></message>

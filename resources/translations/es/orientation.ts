@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>El ajuste de haces terminó correctamente</translation></message>
   <message><source>need_more_images</source><translation>Se necesitan más imágenes para la reconstrucción</translation></message>
   <message><source>no_overlapping_images</source><translation>No se pudo emparejar ningún par de imágenes. Las imágenes deben ser legibles y solaparse entre sí.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>No se pudo limpiar la carpeta de trabajo</translation></message>
   <message><source>failed_writing_features</source><translation>No se pudieron escribir los puntos característicos en %1</translation></message>
   <message><source>sfm_global_failed</source><translation>El modo global no pudo situar las imágenes: muy pocas de ellas están unidas por correspondencias en un bloque coherente. Añada imágenes que se solapen más o elija el modo incremental.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Las imágenes situadas por el modo global no se pudieron completar en una escena: muy pocos puntos se ven en suficientes imágenes. Añada imágenes que se solapen más o elija el modo incremental.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>El modo incremental no pudo orientar las imágenes: ningún par de ellas sirve para empezar, o muy pocas correspondencias unen las demás a él. Añada imágenes que se solapen más.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>El ajuste de haces terminó: %1 de %2 fotografías orientadas. Sin orientar: %3</translation></message>
 </context>
 <context>
   <name>MorOrientation</name>
@@ -23,5 +23,10 @@
   <message><source>adjusting_to_gcps</source><translation>Ajustando la escena a los puntos de control</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Los que más contradicen a los demás, por su distancia a un ajuste provisional: %1. Conviértalos en puntos de validación, o compruebe sus coordenadas y marcas.</translation></message>
+  <message><source>gross_gcps</source><translation>Estos se alejan mucho de los demás, por su distancia a un ajuste en el que no influyen: %1. Conviértalos en puntos de validación, o compruebe sus coordenadas y marcas.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Puntos de control terrestre más lejos de la escena ajustada que su precisión: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Puntos de validación más lejos de la escena ajustada que su precisión: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, precisión %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>La distancia focal pasó de %1 px, según las etiquetas de las fotografías, a %2 px (%3 %).</translation></message>
 </context>
 </TS>

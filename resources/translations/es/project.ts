@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Fotografías cuyo tamaño no es el que indican sus etiquetas: %1. La primera, %2, tiene %3 × %4 píxeles donde sus etiquetas indican %5 × %6, como tras un redimensionado. Se usa su propio tamaño.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>El proyecto nombra %1 fotografías fuera de su carpeta de fotografías %2. No se leen al abrir, solo al procesarlas:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Ninguna fotografía del proyecto está en su carpeta de fotografías %1, así que no se crea allí ninguna carpeta de trabajo. Localice primero las fotografías.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nuevo perfil</translation></message>

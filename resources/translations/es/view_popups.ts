@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Origen:</translation></message>
   <message><source>traditional_orthophoto</source><translation>ortofoto tradicional</translation></message>
   <message><source>true_orthophoto</source><translation>ortofoto verdadera</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>La resolución %1 que escribió no es válida para esta fuente (%2 a %3); ahora es %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Nivel de detección de puntos característicos:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Estos nombres se dan a más de un punto: %1.</translation></message>
   <message><source>import_points_read</source><translation>¿Importar los puntos que se pudieron leer (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Volver al importador</translation></message>
+  <message><source>column_accuracy</source><translation>Precisión</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Circunflejos [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Estos puntos no están en el archivo y se quitarían con sus marcas (marcas: %2): %1. Los puntos del mismo nombre conservan sus marcas, funciones y dianas.</translation></message>
   <message><source>replace_gcps</source><translation>Reemplazar</translation></message>
   <message><source>keep_gcps</source><translation>Dejar los puntos como están</translation></message>
+  <message><source>accuracy</source><translation>Precisión</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Del ajuste</translation></message>
+  <message><source>accuracy_tip</source><translation>Cuánto puede desviarse la posición medida, como media cuadrática. «Del ajuste» la obtiene de lo bien que encajan todos los puntos entre sí.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>No se pudo leer ninguna posición de GCP en imagen de %1. Las marcas se quedan como estaban.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Imagen siguiente</translation></message>
   <message><source>previous_image</source><translation>Imagen anterior</translation></message>
   <message><source>mark_place_taken</source><translation>%1 ya está marcado ahí en esta fotografía, así que %2 no se marca ahí.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Para seguir, marque al menos tres puntos de control terrestre que no estén en una línea, cada uno en dos fotografías.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>El ajuste no terminó. El proyecto se queda como estaba.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Cada error es la posición medida en campo del punto menos la posición que miden las fotografías.</translation></message>
   <message><source>rms_gcps</source><translation>RMS de los puntos de control (%1): %2 en planta, %3 en altura, %4 en total</translation></message>
   <message><source>rms_validation</source><translation>RMS de los puntos de validación (%1): %2 en planta, %3 en altura, %4 en total</translation></message>
+  <message><source>accuracy</source><translation>Precisión</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detectando dianas</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Activar</translation></message>
   <message><source>set_unactive_button</source><translation>Desactivar</translation></message>
   <message><source>zoom</source><translation>Zoom</translation></message>
+  <message><source>detection_not_done</source><translation>La búsqueda de dianas no llegó al final: vuelva atrás y venga de nuevo a esta página.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Para seguir, al menos tres puntos de control terrestre que no estén en una línea necesitan marcas activas en dos fotografías cada uno.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Cerrar</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Seleccionar carpeta</translation></message>
   <message><source>source_data</source><translation>Seleccionar objeto:</translation></message>
   <message><source>title</source><translation>Registro manual por pares</translation></message>
+  <message><source>too_few_pairs</source><translation>Para registrar se necesitan al menos %1 puntos con el mismo nombre en ambos lados; hay %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Aplicar la transformación al proyecto</translation></message>
   <message><source>apply_to_project_description</source><translation>posiciones de cámara, nube de puntos dispersa, datos CAD, nubes de puntos y mallas 3D completas</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>La referencia «%1» se queda donde está.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Los modelos de superficie, ortofotos, curvas de nivel, volúmenes, perfiles y rayos X se quedan donde están.</translation></message>
   <message><source>calculate_parameters</source><translation>Calcular parámetros</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>center_of_transformation</source><translation>Centro de la transformación:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Estas líneas del archivo no se usaron:</translation></message>
   <message><source>line_field_count</source><translation>línea %1: no son cinco campos separados por «;»</translation></message>
   <message><source>line_unknown_gcp</source><translation>línea %1: ningún punto de control terrestre se llama %2</translation></message>
-  <message><source>line_unknown_image</source><translation>línea %1: ninguna fotografía del proyecto se llama %2 (el archivo da el nombre sin su última extensión)</translation></message>
+  <message><source>line_unknown_image</source><translation>línea %1: ninguna fotografía del proyecto se llama %2, con o sin su extensión (o varias, salvo mayúsculas y minúsculas)</translation></message>
   <message><source>line_bad_number</source><translation>línea %1: una coordenada de píxel no es un número</translation></message>
   <message><source>more_lines</source><translation>y %1 más</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>línea %1: %2 está a %3 px de %4 (línea %5) en %6; uno de ellos puede estar sobre la diana del otro</translation></message>
+  <message><source>line_repeated</source><translation>línea %1: %2 se marca de nuevo en %3, en lugar de la línea %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Estas líneas se usaron; revíselas:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Reconstrucción de superficie</translation></message>

@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Français</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 se trouve là où Tollvik range ses fichiers de travail, mais c’est un fichier, ou un lien vers un autre endroit, à travers lequel Tollvik ne travaille pas. Déplacez-le et relancez.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 contient des fichiers que Tollvik n’y a pas mis, Tollvik ne le vide donc pas. Déplacez-les, ou supprimez le dossier, et relancez.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>Le dossier de travail %1 n’a pas pu être vidé.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Une autre exécution de Tollvik travaille dans %1 : processus %2 sur %3 (%4), depuis %5. Attendez qu’elle se termine, ou travaillez sur une copie des photographies.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Le dossier de travail n’a pas pu être pris pour cette exécution : %1 : %2</translation></message>
+  <message><source>write_failed</source><translation>%1 n’a pas pu être écrit : %2</translation></message>
+  <message><source>read_failed</source><translation>%1 n’a pas pu être lu : %2</translation></message>
+  <message><source>disk_full</source><translation>Le disque est plein : %1 n’a pas pu être écrit. Libérez de l’espace et réessayez.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 h %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

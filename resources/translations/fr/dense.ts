@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Aucune carte graphique compatible CUDA</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Ressources insuffisantes sur la carte graphique. Utilisez une carte graphique plus puissante.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Erreur CUDA inconnue pendant la reconstruction dense (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Erreur de lecture ou d'écriture sur le disque. L'espace disque est probablement épuisé. Libérez de l'espace et réessayez.</translation></message>
   <message><source>unknown_error_dense</source><translation>Erreur inconnue pendant la reconstruction dense</translation></message>
   <message><source>failed_undistorting_images</source><translation>Ces images n'ont pas pu être lues ou écrites : %1</translation></message>
   <message><source>unknown_level</source><translation>Le niveau de reconstruction doit être Extrême, Élevé, Moyen ou Faible</translation></message>

@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>le fichier contient moins de points que n'en compte son en-tête</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS est un format fermé, qui ne peut être ni lu ni écrit ; convertissez-le en LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'en-tête PLY contient une ligne incomprise</translation></message>
+  <message><source>ply_element_line_error</source><translation>la ligne %1 (%2 numéro %3) contient %4 valeurs là où l'en-tête en déclare %5</translation></message>
+  <message><source>obj_index_error</source><translation>ligne %1 : le coin de face %2 désigne un sommet, une position de texture ou une normale que le fichier n'a pas</translation></message>
+  <message><source>obj_no_face_error</source><translation>le fichier contient des sommets mais aucune face ; il a peut-être été tronqué</translation></message>
+  <message><source>faces_left_out</source><translation>Faces omises : %1 triangles qui répètent un sommet, %2 faces de moins de trois coins</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Lignes d'éléments de plan et d'axes sans deux extrémités ni liste de points, non lues : %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Un shapefile ne contient pas de textes : %1 textes non écrits</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Noms plus longs que les 254 octets d'un champ de shapefile, tronqués : %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Des points sont jusqu'à %1 m de l'origine du nuage, où les positions ne sont gardées qu'à %2 m près : des points plus proches dans le fichier peuvent n'en faire qu'un</translation></message>
   <message><source>orthophoto_bands_error</source><translation>une orthophoto nécessite des échantillons RVB ou RVBA sur 8 bits, ou une bande de gris sur 8 ou 16 bits</translation></message>
   <message><source>elevation_bands_error</source><translation>un raster d'altitudes nécessite une bande de nombres réels ou entiers</translation></message>
+  <message><source>elevation_cells_error</source><translation>les cellules du raster mesurent %1 m de large et %2 m de haut, et un modèle de surface demande des cellules carrées</translation></message>
+  <message><source>elevation_memory_error</source><translation>le raster de %1 × %2 cellules demande %3 Go de mémoire, et %4 Go sont libres</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 cellules du raster ont été omises : leurs hauteurs sont infinies ou trop grandes pour être conservées</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Des cellules se trouvent jusqu'à %1 m de l'origine du modèle de surface, où les positions ne sont gardées qu'à %2 m près</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>le raster n'est pas géoréférencé : il n'a ni point d'attache et échelle de pixel GeoTIFF, ni fichier world</translation></message>
   <message><source>raster_rotated_error</source><translation>le raster est tourné, ou ses pixels ne sont pas carrés</translation></message>
   <message><source>folder_missing_error</source><translation>le dossier n'existe pas</translation></message>

@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Aérotriangulation terminée avec succès</translation></message>
   <message><source>need_more_images</source><translation>La reconstruction nécessite plus d'images</translation></message>
   <message><source>no_overlapping_images</source><translation>Aucune paire d'images n'a pu être appariée. Les images doivent être lisibles et se recouvrir.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Impossible de nettoyer le dossier de travail</translation></message>
   <message><source>failed_writing_features</source><translation>Impossible d'écrire les points caractéristiques dans %1</translation></message>
   <message><source>sfm_global_failed</source><translation>Le mode global n'a pas pu placer les images : trop peu d'entre elles sont reliées par des appariements en un bloc cohérent. Ajoutez des images qui se recouvrent davantage, ou choisissez le mode incrémental.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Les images placées par le mode global n'ont pas pu être complétées en une scène : trop peu de points sont vus dans assez d'images. Ajoutez des images qui se recouvrent davantage, ou choisissez le mode incrémental.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Le mode incrémental n'a pas pu orienter les images : aucune paire d'images ne permet de commencer, ou trop peu d'appariements y relient les autres. Ajoutez des images qui se recouvrent davantage.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Aérotriangulation terminée : %1 photographies orientées sur %2. Non orientées : %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Trop peu de points d'appui sont pointés dans les images, ou ils sont alignés.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>Ajustement de la scène aux points d'appui</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Ceux qui contredisent le plus les autres, par leur écart à un ajustement provisoire : %1. Faites-en des points de contrôle, ou vérifiez leurs coordonnées et leurs pointés.</translation></message>
+  <message><source>gross_gcps</source><translation>Ceux-ci s'écartent nettement des autres, par leur écart à un ajustement qu'ils n'influencent pas : %1. Faites-en des points de contrôle, ou vérifiez leurs coordonnées et leurs pointés.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Points d'appui plus éloignés de la scène compensée que leur précision : %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Points de contrôle plus éloignés de la scène compensée que leur précision : %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, précision %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>La focale est passée de %1 px, selon les métadonnées des photos, à %2 px (%3 %).</translation></message>
 </context>
 </TS>

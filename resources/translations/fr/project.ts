@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Photographies dont la taille n’est pas celle qu’indiquent leurs balises : %1. La première, %2, a %3 × %4 pixels là où ses balises indiquent %5 × %6, comme après un redimensionnement. Leur propre taille est utilisée.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>Le projet désigne %1 photographies hors de son dossier de photographies %2. Elles ne sont pas lues à l’ouverture, seulement lors du traitement :
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Aucune photographie du projet ne se trouve dans son dossier de photographies %1 ; aucun dossier de travail n’y est donc créé. Localisez d’abord les photographies.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nouveau profil</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Source :</translation></message>
   <message><source>traditional_orthophoto</source><translation>orthophoto classique</translation></message>
   <message><source>true_orthophoto</source><translation>orthophoto vraie</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>La résolution %1 saisie ne convient pas à cette source (%2 à %3) ; elle vaut maintenant %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Niveau de détection des points caractéristiques :</translation></message>
@@ -440,7 +441,7 @@
   <message><source>column_altitude</source><translation>Altitude</translation></message>
   <message><source>column_blue</source><translation>Bleu</translation></message>
   <message><source>column_easting</source><translation>Est</translation></message>
-  <message><source>column_elevation</source><translation>Altitude</translation></message>
+  <message><source>column_elevation</source><translation>Élévation</translation></message>
   <message><source>column_green</source><translation>Vert</translation></message>
   <message><source>column_latitude</source><translation>Latitude</translation></message>
   <message><source>column_longitude</source><translation>Longitude</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Ces noms sont donnés à plus d'un point : %1.</translation></message>
   <message><source>import_points_read</source><translation>Importer les points qui ont pu être lus (%1) ?</translation></message>
   <message><source>back_to_importer</source><translation>Revenir à l'import</translation></message>
+  <message><source>column_accuracy</source><translation>Précision</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Accent circonflexe [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Ces points ne sont pas dans le fichier et seraient supprimés avec leurs pointés (pointés : %2) : %1. Les points du même nom gardent leurs pointés, leurs rôles et leurs cibles.</translation></message>
   <message><source>replace_gcps</source><translation>Remplacer</translation></message>
   <message><source>keep_gcps</source><translation>Garder les points tels quels</translation></message>
+  <message><source>accuracy</source><translation>Précision</translation></message>
+  <message><source>accuracy_from_fit</source><translation>De l'ajustement</translation></message>
+  <message><source>accuracy_tip</source><translation>De combien la position levée peut s'écarter, en moyenne quadratique. « De l'ajustement » la déduit de l'accord de tous les points entre eux.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Aucune position GCP n'a pu être lue dans %1. Les pointés restent inchangés.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Image suivante</translation></message>
   <message><source>previous_image</source><translation>Image précédente</translation></message>
   <message><source>mark_place_taken</source><translation>%1 est déjà pointé à cet endroit de la photographie : %2 n'y est donc pas pointé.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Pour continuer, pointez au moins trois points d'appui non alignés, chacun dans deux photos.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>La compensation n'a pas abouti. Le projet reste inchangé.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Chaque erreur est la position levée du point d'appui moins la position que mesurent les photographies.</translation></message>
   <message><source>rms_gcps</source><translation>EMQ des points d'appui (%1) : %2 en planimétrie, %3 en altimétrie, %4 au total</translation></message>
   <message><source>rms_validation</source><translation>EMQ des points de contrôle (%1) : %2 en planimétrie, %3 en altimétrie, %4 au total</translation></message>
+  <message><source>accuracy</source><translation>Précision</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Détection des cibles</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Activer</translation></message>
   <message><source>set_unactive_button</source><translation>Désactiver</translation></message>
   <message><source>zoom</source><translation>Zoom</translation></message>
+  <message><source>detection_not_done</source><translation>La recherche des cibles n'est pas allée jusqu'au bout : revenez en arrière puis revenez sur cette page.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Pour continuer, au moins trois points d'appui non alignés doivent avoir des pointés actifs dans deux photos chacun.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Fermer</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Choisir le dossier</translation></message>
   <message><source>source_data</source><translation>Choisir l'objet :</translation></message>
   <message><source>title</source><translation>Recalage manuel par paire</translation></message>
+  <message><source>too_few_pairs</source><translation>Le recalage demande au moins %1 points de même nom des deux côtés ; il y en a %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Appliquer la transformation au projet</translation></message>
   <message><source>apply_to_project_description</source><translation>positions de caméra, nuage de points épars, données CAO, nuages de points et maillages 3D complets</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>La référence « %1 » reste en place.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Les modèles de surface, orthophotos, courbes de niveau, volumes, profils et radiographies restent en place.</translation></message>
   <message><source>calculate_parameters</source><translation>Calculer les paramètres</translation></message>
   <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>center_of_transformation</source><translation>Centre de la transformation :</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Ces lignes du fichier n'ont pas servi :</translation></message>
   <message><source>line_field_count</source><translation>ligne %1 : pas cinq champs séparés par « ; »</translation></message>
   <message><source>line_unknown_gcp</source><translation>ligne %1 : aucun point d'appui ne s'appelle %2</translation></message>
-  <message><source>line_unknown_image</source><translation>ligne %1 : aucune photographie du projet ne s'appelle %2 (le fichier donne le nom sans sa dernière extension)</translation></message>
+  <message><source>line_unknown_image</source><translation>ligne %1 : aucune photographie du projet ne s'appelle %2, avec ou sans son extension (ou plusieurs, à la casse près)</translation></message>
   <message><source>line_bad_number</source><translation>ligne %1 : une coordonnée en pixels n'est pas un nombre</translation></message>
   <message><source>more_lines</source><translation>et %1 de plus</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>ligne %1 : %2 est à %3 px de %4 (ligne %5) dans %6 ; l'un des deux est peut-être sur la cible de l'autre</translation></message>
+  <message><source>line_repeated</source><translation>ligne %1 : %2 est pointé à nouveau dans %3, à la place de la ligne %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Ces lignes ont été utilisées ; vérifiez-les :</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Reconstruction de surface</translation></message>

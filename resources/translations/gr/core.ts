@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Ελληνικά</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>Το %1 βρίσκεται εκεί όπου το Tollvik κρατά τα αρχεία εργασίας του, αλλά είναι αρχείο ή σύνδεσμος προς άλλη θέση, μέσω του οποίου το Tollvik δεν εργάζεται. Μετακινήστε το και εκτελέστε ξανά.</translation></message>
+  <message><source>working_folder_not_own</source><translation>Το %1 περιέχει αρχεία που δεν έβαλε εκεί το Tollvik, γι' αυτό το Tollvik δεν το αδειάζει. Μετακινήστε τα ή αφαιρέστε τον φάκελο και εκτελέστε ξανά.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>Δεν ήταν δυνατό να αδειάσει ο φάκελος εργασίας %1.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Μια άλλη εκτέλεση του Tollvik εργάζεται στο %1: διεργασία %2 στο %3 (%4), από %5. Περιμένετε να τελειώσει ή εργαστείτε σε αντίγραφο των φωτογραφιών.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Δεν ήταν δυνατό να δεσμευτεί ο φάκελος εργασίας για αυτή την εκτέλεση: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>Δεν ήταν δυνατή η εγγραφή του %1: %2</translation></message>
+  <message><source>read_failed</source><translation>Δεν ήταν δυνατή η ανάγνωση του %1: %2</translation></message>
+  <message><source>disk_full</source><translation>Ο δίσκος είναι γεμάτος: δεν ήταν δυνατή η εγγραφή του %1. Ελευθερώστε χώρο και δοκιμάστε ξανά.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 ώρ. %2 λεπ. %3 δευτ.</translation></message>
+  <message><source>duration_minutes</source><translation>%1 λεπ. %2 δευτ.</translation></message>
+  <message><source>duration_seconds</source><translation>%1 δευτ.</translation></message>
+</context>
 </TS>

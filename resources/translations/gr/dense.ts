@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Δεν υπάρχει κάρτα γραφικών με δυνατότητα CUDA</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Οι πόροι της κάρτας γραφικών δεν επαρκούν. Αναβαθμίστε την κάρτα γραφικών σας.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Άγνωστο σφάλμα CUDA κατά την πυκνή ανακατασκευή (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Σφάλμα εγγραφής ή ανάγνωσης από τον δίσκο. Πιθανότατα δεν υπάρχει ελεύθερος χώρος στον δίσκο. Ελευθερώστε χώρο και δοκιμάστε ξανά.</translation></message>
   <message><source>unknown_error_dense</source><translation>Άγνωστο σφάλμα κατά την πυκνή ανακατασκευή</translation></message>
   <message><source>failed_undistorting_images</source><translation>Δεν ήταν δυνατή η ανάγνωση ή η εγγραφή αυτών των εικόνων: %1</translation></message>
   <message><source>unknown_level</source><translation>Το επίπεδο ανακατασκευής πρέπει να είναι Ακραίο, Υψηλό, Μεσαίο ή Χαμηλό</translation></message>

@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>το αρχείο περιέχει λιγότερα σημεία από όσα μετρά η κεφαλίδα του</translation></message>
   <message><source>zlas_closed_error</source><translation>το zLAS είναι κλειστή μορφή, που ούτε διαβάζεται ούτε γράφεται· μετατρέψτε το σε LAS ή LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>η κεφαλίδα PLY έχει μια γραμμή που δεν γίνεται κατανοητή</translation></message>
+  <message><source>ply_element_line_error</source><translation>η γραμμή %1 (%2 αριθμός %3) έχει %4 τιμές ενώ η κεφαλίδα δηλώνει %5</translation></message>
+  <message><source>obj_index_error</source><translation>γραμμή %1: η γωνία όψης %2 αναφέρει κορυφή, θέση υφής ή κάθετο που δεν υπάρχει στο αρχείο</translation></message>
+  <message><source>obj_no_face_error</source><translation>το αρχείο έχει κορυφές αλλά καμία όψη· ίσως έχει κοπεί</translation></message>
+  <message><source>faces_left_out</source><translation>Όψεις που παραλείφθηκαν: %1 τρίγωνα που επαναλαμβάνουν κορυφή, %2 όψεις με λιγότερες από τρεις γωνίες</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Γραμμές στοιχείων σχεδίου και χαράξεων χωρίς δύο άκρα ούτε λίστα σημείων, δεν διαβάστηκαν: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Ένα shapefile δεν περιέχει κείμενα: %1 κείμενα δεν γράφτηκαν</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Ονόματα μεγαλύτερα από τα 254 byte ενός πεδίου shapefile, περικόπηκαν: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Σημεία απέχουν έως %1 m από την αρχή του νέφους, όπου οι θέσεις τηρούνται μόνο ανά %2 m: σημεία πιο κοντινά μεταξύ τους στο αρχείο μπορεί να γίνουν ένα</translation></message>
   <message><source>orthophoto_bands_error</source><translation>μια ορθοφωτογραφία χρειάζεται δείγματα RGB ή RGBA των 8 bit, ή ένα κανάλι γκρι των 8 ή 16 bit</translation></message>
   <message><source>elevation_bands_error</source><translation>ένα ράστερ υψομέτρων χρειάζεται ένα κανάλι πραγματικών ή ακέραιων αριθμών</translation></message>
+  <message><source>elevation_cells_error</source><translation>τα κελιά του ράστερ έχουν πλάτος %1 m και ύψος %2 m, και ένα μοντέλο επιφάνειας χρειάζεται τετράγωνα κελιά</translation></message>
+  <message><source>elevation_memory_error</source><translation>το ράστερ των %1 × %2 κελιών χρειάζεται %3 GB μνήμης, και είναι ελεύθερα %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>παραλείφθηκαν %1 κελιά του ράστερ: τα ύψη τους είναι άπειρα ή πολύ μεγάλα για να διατηρηθούν</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Κελιά απέχουν έως %1 m από την αρχή του μοντέλου επιφάνειας, όπου οι θέσεις διατηρούνται μόνο με ακρίβεια %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>το ράστερ δεν είναι γεωαναφερμένο: δεν έχει σημείο σύνδεσης και κλίμακα εικονοστοιχείου GeoTIFF, ούτε αρχείο world</translation></message>
   <message><source>raster_rotated_error</source><translation>το ράστερ είναι περιστραμμένο ή τα εικονοστοιχεία του δεν είναι τετράγωνα</translation></message>
   <message><source>folder_missing_error</source><translation>ο φάκελος δεν υπάρχει</translation></message>

@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Η συνόρθωση δέσμης ολοκληρώθηκε επιτυχώς</translation></message>
   <message><source>need_more_images</source><translation>Απαιτούνται περισσότερες εικόνες για ανακατασκευή</translation></message>
   <message><source>no_overlapping_images</source><translation>Δεν ήταν δυνατή η αντιστοίχιση ούτε δύο εικόνων. Οι εικόνες πρέπει να είναι αναγνώσιμες και να επικαλύπτονται.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Αποτυχία καθαρισμού του φακέλου εργασίας</translation></message>
   <message><source>failed_writing_features</source><translation>Αποτυχία εγγραφής χαρακτηριστικών στο %1</translation></message>
   <message><source>sfm_global_failed</source><translation>Η καθολική λειτουργία δεν μπόρεσε να τοποθετήσει τις εικόνες: πολύ λίγες από αυτές συνδέονται με αντιστοιχίες σε ένα συνεπές μπλοκ. Προσθέστε εικόνες με μεγαλύτερη επικάλυψη ή επιλέξτε την επαυξητική λειτουργία.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Οι εικόνες που τοποθέτησε η καθολική λειτουργία δεν μπόρεσαν να συμπληρωθούν σε σκηνή: πολύ λίγα σημεία φαίνονται σε αρκετές εικόνες. Προσθέστε εικόνες με μεγαλύτερη επικάλυψη ή επιλέξτε την επαυξητική λειτουργία.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Η επαυξητική λειτουργία δεν μπόρεσε να προσανατολίσει τις εικόνες: κανένα ζεύγος εικόνων δεν είναι κατάλληλο για αρχή ή πολύ λίγες αντιστοιχίες συνδέουν τις υπόλοιπες με αυτό. Προσθέστε εικόνες με μεγαλύτερη επικάλυψη.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Η συνόρθωση δέσμης ολοκληρώθηκε: προσανατολίστηκαν %1 από %2 φωτογραφίες. Χωρίς προσανατολισμό: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Πολύ λίγα φωτοσταθερά σημεία έχουν εντοπιστεί στις εικόνες ή βρίσκονται σε μία ευθεία.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>Προσαρμογή της σκηνής στα φωτοσταθερά</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Όσα αντιφάσκουν περισσότερο με τα άλλα, κατά την απόστασή τους από μια προσωρινή προσαρμογή: %1. Κάντε τα σημεία ελέγχου ή ελέγξτε τις συντεταγμένες και τις σημάνσεις τους.</translation></message>
+  <message><source>gross_gcps</source><translation>Αυτά απέχουν πολύ από τα υπόλοιπα, κατά την απόστασή τους από μια προσαρμογή που δεν επηρεάζουν: %1. Κάντε τα σημεία ελέγχου ή ελέγξτε τις συντεταγμένες και τις σημάνσεις τους.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Σημεία ελέγχου εδάφους που απέχουν από την προσαρμοσμένη σκηνή περισσότερο από την ακρίβειά τους: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Σημεία επαλήθευσης που απέχουν από την προσαρμοσμένη σκηνή περισσότερο από την ακρίβειά τους: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, ακρίβεια %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Η εστιακή απόσταση μετακινήθηκε από %1 px, όπως τη δίνουν οι ετικέτες των φωτογραφιών, σε %2 px (%3 %).</translation></message>
 </context>
 </TS>

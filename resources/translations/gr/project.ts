@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Φωτογραφίες των οποίων το μέγεθος δεν είναι αυτό που λένε οι ετικέτες τους: %1. Η πρώτη, %2, έχει %3 × %4 εικονοστοιχεία ενώ οι ετικέτες της λένε %5 × %6, όπως μετά από αλλαγή μεγέθους. Χρησιμοποιείται το δικό τους μέγεθος.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>Το έργο ονομάζει %1 φωτογραφίες εκτός του φακέλου φωτογραφιών του %2. Δεν διαβάζονται στο άνοιγμα, μόνο όταν τις επεξεργαστείτε:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Καμία φωτογραφία του έργου δεν βρίσκεται στον φάκελο φωτογραφιών του %1, γι' αυτό δεν δημιουργείται εκεί φάκελος εργασίας. Εντοπίστε πρώτα τις φωτογραφίες.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Νέο προφίλ</translation></message>

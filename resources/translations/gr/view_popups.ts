@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Πηγή:</translation></message>
   <message><source>traditional_orthophoto</source><translation>συμβατική ορθοφωτογραφία</translation></message>
   <message><source>true_orthophoto</source><translation>αληθής ορθοφωτογραφία</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Η ανάλυση %1 που πληκτρολογήσατε δεν ταιριάζει σε αυτή την πηγή (%2 έως %3)· τώρα είναι %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Επίπεδο ανίχνευσης χαρακτηριστικών:</translation></message>
@@ -437,7 +438,7 @@
   <message><source>Whitespace</source><translation>Λευκός χαρακτήρας</translation></message>
   <message><source>browse</source><translation>Αναζήτηση</translation></message>
   <message><source>cancel</source><translation>Άκυρο</translation></message>
-  <message><source>column_altitude</source><translation>Υψόμετρο</translation></message>
+  <message><source>column_altitude</source><translation>Ύψος</translation></message>
   <message><source>column_blue</source><translation>Μπλε</translation></message>
   <message><source>column_easting</source><translation>Τετμημένη (E)</translation></message>
   <message><source>column_elevation</source><translation>Υψόμετρο</translation></message>
@@ -469,12 +470,12 @@
   <message><source>import_error_external_images</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή των εξωτερικών εικόνων</translation></message>
   <message><source>import_blocked_no_records</source><translation>Το αρχείο δεν περιέχει καμία γραμμή που να διαβάζεται.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Δώστε σε μία στήλη τον τύπο Όνομα.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Δώστε στις συντεταγμένες τις στήλες τους: Ανατολή, Βορράς και Υψόμετρο· X, Y και Z· ή Πλάτος, Μήκος και Υψόμετρο.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Οι στήλες αναμειγνύουν είδη συντεταγμένων: χρησιμοποιήστε μόνο ένα από Ανατολή, Βορράς και Υψόμετρο· X, Y και Z· ή Πλάτος, Μήκος και Υψόμετρο.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Δώστε στις συντεταγμένες τις στήλες τους: Ανατολή, Βορράς και Υψόμετρο· X, Y και Z· ή Πλάτος, Μήκος και Ύψος.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Οι στήλες αναμειγνύουν είδη συντεταγμένων: χρησιμοποιήστε μόνο ένα από Ανατολή, Βορράς και Υψόμετρο· X, Y και Z· ή Πλάτος, Μήκος και Ύψος.</translation></message>
   <message><source>import_blocked_opposite_axes</source><translation>Ανατολή και Δύση, ή Βορράς και Νότος, δεν μπορούν να χρησιμοποιηθούν μαζί.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Το πλάτος και το μήκος εισάγονται μόνο σε σύστημα συντεταγμένων: επιλέξτε ένα για το αποτέλεσμα.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Το Πλάτος, το Μήκος και το Υψόμετρο χρειάζονται γεωγραφικό σύστημα συντεταγμένων για το αρχείο.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Το σύστημα συντεταγμένων του αρχείου είναι γεωγραφικό: δώστε στις στήλες τους τύπους Πλάτος, Μήκος και Υψόμετρο ή επιλέξτε προβολικό σύστημα.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Το Πλάτος, το Μήκος και το Ύψος χρειάζονται γεωγραφικό σύστημα συντεταγμένων για το αρχείο.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Το σύστημα συντεταγμένων του αρχείου είναι γεωγραφικό: δώστε στις στήλες τους τύπους Πλάτος, Μήκος και Ύψος ή επιλέξτε προβολικό σύστημα.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Δεν είναι γνωστή μετατροπή από το σύστημα συντεταγμένων του αρχείου σε αυτό του έργου.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Αυτά τα ονόματα δίνονται σε περισσότερα από ένα σημεία: %1.</translation></message>
   <message><source>import_points_read</source><translation>Εισαγωγή των σημείων που διαβάστηκαν (%1);</translation></message>
   <message><source>back_to_importer</source><translation>Πίσω στην εισαγωγή</translation></message>
+  <message><source>column_accuracy</source><translation>Ακρίβεια</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Αυτά τα σημεία δεν υπάρχουν στο αρχείο και θα αφαιρεθούν μαζί με τις σημάνσεις τους (σημάνσεις: %2): %1. Τα σημεία με το ίδιο όνομα κρατούν σημάνσεις, ρόλους και στόχους.</translation></message>
   <message><source>replace_gcps</source><translation>Αντικατάσταση</translation></message>
   <message><source>keep_gcps</source><translation>Διατήρηση των σημείων ως έχουν</translation></message>
+  <message><source>accuracy</source><translation>Ακρίβεια</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Από την προσαρμογή</translation></message>
+  <message><source>accuracy_tip</source><translation>Πόσο μπορεί να απέχει η μετρημένη θέση, ως ρίζα μέσου τετραγώνου. «Από την προσαρμογή» την παίρνει από το πόσο καλά ταιριάζουν όλα τα σημεία μεταξύ τους.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Δεν ήταν δυνατή η ανάγνωση καμίας θέσης GCP σε εικόνα από το %1. Οι σημάνσεις παραμένουν ως είχαν.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Επόμενη εικόνα</translation></message>
   <message><source>previous_image</source><translation>Προηγούμενη εικόνα</translation></message>
   <message><source>mark_place_taken</source><translation>Το %1 είναι ήδη σημασμένο εκεί σε αυτή τη φωτογραφία, οπότε το %2 δεν σημαίνεται εκεί.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Για να συνεχίσετε, σημάνετε τουλάχιστον τρία σημεία ελέγχου εδάφους που δεν βρίσκονται σε μία ευθεία, το καθένα σε δύο φωτογραφίες.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Η συνόρθωση δεν ολοκληρώθηκε. Το έργο παραμένει ως είχε.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Κάθε σφάλμα είναι η αποτυπωμένη θέση του σημείου μείον τη θέση που μετρούν οι φωτογραφίες.</translation></message>
   <message><source>rms_gcps</source><translation>RMS των φωτοσταθερών (%1): %2 οριζοντιογραφικά, %3 υψομετρικά, %4 συνολικά</translation></message>
   <message><source>rms_validation</source><translation>RMS των σημείων ελέγχου (%1): %2 οριζοντιογραφικά, %3 υψομετρικά, %4 συνολικά</translation></message>
+  <message><source>accuracy</source><translation>Ακρίβεια</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Ανίχνευση στόχων</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Ενεργοποίηση</translation></message>
   <message><source>set_unactive_button</source><translation>Απενεργοποίηση</translation></message>
   <message><source>zoom</source><translation>Μεγέθυνση</translation></message>
+  <message><source>detection_not_done</source><translation>Η αναζήτηση στόχων δεν ολοκληρώθηκε: επιστρέψτε και ελάτε ξανά σε αυτή τη σελίδα.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Για να συνεχίσετε, τουλάχιστον τρία σημεία ελέγχου εδάφους που δεν βρίσκονται σε μία ευθεία χρειάζονται ενεργές σημάνσεις σε δύο φωτογραφίες το καθένα.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Κλείσιμο</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Επιλογή φακέλου</translation></message>
   <message><source>source_data</source><translation>Επιλογή αντικειμένου:</translation></message>
   <message><source>title</source><translation>Χειροκίνητη συσχέτιση ανά ζεύγη</translation></message>
+  <message><source>too_few_pairs</source><translation>Η συσχέτιση χρειάζεται τουλάχιστον %1 σημεία με το ίδιο όνομα και στις δύο πλευρές· υπάρχουν %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Εφαρμογή μετασχηματισμού στο έργο</translation></message>
   <message><source>apply_to_project_description</source><translation>θέσεις κάμερας, αραιό νέφος σημείων, δεδομένα CAD, νέφη σημείων και πλήρη τρισδιάστατα πλέγματα</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Η αναφορά «%1» μένει στη θέση της.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Τα μοντέλα επιφάνειας, οι ορθοφωτογραφίες, οι ισοϋψείς, οι όγκοι, οι τομές και οι ακτινογραφίες μένουν στη θέση τους.</translation></message>
   <message><source>calculate_parameters</source><translation>Υπολογισμός παραμέτρων</translation></message>
   <message><source>cancel</source><translation>Άκυρο</translation></message>
   <message><source>center_of_transformation</source><translation>Κέντρο μετασχηματισμού:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Αυτές οι γραμμές του αρχείου δεν χρησιμοποιήθηκαν:</translation></message>
   <message><source>line_field_count</source><translation>γραμμή %1: δεν έχει πέντε πεδία χωρισμένα με «;»</translation></message>
   <message><source>line_unknown_gcp</source><translation>γραμμή %1: κανένα φωτοσταθερό σημείο δεν ονομάζεται %2</translation></message>
-  <message><source>line_unknown_image</source><translation>γραμμή %1: καμία φωτογραφία του έργου δεν ονομάζεται %2 (το αρχείο δίνει το όνομα χωρίς την τελευταία επέκταση)</translation></message>
+  <message><source>line_unknown_image</source><translation>γραμμή %1: καμία φωτογραφία του έργου δεν ονομάζεται %2, με ή χωρίς την επέκτασή της (ή πολλές, εκτός από πεζά-κεφαλαία)</translation></message>
   <message><source>line_bad_number</source><translation>γραμμή %1: μια συντεταγμένη εικονοστοιχείου δεν είναι αριθμός</translation></message>
   <message><source>more_lines</source><translation>και %1 ακόμη</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>γραμμή %1: το %2 απέχει %3 px από το %4 (γραμμή %5) στην %6· ένα από τα δύο ίσως είναι στον στόχο του άλλου</translation></message>
+  <message><source>line_repeated</source><translation>γραμμή %1: το %2 σημαίνεται ξανά στην %3, στη θέση της γραμμής %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Αυτές οι γραμμές χρησιμοποιήθηκαν· ελέγξτε τις:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Ανακατασκευή επιφάνειας</translation></message>

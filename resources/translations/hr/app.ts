@@ -9,6 +9,7 @@
   <message><source>epsg_database_invalid</source><translation>Baza koordinatnih sustava koja dolazi s programom ne može se pročitati: ponovno instalirajte program</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>far_from_project_data</source><translation>%1 je %2 km udaljen od ostalih podataka projekta, možda u drugom koordinatnom sustavu. „%3” prikazuje dio s najviše objekata; „%4” u izborniku objekta prikazuje %1.</translation></message>
   <message><source>report_written</source><translation>Izvješće zapisano u %1</translation></message>
   <message><source>generate_report_tip</source><translation>Izradi PDF izvješće trenutnog projekta.</translation></message>
   <message><source>load_external_images_tip</source><translation>Učitaj vanjske slike, npr. sferne slike od 360 stupnjeva</translation></message>

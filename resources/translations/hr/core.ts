@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Hrvatski</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 stoji ondje gdje Tollvik drži svoje radne datoteke, ali je datoteka ili poveznica na drugo mjesto, kroz koju Tollvik ne radi. Premjestite je i pokrenite ponovno.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 sadrži datoteke koje Tollvik nije ondje stavio, pa ga Tollvik ne prazni. Premjestite ih ili uklonite mapu pa pokrenite ponovno.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>Radnu mapu %1 nije moguće isprazniti.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Drugo pokretanje programa Tollvik radi u %1: proces %2 na %3 (%4), od %5. Pričekajte da završi ili radite na kopiji fotografija.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Radnu mapu nije moguće zauzeti za ovo pokretanje: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>%1 nije moguće zapisati: %2</translation></message>
+  <message><source>read_failed</source><translation>%1 nije moguće pročitati: %2</translation></message>
+  <message><source>disk_full</source><translation>Disk je pun: %1 nije moguće zapisati. Oslobodite prostor i pokušajte ponovno.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 h %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

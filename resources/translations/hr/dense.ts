@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Nema grafičke kartice s podrškom za CUDA</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Nema dovoljno resursa na grafičkoj kartici. Nadogradite grafičku karticu.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Nepoznata CUDA pogreška pri gustoj rekonstrukciji (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Pogreška pri zapisivanju na disk ili čitanju s diska. Vjerojatno nema dovoljno prostora na disku. Oslobodite prostor i pokušajte ponovno.</translation></message>
   <message><source>unknown_error_dense</source><translation>Nepoznata pogreška pri gustoj rekonstrukciji</translation></message>
   <message><source>failed_undistorting_images</source><translation>Ove slike nije bilo moguće pročitati ili zapisati: %1</translation></message>
   <message><source>unknown_level</source><translation>Razina rekonstrukcije mora biti Ekstremna, Visoka, Srednja ili Niska</translation></message>

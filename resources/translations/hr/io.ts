@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>datoteka sadrži manje točaka nego što navodi njezino zaglavlje</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima redak koji se ne razumije</translation></message>
+  <message><source>ply_element_line_error</source><translation>redak %1 (%2 broj %3) sadrži %4 vrijednosti gdje zaglavlje navodi %5</translation></message>
+  <message><source>obj_index_error</source><translation>redak %1: kut plohe %2 navodi vrh, položaj teksture ili normalu koju datoteka nema</translation></message>
+  <message><source>obj_no_face_error</source><translation>datoteka sadrži vrhove, ali nijednu plohu; možda je odrezana</translation></message>
+  <message><source>faces_left_out</source><translation>Izostavljene plohe: %1 trokuta koji ponavljaju vrh, %2 ploha s manje od tri kuta</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Linije planskih elemenata i osovina bez dva kraja i bez popisa točaka, nepročitane: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Shapefile ne sadrži tekstove: %1 tekstova nije zapisano</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Nazivi dulji od 254 bajta polja shapefilea, skraćeni: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Točke leže do %1 m od ishodišta oblaka, gdje se položaji čuvaju samo na %2 m: točke koje su u datoteci bliže jedna drugoj mogu postati jedna</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto treba RGB ili RGBA uzorke od 8 bita ili jedan sivi kanal od 8 ili 16 bita</translation></message>
   <message><source>elevation_bands_error</source><translation>visinski raster treba jedan kanal realnih ili cijelih brojeva</translation></message>
+  <message><source>elevation_cells_error</source><translation>ćelije rastera široke su %1 m i visoke %2 m, a model površine treba kvadratne ćelije</translation></message>
+  <message><source>elevation_memory_error</source><translation>raster od %1 × %2 ćelija treba %3 GB memorije, a slobodno je %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>izostavljeno je %1 ćelija rastera: njihove su visine beskonačne ili prevelike za pohranu</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Ćelije leže do %1 m od ishodišta modela površine, gdje se položaji čuvaju samo na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nije georeferenciran: nema GeoTIFF veznu točku i mjerilo piksela ni datoteku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zakrenut ili mu pikseli nisu kvadratni</translation></message>
   <message><source>folder_missing_error</source><translation>mapa ne postoji</translation></message>

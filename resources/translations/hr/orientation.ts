@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Izjednačenje snopova uspješno je dovršeno</translation></message>
   <message><source>need_more_images</source><translation>Za rekonstrukciju je potrebno više slika</translation></message>
   <message><source>no_overlapping_images</source><translation>Nije bilo moguće spojiti ni dvije slike. Slike moraju biti čitljive i međusobno se preklapati.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Čišćenje radne mape nije uspjelo</translation></message>
   <message><source>failed_writing_features</source><translation>Zapisivanje značajki u %1 nije uspjelo</translation></message>
   <message><source>sfm_global_failed</source><translation>Globalni način nije mogao smjestiti slike: premalo ih je podudaranjima povezano u jedan dosljedan blok. Dodajte slike koje se više preklapaju ili odaberite inkrementalni način.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Slike koje je smjestio globalni način nije bilo moguće dopuniti u scenu: premalo je točaka vidljivo na dovoljno slika. Dodajte slike koje se više preklapaju ili odaberite inkrementalni način.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Inkrementalni način nije mogao orijentirati slike: nijedan par slika nije prikladan za početak ili premalo podudaranja povezuje ostale s njim. Dodajte slike koje se više preklapaju.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Izjednačenje snopova dovršeno: orijentirano %1 od %2 fotografija. Nisu orijentirane: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Na slikama je pronađeno premalo orijentacijskih točaka ili leže na jednom pravcu.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>Izjednačenje scene prema orijentacijskim točkama</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najviše proturječe ostalima, prema udaljenosti od privremenog izjednačenja: %1. Pretvorite ih u kontrolne točke ili provjerite njihove koordinate i oznake.</translation></message>
+  <message><source>gross_gcps</source><translation>Ove točke jako odstupaju od ostalih, po udaljenosti od prilagodbe na koju ne utječu: %1. Pretvorite ih u kontrolne točke ili provjerite njihove koordinate i oznake.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Orijentacijske točke udaljenije od izjednačene scene nego što im je točnost: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Kontrolne točke udaljenije od izjednačene scene nego što im je točnost: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, točnost %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Žarišna duljina pomaknula se s %1 px, koliko navode oznake fotografija, na %2 px (%3 %).</translation></message>
 </context>
 </TS>

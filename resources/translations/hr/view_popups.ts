@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Izvor:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klasični ortofoto</translation></message>
   <message><source>true_orthophoto</source><translation>pravi ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Upisana rezolucija %1 ne odgovara ovom izvoru (%2 do %3); sada je %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Razina detekcije značajki:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Ova imena ima više od jedne točke: %1.</translation></message>
   <message><source>import_points_read</source><translation>Uvesti točke koje su se mogle pročitati (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Natrag na uvoz</translation></message>
+  <message><source>column_accuracy</source><translation>Točnost</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Ove točke nisu u datoteci i bile bi uklonjene sa svojim oznakama (oznaka: %2): %1. Točke istog naziva zadržavaju oznake, uloge i mete.</translation></message>
   <message><source>replace_gcps</source><translation>Zamijeni</translation></message>
   <message><source>keep_gcps</source><translation>Zadrži točke kakve jesu</translation></message>
+  <message><source>accuracy</source><translation>Točnost</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Iz prilagodbe</translation></message>
+  <message><source>accuracy_tip</source><translation>Koliko izmjereni položaj smije odstupati, kao srednja kvadratna vrijednost. „Iz prilagodbe“ izvodi je iz toga koliko se sve točke međusobno slažu.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Iz %1 nije bilo moguće pročitati nijedan položaj GCP-a na slici. Oznake ostaju kakve su bile.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Sljedeća slika</translation></message>
   <message><source>previous_image</source><translation>Prethodna slika</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je već označen na tom mjestu fotografije, pa %2 nije označen ondje.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Za nastavak označite barem tri orijentacijske točke koje nisu na jednom pravcu, svaku na dvije fotografije.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Izjednačenje nije završilo. Projekt ostaje kakav je bio.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Svaka pogreška je izmjereni položaj točke umanjen za položaj koji mjere fotografije.</translation></message>
   <message><source>rms_gcps</source><translation>RMS orijentacijskih točaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolnih točaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
+  <message><source>accuracy</source><translation>Točnost</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcija markera</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Aktiviraj</translation></message>
   <message><source>set_unactive_button</source><translation>Deaktiviraj</translation></message>
   <message><source>zoom</source><translation>Zumiraj</translation></message>
+  <message><source>detection_not_done</source><translation>Traženje meta nije dovršeno: vratite se i ponovno dođite na ovu stranicu.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Za nastavak barem tri orijentacijske točke koje nisu na jednom pravcu trebaju aktivne oznake na po dvije fotografije.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Zatvori</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Odaberite mapu</translation></message>
   <message><source>source_data</source><translation>Odaberite objekt:</translation></message>
   <message><source>title</source><translation>Ručna registracija u parovima</translation></message>
+  <message><source>too_few_pairs</source><translation>Za registraciju su potrebne barem %1 točke istog imena na obje strane; sada ih ima %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Primijeni transformaciju na projekt</translation></message>
   <message><source>apply_to_project_description</source><translation>položaji kamera, rijetki oblak točaka, CAD podaci, oblaci točaka i potpune 3D mreže</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenca „%1” ostaje gdje jest.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modeli površine, ortofoto snimke, izohipse, volumeni, profili i rendgenski prikazi ostaju gdje jesu.</translation></message>
   <message><source>calculate_parameters</source><translation>Izračunaj parametre</translation></message>
   <message><source>cancel</source><translation>Odustani</translation></message>
   <message><source>center_of_transformation</source><translation>Središte transformacije:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Ovi retci datoteke nisu korišteni:</translation></message>
   <message><source>line_field_count</source><translation>redak %1: nema pet polja koja su odvojena znakom „;“</translation></message>
   <message><source>line_unknown_gcp</source><translation>redak %1: nijedna orijentacijska točka nema naziv %2</translation></message>
-  <message><source>line_unknown_image</source><translation>redak %1: nijedna fotografija projekta nema naziv %2 (datoteka navodi naziv bez zadnjeg nastavka)</translation></message>
+  <message><source>line_unknown_image</source><translation>redak %1: nijedna fotografija projekta nema naziv %2, s nastavkom ili bez njega (ili ih ima više, razlikuju se samo veličinom slova)</translation></message>
   <message><source>line_bad_number</source><translation>redak %1: koordinata u pikselima nije broj</translation></message>
   <message><source>more_lines</source><translation>i još %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>redak %1: %2 je %3 px od %4 (redak %5) na %6; jedna od njih možda je na meti druge</translation></message>
+  <message><source>line_repeated</source><translation>redak %1: %2 je ponovno označena na %3, umjesto retka %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Ovi su retci upotrijebljeni; provjerite ih:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Rekonstrukcija površine</translation></message>

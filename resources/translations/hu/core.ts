@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Magyar</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 ott áll, ahol a Tollvik a munkafájljait tartja, de fájl vagy más helyre mutató hivatkozás, amelyen keresztül a Tollvik nem dolgozik. Helyezze át, és futtassa újra.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 olyan fájlokat tartalmaz, amelyeket nem a Tollvik tett oda, ezért a Tollvik nem üríti ki. Helyezze át őket vagy törölje a mappát, és futtassa újra.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>A(z) %1 munkamappát nem sikerült kiüríteni.</translation></message>
+  <message><source>working_folder_in_use</source><translation>A Tollvik egy másik futása dolgozik itt: %1 – a(z) %2 azonosítójú folyamat a(z) %3 gépen (%4), %5 óta. Várja meg, amíg befejeződik, vagy dolgozzon a fényképek másolatán.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>A munkamappát nem sikerült lefoglalni ehhez a futáshoz: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>%1 nem írható: %2</translation></message>
+  <message><source>read_failed</source><translation>%1 nem olvasható: %2</translation></message>
+  <message><source>disk_full</source><translation>A lemez megtelt: %1 nem írható. Szabadítson fel helyet, és próbálja újra.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 ó %2 p %3 mp</translation></message>
+  <message><source>duration_minutes</source><translation>%1 p %2 mp</translation></message>
+  <message><source>duration_seconds</source><translation>%1 mp</translation></message>
+</context>
 </TS>

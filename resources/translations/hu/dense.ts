@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Nincs CUDA-képes grafikus kártya</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Nincs elég erőforrás a grafikus kártyán. Cserélje nagyobb teljesítményűre a grafikus kártyát.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Ismeretlen CUDA-hiba a sűrű rekonstrukció során (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Hiba a lemez írásakor vagy olvasásakor. Valószínűleg elfogyott a lemezterület. Szabadítson fel helyet, és próbálja újra.</translation></message>
   <message><source>unknown_error_dense</source><translation>Ismeretlen hiba a sűrű rekonstrukció során</translation></message>
   <message><source>failed_undistorting_images</source><translation>Ezek a képek nem olvashatók vagy írhatók: %1</translation></message>
   <message><source>unknown_level</source><translation>A rekonstrukció szintje csak Extrém, Magas, Közepes vagy Alacsony lehet</translation></message>

@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>a fájl kevesebb pontot tartalmaz, mint amennyit a fejléce megad</translation></message>
   <message><source>zlas_closed_error</source><translation>a zLAS zárt formátum, amely sem nem olvasható, sem nem írható; alakítsa át LAS vagy LAZ formátumra</translation></message>
   <message><source>ply_header_line_error</source><translation>a PLY fejlécében van egy nem értelmezhető sor</translation></message>
+  <message><source>ply_element_line_error</source><translation>a(z) %1. sor (%2, %3. elem) %4 értéket tartalmaz, a fejléc szerint %5 kellene</translation></message>
+  <message><source>obj_index_error</source><translation>%1. sor: a(z) %2 lapsarok olyan csúcsra, textúrapozícióra vagy normálisra hivatkozik, amely nincs a fájlban</translation></message>
+  <message><source>obj_no_face_error</source><translation>a fájl csúcsokat tartalmaz, de lapot nem; lehet, hogy csonka</translation></message>
+  <message><source>faces_left_out</source><translation>Kihagyott lapok: %1 csúcsot ismétlő háromszög, %2 háromnál kevesebb sarkú lap</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Tervelemek és nyomvonalak vonalai, amelyeknek sem két vége, sem pontlistája nincs, nem beolvasva: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>A shapefile nem tartalmaz szöveget: %1 szöveg nincs kiírva</translation></message>
+  <message><source>shapefile_values_cut</source><translation>A shapefile-mező 254 bájtjánál hosszabb nevek, levágva: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>A pontok legfeljebb %1 m-re vannak a felhő origójától, ahol a helyzetek csak %2 m pontossággal maradnak meg: a fájlban egymáshoz közelebbi pontok eggyé válhatnak</translation></message>
   <message><source>orthophoto_bands_error</source><translation>az ortofotóhoz 8 bites RGB vagy RGBA minták, vagy egy 8 vagy 16 bites szürke sáv kell</translation></message>
   <message><source>elevation_bands_error</source><translation>a magassági raszterhez egy valós vagy egész számokat tartalmazó sáv kell</translation></message>
+  <message><source>elevation_cells_error</source><translation>a raszter cellái %1 m szélesek és %2 m magasak, a felületmodellhez pedig négyzetes cellák kellenek</translation></message>
+  <message><source>elevation_memory_error</source><translation>a %1 × %2 cellás raszterhez %3 GB memória kell, és %4 GB szabad</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>a raszter %1 cellája kimaradt: a magasságuk végtelen vagy túl nagy a tároláshoz</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Cellák vannak a felületmodell origójától legfeljebb %1 m-re, ahol a helyzetek csak %2 m pontossággal maradnak meg</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>a raszter nincs georeferálva: nincs GeoTIFF illesztőpontja és pixelmérete, sem world fájlja</translation></message>
   <message><source>raster_rotated_error</source><translation>a raszter el van forgatva, vagy a pixelei nem négyzetesek</translation></message>
   <message><source>folder_missing_error</source><translation>a mappa nem létezik</translation></message>

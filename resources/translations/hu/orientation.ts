@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>A kötegkiegyenlítés sikeresen befejeződött</translation></message>
   <message><source>need_more_images</source><translation>A rekonstrukcióhoz több kép szükséges</translation></message>
   <message><source>no_overlapping_images</source><translation>Egyetlen képpár sem illeszthető. A képeknek olvashatónak kell lenniük, és át kell fedniük egymást.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>A munkamappa kiürítése sikertelen</translation></message>
   <message><source>failed_writing_features</source><translation>A jellemzőpontok írása sikertelen ide: %1</translation></message>
   <message><source>sfm_global_failed</source><translation>A globális mód nem tudta elhelyezni a képeket: túl kevés közülük kapcsolódik egyezésekkel egy egységes blokkba. Adjon hozzá jobban átfedő képeket, vagy válassza az inkrementális módot.</translation></message>
   <message><source>sfm_growing_failed</source><translation>A globális mód által elhelyezett képeket nem lehetett jelenetté kiegészíteni: túl kevés pont látszik elég képen. Adjon hozzá jobban átfedő képeket, vagy válassza az inkrementális módot.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Az inkrementális mód nem tudta tájolni a képeket: egyetlen képpár sem alkalmas kezdésnek, vagy túl kevés egyezés kapcsolja hozzá a többit. Adjon hozzá jobban átfedő képeket.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>A kötegkiegyenlítés befejeződött: %2 fényképből %1 tájolva. Nincs tájolva: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Túl kevés illesztőpont található a képeken, vagy egy egyenesre esnek.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>A jelenet kiegyenlítése az illesztőpontokhoz</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>A többinek leginkább ellentmondók, egy előzetes illesztéstől mért távolságuk szerint: %1. Tegye őket ellenőrző pontokká, vagy ellenőrizze a koordinátáikat és a jelöléseiket.</translation></message>
+  <message><source>gross_gcps</source><translation>Ezek messze eltérnek a többitől, egy általuk nem befolyásolt illesztéstől mért távolságuk szerint: %1. Tegye őket ellenőrző pontokká, vagy ellenőrizze a koordinátáikat és jelöléseiket.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Illesztőpontok, amelyek messzebb vannak a kiegyenlített jelenettől, mint a pontosságuk: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Ellenőrző pontok, amelyek messzebb vannak a kiegyenlített jelenettől, mint a pontosságuk: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, pontosság %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>A fókusztávolság a fényképek címkéiben szereplő %1 px-ről %2 px-re változott (%3 %).</translation></message>
 </context>
 </TS>

@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Fényképek, amelyek mérete nem az, amit a címkéik mondanak: %1. Az első, %2, %3 × %4 képpontos, a címkéi szerint %5 × %6, mint átméretezés után. A saját méretük lesz használva.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>A projekt %1 fényképet nevez meg a fényképmappáján (%2) kívül. Ezeket megnyitáskor nem olvassa be, csak feldolgozáskor:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>A projekt egyetlen fényképe sincs a fényképmappájában (%1), ezért ott nem jön létre munkamappa. Előbb keresse meg a fényképeket.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Új szelvény</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Forrás:</translation></message>
   <message><source>traditional_orthophoto</source><translation>hagyományos ortofotó</translation></message>
   <message><source>true_orthophoto</source><translation>valódi ortofotó</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>A beírt %1 felbontás nem illik ehhez a forráshoz (%2 – %3); most %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Jellemzőpont-keresés szintje:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Ezeket a neveket több pont is viseli: %1.</translation></message>
   <message><source>import_points_read</source><translation>Importálja a beolvasható pontokat (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Vissza az importáláshoz</translation></message>
+  <message><source>column_accuracy</source><translation>Pontosság</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Ezek a pontok nincsenek a fájlban, és jelöléseikkel együtt törlődnének (jelölések: %2): %1. Az azonos nevű pontok megtartják jelöléseiket, szerepüket és jeleiket.</translation></message>
   <message><source>replace_gcps</source><translation>Csere</translation></message>
   <message><source>keep_gcps</source><translation>Pontok megtartása változatlanul</translation></message>
+  <message><source>accuracy</source><translation>Pontosság</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Az illesztésből</translation></message>
+  <message><source>accuracy_tip</source><translation>Mennyivel térhet el a bemért helyzet, négyzetes középként. „Az illesztésből” abból számítja, mennyire illenek egymáshoz a pontok.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>A(z) %1 fájlból egyetlen GCP-képpozíció sem olvasható. A jelölések változatlanok maradnak.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Következő kép</translation></message>
   <message><source>previous_image</source><translation>Előző kép</translation></message>
   <message><source>mark_place_taken</source><translation>Ezen a helyen a fényképen már %1 van megjelölve, ezért %2 nem lesz ott megjelölve.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>A folytatáshoz jelöljön meg legalább három, nem egy egyenesre eső illesztőpontot, mindegyiket két fényképen.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>A kiegyenlítés nem fejeződött be. A projekt változatlan marad.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Minden hiba a pont bemért helyzete mínusz a fényképek által mért helyzet.</translation></message>
   <message><source>rms_gcps</source><translation>Illesztőpontok RMS-e (%1): vízszintesen %2, magasságban %3, összesen %4</translation></message>
   <message><source>rms_validation</source><translation>Ellenőrző pontok RMS-e (%1): vízszintesen %2, magasságban %3, összesen %4</translation></message>
+  <message><source>accuracy</source><translation>Pontosság</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Jelek felismerése</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Aktiválás</translation></message>
   <message><source>set_unactive_button</source><translation>Inaktiválás</translation></message>
   <message><source>zoom</source><translation>Nagyítás</translation></message>
+  <message><source>detection_not_done</source><translation>A jelek keresése nem futott végig: lépjen vissza, majd jöjjön újra erre az oldalra.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>A folytatáshoz legalább három, nem egy egyenesre eső illesztőpontnak kell aktív jelölés két-két fényképen.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Bezárás</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Mappa kiválasztása</translation></message>
   <message><source>source_data</source><translation>Objektum kiválasztása:</translation></message>
   <message><source>title</source><translation>Kézi páronkénti regisztráció</translation></message>
+  <message><source>too_few_pairs</source><translation>A regisztrációhoz legalább %1 azonos nevű pont kell mindkét oldalon; most %2 van.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>Azonosító</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Transzformáció alkalmazása a projektre</translation></message>
   <message><source>apply_to_project_description</source><translation>kamerapozíciók, ritka pontfelhő, CAD-adatok, pontfelhők és teljes 3D hálók</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>A(z) „%1” referencia a helyén marad.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>A felületmodellek, ortofotók, szintvonalak, térfogatok, szelvények és röntgennézetek a helyükön maradnak.</translation></message>
   <message><source>calculate_parameters</source><translation>Paraméterek számítása</translation></message>
   <message><source>cancel</source><translation>Mégse</translation></message>
   <message><source>center_of_transformation</source><translation>Transzformáció középpontja:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>A fájl alábbi sorai nem lettek felhasználva:</translation></message>
   <message><source>line_field_count</source><translation>%1. sor: nem öt, „;” jellel elválasztott mező</translation></message>
   <message><source>line_unknown_gcp</source><translation>%1. sor: nincs %2 nevű illesztőpont</translation></message>
-  <message><source>line_unknown_image</source><translation>%1. sor: a projektben nincs %2 nevű fénykép (a fájl az utolsó kiterjesztés nélküli nevet adja meg)</translation></message>
+  <message><source>line_unknown_image</source><translation>%1. sor: a projektben nincs %2 nevű fénykép, sem kiterjesztéssel, sem anélkül (vagy több is van, csak a kis- és nagybetűkben eltérve)</translation></message>
   <message><source>line_bad_number</source><translation>%1. sor: egy képpont-koordináta nem szám</translation></message>
   <message><source>more_lines</source><translation>és még %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>%1. sor: %2 %3 px-re van %4 pontól (%5. sor) a(z) %6 képen; egyikük talán a másik jelén ül</translation></message>
+  <message><source>line_repeated</source><translation>%1. sor: %2 újra meg van jelölve a(z) %3 képen, a(z) %4. sor helyett</translation></message>
+  <message><source>doubtful_lines</source><translation>Ezeket a sorokat felhasználta; ellenőrizze őket:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Felület-rekonstrukció</translation></message>

@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Italiano</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 si trova dove Tollvik tiene i suoi file di lavoro, ma è un file, o un collegamento a un altro luogo, attraverso cui Tollvik non lavora. Spostalo ed esegui di nuovo.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 contiene file che Tollvik non vi ha messo, quindi Tollvik non lo svuota. Spostali, o rimuovi la cartella, ed esegui di nuovo.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>Impossibile svuotare la cartella di lavoro %1.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Un'altra esecuzione di Tollvik sta lavorando in %1: processo %2 su %3 (%4), dalle %5. Attendi che finisca, o lavora su una copia delle fotografie.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Impossibile prendere la cartella di lavoro per questa esecuzione: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>Impossibile scrivere %1: %2</translation></message>
+  <message><source>read_failed</source><translation>Impossibile leggere %1: %2</translation></message>
+  <message><source>disk_full</source><translation>Il disco è pieno: impossibile scrivere %1. Libera spazio e riprova.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 h %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

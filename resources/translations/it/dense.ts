@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Nessuna scheda grafica con supporto CUDA</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Risorse insufficienti sulla scheda grafica. Aggiornare la scheda grafica.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Errore CUDA sconosciuto nella ricostruzione densa (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Errore di scrittura o lettura su disco. Probabilmente lo spazio su disco è esaurito. Liberare spazio e riprovare.</translation></message>
   <message><source>unknown_error_dense</source><translation>Errore sconosciuto nella ricostruzione densa</translation></message>
   <message><source>failed_undistorting_images</source><translation>Impossibile leggere o scrivere queste immagini: %1</translation></message>
   <message><source>unknown_level</source><translation>Il livello di ricostruzione deve essere Estremo, Alto, Medio o Basso</translation></message>

@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>il file contiene meno punti di quanti ne conti la sua intestazione</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS è un formato chiuso, che non si può né leggere né scrivere; convertirlo in LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'intestazione PLY ha una riga che non viene compresa</translation></message>
+  <message><source>ply_element_line_error</source><translation>la riga %1 (%2 numero %3) contiene %4 valori dove l'intestazione ne dichiara %5</translation></message>
+  <message><source>obj_index_error</source><translation>riga %1: l'angolo di faccia %2 indica un vertice, una posizione di texture o una normale che il file non ha</translation></message>
+  <message><source>obj_no_face_error</source><translation>il file contiene vertici ma nessuna faccia; potrebbe essere stato troncato</translation></message>
+  <message><source>faces_left_out</source><translation>Facce tralasciate: %1 triangoli che ripetono un vertice, %2 facce con meno di tre angoli</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Linee di elementi di piano e tracciati senza due estremi né elenco di punti, non lette: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Uno shapefile non contiene testi: %1 testi non scritti</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Nomi più lunghi dei 254 byte di un campo di shapefile, troncati: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Ci sono punti fino a %1 m dall'origine della nuvola, dove le posizioni sono conservate solo a %2 m: punti più vicini tra loro nel file possono diventare uno</translation></message>
   <message><source>orthophoto_bands_error</source><translation>un'ortofoto richiede campioni RGB o RGBA a 8 bit, oppure una banda di grigio a 8 o 16 bit</translation></message>
   <message><source>elevation_bands_error</source><translation>un raster di quote richiede una banda di numeri reali o interi</translation></message>
+  <message><source>elevation_cells_error</source><translation>le celle del raster sono larghe %1 m e alte %2 m, e un modello di superficie richiede celle quadrate</translation></message>
+  <message><source>elevation_memory_error</source><translation>il raster di %1 × %2 celle richiede %3 GB di memoria, e ne sono liberi %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 celle del raster sono state tralasciate: le loro quote sono infinite o troppo grandi per essere conservate</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Alcune celle distano fino a %1 m dall'origine del modello di superficie, dove le posizioni sono conservate solo a %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>il raster non è georeferenziato: non ha punto di aggancio e scala del pixel GeoTIFF, né file world</translation></message>
   <message><source>raster_rotated_error</source><translation>il raster è ruotato, o i suoi pixel non sono quadrati</translation></message>
   <message><source>folder_missing_error</source><translation>la cartella non esiste</translation></message>

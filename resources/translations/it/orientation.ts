@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Compensazione a fasci completata con successo</translation></message>
   <message><source>need_more_images</source><translation>Servono più immagini per la ricostruzione</translation></message>
   <message><source>no_overlapping_images</source><translation>Nessuna coppia di immagini può essere abbinata. Le immagini devono essere leggibili e sovrapporsi tra loro.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Pulizia della cartella di lavoro non riuscita</translation></message>
   <message><source>failed_writing_features</source><translation>Scrittura delle feature in %1 non riuscita</translation></message>
   <message><source>sfm_global_failed</source><translation>La modalità globale non ha potuto collocare le immagini: troppo poche sono collegate da corrispondenze in un blocco coerente. Aggiungere immagini più sovrapposte o scegliere la modalità incrementale.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Le immagini collocate dalla modalità globale non hanno potuto essere completate in una scena: troppo pochi punti sono visti in abbastanza immagini. Aggiungere immagini più sovrapposte o scegliere la modalità incrementale.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>La modalità incrementale non ha potuto orientare le immagini: nessuna coppia è adatta per iniziare, o troppo poche corrispondenze vi collegano le altre. Aggiungere immagini più sovrapposte.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Compensazione a fasci completata: %1 fotografie orientate su %2. Non orientate: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Troppo pochi punti di controllo a terra sono individuati nelle immagini, oppure giacciono su una linea.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>Compensazione della scena sui punti di controllo</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Quelli che contraddicono di più gli altri, per la distanza da un adattamento provvisorio: %1. Rendeteli punti di verifica, oppure controllatene le coordinate e le collimazioni.</translation></message>
+  <message><source>gross_gcps</source><translation>Questi si discostano molto dagli altri, per la distanza da un adattamento che non influenzano: %1. Rendeteli punti di controllo, o verificate le coordinate e le marcature.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Punti di appoggio più lontani dalla scena compensata della loro precisione: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Punti di controllo più lontani dalla scena compensata della loro precisione: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, precisione %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>La lunghezza focale è passata da %1 px, come la danno i tag delle foto, a %2 px (%3 %).</translation></message>
 </context>
 </TS>

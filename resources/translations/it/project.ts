@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Fotografie la cui dimensione non è quella indicata dai loro tag: %1. La prima, %2, ha %3 × %4 pixel dove i suoi tag indicano %5 × %6, come dopo un ridimensionamento. Viene usata la loro dimensione reale.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>Il progetto indica %1 fotografie fuori dalla sua cartella delle fotografie %2. Non vengono lette all'apertura, solo quando le elabori:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Nessuna fotografia del progetto si trova nella sua cartella delle fotografie %1, quindi lì non viene creata alcuna cartella di lavoro. Individua prima le fotografie.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nuovo profilo</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Origine:</translation></message>
   <message><source>traditional_orthophoto</source><translation>ortofoto tradizionale</translation></message>
   <message><source>true_orthophoto</source><translation>true ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>La risoluzione %1 digitata non è adatta a questa sorgente (da %2 a %3); ora è %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Livello di rilevamento delle feature:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Questi nomi sono dati a più di un punto: %1.</translation></message>
   <message><source>import_points_read</source><translation>Importare i punti che è stato possibile leggere (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Torna all'importazione</translation></message>
+  <message><source>column_accuracy</source><translation>Precisione</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Accento circonflesso [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Questi punti non sono nel file e verrebbero rimossi con le loro collimazioni (collimazioni: %2): %1. I punti con lo stesso nome conservano collimazioni, ruoli e target.</translation></message>
   <message><source>replace_gcps</source><translation>Sostituisci</translation></message>
   <message><source>keep_gcps</source><translation>Lasciare i punti come sono</translation></message>
+  <message><source>accuracy</source><translation>Precisione</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Dall'adattamento</translation></message>
+  <message><source>accuracy_tip</source><translation>Di quanto può discostarsi la posizione rilevata, come scarto quadratico medio. «Dall'adattamento» la ricava da quanto bene tutti i punti si accordano tra loro.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Nessuna posizione GCP nelle immagini è stata letta da %1. Le collimazioni restano invariate.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Immagine successiva</translation></message>
   <message><source>previous_image</source><translation>Immagine precedente</translation></message>
   <message><source>mark_place_taken</source><translation>%1 è già collimato lì in questa fotografia, quindi %2 non vi viene collimato.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Per proseguire, marcate almeno tre punti di appoggio non allineati, ciascuno in due foto.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>La compensazione non è terminata. Il progetto resta invariato.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Ogni errore è la posizione rilevata del punto meno la posizione misurata dalle fotografie.</translation></message>
   <message><source>rms_gcps</source><translation>RMS dei punti di controllo (%1): %2 in planimetria, %3 in altimetria, %4 in totale</translation></message>
   <message><source>rms_validation</source><translation>RMS dei punti di verifica (%1): %2 in planimetria, %3 in altimetria, %4 in totale</translation></message>
+  <message><source>accuracy</source><translation>Precisione</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Rilevamento dei target</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Attiva</translation></message>
   <message><source>set_unactive_button</source><translation>Disattiva</translation></message>
   <message><source>zoom</source><translation>Zoom</translation></message>
+  <message><source>detection_not_done</source><translation>La ricerca dei bersagli non è arrivata alla fine: tornate indietro e venite di nuovo a questa pagina.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Per proseguire, almeno tre punti di appoggio non allineati devono avere marcature attive in due foto ciascuno.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Chiudi</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Seleziona la cartella</translation></message>
   <message><source>source_data</source><translation>Seleziona l'oggetto:</translation></message>
   <message><source>title</source><translation>Registrazione manuale a coppie</translation></message>
+  <message><source>too_few_pairs</source><translation>La registrazione richiede almeno %1 punti con lo stesso nome su entrambi i lati; ce ne sono %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Applica la trasformazione al progetto</translation></message>
   <message><source>apply_to_project_description</source><translation>posizioni delle camere, nuvola di punti sparsa, dati CAD, nuvole di punti e mesh 3D complete</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Il riferimento «%1» resta dov'è.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modelli di superficie, ortofoto, curve di livello, volumi, profili e raggi X restano dove sono.</translation></message>
   <message><source>calculate_parameters</source><translation>Calcola parametri</translation></message>
   <message><source>cancel</source><translation>Annulla</translation></message>
   <message><source>center_of_transformation</source><translation>Centro della trasformazione:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Queste righe del file non sono state usate:</translation></message>
   <message><source>line_field_count</source><translation>riga %1: non sono cinque campi separati da «;»</translation></message>
   <message><source>line_unknown_gcp</source><translation>riga %1: nessun punto di controllo a terra si chiama %2</translation></message>
-  <message><source>line_unknown_image</source><translation>riga %1: nessuna fotografia del progetto si chiama %2 (il file dà il nome senza l'ultima estensione)</translation></message>
+  <message><source>line_unknown_image</source><translation>riga %1: nessuna fotografia del progetto si chiama %2, con o senza estensione (o più d'una, a meno delle maiuscole)</translation></message>
   <message><source>line_bad_number</source><translation>riga %1: una coordinata in pixel non è un numero</translation></message>
   <message><source>more_lines</source><translation>e altre %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>riga %1: %2 dista %3 px da %4 (riga %5) in %6; uno dei due potrebbe essere sul bersaglio dell'altro</translation></message>
+  <message><source>line_repeated</source><translation>riga %1: %2 è marcato di nuovo in %3, al posto della riga %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Queste righe sono state usate; controllatele:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Ricostruzione della superficie</translation></message>

@@ -9,6 +9,7 @@
   <message><source>epsg_database_invalid</source><translation>プログラム付属の座標系データベースを読み込めません。プログラムを再インストールしてください</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>far_from_project_data</source><translation>%1 はプロジェクトの他のデータから %2 km 離れています。別の座標系かもしれません。「%3」はオブジェクトが最も多い部分を表示し、オブジェクトのメニューの「%4」で %1 を表示できます。</translation></message>
   <message><source>report_written</source><translation>レポートを %1 に書き出しました</translation></message>
   <message><source>generate_report_tip</source><translation>現在のプロジェクトの PDF レポートを作成します。</translation></message>
   <message><source>load_external_images_tip</source><translation>360 度全天球画像などの外部画像を読み込む</translation></message>

@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>日本語</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 は Tollvik が作業ファイルを置く場所にありますが、ファイルか、別の場所へのリンクであり、Tollvik はそれを経由して作業しません。移動してから再実行してください。</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 には Tollvik が置いたのではないファイルがあるため、Tollvik は空にしません。それらを移動するか、フォルダーを削除してから再実行してください。</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>作業フォルダー %1 を空にできませんでした。</translation></message>
+  <message><source>working_folder_in_use</source><translation>別の Tollvik の実行が %1 で作業中です：%3 のプロセス %2（%4）、%5 から。終了するまで待つか、写真のコピーで作業してください。</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>この実行のために作業フォルダーを確保できませんでした：%1：%2</translation></message>
+  <message><source>write_failed</source><translation>%1 を書き込めませんでした：%2</translation></message>
+  <message><source>read_failed</source><translation>%1 を読み込めませんでした：%2</translation></message>
+  <message><source>disk_full</source><translation>ディスクがいっぱいです：%1 を書き込めませんでした。空き容量を確保してから再試行してください。</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1時間%2分%3秒</translation></message>
+  <message><source>duration_minutes</source><translation>%1分%2秒</translation></message>
+  <message><source>duration_seconds</source><translation>%1秒</translation></message>
+</context>
 </TS>

@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>CUDA 対応のグラフィックカードがありません</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>グラフィックカードのリソースが不足しています。グラフィックカードをアップグレードしてください。</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>高密度再構築中に不明な CUDA エラーが発生しました (%1)。</translation></message>
-  <message><source>error_dense_io</source><translation>ディスクの読み書きでエラーが発生しました。ディスクの空き容量が不足している可能性があります。空き容量を確保して再試行してください。</translation></message>
   <message><source>unknown_error_dense</source><translation>高密度再構築中に不明なエラーが発生しました</translation></message>
   <message><source>failed_undistorting_images</source><translation>次の画像を読み書きできませんでした: %1</translation></message>
   <message><source>unknown_level</source><translation>再構成レベルは「最高」「高」「中」「低」のいずれかでなければなりません</translation></message>

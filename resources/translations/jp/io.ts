@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>ファイルの点の数がヘッダーの記す数より少なくなっています</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS はクローズドな形式で、読み込みも書き出しもできません。LAS または LAZ に変換してください</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY ヘッダーに解釈できない行があります</translation></message>
+  <message><source>ply_element_line_error</source><translation>%1 行目（%2 の %3 番目）には %4 個の値がありますが、ヘッダーでは %5 個と宣言されています</translation></message>
+  <message><source>obj_index_error</source><translation>%1 行目: 面の角 %2 が、ファイルにない頂点、テクスチャ位置、または法線を参照しています</translation></message>
+  <message><source>obj_no_face_error</source><translation>ファイルには頂点がありますが面がありません。途中で切れている可能性があります</translation></message>
+  <message><source>faces_left_out</source><translation>省いた面: 頂点が重複する三角形 %1 個、角が三つ未満の面 %2 個</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>二つの端点も点リストもない平面要素と線形の線、読み込まず: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>シェープファイルはテキストを保持できません: %1 個のテキストを書き出しませんでした</translation></message>
+  <message><source>shapefile_values_cut</source><translation>シェープファイルのフィールドの 254 バイトを超える名前、切り詰めました: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>点群の原点から最大 %1 m の点があり、そこでは位置が %2 m 単位でしか保持されません。ファイル内でそれより近い点は 1 点になることがあります</translation></message>
   <message><source>orthophoto_bands_error</source><translation>オルソ画像には 8 ビットの RGB または RGBA サンプル、あるいは 8 ビットまたは 16 ビットのグレー 1 バンドが必要です</translation></message>
   <message><source>elevation_bands_error</source><translation>標高ラスターには実数または整数の 1 バンドが必要です</translation></message>
+  <message><source>elevation_cells_error</source><translation>ラスターのセルは幅 %1 m、高さ %2 m ですが、表面モデルには正方形のセルが必要です</translation></message>
+  <message><source>elevation_memory_error</source><translation>%1 × %2 セルのラスターには %3 GB のメモリが必要ですが、空きは %4 GB です</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>ラスターの %1 個のセルを省きました: 高さが無限大か、保持できないほど大きいためです</translation></message>
+  <message><source>elevation_precision_warning</source><translation>表面モデルの原点から最大 %1 m のセルがあり、そこでは位置が %2 m 単位でしか保持されません</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>ラスターにジオリファレンスがありません: GeoTIFF のタイポイントとピクセル寸法もワールドファイルもありません</translation></message>
   <message><source>raster_rotated_error</source><translation>ラスターが回転しているか、ピクセルが正方形ではありません</translation></message>
   <message><source>folder_missing_error</source><translation>フォルダーが存在しません</translation></message>

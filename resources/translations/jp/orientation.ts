@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>バンドル調整が正常に完了しました</translation></message>
   <message><source>need_more_images</source><translation>再構築にはさらに画像が必要です</translation></message>
   <message><source>no_overlapping_images</source><translation>マッチングできる画像の組がありません。画像が読み取り可能で、互いに重複している必要があります。</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>作業フォルダーを整理できませんでした</translation></message>
   <message><source>failed_writing_features</source><translation>特徴点を %1 に書き込めませんでした</translation></message>
   <message><source>sfm_global_failed</source><translation>グローバルモードで画像を配置できませんでした。マッチングによって一貫した1つのブロックにつながっている画像が少なすぎます。重なりの多い画像を追加するか、インクリメンタルモードを選択してください。</translation></message>
   <message><source>sfm_growing_failed</source><translation>グローバルモードで配置した画像をシーンに補完できませんでした。十分な数の画像に写っている点が少なすぎます。重なりの多い画像を追加するか、インクリメンタルモードを選択してください。</translation></message>
   <message><source>sfm_incremental_failed</source><translation>インクリメンタルモードで画像の向きを決定できませんでした。開始に適した画像ペアがないか、他の画像をそれにつなぐマッチングが少なすぎます。重なりの多い画像を追加してください。</translation></message>
+  <message><source>photographs_not_oriented</source><translation>バンドル調整が完了しました：%2 枚中 %1 枚の写真を標定しました。標定できなかった写真：%3</translation></message>
 </context>
 <context>
   <name>MorOrientation</name>
@@ -23,5 +23,10 @@
   <message><source>adjusting_to_gcps</source><translation>シーンを標定点に合わせて調整中</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>他の点と最も矛盾する点（仮の当てはめからの距離順）：%1。検証点にするか、座標とマークを確認してください。</translation></message>
+  <message><source>gross_gcps</source><translation>次の点は、それらに影響されない当てはめからの距離で見て、他の点から大きく外れています: %1。検証点にするか、座標とマークを確認してください。</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>調整後のシーンから精度を超えて離れている地上基準点: %1。</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>調整後のシーンから精度を超えて離れている検証点: %1。</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1（%2、精度 %3）</translation></message>
+  <message><source>focal_length_moved</source><translation>焦点距離が写真のタグの %1 px から %2 px に変わりました（%3 %）。</translation></message>
 </context>
 </TS>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>ソース:</translation></message>
   <message><source>traditional_orthophoto</source><translation>従来のオルソ画像</translation></message>
   <message><source>true_orthophoto</source><translation>トゥルーオルソ画像</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>入力した解像度 %1 はこのソースに合いません（%2 ～ %3）。現在は %4 です。</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>特徴点検出レベル:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>次の名前は複数の点に付けられています：%1。</translation></message>
   <message><source>import_points_read</source><translation>読み取れた点（%1）をインポートしますか？</translation></message>
   <message><source>back_to_importer</source><translation>インポートに戻る</translation></message>
+  <message><source>column_accuracy</source><translation>精度</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>次の点はファイルになく、マーク（%2 個）と共に削除されます：%1。同じ名前の点はマーク、役割、ターゲットを保持します。</translation></message>
   <message><source>replace_gcps</source><translation>置き換え</translation></message>
   <message><source>keep_gcps</source><translation>現在の点を保持</translation></message>
+  <message><source>accuracy</source><translation>精度</translation></message>
+  <message><source>accuracy_from_fit</source><translation>当てはめから</translation></message>
+  <message><source>accuracy_tip</source><translation>測量位置のずれの大きさ（二乗平均平方根）。「当てはめから」は、すべての点が互いにどれだけよく合うかから求めます。</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>%1 から GCP の画像上位置を読み取れませんでした。マークは変更されません。</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>次の画像</translation></message>
   <message><source>previous_image</source><translation>前の画像</translation></message>
   <message><source>mark_place_taken</source><translation>この写真のその位置には既に %1 がマークされているため、%2 はマークされません。</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>次に進むには、一直線上にない少なくとも三つの地上基準点を、それぞれ二枚の写真でマークしてください。</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>調整が完了しませんでした。プロジェクトは変更されていません。</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>各誤差は、地上基準点の測量位置から写真で測った位置を引いた値です。</translation></message>
   <message><source>rms_gcps</source><translation>地上基準点の RMS（%1）：平面 %2、高さ %3、全体 %4</translation></message>
   <message><source>rms_validation</source><translation>検証点の RMS（%1）：平面 %2、高さ %3、全体 %4</translation></message>
+  <message><source>accuracy</source><translation>精度</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>ターゲットを検出中</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>有効化</translation></message>
   <message><source>set_unactive_button</source><translation>無効化</translation></message>
   <message><source>zoom</source><translation>ズーム</translation></message>
+  <message><source>detection_not_done</source><translation>ターゲットの検索が最後まで終わっていません。前のページに戻り、もう一度このページに来てください。</translation></message>
+  <message><source>too_few_active_gcps</source><translation>次に進むには、一直線上にない少なくとも三つの地上基準点に、それぞれ二枚の写真で有効なマークが必要です。</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>閉じる</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>フォルダーを選択</translation></message>
   <message><source>source_data</source><translation>オブジェクトを選択:</translation></message>
   <message><source>title</source><translation>手動ペアワイズレジストレーション</translation></message>
+  <message><source>too_few_pairs</source><translation>レジストレーションには両側で同じ名前の点が少なくとも %1 個必要です。現在 %2 個です。</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>変換をプロジェクトに適用</translation></message>
   <message><source>apply_to_project_description</source><translation>カメラ位置、スパース点群、CADデータ、点群、フル3Dメッシュ</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>基準「%1」はそのままの位置に残ります。</translation></message>
+  <message><source>apply_to_project_stays</source><translation>サーフェスモデル、オルソ画像、等高線、体積、断面、X線はそのままの位置に残ります。</translation></message>
   <message><source>calculate_parameters</source><translation>パラメーターを計算</translation></message>
   <message><source>cancel</source><translation>キャンセル</translation></message>
   <message><source>center_of_transformation</source><translation>変換の中心:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>ファイルの次の行は使われませんでした：</translation></message>
   <message><source>line_field_count</source><translation>%1 行目：「;」で区切られた 5 つのフィールドではありません</translation></message>
   <message><source>line_unknown_gcp</source><translation>%1 行目：%2 という名前の地上基準点はありません</translation></message>
-  <message><source>line_unknown_image</source><translation>%1 行目：プロジェクトに %2 という名前の写真はありません（ファイルには最後の拡張子を除いた名前を記します）</translation></message>
+  <message><source>line_unknown_image</source><translation>%1 行目：拡張子の有無にかかわらず、%2 という名前の写真がプロジェクトにありません（または大文字小文字だけが違う写真が複数あります）</translation></message>
   <message><source>line_bad_number</source><translation>%1 行目：画素座標が数値ではありません</translation></message>
   <message><source>more_lines</source><translation>ほか %1 行</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>%1 行目：%6 で %2 は %4（%5 行目）から %3 px の位置にあります。どちらかが他方のターゲットに置かれている可能性があります</translation></message>
+  <message><source>line_repeated</source><translation>%1 行目：%2 が %3 で再びマークされ、%4 行目に置き換わります</translation></message>
+  <message><source>doubtful_lines</source><translation>次の行は使用されました。確認してください：</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>表面再構成</translation></message>

@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>한국어</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1은(는) Tollvik이 작업 파일을 두는 곳에 있지만, 파일이거나 다른 곳을 가리키는 링크이며 Tollvik은 이를 통해 작업하지 않습니다. 다른 곳으로 옮긴 뒤 다시 실행하십시오.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1에는 Tollvik이 넣지 않은 파일이 있으므로 Tollvik은 이 폴더를 비우지 않습니다. 파일을 옮기거나 폴더를 삭제한 뒤 다시 실행하십시오.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>작업 폴더 %1을(를) 비울 수 없습니다.</translation></message>
+  <message><source>working_folder_in_use</source><translation>다른 Tollvik 실행이 %1에서 작업 중입니다: %3의 프로세스 %2(%4), %5부터. 끝날 때까지 기다리거나 사진의 사본으로 작업하십시오.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>이 실행을 위해 작업 폴더를 확보할 수 없습니다: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>%1을(를) 쓸 수 없습니다: %2</translation></message>
+  <message><source>read_failed</source><translation>%1을(를) 읽을 수 없습니다: %2</translation></message>
+  <message><source>disk_full</source><translation>디스크가 가득 찼습니다: %1을(를) 쓸 수 없습니다. 공간을 확보한 뒤 다시 시도하십시오.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1시간 %2분 %3초</translation></message>
+  <message><source>duration_minutes</source><translation>%1분 %2초</translation></message>
+  <message><source>duration_seconds</source><translation>%1초</translation></message>
+</context>
 </TS>

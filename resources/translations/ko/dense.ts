@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>CUDA를 지원하는 그래픽 카드가 없습니다</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>그래픽 카드 리소스가 부족합니다. 그래픽 카드를 업그레이드하십시오.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>조밀 재구성 중 알 수 없는 CUDA 오류가 발생했습니다 (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>디스크 읽기 또는 쓰기 중 오류가 발생했습니다. 디스크 공간이 부족한 것 같습니다. 공간을 확보한 후 다시 시도하십시오.</translation></message>
   <message><source>unknown_error_dense</source><translation>조밀 재구성 중 알 수 없는 오류</translation></message>
   <message><source>failed_undistorting_images</source><translation>다음 이미지를 읽거나 쓸 수 없습니다: %1</translation></message>
   <message><source>unknown_level</source><translation>재구성 수준은 최고, 높음, 보통, 낮음 중 하나여야 합니다</translation></message>

@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>파일에 헤더가 세는 것보다 적은 점이 들어 있습니다</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS는 폐쇄 형식이라 읽을 수도 쓸 수도 없습니다. LAS 또는 LAZ로 변환하십시오</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 헤더에 이해할 수 없는 줄이 있습니다</translation></message>
+  <message><source>ply_element_line_error</source><translation>%1번째 줄(%2 %3번)에 값이 %4개 있지만 헤더에는 %5개로 선언되어 있습니다</translation></message>
+  <message><source>obj_index_error</source><translation>%1번째 줄: 면 모서리 %2가 파일에 없는 정점, 텍스처 위치 또는 법선을 가리킵니다</translation></message>
+  <message><source>obj_no_face_error</source><translation>파일에 정점은 있지만 면이 없습니다. 잘렸을 수 있습니다</translation></message>
+  <message><source>faces_left_out</source><translation>제외된 면: 정점이 반복되는 삼각형 %1개, 모서리가 셋 미만인 면 %2개</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>두 끝점도 점 목록도 없는 평면 요소와 선형의 선, 읽지 않음: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>셰이프파일에는 텍스트를 담을 수 없습니다: 텍스트 %1개를 쓰지 않았습니다</translation></message>
+  <message><source>shapefile_values_cut</source><translation>셰이프파일 필드의 254바이트보다 긴 이름, 잘림: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>점이 점군 원점에서 최대 %1 m 떨어져 있으며, 그곳에서는 위치가 %2 m 단위로만 유지됩니다. 파일에서 더 가까운 점들은 하나가 될 수 있습니다</translation></message>
   <message><source>orthophoto_bands_error</source><translation>정사영상에는 8비트 RGB 또는 RGBA 샘플, 또는 8비트나 16비트 회색 밴드 하나가 필요합니다</translation></message>
   <message><source>elevation_bands_error</source><translation>고도 래스터에는 실수 또는 정수 밴드 하나가 필요합니다</translation></message>
+  <message><source>elevation_cells_error</source><translation>래스터의 셀은 너비 %1 m, 높이 %2 m이지만 표면 모델에는 정사각형 셀이 필요합니다</translation></message>
+  <message><source>elevation_memory_error</source><translation>%1 × %2 셀의 래스터에는 %3 GB의 메모리가 필요하지만 사용 가능한 메모리는 %4 GB입니다</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>래스터의 셀 %1개를 제외했습니다: 높이가 무한대이거나 저장하기에 너무 큽니다</translation></message>
+  <message><source>elevation_precision_warning</source><translation>표면 모델의 원점에서 최대 %1 m 떨어진 셀이 있으며, 그곳에서는 위치가 %2 m 단위로만 유지됩니다</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>래스터에 지리참조가 없습니다: GeoTIFF 타이 포인트와 픽셀 축척도, 월드 파일도 없습니다</translation></message>
   <message><source>raster_rotated_error</source><translation>래스터가 회전되어 있거나 픽셀이 정사각형이 아닙니다</translation></message>
   <message><source>folder_missing_error</source><translation>폴더가 존재하지 않습니다</translation></message>

@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>번들 조정이 완료되었습니다</translation></message>
   <message><source>need_more_images</source><translation>재구성에 더 많은 이미지가 필요합니다</translation></message>
   <message><source>no_overlapping_images</source><translation>매칭되는 이미지 쌍이 없습니다. 이미지는 읽을 수 있고 서로 중복되어야 합니다.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>작업 폴더를 정리하지 못했습니다</translation></message>
   <message><source>failed_writing_features</source><translation>특징점을 %1에 쓰지 못했습니다</translation></message>
   <message><source>sfm_global_failed</source><translation>전역 모드에서 이미지를 배치할 수 없습니다. 매칭으로 하나의 일관된 블록에 연결된 이미지가 너무 적습니다. 더 많이 겹치는 이미지를 추가하거나 증분 모드를 선택하십시오.</translation></message>
   <message><source>sfm_growing_failed</source><translation>전역 모드에서 배치한 이미지를 장면으로 완성할 수 없습니다. 충분한 수의 이미지에서 보이는 점이 너무 적습니다. 더 많이 겹치는 이미지를 추가하거나 증분 모드를 선택하십시오.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>증분 모드에서 이미지의 방향을 정할 수 없습니다. 시작하기에 적합한 이미지 쌍이 없거나 나머지 이미지를 연결하는 매칭이 너무 적습니다. 더 많이 겹치는 이미지를 추가하십시오.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>번들 조정이 완료되었습니다: 사진 %2장 중 %1장 표정됨. 표정되지 않음: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>이미지에 있는 지상기준점이 너무 적거나 한 직선 위에 있습니다.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>지상 기준점에 맞춰 장면 조정 중</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>다른 점들과 가장 모순되는 점(임시 맞춤에서의 거리 순): %1. 검증점으로 바꾸거나 좌표와 표시 위치를 확인하십시오.</translation></message>
+  <message><source>gross_gcps</source><translation>다음 점은 그 점들의 영향을 받지 않는 맞춤으로부터의 거리로 볼 때 다른 점들에서 크게 벗어납니다: %1. 검증점으로 바꾸거나 좌표와 표시를 확인하십시오.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>조정된 장면에서 정확도보다 멀리 떨어진 지상 기준점: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>조정된 장면에서 정확도보다 멀리 떨어진 검증점: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, 정확도 %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>초점 거리가 사진 태그의 %1 px에서 %2 px로 바뀌었습니다(%3 %).</translation></message>
 </context>
 </TS>

@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>크기가 태그에 적힌 것과 다른 사진: %1. 첫 번째 사진 %2은(는) %3 × %4 픽셀이지만 태그에는 %5 × %6(으)로 되어 있어 크기를 조정한 것으로 보입니다. 사진 자체의 크기를 사용합니다.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>프로젝트가 사진 폴더 %2 밖에 있는 사진 %1장을 가리킵니다. 열 때는 읽지 않고 처리할 때만 읽습니다:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>프로젝트의 사진이 사진 폴더 %1에 한 장도 없으므로 그곳에 작업 폴더를 만들지 않습니다. 먼저 사진의 위치를 지정하십시오.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>새 단면</translation></message>

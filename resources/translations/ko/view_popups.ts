@@ -222,6 +222,7 @@
   <message><source>source</source><translation>소스:</translation></message>
   <message><source>traditional_orthophoto</source><translation>일반 정사영상</translation></message>
   <message><source>true_orthophoto</source><translation>트루 정사영상</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>입력한 해상도 %1은(는) 이 소스에 맞지 않습니다(%2 ~ %3). 지금은 %4입니다.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>특징점 검출 수준:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>다음 이름이 둘 이상의 점에 붙어 있습니다: %1.</translation></message>
   <message><source>import_points_read</source><translation>읽을 수 있었던 점(%1)을 가져오시겠습니까?</translation></message>
   <message><source>back_to_importer</source><translation>가져오기로 돌아가기</translation></message>
+  <message><source>column_accuracy</source><translation>정확도</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>다음 점은 파일에 없으며 표시(%2개)와 함께 제거됩니다: %1. 같은 이름의 점은 표시, 역할, 표적을 유지합니다.</translation></message>
   <message><source>replace_gcps</source><translation>바꾸기</translation></message>
   <message><source>keep_gcps</source><translation>점을 그대로 유지</translation></message>
+  <message><source>accuracy</source><translation>정확도</translation></message>
+  <message><source>accuracy_from_fit</source><translation>맞춤에서</translation></message>
+  <message><source>accuracy_tip</source><translation>측량 위치가 벗어날 수 있는 정도(제곱평균제곱근). "맞춤에서"는 모든 점이 서로 얼마나 잘 맞는지에서 구합니다.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>%1에서 GCP 이미지 위치를 읽을 수 없습니다. 표시는 그대로 유지됩니다.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>다음 이미지</translation></message>
   <message><source>previous_image</source><translation>이전 이미지</translation></message>
   <message><source>mark_place_taken</source><translation>이 사진의 그 위치에는 이미 %1이(가) 표시되어 있어 %2은(는) 표시되지 않습니다.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>계속하려면 한 직선 위에 있지 않은 지상 기준점을 세 개 이상, 각각 사진 두 장에 표시하십시오.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>조정이 끝나지 않았습니다. 프로젝트는 그대로 유지됩니다.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>각 오차는 지상기준점의 측량 위치에서 사진이 측정한 위치를 뺀 값입니다.</translation></message>
   <message><source>rms_gcps</source><translation>지상기준점 RMS(%1): 평면 %2, 높이 %3, 전체 %4</translation></message>
   <message><source>rms_validation</source><translation>검증점 RMS(%1): 평면 %2, 높이 %3, 전체 %4</translation></message>
+  <message><source>accuracy</source><translation>정확도</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>타깃 검출 중</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>활성화</translation></message>
   <message><source>set_unactive_button</source><translation>비활성화</translation></message>
   <message><source>zoom</source><translation>확대/축소</translation></message>
+  <message><source>detection_not_done</source><translation>표적 찾기가 끝까지 진행되지 않았습니다. 뒤로 갔다가 이 페이지로 다시 오십시오.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>계속하려면 한 직선 위에 있지 않은 지상 기준점 세 개 이상이 각각 사진 두 장에서 활성 표시를 가져야 합니다.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>닫기</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>디렉터리 선택</translation></message>
   <message><source>source_data</source><translation>객체 선택:</translation></message>
   <message><source>title</source><translation>수동 쌍별 정합</translation></message>
+  <message><source>too_few_pairs</source><translation>정합하려면 양쪽에 같은 이름의 점이 %1개 이상 필요합니다. 현재 %2개입니다.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>프로젝트에 변환 적용</translation></message>
   <message><source>apply_to_project_description</source><translation>카메라 위치, 희소 점군, CAD 데이터, 점군 및 전체 3D 메시</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>기준 '%1'은(는) 제자리에 남습니다.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>표면 모델, 정사영상, 등고선, 체적, 단면, X선은 제자리에 남습니다.</translation></message>
   <message><source>calculate_parameters</source><translation>파라미터 계산</translation></message>
   <message><source>cancel</source><translation>취소</translation></message>
   <message><source>center_of_transformation</source><translation>변환 중심:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>파일의 다음 줄은 사용되지 않았습니다:</translation></message>
   <message><source>line_field_count</source><translation>%1번 줄: ";"로 나뉜 다섯 필드가 아닙니다</translation></message>
   <message><source>line_unknown_gcp</source><translation>%1번 줄: 이름이 %2인 지상기준점이 없습니다</translation></message>
-  <message><source>line_unknown_image</source><translation>%1번 줄: 프로젝트에 이름이 %2인 사진이 없습니다(파일에는 마지막 확장자를 뺀 이름을 씁니다)</translation></message>
+  <message><source>line_unknown_image</source><translation>%1번 줄: 확장자가 있든 없든 이름이 %2인 사진이 프로젝트에 없습니다(또는 대소문자만 다른 사진이 여러 장입니다)</translation></message>
   <message><source>line_bad_number</source><translation>%1번 줄: 픽셀 좌표가 숫자가 아닙니다</translation></message>
   <message><source>more_lines</source><translation>외 %1개</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>%1번 줄: %6에서 %2이(가) %4(%5번 줄)와 %3 px 떨어져 있습니다. 둘 중 하나가 다른 점의 표적에 있을 수 있습니다</translation></message>
+  <message><source>line_repeated</source><translation>%1번 줄: %2이(가) %3에 다시 표시되어 %4번 줄을 대신합니다</translation></message>
+  <message><source>doubtful_lines</source><translation>다음 줄이 사용되었습니다. 확인하십시오:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>표면 재구성</translation></message>

@@ -9,6 +9,7 @@
   <message><source>epsg_database_invalid</source><translation>De database met coördinatenstelsels die bij het programma hoort, is onleesbaar: installeer het programma opnieuw</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>far_from_project_data</source><translation>%1 ligt %2 km van de overige gegevens van het project, misschien in een ander coördinatenstelsel. ‘%3’ toont het deel met de meeste objecten; ‘%4’ in het menu van het object toont %1.</translation></message>
   <message><source>report_written</source><translation>Rapport geschreven naar %1</translation></message>
   <message><source>generate_report_tip</source><translation>Een PDF-rapport van het huidige project genereren.</translation></message>
   <message><source>load_external_images_tip</source><translation>Externe beelden laden, zoals bolvormige 360-gradenbeelden</translation></message>

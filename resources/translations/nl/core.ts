@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Nederlands</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 staat waar Tollvik zijn werkbestanden bewaart, maar is een bestand, of een koppeling naar een andere plek, waardoor Tollvik niet werkt. Verplaats het en start opnieuw.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 bevat bestanden die Tollvik er niet heeft neergezet, dus Tollvik leegt de map niet. Verplaats ze, of verwijder de map, en start opnieuw.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>De werkmap %1 kon niet worden geleegd.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Een andere run van Tollvik werkt in %1: proces %2 op %3 (%4), sinds %5. Wacht tot die klaar is, of werk met een kopie van de foto's.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>De werkmap kon niet voor deze run worden genomen: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>%1 kon niet worden geschreven: %2</translation></message>
+  <message><source>read_failed</source><translation>%1 kon niet worden gelezen: %2</translation></message>
+  <message><source>disk_full</source><translation>De schijf is vol: %1 kon niet worden geschreven. Maak ruimte vrij en probeer het opnieuw.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 u %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Geen grafische kaart met CUDA-ondersteuning</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Onvoldoende middelen op de grafische kaart. Rust uw computer uit met een betere grafische kaart.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Onbekende CUDA-fout bij de dichte reconstructie (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Fout bij het schrijven naar of lezen van de schijf. Waarschijnlijk is de schijf vol. Maak ruimte vrij en probeer het opnieuw.</translation></message>
   <message><source>unknown_error_dense</source><translation>Onbekende fout bij de dichte reconstructie</translation></message>
   <message><source>failed_undistorting_images</source><translation>Deze beelden konden niet worden gelezen of geschreven: %1</translation></message>
   <message><source>unknown_level</source><translation>Het reconstructieniveau moet Extreem, Hoog, Middel of Laag zijn</translation></message>

@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>het bestand bevat minder punten dan de header telt</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is een gesloten formaat dat niet gelezen of geschreven kan worden; zet het om naar LAS of LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>de PLY-header heeft een regel die niet wordt begrepen</translation></message>
+  <message><source>ply_element_line_error</source><translation>regel %1 (%2 nummer %3) bevat %4 waarden waar de kop er %5 opgeeft</translation></message>
+  <message><source>obj_index_error</source><translation>regel %1: de vlakhoek %2 noemt een hoekpunt, textuurpositie of normaal die het bestand niet heeft</translation></message>
+  <message><source>obj_no_face_error</source><translation>het bestand bevat hoekpunten maar geen vlak; het is mogelijk afgekapt</translation></message>
+  <message><source>faces_left_out</source><translation>Weggelaten vlakken: %1 driehoeken die een hoekpunt herhalen, %2 vlakken met minder dan drie hoeken</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Lijnen van planelementen en alignementen zonder twee einden en zonder puntenlijst, niet gelezen: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Een shapefile bevat geen teksten: %1 teksten niet geschreven</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Namen langer dan de 254 bytes van een shapefileveld, ingekort: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Punten liggen tot %1 m van de oorsprong van de wolk, waar posities maar tot op %2 m bewaard blijven: punten die in het bestand dichter bij elkaar liggen, kunnen één worden</translation></message>
   <message><source>orthophoto_bands_error</source><translation>een orthofoto heeft RGB- of RGBA-samples van 8 bits nodig, of één grijsband van 8 of 16 bits</translation></message>
   <message><source>elevation_bands_error</source><translation>een hoogteraster heeft één band met reële of gehele getallen nodig</translation></message>
+  <message><source>elevation_cells_error</source><translation>de cellen van het raster zijn %1 m breed en %2 m hoog, en een oppervlaktemodel heeft vierkante cellen nodig</translation></message>
+  <message><source>elevation_memory_error</source><translation>het raster van %1 × %2 cellen heeft %3 GB geheugen nodig, en %4 GB is vrij</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 cellen van het raster zijn weggelaten: hun hoogten zijn oneindig of te groot om te bewaren</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Cellen liggen tot %1 m van de oorsprong van het oppervlaktemodel, waar posities slechts tot op %2 m bewaard blijven</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>het raster is niet gegeorefereerd: het heeft geen GeoTIFF-koppelpunt en pixelschaal, en geen world-bestand</translation></message>
   <message><source>raster_rotated_error</source><translation>het raster is gedraaid, of de pixels zijn niet vierkant</translation></message>
   <message><source>folder_missing_error</source><translation>de map bestaat niet</translation></message>

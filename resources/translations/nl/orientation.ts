@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Bundelblokvereffening met succes voltooid</translation></message>
   <message><source>need_more_images</source><translation>Er zijn meer beelden nodig voor de reconstructie</translation></message>
   <message><source>no_overlapping_images</source><translation>Er konden geen twee beelden worden gematcht. De beelden moeten leesbaar zijn en elkaar overlappen.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Opschonen van de werkmap mislukt</translation></message>
   <message><source>failed_writing_features</source><translation>Schrijven van kenmerken naar %1 mislukt</translation></message>
   <message><source>sfm_global_failed</source><translation>De globale modus kon de beelden niet plaatsen: te weinig ervan zijn door overeenkomsten tot één samenhangend blok verbonden. Voeg beelden toe die meer overlappen, of kies de incrementele modus.</translation></message>
   <message><source>sfm_growing_failed</source><translation>De door de globale modus geplaatste beelden konden niet tot een scène worden aangevuld: te weinig punten zijn in genoeg beelden te zien. Voeg beelden toe die meer overlappen, of kies de incrementele modus.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>De incrementele modus kon de beelden niet oriënteren: geen enkel beeldpaar is geschikt om mee te beginnen, of te weinig overeenkomsten verbinden de andere ermee. Voeg beelden toe die meer overlappen.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Bundelblokvereffening voltooid: %1 van %2 foto's georiënteerd. Niet georiënteerd: %3</translation></message>
 </context>
 <context>
   <name>MorOrientation</name>
@@ -23,5 +23,10 @@
   <message><source>adjusting_to_gcps</source><translation>De scène wordt vereffend op de paspunten</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Het meest in tegenspraak met de andere, naar hun afstand tot een voorlopige passing: %1. Maak er controlepunten van, of controleer hun coördinaten en markeringen.</translation></message>
+  <message><source>gross_gcps</source><translation>Deze wijken ver af van de andere, naar hun afstand tot een passing die zij niet beïnvloeden: %1. Maak er controlepunten van, of controleer hun coördinaten en markeringen.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Grondcontrolepunten die verder van de vereffende scène liggen dan hun nauwkeurigheid: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Controlepunten die verder van de vereffende scène liggen dan hun nauwkeurigheid: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, nauwkeurigheid %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>De brandpuntsafstand verschoof van %1 px, zoals de tags van de foto's die geven, naar %2 px (%3 %).</translation></message>
 </context>
 </TS>

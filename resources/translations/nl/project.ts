@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Foto's waarvan de grootte niet is wat hun tags zeggen: %1. De eerste, %2, heeft %3 × %4 pixels waar de tags %5 × %6 zeggen, zoals na een verkleining. Hun eigen grootte wordt gebruikt.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>Het project noemt %1 foto's buiten zijn fotomap %2. Ze worden bij het openen niet gelezen, pas wanneer u ze verwerkt:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Geen enkele foto van het project staat in zijn fotomap %1, dus daar wordt geen werkmap gemaakt. Zoek eerst de foto's.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nieuw profiel</translation></message>

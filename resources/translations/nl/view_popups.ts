@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Bron:</translation></message>
   <message><source>traditional_orthophoto</source><translation>traditionele orthofoto</translation></message>
   <message><source>true_orthophoto</source><translation>ware orthofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>De getypte resolutie %1 past niet bij deze bron (%2 tot %3); ze is nu %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Niveau van kenmerkdetectie:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Deze namen zijn aan meer dan één punt gegeven: %1.</translation></message>
   <message><source>import_points_read</source><translation>De punten importeren die gelezen konden worden (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Terug naar het importeren</translation></message>
+  <message><source>column_accuracy</source><translation>Nauwkeurigheid</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Dakjes [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Deze punten staan niet in het bestand en zouden met hun markeringen worden verwijderd (markeringen: %2): %1. Punten met dezelfde naam houden hun markeringen, rol en doel.</translation></message>
   <message><source>replace_gcps</source><translation>Vervangen</translation></message>
   <message><source>keep_gcps</source><translation>De punten laten zoals ze zijn</translation></message>
+  <message><source>accuracy</source><translation>Nauwkeurigheid</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Uit de passing</translation></message>
+  <message><source>accuracy_tip</source><translation>Hoe ver de gemeten positie ernaast kan liggen, als kwadratisch gemiddelde. "Uit de passing" leidt die af uit hoe goed alle punten bij elkaar passen.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Er kon geen GCP-beeldpositie worden gelezen uit %1. De markeringen blijven zoals ze waren.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Volgend beeld</translation></message>
   <message><source>previous_image</source><translation>Vorig beeld</translation></message>
   <message><source>mark_place_taken</source><translation>%1 is op die plek in deze foto al gemarkeerd, dus %2 wordt daar niet gemarkeerd.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Om verder te gaan markeert u minstens drie grondcontrolepunten die niet op één lijn liggen, elk in twee foto's.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>De vereffening is niet voltooid. Het project blijft zoals het was.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Elke fout is de ingemeten positie van het paspunt min de positie die de foto's meten.</translation></message>
   <message><source>rms_gcps</source><translation>RMS van de paspunten (%1): %2 in ligging, %3 in hoogte, %4 in totaal</translation></message>
   <message><source>rms_validation</source><translation>RMS van de controlepunten (%1): %2 in ligging, %3 in hoogte, %4 in totaal</translation></message>
+  <message><source>accuracy</source><translation>Nauwkeurigheid</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Doelen worden gedetecteerd</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Activeren</translation></message>
   <message><source>set_unactive_button</source><translation>Deactiveren</translation></message>
   <message><source>zoom</source><translation>Zoomen</translation></message>
+  <message><source>detection_not_done</source><translation>Het zoeken naar doelen is niet afgemaakt: ga terug en kom opnieuw naar deze pagina.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Om verder te gaan hebben minstens drie grondcontrolepunten die niet op één lijn liggen actieve markeringen in elk twee foto's nodig.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Sluiten</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Map selecteren</translation></message>
   <message><source>source_data</source><translation>Object selecteren:</translation></message>
   <message><source>title</source><translation>Handmatige paarsgewijze registratie</translation></message>
+  <message><source>too_few_pairs</source><translation>Registreren vraagt ten minste %1 punten met dezelfde naam aan beide kanten; er zijn er %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Transformatie op het project toepassen</translation></message>
   <message><source>apply_to_project_description</source><translation>cameraposities, ijle puntenwolk, CAD-gegevens, puntenwolken en volledige 3D-meshes</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>De referentie ‘%1’ blijft waar ze is.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Oppervlaktemodellen, orthofoto's, hoogtelijnen, volumes, profielen en röntgenbeelden blijven waar ze zijn.</translation></message>
   <message><source>calculate_parameters</source><translation>Parameters berekenen</translation></message>
   <message><source>cancel</source><translation>Annuleren</translation></message>
   <message><source>center_of_transformation</source><translation>Centrum van de transformatie:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Deze regels van het bestand zijn niet gebruikt:</translation></message>
   <message><source>line_field_count</source><translation>regel %1: geen vijf velden gescheiden door ";"</translation></message>
   <message><source>line_unknown_gcp</source><translation>regel %1: geen paspunt heet %2</translation></message>
-  <message><source>line_unknown_image</source><translation>regel %1: geen foto van het project heet %2 (het bestand noemt de naam zonder de laatste extensie)</translation></message>
+  <message><source>line_unknown_image</source><translation>regel %1: geen foto van het project heet %2, met of zonder extensie (of meerdere, op hoofdletters na)</translation></message>
   <message><source>line_bad_number</source><translation>regel %1: een pixelcoördinaat is geen getal</translation></message>
   <message><source>more_lines</source><translation>en nog %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>regel %1: %2 ligt in %6 op %3 px van %4 (regel %5); een van beide staat misschien op het doel van de ander</translation></message>
+  <message><source>line_repeated</source><translation>regel %1: %2 is in %3 opnieuw gemarkeerd, in plaats van regel %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Deze regels zijn gebruikt; controleer ze:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Oppervlaktereconstructie</translation></message>

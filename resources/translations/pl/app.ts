@@ -9,6 +9,7 @@
   <message><source>epsg_database_invalid</source><translation>Nie można odczytać bazy układów współrzędnych dołączonej do programu: zainstaluj program ponownie</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>far_from_project_data</source><translation>%1 leży %2 km od pozostałych danych projektu, być może w innym układzie współrzędnych. „%3” pokazuje część z największą liczbą obiektów; „%4” w menu obiektu pokazuje %1.</translation></message>
   <message><source>report_written</source><translation>Raport zapisano w %1</translation></message>
   <message><source>generate_report_tip</source><translation>Generuj raport PDF bieżącego projektu.</translation></message>
   <message><source>load_external_images_tip</source><translation>Wczytaj zdjęcia zewnętrzne, np. sferyczne zdjęcia 360 stopni</translation></message>
@@ -27,7 +28,7 @@
   <message><source>no_telemetry_to_georeference</source><translation>Zorientowane zdjęcia nie mają pozycji z telemetrii, więc scena pozostaje w układzie lokalnym. Zaimportuj ich pozycje przez Zdjęcia &gt; Telemetria lub wykonaj georeferencję z fotopunktami.</translation></message>
   <message><source>georeferencing_menu</source><translation>Georeferencja</translation></message>
   <message><source>import_gcps</source><translation>Importuj fotopunkty</translation></message>
-  <message><source>orientate_with_gcp</source><translation>Georeferencja z GCP</translation></message>
+  <message><source>orientate_with_gcp</source><translation>Georeferencja z fotopunktami</translation></message>
   <message><source>about</source><translation>O programie</translation></message>
   <message><source>about_app</source><translation>O programie %1</translation></message>
   <message><source>about_version</source><translation>Wersja</translation></message>
@@ -173,7 +174,7 @@
   <message><source>aprilGCP</source><translation>AprilTag</translation></message>
   <message><source>circleGCP</source><translation>Okrąg</translation></message>
   <message><source>error</source><translation>Błąd</translation></message>
-  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>gcp</source><translation>Fotopunkt</translation></message>
   <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n rzut</numerusform><numerusform>%n rzuty</numerusform><numerusform>%n rzutów</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Fotopunkt</translation></message>
   <message><source>other</source><translation>Ręczny</translation></message>
@@ -211,7 +212,7 @@
   <message><source>n_a</source><translation>b.d.</translation></message>
   <message><source>open_camera_parameters</source><translation>Parametry kamer</translation></message>
   <message><source>orientate</source><translation>Orientuj</translation></message>
-  <message><source>orientate_with_gcp</source><translation>Orientuj z danymi GCP</translation></message>
+  <message><source>orientate_with_gcp</source><translation>Orientuj z fotopunktami</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Orientuj z danymi telemetrii</translation></message>
   <message><source>rebundle_warning_text</source><translation>Czy na pewno chcesz ponownie wykonać wyrównanie wiązki? Może to chwilę potrwać.</translation></message>
   <message><source>rebundle_warning_title</source><translation>Ponowne wyrównanie wiązki</translation></message>

@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Polski</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 znajduje się tam, gdzie Tollvik trzyma swoje pliki robocze, ale jest plikiem albo dowiązaniem do innego miejsca, przez które Tollvik nie pracuje. Przenieś go i uruchom ponownie.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 zawiera pliki, których Tollvik tam nie umieścił, więc Tollvik go nie opróżnia. Przenieś je albo usuń folder i uruchom ponownie.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>Nie udało się opróżnić folderu roboczego %1.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Inne uruchomienie programu Tollvik pracuje w %1: proces %2 na %3 (%4), od %5. Zaczekaj, aż się zakończy, albo pracuj na kopii zdjęć.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Nie udało się zająć folderu roboczego dla tego uruchomienia: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>Nie udało się zapisać %1: %2</translation></message>
+  <message><source>read_failed</source><translation>Nie udało się odczytać %1: %2</translation></message>
+  <message><source>disk_full</source><translation>Dysk jest pełny: nie udało się zapisać %1. Zwolnij miejsce i spróbuj ponownie.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 godz. %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Brak karty graficznej obsługującej CUDA</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Za mało zasobów na karcie graficznej. Wymień kartę graficzną na wydajniejszą.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Nieznany błąd CUDA podczas gęstej rekonstrukcji (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Błąd zapisu lub odczytu z dysku. Prawdopodobnie brakuje miejsca na dysku. Zwolnij miejsce i spróbuj ponownie.</translation></message>
   <message><source>unknown_error_dense</source><translation>Nieznany błąd podczas gęstej rekonstrukcji</translation></message>
   <message><source>failed_undistorting_images</source><translation>Nie można odczytać lub zapisać tych zdjęć: %1</translation></message>
   <message><source>unknown_level</source><translation>Poziom rekonstrukcji musi być Ekstremalny, Wysoki, Średni lub Niski</translation></message>

@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>plik zawiera mniej punktów, niż podaje jego nagłówek</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS to format zamknięty, którego nie można ani wczytać, ani zapisać; przekonwertuj go do LAS lub LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>nagłówek PLY ma wiersz, którego nie rozumiemy</translation></message>
+  <message><source>ply_element_line_error</source><translation>wiersz %1 (%2 numer %3) zawiera %4 wartości, a nagłówek deklaruje %5</translation></message>
+  <message><source>obj_index_error</source><translation>wiersz %1: narożnik ściany %2 wskazuje wierzchołek, pozycję tekstury lub normalną, której plik nie zawiera</translation></message>
+  <message><source>obj_no_face_error</source><translation>plik zawiera wierzchołki, ale żadnej ściany; mógł zostać obcięty</translation></message>
+  <message><source>faces_left_out</source><translation>Pominięte ściany: %1 trójkątów powtarzających wierzchołek, %2 ścian o mniej niż trzech narożnikach</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Linie elementów planu i osi bez dwóch końców i bez listy punktów, nieodczytane: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Shapefile nie przechowuje tekstów: %1 tekstów nie zapisano</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Nazwy dłuższe niż 254 bajty pola shapefile, obcięte: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Punkty leżą do %1 m od początku chmury, gdzie położenia są zachowane tylko z dokładnością %2 m: punkty leżące w pliku bliżej siebie mogą się połączyć</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofotomapa wymaga próbek RGB lub RGBA 8-bitowych albo jednego kanału szarości 8- lub 16-bitowego</translation></message>
   <message><source>elevation_bands_error</source><translation>raster wysokości wymaga jednego kanału liczb rzeczywistych lub całkowitych</translation></message>
+  <message><source>elevation_cells_error</source><translation>komórki rastra mają %1 m szerokości i %2 m wysokości, a model powierzchni wymaga komórek kwadratowych</translation></message>
+  <message><source>elevation_memory_error</source><translation>raster o %1 × %2 komórkach potrzebuje %3 GB pamięci, a wolne jest %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>pominięto %1 komórek rastra: ich wysokości są nieskończone lub zbyt duże, by je zachować</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Komórki leżą do %1 m od początku modelu powierzchni, gdzie położenia są zachowywane tylko z dokładnością %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nie jest georeferencjonowany: nie ma punktu wiążącego i skali piksela GeoTIFF ani pliku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster jest obrócony lub jego piksele nie są kwadratowe</translation></message>
   <message><source>folder_missing_error</source><translation>folder nie istnieje</translation></message>

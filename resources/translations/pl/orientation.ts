@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Wyrównanie wiązki zakończone pomyślnie</translation></message>
   <message><source>need_more_images</source><translation>Do rekonstrukcji potrzeba więcej zdjęć</translation></message>
   <message><source>no_overlapping_images</source><translation>Nie udało się dopasować żadnych dwóch zdjęć. Zdjęcia muszą być czytelne i wzajemnie się pokrywać.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Nie udało się wyczyścić folderu roboczego</translation></message>
   <message><source>failed_writing_features</source><translation>Nie udało się zapisać punktów charakterystycznych do %1</translation></message>
   <message><source>sfm_global_failed</source><translation>Tryb globalny nie mógł rozmieścić zdjęć: zbyt mało z nich jest połączonych dopasowaniami w jeden spójny blok. Dodaj zdjęcia o większym pokryciu lub wybierz tryb przyrostowy.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Zdjęć rozmieszczonych przez tryb globalny nie udało się uzupełnić do sceny: zbyt mało punktów widać na wystarczającej liczbie zdjęć. Dodaj zdjęcia o większym pokryciu lub wybierz tryb przyrostowy.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Tryb przyrostowy nie mógł zorientować zdjęć: żadna para zdjęć nie nadaje się na początek albo zbyt mało dopasowań łączy z nią pozostałe. Dodaj zdjęcia o większym pokryciu.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Wyrównanie wiązki zakończone: zorientowano %1 z %2 zdjęć. Niezorientowane: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Na zdjęciach wskazano za mało fotopunktów lub leżą one na jednej linii.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>Wyrównanie sceny do fotopunktów</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najbardziej przeczą pozostałym, według odległości od wstępnego dopasowania: %1. Zmień je na punkty kontrolne albo sprawdź ich współrzędne i pomiary.</translation></message>
+  <message><source>gross_gcps</source><translation>Te punkty wyraźnie odstają od pozostałych, według odległości od dopasowania, na które nie wpływają: %1. Ustaw je jako punkty kontrolne albo sprawdź ich współrzędne i znaczniki.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Fotopunkty dalej od wyrównanej sceny niż ich dokładność: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Punkty kontrolne dalej od wyrównanej sceny niż ich dokładność: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, dokładność %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Ogniskowa zmieniła się z %1 px, podanych w metadanych zdjęć, na %2 px (%3 %).</translation></message>
 </context>
 </TS>

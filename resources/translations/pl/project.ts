@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Zdjęcia, których rozmiar nie odpowiada znacznikom: %1. Pierwsze, %2, ma %3 × %4 pikseli, a znaczniki podają %5 × %6, jak po zmianie rozmiaru. Używany jest ich rzeczywisty rozmiar.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>Projekt wskazuje %1 zdjęć poza swoim folderem zdjęć %2. Nie są odczytywane przy otwieraniu, dopiero podczas przetwarzania:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Żadne zdjęcie projektu nie znajduje się w jego folderze zdjęć %1, więc nie powstaje tam folder roboczy. Najpierw wskaż zdjęcia.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nowy profil</translation></message>

@@ -201,7 +201,7 @@
 </context>
 <context><name>OrientationWidget</name>
   <message><source>ground_control_points</source><translation>Fotopunkty:</translation></message>
-  <message><source>import_gcp_data</source><translation>Importuj dane GCP</translation></message>
+  <message><source>import_gcp_data</source><translation>Importuj fotopunkty</translation></message>
   <message><source>note_ardentis_targets</source><translation>UWAGA: orientacja z fotopunktami działa tylko z sygnałami zgodnymi z Tollvik</translation></message>
   <message><source>orientation_info</source><translation>Informacje o orientacji:</translation></message>
   <message><source>telemetry_images</source><translation>Zdjęcia z telemetrią:</translation></message>
@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Źródło:</translation></message>
   <message><source>traditional_orthophoto</source><translation>tradycyjna ortofotomapa</translation></message>
   <message><source>true_orthophoto</source><translation>prawdziwa ortofotomapa</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Wpisana rozdzielczość %1 nie pasuje do tego źródła (%2 do %3); teraz wynosi %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Poziom wykrywania punktów charakterystycznych:</translation></message>
@@ -275,7 +276,7 @@
   <message><source>no_steps_enabled</source><translation>Nie włączono żadnego kroku przetwarzania</translation></message>
   <message><source>options</source><translation>Opcje kroku</translation></message>
   <message><source>orientation</source><translation>Orientacja</translation></message>
-  <message><source>orientation_bundle_local</source><translation>Nie można wykonać orientacji, jeśli dane GCP są w lokalnym układzie współrzędnych</translation></message>
+  <message><source>orientation_bundle_local</source><translation>Nie można wykonać orientacji, jeśli fotopunkty są w lokalnym układzie współrzędnych</translation></message>
   <message><source>orientation_previous_step</source><translation>Nie można wykonać orientacji, jeśli krok wyrównania wiązki nie jest włączony lub blok projektu nie jest jeszcze wyrównany</translation></message>
   <message><source>orthophoto_calculation</source><translation>Obliczanie ortofotomapy</translation></message>
   <message><source>orthophoto_mesh_no_texturizer</source><translation>Nie można obliczyć ortofotomapy z siatki kroku obliczania siatki, ponieważ powstanie siatka bez tekstury</translation></message>
@@ -440,11 +441,11 @@
   <message><source>column_altitude</source><translation>Wysokość</translation></message>
   <message><source>column_blue</source><translation>Niebieski</translation></message>
   <message><source>column_easting</source><translation>Wschód</translation></message>
-  <message><source>column_elevation</source><translation>Wysokość</translation></message>
+  <message><source>column_elevation</source><translation>Rzędna</translation></message>
   <message><source>column_green</source><translation>Zielony</translation></message>
   <message><source>column_latitude</source><translation>Szerokość geograficzna</translation></message>
   <message><source>column_longitude</source><translation>Długość geograficzna</translation></message>
-  <message><source>column_none</source><translation>BRAK</translation></message>
+  <message><source>column_none</source><translation>Brak</translation></message>
   <message><source>column_northing</source><translation>Północ</translation></message>
   <message><source>column_red</source><translation>Czerwony</translation></message>
   <message><source>column_southing</source><translation>Południe</translation></message>
@@ -469,8 +470,8 @@
   <message><source>import_error_external_images</source><translation>Wystąpił błąd podczas importu obrazów zewnętrznych</translation></message>
   <message><source>import_blocked_no_records</source><translation>Plik nie zawiera żadnego czytelnego wiersza.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Nadaj jednej kolumnie typ Nazwa.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Przypisz współrzędnym kolumny: Wschód, Północ i Wysokość; X, Y i Z; albo Szerokość, Długość i Wysokość.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Kolumny mieszają rodzaje współrzędnych: użyj tylko jednego z: Wschód, Północ i Wysokość; X, Y i Z; albo Szerokość, Długość i Wysokość.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Przypisz współrzędnym kolumny: Wschód, Północ i Rzędna; X, Y i Z; albo Szerokość, Długość i Wysokość.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Kolumny mieszają rodzaje współrzędnych: użyj tylko jednego z: Wschód, Północ i Rzędna; X, Y i Z; albo Szerokość, Długość i Wysokość.</translation></message>
   <message><source>import_blocked_opposite_axes</source><translation>Wschodu i Zachodu ani Północy i Południa nie można używać razem.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Szerokość i długość geograficzną można zaimportować tylko do układu współrzędnych: wybierz go dla wyniku.</translation></message>
   <message><source>import_blocked_geographic_source</source><translation>Szerokość, Długość i Wysokość wymagają dla pliku geograficznego układu współrzędnych.</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Te nazwy ma więcej niż jeden punkt: %1.</translation></message>
   <message><source>import_points_read</source><translation>Zaimportować punkty, które udało się odczytać (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Wróć do importu</translation></message>
+  <message><source>column_accuracy</source><translation>Dokładność</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Daszek [^]</translation></message>
@@ -702,13 +704,13 @@
   <message><source>circle</source><translation>Okrąg</translation></message>
   <message><source>circle_parameter</source><translation>Średnica:</translation></message>
   <message><source>control</source><translation>Kontrola</translation></message>
-  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>gcp</source><translation>Fotopunkt</translation></message>
   <message><source>general_parameter</source><translation>Parametr ogólny:</translation></message>
   <message><source>general_type</source><translation>Ogólny typ sygnału:</translation></message>
   <message><source>import</source><translation>Importuj</translation></message>
-  <message><source>import_gcp_data</source><translation>Importuj dane GCP</translation></message>
-  <message><source>import_gcp_image_positions</source><translation>Import położeń GCP na zdjęciach</translation></message>
-  <message><source>import_label</source><translation>Zaimportuj położenia GCP na zdjęciach i pomiń ręczne wskazywanie GCP na zdjęciach. Ten krok jest opcjonalny.</translation></message>
+  <message><source>import_gcp_data</source><translation>Importuj fotopunkty</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>Import położeń fotopunktów na zdjęciach</translation></message>
+  <message><source>import_label</source><translation>Zaimportuj położenia fotopunktów na zdjęciach i pomiń ręczne wskazywanie fotopunktów na zdjęciach. Ten krok jest opcjonalny.</translation></message>
   <message><source>no_value</source><translation>brak wartości</translation></message>
   <message><source>other</source><translation>Ręczny</translation></message>
   <message><source>parameter</source><translation>Parametr</translation></message>
@@ -719,11 +721,14 @@
   <message><source>replace_gcps_text</source><translation>Tych punktów nie ma w pliku i zostałyby usunięte wraz z pomiarami (pomiary: %2): %1. Punkty o tej samej nazwie zachowują pomiary, role i znaczki.</translation></message>
   <message><source>replace_gcps</source><translation>Zastąp</translation></message>
   <message><source>keep_gcps</source><translation>Zostaw punkty bez zmian</translation></message>
+  <message><source>accuracy</source><translation>Dokładność</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Z dopasowania</translation></message>
+  <message><source>accuracy_tip</source><translation>Jak daleko może odbiegać pomierzone położenie, jako średnia kwadratowa. „Z dopasowania” wyznacza ją z tego, jak dobrze wszystkie punkty do siebie pasują.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
-  <message><source>gcp_image_positions_unreadable</source><translation>Nie odczytano żadnego położenia GCP na zdjęciach z %1. Pomiary pozostają bez zmian.</translation></message>
-  <message><source>import_gcp_image_positions</source><translation>Import położeń GCP na zdjęciach</translation></message>
-  <message><source>select_gcp_file</source><translation>Wybierz plik GCP</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>Nie odczytano żadnego położenia fotopunktu na zdjęciach z %1. Pomiary pozostają bez zmian.</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>Import położeń fotopunktów na zdjęciach</translation></message>
+  <message><source>select_gcp_file</source><translation>Wybierz plik fotopunktów</translation></message>
 </context>
 <context><name>QvGeoOrientationWizard</name>
   <message><source>cancel</source><translation>Anuluj</translation></message>
@@ -742,15 +747,16 @@
   <message><source>clear_mark</source><translation>Usuń pomiar</translation></message>
   <message><source>clear_unknown_marks</source><translation>Usuń nieznane pomiary</translation></message>
   <message><source>confirm_unknown_marks</source><translation>Potwierdź nieznane pomiary</translation></message>
-  <message><source>detect_targets</source><translation>Wykryj sygnały GCP</translation></message>
+  <message><source>detect_targets</source><translation>Wykryj sygnały fotopunktów</translation></message>
   <message><source>detecting_targets</source><translation>Wykrywanie sygnałów</translation></message>
-  <message><source>estimated_errors</source><translation>Szacowane błędy GCP:</translation></message>
+  <message><source>estimated_errors</source><translation>Szacowane błędy fotopunktów:</translation></message>
   <message><source>identifying_targets</source><translation>Identyfikacja sygnałów</translation></message>
-  <message><source>locate_gcps</source><translation>Wskaż GCP</translation></message>
-  <message><source>minimap_gcp_list_label</source><translation>Wybrany GCP:</translation></message>
+  <message><source>locate_gcps</source><translation>Wskaż fotopunkty</translation></message>
+  <message><source>minimap_gcp_list_label</source><translation>Wybrany fotopunkt:</translation></message>
   <message><source>next_image</source><translation>Następne zdjęcie</translation></message>
   <message><source>previous_image</source><translation>Poprzednie zdjęcie</translation></message>
   <message><source>mark_place_taken</source><translation>%1 jest już pomierzony w tym miejscu zdjęcia, więc %2 nie zostaje tam pomierzony.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Aby przejść dalej, oznacz co najmniej trzy fotopunkty nieleżące na jednej prostej, każdy na dwóch zdjęciach.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Wyrównanie nie zostało ukończone. Projekt pozostaje bez zmian.</translation></message>
@@ -763,22 +769,25 @@
   <message><source>residual_sign</source><translation>Każdy błąd to pomierzone położenie fotopunktu minus położenie zmierzone na zdjęciach.</translation></message>
   <message><source>rms_gcps</source><translation>RMS fotopunktów (%1): %2 sytuacyjnie, %3 wysokościowo, %4 łącznie</translation></message>
   <message><source>rms_validation</source><translation>RMS punktów kontrolnych (%1): %2 sytuacyjnie, %3 wysokościowo, %4 łącznie</translation></message>
+  <message><source>accuracy</source><translation>Dokładność</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Wykrywanie sygnałów</translation></message>
   <message><source>detection_overview</source><translation>Przegląd wykrywania</translation></message>
   <message><source>export</source><translation>Eksportuj</translation></message>
-  <message><source>export_failed</source><translation>Nie można zapisać położeń GCP na zdjęciach do %1.</translation></message>
-  <message><source>export_gcp_image_positions</source><translation>Eksport położeń GCP na zdjęciach</translation></message>
-  <message><source>export_label</source><translation>Eksportuj położenia GCP na zdjęciach. Pozwala to pominąć wskazywanie punktów GCP na zdjęciach, jeśli trzeba ponownie wykonać orientację. Ten krok jest opcjonalny.</translation></message>
-  <message><source>gcp</source><translation>GCP: </translation></message>
+  <message><source>export_failed</source><translation>Nie można zapisać położeń fotopunktów na zdjęciach do %1.</translation></message>
+  <message><source>export_gcp_image_positions</source><translation>Eksport położeń fotopunktów na zdjęciach</translation></message>
+  <message><source>export_label</source><translation>Eksportuj położenia fotopunktów na zdjęciach. Pozwala to pominąć wskazywanie fotopunktów na zdjęciach, jeśli trzeba ponownie wykonać orientację. Ten krok jest opcjonalny.</translation></message>
+  <message><source>gcp</source><translation>Fotopunkt: </translation></message>
   <message><source>set_active_button</source><translation>Aktywuj</translation></message>
   <message><source>set_unactive_button</source><translation>Dezaktywuj</translation></message>
   <message><source>zoom</source><translation>Powiększenie</translation></message>
+  <message><source>detection_not_done</source><translation>Wyszukiwanie znaczników nie dobiegło końca: wróć i przejdź na tę stronę ponownie.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Aby przejść dalej, co najmniej trzy fotopunkty nieleżące na jednej prostej muszą mieć aktywne znaczniki na dwóch zdjęciach każdy.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Zamknij</translation></message>
-  <message><source>gcp_image_positions_unreadable</source><translation>Nie odczytano żadnego położenia GCP na zdjęciach z %1. Pomiary pozostają bez zmian.</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>Nie odczytano żadnego położenia fotopunktu na zdjęciach z %1. Pomiary pozostają bez zmian.</translation></message>
   <message><source>import</source><translation>Importuj</translation></message>
   <message><source>reimport</source><translation>Importuj ponownie</translation></message>
   <message><source>title</source><translation>Wybierz typ sygnału</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Wybierz folder</translation></message>
   <message><source>source_data</source><translation>Wybierz obiekt:</translation></message>
   <message><source>title</source><translation>Ręczna rejestracja parami</translation></message>
+  <message><source>too_few_pairs</source><translation>Rejestracja wymaga co najmniej %1 punktów o tej samej nazwie po obu stronach; jest ich %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Zastosuj transformację do projektu</translation></message>
   <message><source>apply_to_project_description</source><translation>położenia kamer, rzadka chmura punktów, dane CAD, chmury punktów i pełne siatki 3D</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Odniesienie „%1” pozostaje na miejscu.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modele powierzchni, ortofotomapy, warstwice, objętości, profile i prześwietlenia pozostają na miejscu.</translation></message>
   <message><source>calculate_parameters</source><translation>Oblicz parametry</translation></message>
   <message><source>cancel</source><translation>Anuluj</translation></message>
   <message><source>center_of_transformation</source><translation>Środek transformacji:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Te wiersze pliku nie zostały użyte:</translation></message>
   <message><source>line_field_count</source><translation>wiersz %1: nie ma pięciu pól rozdzielonych „;”</translation></message>
   <message><source>line_unknown_gcp</source><translation>wiersz %1: żaden fotopunkt nie nazywa się %2</translation></message>
-  <message><source>line_unknown_image</source><translation>wiersz %1: żadne zdjęcie projektu nie nazywa się %2 (plik podaje nazwę bez ostatniego rozszerzenia)</translation></message>
+  <message><source>line_unknown_image</source><translation>wiersz %1: żadne zdjęcie projektu nie nazywa się %2, z rozszerzeniem ani bez (albo kilka, różniących się tylko wielkością liter)</translation></message>
   <message><source>line_bad_number</source><translation>wiersz %1: współrzędna piksela nie jest liczbą</translation></message>
   <message><source>more_lines</source><translation>i %1 więcej</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>wiersz %1: %2 leży %3 px od %4 (wiersz %5) na %6; jeden z nich może być na znaczniku drugiego</translation></message>
+  <message><source>line_repeated</source><translation>wiersz %1: %2 jest na %3 oznaczony ponownie, zamiast wiersza %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Te wiersze zostały użyte; sprawdź je:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Rekonstrukcja powierzchni</translation></message>

@@ -86,7 +86,7 @@
   <message><source>dsv_format</source><translation>Format wartości rozdzielanych separatorem</translation></message>
   <message><source>dxf_format</source><translation>Format wymiany rysunków DXF</translation></message>
   <message><source>e57_format</source><translation>Format ASTM E57</translation></message>
-  <message><source>gcp_generic_format</source><translation>Ogólny format GCP z wartościami rozdzielanymi separatorem</translation></message>
+  <message><source>gcp_generic_format</source><translation>Ogólny format fotopunktów z wartościami rozdzielanymi separatorem</translation></message>
   <message><source>geotiff_format</source><translation>Format obrazu TIFF z georeferencją</translation></message>
   <message><source>jpeg_format</source><translation>Format obrazu JPEG</translation></message>
   <message><source>json_volume_format</source><translation>Format objętości JSON</translation></message>

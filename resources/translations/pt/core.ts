@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Português</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 está onde o Tollvik guarda os seus ficheiros de trabalho, mas é um ficheiro, ou uma ligação para outro local, através da qual o Tollvik não trabalha. Mova-o e execute novamente.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 contém ficheiros que o Tollvik não colocou lá, por isso o Tollvik não a esvazia. Mova-os, ou remova a pasta, e execute novamente.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>Não foi possível esvaziar a pasta de trabalho %1.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Outra execução do Tollvik está a trabalhar em %1: processo %2 em %3 (%4), desde %5. Aguarde até terminar, ou trabalhe numa cópia das fotografias.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Não foi possível tomar a pasta de trabalho para esta execução: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>Não foi possível escrever %1: %2</translation></message>
+  <message><source>read_failed</source><translation>Não foi possível ler %1: %2</translation></message>
+  <message><source>disk_full</source><translation>O disco está cheio: não foi possível escrever %1. Liberte espaço e tente novamente.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 h %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

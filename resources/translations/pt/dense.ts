@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Nenhuma placa de vídeo com suporte a CUDA</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Recursos insuficientes na placa de vídeo. Atualize a sua placa de vídeo.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Erro CUDA desconhecido na reconstrução densa (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Erro ao gravar ou ler do disco. Provavelmente não há espaço livre em disco. Libere espaço e tente novamente.</translation></message>
   <message><source>unknown_error_dense</source><translation>Erro desconhecido na reconstrução densa</translation></message>
   <message><source>failed_undistorting_images</source><translation>Estas imagens não puderam ser lidas ou gravadas: %1</translation></message>
   <message><source>unknown_level</source><translation>O nível de reconstrução deve ser Extremo, Alto, Médio ou Baixo</translation></message>

@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>o arquivo contém menos pontos do que o seu cabeçalho conta</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS é um formato fechado, que não pode ser lido nem gravado; converta-o para LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>o cabeçalho PLY tem uma linha que não é entendida</translation></message>
+  <message><source>ply_element_line_error</source><translation>a linha %1 (%2 número %3) contém %4 valores onde o cabeçalho declara %5</translation></message>
+  <message><source>obj_index_error</source><translation>linha %1: o canto de face %2 indica um vértice, uma posição de textura ou uma normal que o arquivo não tem</translation></message>
+  <message><source>obj_no_face_error</source><translation>o arquivo contém vértices mas nenhuma face; pode ter sido cortado</translation></message>
+  <message><source>faces_left_out</source><translation>Faces omitidas: %1 triângulos que repetem um vértice, %2 faces com menos de três cantos</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Linhas de elementos de planta e alinhamentos sem duas extremidades nem lista de pontos, não lidas: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Um shapefile não contém textos: %1 textos não gravados</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Nomes maiores que os 254 bytes de um campo de shapefile, cortados: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Há pontos a até %1 m da origem da nuvem, onde as posições só são mantidas a %2 m: pontos mais próximos entre si no arquivo podem tornar-se um só</translation></message>
   <message><source>orthophoto_bands_error</source><translation>um ortofoto precisa de amostras RGB ou RGBA de 8 bits, ou de uma banda de cinza de 8 ou 16 bits</translation></message>
   <message><source>elevation_bands_error</source><translation>um raster de elevações precisa de uma banda de números reais ou inteiros</translation></message>
+  <message><source>elevation_cells_error</source><translation>as células do raster têm %1 m de largura e %2 m de altura, e um modelo de superfície precisa de células quadradas</translation></message>
+  <message><source>elevation_memory_error</source><translation>o raster de %1 × %2 células precisa de %3 GB de memória, e há %4 GB livres</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 células do raster foram omitidas: suas alturas são infinitas ou grandes demais para serem guardadas</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Há células a até %1 m da origem do modelo de superfície, onde as posições são mantidas apenas a %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>o raster não está georreferenciado: não tem ponto de ligação nem escala de pixel GeoTIFF, nem arquivo world</translation></message>
   <message><source>raster_rotated_error</source><translation>o raster está girado, ou seus pixels não são quadrados</translation></message>
   <message><source>folder_missing_error</source><translation>a pasta não existe</translation></message>

@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Ajustamento em bloco concluído com sucesso</translation></message>
   <message><source>need_more_images</source><translation>São necessárias mais imagens para a reconstrução</translation></message>
   <message><source>no_overlapping_images</source><translation>Nenhum par de imagens pôde ser correspondido. As imagens devem ser legíveis e sobrepor-se umas às outras.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Falha ao limpar a pasta de trabalho</translation></message>
   <message><source>failed_writing_features</source><translation>Falha ao gravar as feições em %1</translation></message>
   <message><source>sfm_global_failed</source><translation>O modo global não conseguiu posicionar as imagens: muito poucas estão ligadas por correspondências num bloco coerente. Adicione imagens com mais sobreposição ou escolha o modo incremental.</translation></message>
   <message><source>sfm_growing_failed</source><translation>As imagens posicionadas pelo modo global não puderam ser completadas numa cena: muito poucos pontos são vistos em imagens suficientes. Adicione imagens com mais sobreposição ou escolha o modo incremental.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>O modo incremental não conseguiu orientar as imagens: nenhum par serve para começar, ou muito poucas correspondências ligam as outras a ele. Adicione imagens com mais sobreposição.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Ajustamento em bloco concluído: %1 de %2 fotografias orientadas. Não orientadas: %3</translation></message>
 </context>
 <context>
   <name>MorOrientation</name>
@@ -23,5 +23,10 @@
   <message><source>adjusting_to_gcps</source><translation>A ajustar a cena aos pontos de controlo</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Os que mais contradizem os outros, pela distância a um ajuste provisório: %1. Transforme-os em pontos de verificação, ou verifique suas coordenadas e marcações.</translation></message>
+  <message><source>gross_gcps</source><translation>Estes afastam-se muito dos outros, pela distância a um ajuste que não influenciam: %1. Torne-os pontos de validação, ou verifique as coordenadas e as marcas.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Pontos de controlo terrestre mais afastados da cena ajustada do que a sua precisão: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Pontos de validação mais afastados da cena ajustada do que a sua precisão: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, precisão %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>A distância focal passou de %1 px, segundo as etiquetas das fotografias, para %2 px (%3 %).</translation></message>
 </context>
 </TS>

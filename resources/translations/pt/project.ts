@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Fotografias cujo tamanho não é o que as suas etiquetas indicam: %1. A primeira, %2, tem %3 × %4 píxeis onde as etiquetas indicam %5 × %6, como após um redimensionamento. É usado o seu próprio tamanho.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>O projeto indica %1 fotografias fora da sua pasta de fotografias %2. Não são lidas ao abrir, apenas quando as processar:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Nenhuma fotografia do projeto está na sua pasta de fotografias %1, por isso não é criada lá nenhuma pasta de trabalho. Localize primeiro as fotografias.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Novo perfil</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Origem:</translation></message>
   <message><source>traditional_orthophoto</source><translation>ortofoto tradicional</translation></message>
   <message><source>true_orthophoto</source><translation>ortofoto verdadeiro</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>A resolução %1 que digitou não serve para esta fonte (%2 a %3); agora é %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Nível de detecção de feições:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Estes nomes são dados a mais de um ponto: %1.</translation></message>
   <message><source>import_points_read</source><translation>Importar os pontos que puderam ser lidos (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Voltar ao importador</translation></message>
+  <message><source>column_accuracy</source><translation>Precisão</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Circunflexos [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Estes pontos não estão no arquivo e seriam removidos com suas marcações (marcações: %2): %1. Pontos de mesmo nome mantêm marcações, funções e alvos.</translation></message>
   <message><source>replace_gcps</source><translation>Substituir</translation></message>
   <message><source>keep_gcps</source><translation>Manter os pontos como estão</translation></message>
+  <message><source>accuracy</source><translation>Precisão</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Do ajuste</translation></message>
+  <message><source>accuracy_tip</source><translation>Quanto a posição levantada pode estar desviada, como média quadrática. «Do ajuste» obtém-na de quão bem todos os pontos concordam entre si.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Nenhuma posição de GCP na imagem pôde ser lida de %1. As marcações permanecem como estavam.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Próxima imagem</translation></message>
   <message><source>previous_image</source><translation>Imagem anterior</translation></message>
   <message><source>mark_place_taken</source><translation>%1 já está marcado ali nesta fotografia, então %2 não é marcado ali.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Para continuar, marque pelo menos três pontos de controlo terrestre que não estejam numa linha, cada um em duas fotografias.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>O ajustamento não terminou. O projeto permanece como estava.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Cada erro é a posição levantada do ponto menos a posição que as fotografias medem.</translation></message>
   <message><source>rms_gcps</source><translation>RMS dos pontos de controle (%1): %2 em planta, %3 em altura, %4 no total</translation></message>
   <message><source>rms_validation</source><translation>RMS dos pontos de verificação (%1): %2 em planta, %3 em altura, %4 no total</translation></message>
+  <message><source>accuracy</source><translation>Precisão</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detectando alvos</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Ativar</translation></message>
   <message><source>set_unactive_button</source><translation>Desativar</translation></message>
   <message><source>zoom</source><translation>Zoom</translation></message>
+  <message><source>detection_not_done</source><translation>A procura de alvos não chegou ao fim: volte atrás e venha de novo a esta página.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Para continuar, pelo menos três pontos de controlo terrestre que não estejam numa linha precisam de marcas ativas em duas fotografias cada.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Fechar</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Selecionar pasta</translation></message>
   <message><source>source_data</source><translation>Selecionar objeto:</translation></message>
   <message><source>title</source><translation>Registro manual por pares</translation></message>
+  <message><source>too_few_pairs</source><translation>O registro precisa de pelo menos %1 pontos com o mesmo nome nos dois lados; há %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Aplicar transformação ao projeto</translation></message>
   <message><source>apply_to_project_description</source><translation>posições das câmeras, nuvem de pontos esparsa, dados CAD, nuvens de pontos e malhas 3D completas</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>A referência «%1» fica onde está.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modelos de superfície, ortofotos, curvas de nível, volumes, perfis e raios X ficam onde estão.</translation></message>
   <message><source>calculate_parameters</source><translation>Calcular parâmetros</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>center_of_transformation</source><translation>Centro da transformação:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Estas linhas do arquivo não foram usadas:</translation></message>
   <message><source>line_field_count</source><translation>linha %1: não são cinco campos separados por ";"</translation></message>
   <message><source>line_unknown_gcp</source><translation>linha %1: nenhum ponto de controle se chama %2</translation></message>
-  <message><source>line_unknown_image</source><translation>linha %1: nenhuma fotografia do projeto se chama %2 (o arquivo dá o nome sem a última extensão)</translation></message>
+  <message><source>line_unknown_image</source><translation>linha %1: nenhuma fotografia do projeto se chama %2, com ou sem a extensão (ou várias, exceto maiúsculas e minúsculas)</translation></message>
   <message><source>line_bad_number</source><translation>linha %1: uma coordenada de pixel não é um número</translation></message>
   <message><source>more_lines</source><translation>e mais %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>linha %1: %2 fica a %3 px de %4 (linha %5) em %6; um deles pode estar no alvo do outro</translation></message>
+  <message><source>line_repeated</source><translation>linha %1: %2 é marcado de novo em %3, em vez da linha %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Estas linhas foram usadas; verifique-as:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Reconstrução de superfície</translation></message>

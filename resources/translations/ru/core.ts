@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Русский</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 находится там, где Tollvik хранит свои рабочие файлы, но это файл или ссылка на другое место, через которую Tollvik не работает. Переместите его и запустите снова.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 содержит файлы, которые туда поместил не Tollvik, поэтому Tollvik её не очищает. Переместите их или удалите папку и запустите снова.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>Не удалось очистить рабочую папку %1.</translation></message>
+  <message><source>working_folder_in_use</source><translation>В %1 работает другой запуск Tollvik: процесс %2 на %3 (%4), с %5. Дождитесь его завершения или работайте с копией фотографий.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Не удалось занять рабочую папку для этого запуска: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>Не удалось записать %1: %2</translation></message>
+  <message><source>read_failed</source><translation>Не удалось прочитать %1: %2</translation></message>
+  <message><source>disk_full</source><translation>Диск заполнен: не удалось записать %1. Освободите место и повторите попытку.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 ч %2 мин %3 с</translation></message>
+  <message><source>duration_minutes</source><translation>%1 мин %2 с</translation></message>
+  <message><source>duration_seconds</source><translation>%1 с</translation></message>
+</context>
 </TS>

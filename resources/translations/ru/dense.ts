@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Нет видеокарты с поддержкой CUDA</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Недостаточно ресурсов видеокарты. Замените видеокарту на более мощную.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Неизвестная ошибка CUDA при плотной реконструкции (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Ошибка записи или чтения диска. Вероятно, закончилось место на диске. Освободите место и повторите попытку.</translation></message>
   <message><source>unknown_error_dense</source><translation>Неизвестная ошибка при плотной реконструкции</translation></message>
   <message><source>failed_undistorting_images</source><translation>Не удалось прочитать или записать эти снимки: %1</translation></message>
   <message><source>unknown_level</source><translation>Уровень реконструкции должен быть «Экстремальный», «Высокий», «Средний» или «Низкий»</translation></message>

@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>в файле меньше точек, чем указано в его заголовке</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS — закрытый формат, его нельзя ни прочитать, ни записать; преобразуйте его в LAS или LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>в заголовке PLY есть непонятная строка</translation></message>
+  <message><source>ply_element_line_error</source><translation>строка %1 (%2 номер %3) содержит %4 значений, а заголовок объявляет %5</translation></message>
+  <message><source>obj_index_error</source><translation>строка %1: угол грани %2 ссылается на вершину, текстурную позицию или нормаль, которых нет в файле</translation></message>
+  <message><source>obj_no_face_error</source><translation>файл содержит вершины, но ни одной грани; возможно, он обрезан</translation></message>
+  <message><source>faces_left_out</source><translation>Пропущенные грани: %1 треугольников с повторяющейся вершиной, %2 граней менее чем с тремя углами</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Линии элементов плана и трасс без двух концов и без списка точек, не прочитаны: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Shapefile не хранит тексты: %1 текстов не записано</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Имена длиннее 254 байт поля shapefile, обрезаны: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Точки лежат до %1 м от начала облака, где положения хранятся лишь с шагом %2 м: точки, лежащие в файле ближе друг к другу, могут слиться</translation></message>
   <message><source>orthophoto_bands_error</source><translation>для ортофото нужны 8-битные отсчёты RGB или RGBA либо один канал серого 8 или 16 бит</translation></message>
   <message><source>elevation_bands_error</source><translation>растру высот нужен один канал вещественных или целых чисел</translation></message>
+  <message><source>elevation_cells_error</source><translation>ячейки растра имеют ширину %1 м и высоту %2 м, а модели поверхности нужны квадратные ячейки</translation></message>
+  <message><source>elevation_memory_error</source><translation>растру из %1 × %2 ячеек нужно %3 ГБ памяти, а свободно %4 ГБ</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>пропущено ячеек растра: %1; их высоты бесконечны или слишком велики для хранения</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Ячейки лежат до %1 м от начала модели поверхности, где положения сохраняются лишь с точностью %2 м</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>растр не привязан: у него нет точки привязки и размера пикселя GeoTIFF и нет файла привязки</translation></message>
   <message><source>raster_rotated_error</source><translation>растр повёрнут, или его пиксели не квадратные</translation></message>
   <message><source>folder_missing_error</source><translation>папка не существует</translation></message>

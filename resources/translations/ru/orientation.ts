@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Уравнивание блока успешно завершено</translation></message>
   <message><source>need_more_images</source><translation>Для реконструкции нужно больше снимков</translation></message>
   <message><source>no_overlapping_images</source><translation>Не удалось сопоставить ни одной пары снимков. Снимки должны читаться и перекрываться.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Не удалось очистить рабочую папку</translation></message>
   <message><source>failed_writing_features</source><translation>Не удалось записать особые точки в %1</translation></message>
   <message><source>sfm_global_failed</source><translation>Глобальный режим не смог расположить снимки: слишком мало из них связано сопоставлениями в единый согласованный блок. Добавьте снимки с большим перекрытием или выберите инкрементальный режим.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Снимки, расположенные глобальным режимом, не удалось дополнить до сцены: слишком мало точек видно на достаточном числе снимков. Добавьте снимки с большим перекрытием или выберите инкрементальный режим.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Инкрементальный режим не смог ориентировать снимки: ни одна пара снимков не подходит для начала, или слишком мало сопоставлений связывает с ней остальные. Добавьте снимки с большим перекрытием.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Уравнивание блока завершено: ориентировано %1 из %2 фотографий. Не ориентированы: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>На снимках отмечено слишком мало опорных точек, или они лежат на одной прямой.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>Уравнивание сцены по опорным точкам</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Сильнее всего противоречат остальным, по расстоянию от предварительного подбора: %1. Сделайте их контрольными точками или проверьте их координаты и отметки.</translation></message>
+  <message><source>gross_gcps</source><translation>Эти точки сильно выбиваются из остальных, по расстоянию до подгонки, на которую они не влияют: %1. Сделайте их контрольными точками или проверьте их координаты и отметки.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Опорные точки, отстоящие от уравненной сцены дальше своей точности: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Контрольные точки, отстоящие от уравненной сцены дальше своей точности: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, точность %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Фокусное расстояние сместилось с %1 px, указанных в метаданных снимков, до %2 px (%3 %).</translation></message>
 </context>
 </TS>

@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Фотографии, размер которых не совпадает с указанным в тегах: %1. Первая, %2, имеет %3 × %4 пикселей, а теги указывают %5 × %6, как после изменения размера. Используется их собственный размер.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>Проект указывает %1 фотографий вне своей папки фотографий %2. При открытии они не читаются, только при обработке:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Ни одной фотографии проекта нет в его папке фотографий %1, поэтому рабочая папка там не создаётся. Сначала укажите, где лежат фотографии.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Новый профиль</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Источник:</translation></message>
   <message><source>traditional_orthophoto</source><translation>обычное ортофото</translation></message>
   <message><source>true_orthophoto</source><translation>истинное ортофото</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Введённое разрешение %1 не подходит для этого источника (от %2 до %3); теперь оно %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Уровень поиска особых точек:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Эти имена носят несколько точек: %1.</translation></message>
   <message><source>import_points_read</source><translation>Импортировать точки, которые удалось прочитать (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Вернуться к импорту</translation></message>
+  <message><source>column_accuracy</source><translation>Точность</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Крышка [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Этих точек нет в файле, и они будут удалены вместе с отметками (отметок: %2): %1. Точки с тем же именем сохраняют отметки, роли и марки.</translation></message>
   <message><source>replace_gcps</source><translation>Заменить</translation></message>
   <message><source>keep_gcps</source><translation>Оставить точки как есть</translation></message>
+  <message><source>accuracy</source><translation>Точность</translation></message>
+  <message><source>accuracy_from_fit</source><translation>По подгонке</translation></message>
+  <message><source>accuracy_tip</source><translation>Насколько может ошибаться измеренное положение, как среднеквадратическое значение. «По подгонке» выводит его из того, насколько хорошо все точки согласуются друг с другом.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Из %1 не удалось прочитать ни одного положения GCP на снимке. Отметки остались прежними.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Следующий снимок</translation></message>
   <message><source>previous_image</source><translation>Предыдущий снимок</translation></message>
   <message><source>mark_place_taken</source><translation>%1 уже отмечена в этом месте фотографии, поэтому %2 там не отмечается.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Чтобы продолжить, отметьте не менее трёх опорных точек, не лежащих на одной прямой, каждую на двух снимках.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Уравнивание не завершилось. Проект остался прежним.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Каждая ошибка — это измеренное на местности положение точки минус положение, измеренное по фотографиям.</translation></message>
   <message><source>rms_gcps</source><translation>СКО опорных точек (%1): %2 в плане, %3 по высоте, %4 всего</translation></message>
   <message><source>rms_validation</source><translation>СКО контрольных точек (%1): %2 в плане, %3 по высоте, %4 всего</translation></message>
+  <message><source>accuracy</source><translation>Точность</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Поиск марок</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Включить</translation></message>
   <message><source>set_unactive_button</source><translation>Отключить</translation></message>
   <message><source>zoom</source><translation>Масштаб</translation></message>
+  <message><source>detection_not_done</source><translation>Поиск марок не завершён: вернитесь назад и снова перейдите на эту страницу.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Чтобы продолжить, не менее трёх опорных точек, не лежащих на одной прямой, должны иметь активные отметки на двух снимках каждая.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Закрыть</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Выберите папку</translation></message>
   <message><source>source_data</source><translation>Выберите объект:</translation></message>
   <message><source>title</source><translation>Ручная попарная регистрация</translation></message>
+  <message><source>too_few_pairs</source><translation>Для регистрации нужно не меньше %1 точек с одинаковыми именами с обеих сторон; сейчас их %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Применить трансформацию к проекту</translation></message>
   <message><source>apply_to_project_description</source><translation>положения камер, разреженное облако точек, данные CAD, облака точек и полные 3D-сетки</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Опорный объект «%1» остаётся на месте.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Модели поверхности, ортофото, горизонтали, объёмы, профили и рентгены остаются на месте.</translation></message>
   <message><source>calculate_parameters</source><translation>Вычислить параметры</translation></message>
   <message><source>cancel</source><translation>Отмена</translation></message>
   <message><source>center_of_transformation</source><translation>Центр трансформации:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Эти строки файла не использованы:</translation></message>
   <message><source>line_field_count</source><translation>строка %1: не пять полей, разделённых «;»</translation></message>
   <message><source>line_unknown_gcp</source><translation>строка %1: нет опорной точки с именем %2</translation></message>
-  <message><source>line_unknown_image</source><translation>строка %1: в проекте нет фотографии с именем %2 (в файле имя указывается без последнего расширения)</translation></message>
+  <message><source>line_unknown_image</source><translation>строка %1: в проекте нет фотографии с именем %2, с расширением или без него (или их несколько, различающихся только регистром)</translation></message>
   <message><source>line_bad_number</source><translation>строка %1: координата пикселя не является числом</translation></message>
   <message><source>more_lines</source><translation>и ещё %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>строка %1: %2 лежит в %3 px от %4 (строка %5) на %6; одна из них, возможно, стоит на марке другой</translation></message>
+  <message><source>line_repeated</source><translation>строка %1: %2 отмечена на %3 ещё раз, вместо строки %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Эти строки использованы; проверьте их:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Реконструкция поверхности</translation></message>

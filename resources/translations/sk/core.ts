@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Slovenčina</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 stojí tam, kde Tollvik uchováva svoje pracovné súbory, ale je to súbor alebo odkaz na iné miesto, cez ktorý Tollvik nepracuje. Presuňte ho a spustite znova.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 obsahuje súbory, ktoré tam Tollvik neuložil, preto ho Tollvik nevyprázdni. Presuňte ich alebo priečinok odstráňte a spustite znova.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>Pracovný priečinok %1 sa nepodarilo vyprázdniť.</translation></message>
+  <message><source>working_folder_in_use</source><translation>V %1 pracuje iný beh programu Tollvik: proces %2 na %3 (%4), od %5. Počkajte, kým skončí, alebo pracujte s kópiou fotografií.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Pracovný priečinok sa pre tento beh nepodarilo zabrať: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>%1 sa nepodarilo zapísať: %2</translation></message>
+  <message><source>read_failed</source><translation>%1 sa nepodarilo prečítať: %2</translation></message>
+  <message><source>disk_full</source><translation>Disk je plný: %1 sa nepodarilo zapísať. Uvoľnite miesto a skúste to znova.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 h %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

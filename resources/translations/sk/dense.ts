@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Žiadna grafická karta s podporou CUDA</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Na grafickej karte nie je dosť prostriedkov. Použite výkonnejšiu grafickú kartu.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Neznáma chyba CUDA pri hustej rekonštrukcii (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Chyba pri zápise na disk alebo čítaní z neho. Disk je pravdepodobne plný. Uvoľnite miesto a skúste to znova.</translation></message>
   <message><source>unknown_error_dense</source><translation>Neznáma chyba pri hustej rekonštrukcii</translation></message>
   <message><source>failed_undistorting_images</source><translation>Tieto snímky nemožno prečítať ani zapísať: %1</translation></message>
   <message><source>unknown_level</source><translation>Úroveň rekonštrukcie musí byť Extrémna, Vysoká, Stredná alebo Nízka</translation></message>

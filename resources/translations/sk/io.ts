@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>súbor obsahuje menej bodov, ako uvádza jeho hlavička</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavretý formát, ktorý sa nedá čítať ani zapisovať; preveďte ho na LAS alebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje riadok, ktorému nerozumieme</translation></message>
+  <message><source>ply_element_line_error</source><translation>riadok %1 (%2 číslo %3) obsahuje %4 hodnôt, kde hlavička deklaruje %5</translation></message>
+  <message><source>obj_index_error</source><translation>riadok %1: roh plochy %2 odkazuje na vrchol, pozíciu textúry alebo normálu, ktorú súbor nemá</translation></message>
+  <message><source>obj_no_face_error</source><translation>súbor obsahuje vrcholy, ale žiadnu plochu; mohol byť skrátený</translation></message>
+  <message><source>faces_left_out</source><translation>Vynechané plochy: %1 trojuholníkov opakujúcich vrchol, %2 plôch s menej ako tromi rohmi</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Čiary plánových prvkov a osí bez dvoch koncov a bez zoznamu bodov, nenačítané: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Shapefile neobsahuje texty: %1 textov nezapísaných</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Názvy dlhšie ako 254 bajtov poľa shapefilu, skrátené: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Body ležia až %1 m od počiatku mračna, kde sa polohy uchovávajú len na %2 m: body, ktoré v súbore ležia bližšie pri sebe, môžu splynúť</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorky RGB alebo RGBA s 8 bitmi, alebo jeden sivý kanál s 8 alebo 16 bitmi</translation></message>
   <message><source>elevation_bands_error</source><translation>výškový raster potrebuje jeden kanál reálnych alebo celých čísel</translation></message>
+  <message><source>elevation_cells_error</source><translation>bunky rastra sú %1 m široké a %2 m vysoké a model povrchu potrebuje štvorcové bunky</translation></message>
+  <message><source>elevation_memory_error</source><translation>raster s %1 × %2 bunkami potrebuje %3 GB pamäte a voľných je %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 buniek rastra bolo vynechaných: ich výšky sú nekonečné alebo príliš veľké na uchovanie</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Bunky ležia až %1 m od počiatku modelu povrchu, kde sa polohy uchovávajú len na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nie je georeferencovaný: nemá väzobný bod a mierku pixela GeoTIFF ani súbor world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je otočený alebo jeho pixely nie sú štvorcové</translation></message>
   <message><source>folder_missing_error</source><translation>priečinok neexistuje</translation></message>

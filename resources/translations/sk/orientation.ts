@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Vyrovnanie zväzku úspešne dokončené</translation></message>
   <message><source>need_more_images</source><translation>Na rekonštrukciu je potrebných viac snímok</translation></message>
   <message><source>no_overlapping_images</source><translation>Nepodarilo sa spárovať žiadne dve snímky. Snímky musia byť čitateľné a navzájom sa prekrývať.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Vyčistenie pracovného priečinka zlyhalo</translation></message>
   <message><source>failed_writing_features</source><translation>Zápis význačných bodov do %1 zlyhal</translation></message>
   <message><source>sfm_global_failed</source><translation>Globálny režim nedokázal umiestniť snímky: príliš málo z nich je spojených zhodami do jedného súvislého bloku. Pridajte snímky s väčším prekrytím alebo zvoľte inkrementálny režim.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Snímky umiestnené globálnym režimom sa nepodarilo doplniť na scénu: príliš málo bodov je vidieť na dostatku snímok. Pridajte snímky s väčším prekrytím alebo zvoľte inkrementálny režim.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Inkrementálny režim nedokázal orientovať snímky: žiadna dvojica snímok nie je vhodná na začiatok, alebo k nej ostatné pripája príliš málo zhôd. Pridajte snímky s väčším prekrytím.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Vyrovnanie zväzku dokončené: orientovaných %1 z %2 fotografií. Neorientované: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Na snímkach je umiestnených príliš málo vlícovacích bodov, alebo ležia na jednej priamke.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>Vyrovnanie scény na vlícovacie body</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najviac odporujú ostatným, podľa vzdialenosti od predbežného vyrovnania: %1. Urobte z nich kontrolné body alebo skontrolujte ich súradnice a značky.</translation></message>
+  <message><source>gross_gcps</source><translation>Tieto body výrazne vybočujú z ostatných (podľa vzdialenosti od vyrovnania, ktoré neovplyvňujú): %1. Urobte z nich kontrolné body alebo skontrolujte ich súradnice a značky.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Vlícovacie body ďalej od vyrovnanej scény, než je ich presnosť: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Kontrolné body ďalej od vyrovnanej scény, než je ich presnosť: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, presnosť %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Ohnisková vzdialenosť sa posunula z %1 px, ako ju uvádzajú štítky fotografií, na %2 px (%3 %).</translation></message>
 </context>
 </TS>

@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Fotografie, ktorých veľkosť nezodpovedá štítkom: %1. Prvá, %2, má %3 × %4 pixelov, kde štítky uvádzajú %5 × %6, ako po zmene veľkosti. Použije sa ich skutočná veľkosť.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>Projekt uvádza %1 fotografií mimo svojho priečinka fotografií %2. Pri otvorení sa nečítajú, až pri spracovaní:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Žiadna fotografia projektu nie je v jeho priečinku fotografií %1, preto sa tam pracovný priečinok nevytvorí. Najprv fotografie vyhľadajte.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nový profil</translation></message>

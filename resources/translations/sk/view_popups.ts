@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Zdroj:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klasické ortofoto</translation></message>
   <message><source>true_orthophoto</source><translation>pravé ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Zadané rozlíšenie %1 sa pre tento zdroj nehodí (%2 až %3); teraz je %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Úroveň detekcie význačných bodov:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Tieto mená má viac ako jeden bod: %1.</translation></message>
   <message><source>import_points_read</source><translation>Importovať body, ktoré sa podarilo prečítať (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Späť na import</translation></message>
+  <message><source>column_accuracy</source><translation>Presnosť</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Strieška [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Tieto body v súbore nie sú a boli by odstránené aj so značkami (značiek: %2): %1. Body rovnakého mena si ponechajú značky, roly a terče.</translation></message>
   <message><source>replace_gcps</source><translation>Nahradiť</translation></message>
   <message><source>keep_gcps</source><translation>Ponechať body bez zmeny</translation></message>
+  <message><source>accuracy</source><translation>Presnosť</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Z vyrovnania</translation></message>
+  <message><source>accuracy_tip</source><translation>Ako ďaleko môže byť zameraná poloha mimo, ako stredná kvadratická hodnota. „Z vyrovnania“ ju odvodí z toho, ako dobre k sebe všetky body pasujú.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Z %1 nemožno prečítať žiadnu polohu GCP na snímke. Značky zostávajú bez zmeny.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Ďalšia snímka</translation></message>
   <message><source>previous_image</source><translation>Predchádzajúca snímka</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je na tomto mieste fotografie už označený, preto tam %2 označený nie je.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Ak chcete pokračovať, označte aspoň tri vlícovacie body, ktoré neležia na jednej priamke, každý na dvoch fotografiách.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Vyrovnanie sa neskončilo. Projekt zostáva bez zmeny.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Každá chyba je zameraná poloha bodu mínus poloha zmeraná na fotografiách.</translation></message>
   <message><source>rms_gcps</source><translation>RMS vlícovacích bodov (%1): polohovo %2, výškovo %3, spolu %4</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolných bodov (%1): polohovo %2, výškovo %3, spolu %4</translation></message>
+  <message><source>accuracy</source><translation>Presnosť</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcia terčov</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Aktivovať</translation></message>
   <message><source>set_unactive_button</source><translation>Deaktivovať</translation></message>
   <message><source>zoom</source><translation>Priblíženie</translation></message>
+  <message><source>detection_not_done</source><translation>Hľadanie terčov nedobehlo do konca: vráťte sa späť a prejdite na túto stránku znova.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Ak chcete pokračovať, aspoň tri vlícovacie body, ktoré neležia na jednej priamke, potrebujú aktívne značky na dvoch fotografiách.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Zavrieť</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Vyberte priečinok</translation></message>
   <message><source>source_data</source><translation>Vyberte objekt:</translation></message>
   <message><source>title</source><translation>Ručná párová registrácia</translation></message>
+  <message><source>too_few_pairs</source><translation>Registrácia potrebuje aspoň %1 body s rovnakým názvom na oboch stranách; teraz ich je %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Použiť transformáciu na projekt</translation></message>
   <message><source>apply_to_project_description</source><translation>polohy kamier, riedke mračno bodov, údaje CAD, mračná bodov a plné 3D siete</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenčný objekt „%1“ zostane na mieste.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modely povrchu, ortofotá, vrstevnice, objemy, profily a röntgeny zostanú na mieste.</translation></message>
   <message><source>calculate_parameters</source><translation>Vypočítať parametre</translation></message>
   <message><source>cancel</source><translation>Zrušiť</translation></message>
   <message><source>center_of_transformation</source><translation>Stred transformácie:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Tieto riadky súboru neboli použité:</translation></message>
   <message><source>line_field_count</source><translation>riadok %1: nemá päť polí oddelených „;“</translation></message>
   <message><source>line_unknown_gcp</source><translation>riadok %1: žiadny vlícovací bod sa nevolá %2</translation></message>
-  <message><source>line_unknown_image</source><translation>riadok %1: žiadna fotografia projektu sa nevolá %2 (súbor uvádza meno bez poslednej prípony)</translation></message>
+  <message><source>line_unknown_image</source><translation>riadok %1: žiadna fotografia projektu sa nevolá %2, s príponou ani bez nej (alebo ich je viac, líšia sa len veľkosťou písmen)</translation></message>
   <message><source>line_bad_number</source><translation>riadok %1: pixelová súradnica nie je číslo</translation></message>
   <message><source>more_lines</source><translation>a ďalších %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>riadok %1: %2 leží %3 px od %4 (riadok %5) na %6; jeden z nich môže byť na terči druhého</translation></message>
+  <message><source>line_repeated</source><translation>riadok %1: %2 je na %3 označený znova, namiesto riadku %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Tieto riadky boli použité; skontrolujte ich:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Rekonštrukcia povrchu</translation></message>

@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Slovenščina</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 stoji tam, kjer Tollvik hrani svoje delovne datoteke, vendar je datoteka ali povezava na drugo mesto, prek katere Tollvik ne dela. Premaknite jo in zaženite znova.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 vsebuje datoteke, ki jih Tollvik ni dal tja, zato ga Tollvik ne izprazni. Premaknite jih ali odstranite mapo in zaženite znova.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>Delovne mape %1 ni bilo mogoče izprazniti.</translation></message>
+  <message><source>working_folder_in_use</source><translation>V %1 dela drug zagon programa Tollvik: proces %2 na %3 (%4), od %5. Počakajte, da konča, ali delajte s kopijo fotografij.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Delovne mape ni bilo mogoče zasesti za ta zagon: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>%1 ni bilo mogoče zapisati: %2</translation></message>
+  <message><source>read_failed</source><translation>%1 ni bilo mogoče prebrati: %2</translation></message>
+  <message><source>disk_full</source><translation>Disk je poln: %1 ni bilo mogoče zapisati. Sprostite prostor in poskusite znova.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 h %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

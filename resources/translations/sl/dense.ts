@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Ni grafične kartice s podporo CUDA</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Na grafični kartici ni dovolj virov. Nadgradite grafično kartico.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Neznana napaka CUDA pri gosti rekonstrukciji (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Napaka pri pisanju na disk ali branju z njega. Verjetno vam je zmanjkalo prostora na disku. Sprostite nekaj prostora in poskusite znova.</translation></message>
   <message><source>unknown_error_dense</source><translation>Neznana napaka pri gosti rekonstrukciji</translation></message>
   <message><source>failed_undistorting_images</source><translation>Teh slik ni bilo mogoče prebrati ali zapisati: %1</translation></message>
   <message><source>unknown_level</source><translation>Raven rekonstrukcije mora biti Izjemna, Visoka, Srednja ali Nizka</translation></message>

@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>datoteka vsebuje manj točk, kot jih navaja njena glava</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zaprta oblika, ki je ni mogoče ne brati ne pisati; pretvorite jo v LAS ali LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>glava PLY ima vrstico, ki je ni mogoče razumeti</translation></message>
+  <message><source>ply_element_line_error</source><translation>vrstica %1 (%2 številka %3) vsebuje %4 vrednosti, glava pa jih navaja %5</translation></message>
+  <message><source>obj_index_error</source><translation>vrstica %1: kot ploskve %2 navaja oglišče, položaj teksture ali normalo, ki je datoteka nima</translation></message>
+  <message><source>obj_no_face_error</source><translation>datoteka vsebuje oglišča, ne pa nobene ploskve; morda je odrezana</translation></message>
+  <message><source>faces_left_out</source><translation>Izpuščene ploskve: %1 trikotnikov, ki ponavljajo oglišče, %2 ploskev z manj kot tremi koti</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Črte načrtnih elementov in osi brez dveh koncev in brez seznama točk, neprebrane: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Shapefile ne vsebuje besedil: %1 besedil ni zapisanih</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Imena, daljša od 254 bajtov polja shapefile, prirezana: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Točke ležijo do %1 m od izhodišča oblaka, kjer so položaji ohranjeni le na %2 m: točke, ki so v datoteki bližje skupaj, se lahko združijo</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorce RGB ali RGBA z 8 biti ali en sivinski kanal z 8 ali 16 biti</translation></message>
   <message><source>elevation_bands_error</source><translation>višinski raster potrebuje en kanal realnih ali celih števil</translation></message>
+  <message><source>elevation_cells_error</source><translation>celice rastra so široke %1 m in visoke %2 m, model površja pa potrebuje kvadratne celice</translation></message>
+  <message><source>elevation_memory_error</source><translation>raster s %1 × %2 celicami potrebuje %3 GB pomnilnika, prostih pa je %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>%1 celic rastra je bilo izpuščenih: njihove višine so neskončne ali prevelike za hrambo</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Celice ležijo do %1 m od izhodišča modela površja, kjer se položaji hranijo le na %2 m natančno</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster ni georeferenciran: nima vezne točke in merila slikovne točke GeoTIFF niti datoteke world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zasukan ali njegove slikovne točke niso kvadratne</translation></message>
   <message><source>folder_missing_error</source><translation>mapa ne obstaja</translation></message>

@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Izravnava snopov se je uspešno končala</translation></message>
   <message><source>need_more_images</source><translation>Za rekonstrukcijo je potrebnih več slik</translation></message>
   <message><source>no_overlapping_images</source><translation>Nobenih dveh slik ni bilo mogoče ujemati. Slike morajo biti berljive in se morajo med seboj prekrivati.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Čiščenje delovne mape ni uspelo</translation></message>
   <message><source>failed_writing_features</source><translation>Zapisovanje značilk v %1 ni uspelo</translation></message>
   <message><source>sfm_global_failed</source><translation>Globalni način ni mogel postaviti slik: premalo jih je z ujemanji povezanih v en skladen blok. Dodajte slike, ki se bolj prekrivajo, ali izberite inkrementalni način.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Slik, ki jih je postavil globalni način, ni bilo mogoče dopolniti v sceno: premalo točk je vidnih na dovolj slikah. Dodajte slike, ki se bolj prekrivajo, ali izberite inkrementalni način.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Inkrementalni način ni mogel orientirati slik: noben par slik ni primeren za začetek ali pa premalo ujemanj povezuje druge z njim. Dodajte slike, ki se bolj prekrivajo.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Izravnava snopov končana: orientiranih %1 od %2 fotografij. Niso orientirane: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Na slikah je najdenih premalo oslonilnih točk ali pa ležijo na eni premici.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>Izravnava scene na oslonilne točke</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najbolj nasprotujejo drugim, po oddaljenosti od začasne prilagoditve: %1. Naredite jih za kontrolne točke ali preverite njihove koordinate in oznake.</translation></message>
+  <message><source>gross_gcps</source><translation>Te točke močno odstopajo od drugih, po oddaljenosti od prileganja, na katero ne vplivajo: %1. Spremenite jih v kontrolne točke ali preverite njihove koordinate in oznake.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Oslonilne točke, ki so od izravnane scene bolj oddaljene od svoje natančnosti: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Kontrolne točke, ki so od izravnane scene bolj oddaljene od svoje natančnosti: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, natančnost %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Goriščnica se je premaknila s %1 px, kot jo navajajo oznake fotografij, na %2 px (%3 %).</translation></message>
 </context>
 </TS>

@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Fotografije, katerih velikost ni takšna, kot pravijo oznake: %1. Prva, %2, ima %3 × %4 slikovnih pik, kjer oznake pravijo %5 × %6, kot po spremembi velikosti. Uporabi se njihova dejanska velikost.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>Projekt navaja %1 fotografij zunaj svoje mape fotografij %2. Ob odpiranju se ne berejo, šele ob obdelavi:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Nobena fotografija projekta ni v njegovi mapi fotografij %1, zato se tam ne ustvari delovna mapa. Najprej poiščite fotografije.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Nov profil</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Vir:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klasični ortofoto</translation></message>
   <message><source>true_orthophoto</source><translation>pravi ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Vpisana ločljivost %1 ne ustreza temu viru (%2 do %3); zdaj je %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Raven zaznavanja značilk:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Ta imena ima več kot ena točka: %1.</translation></message>
   <message><source>import_points_read</source><translation>Uvozim točke, ki jih je bilo mogoče prebrati (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Nazaj na uvoz</translation></message>
+  <message><source>column_accuracy</source><translation>Natančnost</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Strešice [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Teh točk ni v datoteki in bi bile odstranjene z oznakami (oznak: %2): %1. Točke z istim imenom obdržijo oznake, vloge in tarče.</translation></message>
   <message><source>replace_gcps</source><translation>Zamenjaj</translation></message>
   <message><source>keep_gcps</source><translation>Pusti točke, kot so</translation></message>
+  <message><source>accuracy</source><translation>Natančnost</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Iz prileganja</translation></message>
+  <message><source>accuracy_tip</source><translation>Koliko lahko izmerjeni položaj odstopa, kot koren srednjega kvadrata. »Iz prileganja« jo izpelje iz tega, kako dobro se vse točke ujemajo med seboj.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Iz %1 ni bilo mogoče prebrati nobenega položaja GCP na slikah. Oznake ostanejo nespremenjene.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Naslednja slika</translation></message>
   <message><source>previous_image</source><translation>Prejšnja slika</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je na tem mestu fotografije že označena, zato %2 tam ni označena.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Za nadaljevanje označite vsaj tri oslonilne točke, ki niso na eni premici, vsako na dveh fotografijah.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Izravnava se ni končala. Projekt ostane nespremenjen.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Vsaka napaka je izmerjeni položaj točke minus položaj, ki ga izmerijo fotografije.</translation></message>
   <message><source>rms_gcps</source><translation>RMS oslonilnih točk (%1): %2 po legi, %3 po višini, %4 skupaj</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolnih točk (%1): %2 po legi, %3 po višini, %4 skupaj</translation></message>
+  <message><source>accuracy</source><translation>Natančnost</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Zaznavanje tarč</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Aktiviraj</translation></message>
   <message><source>set_unactive_button</source><translation>Deaktiviraj</translation></message>
   <message><source>zoom</source><translation>Povečava</translation></message>
+  <message><source>detection_not_done</source><translation>Iskanje tarč se ni izteklo do konca: vrnite se in ponovno pridite na to stran.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Za nadaljevanje potrebujejo vsaj tri oslonilne točke, ki niso na eni premici, dejavne oznake na po dveh fotografijah.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Zapri</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Izberite mapo</translation></message>
   <message><source>source_data</source><translation>Izberite objekt:</translation></message>
   <message><source>title</source><translation>Ročna registracija po parih</translation></message>
+  <message><source>too_few_pairs</source><translation>Za registracijo so potrebne vsaj %1 točke z enakim imenom na obeh straneh; zdaj jih je %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Uporabi transformacijo na projektu</translation></message>
   <message><source>apply_to_project_description</source><translation>položaji kamer, redki oblak točk, podatki CAD, oblaki točk in polne 3D mreže</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenca »%1« ostane na mestu.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modeli površja, ortofoto posnetki, plastnice, prostornine, profili in rentgenski prikazi ostanejo na mestu.</translation></message>
   <message><source>calculate_parameters</source><translation>Izračunaj parametre</translation></message>
   <message><source>cancel</source><translation>Prekliči</translation></message>
   <message><source>center_of_transformation</source><translation>Središče transformacije:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Te vrstice datoteke niso bile uporabljene:</translation></message>
   <message><source>line_field_count</source><translation>vrstica %1: ni pet polj, ločenih z »;«</translation></message>
   <message><source>line_unknown_gcp</source><translation>vrstica %1: nobena oslonilna točka nima imena %2</translation></message>
-  <message><source>line_unknown_image</source><translation>vrstica %1: nobena fotografija projekta nima imena %2 (datoteka navaja ime brez zadnje pripone)</translation></message>
+  <message><source>line_unknown_image</source><translation>vrstica %1: nobena fotografija projekta nima imena %2, s pripono ali brez nje (ali pa jih je več, ki se razlikujejo le po velikosti črk)</translation></message>
   <message><source>line_bad_number</source><translation>vrstica %1: koordinata slikovne točke ni število</translation></message>
   <message><source>more_lines</source><translation>in še %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>vrstica %1: %2 je %3 px od %4 (vrstica %5) na %6; ena od njiju je morda na tarči druge</translation></message>
+  <message><source>line_repeated</source><translation>vrstica %1: %2 je na %3 označena znova, namesto vrstice %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Te vrstice so bile uporabljene; preverite jih:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Rekonstrukcija površine</translation></message>

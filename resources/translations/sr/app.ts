@@ -9,6 +9,7 @@
   <message><source>epsg_database_invalid</source><translation>Baza koordinatnih sistema koja dolazi uz program ne može se pročitati: ponovo instalirajte program</translation></message>
 </context>
 <context><name>QvMorvane</name>
+  <message><source>far_from_project_data</source><translation>%1 se nalazi %2 km od ostalih podataka projekta, možda u drugom koordinatnom sistemu. „%3” prikazuje deo sa najviše objekata; „%4” u meniju objekta prikazuje %1.</translation></message>
   <message><source>report_written</source><translation>Извештај записан у %1</translation></message>
   <message><source>generate_report_tip</source><translation>Napravi PDF izveštaj trenutnog projekta.</translation></message>
   <message><source>load_external_images_tip</source><translation>Učitaj spoljne slike, npr. sferne slike od 360 stepeni</translation></message>

@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Srpski</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1 stoji tamo gde Tollvik drži svoje radne datoteke, ali je datoteka ili veza ka drugom mestu, kroz koju Tollvik ne radi. Premestite je i pokrenite ponovo.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 sadrži datoteke koje Tollvik nije tamo stavio, pa ga Tollvik ne prazni. Premestite ih ili uklonite fasciklu i pokrenite ponovo.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>Radnu fasciklu %1 nije moguće isprazniti.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Drugo pokretanje programa Tollvik radi u %1: proces %2 na %3 (%4), od %5. Sačekajte da završi ili radite na kopiji fotografija.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Radnu fasciklu nije moguće zauzeti za ovo pokretanje: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>%1 nije moguće upisati: %2</translation></message>
+  <message><source>read_failed</source><translation>%1 nije moguće pročitati: %2</translation></message>
+  <message><source>disk_full</source><translation>Disk je pun: %1 nije moguće upisati. Oslobodite prostor i pokušajte ponovo.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 h %2 min %3 s</translation></message>
+  <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
+  <message><source>duration_seconds</source><translation>%1 s</translation></message>
+</context>
 </TS>

@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>Nema grafičke kartice sa podrškom za CUDA</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Nema dovoljno resursa na grafičkoj kartici. Nadogradite grafičku karticu.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Nepoznata CUDA greška pri gustoj rekonstrukciji (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Greška pri pisanju na disk ili čitanju sa diska. Verovatno nemate dovoljno prostora na disku. Oslobodite prostor i pokušajte ponovo.</translation></message>
   <message><source>unknown_error_dense</source><translation>Nepoznata greška pri gustoj rekonstrukciji</translation></message>
   <message><source>failed_undistorting_images</source><translation>Ove slike nije bilo moguće pročitati ili zapisati: %1</translation></message>
   <message><source>unknown_level</source><translation>Nivo rekonstrukcije mora biti Ekstremni, Visok, Srednji ili Nizak</translation></message>

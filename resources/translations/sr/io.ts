@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>datoteka sadrži manje tačaka nego što navodi njeno zaglavlje</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima red koji se ne razume</translation></message>
+  <message><source>ply_element_line_error</source><translation>red %1 (%2 broj %3) sadrži %4 vrednosti gde zaglavlje navodi %5</translation></message>
+  <message><source>obj_index_error</source><translation>red %1: ugao površi %2 navodi teme, položaj teksture ili normalu koju datoteka nema</translation></message>
+  <message><source>obj_no_face_error</source><translation>datoteka sadrži temena, ali nijednu površ; možda je odsečena</translation></message>
+  <message><source>faces_left_out</source><translation>Izostavljene površi: %1 trouglova koji ponavljaju teme, %2 površi sa manje od tri ugla</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>Linije planskih elemenata i osovina bez dva kraja i bez spiska tačaka, nepročitane: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Shapefile ne sadrži tekstove: %1 tekstova nije upisano</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Nazivi duži od 254 bajta polja shapefile-a, skraćeni: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Tačke leže do %1 m od ishodišta oblaka, gde se položaji čuvaju samo na %2 m: tačke koje su u datoteci bliže jedna drugoj mogu postati jedna</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto zahteva RGB ili RGBA uzorke od 8 bita, ili jedan sivi kanal od 8 ili 16 bita</translation></message>
   <message><source>elevation_bands_error</source><translation>visinski raster zahteva jedan kanal realnih ili celih brojeva</translation></message>
+  <message><source>elevation_cells_error</source><translation>ćelije rastera su široke %1 m i visoke %2 m, a model površi zahteva kvadratne ćelije</translation></message>
+  <message><source>elevation_memory_error</source><translation>raster od %1 × %2 ćelija zahteva %3 GB memorije, a slobodno je %4 GB</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>izostavljeno je %1 ćelija rastera: njihove visine su beskonačne ili prevelike za čuvanje</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Ćelije leže do %1 m od ishodišta modela površi, gde se položaji čuvaju samo na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nije georeferenciran: nema GeoTIFF veznu tačku i razmeru piksela niti datoteku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zarotiran ili mu pikseli nisu kvadratni</translation></message>
   <message><source>folder_missing_error</source><translation>fascikla ne postoji</translation></message>

@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Izravnanje snopova je uspešno završeno</translation></message>
   <message><source>need_more_images</source><translation>Za rekonstrukciju je potrebno više slika</translation></message>
   <message><source>no_overlapping_images</source><translation>Nijedne dve slike nije bilo moguće upariti. Slike moraju biti čitljive i međusobno se preklapati.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Čišćenje radne fascikle nije uspelo</translation></message>
   <message><source>failed_writing_features</source><translation>Zapisivanje karakterističnih tačaka u %1 nije uspelo</translation></message>
   <message><source>sfm_global_failed</source><translation>Globalni režim nije mogao da smesti slike: premalo ih je podudaranjima povezano u jedan dosledan blok. Dodajte slike koje se više preklapaju ili izaberite inkrementalni režim.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Slike koje je smestio globalni režim nije bilo moguće dopuniti u scenu: premalo tačaka je vidljivo na dovoljno slika. Dodajte slike koje se više preklapaju ili izaberite inkrementalni režim.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Inkrementalni režim nije mogao da orijentiše slike: nijedan par slika nije pogodan za početak ili premalo podudaranja povezuje ostale s njim. Dodajte slike koje se više preklapaju.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Izravnanje snopova završeno: orijentisano %1 od %2 fotografija. Nisu orijentisane: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Na slikama je locirano premalo orijentacionih tačaka ili one leže na jednoj liniji.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>Izravnanje scene prema orijentacionim tačkama</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najviše protivreče ostalima, prema udaljenosti od privremenog izravnanja: %1. Pretvorite ih u kontrolne tačke ili proverite njihove koordinate i oznake.</translation></message>
+  <message><source>gross_gcps</source><translation>Ove tačke znatno odstupaju od ostalih, po udaljenosti od prilagođavanja na koje ne utiču: %1. Pretvorite ih u kontrolne tačke ili proverite njihove koordinate i oznake.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Orijentacione tačke udaljenije od izravnate scene nego što im je tačnost: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Kontrolne tačke udaljenije od izravnate scene nego što im je tačnost: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, tačnost %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Žižna daljina pomerila se sa %1 px, koliko navode oznake fotografija, na %2 px (%3 %).</translation></message>
 </context>
 </TS>

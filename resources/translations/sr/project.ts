@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Fotografije čija veličina nije ona koju navode oznake: %1. Prva, %2, ima %3 × %4 piksela gde oznake navode %5 × %6, kao posle promene veličine. Koristi se njihova stvarna veličina.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>Projekat navodi %1 fotografija van svoje fascikle fotografija %2. Ne čitaju se pri otvaranju, tek pri obradi:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Nijedna fotografija projekta nije u njegovoj fascikli fotografija %1, pa se tamo ne pravi radna fascikla. Najpre pronađite fotografije.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Novi profil</translation></message>

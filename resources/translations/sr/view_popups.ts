@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Izvor:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klasični ortofoto</translation></message>
   <message><source>true_orthophoto</source><translation>pravi ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Upisana rezolucija %1 ne odgovara ovom izvoru (%2 do %3); sada je %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Nivo detekcije karakterističnih tačaka:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Ova imena ima više od jedne tačke: %1.</translation></message>
   <message><source>import_points_read</source><translation>Uvesti tačke koje su mogle da se pročitaju (%1)?</translation></message>
   <message><source>back_to_importer</source><translation>Nazad na uvoz</translation></message>
+  <message><source>column_accuracy</source><translation>Tačnost</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Kapice [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Ovih tačaka nema u datoteci i bile bi uklonjene sa svojim oznakama (oznaka: %2): %1. Tačke istog naziva zadržavaju oznake, uloge i mete.</translation></message>
   <message><source>replace_gcps</source><translation>Zameni</translation></message>
   <message><source>keep_gcps</source><translation>Zadrži tačke kakve jesu</translation></message>
+  <message><source>accuracy</source><translation>Tačnost</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Iz prilagođavanja</translation></message>
+  <message><source>accuracy_tip</source><translation>Koliko izmereni položaj sme da odstupa, kao srednja kvadratna vrednost. „Iz prilagođavanja“ izvodi je iz toga koliko se sve tačke međusobno slažu.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Iz %1 nije moguće pročitati nijedan položaj GCP na slikama. Oznake ostaju nepromenjene.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Sledeća slika</translation></message>
   <message><source>previous_image</source><translation>Prethodna slika</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je već označena na tom mestu fotografije, pa %2 nije označena tamo.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Za nastavak označite bar tri orijentacione tačke koje nisu na jednoj pravoj, svaku na dve fotografije.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Izravnanje nije završeno. Projekat ostaje nepromenjen.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Svaka greška je izmereni položaj tačke umanjen za položaj koji mere fotografije.</translation></message>
   <message><source>rms_gcps</source><translation>RMS orijentacionih tačaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolnih tačaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
+  <message><source>accuracy</source><translation>Tačnost</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcija markera</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Aktiviraj</translation></message>
   <message><source>set_unactive_button</source><translation>Deaktiviraj</translation></message>
   <message><source>zoom</source><translation>Zumiranje</translation></message>
+  <message><source>detection_not_done</source><translation>Traženje meta nije dovršeno: vratite se i ponovo dođite na ovu stranicu.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Za nastavak bar tri orijentacione tačke koje nisu na jednoj pravoj trebaju aktivne oznake na po dve fotografije.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Zatvori</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Izaberite direktorijum</translation></message>
   <message><source>source_data</source><translation>Izaberite objekat:</translation></message>
   <message><source>title</source><translation>Ručna registracija parova</translation></message>
+  <message><source>too_few_pairs</source><translation>Za registraciju su potrebne najmanje %1 tačke istog imena na obe strane; sada ih ima %2.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>ID</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Primeni transformaciju na projekat</translation></message>
   <message><source>apply_to_project_description</source><translation>položaji kamera, retki oblak tačaka, CAD podaci, oblaci tačaka i potpune 3D mreže</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referenca „%1” ostaje gde jeste.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Modeli površi, ortofoto snimci, izohipse, zapremine, profili i rendgenski prikazi ostaju gde jesu.</translation></message>
   <message><source>calculate_parameters</source><translation>Izračunaj parametre</translation></message>
   <message><source>cancel</source><translation>Otkaži</translation></message>
   <message><source>center_of_transformation</source><translation>Centar transformacije:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Ovi redovi datoteke nisu korišćeni:</translation></message>
   <message><source>line_field_count</source><translation>red %1: nema pet polja odvojenih znakom „;“</translation></message>
   <message><source>line_unknown_gcp</source><translation>red %1: nijedna orijentaciona tačka nema naziv %2</translation></message>
-  <message><source>line_unknown_image</source><translation>red %1: nijedna fotografija projekta nema naziv %2 (datoteka navodi naziv bez poslednjeg nastavka)</translation></message>
+  <message><source>line_unknown_image</source><translation>red %1: nijedna fotografija projekta nema naziv %2, sa nastavkom ili bez njega (ili ih ima više, razlikuju se samo veličinom slova)</translation></message>
   <message><source>line_bad_number</source><translation>red %1: koordinata piksela nije broj</translation></message>
   <message><source>more_lines</source><translation>i još %1</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>red %1: %2 je %3 px od %4 (red %5) na %6; jedna od njih je možda na meti druge</translation></message>
+  <message><source>line_repeated</source><translation>red %1: %2 je ponovo označena na %3, umesto reda %4</translation></message>
+  <message><source>doubtful_lines</source><translation>Ovi redovi su upotrebljeni; proverite ih:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Rekonstrukcija površine</translation></message>

@@ -31,4 +31,19 @@
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Türkçe</translation></message>
 </context>
+<context><name>WorkingFolder</name>
+  <message><source>working_folder_blocked</source><translation>%1, Tollvik'in çalışma dosyalarını tuttuğu yerde duruyor, ancak bir dosya ya da başka bir yere giden ve Tollvik'in içinden çalışmadığı bir bağlantı. Başka yere taşıyın ve yeniden çalıştırın.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1, Tollvik'in oraya koymadığı dosyalar içeriyor, bu yüzden Tollvik onu boşaltmıyor. Dosyaları taşıyın ya da klasörü kaldırın ve yeniden çalıştırın.</translation></message>
+  <message><source>working_folder_not_emptied</source><translation>%1 çalışma klasörü boşaltılamadı.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Tollvik'in başka bir çalıştırması %1 içinde çalışıyor: %3 üzerinde %2 numaralı işlem (%4), %5 tarihinden beri. Bitmesini bekleyin ya da fotoğrafların bir kopyasıyla çalışın.</translation></message>
+  <message><source>working_folder_lock_failed</source><translation>Çalışma klasörü bu çalıştırma için alınamadı: %1: %2</translation></message>
+  <message><source>write_failed</source><translation>%1 yazılamadı: %2</translation></message>
+  <message><source>read_failed</source><translation>%1 okunamadı: %2</translation></message>
+  <message><source>disk_full</source><translation>Disk dolu: %1 yazılamadı. Yer açın ve yeniden deneyin.</translation></message>
+</context>
+<context><name>QvUtils</name>
+  <message><source>duration_hours</source><translation>%1 sa %2 dk %3 sn</translation></message>
+  <message><source>duration_minutes</source><translation>%1 dk %2 sn</translation></message>
+  <message><source>duration_seconds</source><translation>%1 sn</translation></message>
+</context>
 </TS>

@@ -11,7 +11,6 @@
   <message><source>error_dense_cuda_no_device</source><translation>CUDA destekli grafik kartı yok</translation></message>
   <message><source>error_dense_cuda_out_of_resources</source><translation>Grafik kartında yeterli kaynak yok. Lütfen grafik kartınızı yükseltin.</translation></message>
   <message><source>error_dense_cuda_unknown</source><translation>Yoğun yeniden yapılandırmada bilinmeyen CUDA hatası (%1).</translation></message>
-  <message><source>error_dense_io</source><translation>Diske yazma veya diskten okuma hatası. Büyük olasılıkla disk alanınız doldu. Biraz yer açıp yeniden deneyin.</translation></message>
   <message><source>unknown_error_dense</source><translation>Yoğun yeniden yapılandırmada bilinmeyen hata</translation></message>
   <message><source>failed_undistorting_images</source><translation>Bu görüntüler okunamadı veya yazılamadı: %1</translation></message>
   <message><source>unknown_level</source><translation>Yeniden oluşturma düzeyi Aşırı, Yüksek, Orta veya Düşük olmalıdır</translation></message>

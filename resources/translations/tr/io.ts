@@ -30,9 +30,20 @@
   <message><source>las_points_missing_error</source><translation>dosya, başlığının saydığından daha az nokta içeriyor</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS kapalı bir biçimdir, ne okunabilir ne yazılabilir; LAS veya LAZ biçimine dönüştürün</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY başlığında anlaşılmayan bir satır var</translation></message>
+  <message><source>ply_element_line_error</source><translation>%1. satır (%2 numara %3) %4 değer içeriyor, başlık ise %5 bildiriyor</translation></message>
+  <message><source>obj_index_error</source><translation>%1. satır: %2 yüz köşesi, dosyada olmayan bir köşe noktasına, doku konumuna veya normale başvuruyor</translation></message>
+  <message><source>obj_no_face_error</source><translation>dosya köşe noktaları içeriyor ama hiç yüz içermiyor; kesilmiş olabilir</translation></message>
+  <message><source>faces_left_out</source><translation>Dışarıda bırakılan yüzler: bir köşe noktasını yineleyen %1 üçgen, üçten az köşeli %2 yüz</translation></message>
+  <message><source>landxml_lines_not_read</source><translation>İki ucu da nokta listesi de olmayan plan öğesi ve güzergâh çizgileri, okunmadı: %1</translation></message>
+  <message><source>shapefile_texts_not_written</source><translation>Bir shapefile metin içermez: %1 metin yazılmadı</translation></message>
+  <message><source>shapefile_values_cut</source><translation>Bir shapefile alanının 254 baytından uzun adlar, kısaltıldı: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Noktalar bulutun orijininden %1 m'ye kadar uzakta; orada konumlar yalnızca %2 m adımla tutulur: dosyada birbirine daha yakın noktalar tek noktaya dönüşebilir</translation></message>
   <message><source>orthophoto_bands_error</source><translation>ortofoto 8 bitlik RGB veya RGBA örnekleri ya da 8 veya 16 bitlik tek bir gri bant gerektirir</translation></message>
   <message><source>elevation_bands_error</source><translation>yükseklik rasterı gerçel veya tam sayılardan oluşan tek bir bant gerektirir</translation></message>
+  <message><source>elevation_cells_error</source><translation>rasterin hücreleri %1 m genişliğinde ve %2 m yüksekliğinde; yüzey modeli kare hücreler ister</translation></message>
+  <message><source>elevation_memory_error</source><translation>%1 × %2 hücrelik raster %3 GB bellek ister ve %4 GB boş</translation></message>
+  <message><source>elevation_cells_left_out_note</source><translation>rasterin %1 hücresi dışarıda bırakıldı: yükseklikleri sonsuz ya da tutulamayacak kadar büyük</translation></message>
+  <message><source>elevation_precision_warning</source><translation>Hücreler yüzey modelinin başlangıcından %1 m uzağa kadar uzanıyor; orada konumlar yalnızca %2 m hassasiyetle tutulur</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster coğrafi olarak referanslanmamış: GeoTIFF bağlantı noktası ve piksel ölçeği de, world dosyası da yok</translation></message>
   <message><source>raster_rotated_error</source><translation>raster döndürülmüş ya da pikselleri kare değil</translation></message>
   <message><source>folder_missing_error</source><translation>klasör mevcut değil</translation></message>

@@ -9,11 +9,11 @@
   <message><source>bundle_adjustment_finished_successfully</source><translation>Demet dengelemesi başarıyla tamamlandı</translation></message>
   <message><source>need_more_images</source><translation>Yeniden yapılandırma için daha fazla görüntü gerekli</translation></message>
   <message><source>no_overlapping_images</source><translation>Hiçbir iki görüntü eşleştirilemedi. Görüntüler okunabilir olmalı ve birbiriyle örtüşmelidir.</translation></message>
-  <message><source>failed_cleaning_working_folder</source><translation>Çalışma klasörü temizlenemedi</translation></message>
   <message><source>failed_writing_features</source><translation>Özellikler %1 konumuna yazılamadı</translation></message>
   <message><source>sfm_global_failed</source><translation>Global mod görüntüleri yerleştiremedi: görüntülerin çok azı eşleşmelerle tutarlı tek bir blokta birbirine bağlı. Daha fazla örtüşen görüntüler ekleyin veya artımlı modu seçin.</translation></message>
   <message><source>sfm_growing_failed</source><translation>Global modun yerleştirdiği görüntüler bir sahneye tamamlanamadı: yeterli sayıda görüntüde görülen nokta çok az. Daha fazla örtüşen görüntüler ekleyin veya artımlı modu seçin.</translation></message>
   <message><source>sfm_incremental_failed</source><translation>Artımlı mod görüntüleri yönlendiremedi: başlamaya uygun bir görüntü çifti yok veya diğerlerini ona bağlayan eşleşme çok az. Daha fazla örtüşen görüntüler ekleyin.</translation></message>
+  <message><source>photographs_not_oriented</source><translation>Demet dengelemesi tamamlandı: %2 fotoğraftan %1 tanesi yöneltildi. Yöneltilemeyenler: %3</translation></message>
 </context>
 <context><name>MorOrientation</name>
   <message><source>too_few_gcps</source><translation>Görüntülerde çok az yer kontrol noktası bulunuyor veya bunlar bir doğru üzerinde.</translation></message>
@@ -22,5 +22,10 @@
   <message><source>adjusting_to_gcps</source><translation>Sahne yer kontrol noktalarına göre dengeleniyor</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Diğerleriyle en çok çelişenler, geçici bir uydurmaya uzaklıklarına göre: %1. Bunları denetim noktası yapın ya da koordinatlarını ve işaretlerini denetleyin.</translation></message>
+  <message><source>gross_gcps</source><translation>Bunlar, etkilemedikleri bir uydurmaya uzaklıklarına göre diğerlerinden çok sapıyor: %1. Onları doğrulama noktası yapın ya da koordinatlarını ve işaretlerini denetleyin.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Dengelenmiş sahneye doğruluklarından daha uzak yer kontrol noktaları: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Dengelenmiş sahneye doğruluklarından daha uzak doğrulama noktaları: %1.</translation></message>
+  <message><source>gcp_residual_accuracy</source><translation>%1 (%2, doğruluk %3)</translation></message>
+  <message><source>focal_length_moved</source><translation>Odak uzaklığı, fotoğrafların etiketlerindeki %1 px değerinden %2 px değerine kaydı (%%3).</translation></message>
 </context>
 </TS>

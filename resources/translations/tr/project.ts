@@ -35,6 +35,9 @@
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Boyutu etiketlerinin söylediği gibi olmayan fotoğraflar: %1. İlki, %2, etiketleri %5 × %6 derken %3 × %4 pikseldir; yeniden boyutlandırma sonrasındaki gibi. Kendi boyutları kullanılır.</translation></message>
+  <message><source>photographs_outside_folder</source><translation>Proje, %2 fotoğraf klasörünün dışında %1 fotoğraf adlandırıyor. Bunlar açılışta okunmaz, yalnızca işlendiklerinde okunur:
+%3</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>Projenin hiçbir fotoğrafı %1 fotoğraf klasöründe değil, bu yüzden orada çalışma klasörü oluşturulmuyor. Önce fotoğrafları bulun.</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>Yeni profil</translation></message>

@@ -222,6 +222,7 @@
   <message><source>source</source><translation>Kaynak:</translation></message>
   <message><source>traditional_orthophoto</source><translation>geleneksel ortofoto</translation></message>
   <message><source>true_orthophoto</source><translation>gerçek ortofoto</translation></message>
+  <message><source>typed_resolution_out_of_range</source><translation>Yazdığınız %1 çözünürlüğü bu kaynağa uymuyor (%2 - %3); şimdi %4.</translation></message>
 </context>
 <context><name>QvApplicationSettings</name>
   <message><source>bundle_adjustment_features_level</source><translation>Özellik algılama düzeyi:</translation></message>
@@ -515,6 +516,7 @@
   <message><source>repeated_gcp_names</source><translation>Bu adlar birden fazla noktaya verilmiş: %1.</translation></message>
   <message><source>import_points_read</source><translation>Okunabilen noktalar (%1) içe aktarılsın mı?</translation></message>
   <message><source>back_to_importer</source><translation>İçe aktarmaya dön</translation></message>
+  <message><source>column_accuracy</source><translation>Doğruluk</translation></message>
 </context>
 <context><name>LoadGeometryDataDialog</name>
   <message><source>Carets [^]</source><translation>Şapka [^]</translation></message>
@@ -719,6 +721,9 @@
   <message><source>replace_gcps_text</source><translation>Bu noktalar dosyada yok ve işaretleriyle birlikte kaldırılacak (işaret: %2): %1. Aynı adlı noktalar işaretlerini, rollerini ve hedeflerini korur.</translation></message>
   <message><source>replace_gcps</source><translation>Değiştir</translation></message>
   <message><source>keep_gcps</source><translation>Noktaları olduğu gibi bırak</translation></message>
+  <message><source>accuracy</source><translation>Doğruluk</translation></message>
+  <message><source>accuracy_from_fit</source><translation>Uydurmadan</translation></message>
+  <message><source>accuracy_tip</source><translation>Ölçülen konumun ne kadar sapabileceği, karesel ortalama olarak. "Uydurmadan", tüm noktaların birbirine ne kadar iyi uyduğundan çıkarır.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>%1 dosyasından hiçbir GCP görüntü konumu okunamadı. İşaretler olduğu gibi kalır.</translation></message>
@@ -751,6 +756,7 @@
   <message><source>next_image</source><translation>Sonraki görüntü</translation></message>
   <message><source>previous_image</source><translation>Önceki görüntü</translation></message>
   <message><source>mark_place_taken</source><translation>Bu fotoğrafta orada zaten %1 işaretli, bu yüzden %2 oraya işaretlenmedi.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Devam etmek için aynı doğru üzerinde olmayan en az üç yer kontrol noktasını, her birini iki fotoğrafta işaretleyin.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Dengeleme tamamlanmadı. Proje olduğu gibi kalır.</translation></message>
@@ -763,6 +769,7 @@
   <message><source>residual_sign</source><translation>Her hata, noktanın ölçülen konumu eksi fotoğrafların ölçtüğü konumdur.</translation></message>
   <message><source>rms_gcps</source><translation>Yer kontrol noktalarının KOK değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
   <message><source>rms_validation</source><translation>Denetim noktalarının KOK değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
+  <message><source>accuracy</source><translation>Doğruluk</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Hedefler algılanıyor</translation></message>
@@ -775,6 +782,8 @@
   <message><source>set_active_button</source><translation>Etkinleştir</translation></message>
   <message><source>set_unactive_button</source><translation>Devre dışı bırak</translation></message>
   <message><source>zoom</source><translation>Yakınlaştır</translation></message>
+  <message><source>detection_not_done</source><translation>Hedef araması sonuna kadar sürmedi: geri gidip bu sayfaya yeniden gelin.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Devam etmek için aynı doğru üzerinde olmayan en az üç yer kontrol noktasının her birinin iki fotoğrafta etkin işareti olmalı.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Kapat</translation></message>
@@ -1191,6 +1200,7 @@
   <message><source>select_dir</source><translation>Klasör seçin</translation></message>
   <message><source>source_data</source><translation>Nesne seçin:</translation></message>
   <message><source>title</source><translation>Elle ikili çakıştırma</translation></message>
+  <message><source>too_few_pairs</source><translation>Çakıştırma için her iki tarafta da aynı adlı en az %1 nokta gerekir; şu anda %2 tane var.</translation></message>
 </context>
 <context><name>MatchingPointsModel</name>
   <message><source>id</source><translation>Kimlik</translation></message>
@@ -1217,6 +1227,8 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Dönüşümü projeye uygula</translation></message>
   <message><source>apply_to_project_description</source><translation>kamera konumları, seyrek nokta bulutu, CAD verileri, nokta bulutları ve tam 3B ağlar</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>Referans "%1" yerinde kalır.</translation></message>
+  <message><source>apply_to_project_stays</source><translation>Yüzey modelleri, ortofotolar, eş yükselti eğrileri, hacimler, profiller ve X ışınları yerinde kalır.</translation></message>
   <message><source>calculate_parameters</source><translation>Parametreleri hesapla</translation></message>
   <message><source>cancel</source><translation>İptal</translation></message>
   <message><source>center_of_transformation</source><translation>Dönüşüm merkezi:</translation></message>
@@ -1250,9 +1262,12 @@
   <message><source>skipped_lines</source><translation>Dosyanın şu satırları kullanılmadı:</translation></message>
   <message><source>line_field_count</source><translation>satır %1: ";" ile ayrılmış beş alan değil</translation></message>
   <message><source>line_unknown_gcp</source><translation>satır %1: %2 adlı yer kontrol noktası yok</translation></message>
-  <message><source>line_unknown_image</source><translation>satır %1: projede %2 adlı fotoğraf yok (dosya adı son uzantısı olmadan verir)</translation></message>
+  <message><source>line_unknown_image</source><translation>satır %1: projede uzantılı ya da uzantısız %2 adlı fotoğraf yok (ya da yalnızca büyük-küçük harfle ayrılan birkaç tane var)</translation></message>
   <message><source>line_bad_number</source><translation>satır %1: bir piksel koordinatı sayı değil</translation></message>
   <message><source>more_lines</source><translation>ve %1 tane daha</translation></message>
+  <message><source>line_close_to_other_mark</source><translation>satır %1: %6 içinde %2, %4 noktasına (satır %5) %3 px uzakta; biri ötekinin hedefinde olabilir</translation></message>
+  <message><source>line_repeated</source><translation>satır %1: %2, %3 içinde yeniden işaretlenmiş; satır %4 yerine geçer</translation></message>
+  <message><source>doubtful_lines</source><translation>Bu satırlar kullanıldı; denetleyin:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
   <message><source>title</source><translation>Yüzey yeniden oluşturma</translation></message>

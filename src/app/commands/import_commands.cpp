@@ -7,6 +7,7 @@
 #include "io/orthophoto_files.h"
 #include "project/project.h"
 #include "project/thread_affinity.h"
+#include "view/camera/scene_framing.h"
 #include "view/popups/import/load_external_views_dialog.h"
 #include "view/popups/import/load_geometry_data_dialog.h"
 #include "view/popups/import/load_point_cloud_dialog.h"
@@ -16,8 +17,10 @@
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <cctype>
 
 #include <map>
@@ -30,7 +33,7 @@ const std::vector<QvExtensionFilter> kPointCloudFormats = {ply, las, koo, txt, x
 const std::vector<QvExtensionFilter> kMeshFormats = {xqvx, landxml, geotiff, FileFormats::ply, obj};
 const std::vector<QvExtensionFilter> kDofFormats = {jpeg, png, tiff};
 const std::vector<QvExtensionFilter> kVolumeFormats = {volume3d};
-const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, txt, koo, FileFormats::ply};
+const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, landxml, txt, koo, FileFormats::ply};
 const std::vector<QvExtensionFilter> kExternalViewFormats = {e57, dsv};
 
 QString filterOf(const std::vector<QvExtensionFilter>& formats) {
@@ -43,6 +46,28 @@ std::map<QString, QStringList> bySuffix(const QStringList& files) {
     for (const QString& file : files)
         groups[QFileInfo(file).suffix()] << file;
     return groups;
+}
+
+Eigen::AlignedBox3d worldBox(const MorvaneCloud& object) {
+    return object.hasPoints() ? object.boundingBox().translated(object.origin()) : Eigen::AlignedBox3d();
+}
+
+/// Said when `object` lies far from the clouds and meshes of the project, as a cloud in local coordinates does beside
+/// a survey at map coordinates, so that a view that frames the rest does not seem to have lost it. Empty otherwise.
+QString farFromDataNote(const MorvaneProject& project, const MorvaneCloud& object) {
+    Eigen::AlignedBox3d data;
+    for (const auto& cloud : project.pointClouds())
+        data.extend(worldBox(*cloud));
+    for (const auto& mesh : project.meshes())
+        data.extend(worldBox(*mesh));
+    const Eigen::AlignedBox3d box = worldBox(object);
+    if (data.isEmpty() || box.isEmpty() || !liesApart(data, box))
+        return {};
+    constexpr double kMetresPerKilometre = 1000;
+    return QCoreApplication::translate("QvMorvane", "far_from_project_data")
+        .arg(object.name(), QLocale().toString(gapBetween(data, box) / kMetresPerKilometre, 'f', 0),
+             QCoreApplication::translate("QvRenderArea", "reset_view"),
+             QCoreApplication::translate("QvTab", "zoom_to"));
 }
 
 /// Takes the delimited-text files out of `files`, in their order.
@@ -130,8 +155,11 @@ void ImportCommands::loadPointClouds(QStringList files) {
         LoadPointCloudDialog dialog(host(), host().csHandler(), &cloud, project(), file, mainWindow());
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         if (dialog.exec() == QDialog::Accepted && cloud) {
+            const QString far = farFromDataNote(*project(), *cloud);
             project()->addPointCloud(cloud);
             showTab(ObjectTab::PointClouds);
+            if (!far.isEmpty())
+                QvUtils::showLoadNotes(mainWindow(), tr("load_point_cloud"), {far});
         }
     }
     for (const auto& [suffix, group] : bySuffix(files))
@@ -151,13 +179,19 @@ void ImportCommands::loadPointCloudGroup(const QStringList& files) {
             loaded.push_back(loadPointCloudWithViews(*format, file, part, csHandler, &notes));
         });
     });
+    for (const auto& [cloud, views] : loaded)
+        if (const QString far = cloud ? farFromDataNote(*project(), *cloud) : QString(); !far.isEmpty())
+            notes << far;
     QvUtils::showLoadNotes(mainWindow(), tr("load_point_cloud"), notes);
+    bool added = false;
     for (const auto& [cloud, views] : loaded) {
-        project()->addPointCloud(cloud);
+        if (cloud->size() > 0)
+            project()->addPointCloud(cloud);
         if (views)
             project()->addExternalViewGroup(views);
+        added |= cloud->size() > 0 || views;
     }
-    if (!loaded.empty())
+    if (added)
         showTab(ObjectTab::PointClouds);
 }
 
@@ -176,7 +210,11 @@ void ImportCommands::loadMeshes() {
             loaded.push_back(loadMesh(*meshFormatForExtension(file), file, part, csHandler, &notes));
         });
     });
+    for (const MorvaneMesh::Ptr& mesh : loaded)
+        if (const QString far = mesh ? farFromDataNote(*project(), *mesh) : QString(); !far.isEmpty())
+            notes << far;
     QvUtils::showLoadNotes(mainWindow(), tr("load_mesh"), notes);
+    std::erase_if(loaded, [](const MorvaneMesh::Ptr& mesh) { return mesh->size() == 0; });
     for (const MorvaneMesh::Ptr& mesh : loaded)
         project()->addMesh(mesh);
     if (!loaded.empty())

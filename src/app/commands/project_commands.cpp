@@ -172,6 +172,8 @@ void ProjectCommands::loadProjectInternal(const QString& path) {
         QvUtils::addRecentProject(file);
         locateMissingImages(**loaded);
         install(*loaded);
+        if (const QString note = (*loaded)->imageSet()->outsideFolderNote(); !note.isEmpty())
+            QvUtils::showLoadNotes(mainWindow(), tr("loading_ardentis_project"), {note});
     } else {
         QDir::setCurrent(previousFolder);
     }

@@ -184,8 +184,10 @@ void SaveCommands::saveGeometryData() {
     logEvent("saveGeometryData");
     const MorvaneGeometryData::Ptr data = project()->geometryData();
     const CsHandler& csHandler = host().csHandler();
+    QStringList notes;
     runSave(tr("exporting_geom"), path,
-            [&](Approximator::Proxy& progress) { saveWithFormat(*format, *data, path, progress, csHandler); });
+            [&](Approximator::Proxy& progress) { saveWithFormat(*format, *data, path, progress, csHandler, &notes); });
+    QvUtils::showLoadNotes(mainWindow(), tr("save_geom_as"), notes);
 }
 
 void SaveCommands::saveVolumeAs(const std::shared_ptr<MorvaneVolume>& volume) {

@@ -46,6 +46,8 @@ MorvaneProject::Ptr projectForScript(const QString& path) try {
     const MorvaneProject::Ptr project = MorvaneProject::load(path);
     // The script starts in the folder of the photographs, as it starts in theirs after loading them.
     QDir::setCurrent(project->imageSet()->baseDirectory().path());
+    if (const QString note = project->imageSet()->outsideFolderNote(); !note.isEmpty())
+        logOut() << note.toStdString() << '\n';
     if (!project->imageSet()->isMetadataComplete()) {
         Approximator::Root progress;
         project->imageSet()->loadMissingMetadata(progress);

@@ -43,54 +43,94 @@ const char* systemCause(int errorNumber) {
     }
 }
 
-QString loadSaveMessage(const char* key) {
-    return QCoreApplication::translate("LoadSaveMessages", key);
-}
-
 QString systemErrorText(int errorNumber) {
     if (const char* key = systemCause(errorNumber))
         return loadSaveMessage(key);
     return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
-FileError::FileError(const char* reason, const std::string& detail, const char* cause)
-    : FileError(Parts{.reason = reason, .cause = cause, .detail = detail}) {}
+QString loadSaveMessage(const char* key) {
+    return QCoreApplication::translate("LoadSaveMessages", key);
+}
 
-FileError::FileError(Parts parts) : invalid_argument(std::string()), m_parts(std::move(parts)) {
-    static_cast<std::invalid_argument&>(*this) = std::invalid_argument(whatOf(*this));
+QString loadSaveMessage(const char* key, const QStringList& arguments) {
+    const QString pattern = loadSaveMessage(key);
+    QString filled;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const int number = i + 1 < pattern.size() ? pattern[i + 1].digitValue() : -1;
+        if (pattern[i] == '%' && number >= 1 && number <= arguments.size()) {
+            filled += arguments[number - 1];
+            ++i;
+        } else {
+            filled += pattern[i];
+        }
+    }
+    return filled;
+}
+
+FileError::FileError(const char* reason, const std::string& detail) : FileError(nullptr, {}, reason, {}, detail) {}
+
+FileError::FileError(const char* reason, const QStringList& arguments, const std::string& detail)
+    : FileError(nullptr, {}, reason, arguments, detail) {}
+
+FileError::FileError(const char* operation, const QString& word, const char* reason, const QStringList& arguments,
+                     const std::string& detail)
+    : invalid_argument(std::string()),
+      m_operation(operation),
+      m_word(word),
+      m_reason(reason),
+      m_arguments(arguments),
+      m_detail(detail) {
+    renew();
 }
 
 FileError FileError::during(const char* operation, const QString& word) const {
-    Parts parts = m_parts;
-    parts.operation = operation;
-    parts.word = word;
-    return FileError(std::move(parts));
+    FileError named(*this);
+    named.m_operation = operation;
+    named.m_word = word;
+    named.renew();
+    return named;
 }
 
-FileError FileError::becauseOfSystem(int errorNumber) const {
-    Parts parts = m_parts;
-    parts.systemError = errorNumber;
-    return FileError(std::move(parts));
+FileError FileError::atFile(const QString& path, int errorNumber) const {
+    FileError placed(*this);
+    placed.m_path = path;
+    placed.m_errorNumber = errorNumber;
+    placed.renew();
+    return placed;
 }
 
 FileError FileError::inFile(const QString& path) const {
-    if (!m_parts.path.isEmpty() || path.isEmpty())
-        return *this;
-    Parts parts = m_parts;
-    parts.path = path;
-    return FileError(std::move(parts));
+    return m_path.isEmpty() && !path.isEmpty() ? atFile(path, m_errorNumber) : *this;
+}
+
+FileError FileError::causedBy(const char* cause) const {
+    FileError caused(*this);
+    caused.setCause(cause);
+    return caused;
+}
+
+void FileError::setCause(const char* cause) {
+    if (cause) {
+        m_cause = cause;
+        renew();
+    }
+}
+
+void FileError::renew() {
+    static_cast<std::invalid_argument&>(*this) = std::invalid_argument(whatOf(*this));
 }
 
 QString FileError::causeText() const {
-    if (m_parts.cause)
-        return loadSaveMessage(m_parts.cause);
-    if (m_parts.systemError != 0)
-        return systemErrorText(m_parts.systemError);
-    return loadSaveMessage(m_parts.reason);
+    if (m_cause)
+        return loadSaveMessage(m_cause);
+    if (m_errorNumber != 0)
+        return systemErrorText(m_errorNumber);
+    return loadSaveMessage(m_reason, m_arguments);
 }
 
 QString FileError::message() const {
     const QString cause = causeText();
-    const QString text = m_parts.operation ? loadSaveMessage(m_parts.operation).arg(m_parts.word, cause) : cause;
-    return m_parts.path.isEmpty() ? text : loadSaveMessage(kInFile).arg(text, QDir::toNativeSeparators(m_parts.path));
+    const QString text = m_operation ? loadSaveMessage(m_operation).arg(m_word, cause) : cause;
+    return m_path.isEmpty() ? text : loadSaveMessage(kInFile).arg(text, QDir::toNativeSeparators(m_path));
 }

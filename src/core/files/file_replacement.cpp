@@ -26,10 +26,11 @@ QString temporaryBeside(const QFileInfo& target) {
 
 } // namespace
 
-FileReplacement::FileReplacement(const QString& path) {
+FileReplacement::FileReplacement(const QString& path, Link link) {
     const QFileInfo given(path);
     const bool isDevice = given.exists() && !given.isFile() && !given.isDir();
-    m_target = given.isFile() ? given.canonicalFilePath() : given.absoluteFilePath();
+    const bool follows = isDevice || (link == Link::Follow && given.isFile());
+    m_target = follows ? given.canonicalFilePath() : given.absoluteFilePath();
     m_temporary = isDevice ? m_target : temporaryBeside(QFileInfo(m_target));
 }
 
@@ -43,7 +44,7 @@ bool FileReplacement::commit() {
         return true;
     if (!forceToDisk(m_temporary))
         return false;
-    if (QFileInfo::exists(m_target))
+    if (const QFileInfo old(m_target); old.exists() && !old.isSymLink())
         QFile::setPermissions(m_temporary, QFile::permissions(m_target));
     // QFile::rename refuses an existing target, and removing that first would leave a moment without any file.
     if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0)

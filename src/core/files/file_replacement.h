@@ -8,11 +8,18 @@
 ///     write(replacement.temporaryPath());     // and close it, and check it
 ///     if (!replacement.commit()) ...
 ///
-/// Until `commit` succeeds the old file is untouched; without a commit the temporary file is removed. A symbolic link
-/// is followed, and the old file's permissions are kept. A device or pipe cannot be replaced and is written directly.
+/// Until `commit` succeeds the old file is untouched; without a commit the temporary file is removed. The old file's
+/// permissions are kept. A device or pipe, or a link to one (as "/dev/stdout" is), cannot be replaced and is written
+/// directly.
+///
+/// A symbolic link at `path` is replaced by the new file, and what it points at stays as it was: what an export writes
+/// into a folder lands in that folder. Only the saves of a file that the user opened through a link, such as a project,
+/// follow the link and replace its target.
 class FileReplacement {
 public:
-    explicit FileReplacement(const QString& path);
+    enum class Link { Replace, Follow };
+
+    explicit FileReplacement(const QString& path, Link link = Link::Replace);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;

@@ -56,8 +56,8 @@ Eigen::AlignedBox3f computeDepthMaps(const std::shared_ptr<stereo::Workspace>& w
         const std::runtime_error error = dense::deviceError(failure.error());
         logOut() << "DepthmapCalculationAlgorithm::run 372 message.toStdString() = " << error.what() << '\n';
         throw error;
-    } catch (const FileError&) {
-        throw dense::diskError();
+    } catch (const FileError& error) {
+        throw dense::diskError(error);
     }
     Eigen::AlignedBox3f span;
     controller.sceneBounds(span.min(), span.max());
@@ -83,8 +83,7 @@ void DepthmapCalculationAlgorithm::run(Approximator::Proxy& progress) {
     parts->setPart(1, 0.8, "Depthmaps:Compute");
 
     m_workspace.reset();
-    if (!dense::emptyFolder(m_workingFolder))
-        throw dense::cleaningError();
+    dense::prepareWorkingFolder(*m_imageSet, m_workingFolder.dirName());
     auto workspace = prepareWorkspace(localScene(*m_imageSet), m_workingFolder.path().toStdString(), exponent,
                                       m_options->deviceIds, parts->part(0));
     const Eigen::AlignedBox3f span = computeDepthMaps(workspace, m_options->deviceIds, parts->part(1));

@@ -18,7 +18,7 @@ struct Workspace;
 ///     DenseReconstructionStereo backEnd(images, options);
 ///     backEnd.setWorkspace(depthMaps.workspace());
 ///     const auto cloud = backEnd.run(parts->part(1));
-///     QDir(depthMaps.workingDirectory()).removeRecursively();
+///     removeWorkingFolder(depthMaps.workingDirectory());
 ///
 /// The maps hold for as long as the orientation does not change, and may serve any number of later steps.
 class DepthmapCalculationAlgorithm {

@@ -55,8 +55,8 @@ void filterDepthMaps(const std::shared_ptr<stereo::Workspace>& workspace, const 
     StereoProgres steps(progress);
     try {
         filter.run(false, &steps);
-    } catch (const FileError&) {
-        throw diskError();
+    } catch (const FileError& error) {
+        throw diskError(error);
     }
 }
 

@@ -25,11 +25,7 @@ bool loadImage(const std::string& path, multiview::RgbImage& image) {
 }
 
 void writeImage(const std::string& path, const multiview::RgbImage& image) {
-    if (!stereo::writeMap(path, image)) {
-        const std::string reason = "Unable to write image: " + path;
-        logErr() << reason << '\n';
-        throwWithReason(diskError(), reason);
-    }
+    writeOrThrow(QString::fromStdString(path), [&] { return stereo::writeMap(path, image); });
 }
 
 } // namespace dense

@@ -1,12 +1,14 @@
 #include "dense/depthmaps/shared_depth_maps.h"
 
+#include "core/files/working_folder.h"
+
 #include <QCoreApplication>
 
 SharedDepthMaps::SharedDepthMaps(MorvaneImageSet::Ptr images, DenseReconstructionOptionsStereo::Ptr options)
     : m_calculation(std::move(images), std::move(options)) {}
 
 SharedDepthMaps::~SharedDepthMaps() {
-    QDir(m_calculation.workingDirectory()).removeRecursively();
+    removeWorkingFolder(m_calculation.workingDirectory());
 }
 
 const std::shared_ptr<stereo::Workspace>& SharedDepthMaps::workspace(Approximator::Proxy& progress) {

@@ -15,8 +15,8 @@ namespace {
 constexpr int kSupportingSources = 3;
 
 void loadGrey(const stereo::WorkspaceView& view, stereo::View& target) {
-    if (!stereo::readGreyFloat(view.imagePath, target.image, view.width, view.height))
-        throw diskError();
+    readOrThrow(QString::fromStdString(view.imagePath),
+                [&] { return stereo::readGreyFloat(view.imagePath, target.image, view.width, view.height); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "dense/mve/scene.h"
 
+#include "core/files/file_io.h"
 #include "dense/errors.h"
 #include "dense/run_support.h"
 #include "dense/undistortion/image_undistorter.h"
@@ -45,15 +46,11 @@ QString number(double value) {
 }
 
 void writeText(const QString& path, const std::function<void(QTextStream&)>& write) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw diskError();
-    QTextStream text(&file);
-    text.setCodec("UTF-8");
+    QString content;
+    QTextStream text(&content);
     write(text);
     text.flush();
-    if (text.status() != QTextStream::Ok)
-        throw diskError();
+    writeOrThrow(path, [&] { return writeFile(path, content.toUtf8()); });
 }
 
 CameraInfo cameraInfoOf(const Pinhole& camera, const Pose3& pose) {
@@ -93,8 +90,7 @@ void writeBundleFile(QTextStream& text, const Bundle& bundle, const Bundle::ById
 }
 
 void writeViewFolder(const QString& folder, const View& view, const CameraInfo& camera) {
-    if (!QDir().mkpath(folder))
-        throw diskError();
+    writeOrThrow(folder, [&] { return QDir().mkpath(folder); });
     writeText(folder + kMetaFile, [&](QTextStream& text) {
         text << "[view]\nid = " << view.id_view << "\nname = " << view.image_path
              << "\n[camera]\nfocal_length = " << number(camera.focalLength)
@@ -106,16 +102,17 @@ void writeViewFolder(const QString& folder, const View& view, const CameraInfo& 
 
 // Reading
 
-void checkRead(const std::istream& stream) {
+/// Of a file that the run wrote itself.
+void checkRead(const std::istream& stream, const QString& path) {
     if (!stream)
-        throw diskError();
+        throw readError(path, 0);
 }
 
 /// The lines "key = value" of a view's meta.ini.
 class MetaData {
 public:
-    explicit MetaData(const QString& viewFolder) {
-        std::ifstream file((viewFolder + kMetaFile).toStdString());
+    explicit MetaData(const QString& viewFolder) : m_path(viewFolder + kMetaFile) {
+        std::ifstream file(m_path.toStdString());
         for (std::string line; std::getline(file, line);)
             if (const std::size_t equals = line.find(" = "); equals != std::string::npos)
                 m_values[line.substr(0, equals)] = line.substr(equals + 3);
@@ -126,11 +123,12 @@ public:
         Eigen::Matrix<Number, kRows, kColumns> matrix;
         std::istringstream text(m_values[key]);
         for (int i = 0; i < matrix.size(); ++i)
-            checkRead(text >> matrix(i / kColumns, i % kColumns));
+            checkRead(text >> matrix(i / kColumns, i % kColumns), m_path);
         return matrix;
     }
 
 private:
+    QString m_path;
     std::map<std::string, std::string> m_values;
 };
 
@@ -141,14 +139,14 @@ std::pair<int, SceneView> readView(const QString& folder) {
     return {meta.get<1, 1, int>("id").value(), SceneView(folder, camera)};
 }
 
-SceneFeature readFeature(std::istream& file) {
+SceneFeature readFeature(std::istream& file, const QString& path) {
     SceneFeature feature;
     int unused = 0;
     std::uint64_t viewCount = 0;
     file >> feature.position.x() >> feature.position.y() >> feature.position.z();
-    checkRead(file >> unused >> unused >> unused >> viewCount);
+    checkRead(file >> unused >> unused >> unused >> viewCount, path);
     while (feature.views.size() < viewCount)
-        checkRead(file >> feature.views.emplace_back() >> unused >> unused);
+        checkRead(file >> feature.views.emplace_back() >> unused >> unused, path);
     return feature;
 }
 
@@ -158,15 +156,16 @@ std::vector<SceneFeature> readFeatures(const QString& path) {
     std::string line;
     std::uint64_t cameraCount = 0;
     std::uint64_t featureCount = 0;
+    errno = 0;
     if (!std::getline(file, line) || line != kBundleSignature)
-        throw diskError();
-    checkRead(file >> cameraCount >> featureCount);
+        throw readError(path, errno);
+    checkRead(file >> cameraCount >> featureCount, path);
     for (std::uint64_t skipped = 0; skipped <= cameraCount * kLinesPerCamera; ++skipped)
-        checkRead(std::getline(file, line));
+        checkRead(std::getline(file, line), path);
 
     std::vector<SceneFeature> features;
     while (features.size() < featureCount)
-        features.push_back(readFeature(file));
+        features.push_back(readFeature(file, path));
     return features;
 }
 
@@ -202,8 +201,7 @@ void SceneView::reducePhotograph(int scale) {
     for (int step = 0; step < scale; ++step)
         image = halved(image);
     const QString path = m_folder + QString("/undist-L%1.png").arg(scale);
-    if (!multiview::writeImage(path, image))
-        throw diskError();
+    writeOrThrow(path, [&] { return multiview::writeImage(path, image); });
     m_scale = scale;
     m_reduced = {.imagePath = path.toStdString(),
                  .width = image.width(),
@@ -215,21 +213,20 @@ void SceneView::reducePhotograph(int scale) {
 
 RgbImage SceneView::loadReducedPhotograph() const {
     RgbImage image;
-    if (!stereo::readColor(m_reduced->imagePath, image, m_reduced->width, m_reduced->height))
-        throw diskError();
+    readOrThrow(QString::fromStdString(m_reduced->imagePath),
+                [&] { return stereo::readColor(m_reduced->imagePath, image, m_reduced->width, m_reduced->height); });
     return image;
 }
 
 void SceneView::saveDepthMap(const multiview::FloatImage& depth) const {
-    if (!stereo::writeMap(depthMapPath(), depth))
-        throw diskError();
+    writeOrThrow(QString::fromStdString(depthMapPath()), [&] { return stereo::writeMap(depthMapPath(), depth); });
 }
 
 multiview::FloatImage SceneView::loadDepthMap() const {
     multiview::FloatImage depth;
-    if (std::filesystem::exists(depthMapPath()) &&
-        !stereo::readGreyFloat(depthMapPath(), depth, m_reduced->width, m_reduced->height))
-        throw diskError();
+    if (std::filesystem::exists(depthMapPath()))
+        readOrThrow(QString::fromStdString(depthMapPath()),
+                    [&] { return stereo::readGreyFloat(depthMapPath(), depth, m_reduced->width, m_reduced->height); });
     return depth;
 }
 
@@ -268,8 +265,8 @@ void writeScene(const QDir& folder, const Bundle& bundle, const QDir& baseFolder
     forEachImage(photographs.size(), progress.keys().halter(), [&](std::size_t i) {
         const auto& [id, path] = photographs[i];
         const RgbImage image = undistorter.undistortView(id, undistorter.undistortedCamera(id).get());
-        if (!image.empty() && !multiview::writeImage(path, image))
-            throw diskError();
+        if (!image.empty())
+            writeOrThrow(path, [&] { return multiview::writeImage(path, image); });
         stepper->advance();
     });
     progress.checkHalt();

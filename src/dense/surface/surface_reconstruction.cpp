@@ -1,6 +1,7 @@
 #include "dense/surface/surface_reconstruction.h"
 
 #include "compute/device_list.h"
+#include "core/files/working_folder.h"
 #include "core/log.h"
 #include "core/timing.h"
 #include "dense/depthmaps/depthmap_use.h"
@@ -130,8 +131,7 @@ MorvaneMesh::Ptr SurfaceReconstruction::run(Approximator::Proxy* progress) {
     checkOptions(*this);
     TimingReport timing;
     const std::int64_t start = timingNow();
-    if (!cleanWorkingDirectory())
-        throw dense::cleaningError();
+    dense::prepareWorkingFolder(*m_imageSet, m_workingFolder.dirName());
     Approximator::Root unobserved;
     const auto parts = splitProgress(progress ? *progress : unobserved);
 
@@ -162,6 +162,7 @@ MorvaneMesh::Ptr SurfaceReconstruction::run(Approximator::Proxy* progress) {
     return mesh;
 }
 
-bool SurfaceReconstruction::cleanWorkingDirectory() const {
-    return dense::emptyFolder(m_workingFolder);
+void SurfaceReconstruction::cleanWorkingDirectory() const {
+    if (!emptyWorkingFolder(m_workingFolder.path()))
+        logWarning() << "Could not empty" << m_workingFolder.path();
 }

@@ -101,7 +101,7 @@ public:
     MorvaneMesh::Ptr run(Approximator::Proxy* progress = nullptr);
 
     /// Leaves the working folder existing and empty.
-    bool cleanWorkingDirectory() const;
+    void cleanWorkingDirectory() const;
 
     /// It must stem from the image set's present orientation.
     std::shared_ptr<stereo::Workspace> workspace;

@@ -19,6 +19,18 @@ bool areClose(double focal, double otherFocal) {
 
 } // namespace
 
+QString CameraIntrinsicParameters::equipmentName(const QString& make, const QString& model) {
+    const QString maker = make.simplified();
+    const QString name = model.simplified();
+    if (maker.isEmpty() || name.isEmpty())
+        return maker.isEmpty() ? name : maker;
+    // "NIKON D850" of "NIKON CORPORATION" names its maker as well as "Canon EOS 5D" of "Canon" does.
+    const QString brand = maker.section(' ', 0, 0);
+    const bool namesMaker = name.startsWith(brand, Qt::CaseInsensitive) &&
+                            (name.size() == brand.size() || !name[brand.size()].isLetterOrNumber());
+    return namesMaker ? name : maker + ' ' + name;
+}
+
 QString CameraIntrinsicParameters::identifier(bool withModelClass) const {
     const bool hasFocal = std::isfinite(focal_length) && focal_length != 0;
     const QString name = QString("%1_%2_%3_%4_%5mm_%6x%7")

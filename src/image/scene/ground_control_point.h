@@ -55,6 +55,9 @@ struct BundleGroundControlPointPrior {
     Eigen::Vector3d position = Eigen::Vector3d::Zero();
     QString name;
     bool control = false; ///< True for a validation point, which takes no part in the adjustment.
+    /// How far the surveyed position may lie from the true one, as the root mean square of that distance, in project
+    /// units. 0 when the survey does not say: the georeferencing then draws one from the GCPs' misfit.
+    double accuracy = 0;
     /// May be null. Copies of a prior share it, so it is replaced and never changed.
     std::shared_ptr<const AbstractGCPParameters> parameters;
 

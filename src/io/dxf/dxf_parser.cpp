@@ -129,6 +129,16 @@ bool isPartOfEntity(const Record& record) {
     return record.is("VERTEX") || record.is("SEQEND");
 }
 
+/// Of a polyline that holds the faces of a mesh, which are not read, the name under which it is counted; else null.
+const char* meshKindOf(const Record& record) {
+    if (!record.is("POLYLINE"))
+        return nullptr;
+    const int flags = record.integer(70);
+    return flags & kPolylinePolyface ? "POLYLINE (polyface mesh)"
+           : flags & kPolylineMesh   ? "POLYLINE (polygon mesh)"
+                                     : nullptr;
+}
+
 /// The faces of a polyface mesh are stored as vertices that have no position.
 bool isFace(const Record& vertex) {
     return (vertex.integer(70) & (kVertexOfPolyface | kVertexOfMesh)) == kVertexOfPolyface;
@@ -213,6 +223,8 @@ private:
             m_drawing.texts.push_back(readText(record));
         else if (record.is("POINT"))
             m_drawing.points.push_back(readPoint(record));
+        else if (const char* mesh = meshKindOf(record))
+            skipMesh(mesh);
         else if (record.is("POLYLINE"))
             readVertices(m_drawing.polylines.emplace_back(readPolylineHead(record)),
                          PolylinePlane(record, isPlanar(record), 30));
@@ -220,6 +232,11 @@ private:
             m_drawing.lwPolylines.push_back(readLwPolyline(record));
         else if (!isPartOfEntity(record))
             ++m_drawing.entitiesNotRead[record.type()];
+    }
+
+    void skipMesh(const char* kind) {
+        skipUntil("SEQEND");
+        ++m_drawing.entitiesNotRead[kind];
     }
 
     void readVertices(Polyline& polyline, const PolylinePlane& plane) {

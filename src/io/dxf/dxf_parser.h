@@ -1,6 +1,7 @@
 /// The layers and the plain entities of the model space of a DXF drawing, in file order, in world coordinates and in
-/// the file's own units. Entities of paper space, and those of the model space of other types, are only counted. Blocks
-/// and bulges are ignored. Texts are decoded by the drawing's code page.
+/// the file's own units. Entities of paper space, those of the model space of other types, and the polyface and polygon
+/// meshes that polylines hold, are only counted. Blocks and bulges are ignored. Texts are decoded by the drawing's code
+/// page.
 #pragma once
 
 #include <Eigen/Core>
@@ -66,7 +67,7 @@ struct Drawing {
     std::vector<Polyline> lwPolylines;
     /// In the entities and in the blocks of layouts; a polyline counts once.
     std::int64_t paperSpaceEntities = 0;
-    /// Of the model space, by type, such as "ARC" or "INSERT".
+    /// Of the model space, by type, such as "ARC", "INSERT" or "POLYLINE (polyface mesh)".
     std::map<std::string, std::int64_t> entitiesNotRead;
 };
 

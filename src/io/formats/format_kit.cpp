@@ -45,15 +45,15 @@ constexpr const char* kFolderMissing = QT_TRANSLATE_NOOP("LoadSaveMessages", "fo
 
 /// Why the file of a save cannot be made: a folder that is not there says so, the rest in the system's words.
 FileError cannotCreate(const QString& path, int errorNumber) {
-    const FileError error(FileReason::kFile);
+    const FileError error = FileError(FileReason::kFile).atFile(path, errorNumber);
     if (errorNumber == ENOENT && !QFileInfo(path).absoluteDir().exists())
-        return FileError(FileReason::kFile, {}, kFolderMissing);
-    return errorNumber != 0 ? error.becauseOfSystem(errorNumber) : error;
+        return error.causedBy(kFolderMissing);
+    return error;
 }
 
 FileError writeFailure(int errorNumber) {
-    const FileError error(FileReason::kWrite);
-    return errorNumber != 0 ? error.becauseOfSystem(errorNumber) : error;
+    // The format names the file.
+    return FileError(FileReason::kWrite).atFile({}, errorNumber);
 }
 
 } // namespace

@@ -56,6 +56,8 @@ public:
 
     explicit FileUnits(const CsHandler& csHandler);
     explicit FileUnits(const LoadSaveContext& context) : FileUnits(*context.csHandler) {}
+    /// Metres in a unit of x, y and z.
+    explicit FileUnits(const Eigen::Vector3d& factors) : m_factors(factors) {}
 
     Eigen::Vector3d toFile(const Eigen::Vector3d& stored) const { return stored.cwiseQuotient(m_factors); }
     /// Throws `DamagedFile` for coordinates that are not finite, or too large for any cloud to hold.

@@ -27,6 +27,14 @@ std::optional<bool> readFlag(const DsvRecord& record, int column) {
     return {};
 }
 
+/// Nothing for a text that is no number, or a negative one.
+std::optional<double> readAccuracy(const DsvRecord& record, int column) {
+    if (column == kNoColumn || record.trimmedText(column).value_or("").isEmpty())
+        return 0.0;
+    const auto accuracy = record.number(column);
+    return accuracy && *accuracy >= 0 ? accuracy : std::nullopt;
+}
+
 } // namespace
 
 GenericGcpImporter::GenericGcpImporter(std::vector<BundleGroundControlPointPrior>& gcps, QObject* parent)
@@ -54,6 +62,7 @@ DsvImporter::Status GenericGcpImporter::import(MorvaneCRS* targetCrs) {
     const int nameColumn = columnOf(NAME);
     const int validationColumn = columnOf(VALIDATION);
     const int diameterColumn = columnOf(DIAMETER);
+    const int accuracyColumn = columnOf(ACCURACY);
     if (nameColumn == kNoColumn)
         throw std::runtime_error("No appropriate getter for GCP id");
     const LocationGetter locationOf = locationGetter(*resolved);
@@ -64,11 +73,13 @@ DsvImporter::Status GenericGcpImporter::import(MorvaneCRS* targetCrs) {
         const auto isValidation = validationColumn == kNoColumn ? false : readFlag(record, validationColumn);
         const auto diameter =
             diameterColumn == kNoColumn ? CircleGCPParameters::kDefaultDiameter : record.number(diameterColumn);
-        if (!name || !location || !isValidation || !diameter)
+        const auto accuracy = readAccuracy(record, accuracyColumn);
+        if (!name || !location || !isValidation || !diameter || !accuracy)
             return reject(record, name.has_value(), location.has_value(), isValidation.has_value());
         m_gcps.push_back({.position = *location,
                           .name = *name,
                           .control = *isValidation,
+                          .accuracy = *accuracy,
                           .parameters = std::make_shared<CircleGCPParameters>(*diameter)});
         return Success;
     });

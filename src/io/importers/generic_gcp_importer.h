@@ -10,7 +10,9 @@ class GenericGcpImporter : public GenericImporter {
 
 public:
     /// Settings and scripts hold these numbers. `VALIDATION` is "true" or "1" for a check point, else "false" or "0".
-    enum GcpColumnType { NONE, NAME, VALIDATION, DIAMETER, TOLLVIK_POSITION_COLUMN_TYPES };
+    /// `ACCURACY` is how far the surveyed position may be off, in the project's units; empty or 0 when the survey does
+    /// not say.
+    enum GcpColumnType { NONE, NAME, VALIDATION, DIAMETER, TOLLVIK_POSITION_COLUMN_TYPES, ACCURACY };
     Q_ENUM(GcpColumnType)
 
     /// Appends to `gcps`, which must outlive the importer.

@@ -21,6 +21,7 @@ constexpr const char* kUnresolvedReferences = QT_TRANSLATE_NOOP("LoadSaveMessage
 constexpr const char* kParcelsNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "landxml_parcels_not_read");
 constexpr const char* kOutsideNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "landxml_outside_features_not_read");
 constexpr const char* kCurvesNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "landxml_curves_not_read");
+constexpr const char* kLinesNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "landxml_lines_not_read");
 constexpr int kNamedReferences = 10;
 /// How far apart, in metres, the ends and centres of the curves of one circle may be.
 constexpr double kSamePosition = 1e-6;
@@ -187,6 +188,8 @@ struct LeftOut {
     std::int64_t curves = 0;
     /// Curves and spirals of plan features and alignments that make no whole circle.
     std::int64_t featureCurves = 0;
+    /// Lines of plan features and alignments that have neither both ends nor a list of points that can be read.
+    std::int64_t malformedLines = 0;
 };
 
 /// Materials, and the points that lines name as their ends, may follow the elements that use them, so lines and
@@ -296,8 +299,11 @@ private:
             } else if (m_reader.is("Spiral")) {
                 ++m_leftOut.featureCurves;
                 ++m_run;
+            } else if (std::vector<Vertex> vertices = readVertices(); vertices.empty()) {
+                ++m_leftOut.malformedLines;
+                ++m_run;
             } else {
-                PendingLine pending{.vertices = readVertices(), .material = material, .run = m_run};
+                PendingLine pending{.vertices = std::move(vertices), .material = material, .run = m_run};
                 pending.line.color = color;
                 m_pendingLines.push_back(std::move(pending));
             }
@@ -331,22 +337,27 @@ private:
         m_circleMaterials.push_back(material);
     }
 
-    /// None when the line is malformed.
+    /// Its ends, in any order; of an irregular line, the points of its list where it has one, which many writers
+    /// give without the ends. None when the line is malformed.
     std::vector<Vertex> readVertices() {
-        const int line = m_reader.depth();
         const bool irregular = m_reader.is("IrregularLine");
-        std::vector<Vertex> ends;
-        for (const char* name : {"Start", "End"}) {
-            const auto end = m_reader.nextInside(line) && m_reader.is(name) ? readEnd() : std::nullopt;
-            if (!end)
-                return {};
-            ends.push_back(*end);
+        std::optional<Vertex> start, end;
+        std::optional<std::vector<Vector3d>> list;
+        bool badEnd = false;
+        for (const int line = m_reader.depth(); m_reader.nextInside(line);) {
+            if (m_reader.is("Start") || m_reader.is("End")) {
+                std::optional<Vertex>& slot = m_reader.is("Start") ? start : end;
+                slot = readEnd();
+                badEnd |= !slot;
+            } else if (irregular && (m_reader.is("PntList3D") || m_reader.is("PntList2D"))) {
+                list = m_reader.positions(m_reader.is("PntList3D") ? 3 : 2);
+            }
         }
-        if (irregular && m_reader.nextInside(line) && (m_reader.is("PntList3D") || m_reader.is("PntList2D"))) {
-            const std::vector<Vector3d> positions = m_reader.positions(m_reader.is("PntList3D") ? 3 : 2);
-            return {positions.begin(), positions.end()};
-        }
-        return ends;
+        if (list)
+            return {list->begin(), list->end()};
+        if (!start || !end || badEnd)
+            return {};
+        return {*start, *end};
     }
 
     /// Its coordinates, or else the point it refers to.
@@ -467,6 +478,8 @@ QStringList leftOutMessages(const LeftOut& leftOut) {
             << loadSaveMessage(kOutsideNotRead).arg(QString::number(leftOut.lines), QString::number(leftOut.curves));
     if (leftOut.featureCurves > 0)
         messages << loadSaveMessage(kCurvesNotRead).arg(leftOut.featureCurves);
+    if (leftOut.malformedLines > 0)
+        messages << loadSaveMessage(kLinesNotRead).arg(leftOut.malformedLines);
     return messages;
 }
 

@@ -28,6 +28,14 @@ struct Header {
     }
 };
 
+/// The coordinate system as the file names it, in its records of the user "LASF_Projection": GeoKeys, as in GeoTIFF,
+/// or WKT. Each is empty when the file has none.
+struct Projection {
+    std::vector<std::uint16_t> geoKeys;
+    std::vector<double> geoDoubles;
+    QString wkt;
+};
+
 /// The header counts more points than the file holds.
 struct MissingPoints : DamagedFile {
     using DamagedFile::DamagedFile;
@@ -39,6 +47,7 @@ public:
     explicit Reader(const QString& path);
 
     const Header& header() const { return m_header; }
+    const Projection& projection() const { return m_projection; }
     /// The header's count, or fewer where the size of the file makes that doubtful: safe to reserve.
     std::uint64_t plausiblePointCount() const { return std::min(m_header.pointCount, m_file.size()); }
 
@@ -54,12 +63,16 @@ private:
         std::uint32_t points;
     };
 
-    void readCompression(std::uint64_t firstRecord, std::uint32_t recordCount);
+    /// Those that lie whole before `end`; the first that does not ends the list.
+    void readRecords(std::uint64_t first, std::uint32_t count, std::uint64_t end);
+    void readExtendedRecords(std::uint16_t headerSize);
+    void keepRecord(const std::uint8_t* user, std::uint16_t id, std::uint64_t at, std::uint64_t length);
     void listPlainBlocks(std::uint64_t start);
     void listChunks(std::uint64_t start);
 
     io::RandomAccessFile m_file;
     Header m_header;
+    Projection m_projection;
     int m_recordLength = 0;
     std::optional<laz::Layout> m_compression;
     std::vector<Block> m_blocks;

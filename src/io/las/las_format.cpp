@@ -4,11 +4,11 @@
 #include "core/platform/huge_pages.h"
 #include "io/formats/cloud_filling.h"
 #include "io/formats/format_kit.h"
+#include "io/formats/geo_keys.h"
 #include "io/las/las_file.h"
 #include "project/cloud/point_cloud.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,9 +17,6 @@ namespace {
 
 /// The scale of an axis along which all points lie alike.
 constexpr double kFlatScale = 0.001;
-/// In metres: what a survey needs of a position, and more than writers that fill their integers' range keep.
-constexpr double kFinestKeptStep = 0.001;
-
 constexpr const char* kPrecisionWarning = QT_TRANSLATE_NOOP("LoadSaveMessages", "cloud_precision_warning");
 constexpr const char* kPointsMissing = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_points_missing_error");
 constexpr const char* kClosedFormat = QT_TRANSLATE_NOOP("LoadSaveMessages", "zlas_closed_error");
@@ -97,37 +94,18 @@ void dropUnlessVaried(std::vector<T>& values, std::size_t points, Key key = {}) 
         values = std::vector<T>();
 }
 
-/// Positions are kept as single-precision offsets from the cloud's origin. Far from it their steps grow coarser than
-/// the file's own, or than a millimetre where the file's are finer: then two positions of the file may become one.
-/// Empty when that precision is kept.
-std::optional<QString> precisionWarning(const MorvanePointCloud& cloud, const Eigen::Vector3d& fileResolution) {
-    const Eigen::Vector3d resolution = fileResolution.cwiseMax(kFinestKeptStep);
-    if (!cloud.hasPoints())
-        return {};
-    const Eigen::AlignedBox3d box = cloud.boundingBox();
-    const Eigen::Vector3d farthest = box.min().cwiseAbs().cwiseMax(box.max().cwiseAbs());
-    int worst = -1;
-    double worstRatio = 1;
-    Eigen::Vector3d steps;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float far = float(farthest[axis]);
-        steps[axis] = double(std::nextafter(far, std::numeric_limits<float>::infinity())) - far;
-        if (const double ratio = steps[axis] / resolution[axis]; ratio > worstRatio) {
-            worst = axis;
-            worstRatio = ratio;
-        }
-    }
-    if (worst < 0)
-        return {};
-    const QLocale locale;
-    return loadSaveMessage(kPrecisionWarning)
-        .arg(locale.toString(farthest[worst], 'f', 0), locale.toString(steps[worst], 'g', 3));
+/// The file's WKT where PROJ reads a unit from it, else its GeoKeys.
+io::DeclaredUnits declaredUnitsOf(const las::Projection& projection) {
+    if (!projection.wkt.isEmpty())
+        if (const io::DeclaredUnits units = io::unitsOfCrs(projection.wkt); units.horizontal || units.vertical)
+            return units;
+    return io::GeoKeys(projection.geoKeys, projection.geoDoubles).units();
 }
 
 std::optional<QString> readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) {
     const las::Reader reader(context.path);
     const las::Header& header = reader.header();
-    const io::FileUnits units(context);
+    const io::FileUnits units = declaredUnitsOf(reader.projection()).over(io::FileUnits(context));
     const auto stepper = context.progress->toStepper(header.pointCount);
     if (reader.blockCount() > 0)
         cloud.setOrigin(units.fromFile(header.coordinatesOf(reader.readBlock(0).front())));
@@ -149,7 +127,7 @@ std::optional<QString> readCloud(const LoadSaveContext& context, MorvanePointClo
     cloud.setGpsTimesRelative(!header.standardGpsTime);
     cloud.resetHistory();
     cloud.rebuildPointClasses();
-    return precisionWarning(cloud, header.scale.cwiseAbs().cwiseProduct(units.factors()));
+    return io::precisionWarning(cloud, header.scale.cwiseAbs().cwiseProduct(units.factors()), kPrecisionWarning);
 }
 
 las::Header headerOf(const MorvanePointCloud& cloud, const io::FileUnits& units, int versionMinor, int pointFormat,
@@ -205,7 +183,7 @@ void writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, 
     errno = 0;
     if (!las::write(file.stream(), header, {compressed, QCoreApplication::applicationName(), io::softwareName()},
                     source))
-        throw errno != 0 ? FileError(FileReason::kWrite).becauseOfSystem(errno) : FileError(FileReason::kWrite);
+        throw FileError(FileReason::kWrite).atFile(context.path, errno);
     file.commit();
 }
 

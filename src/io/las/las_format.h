@@ -5,8 +5,9 @@
 class MorvanePointCloud;
 
 /// LAS and LAZ. Version 1.2 is written unless `versionMinor` says otherwise, compressed when the name ends in ".laz",
-/// with colours scaled to 16 bits and without a coordinate system. Loading takes the colours of a file as 8-bit ones
-/// when every channel of every point fits 8 bits, and as 16-bit ones otherwise. zLAS is a closed format and always
+/// with colours scaled to 16 bits and without a coordinate system. Loading takes the units that the file's coordinate
+/// system declares, in GeoKeys or WKT, as GeoTIFF does (`io/formats/geo_keys.h`), and the colours of a file as 8-bit
+/// ones when every channel of every point fits 8 bits, and as 16-bit ones otherwise. zLAS is a closed format and always
 /// gives a file error.
 class LASLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud> {
 public:

@@ -28,6 +28,7 @@ constexpr std::size_t kShortestHeader = 227;
 constexpr std::size_t kWaveformStart = 227;
 constexpr std::size_t kHeader13 = 235;
 /// Version 1.4 adds the extended records and 64-bit counts.
+constexpr std::size_t kExtendedRecordStart = 235;
 constexpr std::size_t kLongPointCount = 247;
 constexpr std::size_t kLongCountsByReturn = 255;
 constexpr std::size_t kLongHeader = 375;
@@ -37,5 +38,6 @@ constexpr std::size_t kRecordUser = 2;
 constexpr std::size_t kRecordId = 18;
 constexpr std::size_t kRecordLength = 20;
 constexpr std::size_t kRecordHeader = 54;
+constexpr std::size_t kExtendedRecordHeader = 60;
 
 } // namespace las::field

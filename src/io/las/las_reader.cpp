@@ -42,8 +42,11 @@ Reader::Reader(const QString& path) : m_file(path) {
     if (m_recordLength < m_header.format().length || (m_header.pointCount > 0 && !placed))
         throw DamagedFile("The LAS header is damaged");
 
+    readRecords(headerSize, loadLittle<std::uint32_t>(&head[field::kRecordCount]), start);
+    readExtendedRecords(headerSize);
     if (head[field::kPointFormat] & ~kFormatBits) {
-        readCompression(headerSize, loadLittle<std::uint32_t>(&head[field::kRecordCount]));
+        if (!m_compression)
+            throw DamagedFile("The file does not say how it is compressed");
         listChunks(start);
     } else {
         listPlainBlocks(start);
@@ -63,19 +66,60 @@ std::vector<Point> Reader::readBlock(std::size_t index) const {
     return points;
 }
 
-void Reader::readCompression(std::uint64_t firstRecord, std::uint32_t recordCount) {
-    for (std::uint64_t at = firstRecord; recordCount > 0; --recordCount) {
+void Reader::readRecords(std::uint64_t first, std::uint32_t count, std::uint64_t end) {
+    for (std::uint64_t at = first; count > 0 && at + field::kRecordHeader <= end; --count) {
         const io::Bytes record = m_file.read(at, field::kRecordHeader);
         const auto length = loadLittle<std::uint16_t>(&record[field::kRecordLength]);
         at += field::kRecordHeader;
-        if (loadLittle<std::uint16_t>(&record[field::kRecordId]) == laz::kRecordId &&
-            std::memcmp(&record[field::kRecordUser], laz::kRecordUser, sizeof laz::kRecordUser) == 0) {
-            m_compression = laz::Layout::parse(m_file.read(at, length), m_header.pointFormat, m_recordLength);
+        if (at + length > end)
             return;
-        }
+        keepRecord(&record[field::kRecordUser], loadLittle<std::uint16_t>(&record[field::kRecordId]), at, length);
         at += length;
     }
-    throw DamagedFile("The file does not say how it is compressed");
+}
+
+/// Version 1.4 may keep its coordinate system after the points.
+void Reader::readExtendedRecords(std::uint16_t headerSize) {
+    if (m_header.versionMinor < 4 || headerSize < field::kLongHeader)
+        return;
+    const io::Bytes counts = m_file.read(field::kExtendedRecordStart, 12);
+    std::uint64_t at = loadLittle<std::uint64_t>(counts.data());
+    for (auto count = loadLittle<std::uint32_t>(&counts[8]);
+         count > 0 && at < m_file.size() && m_file.size() - at >= field::kExtendedRecordHeader; --count) {
+        const io::Bytes record = m_file.read(at, field::kExtendedRecordHeader);
+        const auto length = loadLittle<std::uint64_t>(&record[field::kRecordLength]);
+        at += field::kExtendedRecordHeader;
+        if (length > m_file.size() - at)
+            return;
+        keepRecord(&record[field::kRecordUser], loadLittle<std::uint16_t>(&record[field::kRecordId]), at, length);
+        at += length;
+    }
+}
+
+void Reader::keepRecord(const std::uint8_t* user, std::uint16_t id, std::uint64_t at, std::uint64_t length) {
+    constexpr char kProjectionUser[] = "LASF_Projection";
+    constexpr std::uint16_t kGeoKeys = 34735;
+    constexpr std::uint16_t kGeoDoubles = 34736;
+    constexpr std::uint16_t kWkt = 2112;
+    // Other records, such as waveforms or a copy of the points, may be far larger than any that is kept.
+    constexpr std::uint64_t kLongestKeptRecord = 1 << 20;
+    const auto isUser = [&](const auto& name) { return std::memcmp(user, name, sizeof name) == 0; };
+    if (length > kLongestKeptRecord)
+        return;
+    if (!m_compression && id == laz::kRecordId && isUser(laz::kRecordUser))
+        m_compression = laz::Layout::parse(m_file.read(at, length), m_header.pointFormat, m_recordLength);
+    if (!isUser(kProjectionUser))
+        return;
+    const io::Bytes bytes = m_file.read(at, length);
+    if (id == kGeoKeys)
+        for (std::size_t i = 0; i + 2 <= bytes.size(); i += 2)
+            m_projection.geoKeys.push_back(loadLittle<std::uint16_t>(&bytes[i]));
+    else if (id == kGeoDoubles)
+        for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8)
+            m_projection.geoDoubles.push_back(loadLittle<double>(&bytes[i]));
+    else if (id == kWkt)
+        m_projection.wkt = QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
+                                             qsizetype(std::find(bytes.begin(), bytes.end(), 0) - bytes.begin()));
 }
 
 void Reader::listPlainBlocks(std::uint64_t start) {

@@ -14,6 +14,8 @@ using io::Words;
 
 namespace {
 
+constexpr const char* kIndexError = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_index_error");
+constexpr const char* kNoFaceError = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_no_face_error");
 constexpr int kUncolored = 127;
 /// The texture position of corners that have none. The file's own, numbered from 1, follow it.
 constexpr MorvaneMesh::Uv kDefaultUv{0.5, 0.5};
@@ -33,13 +35,44 @@ std::optional<QRgb> colorIn(Words words) {
     return qRgb(channel(0), channel(1), channel(2));
 }
 
-/// A number from 1, or a negative one that counts back from the last of `count`.
-std::uint32_t absoluteNumber(std::string_view word, std::size_t count) {
-    const auto number = io::parseNumber<std::int32_t>(word);
+/// A number from 1, or a negative one that counts back from the last of `count`; 0 for none that can exist.
+std::int64_t absoluteNumber(std::string_view word, std::size_t count) {
+    const auto number = io::parseNumber<std::int64_t>(word);
     const std::int64_t absolute = number < 0 ? std::int64_t(count) + number + 1 : number;
-    if (absolute < 1)
-        throw DamagedFile("A face names a vertex that does not exist");
-    return absolute;
+    return std::max<std::int64_t>(absolute, 0);
+}
+
+/// The corners of a face, each of a vertex and perhaps a texture position and a normal, numbered from 1.
+struct Corner {
+    std::int64_t vertex = 0;
+    std::optional<std::int64_t> uv;
+    std::optional<std::int64_t> normal;
+};
+
+/// How many of each a file has, so far or in all.
+struct Counts {
+    std::size_t vertices = 0;
+    std::size_t uvs = 0;
+    std::size_t normals = 0;
+
+    bool hold(const Corner& corner) const {
+        const auto within = [](std::optional<std::int64_t> number, std::size_t count) {
+            return !number || (*number >= 1 && std::uint64_t(*number) <= count);
+        };
+        return within(corner.vertex, vertices) && within(corner.uv, uvs) && within(corner.normal, normals);
+    }
+};
+
+/// A face whose corners name what the file has not yet given, which may come later.
+struct ForwardReference {
+    std::int64_t line;
+    Corner corner;
+    std::string text;
+};
+
+[[noreturn]] void refuseCorner(std::int64_t line, std::string_view text) {
+    throw FileError(kIndexError, {QString::number(line), QString::fromUtf8(text.data(), text.size())},
+                    "A face names a vertex, texture position or normal that the file does not have");
 }
 
 class ObjReader {
@@ -47,13 +80,16 @@ public:
     ObjReader(const LoadSaveContext& context, MorvaneMesh& mesh)
         : m_context(context), m_units(context), m_folder(QFileInfo(context.path).dir()), m_mesh(mesh) {}
 
+    /// Throws `FileError`: one that names the line of a face that names what the file does not have, and one for a
+    /// file of vertices without a face, such as one cut short.
     void read() {
         m_mesh.uvs().push_back(kDefaultUv);
         io::InputStream input(m_context.path, *m_context.progress);
-        while (const auto line = input.nextLine())
+        while (const auto line = nextJoinedLine(input))
             readLine(Words(line->substr(0, line->find(" #"))), Words(*line));
-        io::checkIndices(m_mesh.triangles(), m_mesh.pointCount());
-        io::checkIndices(m_mesh.triangleUvIds(), m_mesh.uvs().size());
+        checkForwardReferences();
+        if (m_mesh.triangleCount() == 0 && m_mesh.pointCount() > 0)
+            throw FileError(kNoFaceError, "The OBJ file has vertices but no face");
 
         if (m_texturedTriangles > 0 && QFileInfo(m_materialFile).isFile() && QFileInfo(m_materialFile).isReadable())
             readMaterials();
@@ -62,7 +98,32 @@ public:
         m_mesh.resetHistory();
     }
 
+    /// What was left out, for the load's messages; empty when nothing was.
+    QStringList notes() const { return m_cutter.notes(); }
+
 private:
+    /// A line that ends with a backslash goes on in the next one; a comment does not.
+    std::optional<std::string_view> nextJoinedLine(io::InputStream& input) {
+        const auto continues = [](std::string_view text) {
+            const std::string_view trimmed = Words(text).rest();
+            return trimmed.ends_with('\\') && !trimmed.starts_with('#');
+        };
+        std::optional<std::string_view> line = input.nextLine();
+        m_lineNumber = ++m_physicalLines;
+        if (!line || !continues(*line))
+            return line;
+        m_joined.clear();
+        for (; line && continues(*line); line = input.nextLine(), ++m_physicalLines) {
+            const std::string_view trimmed = Words(*line).rest();
+            m_joined.append(trimmed.substr(0, trimmed.size() - 1)).append(" ");
+        }
+        if (line)
+            m_joined.append(*line);
+        else
+            --m_physicalLines;
+        return m_joined;
+    }
+
     /// A name may hold a "#", so names are taken from the line with its trailing comment.
     void readLine(Words words, Words wholeLine) {
         const std::string_view keyword = words.next();
@@ -71,6 +132,8 @@ private:
             readVertex(words);
         else if (keyword == "vt")
             m_mesh.uvs().push_back({float(words.nextNumber<double>()), float(words.nextNumber<double>())});
+        else if (keyword == "vn")
+            ++m_normals;
         else if (keyword == "f")
             readFace(words);
         else if (keyword == "usemtl")
@@ -86,27 +149,63 @@ private:
             colorIn(words).value_or(qRgb(kUncolored, kUncolored, kUncolored));
     }
 
+    Counts counts() const { return {m_mesh.pointCount(), m_mesh.uvs().size() - 1, m_normals}; }
+
+    Corner cornerOf(std::string_view text) const {
+        const Counts soFar = counts();
+        const std::size_t slash = text.find('/');
+        Corner corner{.vertex = absoluteNumber(text.substr(0, slash), soFar.vertices)};
+        if (slash == text.npos)
+            return corner;
+        const std::string_view rest = text.substr(slash + 1);
+        const std::size_t secondSlash = rest.find('/');
+        if (const std::string_view uv = rest.substr(0, secondSlash); !uv.empty() && uv != "0")
+            corner.uv = absoluteNumber(uv, soFar.uvs);
+        if (const std::string_view normal = secondSlash == rest.npos ? "" : rest.substr(secondSlash + 1);
+            !normal.empty())
+            corner.normal = absoluteNumber(normal, soFar.normals);
+        return corner;
+    }
+
+    /// A corner that names what the file has not given yet is refused at the end unless the file gives it later.
+    void checkCorner(const Corner& corner, std::string_view text) {
+        if (counts().hold(corner))
+            return;
+        const auto isNamed = [](std::optional<std::int64_t> number) { return !number || *number >= 1; };
+        if (corner.vertex < 1 || !isNamed(corner.uv) || !isNamed(corner.normal))
+            refuseCorner(m_lineNumber, text);
+        m_forwardReferences.push_back({m_lineNumber, corner, std::string(text)});
+    }
+
+    void checkForwardReferences() const {
+        const Counts all = counts();
+        for (const ForwardReference& reference : m_forwardReferences)
+            if (!all.hold(reference.corner))
+                refuseCorner(reference.line, reference.text);
+    }
+
     void readFace(Words words) {
         m_corners.clear();
         m_uvCorners.clear();
         while (!words.atEnd()) {
-            const std::string_view corner = words.next();
-            const std::size_t slash = corner.find('/');
-            m_corners.push_back(absoluteNumber(corner.substr(0, slash), m_mesh.pointCount()) - 1);
-            const std::string_view rest = slash == corner.npos ? "" : corner.substr(slash + 1);
-            if (const std::string_view uv = rest.substr(0, rest.find('/')); !uv.empty() && uv != "0")
-                m_uvCorners.push_back(absoluteNumber(uv, m_mesh.uvs().size() - 1));
+            const std::string_view text = words.next();
+            const Corner corner = cornerOf(text);
+            checkCorner(corner, text);
+            m_corners.push_back(std::uint32_t(corner.vertex - 1));
+            if (corner.uv)
+                m_uvCorners.push_back(std::uint32_t(*corner.uv));
         }
-
-        const std::size_t first = m_mesh.triangleCount();
-        io::appendFan(m_mesh.triangles(), m_corners);
-        if (m_material && m_uvCorners.size() == m_corners.size()) {
-            io::appendFan(m_mesh.triangleUvIds(), m_uvCorners);
-            m_texturedTriangles += m_mesh.triangleCount() - first;
-        }
-        m_mesh.triangleUvIds().resize(m_mesh.triangleCount());
-        for (std::size_t triangle = first; m_material && triangle < m_mesh.triangleCount(); ++triangle)
-            m_mesh.textures()[*m_material].triangles.push_back(triangle);
+        const bool textured = m_material && m_uvCorners.size() == m_corners.size();
+        m_cutter.cut(m_corners, [&](const MorvaneMesh::Triangle& triangle, std::size_t i) {
+            m_mesh.triangles().push_back(triangle);
+            m_mesh.triangleUvIds().push_back(
+                textured ? MorvaneMesh::Triangle{m_uvCorners[0], m_uvCorners[i - 1], m_uvCorners[i]}
+                         : MorvaneMesh::Triangle{});
+            if (textured) {
+                m_mesh.textures()[*m_material].triangles.push_back(m_mesh.triangleCount() - 1);
+                ++m_texturedTriangles;
+            }
+        });
     }
 
     /// Without a name, the default material: the faces that follow have no texture.
@@ -161,6 +260,13 @@ private:
     std::map<QString, std::size_t> m_materials;
     std::optional<std::size_t> m_material;
     std::size_t m_texturedTriangles = 0;
+    std::size_t m_normals = 0;
+    std::int64_t m_physicalLines = 0;
+    /// Of the first line of what is read now.
+    std::int64_t m_lineNumber = 0;
+    std::string m_joined;
+    std::vector<ForwardReference> m_forwardReferences;
+    io::FaceCutter m_cutter;
     std::vector<std::uint32_t> m_corners;
     std::vector<std::uint32_t> m_uvCorners;
 };
@@ -168,5 +274,9 @@ private:
 } // namespace
 
 LoadSaveStatus OBJLoadSaveFormat::load(const LoadSaveContext& context, MorvaneMesh::Ptr& mesh) const {
-    return io::attempt(io::kLoadMesh, "OBJ", [&] { ObjReader(context, *mesh).read(); });
+    ObjReader reader(context, *mesh);
+    LoadSaveStatus status = io::attempt(io::kLoadMesh, "OBJ", [&] { reader.read(); });
+    if (!status.failed())
+        status.messages << reader.notes();
+    return status;
 }

@@ -73,8 +73,8 @@ QRgb colorOf(const ply::Vertex& vertex) {
                 io::channelOf(vertex[ply::kBlue]));
 }
 
-/// `triangles` is null for a point cloud.
-void readPly(const LoadSaveContext& context, MorvaneCloud& cloud, MorvaneMesh::Triangles* triangles) {
+/// `triangles` is null for a point cloud. Gives what was left out, for the load's messages.
+QStringList readPly(const LoadSaveContext& context, MorvaneCloud& cloud, MorvaneMesh::Triangles* triangles) {
     const io::FileUnits units(context);
     ply::Reader reader(context.path, *context.progress);
     const bool normals = !triangles && reader.has(ply::kNormalX);
@@ -89,12 +89,17 @@ void readPly(const LoadSaveContext& context, MorvaneCloud& cloud, MorvaneMesh::T
         point.confidence = float(vertex[ply::kConfidence]);
         point.scale = float(vertex[ply::kValue] * units.lengthFactor());
     };
-    const auto takeFace = [&](std::span<const std::uint32_t> corners) { io::appendFan(*triangles, corners); };
+    io::FaceCutter cutter;
+    const auto takeFace = [&](std::span<const std::uint32_t> corners) {
+        cutter.cut(corners,
+                   [&](const MorvaneMesh::Triangle& triangle, std::size_t) { triangles->push_back(triangle); });
+    };
 
     io::makeDefaultPoints(cloud, reader.vertexCount());
     reader.readBody(takeVertex, triangles ? ply::Reader::FaceSink(takeFace) : nullptr);
     cloud.setHasNormals(normals);
     cloud.resetHistory();
+    return cutter.notes();
 }
 
 LoadSaveStatus loadInto(const LoadSaveContext& context, MorvanePointCloud& cloud) {
@@ -105,7 +110,12 @@ LoadSaveStatus loadInto(const LoadSaveContext& context, MorvanePointCloud& cloud
 }
 
 LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneMesh& mesh) {
-    return io::attempt(io::kLoadMesh, "PLY", [&] { readPly(context, mesh, &mesh.triangles()); });
+    QStringList notes;
+    LoadSaveStatus status =
+        io::attempt(io::kLoadMesh, "PLY", [&] { notes = readPly(context, mesh, &mesh.triangles()); });
+    if (!status.failed())
+        status.messages << notes;
+    return status;
 }
 
 LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneGeometryData& data) {
@@ -113,7 +123,7 @@ LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneGeometryData& dat
         const io::FileUnits units(context);
         ply::Reader reader(context.path, *context.progress);
         io::DrawingAddition addition(data);
-        const int layerKey = addition.findOrAddLayer(io::layerNamedAfter(context.path));
+        const int layerKey = reader.vertexCount() > 0 ? addition.findOrAddLayer(io::layerNamedAfter(context.path)) : 0;
         addition.points.resize(reader.vertexCount());
         reader.readBody([&](std::uint64_t index, const ply::Vertex& vertex) {
             drawing::Point& point = addition.points[index];

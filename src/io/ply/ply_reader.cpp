@@ -8,6 +8,14 @@ namespace ply {
 namespace {
 
 constexpr const char* kHeaderLineError = QT_TRANSLATE_NOOP("LoadSaveMessages", "ply_header_line_error");
+constexpr const char* kElementLineError = QT_TRANSLATE_NOOP("LoadSaveMessages", "ply_element_line_error");
+
+std::size_t wordCount(io::Words words) {
+    std::size_t count = 0;
+    for (; !words.atEnd(); words.next())
+        ++count;
+    return count;
+}
 
 Slot slotNamed(std::string_view name) {
     constexpr std::string_view kNames[] = {"x",  "y",  "z",  "red",        "green", "blue",
@@ -68,6 +76,7 @@ void Reader::readHeader() {
     if (std::memcmp(m_input.take(3), "ply", 3) != 0)
         throw DamagedFile("Not a PLY file");
     while (const auto line = m_input.nextLine()) {
+        ++m_lineNumber;
         io::Words words(*line);
         const std::string_view keyword = words.next();
         if (keyword == "end_header")
@@ -131,9 +140,38 @@ inline double Reader::readValue(Type type) {
         std::reverse_copy(bytes, bytes + sizeOf(type), reversed);
         return valueAt(reversed, type);
     }
-    while (m_words.atEnd() && m_input.remaining() > 0)
-        m_words = io::Words(*m_input.nextLine());
     return m_words.nextNumber<double>();
+}
+
+void Reader::startTextElement(const Element& element, std::uint64_t index) {
+    do {
+        if (m_input.remaining() == 0)
+            throw DamagedFile("The PLY file holds fewer elements than its header says");
+        m_words = io::Words(*m_input.nextLine());
+        ++m_lineNumber;
+    } while (m_words.atEnd());
+
+    // The length of a list is read from the line itself; where the line ends before it, it counts as 0.
+    const std::size_t held = wordCount(m_words);
+    double declared = 0;
+    io::Words words = m_words;
+    for (const Property& property : element.properties) {
+        ++declared;
+        const std::string_view value = words.next();
+        if (!property.countType || value.empty())
+            continue;
+        const double length = io::parseNumber<double>(value);
+        if (!(length >= 0))
+            throw DamagedFile("A list has a negative length");
+        declared += length;
+        for (double i = 0; i < length && !words.atEnd(); ++i)
+            words.next();
+    }
+    if (declared != double(held))
+        throw FileError(kElementLineError,
+                        {QString::number(m_lineNumber), QString::fromStdString(element.name),
+                         QString::number(index + 1), QString::number(held), QString::number(declared, 'f', 0)},
+                        "A line of the PLY body does not hold what its header declares");
 }
 
 void Reader::readList(const Property& property, const FaceSink& takeFace) {
@@ -158,6 +196,8 @@ void Reader::readElement(const Element& element, const VertexSink& takeVertex, c
     const bool isVertex = element.name == "vertex";
     Vertex values{};
     for (std::uint64_t index = 0; index < element.count; ++index) {
+        if (m_encoding == Encoding::Text)
+            startTextElement(element, index);
         for (const Property& property : element.properties) {
             if (property.countType)
                 readList(property, takeFace);

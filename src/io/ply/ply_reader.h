@@ -28,7 +28,8 @@ public:
     std::uint64_t vertexCount() const { return m_vertexCount; }
     bool has(Slot slot) const { return m_present[slot]; }
 
-    /// Throws `DamagedFile`. `takeFace` may be empty.
+    /// Throws `DamagedFile`, and in a text file, where each line holds one element, a `FileError` that names the line
+    /// whose values do not fit the header. `takeFace` may be empty.
     void readBody(const VertexSink& takeVertex, const FaceSink& takeFace = {});
 
 private:
@@ -57,6 +58,8 @@ private:
     void readFormat(io::Words words);
     void readProperty(io::Words words);
     void checkCounts() const;
+    /// In a text file: takes the line of the next element, and checks that it holds what the header declares.
+    void startTextElement(const Element& element, std::uint64_t index);
     double readValue(Type type);
     void readElement(const Element& element, const VertexSink& takeVertex, const FaceSink& takeFace);
     void readFixedVertices(const Element& element, const VertexSink& takeVertex);
@@ -68,6 +71,7 @@ private:
     std::uint64_t m_vertexCount = 0;
     std::array<bool, kIgnored + 1> m_present{};
     io::Words m_words;
+    std::int64_t m_lineNumber = 0; ///< Of the line last taken, from 1.
     std::vector<std::uint32_t> m_corners;
 };
 

@@ -79,13 +79,16 @@ void readPoints(const LoadSaveContext& context, MorvaneGeometryData& data, const
     const io::FileUnits units(context);
     io::TextLines lines(context.path, *context.progress);
     io::DrawingAddition addition(data);
-    const int layerKey = addition.findOrAddLayer(io::layerNamedAfter(context.path));
+    // A file without points adds no layer.
+    std::optional<int> layerKey;
     while (const auto line = lines.next()) {
         if (io::Words(*line).atEnd())
             continue;
         LineFieldReader fields(QString::fromStdString(std::string(*line)), options.separator);
+        if (!layerKey)
+            layerKey = addition.findOrAddLayer(io::layerNamedAfter(context.path));
         drawing::Point& point = addition.points.emplace_back();
-        point.layerId = layerKey;
+        point.layerId = *layerKey;
         point.name = fields.text();
         point.location = addition.offsetOf(units.fromFile({fields.number(), fields.number(), fields.number()}));
         for (int i = 0; options.colors && i < kColorFields; ++i)

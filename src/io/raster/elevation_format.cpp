@@ -1,24 +1,45 @@
 #include "io/raster/elevation_format.h"
 
+#include "core/platform/system.h"
+#include "io/formats/cloud_filling.h"
 #include "io/formats/format_kit.h"
 #include "io/formats/number_text.h"
 #include "io/raster/geotiff.h"
+#include "io/raster/world_file.h"
 #include "project/mesh/mesh_cloud.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <tiffio.h>
 
 namespace {
 
 constexpr const char* kBandsError = QT_TRANSLATE_NOOP("LoadSaveMessages", "elevation_bands_error");
+constexpr const char* kCellsError = QT_TRANSLATE_NOOP("LoadSaveMessages", "elevation_cells_error");
+constexpr const char* kMemoryError = QT_TRANSLATE_NOOP("LoadSaveMessages", "elevation_memory_error");
+constexpr const char* kCellsLeftOut = QT_TRANSLATE_NOOP("LoadSaveMessages", "elevation_cells_left_out_note");
+constexpr const char* kPrecisionWarning = QT_TRANSLATE_NOOP("LoadSaveMessages", "elevation_precision_warning");
 constexpr const char* kNoDataText = "-2.0e38";
 constexpr float kNoDataSample = -2.0e38f;
 constexpr int kStripBytes = 8192;
-/// How far, in cells, unequal pixel sides may move the last row.
-constexpr double kLargestDrift = 0.01;
+/// In metres: how far taking the cells' width for their height may move the last row.
+constexpr double kLargestDrift = 0.001;
+
+/// Heights go in the handler's unit where GeoTIFF has a code for it, and in metres otherwise; the file says which.
+struct WrittenUnits {
+    io::FileUnits units;
+    int heightCode;
+};
+
+WrittenUnits unitsToWrite(const LoadSaveContext& context) {
+    const io::FileUnits handler(context);
+    const std::optional<int> code = io::linearUnitCode(handler.factors().z());
+    const Eigen::Vector3d factors(handler.factors().x(), handler.factors().y(), code ? handler.factors().z() : 1);
+    return {io::FileUnits(factors), code.value_or(*io::linearUnitCode(1))};
+}
 
 void writeElevations(const LoadSaveContext& context, const MorvaneMeshCloud& dsm) {
-    const io::FileUnits units(context);
+    const auto [units, heightCode] = unitsToWrite(context);
     const Eigen::MatrixXd& grid = dsm.grid();
     std::vector<float> samples(grid.cols());
     const std::span row(reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size() * sizeof(float));
@@ -43,7 +64,7 @@ void writeElevations(const LoadSaveContext& context, const MorvaneMeshCloud& dsm
     const double side = cell / units.lengthFactor();
     writer.commit({.corner = units.toFile(dsm.origin() + cell * Eigen::Vector3d(-0.5, grid.rows() - 0.5, 0)),
                    .scale = {side, side, 1}},
-                  units.lengthFactor());
+                  units.lengthFactor(), heightCode);
 }
 
 /// Turns a row into doubles, with NaN for no data.
@@ -105,54 +126,115 @@ std::vector<double> readElevationRows(tiff* file, geotiff::RowReader& rows, Appr
     return samples;
 }
 
+/// From the GeoTIFF's tags, else from its world file.
+geotiff::Reference referenceOf(const TIFFHandler& file, const QString& path) {
+    if (const auto tags = geotiff::readReference(file))
+        return *tags;
+    const std::optional<WorldInfo> place = readWorldFile(path);
+    if (!place)
+        throw FileError(geotiff::kNotGeoreferenced, "The raster is not georeferenced");
+    if (place->skewX != 0 || place->skewY != 0)
+        throw FileError(geotiff::kNotNorthUp, "The raster is rotated");
+    return {.corner = {place->positionX - place->scaleX / 2, place->positionY - place->scaleY / 2, 0},
+            .scale = {place->scaleX, -place->scaleY, 0}};
+}
+
+/// The one size of the cells, in metres. Throws `FileError` for cells whose two sizes differ so much that one size
+/// would misplace the far edge.
+double squareCellOf(const Eigen::Vector3d& cell, QSize size) {
+    if (!(cell.x() > 0 && cell.y() > 0 && std::isfinite(cell.x() + cell.y())))
+        throw FileError(geotiff::kNotNorthUp, "The raster is flipped or has no size");
+    if (std::abs(cell.y() - cell.x()) * size.height() > kLargestDrift) {
+        const QLocale locale;
+        throw FileError(kCellsError, {locale.toString(cell.x(), 'g', 9), locale.toString(cell.y(), 'g', 9)},
+                        "The raster's cells are not square");
+    }
+    return cell.x();
+}
+
+/// The load holds the samples, the grid, the vertices, their table and two triangles for each cell at once.
+void checkRoomFor(QSize size) {
+    constexpr std::uint64_t kBytesPerCell = 2 * sizeof(double) + sizeof(PointXYZRGBL) +
+                                            sizeof(MorvaneMeshCloud::IndexTable::Scalar) +
+                                            2 * sizeof(MorvaneMesh::Triangle);
+    constexpr double kGigabyte = 1 << 30;
+    const std::uint64_t cells = std::uint64_t(size.width()) * size.height();
+    const std::uint64_t needed = cells * kBytesPerCell;
+    const std::uint64_t available = availableMemoryBytes();
+    if (needed > available || cells > std::uint64_t(std::numeric_limits<int>::max())) {
+        const QLocale locale;
+        throw FileError(kMemoryError,
+                        {locale.toString(size.width()), locale.toString(size.height()),
+                         locale.toString(needed / kGigabyte, 'f', 1), locale.toString(available / kGigabyte, 'f', 1)},
+                        "The raster is too large for the memory");
+    }
+}
+
+/// Nodes without data get no vertex; every node with data gets one, also where it can form no triangle.
 void makeGreyVertices(MorvaneMeshCloud& dsm) {
     const Eigen::MatrixXd& grid = dsm.grid();
     const double highest = grid.maxCoeff();
     const double lowest = grid.array().isFinite().select(grid, highest).minCoeff();
+    MorvaneMeshCloud::IndexTable indices(grid.rows(), grid.cols());
+    MorvaneCloud::Points& vertices = dsm.storedPoints();
+    vertices.clear();
     for (Eigen::Index y = 0; y < grid.rows(); ++y)
         for (Eigen::Index x = 0; x < grid.cols(); ++x) {
-            PointXYZRGBL& vertex = dsm.point(y * grid.cols() + x);
-            vertex.setPosition({x * dsm.cellSize(), y * dsm.cellSize(), float(grid(y, x))});
+            if (grid(y, x) == MorvaneMeshCloud::kNoData)
+                continue;
+            indices(y, x) = int(vertices.size());
+            PointXYZRGBL& vertex = vertices.emplace_back();
+            vertex.setPosition(Eigen::Vector3d(x * dsm.cellSize(), y * dsm.cellSize(), grid(y, x)).cast<float>());
             const int grey =
                 grid(y, x) > lowest ? std::min(int((grid(y, x) - lowest) / (highest - lowest) * 256), 255) : 0;
             vertex.setRgb(grey, grey, grey);
         }
-    dsm.connect(makeIndexTable(grid));
+    connectGrid(grid, dsm.triangles(), indices);
     dsm.resetHistory();
 }
 
-MorvaneMeshCloud::Ptr readElevations(LoadSaveContext context) {
+struct LoadedElevations {
+    MorvaneMeshCloud::Ptr dsm;
+    QStringList notes;
+};
+
+LoadedElevations readElevations(const LoadSaveContext& context) {
     const TIFFHandler file(QFileInfo(context.path).isFile() ? context.path : QString(), true, "rm");
     if (!file.isOpen())
         throw FileError(FileReason::kFile);
     geotiff::RowReader rows(file);
     const auto [columnCount, rowCount] = std::pair(rows.size().width(), rows.size().height());
-    if (const auto factor = geotiff::readUnitFactor(file))
-        context.csHandler = CsHandler::fromUnit({}, *factor).makeShared();
-    const io::FileUnits units(context);
+    const io::FileUnits units = geotiff::readUnits(file).over(io::FileUnits(context));
 
-    const auto reference = geotiff::readReference(file);
-    if (!reference)
-        throw FileError(geotiff::kNotGeoreferenced, "The raster is not georeferenced");
-    const Eigen::Vector3d corner = units.fromFile(reference->corner);
-    const Eigen::Vector3d cell = units.fromFile(reference->scale);
-    if (!(float(cell.x()) > 0 && std::abs(cell.y() - cell.x()) * rowCount < kLargestDrift * cell.x()))
-        throw FileError(geotiff::kNotNorthUp, "The raster's pixels are not square");
+    const auto reference = referenceOf(file, context.path);
+    const Eigen::Vector3d corner = units.fromFile(reference.corner);
+    const double cell = squareCellOf(units.fromFile(reference.scale), rows.size());
+    checkRoomFor(rows.size());
     const geotiff::SampleScale sampleScale = geotiff::readSampleScale(file);
 
     const std::vector<double> samples = readElevationRows(file.file(), rows, *context.progress);
     const auto dsm = std::make_shared<MorvaneMeshCloud>(rowCount, columnCount);
-    dsm->setCellSize(float(cell.x()));
-    dsm->setOrigin(corner + cell.x() * Eigen::Vector3d(0.5, 0.5 - rowCount, 0));
-    const double heightUnit = units.fromFile(Eigen::Vector3d::UnitZ()).z();
-    const double zScale = reference->scale.z() == 0 ? 1 : reference->scale.z();
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        if (const double height =
-                ((samples[i] * sampleScale.scale + sampleScale.offset) * heightUnit - corner.z()) * zScale;
-            std::isfinite(float(height)))
+    dsm->setCellSize(cell);
+    dsm->setOrigin(corner + cell * Eigen::Vector3d(0.5, 0.5 - rowCount, 0));
+    const double heightUnit = units.factors().z();
+    const double zScale = reference.scale.z() == 0 ? 1 : reference.scale.z();
+    std::uint64_t leftOut = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double height =
+            ((samples[i] * sampleScale.scale + sampleScale.offset) * heightUnit - corner.z()) * zScale;
+        if (std::isfinite(float(height)))
             dsm->grid()(rowCount - 1 - i / columnCount, i % columnCount) = height;
+        else
+            leftOut += !std::isnan(samples[i]);
+    }
     makeGreyVertices(*dsm);
-    return dsm;
+
+    LoadedElevations loaded{.dsm = dsm};
+    if (leftOut > 0)
+        loaded.notes << loadSaveMessage(kCellsLeftOut).arg(QLocale().toString(qulonglong(leftOut)));
+    if (const auto warning = io::precisionWarning(*dsm, Eigen::Vector3d::Zero(), kPrecisionWarning))
+        loaded.notes << *warning;
+    return loaded;
 }
 
 } // namespace
@@ -165,5 +247,12 @@ LoadSaveStatus TIFLoadSaveFormat<MorvaneMesh>::save(const LoadSaveContext& conte
 }
 
 LoadSaveStatus TIFLoadSaveFormat<MorvaneMesh>::load(const LoadSaveContext& context, MorvaneMesh::Ptr& mesh) const {
-    return io::attempt(io::kLoadMesh, "TIFF", [&] { mesh = readElevations(context); });
+    QStringList notes;
+    LoadSaveStatus status = io::attempt(io::kLoadMesh, "TIFF", [&] {
+        LoadedElevations loaded = readElevations(context);
+        mesh = loaded.dsm;
+        notes = loaded.notes;
+    });
+    status.messages << notes;
+    return status;
 }

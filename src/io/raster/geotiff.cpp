@@ -1,10 +1,10 @@
 #include "io/raster/geotiff.h"
 
 #include "io/formats/format_kit.h"
+#include "io/formats/geo_keys.h"
 
 #include <geotiff.h>
 #include <geovalues.h>
-#include <proj.h>
 #include <xtiffio.h>
 
 #include <QXmlStreamReader>
@@ -16,28 +16,6 @@ namespace {
 
 constexpr std::uint32_t kLongestSide = 1'000'000;
 constexpr std::uint64_t kLargestBandBytes = 1 << 30;
-
-struct LengthUnit {
-    int code;
-    double metres;
-};
-
-/// In the order of their codes.
-const std::vector<LengthUnit>& lengthUnits() {
-    static const auto units = [] {
-        const std::unique_ptr<PJ_CONTEXT, decltype(&proj_context_destroy)> context(proj_context_create(),
-                                                                                   proj_context_destroy);
-        int count = 0;
-        PROJ_UNIT_INFO** list = proj_get_units_from_database(context.get(), "EPSG", "linear", false, &count);
-        std::vector<LengthUnit> units;
-        for (int i = 0; i < count; ++i)
-            units.push_back({std::atoi(list[i]->code), list[i]->conv_factor});
-        proj_unit_list_destroy(list);
-        std::ranges::sort(units, {}, &LengthUnit::code);
-        return units;
-    }();
-    return units;
-}
 
 std::span<const double> doublesOf(tiff* file, std::uint32_t tag) {
     std::uint16_t count = 0;
@@ -66,11 +44,9 @@ void askForRgbFromJpeg(tiff* file) {
 }
 
 void setUnitKeys(GTIF* keys, double factor) {
-    const auto unit = std::ranges::find_if(
-        lengthUnits(), [&](const LengthUnit& known) { return std::abs(known.metres - factor) <= 1e-12 * factor; });
-    const bool known = unit != lengthUnits().end();
-    GTIFKeySet(keys, ProjLinearUnitsGeoKey, TYPE_SHORT, 1, known ? unit->code : KvUserDefined);
-    if (!known)
+    const std::optional<int> code = io::linearUnitCode(factor);
+    GTIFKeySet(keys, ProjLinearUnitsGeoKey, TYPE_SHORT, 1, code.value_or(KvUserDefined));
+    if (!code)
         GTIFKeySet(keys, ProjLinearUnitSizeGeoKey, TYPE_DOUBLE, 1, factor);
 }
 
@@ -121,14 +97,18 @@ SampleScale readSampleScale(const TIFFHandler& file) {
     return sampleScale;
 }
 
-std::optional<double> readUnitFactor(const TIFFHandler& file) {
-    if (double factor = 0; GTIFKeyGetDOUBLE(file.geoKeys(), ProjLinearUnitSizeGeoKey, &factor, 0, 1))
-        return factor;
-    unsigned short code = 0;
-    if (!GTIFKeyGetSHORT(file.geoKeys(), ProjLinearUnitsGeoKey, &code, 0, 1))
+io::DeclaredUnits readUnits(const TIFFHandler& file) {
+    std::uint16_t count = 0;
+    std::uint16_t* directory = nullptr;
+    if (!TIFFGetField(file.file(), TIFFTAG_GEOKEYDIRECTORY, &count, &directory) || !directory)
         return {};
-    const auto unit = std::ranges::find(lengthUnits(), code, &LengthUnit::code);
-    return unit == lengthUnits().end() ? 1 : unit->metres;
+    const io::GeoKeys keys(std::span(directory, count), doublesOf(file.file(), TIFFTAG_GEODOUBLEPARAMS));
+    io::DeclaredUnits units = keys.units();
+    // Before heights had a key of their own, this program wrote them in the unit of x and y, in a file whose model
+    // type is user-defined, which other writers leave alone.
+    if (!units.vertical && keys.shortValue(GTModelTypeGeoKey) == KvUserDefined)
+        units.vertical = units.horizontal;
+    return units;
 }
 
 RowReader::RowReader(const TIFFHandler& file)
@@ -201,7 +181,7 @@ void Writer::writeRow(std::span<const std::uint8_t> row) {
     m_strip.clear();
 }
 
-void Writer::commit(const Reference& reference, double unitFactor) {
+void Writer::commit(const Reference& reference, double unitFactor, std::optional<int> heightUnit) {
     const double tie[] = {0, 0, 0, reference.corner.x(), reference.corner.y(), reference.corner.z()};
     TIFFSetField(file(), TIFFTAG_GEOPIXELSCALE, 3, reference.scale.data());
     TIFFSetField(file(), TIFFTAG_GEOTIEPOINTS, 6, tie);
@@ -211,6 +191,8 @@ void Writer::commit(const Reference& reference, double unitFactor) {
     GTIFKeySet(keys, GTRasterTypeGeoKey, TYPE_SHORT, 1, RasterPixelIsArea);
     GTIFKeySet(keys, ProjectedCSTypeGeoKey, TYPE_SHORT, 1, KvUserDefined);
     setUnitKeys(keys, unitFactor);
+    if (heightUnit)
+        GTIFKeySet(keys, VerticalUnitsGeoKey, TYPE_SHORT, 1, *heightUnit);
 
     const bool written = GTIFWriteKeys(keys) && TIFFFlush(file());
     m_handler.reset();

@@ -4,6 +4,7 @@
 #include "core/files/file_replacement.h"
 #include "image/raster/tiff_handler.h"
 #include "io/binary/little_endian.h"
+#include "io/formats/geo_keys.h"
 
 #include <Eigen/Core>
 #include <QSize>
@@ -39,8 +40,9 @@ struct SampleScale {
 /// Of the first band, from the metadata that GDAL writes.
 SampleScale readSampleScale(const TIFFHandler& file);
 
-/// The metres in the file's unit of length, when it names one.
-std::optional<double> readUnitFactor(const TIFFHandler& file);
+/// The units that the file's keys declare (`io/formats/geo_keys.h`). Heights of a file that this program wrote before
+/// it declared their unit are in the unit of x and y.
+io::DeclaredUnits readUnits(const TIFFHandler& file);
 
 /// Reads a raster with interleaved samples of whole bytes from the top, whether it is stored in strips or in tiles.
 /// Throws `DamagedFile`, also for a raster of another kind.
@@ -79,7 +81,8 @@ public:
     tiff* file() const { return m_handler->file(); }
 
     void writeRow(std::span<const std::uint8_t> row);
-    void commit(const Reference& reference, double unitFactor);
+    /// `unitFactor` is the metres in a unit of x and y; `heightUnit` the EPSG code of the unit of heights, if any.
+    void commit(const Reference& reference, double unitFactor, std::optional<int> heightUnit = {});
 
 private:
     FileReplacement m_replacement;

@@ -35,7 +35,8 @@ protected:
 template <class T>
 class TIFLoadSaveFormat;
 
-/// Writes 8-bit RGBA; reads 8-bit RGB and RGBA with interleaved samples, in strips or tiles.
+/// Writes 8-bit RGBA; reads 8-bit RGB and RGBA with interleaved samples, in strips or tiles, in the unit of length that
+/// its keys declare (`io/formats/geo_keys.h`), else in the project's.
 template <>
 class TIFLoadSaveFormat<MorvaneDOF> final : public OrthophotoRasterFormat {
 public:

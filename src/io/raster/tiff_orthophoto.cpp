@@ -85,6 +85,16 @@ std::function<void(std::uint8_t*)> greyRows(const TIFFHandler& file, geotiff::Ro
     };
 }
 
+/// The file's own unit of length where its keys declare one, else the project's.
+LoadSaveContext inDeclaredUnits(const LoadSaveContext& context, const TIFFHandler& file) {
+    const io::DeclaredUnits units = geotiff::readUnits(file);
+    if (!units.horizontal)
+        return context;
+    LoadSaveContext declared = context;
+    declared.csHandler = CsHandler::fromUnit({}, *units.horizontal).makeShared();
+    return declared;
+}
+
 } // namespace
 
 LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::save(const LoadSaveContext& context, const MorvaneDOF& orthophoto) const {
@@ -100,12 +110,13 @@ LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::load(const LoadSaveContext& contex
         if (!file.isOpen())
             throw FileError(FileReason::kImage);
         geotiff::RowReader reader(file);
+        const LoadSaveContext declared = inDeclaredUnits(context, file);
         if (isGrey(file.file(), reader)) {
             const auto readRow = greyRows(file, reader, *context.progress);
-            orthophoto = io::assembleOrthophoto(context, worldInfo, reader.size(), QImage::Format_RGB888, readRow);
+            orthophoto = io::assembleOrthophoto(declared, worldInfo, reader.size(), QImage::Format_RGB888, readRow);
             return;
         }
-        orthophoto = io::assembleOrthophoto(context, worldInfo, reader.size(), pixelFormatOf(file.file(), reader),
+        orthophoto = io::assembleOrthophoto(declared, worldInfo, reader.size(), pixelFormatOf(file.file(), reader),
                                             [&](std::uint8_t* row) { reader.readRow(row); });
     });
 }

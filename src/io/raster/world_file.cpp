@@ -27,8 +27,8 @@ QString existingInAnyCase(const QString& path) {
     return {};
 }
 
-std::optional<WorldInfo> readWorldFile(const QString& rasterPath) try {
-    const io::RandomAccessFile file(existingInAnyCase(worldFilePath(rasterPath)));
+std::optional<WorldInfo> readWorldFileAt(const QString& path) try {
+    const io::RandomAccessFile file(path);
     const io::Bytes text = file.read(0, std::min<std::uint64_t>(file.size(), kLongestWorldFile));
     io::Words words({reinterpret_cast<const char*>(text.data()), text.size()});
     WorldInfo place;
@@ -37,6 +37,16 @@ std::optional<WorldInfo> readWorldFile(const QString& rasterPath) try {
     return place;
 } catch (const FileError&) {
     return {};
+}
+
+/// As GDAL looks for them: "site.tfw", "site.tifw", then "site.wld".
+QStringList worldFileCandidates(const QString& rasterPath) {
+    const QFileInfo raster(rasterPath);
+    const QString base = raster.dir().absoluteFilePath(raster.completeBaseName() + '.');
+    QStringList candidates{worldFilePath(rasterPath)};
+    candidates << base + raster.suffix() + 'w' << base + "wld";
+    candidates.removeDuplicates();
+    return candidates;
 }
 
 std::optional<WorldInfo> readTags(const QString& rasterPath) {
@@ -52,6 +62,13 @@ std::optional<WorldInfo> readTags(const QString& rasterPath) {
 }
 
 } // namespace
+
+std::optional<WorldInfo> readWorldFile(const QString& rasterPath) {
+    for (const QString& candidate : worldFileCandidates(rasterPath))
+        if (const QString path = existingInAnyCase(candidate); !path.isEmpty())
+            return readWorldFileAt(path);
+    return {};
+}
 
 QString worldFilePath(const QString& rasterPath) {
     const QFileInfo raster(rasterPath);

@@ -5,8 +5,11 @@
 
 class MorvaneGeometryData;
 
-/// An ESRI Shapefile of type PolyLineZ, with its ".shx" and ".dbf". Each layer is one record, whose parts are its
-/// lines, measurements and circles. Points, texts and the coordinate system are not written.
+/// An ESRI Shapefile of type PolyLineZ, with its ".shx", its ".dbf" and a ".cpg" that names the table's encoding,
+/// UTF-8. Each layer is one record, whose parts are its lines, measurements and circles, and whose attribute "LAYER"
+/// is the layer's name. A shapefile holds one type of shape, so the points go into a second one of type PointZ beside
+/// it ("site_points.shp" beside "site.shp"), with the attributes "LAYER", "NAME" and "CODE"; it is written only where
+/// there are points. Texts and the coordinate system are not written; the save's messages count the texts.
 class SHPLoadSaveFormat final : public LoadSaveFormat<MorvaneGeometryData>, public LayerSelection {
 public:
     LoadSaveStatus save(const LoadSaveContext& context, const MorvaneGeometryData& data) const override;

@@ -1,4 +1,5 @@
 // Georeferencing by ground control points (GCPs), given as files or as script objects.
+#include "core/log.h"
 #include "io/importers/generic_gcp_importer.h"
 #include "js/project/project.h"
 #include "js/values/coordinate_reference_system.h"
@@ -19,11 +20,15 @@ std::vector<std::pair<QString, QJSValue>> propertiesOf(const QJSValue& object) {
     return properties;
 }
 
+/// A fifth column, where the file has one, is the accuracy of each point.
 Points readPoints(const QString& path, const MorvaneCRS& projectCrs, GenericImporterBase::Settings settings) {
+    constexpr int kAccuracyColumn = 4;
     Points points;
     GenericGcpImporter importer(points);
     importer.setDefaults(projectCrs);
     importer.setFileName(path);
+    if (importer.numberOfColumns() > kAccuracyColumn)
+        importer.setColumnType(kAccuracyColumn, QVariant::fromValue(GenericGcpImporter::ACCURACY));
     importer.setSettings(std::move(settings));
     if (!importer.canImport() || !importer.import(nullptr).testFlag(DsvImporter::Success))
         throw plainError(QString("Error reading ground control file '%1'").arg(path));
@@ -38,7 +43,10 @@ Points pointsOfObject(const QJSValue& object) {
         if (const auto* vector = objectOf<Vector3>(value))
             points.push_back({.position = vector->vector(), .name = name});
         else if (const auto* point = objectOf<GroundControlPoint>(value))
-            points.push_back({.position = point->coordinates(), .name = name, .control = point->isControl()});
+            points.push_back({.position = point->coordinates(),
+                              .name = name,
+                              .control = point->isControl(),
+                              .accuracy = point->accuracy()});
         else
             throw typeError("gcp_position is neither a Vector3 nor a GroundControlPoint");
     }
@@ -83,6 +91,35 @@ void setDetections(MorOrientation& job, const Points& points, const QJSValue& de
     }
 }
 
+/// Those of the list come first.
+void setAccuracy(Points& points, std::optional<double> accuracy) {
+    if (accuracy)
+        for (GroundControlPointInput& point : points)
+            if (point.accuracy == 0)
+                point.accuracy = *accuracy;
+}
+
+/// What the summary page of the window shows, and its warnings, on the script's output.
+void reportResiduals(const MorOrientation& job) {
+    logOut() << QString("Residuals of the ground control points, surveyed minus adjusted, worst first (accuracy %1 m "
+                        "where the list gives none):\n")
+                    .arg(job.drawnAccuracy(), 0, 'f', 3)
+                    .toStdString();
+    for (const auto& [gcpId, residual] : job.residuals()) {
+        const BundleGroundControlPointPrior& prior = job.groundControlPointPriors().at(gcpId);
+        logOut() << QString("  %1%2: %3 m (%4, %5, %6), accuracy %7 m\n")
+                        .arg(prior.name, prior.control ? " (validation)" : "")
+                        .arg(residual.norm(), 0, 'f', 3)
+                        .arg(residual.x(), 0, 'f', 3)
+                        .arg(residual.y(), 0, 'f', 3)
+                        .arg(residual.z(), 0, 'f', 3)
+                        .arg(job.accuracies().at(gcpId), 0, 'f', 3)
+                        .toStdString();
+    }
+    for (const QString& warning : job.adjustmentWarnings())
+        logOut() << "Warning: " << warning.toStdString() << '\n';
+}
+
 } // namespace
 
 QJSValue Project::georeferenceWithGroundControlPoints(const QJSValue& groundControlPoints, const QJSValue& detections,
@@ -96,14 +133,16 @@ QJSValue Project::georeferenceWithGroundControlPoints(const QJSValue& groundCont
         if (!local)
             settings = FixedOperationSettings{operationFrom(source), native().projection()};
 
-        const Points points = groundControlPoints.isString()
-                                  ? readPoints(groundControlPoints.toString(), native().projection(), settings)
-                                  : pointsOfObject(groundControlPoints);
+        Points points = groundControlPoints.isString()
+                            ? readPoints(groundControlPoints.toString(), native().projection(), settings)
+                            : pointsOfObject(groundControlPoints);
+        setAccuracy(points, Options(options).positive("accuracy"));
         MorOrientation job(native().imageSet());
         job.setGroundControlPoints(points, local);
         setDetections(job, points, detections);
         if (!job.adjust())
             throw plainError(job.adjustmentError());
+        reportResiduals(job);
         job.apply();
         return currentBundle();
     });

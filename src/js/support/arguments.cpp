@@ -53,6 +53,12 @@ double requirePositive(double value, const QString& name) {
     return value;
 }
 
+double requireNotNegative(double value, const QString& name) {
+    if (!std::isfinite(value) || value < 0)
+        throw rangeError(QString("'%1' must be 0 or more").arg(name));
+    return value;
+}
+
 std::optional<bool> Options::boolean(const char* key) const {
     const auto fits = [](const QJSValue& given) { return given.isBool(); };
     const auto given = checked(key, fits, "boolean");

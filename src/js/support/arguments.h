@@ -51,6 +51,8 @@ QString textOf(QJSEngine& engine, const QJSValue& value);
 
 /// Returns `value` if it is finite and above 0; else a `RangeError`.
 double requirePositive(double value, const QString& name);
+/// Returns `value` if it is finite and not below 0; else a `RangeError`.
+double requireNotNegative(double value, const QString& name);
 
 /// The options object of a call. A key that is `undefined` gives nothing, as do all keys of a value that is no object;
 /// a key of the wrong kind, `null` included, is a `TypeError`.

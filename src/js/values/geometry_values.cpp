@@ -38,6 +38,13 @@ QPolygonF Polygon::toPolygonF() const {
     return toPoints(m_vertices);
 }
 
+void GroundControlPoint::setAccuracy(double accuracy) {
+    if (std::isfinite(accuracy) && accuracy >= 0)
+        m_accuracy = accuracy;
+    else
+        engine().throwError(QJSValue::RangeError, "'accuracy' must be 0 or more");
+}
+
 void GroundControlPoint::setPosition(const QJSValue& position) {
     if (const auto* vector = objectOf<Vector3>(position))
         m_position = vector->vector();

@@ -64,9 +64,12 @@ class GroundControlPoint : public ScriptObject {
     Q_OBJECT
     Q_PROPERTY(QJSValue position READ position WRITE setPosition)
     Q_PROPERTY(bool control MEMBER m_control)
+    /// In project units; 0 when the survey does not say. A negative or unknown number is a `RangeError`.
+    Q_PROPERTY(double accuracy READ accuracy WRITE setAccuracy)
 
 public:
-    GroundControlPoint(const Eigen::Vector3d& position, bool control) : m_position(position), m_control(control) {}
+    GroundControlPoint(const Eigen::Vector3d& position, bool control, double accuracy = 0)
+        : m_position(position), m_control(control), m_accuracy(accuracy) {}
 
     /// A copy.
     QJSValue position() const { return create<Vector3>(m_position); }
@@ -75,10 +78,13 @@ public:
 
     const Eigen::Vector3d& coordinates() const { return m_position; }
     bool isControl() const { return m_control; }
+    double accuracy() const { return m_accuracy; }
+    void setAccuracy(double accuracy);
 
 private:
     Eigen::Vector3d m_position;
     bool m_control;
+    double m_accuracy;
 };
 
 /// The points of an array of at least `minimum` `Vector2`; else a `TypeError` about the parameter `name`.

@@ -29,9 +29,15 @@ QJSValue ObjectFactory::createNewPolygon(const QJSValue& vertices) const {
     return guarded([&] { return create<Polygon>(vertices); });
 }
 
-QJSValue ObjectFactory::createGroundControlPoint(const QJSValue& position, bool control) const {
-    const auto* vector = objectOf<Vector3>(position);
-    return vector ? create<GroundControlPoint>(vector->vector(), control) : QJSValue();
+QJSValue ObjectFactory::createGroundControlPoint(const QJSValue& position, bool control,
+                                                 const QJSValue& accuracy) const {
+    return guarded([&] {
+        const auto* vector = objectOf<Vector3>(position);
+        if (!vector)
+            return QJSValue();
+        const double metres = accuracy.isUndefined() ? 0 : requireNotNegative(accuracy.toNumber(), "accuracy");
+        return create<GroundControlPoint>(vector->vector(), control, metres);
+    });
 }
 
 QJSValue ObjectFactory::createCoordinateReferenceSystem(const QJSValue& userInput) const {

@@ -13,7 +13,9 @@ public:
     Q_INVOKABLE QJSValue createNewVector2(double x, double y) const;
     Q_INVOKABLE QJSValue createNewPolygon(const QJSValue& vertices) const;
     /// `undefined` unless `position` is a `Vector3`.
-    Q_INVOKABLE QJSValue createGroundControlPoint(const QJSValue& position, bool control) const;
+    /// `accuracy` is a number of project units, or `undefined` for none.
+    Q_INVOKABLE QJSValue createGroundControlPoint(const QJSValue& position, bool control,
+                                                  const QJSValue& accuracy) const;
 
     /// Text that names no CRS gives an invalid one.
     Q_INVOKABLE QJSValue createCoordinateReferenceSystem(const QJSValue& userInput) const;

@@ -36,12 +36,15 @@ double tieError(const SfM_Data& scene) {
 } // namespace
 
 GcpAdjustmentResult adjustToGcps(Bundle& bundle, const QDir& baseFolder, const Similarity3& placement,
-                                 const Approximator::HaltCheck& haltCheck,
+                                 const Bundle::ById<double>& accuracies, const Approximator::HaltCheck& haltCheck,
                                  std::shared_ptr<Approximator::Stepper> progress) {
     RefinementOptions options{.extrinsicMode = kAdjustPose | kAdjustLinearMotion,
                               .gcpWeight = kGcpSigmaPixels,
                               .useGcps = true,
                               .usePosePriors = !bundle.local};
+    for (const auto& [gcpId, accuracy] : accuracies)
+        if (accuracy > 0)
+            options.controlPointSigmas[Index(gcpId)] = accuracy / std::sqrt(3.0);
     SfM_Data scene = MorvaneIfaceSfmCommon::bundleToSfmData(
         baseFolder, bundle, {.withLandmarks = true, .withControlPoints = true}, &options.lockedCameraIds);
     transformScene(placement, scene, false);

@@ -17,19 +17,26 @@ using multiview::Similarity3;
 
 namespace {
 
-/// The bending of a block explains a few hundredths. Beyond this, names or coordinates were mixed up.
-constexpr double kMaxRelativeMisfit = 0.1;
-/// How many of the GCPs that contradict most a refusal names.
-constexpr std::size_t kNamedContradictions = 3;
+/// How many of the GCPs that contradict most a refusal names, when the adjustment tore the block to meet them.
+constexpr std::size_t kNamedWhenTorn = 3;
 
 bool isAnyObserved(const Bundle& bundle, const GcpRecords& records) {
     return std::ranges::any_of(records, [&](const auto& entry) { return !usableViews(bundle, entry.second).empty(); });
 }
 
-bool contradictEachOther(const GcpRecords& records, const GcpPriors& priors, const Similarity3& placement) {
-    PointPairs pairs;
-    pairs.addGcps(records, priors, false);
-    return pairs.size() >= PointPairs::kFewestForFit && pairs.relativeMisfit(placement) > kMaxRelativeMisfit;
+/// Those of validation points are left out: they take no part.
+Bundle::ById<double> gcpAccuracies(const GcpPriors& priors, const Bundle::ById<double>& accuracies) {
+    Bundle::ById<double> used;
+    for (const auto& [gcpId, accuracy] : accuracies)
+        if (!priors.at(gcpId).control)
+            used[gcpId] = accuracy;
+    return used;
+}
+
+std::vector<GcpDeviation> worstFirst(const GcpVectors& misfits) {
+    std::vector<GcpDeviation> sorted(misfits.begin(), misfits.end());
+    std::ranges::stable_sort(sorted, std::greater{}, [](const GcpDeviation& entry) { return entry.second.norm(); });
+    return sorted;
 }
 
 } // namespace
@@ -171,37 +178,68 @@ bool MorOrientation::adjust(Approximator::Proxy& progress) {
 
 GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck& haltCheck,
                                                   std::shared_ptr<Approximator::Stepper> progress) {
+    holdContradictions({}, 0, false);
     const auto placement = computeTransform(false, true);
     if (!placement || !isAnyObserved(scene(), m_mergedObservations))
         return GcpAdjustmentResult::TooFewGcps;
-    m_contradictions.clear();
-    if (contradictEachOther(m_mergedObservations, groundControlPointPriors(), *placement)) {
-        findContradictions(*placement);
+    const GcpPriors& priors = groundControlPointPriors();
+    const GcpVectors misfits = misfitsOf(m_mergedObservations, priors, *placement);
+    const auto gross = grossContradictions(m_mergedObservations, priors, accuraciesOf(priors, 0));
+    if (gross.grossCount > 0) {
+        holdContradictions(gross.worstFirst, gross.grossCount, false);
         return GcpAdjustmentResult::ContradictoryGcps;
     }
+    m_drawnAccuracy = accuracyFromMisfits(misfits);
+    m_accuracies = accuraciesOf(priors, m_drawnAccuracy);
 
     Bundle adjusted;
     adjusted.copyFrom(scene());
     adjusted.local = m_bundle->local;
-    adjusted.ground_control_points_prior = groundControlPointPriors();
+    adjusted.ground_control_points_prior = priors;
     adjusted.ground_control_points = m_mergedObservations;
     const GcpAdjustmentResult result =
-        adjustToGcps(adjusted, m_imageSet->baseDirectory(), *placement, haltCheck, std::move(progress));
+        adjustToGcps(adjusted, m_imageSet->baseDirectory(), *placement, gcpAccuracies(priors, m_accuracies), haltCheck,
+                     std::move(progress));
     if (result == GcpAdjustmentResult::Adjusted)
         m_bundle->copyFrom(adjusted);
     else if (result == GcpAdjustmentResult::ContradictoryGcps)
-        findContradictions(*placement);
+        holdContradictions(worstFirst(misfits), kNamedWhenTorn, true);
     return result;
 }
 
-void MorOrientation::findContradictions(const Similarity3& placement) {
-    m_contradictions.clear();
-    for (const auto& [gcpId, point] : m_mergedObservations) {
+void MorOrientation::holdContradictions(std::vector<GcpDeviation> worstFirst, std::size_t named, bool blockTorn) {
+    m_contradictions = std::move(worstFirst);
+    m_blockTorn = blockTorn;
+    m_namedContradictions = std::min(named, m_contradictions.size());
+}
+
+std::vector<GcpDeviation> MorOrientation::residuals() const {
+    return residualsOf(groundControlPointPriors(), groundControlPoints());
+}
+
+QStringList MorOrientation::adjustmentWarnings(double unitFactor, const QString& unitSymbol) const {
+    if (m_lastResult != GcpAdjustmentResult::Adjusted)
+        return {};
+    const auto length = [&](double value) { return plainNumber(value / unitFactor, 2) + ' ' + unitSymbol; };
+    QStringList gcps, validation;
+    for (const auto& [gcpId, residual] : residuals()) {
         const BundleGroundControlPointPrior& prior = groundControlPointPriors().at(gcpId);
-        if (isLocated(point) && !prior.control)
-            m_contradictions.emplace_back(gcpId, prior.position - placement(point.position));
+        const auto accuracy = m_accuracies.find(gcpId);
+        if (accuracy == m_accuracies.end() || !(residual.norm() > accuracy->second))
+            continue;
+        (prior.control ? validation : gcps)
+            << tr("gcp_residual_accuracy").arg(prior.name, length(residual.norm()), length(accuracy->second));
     }
-    std::ranges::stable_sort(m_contradictions, std::greater{}, [](const auto& entry) { return entry.second.norm(); });
+    QStringList warnings;
+    if (!gcps.isEmpty())
+        warnings << tr("gcps_beyond_accuracy").arg(gcps.join(", "));
+    if (!validation.isEmpty())
+        warnings << tr("validation_beyond_accuracy").arg(validation.join(", "));
+    for (const FocalLengthChange& change : focalLengthChanges(*m_bundle))
+        warnings << tr("focal_length_moved")
+                        .arg(plainNumber(change.tagged, 0), plainNumber(change.adjusted, 0),
+                             plainNumber(100 * (change.adjusted / change.tagged - 1), 1));
+    return warnings;
 }
 
 QString MorOrientation::adjustmentError(double unitFactor, const QString& unitSymbol) const {
@@ -210,13 +248,14 @@ QString MorOrientation::adjustmentError(double unitFactor, const QString& unitSy
         return tr("too_few_gcps");
     case GcpAdjustmentResult::ContradictoryGcps: {
         QStringList named;
-        for (const auto& [gcpId, residual] : m_contradictions | std::views::take(kNamedContradictions))
+        for (const auto& [gcpId, residual] : m_contradictions | std::views::take(m_namedContradictions))
             named << tr("contradicting_gcp")
                          .arg(groundControlPointPriors().at(gcpId).name,
                               plainNumber(residual.norm() / unitFactor, 2) + ' ' + unitSymbol);
         if (named.isEmpty())
             return tr("contradictory_gcps");
-        return tr("contradictory_gcps") + "\n" + tr("most_contradicting_gcps").arg(named.join(", "));
+        return tr("contradictory_gcps") + "\n" +
+               tr(m_blockTorn ? "most_contradicting_gcps" : "gross_gcps").arg(named.join(", "));
     }
     case GcpAdjustmentResult::NoSolution:
         return tr("gcp_adjustment_failed");
@@ -267,7 +306,8 @@ bool sameTarget(const AbstractGCPParameters* a, const AbstractGCPParameters* b) 
 bool samePriors(const GcpPriors& a, const GcpPriors& b) {
     return std::ranges::equal(a, b, [](const auto& x, const auto& y) {
         return x.first == y.first && x.second.position == y.second.position && x.second.name == y.second.name &&
-               x.second.control == y.second.control && sameTarget(x.second.parameters.get(), y.second.parameters.get());
+               x.second.control == y.second.control && x.second.accuracy == y.second.accuracy &&
+               sameTarget(x.second.parameters.get(), y.second.parameters.get());
     });
 }
 

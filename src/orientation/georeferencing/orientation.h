@@ -14,6 +14,7 @@
 #pragma once
 
 #include "orientation/exports/gcp_observation_file.h"
+#include "orientation/georeferencing/gcp_accuracy.h"
 #include "orientation/georeferencing/gcp_adjustment.h"
 #include "orientation/georeferencing/gcp_replacement.h"
 #include "orientation/targets/target_detector.h"
@@ -89,8 +90,9 @@ public:
 
     void setObservationEnabled(std::uint64_t gcpId, std::uint64_t viewId, bool enabled);
     void setObservationPosition(std::uint64_t gcpId, std::uint64_t viewId, const QPointF& pixel);
-    /// Searches for circles and squares around their observations and predictions, and enables just those that are
-    /// found and agree with each other. Does nothing while the scene cannot be placed. Throws `StopError`.
+    /// Searches for circles and squares around their observations and predictions: a target found moves its mark onto
+    /// it and enables a prediction, a prediction without one is disabled, and marks placed by the user stay enabled
+    /// unless they disagree with the others. Does nothing while the scene cannot be placed. Throws `StopError`.
     void detectSemiAutomaticTargets(Approximator::Proxy& progress);
     void updateManualTargets();
     bool hasTargetKind(GcpDetectionKind kind) const;
@@ -109,8 +111,10 @@ public:
     /// What must be added to positions from the telemetry to agree with the GCPs.
     std::optional<Eigen::Vector3d> telemetryToGcpOffset() const;
 
-    /// Georeferences the working copy, always starting from the image set's scene. False, with nothing changed, when
-    /// the GCPs are too few, on one line or contradictory, or when the solver fails.
+    /// Georeferences the working copy, always starting from the image set's scene. Each GCP moves under a prior at its
+    /// surveyed position, as far as its accuracy allows: its own, or else one drawn from the misfit of the closed-form
+    /// fit. False, with nothing changed, when the GCPs are too few or on one line, when some contradict the others
+    /// grossly, or when the solver fails.
     /// `haltCheck` blocks while its job is paused and throws `StopError` once it is stopped; a default one never halts.
     [[nodiscard]] bool adjust(const Approximator::HaltCheck& haltCheck = {});
     /// The same, reporting to `progress` as the solver comes towards its end, and halting with its job.
@@ -120,8 +124,20 @@ public:
     QString adjustmentError(double unitFactor = 1, const QString& unitSymbol = "m") const;
 
     /// After `adjust` refused contradictory GCPs: the GCPs that the fit uses, those that contradict most first, with
-    /// their surveyed position minus the position that the provisional fit gives them, in project units.
-    const std::vector<std::pair<std::uint64_t, Eigen::Vector3d>>& contradictions() const { return m_contradictions; }
+    /// their surveyed position minus the position that a fit gives them, in project units. The refusal names the first
+    /// `namedContradictions`.
+    const std::vector<GcpDeviation>& contradictions() const { return m_contradictions; }
+    std::size_t namedContradictions() const { return m_namedContradictions; }
+
+    /// Since the last `adjust` that got as far as the solver: the accuracy of every GCP and validation point, in
+    /// project units, and the one drawn from the misfit for those whose list gives none.
+    const Bundle::ById<double>& accuracies() const { return m_accuracies; }
+    double drawnAccuracy() const { return m_drawnAccuracy; }
+    /// After a successful `adjust`: each located GCP and validation point, worst first, with its residual.
+    std::vector<GcpDeviation> residuals() const;
+    /// After a successful `adjust`, for the user: the points whose residual is longer than their accuracy, worst first,
+    /// and the cameras whose focal length moved more than 5 % from the photographs' tags. Empty when all is well.
+    QStringList adjustmentWarnings(double unitFactor = 1, const QString& unitSymbol = "m") const;
 
     /// Copies the working copy into the image set. This ends the job.
     void apply();
@@ -143,7 +159,7 @@ private:
                               const Approximator::Proxy& progress);
     GcpAdjustmentResult tryAdjustment(const Approximator::HaltCheck& haltCheck,
                                       std::shared_ptr<Approximator::Stepper> progress);
-    void findContradictions(const multiview::Similarity3& placement);
+    void holdContradictions(std::vector<GcpDeviation> worstFirst, std::size_t named, bool blockTorn);
 
     MorvaneImageSet::Ptr m_imageSet;
     Bundle::Ptr m_bundle;
@@ -154,6 +170,10 @@ private:
     GcpRecords m_mergedObservations;
     std::map<GcpDetectorType, std::unique_ptr<TargetDetectors::AutomaticTargetDetector>> m_automaticDetectors;
     GcpAdjustmentResult m_lastResult = GcpAdjustmentResult::Adjusted;
-    std::vector<std::pair<std::uint64_t, Eigen::Vector3d>> m_contradictions;
+    std::vector<GcpDeviation> m_contradictions;
+    std::size_t m_namedContradictions = 0;
+    bool m_blockTorn = false; ///< Whether the contradiction showed only in the adjustment.
+    Bundle::ById<double> m_accuracies;
+    double m_drawnAccuracy = 0;
     std::vector<SkippedObservationLine> m_skippedLines;
 };

@@ -73,6 +73,8 @@ void MorOrientation::detectSemiAutomaticTargets(Approximator::Proxy& progress) {
 }
 
 // Runs for several views at once, so it changes the observations of its own view and never the maps that hold them.
+// A target that is found moves its mark onto it, and enables a prediction; the user's own marks stay as they are where
+// none is found, whatever the kind of target, and only predictions are switched off.
 void MorOrientation::refineTargetsInImage(const cv::Mat& image, std::uint64_t viewId, const Similarity3& projectToScene,
                                           const Approximator::Proxy& progress) {
     const OrientedView view(scene(), viewId);
@@ -88,9 +90,12 @@ void MorOrientation::refineTargetsInImage(const cv::Mat& image, std::uint64_t vi
                                                                expectedPosition(gcpId, projectToScene),
                                                                detector->targetSize(*parameters))};
         const auto hits = detector->detectInRegion(image, {{gcpId, request}});
-        if (const auto hit = hits.find(gcpId); hit != hits.end())
-            seen = {.position = {hit->second.pixel.x(), hit->second.pixel.y()}, .enabled = hit->second.found};
-        else
-            seen = {.position = seen.position, .enabled = false, .automatic = true};
+        const auto hit = hits.find(gcpId);
+        if (hit != hits.end() && hit->second.found) {
+            seen.position = {hit->second.pixel.x(), hit->second.pixel.y()};
+            seen.enabled = seen.enabled || seen.automatic;
+        } else if (seen.automatic) {
+            seen.enabled = false;
+        }
     }
 }

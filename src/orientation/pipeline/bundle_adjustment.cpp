@@ -8,10 +8,12 @@
 #include "orientation/pipeline/landmark_colours.h"
 #include "orientation/pipeline/sfm_stage.h"
 #include "orientation/pipeline/telemetry_orientation.h"
+#include "project/images/working_folders.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "sfm/bundle/scene_conversion.h"
 
 #include <QDebug>
+#include <QLocale>
 
 #include <stdexcept>
 
@@ -27,6 +29,10 @@ enum Key { kViewCount = 1, kPairCount, kMegapixels };
 
 [[noreturn]] void fail(const QString& message) {
     throw std::runtime_error(message.toStdString());
+}
+
+QString reportName(const MorvaneImageSet& images) {
+    return QFileInfo(orientationReport(images)).fileName();
 }
 
 double valueOr(const Approximator::Keys& keys, Key key, double fallback) {
@@ -179,25 +185,33 @@ void BundleAdjustment::run(const MorBundleAdjustmentOptions& options, Approximat
         throw;
     }
     keepOnlyTheReport();
-    progress.setStatus(tr("bundle_adjustment_finished_successfully"));
+    reportUnoriented(progress);
+}
+
+void BundleAdjustment::reportUnoriented(Approximator::Proxy& progress) const {
+    const QStringList unoriented = unorientedPhotographs(*m_images);
+    if (unoriented.isEmpty()) {
+        progress.setStatus(tr("bundle_adjustment_finished_successfully"));
+        return;
+    }
+    const auto enabled = enabledViewIds(*m_images).size();
+    const QString note = tr("photographs_not_oriented")
+                             .arg(QLocale().toString(qulonglong(enabled - unoriented.size())),
+                                  QLocale().toString(qulonglong(enabled)), unoriented.join(", "));
+    logOut() << note.toStdString() << '\n';
+    progress.setStatus(note);
 }
 
 void BundleAdjustment::keepOnlyTheReport() const {
-    const QDir folder = orientationFolder(*m_images);
-    const QString report = QFileInfo(orientationReport(*m_images)).fileName();
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (entry.fileName() == report)
-            continue;
-        if (entry.isDir())
-            QDir(entry.absoluteFilePath()).removeRecursively();
-        else
-            QFile::remove(entry.absoluteFilePath());
-    }
+    if (!emptyWorkingFolder(orientationFolder(*m_images).path(), {reportName(*m_images)}))
+        logWarning() << "Could not empty" << orientationFolder(*m_images).path();
 }
 
 void BundleAdjustment::prepareWorkingFolder() const {
-    if (!orientationFolder(*m_images).removeRecursively() || !QDir().mkpath(featuresFolder(*m_images).path()))
-        fail(tr("failed_cleaning_working_folder"));
+    // Before the folders carried marks, a finished run left its report alone in the folder.
+    const WorkingFolder folder = takeWorkingFolder(*m_images, "bundle", {reportName(*m_images)});
+    if (!folder.dir().mkdir("features"))
+        fail(writeFailureText(featuresFolder(*m_images).path(), errno));
 }
 
 void BundleAdjustment::runBundleAdjustment(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
@@ -212,6 +226,14 @@ void BundleAdjustment::runBundleAdjustment(const MorBundleAdjustmentOptions& opt
     stages.georeference(working);
     progress.checkHalt();
     m_images->assignBundle(working, true);
+}
+
+QStringList unorientedPhotographs(const MorvaneImageSet& images) {
+    QStringList names;
+    for (const std::uint64_t id : enabledViewIds(images))
+        if (!images.bundle()->isViewOriented(id))
+            names << QFileInfo(images.imagePath(id)).fileName();
+    return names;
 }
 
 bool wantsTelemetryOrientation(const MorvaneImageSet& images,

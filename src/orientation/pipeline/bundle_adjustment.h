@@ -16,17 +16,22 @@ public:
     /// Orients the enabled photographs afresh, on a worker thread if wished; nothing else may change the image set
     /// meanwhile. Only at the very end do its scene and its backup receive the result, so a failure
     /// (`std::runtime_error`) or a stop (`StopError`) leaves both as they were. Options outside their limits are
-    /// refused (`FieldRangeError`) before anything is touched.
+    /// refused (`FieldRangeError`) before anything is touched. The last status names the enabled photographs that could
+    /// not be oriented, if any, and so does the log.
     void run(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress);
 
 private:
     void prepareWorkingFolder() const;
     /// The working folder keeps the report of the run, failed or not, and nothing else.
     void keepOnlyTheReport() const;
+    void reportUnoriented(Approximator::Proxy& progress) const;
     void runBundleAdjustment(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress);
 
     MorvaneImageSet::Ptr m_images;
 };
+
+/// The file names of the enabled photographs that have no orientation, in the order of their views.
+QStringList unorientedPhotographs(const MorvaneImageSet& images);
 
 /// Whether a run with this choice ends with an adjustment to the telemetry of the enabled photographs.
 bool wantsTelemetryOrientation(const MorvaneImageSet& images,

@@ -28,7 +28,7 @@ public:
     struct Options {
         using Ptr = std::shared_ptr<Options>;
 
-        float cellSize = 1;
+        double cellSize = 1;
         int fillMode = INNER; ///< A `FillHoleMode`.
         int smoothing = 1;    ///< Half the width of the median filter, in cells; 0 for none.
         HeightRule heightRule = MEAN;

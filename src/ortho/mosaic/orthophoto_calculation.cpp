@@ -174,8 +174,8 @@ double suggestPixelSize(const MorvaneImageSet& images, const MorDofCalculationOp
     const double sampleDistance = meanGroundSampleDistance(images);
     if (!std::isfinite(sampleDistance))
         return sampleDistance;
-    const float cellSize = options.dsm->cellSize();
-    return cellSize / float(std::max(1.0, std::floor(cellSize / sampleDistance + 0.5)));
+    const double cellSize = options.dsm->cellSize();
+    return cellSize / std::max(1.0, std::floor(cellSize / sampleDistance + 0.5));
 }
 
 } // namespace MorDofCalculation

@@ -1,12 +1,12 @@
 #include "ortho/mosaic/tile_mosaic.h"
 
-#include "core/files/folders.h"
 #include "core/log.h"
 #include "core/platform/system.h"
 #include "core/progress/approximator.h"
 #include "ortho/mosaic/layer_blending.h"
 #include "ortho/mosaic/rectification.h"
 #include "project/images/image_set.h"
+#include "project/images/working_folders.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -56,10 +56,7 @@ auto around(const Selection& selection, int row, int column) {
 }
 
 QDir createWorkingDirectory(const MorvaneImageSet& images) {
-    const QDir folder(tempDirectory(images.baseDirectory()).absoluteFilePath("dof"));
-    if (!folder.mkpath("."))
-        throw std::runtime_error("Can not create workig directory");
-    return folder;
+    return takeWorkingFolder(images, "dof").dir();
 }
 
 /// The layers of one tile, in a working folder that goes with them.
@@ -69,7 +66,7 @@ public:
         : m_data(data), m_selection(selection), m_folder(createWorkingDirectory(*data.imageSet)) {}
     LayerStack(const LayerStack&) = delete;
     ~LayerStack() {
-        if (!m_folder.removeRecursively())
+        if (!removeWorkingFolder(m_folder.path()))
             logWarning() << "Can not remove temp dir" << m_folder.path();
     }
 

@@ -51,6 +51,18 @@ void requireTileSize(QSize image, double side) {
         throw std::invalid_argument("Invalid tile size");
 }
 
+/// Whether any pixel holds data: the renderer clears to transparent black, and draws only what the source covers.
+bool hasOpaquePixel(const QImage& image) {
+    const QImage rgba = image.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < rgba.height(); ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgba.constScanLine(row));
+        for (int column = 0; column < rgba.width(); ++column)
+            if (qAlpha(line[column]) != 0)
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TrueOrthophotoCalculation::TrueOrthophotoCalculation(const MorvaneCloud& input) : m_input(input) {}
@@ -122,15 +134,20 @@ MorvaneDOF::Subimages TrueOrthophotoCalculation::paintTiles(QSize size, Approxim
     const std::vector<QRect> rectangles = MorvaneDOF::tileGrid(size, tileSide);
     const auto parts = progress.toMain(rectangles.size());
     MorvaneDOF::Subimages tiles;
+    bool seesData = false;
     for (const QRect& tile : rectangles) {
         progress.checkHalt();
         const QRect painted = tile.adjusted(-margin(), -margin(), margin(), margin()) & QRect({}, size);
         const QImage pixels = paint(renderer, painted, parts->part(tiles.size()));
-        auto image = std::make_unique<CompressedRgbaImageContainer>(
-            painted == tile ? pixels : pixels.copy(tile.translated(-painted.topLeft())));
+        const QImage kept = painted == tile ? pixels : pixels.copy(tile.translated(-painted.topLeft()));
+        seesData = seesData || hasOpaquePixel(kept);
+        auto image = std::make_unique<CompressedRgbaImageContainer>(kept);
         if (image->isNull())
             throw std::bad_alloc();
         tiles.emplace_back(std::move(image), tile.topLeft());
     }
+    // An orthophoto of empty space would pass for a result; the frame missed the source.
+    if (!seesData)
+        throw tr_exception("TrueOrthophotoCalculation", "error_no_data_in_frame");
     return tiles;
 }

@@ -45,7 +45,8 @@ public:
 
     /// The result has no name and belongs to the calling thread; null for an input without points. Whatever the frame,
     /// it is georeferenced north up. `progress` may be null. Throws `std::invalid_argument` for an unusable pixel size,
-    /// tile size or frame, `tr_exception` when OpenGL or the memory fails, and `StopError`.
+    /// tile size or frame, `tr_exception` when OpenGL or the memory fails or when no pixel shows the input (a frame
+    /// beside it), and `StopError`.
     MorvaneDOF::Ptr run(Approximator::Proxy* progress = nullptr);
 
     /// Throws `std::invalid_argument` for an unusable pixel size or an absurd result.

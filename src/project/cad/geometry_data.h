@@ -94,6 +94,8 @@ public:
     QString nextPointName() const;
     /// Holds for the next addition of points only. Emits nothing.
     void setNextPointName(const QString& name) { m_nextPointName = name; }
+    /// Whether the next name was set rather than counted on from the last point.
+    bool hasChosenNextPointName() const { return !m_nextPointName.isEmpty(); }
 
     // Elements
 

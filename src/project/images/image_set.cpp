@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/progress/approximator.h"
 #include "image/metadata/metadata_reader.h"
+#include "multiview/image/image_io.h"
 #include "project/thread_affinity.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,12 @@ std::map<QString, ImageMetadata::Tags> readTags(QStringList files, const QDir& b
         stepper->advance();
     }
     return tagsByPath;
+}
+
+/// Whether the clean absolute `path` lies below `folder`.
+bool isInside(const QDir& folder, const QString& path) {
+    const QString relative = folder.relativeFilePath(path);
+    return !QDir::isAbsolutePath(relative) && relative != ".." && !relative.startsWith("../");
 }
 
 } // namespace
@@ -121,8 +128,9 @@ void MorvaneImageSet::loadImages(const QDir& folder, Approximator::Proxy& progre
 void MorvaneImageSet::loadMissingMetadata(Approximator::Proxy& progress) {
     const auto stepper = progress.toStepper(m_metadata.size());
     std::map<std::uint64_t, std::optional<ImageMetadata::Tags>> tagsByView;
+    const auto outside = imagesOutsideFolder();
     for (const auto& [viewId, entry] : m_metadata) {
-        if (!entry->tags()) {
+        if (!entry->tags() && !outside.contains(viewId)) {
             stepper->checkHalt();
             tagsByView[viewId] = tagsIfReadable(imagePath(viewId));
         }
@@ -169,6 +177,38 @@ QStringList MorvaneImageSet::imagePaths() const {
     for (const auto& [viewId, view] : m_bundle->views)
         paths << view.image_path;
     return paths;
+}
+
+std::map<std::uint64_t, QString> MorvaneImageSet::imagesOutsideFolder() const {
+    std::map<std::uint64_t, QString> outside;
+    for (const auto& [viewId, view] : m_bundle->views)
+        if (QDir::isAbsolutePath(view.image_path) || !isInside(baseDirectory(), imagePath(viewId)))
+            outside.emplace(viewId, imagePath(viewId));
+    return outside;
+}
+
+QString MorvaneImageSet::outsideFolderNote() const {
+    constexpr std::size_t kNamed = 10;
+    const auto outside = imagesOutsideFolder();
+    if (outside.empty())
+        return {};
+    QStringList named;
+    for (const auto& [viewId, path] : outside)
+        if (named.size() < qsizetype(kNamed))
+            named << QDir::toNativeSeparators(path);
+    if (outside.size() > kNamed)
+        named << QStringLiteral("…");
+    return QCoreApplication::translate("MorvaneImageSet", "photographs_outside_folder")
+        .arg(QLocale().toString(qulonglong(outside.size())), QDir::toNativeSeparators(baseDirectory().path()),
+             named.join("\n"));
+}
+
+bool MorvaneImageSet::holdsItsPhotographs() const {
+    return std::ranges::any_of(m_bundle->views, [this](const auto& entry) {
+        const QString path = imagePath(entry.first);
+        return isInside(baseDirectory(), path) &&
+               multiview::imageFormatOf(path) != multiview::ImageFormat::Unsupported && QFileInfo(path).isFile();
+    });
 }
 
 QSize MorvaneImageSet::averageImageSize() const {

@@ -54,7 +54,8 @@ public:
     /// What the last load has to tell once, in the user's language, such as photographs resized after they were
     /// taken whose tags kept the camera's size; each is also written to the log.
     const QStringList& loadNotes() const { return m_loadNotes; }
-    /// Reads the tags of the images that have none. Emits nothing; a stop changes nothing.
+    /// Reads the tags of the images that have none, but of those outside the base folder (`imagesOutsideFolder`), which
+    /// opening a project does not read. Emits nothing; a stop changes nothing.
     void loadMissingMetadata(Approximator::Proxy& progress);
 
     ImageMetadata::Ptr metadata(std::uint64_t viewId) const { return m_metadata.at(viewId); }
@@ -72,6 +73,14 @@ public:
     QString imageName(std::uint64_t viewId) const;
     /// As stored, in the order of the view ids.
     QStringList imagePaths() const;
+    /// The absolute paths, by view id, of the images whose stored names are absolute or climb out of the base folder:
+    /// where the project reaches beyond its photographs' folder. Reads nothing.
+    std::map<std::uint64_t, QString> imagesOutsideFolder() const;
+    /// What opening a project tells of those, in the user's language, naming the first of them; empty without any.
+    QString outsideFolderNote() const;
+    /// Whether a photograph of the set lies in the base folder as a file: what the folder must hold before the
+    /// processing steps make their working folders in it.
+    bool holdsItsPhotographs() const;
     /// Invalid when no view has a camera.
     QSize averageImageSize() const;
 

@@ -29,8 +29,9 @@ public:
 
     const Eigen::MatrixXd& grid() const { return m_grid; }
     Eigen::MatrixXd& grid() { return m_grid; }
-    float cellSize() const { return m_cellSize; }
-    void setCellSize(float cellSize) { m_cellSize = cellSize; }
+    /// In metres.
+    double cellSize() const { return m_cellSize; }
+    void setCellSize(double cellSize) { m_cellSize = cellSize; }
 
     /// The nearest node to a world coordinate. Before the first node the result is huge, and so fails any bounds test.
     std::size_t columnOf(double x) const { return nodeAt(x - origin().x()); }
@@ -58,7 +59,7 @@ private:
     double* nodeOf(const PointXYZRGBL& vertex);
 
     Eigen::MatrixXd m_grid;
-    float m_cellSize = 1;
+    double m_cellSize = 1;
 };
 
 /// A copy that shares nothing with `source`.

@@ -42,9 +42,9 @@ public:
         std::shared_ptr<MorvaneImageSet> imageSet;
         Eigen::Vector3d origin = Eigen::Vector3d::Zero(); ///< Of node (0, 0); its z is added to every height.
         Eigen::MatrixXd dsm;                              ///< The nodes' heights; minus infinity where there is none.
-        float cellSize = 0;
-        int cellResolution = 0; ///< Pixels along the side of a cell.
-        QPoint minCorner;       ///< The smallest and the largest column and row of the cells that have content.
+        double cellSize = 0;                              ///< In metres.
+        int cellResolution = 0;                           ///< Pixels along the side of a cell.
+        QPoint minCorner; ///< The smallest and the largest column and row of the cells that have content.
         QPoint maxCorner;
         PerImage<double> gains; ///< Of the exposure.
 

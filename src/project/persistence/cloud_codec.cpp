@@ -139,7 +139,7 @@ void checkIndices(const MorvaneMesh& mesh) {
             throw Exception("A texture refers to a triangle that does not exist");
 }
 
-void checkGrid(const MorvaneMesh& mesh, float cellSize, QSize size) {
+void checkGrid(const MorvaneMesh& mesh, double cellSize, QSize size) {
     if (!std::isfinite(cellSize) || cellSize <= 0)
         throw Exception("Invalid cell size of a grid");
     const std::size_t mostNodes = kGridNodesAlwaysAllowed + kMostGridNodesPerVertex * mesh.pointCount();
@@ -222,7 +222,7 @@ void Codec<MorvaneMesh>::decode(Decoder& decoder, MorvaneMesh& mesh) {
 void Codec<MorvaneMeshCloud>::encode(Encoder& encoder, const MorvaneMeshCloud& mesh) {
     const QSize size(static_cast<int>(mesh.grid().cols()), static_cast<int>(mesh.grid().rows()));
     checkGrid(mesh, mesh.cellSize(), size);
-    avro::encode(encoder, static_cast<const MorvaneMesh&>(mesh), mesh.cellSize(), size);
+    avro::encode(encoder, static_cast<const MorvaneMesh&>(mesh), float(mesh.cellSize()), size);
 }
 
 void Codec<MorvaneMeshCloud>::decode(Decoder& decoder, MorvaneMeshCloud& mesh) {
@@ -230,7 +230,7 @@ void Codec<MorvaneMeshCloud>::decode(Decoder& decoder, MorvaneMeshCloud& mesh) {
     QSize size;
     avro::decode(decoder, static_cast<MorvaneMesh&>(mesh), cellSize, size);
     checkGrid(mesh, cellSize, size);
-    mesh.setCellSize(cellSize);
+    mesh.setCellSize(MorvaneAvro::lengthOfStoredFloat(cellSize));
     mesh.fillGridFromVertices(size.height(), size.width());
 }
 

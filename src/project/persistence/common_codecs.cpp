@@ -3,6 +3,9 @@
 #include "core/tr_exception.h"
 #include "image/raster/image_container.h"
 
+#include <array>
+#include <charconv>
+
 namespace MorvaneAvro {
 
 namespace {
@@ -57,6 +60,14 @@ std::unique_ptr<AbstractImageContainer> decodeImage(avro::Decoder& decoder) {
     if (const QByteArray bytes = decodePlane(decoder, image->alpha()); !bytes.isEmpty())
         image->loadAlphaBytes(bytes);
     return image;
+}
+
+double lengthOfStoredFloat(float stored) {
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), stored);
+    double length = stored;
+    std::from_chars(text.data(), written.ptr, length);
+    return length;
 }
 
 } // namespace MorvaneAvro

@@ -83,11 +83,13 @@ struct Codec<BundleGroundControlPointPrior> {
         const auto* circle = dynamic_cast<const CircleGCPParameters*>(prior.parameters.get());
         avro::encode(encoder, prior.position, prior.name, circle ? circle->diameter : 0.0, prior.control);
         encodeTarget(encoder, prior.parameters.get());
+        avro::encode(encoder, prior.accuracy);
     }
     static void decode(Decoder& decoder, BundleGroundControlPointPrior& prior) {
         double diameter = 0;
         avro::decode(decoder, prior.position, prior.name, diameter, prior.control);
         prior.parameters = decodeTarget(decoder);
+        avro::decode(decoder, prior.accuracy);
     }
 };
 

@@ -110,7 +110,8 @@ void MorvaneProject::saveAs(const QString& path, Approximator::Proxy* progress) 
     if (path.isNull())
         throw std::logic_error("Filename not set!");
     requireProjectSuffix(path);
-    FileReplacement replacement(path);
+    // A project opened through a link is saved where the link points.
+    FileReplacement replacement(path, FileReplacement::Link::Follow);
     writeProject(*this, replacement.temporaryPath(), progress);
     if (!replacement.commit())
         throw tr_exception("MorvaneProject", "save_error_write");

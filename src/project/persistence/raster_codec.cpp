@@ -19,9 +19,13 @@ using SphericalImage = MorvaneExternalView::EmbeddedSphericalImage;
 /// Leaves room to add offsets and sizes within an int.
 constexpr int kLargestTileOffset = 1 << 29;
 
-auto fieldsAfterImageSet(auto& data) {
-    return std::tie(data.origin, data.dsm, data.cellSize, data.cellResolution, data.minCorner, data.maxCorner,
-                    data.gains);
+/// The cell size lies between these two, in single precision.
+auto fieldsBeforeCellSize(auto& data) {
+    return std::tie(data.origin, data.dsm);
+}
+
+auto fieldsAfterCellSize(auto& data) {
+    return std::tie(data.cellResolution, data.minCorner, data.maxCorner, data.gains);
 }
 
 } // namespace
@@ -35,11 +39,15 @@ template <>
 struct Codec<MorvaneDOF::Data> {
     static void encode(Encoder& encoder, const MorvaneDOF::Data& data) {
         encodeOrEmpty(encoder, data.imageSet.get());
-        encodeFields(encoder, fieldsAfterImageSet(data));
+        encodeFields(encoder, fieldsBeforeCellSize(data));
+        avro::encode(encoder, float(data.cellSize));
+        encodeFields(encoder, fieldsAfterCellSize(data));
     }
     static void decode(Decoder& decoder, MorvaneDOF::Data& data) {
         avro::decode(decoder, data.imageSet);
-        decodeFields(decoder, fieldsAfterImageSet(data));
+        decodeFields(decoder, fieldsBeforeCellSize(data));
+        data.cellSize = lengthOfStoredFloat(decoded<float>(decoder));
+        decodeFields(decoder, fieldsAfterCellSize(data));
     }
 };
 

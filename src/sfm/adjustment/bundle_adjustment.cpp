@@ -10,6 +10,7 @@
 #include <ceres/cost_function.h>
 #include <ceres/loss_function.h>
 #include <ceres/manifold.h>
+#include <ceres/normal_prior.h>
 #include <ceres/problem.h>
 #include <ceres/solver.h>
 #include <omp.h>
@@ -351,8 +352,19 @@ private:
             for (const auto& [viewId, observation] : control.observations)
                 if (addReprojection(point, viewId, observation.x, 1, m_options.gcpWeight, nullptr) == Term::Added)
                     logOut() << "Using GCP " << id << " on image " << viewId << '\n';
-            finishPoint(point, false);
+            const auto sigma = m_options.controlPointSigmas.find(id);
+            const bool isFree = sigma != m_options.controlPointSigmas.end() && m_problem.HasParameterBlock(point);
+            if (isFree)
+                addPositionPrior(point, sigma->second);
+            finishPoint(point, isFree);
         }
+    }
+
+    /// At the point's present position, which is where it was surveyed.
+    void addPositionPrior(double* point, double sigma) {
+        const ceres::Vector surveyed = Eigen::Map<const Vec3>(point);
+        const ceres::Matrix weight = Mat3::Identity() / sigma;
+        m_problem.AddResidualBlock(new ceres::NormalPrior(weight, surveyed), nullptr, point);
     }
 
     /// Landmarks and control points share one array, keyed by the order in which they are added.

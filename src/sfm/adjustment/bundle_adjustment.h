@@ -6,6 +6,7 @@
 #include "sfm/scene/sfm_data.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -27,6 +28,9 @@ struct RefinementOptions {
     bool refineStructure = true;
     double gcpWeight = 0; ///< The standard deviation of a GCP's observations in pixels; 0 leaves them unweighted.
     bool useGcps = false;
+    /// By control point id, the standard deviation of each coordinate of its position, in the scene's units. These
+    /// points move under a prior at their positions; the others are held where they are.
+    std::map<Index, double> controlPointSigmas;
     bool usePosePriors = false;      ///< The centre priors. Motion priors apply in any case.
     std::set<Index> lockedCameraIds; ///< These stay as they are, whatever `intrinsicMode` says.
 };

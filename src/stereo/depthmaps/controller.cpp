@@ -8,6 +8,7 @@
 #include <tbb/flow_graph.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <list>
 #include <utility>
@@ -99,9 +100,11 @@ public:
     void store(const Job& job) {
         if (job) {
             mergeBounds(*job->ref, job->view);
+            errno = 0;
             if (!m_workspace.save(job->view, true, true, m_geometric, *job->ref))
                 throw FileError(FileReason::kWrite, "Failed writing the maps of view " + std::to_string(job->view) +
-                                                        " to " + m_workspace.workingFolder);
+                                                        " to " + m_workspace.workingFolder)
+                    .atFile(QString::fromStdString(m_workspace.workingFolder), errno);
         }
         const ProgressIncrementor step(m_progress, stepsPerView() - (job ? job->stepsCounted : 0));
     }

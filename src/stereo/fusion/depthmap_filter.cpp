@@ -6,6 +6,7 @@
 #include "stereo/workspace/map_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace stereo {
@@ -197,8 +198,10 @@ void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
     };
     const auto write = [&](const ViewMask& view) {
         const std::string path = m_workspace->maskPath(view.id, geometric);
+        errno = 0;
         if (!view.mask.empty() && !writeMap(path, view.mask))
-            throw FileError(FileReason::kWrite, "Failed writing file: " + path);
+            throw FileError(FileReason::kWrite, "Failed writing file: " + path)
+                .atFile(QString::fromStdString(path), errno);
     };
     constexpr auto kSerial = tbb::filter_mode::serial_in_order;
     GuardedPipeline pipeline;

@@ -2,6 +2,7 @@
 
 #include "crs/cs_handler.h"
 #include "geometry/primitives/box.h"
+#include "view/camera/scene_framing.h"
 #include "view/render/boxes/clip_box_editor.h"
 #include "view/render/boxes/orthoplane_box.h"
 #include "view/render/boxes/orthoplane_box_render.h"
@@ -340,9 +341,9 @@ void QvRenderArea::toggleTransformBox(AbstractRenderedObject* renderer) {
 // The camera
 
 Eigen::AlignedBox3d QvRenderArea::sceneBox(bool includeHidden) const {
-    Eigen::AlignedBox3d box = m_registry->sceneBox(includeHidden);
-    for (const RenderAreaExtension* extension : extensions())
-        box.extend(extension->sceneBox());
+    Eigen::AlignedBox3d box;
+    for (const Eigen::AlignedBox3d& part : sceneBoxes(includeHidden))
+        box.extend(part);
     return box;
 }
 
@@ -354,9 +355,17 @@ void QvRenderArea::fitToBox(const Eigen::AlignedBox3d& box) {
     m_navigation->flyToBox(box);
 }
 
+std::vector<Eigen::AlignedBox3d> QvRenderArea::sceneBoxes(bool includeHidden) const {
+    std::vector<Eigen::AlignedBox3d> boxes = m_registry->sceneBoxes(includeHidden);
+    for (const RenderAreaExtension* extension : extensions())
+        boxes.push_back(extension->sceneBox());
+    return boxes;
+}
+
 void QvRenderArea::resetView() {
-    const Eigen::AlignedBox3d shown = sceneBox(false);
-    fitToBox(shown.isEmpty() ? sceneBox(true) : shown);
+    // Of objects far apart, the view frames the part that holds the most, which it can show.
+    const Eigen::AlignedBox3d shown = framedPart(sceneBoxes(false));
+    fitToBox(shown.isEmpty() ? framedPart(sceneBoxes(true)) : shown);
 }
 
 void QvRenderArea::zoomTo(const AbstractRenderedObject& renderer) {
@@ -527,7 +536,7 @@ void QvRenderArea::toggleOrthoplaneBox(bool shown) {
         if (!shown)
             return;
         m_orthoplaneBox = std::make_shared<QvOrthoplaneBox>();
-        const Eigen::AlignedBox3d scene = sceneBox(false);
+        const Eigen::AlignedBox3d scene = framedPart(sceneBoxes(false));
         m_orthoplaneBox->resetAround(scene.isEmpty() ? m_rig.worldCenter() : scene.center());
         m_orthoplaneRender = std::make_unique<OrthoplaneBoxRender>(m_orthoplaneBox, m_rig.camera());
         connect(m_orthoplaneBox.get(), &QvOrthoplaneBox::changed, this, &QvRenderArea::requestFrame);

@@ -76,6 +76,8 @@ public:
     const ClipBox& getBoundingBox() const { return m_rig.clipBox(); }
     /// In the world, of what the tab shows.
     Eigen::AlignedBox3d sceneBox(bool includeHidden) const;
+    /// The same, one box an object, camera set or extension.
+    std::vector<Eigen::AlignedBox3d> sceneBoxes(bool includeHidden) const;
     /// Ends any mode, tool and clipping, moves the world centre to the box and flies to above it.
     void fitToBox(const Eigen::AlignedBox3d& box);
     void animateCameraTo(const WorldPose& pose, bool leaveMode);
@@ -165,6 +167,7 @@ public Q_SLOTS:
     void rerenderGeomData() { renderGeomData(false); }
     void renderProfiles();
 
+    /// Frames the objects on show, else all: of objects that lie far apart, the part that holds the most.
     void resetView();
     void zoomTo(const AbstractRenderedObject& renderer);
 

@@ -431,11 +431,18 @@ RendererRegistry::Renderers RendererRegistry::poses() const {
 
 Eigen::AlignedBox3d RendererRegistry::sceneBox(bool includeHidden) {
     Eigen::AlignedBox3d box;
+    for (const Eigen::AlignedBox3d& part : sceneBoxes(includeHidden))
+        box.extend(part);
+    return box;
+}
+
+std::vector<Eigen::AlignedBox3d> RendererRegistry::sceneBoxes(bool includeHidden) {
+    std::vector<Eigen::AlignedBox3d> boxes;
     for (const AbstractRenderedObject* renderer : joined(objects(), m_sphericalPoses))
         if (includeHidden || renderer->isVisible())
-            box.extend(renderer->boundingBox());
+            boxes.push_back(renderer->boundingBox());
     for (const AbstractRenderedObject* cameras : cameraSets())
         if (cameras->isVisible())
-            box.extend(cameras->boundingBox());
-    return box;
+            boxes.push_back(cameras->boundingBox());
+    return boxes;
 }

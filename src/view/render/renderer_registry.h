@@ -76,6 +76,8 @@ public:
 
     /// In the world. `includeHidden` adds the hidden objects, but no cameras of other tabs.
     Eigen::AlignedBox3d sceneBox(bool includeHidden);
+    /// The same, one box an object or camera set, unjoined.
+    std::vector<Eigen::AlignedBox3d> sceneBoxes(bool includeHidden);
 
 Q_SIGNALS:
     void requestUpdate();

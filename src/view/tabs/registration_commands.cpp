@@ -83,18 +83,23 @@ void writeReport(TabHost& host, const QString& path, const std::function<void()>
 
 } // namespace
 
-QvTransformBoxPopup* transform(TabHost& host, const std::shared_ptr<MorvaneCloud>& object) {
+QvTransformBoxPopup* transform(TabHost& host, const std::shared_ptr<MorvaneCloud>& object,
+                               const std::shared_ptr<MorvaneCloud>& kept) {
     const auto project = host.project();
     auto options = std::make_shared<QvTransformBoxOptions>();
+    if (kept && kept != object)
+        options->keptObjectName = kept->name();
     QvTransformBoxPopup* popup =
         host.openTransformBoxPopup(object->name(), rendererOf(host, *object), *options, &project->geometryData());
-    // The connection holds the options and the object for as long as the popup lives.
-    QObject::connect(popup, &QDialog::accepted, object.get(), [options, object, project] {
+    // The connection holds the options and the object for as long as the popup lives; the kept object may go
+    // meanwhile.
+    const std::weak_ptr<MorvaneCloud> keptWhileThere = kept;
+    QObject::connect(popup, &QDialog::accepted, object.get(), [options, object, project, keptWhileThere] {
         const Eigen::Affine3d matrix = options->model->matrix();
         logEvent("objectTransform", {{"target_object", isMesh(*object) ? "mesh" : "point_cloud"},
                                      {"transform_project", options->transformProject}});
         if (options->transformProject)
-            project->transform(matrix);
+            project->transform(matrix, keptWhileThere.lock().get());
         else
             object->transform(matrix);
     });
@@ -155,7 +160,8 @@ QvTransformBoxPopup* registerByPoints(TabHost& host, const std::shared_ptr<Morva
     QStringList names;
     dialog.matchedPoints(pairs, names);
 
-    QvTransformBoxPopup* popup = transform(host, source);
+    // The reference is what the source was moved onto: a transform of the project leaves it where it is.
+    QvTransformBoxPopup* popup = transform(host, source, heldObject(*project, dialog.referenceObject()));
     const Eigen::Affine3d similarity(matrix);
     const Eigen::Vector3d center = source->origin() + source->boundingBox().center();
     if (TransformModel* model = popup->model())

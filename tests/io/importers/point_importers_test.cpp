@@ -129,6 +129,18 @@ TEST_F(GcpImport, OnlyGoodRecordsAreTaken) {
     EXPECT_EQ(dynamic_cast<const CircleGCPParameters&>(*gcps[1].parameters).diameter, 0.3);
 }
 
+TEST_F(GcpImport, AnAccuracyColumnMayBeEmptyButNotNegative) {
+    importer.setSettings(between(32633, 32633));
+    importer.setColumnTypes({NAME, EASTING, NORTHING, ELEVATION, ACCURACY});
+    importer.setFileName(file("A 500000 5094000 300 2.5\nB 500001 5094001 300\nC 500002 5094002 300 -1\n"
+                              "D 500003 5094003 300 far\nE 500004 5094004 300 0\n"));
+    EXPECT_EQ(importer.import(nullptr), kPartial);
+    std::vector<std::pair<QString, double>> accuracies;
+    for (const auto& gcp : gcps)
+        accuracies.emplace_back(gcp.name, gcp.accuracy);
+    EXPECT_EQ(accuracies, (std::vector<std::pair<QString, double>>{{"A", 2.5}, {"B", 0}, {"E", 0}}));
+}
+
 TEST_F(GcpImport, DamagedLinesGiveOnlyFinitePoints) {
     importer.setColumnTypes({NAME, LAT, LON, ALT, VALIDATION, DIAMETER});
     importer.setSettings(FixedOperationSettings{MorvaneCRS::Operation::best(epsg(4326), epsg(32633)), epsg(32633)});

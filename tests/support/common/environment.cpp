@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTranslator>
@@ -63,6 +64,20 @@ QByteArray fileBytes(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Cannot read " + path.toStdString());
     return file.readAll();
+}
+
+std::map<QString, QByteArray> folderListing(const QString& folder) {
+    std::map<QString, QByteArray> entries;
+    for (QDirIterator entry(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+         entry.hasNext();) {
+        const QString path = entry.next();
+        const QFileInfo info = entry.fileInfo();
+        entries[path] = info.isSymLink() ? "-> " + info.symLinkTarget().toUtf8()
+                        : info.isFile()  ? fileBytes(path)
+                                         : QByteArray("folder");
+    }
+    return entries;
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {

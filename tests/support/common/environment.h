@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace support {
 
 /// Points settings and application data at a temporary folder while it lives, and picks the off-screen platform
@@ -37,6 +39,10 @@ QString testDataPath(const QString& relative = {});
 /// These throw when they fail.
 QByteArray fileBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
+
+/// Every entry below `folder`, hidden ones too, with what it holds: a file its bytes, a link its target, a folder a
+/// word; so that listings taken before and after a run show whatever it created, changed or removed there.
+std::map<QString, QByteArray> folderListing(const QString& folder);
 
 struct ToolResult {
     int exitCode = -1; ///< -1 when the tool crashed or did not start.

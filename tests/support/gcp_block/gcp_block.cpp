@@ -1,5 +1,6 @@
 #include "support/gcp_block/gcp_block.h"
 
+#include "multiview/solvers/similarity_estimation.h"
 #include "orientation/georeferencing/oriented_view.h"
 #include "sfm/bundle/scene_conversion.h"
 
@@ -60,6 +61,25 @@ std::unique_ptr<MorOrientation> GcpBlock::startJob(std::size_t markedCount, bool
         for (const auto& [viewId, pixel] : marks[gcpId])
             job->setObservation(gcpId, viewId, pixel);
     return job;
+}
+
+std::vector<Vec3> handHeldErrors(const std::vector<Vec3>& truth, const std::vector<double>& lengths) {
+    constexpr int kTurns = 50;
+    std::vector<Vec3> errors;
+    for (std::size_t id = 0; id < lengths.size(); ++id) {
+        const Eigen::AngleAxisd direction(2.4 * double(id), Vec3::UnitZ());
+        errors.push_back(lengths[id] * (direction * Vec3(1, 0, 0.3 * std::cos(double(id)))).normalized());
+    }
+    for (int turn = 0; turn < kTurns; ++turn) {
+        std::vector<Vec3> surveyed;
+        for (std::size_t id = 0; id < errors.size(); ++id)
+            surveyed.push_back(truth[id] + errors[id]);
+        const multiview::Similarity3 placement = multiview::fitSimilarity(truth, surveyed, 0).value();
+        for (std::size_t id = 0; id < errors.size(); ++id)
+            errors[id] =
+                lengths[id] / (surveyed[id] - placement(truth[id])).norm() * (surveyed[id] - placement(truth[id]));
+    }
+    return errors;
 }
 
 } // namespace support

@@ -22,4 +22,10 @@ struct GcpBlock {
     std::vector<Bundle::ById<QPointF>> marks;
 };
 
+/// Survey errors of the given lengths, as a hand-held receiver makes them, for points surveyed at `truth`. They are
+/// turned until no similarity explains any part of them: such a part cannot be told from a placement of the block, so
+/// what an adjustment can find is the rest. The same on every run.
+std::vector<multiview::Vec3> handHeldErrors(const std::vector<multiview::Vec3>& truth,
+                                            const std::vector<double>& lengths);
+
 } // namespace support

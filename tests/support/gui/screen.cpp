@@ -2,15 +2,18 @@
 
 #include "support/common/environment.h"
 #include "support/gui/dialogs.h"
+#include "view/widgets/controls/labels.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QThread>
@@ -222,6 +225,43 @@ QImage picture(QWidget& widget) {
         painter.drawImage(place, frame);
     }
     return image;
+}
+
+namespace {
+
+/// What a window manager's title bar takes beside the title: the icon and three buttons.
+constexpr int kTitleBarExtras = 120;
+
+} // namespace
+
+QStringList cutTextsOnShow(const QWidget& root) {
+    QStringList cut;
+    if (root.isWindow() && !root.windowTitle().isEmpty() &&
+        root.width() < root.fontMetrics().horizontalAdvance(root.windowTitle()) + kTitleBarExtras)
+        cut << "title: " + root.windowTitle();
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&root) && !label->wordWrap() && !qobject_cast<const ElidedLabel*>(label) &&
+            label->pixmap(Qt::ReturnByValue).isNull() && !label->text().isEmpty() && label->width() > 0 &&
+            label->width() < label->minimumSizeHint().width())
+            cut << "label: " + label->text();
+    }
+    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(&root) && !button->text().isEmpty() && button->width() > 0 &&
+            button->width() < button->minimumSizeHint().width())
+            cut << "button: " + button->text();
+    }
+    for (const QHeaderView* header : root.findChildren<QHeaderView*>()) {
+        if (!header->isVisibleTo(&root) || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            const QString heading = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (!header->isSectionHidden(section) && !heading.isEmpty() &&
+                header->sectionSize(section) < header->fontMetrics().horizontalAdvance(heading) + margins)
+                cut << "heading: " + heading;
+        }
+    }
+    return cut;
 }
 
 QImage screenshot(QWidget& widget, const QString& name) {

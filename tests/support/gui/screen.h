@@ -60,6 +60,10 @@ QStringList textsOnShow(const QWidget& root);
 /// Those of them that are, or hold, a translation key in place of its text.
 QStringList rawKeysOnShow(const QWidget& root);
 
+/// The title of a window, the texts of its labels and buttons, and the headings of its lists' columns that have too
+/// little room to be read whole. Labels that shorten their lines on purpose, or wrap them, are not counted.
+QStringList cutTextsOnShow(const QWidget& root);
+
 /// What the widget shows on the screen. A plain grab leaves out what its OpenGL views paint over their scenes (labels,
 /// the CAD drawing's overlays), so their frames are drawn again over it.
 QImage picture(QWidget& widget);

@@ -47,10 +47,10 @@ inline void importCircleGcps(LoadDsvDialog& dialog, const Flight& flight) {
     clickOn(dialog.importPushButton());
 }
 
-/// The views that see the circle well inside their picture, `margin` pixels from its edges.
-inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, std::size_t circle, double margin = 50) {
+/// The views that see the point well inside their picture, `margin` pixels from its edges.
+inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, const Eigen::Vector3d& position,
+                                              double margin = 50) {
     std::vector<std::uint64_t> views;
-    const Eigen::Vector3d position = site::marks(site::MarkKind::Circle)[circle].position;
     for (std::size_t index = 0; index < flight.cameras().size(); ++index) {
         const TrueCamera& camera = flight.cameras()[index];
         const auto pixel = camera.project(position);
@@ -59,6 +59,10 @@ inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, std::size_t 
             views.push_back(index);
     }
     return views;
+}
+
+inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, std::size_t circle, double margin = 50) {
+    return viewsSeeing(flight, site::marks(site::MarkKind::Circle)[circle].position, margin);
 }
 
 /// Selects the view in the list and the point in the combo, and clicks where the photograph shows `pixel`.
@@ -77,12 +81,16 @@ inline void markAtPixel(QvOrientationLocatePage& page, const QString& gcp, std::
     click(*area.viewport(), QPointF(std::floor(onScreen.x()), std::floor(onScreen.y())));
 }
 
-/// Marks the circle where the photograph shows it.
-inline void markByMouse(QvOrientationLocatePage& page, const Flight& flight, std::uint64_t circle,
+/// Selects the view in the list and the mark's GCP in the combo, and clicks where the photograph shows the mark.
+inline void markByMouse(QvOrientationLocatePage& page, const Flight& flight, const site::Mark& mark,
                         std::uint64_t viewId) {
-    const site::Mark mark = site::marks(site::MarkKind::Circle)[circle];
     markAtPixel(page, QString::fromStdString(mark.name), viewId,
                 flight.cameras()[viewId].project(mark.position).value());
+}
+
+inline void markByMouse(QvOrientationLocatePage& page, const Flight& flight, std::uint64_t circle,
+                        std::uint64_t viewId) {
+    markByMouse(page, flight, site::marks(site::MarkKind::Circle)[circle], viewId);
 }
 
 } // namespace support

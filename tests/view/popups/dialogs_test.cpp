@@ -263,6 +263,26 @@ TEST_P(Dialogs, AChangeMadeByTheUserIsStoredAndShownOnTheNextOpening) {
 INSTANTIATE_TEST_SUITE_P(EverySetting, Dialogs, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
 
+/// On a machine without CUDA devices the kernels run on the host device, "CPU": the list of CUDA devices is empty, and
+/// nothing the settings hold switches the host device off.
+TEST(DeviceSettings, TheHostDeviceIsNoCudaDevice) {
+    ASSERT_TRUE(crs::loadEpsgDatabase());
+    ApplicationSettings::instance() = {};
+    const ScopedDeviceList hostOnly({{.name = "CPU", .totalGlobalMemory = 6ull << 30, .isHost = true}});
+    QvApplicationSettings dialog;
+    show(dialog);
+    QWidget& devices = page(dialog, "GPU");
+    EXPECT_TRUE(devices.findChildren<QCheckBox*>().empty());
+    EXPECT_FALSE(textsOnShow(devices).join(' ').contains("CPU")) << textsOnShow(devices).join(" | ").toStdString();
+    screenshot(dialog, "settings_devices_host_only");
+    clickButton(dialog, "OK");
+    EXPECT_TRUE(ApplicationSettings::instance().gpus.empty());
+
+    // As an earlier version stored it, when it listed the host device with a switch.
+    ApplicationSettings::instance().gpus[cudaDeviceKey(0)] = {.displayName = "CPU (6 GiB)", .enabled = false};
+    EXPECT_THAT(enabledGpuDevices(), testing::ElementsAre(0));
+}
+
 /// As the program's start runs it: the language that the user chooses is loaded at once, and the dialog speaks it.
 TEST(FirstStart, TheDialogSpeaksEachLanguageAsItIsChosen) {
     ApplicationSettings::instance() = {};

@@ -2,6 +2,7 @@
 #include "orientation/georeferencing/orientation.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "orientation/pipeline/bundle_adjustment.h"
+#include "oriented_flight.h"
 #include "support/flight/flight.h"
 #include "support/photo_set/photo_set.h"
 #include "view/popups/georeferencing/gcp_configuration.h"
@@ -58,29 +59,14 @@ std::vector<double> sceneNumbers(const Bundle& scene) {
 class GeoreferencingWizard : public ImportDialogTest {
 protected:
     static void SetUpTestSuite() {
-        s_flight = new support::Flight(
+        s_flight = new OrientedFlight(
             {.width = 800, .height = 600, .strips = 3, .photosPerStrip = 3, .gpsOffset = {2, -2, 1}});
-        s_folder = new QTemporaryDir;
-        s_files = s_flight->copyPhotographsTo(s_folder->path());
-        s_oriented = support::loadPhotoSet(s_files, support::site::kEpsgCode);
-        Approximator::Root progress;
-        BundleAdjustment(s_oriented)
-            .run({.maxFeatures = 2000, .pairSelector = std::make_shared<TelemetryPairSelector>()}, progress);
     }
-    static void TearDownTestSuite() {
-        s_oriented.reset();
-        delete s_folder;
-        delete s_flight;
-    }
+    static void TearDownTestSuite() { delete s_flight; }
 
-    GeoreferencingWizard() {
-        project->setProjection(support::epsg(support::site::kEpsgCode));
-        Approximator::Root progress;
-        project->imageSet()->loadMetadata(s_files, progress);
-        project->imageSet()->assignBundle(*s_oriented->bundle(), false);
-    }
+    GeoreferencingWizard() { s_flight->loadInto(*project); }
 
-    const support::Flight& flight() const { return *s_flight; }
+    const support::Flight& flight() const { return s_flight->flight(); }
 
     /// Answers the GCP import that opens with the wizard.
     support::ExpectedDialog expectGcpImport() {
@@ -137,10 +123,7 @@ protected:
             }
     }
 
-    static inline support::Flight* s_flight = nullptr;
-    static inline QTemporaryDir* s_folder = nullptr;
-    static inline QStringList s_files;
-    static inline MorvaneImageSet::Ptr s_oriented;
+    static inline OrientedFlight* s_flight = nullptr;
 };
 
 TEST_F(GeoreferencingWizard, ImportedAndMarkedByMouseTheValidationPointsLandInPlace) {
@@ -601,11 +584,11 @@ TEST_F(GeoreferencingWizard, TheGeneralTypeFollowsTheRowsWithoutRewritingTheirSi
     support::chooseEntry(*qobject_cast<QComboBox*>(configuration.table().cellWidget(1, 1)), "AprilTag");
     support::processEvents();
     EXPECT_EQ(priors.at(1).parameters->kind(), AbstractGCPParameters::Kind::AprilTag);
-    EXPECT_EQ(configuration.table().columnCount(), 6) << "a circle is left";
+    EXPECT_EQ(configuration.table().columnCount(), 7) << "a circle is left";
     support::chooseEntry(configuration.generalTypeCombo(), "Manual");
     support::processEvents();
     EXPECT_EQ(priors.at(0).parameters->kind(), AbstractGCPParameters::Kind::ManualTag);
-    EXPECT_EQ(configuration.table().columnCount(), 5) << "no sizes";
+    EXPECT_EQ(configuration.table().columnCount(), 6) << "no sizes";
     EXPECT_FALSE(configuration.generalParameterBox().isVisible());
     EXPECT_EQ(settings_store::read("general_target_type").toInt(), int(AbstractGCPParameters::Kind::ManualTag));
 }

@@ -102,8 +102,55 @@ TEST(OrthophotoCalculationWidget, PrefersAShownMeshAndTellsWhatEachSourceLacks) 
               "Error: Can't calculate true orthophoto. Mesh has no texture.");
 }
 
+TEST(OrthophotoCalculationWidget, KeepsATypedResolutionThroughAChangeOfSourceWhileItFits) {
+    const auto images = std::make_shared<MorvaneImageSet>();
+    const auto dsm = makeDsm("DSM_1", false, 0.05f, 200, 400);
+    const auto textured = makeTexturedMesh("textured", true);
+    OrthophotoCalculationWidget widget(CsHandler::metric(), images, {dsm, textured}, {makeCloud("c", true)});
+    show(widget);
+    auto& resolution = find<QDoubleSpinBox>(widget, "resolutionSpin");
+    auto& source = find<QComboBox>(widget, "sourceCombo");
+    auto& note = find<QLabel>(widget, "noteLabel");
+    typeText(resolution, "10");
+    hitKey(resolution, Qt::Key_Tab);
+    EXPECT_NEAR(widget.resolution(), 0.1, 1e-12);
+
+    chooseEntry(source, "    c - true orthophoto");
+    EXPECT_EQ(resolution.text(), "10.00 cm/px") << "a choice of source keeps what was typed";
+    EXPECT_FALSE(note.isVisible());
+
+    chooseEntry(source, "    DSM_1 [0.05 m] - traditional orthophoto");
+    EXPECT_EQ(resolution.text(), "5.00 cm/px") << "no coarser than the cells";
+    EXPECT_TRUE(note.isVisible()) << "and the user is told";
+    EXPECT_TRUE(note.text().contains("10.00 cm/px")) << note.text().toStdString();
+    EXPECT_TRUE(note.text().contains("5.00 cm/px")) << note.text().toStdString();
+    screenshot(widget, "orthophoto_typed_resolution_out_of_range");
+
+    chooseEntry(source, "    textured - true orthophoto");
+    EXPECT_EQ(resolution.text(), "10.00 cm/px") << "what was typed fits again";
+    EXPECT_FALSE(note.isVisible());
+}
+
+/// Points over `width` by `depth` metres, as dense as an orthophoto of a few centimetres a pixel covers whole.
+MorvanePointCloud::Ptr areaCloud(double width, double depth) {
+    constexpr int kSteps = 400;
+    auto cloud = makeCloud("c", true, 1);
+    auto& points = cloud->storedPoints();
+    points.clear();
+    for (int i = 0; i <= kSteps; ++i)
+        for (int j = 0; j <= kSteps / 2; ++j) {
+            PointXYZRGBL point;
+            point.setPosition({float(width * i / kSteps), float(depth * j / (kSteps / 2)), 0});
+            point.setClassCode(1);
+            points.push_back(point);
+        }
+    cloud->resetHistory();
+    cloud->rebuildPointClasses();
+    return cloud;
+}
+
 TEST(OrthophotoCalculationWidget, ShowsTheSizeOfTheTrueOrthophotoThatIsMade) {
-    const auto cloud = makeCloud("c", true, 400, 1, 4.013, 2.007);
+    const auto cloud = areaCloud(4.013, 2.007);
     OrthophotoCalculationWidget widget(CsHandler::metric(), nullptr, {}, {cloud});
     show(widget);
     for (const char* typed : {"2", "3.3", "7"}) {

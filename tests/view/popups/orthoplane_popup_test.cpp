@@ -1,7 +1,9 @@
+#include "project/mesh/mesh_cloud.h"
 #include "support/view/view_fixture.h"
 #include "view/popups/orthoplane/orthoplane_calc_options_popup.h"
 #include "view/render/boxes/orthoplane_box.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPointer>
@@ -62,4 +64,41 @@ TEST_F(OrthoplanePopup, EditsTheBoxInTheDisplayUnitsAndHidesItWhenClosed) {
     popup->close();
     EXPECT_TRUE(waitUntil([&] { return !popup; }));
     EXPECT_FALSE(box.isEnabled());
+}
+
+TEST_F(OrthoplanePopup, ProposesASourceThatCanGiveAnOrthophotoAndPutsTheBoxOnItsData) {
+    // A surveyed surface with texture, a surface model without, and a cloud in local coordinates, 5,000 km away.
+    auto dsm = std::make_shared<MorvaneMeshCloud>(4, 4);
+    dsm->setName("DSM_1");
+    dsm->setCellSize(1);
+    dsm->setOrigin(kSite);
+    const MorvaneMesh::Ptr textured = texturedSquare(fourColorImage());
+    textured->setName("textured");
+    const MorvanePointCloud::Ptr local = gridCloud(5);
+    local->setName("local");
+    local->setOrigin(Eigen::Vector3d(100, 200, 10));
+    project->addMesh(dsm);
+    project->addMesh(textured);
+    project->addPointCloud(local);
+    processEvents();
+
+    QPointer<QvOrthoplaneCalcOptionsPopup> popup(
+        new QvOrthoplaneCalcOptionsPopup(csHandler, {dsm, textured}, {local}, view.get(), nullptr));
+    popup->setPreferMesh(true);
+    show(*popup);
+    EXPECT_EQ(popup->mesh(), textured) << "not the surface model, which has no texture";
+    EXPECT_FALSE(popup->findChild<QLabel*>("errorLabel")->isVisible());
+    const auto boxOnData = [&](const MorvaneCloud& object) {
+        Eigen::Vector3d least, most;
+        view->orthoplaneBox()->boundingBox(least, most);
+        return Eigen::AlignedBox3d(least, most).intersects(object.boundingBox().translated(object.origin()));
+    };
+    EXPECT_TRUE(boxOnData(*textured)) << "the box starts on the chosen source's data";
+
+    auto& source = *popup->findChild<QComboBox*>("sourceCombo");
+    chooseEntry(source, source.itemText(source.findText("local", Qt::MatchContains)));
+    EXPECT_EQ(popup->pointCloud(), local);
+    EXPECT_TRUE(boxOnData(*local)) << "and follows it to another";
+    screenshot(*popup, "orthoplane_popup_on_a_local_cloud");
+    popup->close();
 }

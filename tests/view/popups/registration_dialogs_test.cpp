@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -191,7 +192,7 @@ TEST_F(PickerAreas, KeepTypedSurveyCoordinatesExactThroughLaterEdits) {
     show(dialog);
     EXPECT_EQ(dialog.area(0).currentObject(), project->pointClouds()[0].get());
     EXPECT_EQ(dialog.area(1).currentObject(), project->pointClouds()[1].get()) << "the second object on show";
-    EXPECT_TRUE(findButton(dialog, "Register").isEnabled());
+    EXPECT_FALSE(findButton(dialog, "Register").isEnabled()) << "not before three pairs";
 
     QTreeView& table = dialog.picker(1).view();
     ASSERT_EQ(table.model()->rowCount(), 1) << "the row for new points";
@@ -223,16 +224,109 @@ TEST_F(PickerAreas, KeepTypedSurveyCoordinatesExactThroughLaterEdits) {
     EXPECT_EQ(drawn.points().size(), 1u);
     screenshot(dialog, "manual_registration_dialog");
 
+    const std::vector<Point> three{Point::at("A", kSurvey), Point::at("B", kSurvey + Eigen::Vector3d(10, 0, 0)),
+                                   Point::at("C", kSurvey + Eigen::Vector3d(0, 10, 0))};
+    dialog.dataSource().addPoints(0, three);
+    dialog.dataSource().addPoints(1, three);
+    EXPECT_TRUE(findButton(dialog, "Register").isEnabled()) << "three pairs";
     GroupedComboBox& objects = dialog.area(1).objectBox();
     chooseEntry(objects, objects.itemText(objects.findText("from", Qt::MatchEndsWith)));
     EXPECT_FALSE(findButton(dialog, "Register").isEnabled()) << "never onto itself";
     chooseEntry(objects, objects.itemText(objects.findText("None", Qt::MatchEndsWith)));
     EXPECT_TRUE(findButton(dialog, "Register").isEnabled());
-    EXPECT_EQ(drawn.points().size(), 1u) << "the points stay with the side";
+    EXPECT_EQ(drawn.points().size(), 4u) << "the points stay with the side";
 
     EXPECT_TRUE(dialog.reportPath().isEmpty());
     clickOn(find<QCheckBox>(dialog, "generate_report"));
     EXPECT_EQ(dialog.reportPath(), QDir(folder.path()).absoluteFilePath("Qvproject/results/site_.._a_b.pdf"));
+    dialog.reject();
+}
+
+/// The editor that the table has open, once the rows have followed the last edit.
+QWidget* openEditor(QTreeView& view) {
+    QWidget* editor = nullptr;
+    (void)waitUntil([&] {
+        editor = nullptr;
+        for (QWidget* child : view.viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && (qobject_cast<QDoubleSpinBox*>(child) || qobject_cast<QLineEdit*>(child)))
+                editor = child;
+        return editor != nullptr;
+    });
+    return editor;
+}
+
+QString nameOfCurrentRow(const QTreeView& view) {
+    return view.currentIndex().siblingAtColumn(0).data().toString();
+}
+
+TEST_F(PickerAreas, KeepEveryTypedValueAndRegisterOnlyFromThreePairs) {
+    ManualPairwiseRegistration job;
+    ManualPairwiseRegistrationDialog dialog(host, &job);
+    dialog.resize(1400, 900);
+    show(dialog);
+    auto& register_ = findButton(dialog, "Register");
+    auto& note = find<QLabel>(dialog, "pairsNote");
+    EXPECT_FALSE(register_.isEnabled()) << "no pair yet";
+    EXPECT_TRUE(note.isVisible());
+
+    // Return in a cell of "From points" takes the value and goes on to the next cell; the dialog stays.
+    QTreeView& from = dialog.picker(0).view();
+    editCell(from, 0, 1, "500010.5");
+    ASSERT_TRUE(dialog.isVisible()) << "Return pressed Register";
+    ASSERT_EQ(dialog.dataSource().points(0).size(), 1u);
+    const QString first = dialog.dataSource().points(0)[0].name;
+    QWidget* editor = openEditor(from);
+    ASSERT_TRUE(editor) << "Return opens the next cell";
+    EXPECT_EQ(from.currentIndex().column(), 2);
+    EXPECT_EQ(nameOfCurrentRow(from), first);
+    typeText(*editor, "5000020.25");
+    hitKey(*editor, Qt::Key_Tab);
+    editor = openEditor(from);
+    ASSERT_TRUE(editor) << "Tab opens the next cell";
+    EXPECT_EQ(from.currentIndex().column(), 3);
+    typeText(*editor, "301.5");
+    hitKey(*editor, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return openEditor(from) && from.currentIndex().row() != 0; }))
+        << "after the last coordinate, on to the next row";
+    EXPECT_TRUE(from.hasFocus() || from.isAncestorOf(QApplication::focusWidget()) ||
+                from.isAncestorOf(&keyboardFocus(dialog)))
+        << "the keyboard stays in the table";
+    hitKey(*openEditor(from), Qt::Key_Escape);
+    processEvents();
+    EXPECT_LT((dialog.dataSource().points(0).front().position() - Eigen::Vector3d(500010.5, 5000020.25, 301.5)).norm(),
+              1e-6)
+        << "every typed coordinate kept";
+    EXPECT_FALSE(register_.isEnabled()) << "one pair, and that incomplete";
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_TRUE(note.text().contains("3")) << note.text().toStdString();
+
+    // "To points" shows that name grey; what is typed into its row is kept, and the row for new points proposes
+    // another name.
+    QTreeView& to = dialog.picker(1).view();
+    ASSERT_EQ(to.model()->rowCount(), 2);
+    EXPECT_EQ(to.model()->index(0, 0).data().toString(), first);
+    EXPECT_NE(to.model()->index(1, 0).data().toString(), first) << "the new row under a name that is listed";
+    editCell(to, 0, 1, "500012.75");
+    ASSERT_TRUE(dialog.isVisible());
+    ASSERT_EQ(dialog.dataSource().points(1).size(), 1u);
+    EXPECT_TRUE(dialog.dataSource().points(1)[0].valid);
+    EXPECT_EQ(dialog.dataSource().points(1)[0].name, first);
+    EXPECT_NEAR(dialog.dataSource().points(1)[0].x, 500012.75, 1e-6);
+    if (QWidget* next = openEditor(to))
+        hitKey(*next, Qt::Key_Escape);
+    EXPECT_FALSE(register_.isEnabled()) << "one pair";
+
+    dialog.dataSource().addPoints(
+        0, {Point::at("B", kSurvey + Eigen::Vector3d(10, 0, 0)), Point::at("C", kSurvey + Eigen::Vector3d(0, 10, 0))});
+    dialog.dataSource().addPoints(
+        1, {Point::at("B", kSurvey + Eigen::Vector3d(12, 0, 0)), Point::at("C", kSurvey + Eigen::Vector3d(2, 10, 0))});
+    EXPECT_TRUE(register_.isEnabled()) << "three pairs";
+    EXPECT_FALSE(note.isVisible());
+    processEvents();
+    // Return within the table never closes the dialog, with three pairs neither.
+    editCell(from, 1, 3, "0.5");
+    EXPECT_TRUE(dialog.isVisible());
+    screenshot(dialog, "manual_registration_typed_points");
     dialog.reject();
 }
 
@@ -433,7 +527,7 @@ TEST(RegistrationReports, PrintTheLinesOfBothReports) {
     const QString text = pdfText(automatic);
     for (const char* line : {"Automatic registration report",
                              "2 clouds have been registered:", "Cloud moved is preregistered on cloud reference.",
-                             "Transformation matrices:", "1.000000 0.000000 0.000000 0.300000"})
+                             "Transformation matrices:", "1.000000000000 0.000000000000 0.000000000000 0.300000"})
         EXPECT_TRUE(text.contains(line)) << line << "\n" << text.toStdString();
 
     const QString pointList = folder.filePath("points.pdf");
@@ -442,7 +536,7 @@ TEST(RegistrationReports, PrintTheLinesOfBothReports) {
     printPointListRegistrationReport(pointList, CsHandler::metric(), "moved", matrix, {"P1", "P2"}, residuals, "site");
     const QString points = pdfText(pointList);
     for (const char* line :
-         {"Point list registration report", "Project: site", "Mean registration error 0.0167 m",
+         {"Point list registration report", "Project: site", "Mean registration error 0.0362 m",
           "Mean target registration error components 0.0200 m, 0.0100 m, 0.0200 m", "2 correspondences found.",
           "Point ID, 3D error, X error, Y error, Z error", "P1, 0.0224 m, 0.0100 m, 0.0200 m, 0.0000 m"})
         EXPECT_TRUE(points.contains(line)) << line << "\n" << points.toStdString();
@@ -451,6 +545,36 @@ TEST(RegistrationReports, PrintTheLinesOfBothReports) {
                                      "site");
     EXPECT_FALSE(pdfText(pointList).contains("nan", Qt::CaseInsensitive));
     EXPECT_TRUE(pdfText(pointList).contains("Mean registration error 0.0000 m"));
+}
+
+/// The matrix that a surveyor copies from the report moves points at map coordinates as the registration did.
+TEST(RegistrationReports, PrintAMatrixThatReproducesTheTransformAtMapCoordinates) {
+    QTemporaryDir folder;
+    auto reference = cloudAt("reference", kSurvey, grid(2, 1));
+    auto moved = cloudAt("moved", kSurvey, grid(2, 1));
+    const Eigen::Affine3d exact = Eigen::Translation3d(kSurvey) *
+                                  Eigen::AngleAxisd(0.0123456789, Eigen::Vector3d(0.1, 0.2, 1).normalized()) *
+                                  Eigen::Translation3d(-kSurvey + Eigen::Vector3d(0.8, -1.3, 0.25));
+    const QString path = folder.filePath("automatic.pdf");
+    printAutomaticRegistrationReport(
+        path, {{reference.get(), Eigen::Matrix4d::Identity()}, {moved.get(), exact.matrix()}}, "site");
+    const QStringList lines = pdfText(path).split('\n');
+    const auto matrices = std::find_if(
+        lines.begin(), lines.end(), [](const QString& line) { return line.trimmed() == "Transformation matrices:"; });
+    const auto name =
+        std::find_if(matrices, lines.end(), [](const QString& line) { return line.trimmed() == "moved"; });
+    ASSERT_NE(name, lines.end()) << pdfText(path).toStdString();
+    Eigen::Matrix4d read;
+    for (int row = 0; row < 4; ++row) {
+        const QStringList entries = (name + 1 + row)->simplified().split(' ');
+        ASSERT_EQ(entries.size(), 4) << (name + 1 + row)->toStdString();
+        for (int column = 0; column < 4; ++column)
+            read(row, column) = entries[column].toDouble();
+    }
+    for (const Eigen::Vector3d& offset : {Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(800, -650, 40)}) {
+        const Eigen::Vector3d point = kSurvey + offset;
+        EXPECT_LT((Eigen::Affine3d(read) * point - exact * point).norm(), 1e-3) << offset.transpose();
+    }
 }
 
 /// What a drawing held that was not read, here its paper space, is shown once its points are taken.

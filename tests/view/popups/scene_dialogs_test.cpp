@@ -108,6 +108,31 @@ TEST(CameraParametersDialog, ShowsBothCalibrationsAndAcceptingWithoutChangesRepl
     EXPECT_EQ(fixture.scene().intrinsics_prior.at(1).camera, before);
 }
 
+/// Many cameras write their maker at the start of the model too: the maker is named once.
+TEST(CameraParametersDialog, NamesTheMakerOnce) {
+    struct Case {
+        const char* make;
+        const char* model;
+        const char* shown;
+    };
+    for (const auto& [make, model, shown] : {Case{"Canon", "Canon EOS 5D Mark IV", "Canon EOS 5D Mark IV"},
+                                             {"NIKON CORPORATION", "NIKON D850", "NIKON D850"},
+                                             {"DJI", "FC6310", "DJI FC6310"},
+                                             {"Sony", "Sonya 7", "Sony Sonya 7"},
+                                             {" Canon ", "Canon", "Canon"},
+                                             {"", "FC6310", "FC6310"}}) {
+        SCOPED_TRACE(model);
+        CameraFixture fixture;
+        CameraIntrinsicParameters& camera = fixture.scene().intrinsics_prior.at(1);
+        camera.camera_make = make;
+        camera.camera_model = model;
+        camera.lens_make = make;
+        camera.lens_model = model;
+        runDialog([&] { return fixture.open(); },
+                  [&](QDialog& dialog) { EXPECT_EQ(textsOnShow(dialog).count(shown), 2); }, "Cancel", [] {});
+    }
+}
+
 TEST(CameraParametersDialog, AnEditedTabBecomesANewModelOfTheSameKindOnAcceptOnly) {
     CameraFixture fixture;
     runDialog([&] { return fixture.open(); },

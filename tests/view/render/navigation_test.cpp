@@ -31,6 +31,23 @@ TEST_F(Navigating, AFitEndsAboveTheScene) {
     screenshot(*view, "view_toolbars");
 }
 
+TEST_F(Navigating, AFitFramesTheSurveyWhenACloudInLocalCoordinatesJoinsIt) {
+    // The survey's cloud, and a cloud about a local origin, 5,000 km from it: framed together both would be dots, or
+    // nothing.
+    project->addPointCloud(gridCloud(10));
+    const MorvanePointCloud::Ptr local = gridCloud(5);
+    local->setOrigin(Eigen::Vector3d(100, 200, 10));
+    project->addPointCloud(local);
+    processEvents();
+    clickButton(*view, "Reset view");
+    waitUntilStill();
+    const auto shown = [&](const Eigen::Vector3d& offset) { return view->camera().project(kSite + offset); };
+    ASSERT_TRUE(shown({-10, 0, 0}) && shown({10, 0, 0})) << "the survey is in the view";
+    EXPECT_GT(QLineF(*shown({-10, 0, 0}), *shown({10, 0, 0})).length(), 150) << "and fills it";
+    EXPECT_TRUE(isDrawn({0, 0, 0}));
+    screenshot(*view, "reset_view_beside_a_local_cloud");
+}
+
 TEST_F(Navigating, PickingFindsThePlaneUnderTheCursor) {
     view->capture();
     const QPoint position = placeOf({4, -3, 0}).toPoint();

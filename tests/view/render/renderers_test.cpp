@@ -729,6 +729,31 @@ TEST_F(Renderers, ALargeMeshFirstShownBeforeItsCoarseCopyDrawsOnePieceAndThenThe
     EXPECT_EQ(still, view->capture());
 }
 
+TEST_F(Renderers, AMeshWhoseTrianglesLieOnOneAnotherIsDrawnInPiecesOfAFew) {
+    // Two triangles of half a square of 20 m each, a thousand times over: each piece may cover the square four times.
+    auto mesh = std::make_shared<MorvaneMesh>();
+    mesh->setOrigin(kSite);
+    for (const Eigen::Vector3f& corner : {Eigen::Vector3f(-10, -10, 0), {10, -10, 0}, {10, 10, 0}, {-10, 10, 0}}) {
+        PointXYZRGBL point{.color = kGreen};
+        point.setPosition(corner);
+        mesh->storedPoints().push_back(point);
+    }
+    mesh->resetHistory();
+    for (int copy = 0; copy < 1000; ++copy)
+        mesh->triangles().insert(mesh->triangles().end(), {{0, 1, 2}, {0, 2, 3}});
+    MeshRender& renderer = showMesh(mesh);
+    EXPECT_EQ(renderer.pieceCount(), 2000u / 8);
+    waitUntilStill();
+    const QImage still = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(still, view->capture());
+    EXPECT_THAT(still.pixel(still.width() / 2, still.height() / 2), IsColor(kGreen, 60));
+
+    // A surface of more triangles that lie side by side is drawn at once.
+    const auto hill = hillMesh(40);
+    project->addMesh(hill);
+    EXPECT_EQ(view->meshRenderer(hill.get())->pieceCount(), 1u);
+}
+
 TEST(TextureCompression, MakesWholeBlocks) {
     QImage image(5, 9, QImage::Format_ARGB32);
     image.fill(Qt::red);

@@ -230,6 +230,41 @@ TEST_P(ProfileLabelsTest, AreReadableAtTheDefaultSizeWhateverTheLength) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ProfileLabelsTest, testing::Values(40.0, 400.0));
 
+/// On steep ground, a longitudinal profile of 24 m and five cross-sections as long, each its own chart below the
+/// others, in the room that the window gives the profile view on a screen of 1366 x 768: fitted at the default text
+/// size, every label and title is high enough to be read, and none lies over another.
+TEST_F(ProfileViewTest, LabelsOfManyChartsOnALaptopAreReadableAndApart) {
+    constexpr int kReadablePixels = 9;
+    constexpr double kLength = 24;
+    m_view.resize(1000, 560);
+    MorvaneProfile::Vector profiles;
+    for (int group = 0; group < 6; ++group) {
+        auto profile = crossSection(group);
+        profile->definitionLine = QPolygonF()
+                                  << QPointF(kOrigin.x(), kOrigin.y()) << QPointF(kOrigin.x() + kLength, kOrigin.y());
+        profile->line2d = QPolygonF() << QPointF(0, 1) << QPointF(kLength / 2, 9) << QPointF(kLength, 4);
+        profile->points2d = profile->line2d;
+        profiles.push_back(profile);
+    }
+    showProfiles(profiles, 1);
+    support::saveScreenshot(m_view.grab().toImage(), "profile_view_laptop_many_charts");
+    std::vector<QRect> labels;
+    for (QGraphicsItem* item : m_view.scene()->items())
+        if (dynamic_cast<const AlignedTextItem*>(item) || dynamic_cast<const QGraphicsTextItem*>(item)) {
+            const QRect onScreen = m_view.mapFromScene(item->sceneBoundingRect()).boundingRect();
+            EXPECT_GE(onScreen.height(), kReadablePixels);
+            // A text item's rectangle has a margin around the letters.
+            const int margin = dynamic_cast<const QGraphicsTextItem*>(item) ? onScreen.height() / 4 : 0;
+            labels.push_back(onScreen.adjusted(margin, margin, -margin, -margin));
+        }
+    ASSERT_GE(labels.size(), 6u * 5);
+    int overlaps = 0;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            overlaps += labels[i].intersects(labels[j]);
+    EXPECT_EQ(overlaps, 0);
+}
+
 TEST_F(ProfileViewTest, DraggingAnAnchorPointMovesTheStoredVertexByTheDraggedAmount) {
     const auto profile = crossSection(0);
     // A second profile higher up in the same chart, which shares the height of the first.

@@ -24,11 +24,23 @@ using namespace support;
 
 namespace {
 
+void drawTwoRows(MorvaneGeometryData& drawing, const Eigen::Vector3d& corner);
+
 class PointCloudTab : public testing::Test {
 protected:
     PointCloudTab() { registerProjectMetaTypes(); }
 
     MorvaneProject& project() { return *host.project(); }
+    /// A grid cloud on show, two CAD lines along its rows, and the tab.
+    MorvanePointCloud::Ptr showCloudUnderTwoRows() {
+        const auto cloud = gridOfPoints("site", 100);
+        cloud->setRendered(true);
+        project().addPointCloud(cloud);
+        drawTwoRows(*project().geometryData(), cloud->origin());
+        tab = std::make_unique<QvPointCloudTab>(host);
+        show(*tab);
+        return cloud;
+    }
     QAbstractButton& button(const QString& text) { return findButton(*tab, text); }
     /// The enabled buttons among those whose state the tab sets.
     QStringList enabledCommands() {
@@ -396,14 +408,37 @@ void drawTwoRows(MorvaneGeometryData& drawing, const Eigen::Vector3d& corner) {
     }
 }
 
+/// "From CAD" computes at once, as the accepting button does once the line is drawn: with a number that its field
+/// refused it does nothing, and with one that the field took it computes with that.
+TEST_F(PointCloudTab, ProfilesFromCadTakeOnlyNumbersThatTheFieldsTook) {
+    const auto events = RecordedEvents::install();
+    showCloudUnderTwoRows();
+    {
+        const auto options = expectDialog<QvProfileCalculationDialog>([&](QDialog& dialog) {
+            auto& distance = find<QDoubleSpinBox>(dialog, "pointsDistance");
+            typeText(distance, "500");
+            QAbstractButton& fromCad = findButton(dialog, "From CAD");
+            EXPECT_FALSE(fromCad.isEnabled());
+            clickOn(fromCad);
+            processEvents();
+            ASSERT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(project().profiles().empty());
+            typeText(distance, "0.5");
+            EXPECT_TRUE(fromCad.isEnabled());
+            clickOn(fromCad);
+        });
+        const auto layers =
+            expectDialog<CADLayerSelectionDialog>([](QDialog& dialog) { clickButton(dialog, "Calculate"); });
+        clickOn(button("Calculate profile"));
+    }
+    ASSERT_EQ(project().profiles().size(), 2u);
+    ASSERT_FALSE(events->events.empty());
+    EXPECT_EQ(events->events.back().second["points_distance"].toDouble(), 0.5);
+}
+
 TEST_F(PointCloudTab, ProfilesFollowTheCadLinesOrWaitForALineDrawnInTheView) {
     const auto events = RecordedEvents::install();
-    const auto cloud = gridOfPoints("site", 100);
-    cloud->setRendered(true);
-    project().addPointCloud(cloud);
-    drawTwoRows(*project().geometryData(), cloud->origin());
-    tab = std::make_unique<QvPointCloudTab>(host);
-    show(*tab);
+    const auto cloud = showCloudUnderTwoRows();
     ASSERT_TRUE(button("Calculate profile").isEnabled());
     {
         const auto options = expectDialog<QvProfileCalculationDialog>([](QDialog& dialog) {

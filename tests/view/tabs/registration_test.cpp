@@ -1,11 +1,11 @@
 /// Registration driven as a user drives it, on two copies of beach's cloud: one moved by a small rotation and shift
-/// and registered back automatically, one moved by a large one and registered back from four pairs of points picked
-/// in the two 3D views of the point-pair dialog. Both must come back within a centimetre and a hundredth of a degree.
+/// and registered back automatically, within a centimetre and a hundredth of a degree; one moved by a large one, with
+/// photographs and a drawing, and registered back from four pairs of points picked in the two 3D views of the
+/// point-pair dialog at its defaults: with all that went with it, within a millimetre, and the reference unmoved.
 #include "geometry/fitting/similarity_fit.h"
 #include "io/object_files.h"
 #include "pointcloud/registration/transform_model.h"
-#include "view/cad/overlay/cad_layer.h"
-#include "view/cad/tools/controller.h"
+#include "support/registration/point_picking.h"
 #include "view/popups/registration/automatic_multiview_registration_dialog.h"
 #include "view/popups/registration/manual_pairwise_registration_dialog.h"
 #include "view/popups/registration/point_data_source.h"
@@ -20,8 +20,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -31,9 +31,6 @@
 using namespace support;
 
 namespace {
-
-using Hovered = cad::Controller::HoveredItem;
-using CloudHover = Hovered::Item<unsigned long long, Hovered::PointcloudPointParams>;
 
 /// Beach's cloud, read once.
 const MorvanePointCloud& beach() {
@@ -153,92 +150,6 @@ protected:
     std::unique_ptr<QvPointCloudTab> tab;
 };
 
-/// The positions about a pixel, nearest first.
-std::vector<QPointF> around(const QPointF& centre, int reach) {
-    std::vector<QPointF> places;
-    for (int radius = 0; radius <= reach; ++radius)
-        for (int dx = -radius; dx <= radius; ++dx)
-            for (int dy = -radius; dy <= radius; ++dy)
-                if (std::max(std::abs(dx), std::abs(dy)) == radius)
-                    places.push_back(centre + QPointF(dx, dy));
-    return places;
-}
-
-/// The cloud point that the area's snapper offers with the pointer at `at`, if any. The snapper answers the move
-/// at once once its search trees are built; `patience` is for those.
-std::optional<Eigen::Vector3d> hoverAt(PointPickerWidgetArea& area, const QPointF& at,
-                                       std::chrono::milliseconds patience = {}) {
-    moveMouse(*area.renderArea(), at);
-    processEvents();
-    const auto hovered = [&] { return dynamic_cast<const CloudHover*>(area.controller()->hoveredItem().get()); };
-    if (!hovered() && (patience.count() == 0 || !waitUntil(
-                                                    [&] {
-                                                        moveMouse(*area.renderArea(), at);
-                                                        return hovered() != nullptr;
-                                                    },
-                                                    patience)))
-        return std::nullopt;
-    return hovered()->snappedPoint.absolute();
-}
-
-bool clickHovering(PointPickerWidgetArea& area, const QPointF& at, const Eigen::Vector3d& point) {
-    const auto hovered = hoverAt(area, at);
-    if (!hovered || (*hovered - point).norm() > 1e-3)
-        return false;
-    const int before = int(area.geometryData()->points().size());
-    click(*area.renderArea(), at);
-    return waitUntil([&] { return int(area.geometryData()->points().size()) == before + 1; });
-}
-
-std::size_t nearestIndex(const MorvaneCloud& cloud, const Eigen::Vector3d& world) {
-    std::size_t best = 0;
-    double nearest = std::numeric_limits<double>::max();
-    for (std::size_t index = 0; index < cloud.size(); ++index)
-        if (const double distance = (cloud.worldPosition(index) - world).squaredNorm(); distance < nearest) {
-            nearest = distance;
-            best = index;
-        }
-    return best;
-}
-
-/// Picks, near where `aim` of the source shows, a point that the source's view offers, and then the same point of
-/// the target in the target's view: a pair of the same point of the site. False when no such pair was found.
-bool pickPair(PointPickerWidgetArea& sourceArea, const MorvaneCloud& source, PointPickerWidgetArea& targetArea,
-              const MorvaneCloud& target, const Eigen::Vector3d& aim) {
-    const auto aimed = sourceArea.renderArea()->camera().project(aim);
-    if (!aimed)
-        return false;
-    // The first hovers may wait for the search trees of the clouds.
-    hoverAt(sourceArea, *aimed, std::chrono::seconds(60));
-    hoverAt(targetArea, *aimed, std::chrono::seconds(60));
-    for (const QPointF& at : around(*aimed, 4)) {
-        const auto offered = hoverAt(sourceArea, at);
-        if (!offered)
-            continue;
-        const std::size_t index = nearestIndex(source, *offered);
-        const Eigen::Vector3d same = target.worldPosition(index);
-        const auto shown = targetArea.renderArea()->camera().project(same);
-        if (!shown)
-            continue;
-        for (const QPointF& place : around(*shown, 3)) {
-            const auto there = hoverAt(targetArea, place);
-            if (!there || (*there - same).norm() > 1e-3)
-                continue;
-            return clickHovering(sourceArea, at, *offered) && clickHovering(targetArea, place, same);
-        }
-    }
-    return false;
-}
-
-/// The view of the area with its last frame painted in: a grab of a dialog leaves OpenGL views empty.
-QImage withFrames(QWidget& window, const std::vector<PointPickerWidgetArea*>& areas) {
-    QImage image = window.grab().toImage();
-    QPainter painter(&image);
-    for (PointPickerWidgetArea* area : areas)
-        painter.drawImage(area->renderArea()->mapTo(&window, QPoint(0, 0)), area->renderArea()->capture());
-    return image;
-}
-
 } // namespace
 
 TEST_F(RegistrationOnBeach, AutomaticRegistrationBringsBackASmallTurnAndShift) {
@@ -277,6 +188,20 @@ TEST_F(RegistrationOnBeach, AutomaticRegistrationBringsBackASmallTurnAndShift) {
 
 TEST_F(RegistrationOnBeach, PointPairsPickedInBothViewsBringBackALargeTurnAndShift) {
     const Eigen::Affine3d movedBy = movement(*moved, 20, {30, 0, 0});
+    // What the project holds beside the moved cloud was surveyed with it and went with it: photographs above the site
+    // and a point drawn on it. Where each belongs is known.
+    const std::vector<Eigen::Vector3d> truePlaces{centreOf(*reference) + Eigen::Vector3d(0, 0, 60),
+                                                  centreOf(*reference) + Eigen::Vector3d(40, -20, 60),
+                                                  reference->worldPosition(0)};
+    Bundle& bundle = *project().imageSet()->bundle();
+    for (std::uint64_t id : {0, 1})
+        bundle.poses[id] = {Eigen::Matrix3d::Identity(), movedBy * truePlaces[id]};
+    MorvaneGeometryData::Point mark;
+    mark.name = "mark";
+    project().geometryData()->addPoint(mark, movedBy * truePlaces[2]);
+    std::vector<Eigen::Vector3d> referenceBefore;
+    for (std::size_t index = 0; index < reference->size(); index += 97)
+        referenceBefore.push_back(reference->worldPosition(index));
     moved->transform(movedBy);
     const Eigen::AlignedBox3d box = reference->boundingBox();
     // Four points that stand well apart: the cloud's points nearest to the middles of the box's quarters.
@@ -305,20 +230,8 @@ TEST_F(RegistrationOnBeach, PointPairsPickedInBothViewsBringBackALargeTurnAndShi
         GroupedComboBox& to = dialog.area(1).objectBox();
         if (dialog.area(1).currentObject() != reference.get())
             chooseEntry(to, to.itemText(to.findText("reference", Qt::MatchEndsWith)));
-        for (int side : {0, 1}) {
-            PointPickerWidgetArea& area = dialog.area(side);
-            ASSERT_TRUE(waitUntil(
-                [&] {
-                    return area.controller()->isRunning() &&
-                           area.controller()->currentTool() == cad::Controller::DrawPoint &&
-                           !area.renderArea()->isAnimating() && area.cadLayer()->cloudAggregator().point.isEnabled();
-                },
-                std::chrono::seconds(60)))
-                << area.controller()->isRunning() << " tool " << area.controller()->currentTool() << " animating "
-                << area.renderArea()->isAnimating() << " snapper "
-                << area.cadLayer()->cloudAggregator().point.isEnabled() << " ready "
-                << area.cadLayer()->cloudAggregator().point.isReady();
-        }
+        for (int side : {0, 1})
+            ASSERT_TRUE(waitUntilReadyToPick(dialog.area(side))) << "side " << side;
         for (const std::size_t index : chosen)
             EXPECT_TRUE(pickPair(dialog.area(0), *moved, dialog.area(1), *reference, moved->worldPosition(index)))
                 << index;
@@ -337,13 +250,24 @@ TEST_F(RegistrationOnBeach, PointPairsPickedInBothViewsBringBackALargeTurnAndShi
     QvTransformBoxPopup& popup = *host.transformPopup;
     ASSERT_TRUE(waitUntil([&] { return popup.isVisible(); }));
     EXPECT_TRUE(find<QCheckBox>(popup).isChecked()) << "the project by default, also after a registration";
-    clickOn(find<QCheckBox>(popup));
+    const QString stays = find<QLabel>(popup, "project_stays").text();
+    EXPECT_TRUE(stays.contains("reference")) << "the popup says what stays: " << stays.toStdString();
     screenshot(popup, "transform_box_popup_after_registration");
     clickButton(popup, "Confirm");
 
+    // The dialog's defaults move the project onto the reference, which stays where it was.
     const Recovery after = recoveryOf(*moved, *reference);
-    EXPECT_LT(after.largestDistance, 0.01);
-    EXPECT_LT(after.angle, 0.01);
+    EXPECT_LT(after.largestDistance, 0.001);
+    EXPECT_LT(after.angle, 0.001);
+    for (std::size_t index = 0, k = 0; index < reference->size(); index += 97, ++k)
+        ASSERT_EQ(reference->worldPosition(index), referenceBefore[k]) << "the reference moved";
+    for (std::uint64_t id : {0, 1})
+        EXPECT_LT((bundle.poses[id].center() - truePlaces[id]).norm(), 0.001) << "photograph " << id << " left behind";
+    const MorvaneGeometryData& drawing = *project().geometryData();
+    ASSERT_EQ(drawing.points().size(), 1u);
+    EXPECT_LT((drawing.origin() + drawing.points().front().location.cast<double>() - truePlaces[2]).norm(), 0.001)
+        << "the drawing left behind";
+    std::cout << "point pairs at the defaults: largest distance " << after.largestDistance << " m\n";
     std::cout << "point pairs: largest distance " << after.largestDistance << " m, angle " << after.angle
               << " degrees\n";
     EXPECT_TRUE(std::ranges::any_of(events->events, [](const auto& event) {

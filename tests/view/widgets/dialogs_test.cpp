@@ -18,6 +18,9 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -105,6 +108,36 @@ TEST(MessageBoxes, HaveRoomForTheirTitle) {
     });
     QvUtils::information(nullptr, title, "12 puntos");
     EXPECT_GT(width, titleWidth + 100);
+}
+
+/// A message of many lines, as the rejected lines of a file: the box stays within the screen with its button on show,
+/// and the text scrolls inside it to its last line.
+TEST(MessageBoxes, ALongTextScrollsInsideTheScreen) {
+    QStringList lines{"Lines left out:"};
+    for (int line = 1; line <= 80; ++line)
+        lines << QString("line %1: no ground control point is named GCP-%1").arg(line);
+    const QString shortText = "12 points";
+    for (const QString& text : {lines.join('\n'), shortText}) {
+        const auto box = expectDialog([&](QDialog& dialog) {
+            const QRect room = dialog.screen()->availableGeometry();
+            EXPECT_TRUE(room.contains(dialog.frameGeometry()))
+                << dialog.frameGeometry().height() << " px on a screen of " << room.height();
+            QAbstractButton& ok = findButton(dialog, "OK");
+            EXPECT_TRUE(room.contains(QRect(ok.mapToGlobal(QPoint()), ok.size())));
+            auto* scroller = dialog.findChild<QScrollArea*>();
+            EXPECT_EQ(scroller != nullptr, text != shortText);
+            if (scroller) {
+                screenshot(dialog, "long_message");
+                QScrollBar& bar = *scroller->verticalScrollBar();
+                EXPECT_GT(bar.maximum(), 0);
+                for (int notch = 0; notch < 200 && bar.value() < bar.maximum(); ++notch)
+                    wheel(*scroller->viewport(), -1, QPointF(10, 10));
+                EXPECT_EQ(bar.value(), bar.maximum());
+            }
+            clickOn(ok);
+        });
+        QvUtils::warning(nullptr, "Image positions of the GCPs", text);
+    }
 }
 
 TEST(MessageBoxes, ShowAnErrorAndOfferHelp) {

@@ -529,7 +529,7 @@ void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, Q
         }
         if (const auto info = m_infoBox.infoData())
             if (const auto anchor = camera.project(info->absolute()))
-                m_infoBox.paint(anchor->toPoint(), painter);
+                m_infoBox.paint(anchor->toPoint(), painter, QRect(QPoint(), m_view->size()));
         return;
     }
     const bool volumes = m_view->tab() == TabMode::Volumes;

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 QFont infoFont() {
@@ -129,13 +131,28 @@ void InfoBoxRendererFactoryVisitor::visitVolume(const InfoData::Volume& data) {
     result = std::make_shared<LinesRenderer>(data);
 }
 
-void InfoBoxRender::paint(const QPoint& anchor, QPainter* painter) const {
+QPoint infoTextPosition(const QRectF& text, const QPoint& anchor, const QRect& within) {
+    constexpr int kOffset = 20;
+    constexpr int kMargin = 10;
+    QPoint position = anchor + QPoint(kOffset, kOffset);
+    if (within.isEmpty())
+        return position;
+    const QRectF box = text.translated(position).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    if (box.right() > within.right())
+        position.rx() = anchor.x() - kOffset - int(std::ceil(text.right()));
+    if (box.bottom() > within.bottom())
+        position.ry() = anchor.y() - kOffset - int(std::ceil(text.bottom()));
+    return position;
+}
+
+void InfoBoxRender::paint(const QPoint& anchor, QPainter* painter, const QRect& within) const {
     if (!m_data || !m_handler)
         return;
     InfoBoxRendererFactoryVisitor visitor;
     m_data->accept(visitor);
-    const QPoint position = anchor + QPoint(20, 20);
-    const QRectF box = visitor.result->boundingRect(m_handler).translated(position).adjusted(-10, -10, 10, 10);
+    const QRectF text = visitor.result->boundingRect(m_handler);
+    const QPoint position = infoTextPosition(text, anchor, within);
+    const QRectF box = text.translated(position).adjusted(-10, -10, 10, 10);
     const PainterWrapper guard(painter);
     painter->setPen(QColor(Qt::transparent));
     painter->setBrush(QBrush(QColor(255, 255, 255, 255), Qt::SolidPattern));

@@ -48,14 +48,20 @@ public:
     void setInfoData(std::shared_ptr<InfoData::AbstractData> data) { m_data = std::move(data); }
     std::shared_ptr<InfoData::AbstractData> infoData() const { return m_data; }
 
-    /// Draws the box 20 pixels right of and below `anchor`. The texts follow the handler's axes and units and the CAD
-    /// decimal places as they are at this paint.
-    void paint(const QPoint& anchor, QPainter* painter) const;
+    /// Draws the box 20 pixels right of and below `anchor`, or where it would reach past the right or the bottom of
+    /// `within` (the view, in the painter's pixels), left of or above it: the box is whole wherever the pointer is.
+    /// An empty `within` keeps no bounds. The texts follow the handler's axes and units and the CAD decimal places as
+    /// they are at this paint.
+    void paint(const QPoint& anchor, QPainter* painter, const QRect& within = {}) const;
 
 private:
     const CsHandler* m_handler;
     std::shared_ptr<InfoData::AbstractData> m_data;
 };
+
+/// Where the box puts the top left of the text `text` (its bounding rectangle at the origin) for `anchor`, as `paint`
+/// says.
+QPoint infoTextPosition(const QRectF& text, const QPoint& anchor, const QRect& within);
 
 /// The lines of a record as the box shows them, top to bottom.
 QStringList infoLines(const InfoData::AbstractData& data, const CsHandler& handler);

@@ -24,8 +24,9 @@ QString decimalAndHex(int number) {
 } // namespace
 
 GpuList::GpuList(QWidget* parent) : QListWidget(parent) {
+    // The host device that stands in on a machine without CUDA devices is none of them, and is never switched off.
     for (const int index : cudaDeviceIndices())
-        if (const CudaDeviceInfo device = cudaDeviceInfo(index); !device.key.isEmpty())
+        if (const CudaDeviceInfo device = cudaDeviceInfo(index); !device.key.isEmpty() && !device.isHost)
             addRow(device);
 }
 

@@ -7,7 +7,8 @@
 class QCheckBox;
 struct CudaDeviceInfo;
 
-/// The machine's devices, each with a switch and a button that shows its details.
+/// The machine's CUDA devices, each with a switch and a button that shows its details. Empty on a machine without any,
+/// where the kernels run on the CPU.
 class GpuList : public QListWidget {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "view/popups/crs/crs_wkt_export.h"
 
+#include "core/files/replacing_file.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
@@ -9,7 +10,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QSaveFile>
 
 namespace {
 
@@ -68,7 +68,7 @@ bool CrsWktExport::exportToFile(const QString& defaultName, const WktOf& wktOf) 
                                                   QvExtensionFilter::filterString(false, {FileFormats::wkt}));
     if (path.isEmpty())
         return false;
-    QSaveFile file(path);
+    ReplacingFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         reportError("file_open_fail");
         return false;

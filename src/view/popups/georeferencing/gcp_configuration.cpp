@@ -27,9 +27,20 @@ namespace {
 
 constexpr double kDefaultSize = CircleGCPParameters::kDefaultDiameter;
 constexpr double kLargestSize = 2;
+constexpr double kLargestAccuracy = 1000;
 constexpr int kCoordinateDecimals = 3;
 
-enum Column { RoleColumn, TypeColumn, Axis1Column, Axis2Column, Axis3Column, ParameterColumn, ColumnCount };
+/// The parameter column comes last: it goes where no target has a size.
+enum Column {
+    RoleColumn,
+    TypeColumn,
+    Axis1Column,
+    Axis2Column,
+    Axis3Column,
+    AccuracyColumn,
+    ParameterColumn,
+    ColumnCount
+};
 
 bool hasSize(AbstractGCPParameters::Kind kind) {
     return kind == AbstractGCPParameters::Kind::Circle || kind == AbstractGCPParameters::Kind::SquareTag;
@@ -59,6 +70,17 @@ QDoubleSpinBox* makeSizeBox(double unitFactor, const QString& suffix) {
     box->setSingleStep(0.01);
     box->setDecimals(2);
     box->setSuffix(unitSuffix(suffix));
+    return box;
+}
+
+/// 0, shown as `fromFit`, leaves the accuracy to the adjustment.
+QDoubleSpinBox* makeAccuracyBox(double unitFactor, const QString& suffix, const QString& fromFit) {
+    auto* box = new DecimalField;
+    box->setRange(0, kLargestAccuracy / unitFactor);
+    box->setSingleStep(0.01);
+    box->setDecimals(3);
+    box->setSuffix(unitSuffix(suffix));
+    box->setSpecialValueText(fromFit);
     return box;
 }
 
@@ -202,6 +224,13 @@ void GcpConfiguration::fillRow(int row, std::uint64_t id, BundleGroundControlPoi
     m_table->setItem(row, Axis2Column, coordinateItem(m_handler->toAxis2(p.x(), p.y())));
     m_table->setItem(row, Axis3Column, coordinateItem(m_handler->toAxis3(p.x(), p.y(), p.z())));
 
+    auto* accuracy = makeAccuracyBox(unitFactor(), " " + m_handler->axisUnit(1), tr("accuracy_from_fit"));
+    accuracy->setValue(prior.accuracy / unitFactor());
+    accuracy->setToolTip(tr("accuracy_tip"));
+    connect(accuracy, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            [this, id](double value) { m_priors->at(id).accuracy = value * unitFactor(); });
+    m_table->setCellWidget(row, AccuracyColumn, accuracy);
+
     const auto size = targetSize(prior.parameters.get());
     if (!size)
         return;
@@ -239,7 +268,9 @@ void GcpConfiguration::fillTable() {
         return QString("%1 [%2]").arg(m_handler->axisLabel(axis), m_handler->axisUnit(axis));
     };
     m_table->setHorizontalHeaderLabels({QString(), tr("type"), header(1), header(2), header(3),
+                                        QString("%1 [%2]").arg(tr("accuracy"), m_handler->axisUnit(1)),
                                         QString("%1 [%2]").arg(tr("parameter"), m_handler->axisUnit(1))});
+    m_table->horizontalHeaderItem(AccuracyColumn)->setToolTip(tr("accuracy_tip"));
     m_table->setVerticalHeaderLabels(names);
     m_table->show();
 

@@ -63,6 +63,8 @@ QvOrientationLocatePage::QvOrientationLocatePage(WindowHost& host, std::shared_p
     middle->addLayout(stepButtons());
     middle->addWidget(m_renderArea, 1);
     middle->addWidget(m_markNote);
+    m_missingNote = makeMissingNote();
+    middle->addWidget(m_missingNote);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_imageList);
     layout->addLayout(middle, 1);
@@ -271,6 +273,10 @@ void QvOrientationLocatePage::initializePage() {
 
 bool QvOrientationLocatePage::isComplete() const {
     return m_orientation->canComputeTransform(false);
+}
+
+QString QvOrientationLocatePage::missingText() const {
+    return isComplete() ? QString() : tr("too_few_marked_gcps");
 }
 
 bool QvOrientationLocatePage::validatePage() {

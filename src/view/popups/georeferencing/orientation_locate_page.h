@@ -31,6 +31,8 @@ public:
 
     void initializePage() override;
     bool isComplete() const override;
+    /// What Next waits for, or empty.
+    QString missingText() const override;
     bool validatePage() override;
     void loadSettings() override;
     void saveSettings() override;
@@ -46,6 +48,7 @@ public:
     QTableWidget& errorTable() const { return *m_errorTable; }
     /// Says why the last click placed no mark; hidden after one that did.
     QLabel& markNote() const { return *m_markNote; }
+    QLabel& missingNote() const { return *m_missingNote; }
 
 private:
     void connectViews();
@@ -67,5 +70,6 @@ private:
     QComboBox* m_gcpCombo;
     QTableWidget* m_errorTable;
     QCheckBox* m_detectTargets;
+    QLabel* m_missingNote;
     QLabel* m_markNote;
 };

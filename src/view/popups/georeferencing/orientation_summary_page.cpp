@@ -27,6 +27,10 @@ QvOrientationSummaryPage::QvOrientationSummaryPage(WindowHost& host, std::shared
     m_error->hide();
     m_rms = new QLabel;
     m_rms->setWordWrap(true);
+    m_warnings = new QLabel;
+    m_warnings->setWordWrap(true);
+    m_warnings->setStyleSheet("QLabel { color: #b35900; }");
+    m_warnings->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("estimated_error")));
     auto* sign = new QLabel(tr("residual_sign"));
@@ -34,6 +38,7 @@ QvOrientationSummaryPage::QvOrientationSummaryPage(WindowHost& host, std::shared
     layout->addWidget(sign);
     layout->addWidget(m_table);
     layout->addWidget(m_rms);
+    layout->addWidget(m_warnings);
     layout->addWidget(m_error);
 }
 
@@ -59,6 +64,11 @@ void QvOrientationSummaryPage::initializePage() {
         QvUtils::warning(this, tr("orientation_summary"), tr("camera_model_overadjusted"));
     fillTable();
     showRms();
+    const QStringList warnings =
+        m_adjusted ? m_orientation->adjustmentWarnings(m_handler->axis(1).unitFactor, m_handler->axisUnit(1))
+                   : QStringList();
+    m_warnings->setText(warnings.join('\n'));
+    m_warnings->setVisible(!warnings.isEmpty());
     Q_EMIT completeChanged();
 }
 
@@ -85,7 +95,8 @@ void QvOrientationSummaryPage::fillTable() {
     m_table->clear();
     const auto& priors = m_orientation->groundControlPointPriors();
     const auto& estimates = m_orientation->groundControlPoints();
-    m_table->setColumnCount(4);
+    constexpr int kColumns = 5;
+    m_table->setColumnCount(kColumns);
     m_table->setRowCount(int(priors.size()));
     QStringList names;
     QFont bold;
@@ -94,7 +105,7 @@ void QvOrientationSummaryPage::fillTable() {
     int row = 0;
     for (const auto& [gcpId, prior] : priors) {
         names << prior.name;
-        std::array<QString, 4> texts;
+        std::array<QString, kColumns> texts;
         texts.fill(tr("n_a"));
         // Only an adjustment of this job puts the estimates in the frame of the surveyed positions.
         const auto estimate = estimates.find(gcpId);
@@ -105,7 +116,10 @@ void QvOrientationSummaryPage::fillTable() {
             for (int column = 0; column < 4; ++column)
                 texts[column] = plainNumber(values[column], 3);
         }
-        for (int column = 0; column < 4; ++column) {
+        if (const auto accuracy = m_orientation->accuracies().find(gcpId);
+            m_adjusted && accuracy != m_orientation->accuracies().end())
+            texts[4] = plainNumber(accuracy->second / m_handler->axis(1).unitFactor, 3);
+        for (int column = 0; column < kColumns; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
             if (column == 3)
@@ -121,5 +135,6 @@ void QvOrientationSummaryPage::fillTable() {
     };
     m_table->setVerticalHeaderLabels(names);
     m_table->setHorizontalHeaderLabels({header(m_handler->axisLabel(1), 1), header(m_handler->axisLabel(2), 2),
-                                        header(m_handler->axisLabel(3), 3), header(tr("total"), 1)});
+                                        header(m_handler->axisLabel(3), 3), header(tr("total"), 1),
+                                        header(tr("accuracy"), 1)});
 }

@@ -1,5 +1,6 @@
 /// The wizard's last page: adjusts the scene to the ground control points on entry, and lists how far each GCP's
-/// surveyed position lies from where the adjusted scene puts it. Finish is possible only after a good adjustment.
+/// surveyed position lies from where the adjusted scene puts it, with the accuracy that the adjustment gave it, and the
+/// warnings of the adjustment. Finish is possible only after a good adjustment.
 #pragma once
 
 #include "crs/cs_handler.h"
@@ -26,6 +27,8 @@ public:
     QLabel& errorLabel() const { return *m_error; }
     /// The root mean square residuals of the GCPs and of the validation points, after a good adjustment.
     QLabel& rmsLabel() const { return *m_rms; }
+    /// The points beyond their accuracy and a focal length that moved, after a good adjustment; hidden without them.
+    QLabel& warningLabel() const { return *m_warnings; }
 
 private:
     void fillTable();
@@ -34,5 +37,6 @@ private:
     QTableWidget* m_table;
     QLabel* m_error;
     QLabel* m_rms;
+    QLabel* m_warnings;
     bool m_adjusted = false;
 };

@@ -66,6 +66,8 @@ QvOrientationVerifyPage::QvOrientationVerifyPage(WindowHost& host, std::shared_p
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_scrollArea);
+    m_missingNote = makeMissingNote();
+    layout->addWidget(m_missingNote);
     layout->addLayout(form);
     m_content = makeContent();
     m_scrollArea->setWidget(m_content);
@@ -89,6 +91,7 @@ void QvOrientationVerifyPage::initializePage() {
     });
     if (done.value_or(false))
         buildDetectionOverview();
+    Q_EMIT completeChanged();
 }
 
 void QvOrientationVerifyPage::cleanupPage() {
@@ -101,6 +104,12 @@ void QvOrientationVerifyPage::cleanupPage() {
 
 bool QvOrientationVerifyPage::isComplete() const {
     return m_detectionDone && m_orientation->canComputeTransform(true);
+}
+
+QString QvOrientationVerifyPage::missingText() const {
+    if (!m_detectionDone)
+        return tr("detection_not_done");
+    return m_orientation->canComputeTransform(true) ? QString() : tr("too_few_active_gcps");
 }
 
 void QvOrientationVerifyPage::buildDetectionOverview() {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class MorOrientation;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QSlider;
@@ -26,6 +27,9 @@ public:
     /// Drops the thumbnails, which point into the job's observations, before anything rebuilds them.
     void cleanupPage() override;
     bool isComplete() const override;
+    /// What Next waits for, or empty.
+    QString missingText() const override;
+    QLabel& missingNote() const { return *m_missingNote; }
 
     QVector<QvOrientationImage*> selectedImages() const;
     bool allSelectedActive() const;
@@ -48,6 +52,7 @@ private:
     QSlider* m_zoomSlider;
     QScrollArea* m_scrollArea;
     QPushButton* m_activateButton;
+    QLabel* m_missingNote;
     QvOrientationImage* m_anchor = nullptr;
     QVector<QvOrientationImage*> m_images;
     bool m_detectionDone = false;

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CsHandler;
+class QLabel;
 class MorOrientation;
 class MorvaneProject;
 class WindowHost;
@@ -14,6 +15,12 @@ class WindowHost;
 class OrientationWizardPage : public QWizardPage {
 protected:
     OrientationWizardPage(WindowHost& host, std::shared_ptr<MorOrientation> orientation, QWidget* parent);
+
+    /// What Next waits for while the page is incomplete, for the user.
+    virtual QString missingText() const;
+    /// A note, for the page's layout, that shows `missingText` while the page is incomplete. It follows
+    /// `completeChanged`.
+    QLabel* makeMissingNote();
 
     WindowHost& m_host;
     const CsHandler* m_handler;

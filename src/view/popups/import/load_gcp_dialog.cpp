@@ -49,7 +49,8 @@ LoadDsvDialog::Items LoadGcpDialog::columnTypeNames() const {
     return Items{noColumn(), column(kOwn, QT_TRANSLATE_NOOP("LoadGcpDialog", "column_name"), NAME),
                  column(kOwn, QT_TRANSLATE_NOOP("LoadGcpDialog", "column_validation"), VALIDATION),
                  column(kOwn, QT_TRANSLATE_NOOP("LoadGcpDialog", "column_diameter"), DIAMETER)} +
-           positionColumns<GenericGcpImporter::GcpColumnType>();
+           positionColumns<GenericGcpImporter::GcpColumnType>() +
+           Items{column(kOwn, QT_TRANSLATE_NOOP("LoadGcpDialog", "column_accuracy"), ACCURACY)};
 }
 
 LoadDsvDialog::Items LoadGcpDialog::delimiterItems() const {

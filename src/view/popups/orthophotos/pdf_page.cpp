@@ -19,7 +19,6 @@ PdfPage::PdfPage(const QString& path, const QPageSize& size, QPageLayout::Orient
 PdfPage::~PdfPage() {
     if (m_painter.isActive())
         m_painter.end();
-    m_file.cancelWriting();
 }
 
 QRect PdfPage::printableRect() const {

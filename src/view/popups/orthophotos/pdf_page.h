@@ -4,10 +4,11 @@
 /// Throws `FileError` when the file cannot be written. Any thread, but one page on one thread.
 #pragma once
 
+#include "core/files/replacing_file.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -29,7 +30,7 @@ public:
 
 private:
     QString m_path;
-    QSaveFile m_file;
+    ReplacingFile m_file;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
 };

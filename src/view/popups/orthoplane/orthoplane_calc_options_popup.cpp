@@ -23,8 +23,10 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -63,6 +65,25 @@ std::optional<Eigen::Vector3d> hoveredPoint(const cad::Controller& controller) {
     if (const auto* point = dynamic_cast<const Hovered::TrianglePointParams*>(item))
         return point->snappedPoint.absolute();
     return std::nullopt;
+}
+
+/// Of the points looked at, at most this many; a box around the one found is on the data all the same.
+constexpr std::size_t kMostPointsLookedAt = 1'000'000;
+
+/// A point of the object near `target` (world coordinates): the middle of a box may be where nothing is, as between
+/// the wings of a building.
+Eigen::Vector3d pointNearestTo(const MorvaneCloud& object, const Eigen::Vector3d& target) {
+    const std::span<const PointXYZRGBL> points = object.shownPoints();
+    const std::size_t step = points.size() / kMostPointsLookedAt + 1;
+    const Eigen::Vector3f offset = (target - object.origin()).cast<float>();
+    Eigen::Vector3f nearest = points.front().position();
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (std::size_t index = 0; index < points.size(); index += step)
+        if (const float distance = (points[index].position() - offset).squaredNorm(); distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = points[index].position();
+        }
+    return object.origin() + nearest.cast<double>();
 }
 
 } // namespace
@@ -286,21 +307,49 @@ void QvOrthoplaneCalcOptionsPopup::setPreferMesh(bool preferMesh) {
 }
 
 void QvOrthoplaneCalcOptionsPopup::selectSource() {
-    const auto firstRow = [this](bool needsRendered) {
+    // A mesh without texture gives no orthophoto on a plane: a source that can give one comes first, of the preferred
+    // kind before the other, and on show before hidden.
+    const auto firstRow = [this](bool meshes, bool needsRendered, bool needsUsable) {
         for (int row = 0; row < m_source->count(); ++row) {
             const QVariant data = m_source->itemData(row);
-            const MorvaneCloud* object = m_preferMesh
-                                             ? static_cast<const MorvaneCloud*>(data.value<MorvaneMesh::Ptr>().get())
-                                             : data.value<MorvanePointCloud::Ptr>().get();
-            if (object && (!needsRendered || object->isRendered()))
+            const MorvaneMesh::Ptr mesh = data.value<MorvaneMesh::Ptr>();
+            const MorvaneCloud* object =
+                meshes ? static_cast<const MorvaneCloud*>(mesh.get()) : data.value<MorvanePointCloud::Ptr>().get();
+            if (object && (!needsRendered || object->isRendered()) && (!needsUsable || !mesh || mesh->hasTextures()))
                 return row;
         }
         return -1;
     };
-    if (const int rendered = firstRow(true); rendered >= 0)
-        m_source->setCurrentIndex(rendered);
-    else if (const int first = firstRow(false); first >= 0)
-        m_source->setCurrentIndex(first);
+    const bool preferred = m_preferMesh;
+    const std::array<std::array<bool, 3>, 6> choices{{{preferred, true, true},
+                                                      {preferred, false, true},
+                                                      {!preferred, true, true},
+                                                      {!preferred, false, true},
+                                                      {preferred, true, false},
+                                                      {preferred, false, false}}};
+    for (const auto& [meshes, rendered, usable] : choices)
+        if (const int row = firstRow(meshes, rendered, usable); row >= 0)
+            return m_source->setCurrentIndex(row);
+}
+
+MorvaneCloud* QvOrthoplaneCalcOptionsPopup::sourceObject() const {
+    if (const MorvaneMesh::Ptr mesh = this->mesh())
+        return mesh.get();
+    return pointCloud().get();
+}
+
+void QvOrthoplaneCalcOptionsPopup::placeBoxOnSource() {
+    QvOrthoplaneBox* box = shownBox();
+    const MorvaneCloud* source = sourceObject();
+    if (!box || !source || !source->size())
+        return;
+    const Eigen::AlignedBox3d data = source->boundingBox().translated(source->origin());
+    Eigen::Vector3d least, most;
+    box->boundingBox(least, most);
+    // A box that the user placed over this source stays where it is.
+    if (data.intersects(Eigen::AlignedBox3d(least, most)))
+        return;
+    box->resetAround(pointNearestTo(*source, data.center()));
 }
 
 QString QvOrthoplaneCalcOptionsPopup::sourceError() const {
@@ -316,6 +365,7 @@ QString QvOrthoplaneCalcOptionsPopup::sourceError() const {
 }
 
 void QvOrthoplaneCalcOptionsPopup::checkSource() {
+    placeBoxOnSource();
     const QString error = sourceError();
     updateSizeLabel();
     m_error->setText(error);

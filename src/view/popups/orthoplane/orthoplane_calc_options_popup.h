@@ -45,7 +45,9 @@ public:
     /// The box's frame (`QvOrthoplaneBox::boxMatrix`); null without a view.
     std::shared_ptr<Eigen::Matrix4d> boxTransform() const;
 
-    /// Chooses the first rendered source of that kind, else the first of it.
+    /// Chooses the first source that can give an orthophoto on a plane (a point cloud, or a mesh with texture): of that
+    /// kind before the other, on show before hidden; else the first of that kind. A box that holds nothing of the
+    /// chosen source is moved onto it.
     void setPreferMesh(bool preferMesh);
 
 private:
@@ -62,6 +64,9 @@ private:
     void switchTool(int tool);
 
     void selectSource();
+    MorvaneCloud* sourceObject() const;
+    /// Moves the box onto the chosen source's data unless it overlaps its bounds already.
+    void placeBoxOnSource();
     void checkSource();
     QString sourceError() const;
     void updateResolutionUnit();

@@ -156,8 +156,8 @@ void CameraParametersDialog::addCameraItem(std::uint64_t id, const CameraIntrins
     form->setHorizontalSpacing(5);
     form->setVerticalSpacing(1);
     const bool hasFocal = camera.focal_length > 0 && std::isfinite(camera.focal_length);
-    form->addRow(tr("camera") + ':', new QLabel(orNoData(camera.camera_make + ' ' + camera.camera_model)));
-    form->addRow(tr("lens") + ':', new QLabel(orNoData(camera.lens_make + ' ' + camera.lens_model)));
+    form->addRow(tr("camera") + ':', new QLabel(orNoData(camera.cameraName())));
+    form->addRow(tr("lens") + ':', new QLabel(orNoData(camera.lensName())));
     form->addRow(
         tr("focal_length") + ':',
         new QLabel(orNoData(hasFocal ? numberWithUnit(significantNumber(camera.focal_length), "mm") : QString())));

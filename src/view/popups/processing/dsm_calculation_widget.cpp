@@ -61,7 +61,7 @@ DsmCalculationWidget::DsmCalculationWidget(const CsHandler& handler, MorvanePoin
 void DsmCalculationWidget::loadSettings() {
     auto& fill = m_fields->control<QComboBox>("fill");
     fill.setCurrentIndex(remembered("fill_mode", fill.findData(m_record.fillMode)).value());
-    m_record.cellSize = float(remembered("cell_size", double(m_record.cellSize)).value());
+    m_record.cellSize = remembered("cell_size", m_record.cellSize).value();
     m_record.smoothing = remembered("smoothing_size", m_record.smoothing).value();
     m_fields->showValues();
 }

@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QScopedValueRollback>
 
 #include <cmath>
 #include <stdexcept>
@@ -23,6 +24,8 @@ constexpr int kDecimals = 2;
 constexpr double kLeastMetres = 1e-6;
 constexpr double kMostMetres = 100;
 constexpr double kDefaultMetres = 0.02;
+/// A share of a resolution below which the field's rounding leaves it unchanged.
+constexpr double kSameMetres = 1e-9;
 
 MorvaneMeshCloud* asDsm(const MorvaneMesh::Ptr& mesh) {
     return dynamic_cast<MorvaneMeshCloud*>(mesh.get());
@@ -34,6 +37,7 @@ OrthophotoCalculationWidget::OrthophotoCalculationWidget(const CsHandler& handle
                                                          MorvaneMesh::Vector meshes, MorvanePointCloud::Vector clouds,
                                                          QWidget* parent, Qt::WindowFlags flags)
     : PopupWidgetBase(nullptr, parent, flags),
+      m_handler(handler),
       m_images(std::move(images)),
       m_meshes(std::move(meshes)),
       m_clouds(std::move(clouds)),
@@ -42,11 +46,16 @@ OrthophotoCalculationWidget::OrthophotoCalculationWidget(const CsHandler& handle
       m_resolution(new LengthField(perPixel(displayResolutionUnit(handler)), kLeastMetres, kMostMetres, kDecimals)),
       m_size(new QLabel("0")),
       m_source(new GroupedComboBox),
-      m_error(new QLabel) {
+      m_error(new QLabel),
+      m_note(new QLabel) {
     m_resolution->setObjectName("resolutionSpin");
     m_resolution->setSingleStep(1);
     m_resolution->stepUp();
     connect(m_resolution, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this] {
+        if (!m_proposing) {
+            m_typedMetres = m_resolution->metres();
+            m_note->hide();
+        }
         showSize();
         Q_EMIT optionsChanged();
     });
@@ -60,6 +69,9 @@ OrthophotoCalculationWidget::OrthophotoCalculationWidget(const CsHandler& handle
     m_error->setStyleSheet("QLabel { color: red; }");
     m_error->setWordWrap(true);
     m_error->hide();
+    m_note->setObjectName("noteLabel");
+    m_note->setWordWrap(true);
+    m_note->hide();
 
     auto* form = new QFormLayout;
     form->addRow(tr("desired_resolution"), m_resolution);
@@ -68,6 +80,7 @@ OrthophotoCalculationWidget::OrthophotoCalculationWidget(const CsHandler& handle
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addStretch();
+    layout->addWidget(m_note);
     layout->addWidget(m_error);
 
     addOrthophotoSources(*m_source, m_meshes, m_clouds, m_sizeUnit);
@@ -149,11 +162,27 @@ void OrthophotoCalculationWidget::sourceChanged() {
     }
     if (!hasSource())
         return;
-    m_resolution->setLeastMetres(least);
-    m_resolution->setMostMetres(most);
-    m_resolution->setMetres(value);
+    proposeResolution(least, most, value);
     showSize();
     validate();
+}
+
+void OrthophotoCalculationWidget::proposeResolution(double least, double most, double suggested) {
+    const QScopedValueRollback proposing(m_proposing, true);
+    m_resolution->setLeastMetres(least);
+    m_resolution->setMostMetres(most);
+    m_note->hide();
+    if (!m_typedMetres)
+        return m_resolution->setMetres(suggested);
+    m_resolution->setMetres(*m_typedMetres);
+    // The field keeps to its limits; a typed value outside them is replaced, and the user is told.
+    if (std::abs(m_resolution->metres() - *m_typedMetres) <= kSameMetres * *m_typedMetres)
+        return;
+    const UnitSpecification unit = perPixel(displayResolutionUnit(m_handler));
+    m_note->setText(tr("typed_resolution_out_of_range")
+                        .arg(shownLength(*m_typedMetres, unit, kDecimals), shownLength(least, unit, kDecimals),
+                             shownLength(most, unit, kDecimals), shownLength(m_resolution->metres(), unit, kDecimals)));
+    m_note->show();
 }
 
 void OrthophotoCalculationWidget::showSize() {

@@ -8,6 +8,8 @@
 #include "view/popups/processing/popup_widget_base.h"
 #include "view/widgets/jobs/background.h"
 
+#include <optional>
+
 class CsHandler;
 class GroupedComboBox;
 class LengthField;
@@ -20,7 +22,8 @@ void addOrthophotoSources(GroupedComboBox& combo, const MorvaneMesh::Vector& mes
 
 /// The source and the resolution of an orthophoto, with the size that results and, in red, why a source cannot be
 /// used. A DSM gives a traditional orthophoto, another mesh or a point cloud a true one. The size is that of what the
-/// calculation makes; a traditional orthophoto's is found in the background, and "N/A" stands until it is known. It
+/// calculation makes; a traditional orthophoto's is found in the background, and "N/A" stands until it is known. A
+/// resolution that the user typed outlives a change of source as long as the new source allows it. It
 /// changes no project object and remembers nothing; its hosts read the choice through the accessors.
 class OrthophotoCalculationWidget : public PopupWidgetBase {
     Q_OBJECT
@@ -44,11 +47,15 @@ public:
 private:
     void selectDefaultSource();
     void sourceChanged();
+    /// Within the source's limits: the resolution the user typed, else the suggested one. A typed one that the limits
+    /// leave out is replaced by the nearest limit, and the note says so.
+    void proposeResolution(double least, double most, double suggested);
     void showSize();
     void showTraditionalSize(const MorvaneMeshCloud::Ptr& dsm, double resolution);
     void setSize(QSize size);
     QString error() const;
 
+    const CsHandler& m_handler;
     MorvaneImageSet::Ptr m_images;
     MorvaneMesh::Vector m_meshes;
     MorvanePointCloud::Vector m_clouds;
@@ -58,5 +65,9 @@ private:
     QLabel* m_size;
     GroupedComboBox* m_source;
     QLabel* m_error;
+    QLabel* m_note;
+    /// In metres; empty until the user changes the field.
+    std::optional<double> m_typedMetres;
+    bool m_proposing = false;
     LatestResult<QSize> m_traditionalSize;
 };

@@ -3,6 +3,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
+#include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/field_form.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -49,6 +50,8 @@ QvProfileCalculationDialog::QvProfileCalculationDialog(MorvaneProject& project, 
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* fromCad = buttons->addButton(tr("from_cad"), QDialogButtonBox::ActionRole);
+    // It accepts the dialog and the profiles are computed at once, with the fields' values.
+    holdLikeAcceptance(*fromCad);
     buttons->addButton(tr("profile_definition_line"), QDialogButtonBox::AcceptRole);
     buttons->addButton(tr("cancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kNameColumnWidth = 40;
 constexpr int kErrorColumnWidth = 100;
+/// A rotation and a shift need three points that are not in a line; fewer leave the transformation undetermined.
+constexpr Eigen::Index kLeastPairs = 3;
 
 } // namespace
 
@@ -46,6 +48,8 @@ ManualPairwiseRegistrationDialog::ManualPairwiseRegistrationDialog(WindowHost& h
         connect(area, &PointPickerWidgetArea::cloudChanged, this,
                 &ManualPairwiseRegistrationDialog::updateRegisterButton);
     }
+    connect(m_source.get(), &PointDataSource::errorChanged, this,
+            &ManualPairwiseRegistrationDialog::updateRegisterButton);
 
     auto* views = new QHBoxLayout;
     views->addWidget(m_areas[0]);
@@ -54,6 +58,12 @@ ManualPairwiseRegistrationDialog::ManualPairwiseRegistrationDialog(WindowHost& h
     tables->addWidget(m_pickers[0], 2);
     tables->addWidget(makeErrorGroup(csHandler), 1);
     tables->addWidget(m_pickers[1], 2);
+
+    m_pairsNote = new QLabel;
+    m_pairsNote->setObjectName("pairsNote");
+    m_pairsNote->setStyleSheet("QLabel { color: red; }");
+    m_pairsNote->setWordWrap(true);
+    m_pairsNote->hide();
 
     auto* buttons = new QDialogButtonBox;
     m_register = buttons->addButton(tr("register"), QDialogButtonBox::AcceptRole);
@@ -64,6 +74,7 @@ ManualPairwiseRegistrationDialog::ManualPairwiseRegistrationDialog(WindowHost& h
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(views, 5);
     layout->addLayout(tables, 2);
+    layout->addWidget(m_pairsNote);
     layout->addWidget(buttons);
 
     // The project's name may hold "/" or "..": as a file name it is made safe, so the report stays in the folder.
@@ -127,6 +138,10 @@ MorvaneCloud* ManualPairwiseRegistrationDialog::sourceObject() const {
     return m_areas[0]->currentObject();
 }
 
+MorvaneCloud* ManualPairwiseRegistrationDialog::referenceObject() const {
+    return m_areas[1]->currentObject();
+}
+
 QString ManualPairwiseRegistrationDialog::reportPath() const {
     return m_report.chosenPath();
 }
@@ -153,12 +168,26 @@ void ManualPairwiseRegistrationDialog::onFixedYawToggled(bool checked) {
     m_source->recomputeErrors();
 }
 
+Eigen::Index ManualPairwiseRegistrationDialog::completePairs() const {
+    return m_job->sourcePoints().cols();
+}
+
 void ManualPairwiseRegistrationDialog::updateRegisterButton() {
     if (!m_register || !m_areas[0] || !m_areas[1])
         return;
     const MorvaneCloud* from = m_areas[0]->currentObject();
     const MorvaneCloud* to = m_areas[1]->currentObject();
-    m_register->setEnabled(from && from != to);
+    const Eigen::Index pairs = completePairs();
+    m_register->setEnabled(from && from != to && pairs >= kLeastPairs);
+    m_pairsNote->setText(tr("too_few_pairs").arg(kLeastPairs).arg(pairs));
+    m_pairsNote->setVisible(pairs < kLeastPairs);
+}
+
+void ManualPairwiseRegistrationDialog::accept() {
+    // However it was reached, a transformation of fewer pairs is not offered.
+    updateRegisterButton();
+    if (m_register->isEnabled())
+        QDialog::accept();
 }
 
 void ManualPairwiseRegistrationDialog::browseReportPath() {

@@ -2,12 +2,14 @@
 /// side) from pairs of points of the same name, placed in two 3D views or typed, imported and edited in two tables.
 /// The error table shows each pair's error under the current transformation, which a fixed scale and a fixed
 /// vertical axis restrict. The dialog only collects: the caller reads the job's transformation after `exec`, lets the
-/// user review it in the transform box popup, applies it and writes the optional report. Nothing reaches the project
+/// user review it in the transform box popup, applies it and writes the optional report. Register waits for three
+/// pairs, and says so while there are fewer. Nothing reaches the project
 /// but the rendered flags of the objects shown. GUI thread only.
 #pragma once
 
 #include "view/popups/registration/report_choice.h"
 
+#include <Eigen/Core>
 #include <QDialog>
 
 #include <memory>
@@ -22,6 +24,7 @@ class PointDataSource;
 class PointPickerWidget;
 class PointPickerWidgetArea;
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTreeView;
 class WindowHost;
@@ -39,6 +42,8 @@ public:
     /// Shows that object on the "from" side and locks the choice.
     void setSourceObject(MorvaneCloud* object);
     MorvaneCloud* sourceObject() const;
+    /// The object chosen on the "to" side; null for typed coordinates.
+    MorvaneCloud* referenceObject() const;
     /// Empty unless a report is asked for.
     QString reportPath() const;
     /// The pairs of the two sides' drawings by name, in the order of the "from" side, with their names; they line up
@@ -49,7 +54,12 @@ public:
     PointPickerWidgetArea& area(int side) const { return *m_areas[side != 0]; }
     PointPickerWidget& picker(int side) const { return *m_pickers[side != 0]; }
 
+    /// Closes only with an object to move, another or no reference, and three pairs or more.
+    void accept() override;
+
 private:
+    /// Names with a point on both sides.
+    Eigen::Index completePairs() const;
     QWidget* makeErrorGroup(const CsHandler& csHandler);
     void onFixedScaleToggled(bool checked);
     void onFixedYawToggled(bool checked);
@@ -65,4 +75,5 @@ private:
     QCheckBox* m_fixedYaw = nullptr;
     ReportChoice m_report;
     QPushButton* m_register = nullptr;
+    QLabel* m_pairsNote = nullptr;
 };

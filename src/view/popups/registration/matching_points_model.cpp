@@ -1,5 +1,6 @@
 #include "view/popups/registration/matching_points_model.h"
 
+#include "core/files/names.h"
 #include "core/text.h"
 #include "crs/cs_handler.h"
 #include "project/cad/geometry_data.h"
@@ -10,6 +11,7 @@
 #include <QFont>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -76,10 +78,13 @@ bool PointRowItem::setData(int column, int role, const QVariant& value) {
     if (role != Qt::EditRole || column < 0 || column > 3)
         return false;
     PointDataSource::Point edited = m_point;
-    if (column == 0)
+    if (column == 0) {
         edited.name = value.toString();
-    else
+    } else {
         store(m_csHandler, column, value.toDouble(), edited);
+        // A coordinate typed for a name that only the other side had makes the point, as the new-point row does.
+        edited.valid = true;
+    }
     Q_EMIT dataChanged(m_index, edited);
     return true;
 }
@@ -87,6 +92,9 @@ bool PointRowItem::setData(int column, int role, const QVariant& value) {
 Qt::ItemFlags PointRowItem::flags(int column) const {
     if (column == kDeleteColumn)
         return m_point.valid ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::ItemIsSelectable;
+    // A placeholder's name is the other side's: it is renamed there.
+    if (column == 0 && !m_point.valid)
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 }
 
@@ -105,7 +113,7 @@ QVariant NewPointRowItem::data(int column, int role) const {
         return font;
     }
     if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
-        return m_areaData->nextPointName();
+        return proposedName();
     if (column >= 1 && column <= 3) {
         if (role == Qt::DisplayRole)
             return plainNumber(0.0, kCoordinateDecimals);
@@ -123,10 +131,25 @@ bool NewPointRowItem::setData(int column, int role, const QVariant& value) {
         return true;
     }
     // Straight to the source, in double: the drawing of the area only shows the points.
-    PointDataSource::Point point{m_areaData->nextPointName(), 0, 0, 0, true};
+    PointDataSource::Point point{proposedName(), 0, 0, 0, true};
     store(m_csHandler, column, value.toDouble(), point);
     m_source.addPoints(m_side, {point});
     return true;
+}
+
+QString NewPointRowItem::proposedName() const {
+    QString name = m_areaData->nextPointName();
+    if (m_areaData->hasChosenNextPointName())
+        return name;
+    // The drawing knows only this side's points; the rows above also list the other side's names.
+    const auto& listed = m_source.points(m_side);
+    const auto isListed = [&](const QString& candidate) {
+        return std::ranges::any_of(listed,
+                                   [&](const PointDataSource::Point& point) { return point.name == candidate; });
+    };
+    for (std::size_t tries = 0; isListed(name) && tries <= listed.size(); ++tries)
+        name = QvUtils::nextNumberedName(name);
+    return name;
 }
 
 Qt::ItemFlags NewPointRowItem::flags(int column) const {

@@ -35,7 +35,8 @@ Q_SIGNALS:
     void dataChanged(std::size_t index, const PointDataSource::Point& point);
 };
 
-/// A point of the side, or a placeholder, which shows grey and has no delete button.
+/// A point of the side, or a placeholder, which shows grey and has no delete button; a coordinate typed into a
+/// placeholder makes it a point, with the coordinates not typed yet at 0.
 class PointRowItem : public AbstractPointRowItem {
     Q_OBJECT
 
@@ -56,8 +57,9 @@ private:
     QSize m_sizeHint;
 };
 
-/// The last row of a table beside a 3D view, in italics: typing a coordinate there adds a point under the drawing's
-/// next point name, with the coordinates not typed yet at 0; typing a name sets that next name.
+/// The last row of a table beside a 3D view, in italics: typing a coordinate there adds a point under the name that the
+/// row shows, with the coordinates not typed yet at 0; typing a name sets that name. Unless the user chose it, the name
+/// is the drawing's next point name, moved on past the names that the table lists already.
 class NewPointRowItem : public AbstractPointRowItem {
     Q_OBJECT
 
@@ -72,6 +74,8 @@ public:
     int pointIndex() const override { return -1; }
 
 private:
+    QString proposedName() const;
+
     const CsHandler& m_csHandler;
     PointDataSource& m_source;
     int m_side;
@@ -98,6 +102,8 @@ public:
 
     /// The row item of an index of this model; null for another.
     AbstractPointRowItem* rowItem(const QModelIndex& index) const;
+    /// True from a change of the points until the rows follow it.
+    bool rebuildPending() const { return m_rebuildQueued; }
 
 private:
     void scheduleRebuild();

@@ -21,12 +21,16 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -57,21 +61,41 @@ QWidget* makeSpacerForm() {
 }
 
 /// Coordinates are typed with more decimals than the table shows.
+/// Coordinates in a field that reads the language's decimal separator and every digit a survey has. Each editor is
+/// watched by `keys`, which keeps its Return within the table.
 class CoordinateDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    CoordinateDelegate(QObject* keys, QObject* parent) : QStyledItemDelegate(parent), m_keys(keys) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        if (index.column() < 1 || index.column() > 3)
-            return QStyledItemDelegate::createEditor(parent, option, index);
-        auto* box = new DecimalField(parent);
-        box->setFrame(false);
-        box->setDecimals(kTypedDecimals);
-        box->setRange(-kLargestCoordinate, kLargestCoordinate);
-        return box;
+        QWidget* editor = nullptr;
+        if (index.column() < 1 || index.column() > 3) {
+            editor = QStyledItemDelegate::createEditor(parent, option, index);
+        } else {
+            auto* box = new DecimalField(parent);
+            box->setFrame(false);
+            box->setDecimals(kTypedDecimals);
+            box->setRange(-kLargestCoordinate, kLargestCoordinate);
+            editor = box;
+        }
+        if (editor)
+            editor->installEventFilter(m_keys);
+        return editor;
     }
+
+private:
+    QObject* m_keys;
 };
+
+bool isReturn(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+constexpr int kLastCoordinateColumn = 3;
 
 } // namespace
 
@@ -103,12 +127,115 @@ PointPickerView::PointPickerView(int side, PointDataSource& source, std::shared_
     setAlternatingRowColors(true);
     setUniformRowHeights(true);
     setRootIsDecorated(false);
-    setItemDelegate(new CoordinateDelegate(this));
+    setTabKeyNavigation(true);
+    setItemDelegate(new CoordinateDelegate(this, this));
 }
 
 void PointPickerView::setModel(QAbstractItemModel* model) {
     QTreeView::setModel(model);
     widenColumnsToHeadings(*this);
+    connect(model, &QAbstractItemModel::modelReset, this, &PointPickerView::resumeEditing, Qt::QueuedConnection);
+}
+
+bool PointPickerView::eventFilter(QObject* watched, QEvent* event) {
+    // The delegate has already taken the value and closes the editor with a hint to submit; the key goes no further,
+    // where it would press the dialog's default button.
+    if (isReturn(event))
+        return true;
+    return QTreeView::eventFilter(watched, event);
+}
+
+void PointPickerView::keyPressEvent(QKeyEvent* event) {
+    if (isReturn(event)) {
+        if (state() != EditingState && currentIndex().isValid())
+            edit(currentIndex());
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+QModelIndex PointPickerView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action != MoveNext && action != MovePrevious)
+        return QTreeView::moveCursor(action, modifiers);
+    return neighbourCell(currentIndex(), action == MoveNext);
+}
+
+QModelIndex PointPickerView::neighbourCell(const QModelIndex& from, bool forward) const {
+    const QAbstractItemModel* table = model();
+    const int rows = table ? table->rowCount() : 0;
+    const int cells = rows * (kLastCoordinateColumn + 1);
+    if (cells == 0)
+        return {};
+    const int start = from.isValid()
+                          ? from.row() * (kLastCoordinateColumn + 1) + std::min(from.column(), kLastCoordinateColumn)
+                          : (forward ? cells - 1 : 0);
+    for (int step = 1; step <= cells; ++step) {
+        const int cell = ((start + (forward ? step : -step)) % cells + cells) % cells;
+        const QModelIndex index = table->index(cell / (kLastCoordinateColumn + 1), cell % (kLastCoordinateColumn + 1));
+        if (table->flags(index) & Qt::ItemIsEditable)
+            return index;
+    }
+    return {};
+}
+
+bool PointPickerView::isNewPointRow(int row) const {
+    const auto* table = qobject_cast<const MatchingPointsModel*>(model());
+    const AbstractPointRowItem* item = table ? table->rowItem(table->index(row, 0)) : nullptr;
+    return item && item->pointIndex() < 0;
+}
+
+void PointPickerView::commitData(QWidget* editor) {
+    const QModelIndex edited = currentIndex();
+    const bool newRow = isNewPointRow(edited.row());
+    QString name = edited.siblingAtColumn(0).data(Qt::EditRole).toString();
+    if (edited.column() == 0)
+        if (const auto* line = qobject_cast<const QLineEdit*>(editor))
+            name = line->text();
+    // Typing a name in the new-point row makes no point; a coordinate there makes one under the name shown.
+    m_edited = CellAfterEdit{name, newRow && edited.column() == 0, edited.row(), edited.column()};
+    QTreeView::commitData(editor);
+}
+
+void PointPickerView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool forward = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::SubmitModelCache;
+    if (!forward && hint != QAbstractItemDelegate::EditPreviousItem) {
+        m_edited.reset();
+        QTreeView::closeEditor(editor, hint);
+        return;
+    }
+    // The rows are rebuilt after the edit: the next cell is named now and found once they are.
+    const std::optional<CellAfterEdit> committed = std::exchange(m_edited, std::nullopt);
+    const QModelIndex edited = committed ? model()->index(committed->row, committed->column) : currentIndex();
+    const QModelIndex next = neighbourCell(edited, forward);
+    QTreeView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!next.isValid())
+        return;
+    if (next.row() == edited.row() && committed)
+        m_resume = CellAfterEdit{committed->name, committed->newRow, next.row(), next.column()};
+    else
+        m_resume = CellAfterEdit{next.siblingAtColumn(0).data(Qt::EditRole).toString(), isNewPointRow(next.row()),
+                                 next.row(), next.column()};
+    QTimer::singleShot(0, this, &PointPickerView::resumeEditing);
+}
+
+void PointPickerView::resumeEditing() {
+    const auto* table = qobject_cast<const MatchingPointsModel*>(model());
+    if (!m_resume || !table || table->rebuildPending())
+        return; // the reset of the rows calls again
+    const CellAfterEdit cell = *std::exchange(m_resume, std::nullopt);
+    int row = std::min(cell.row, table->rowCount() - 1);
+    for (int candidate = 0; candidate < table->rowCount(); ++candidate)
+        if (cell.newRow
+                ? isNewPointRow(candidate)
+                : !isNewPointRow(candidate) && table->index(candidate, 0).data(Qt::EditRole).toString() == cell.name)
+            row = candidate;
+    const QModelIndex target = table->index(row, cell.column);
+    if (!target.isValid())
+        return;
+    setCurrentIndex(target);
+    if (table->flags(target) & Qt::ItemIsEditable)
+        edit(target);
 }
 
 PointPickerWidget::PointPickerWidget(int side, WindowHost& host, PointDataSource& source,

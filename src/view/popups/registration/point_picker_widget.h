@@ -11,6 +11,7 @@
 #include <QTreeView>
 
 #include <memory>
+#include <optional>
 
 class CsHandler;
 class MorvaneGeometryData;
@@ -31,6 +32,10 @@ private:
 };
 
 /// The table of a side; it keeps the area's drawing alive for its model.
+///
+/// Return and Tab keep to the table: each commits what its cell's editor holds and opens the editor of the next
+/// editable cell, row by row, and Shift+Tab goes back; at either end they wrap round. Return on a cell without an
+/// editor opens one. The table is rebuilt after each edit, so the next cell is found again by its row's name.
 class PointPickerView : public QTreeView {
     Q_OBJECT
 
@@ -41,7 +46,30 @@ public:
     /// The columns are made as wide as their headings, which name the axes as long as the language makes them.
     void setModel(QAbstractItemModel* model) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    /// A cell by the name of its row, which outlives the rebuild of the rows, or the new-point row; `row` is where it
+    /// was, for a name that the edit changed.
+    struct CellAfterEdit {
+        QString name;
+        bool newRow = false;
+        int row = 0;
+        int column = 0;
+    };
+
+    /// The next (or, backwards, the previous) editable cell in reading order, wrapping round.
+    QModelIndex neighbourCell(const QModelIndex& from, bool forward) const;
+    bool isNewPointRow(int row) const;
+    void resumeEditing();
+
+    std::optional<CellAfterEdit> m_edited;
+    std::optional<CellAfterEdit> m_resume;
     int m_side;
     PointDataSource& m_source;
     std::shared_ptr<MorvaneGeometryData> m_areaData;

@@ -1,6 +1,7 @@
 #include "view/popups/registration/registration_reports.h"
 
 #include "core/files/file_error.h"
+#include "core/files/file_replacement.h"
 #include "core/text.h"
 #include "crs/cs_handler.h"
 
@@ -13,8 +14,10 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -22,7 +25,11 @@ constexpr int kResolution = 100;
 constexpr double kMarginMillimetres = 15;
 constexpr double kLineSpacing = 1.1;
 constexpr int kDecimals = 4;
-constexpr int kMatrixDecimals = 6;
+/// Of the linear part of a matrix: an error of 5e-13 in each entry moves a point at a northing of 10,000 km by
+/// 0.02 mm, so the printed matrix gives the transform to well within a millimetre at map coordinates.
+constexpr int kLinearDecimals = 12;
+/// Of the translation, in metres.
+constexpr int kTranslationDecimals = 6;
 const char* const kDateFormat = "ddd MMMM d yyyy";
 
 QString text(const char* key) {
@@ -65,7 +72,8 @@ private:
 /// Prints into a file beside `path` and gives it that name once it is complete, so that a failure leaves an earlier
 /// report as it was.
 void printPdf(const QString& path, const std::function<void(PageWriter&)>& draw) {
-    const QString partial = path + ".part";
+    FileReplacement replacement(path);
+    const QString partial = replacement.temporaryPath();
     {
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -84,16 +92,10 @@ void printPdf(const QString& path, const std::function<void(PageWriter&)>& draw)
         if (!painter.end())
             throw FileError(FileReason::kWrite, "The report cannot be written");
     }
-    if (!QFileInfo(partial).isFile() || QFileInfo(partial).size() == 0) {
-        QFile::remove(partial);
+    if (!QFileInfo(partial).isFile() || QFileInfo(partial).size() == 0)
         throw FileError(FileReason::kWrite, "The report was not written");
-    }
-    if (QFileInfo::exists(path) && !QFile::remove(path)) {
-        QFile::remove(partial);
+    if (!replacement.commit())
         throw FileError(FileReason::kWrite, "The earlier report cannot be replaced");
-    }
-    if (!QFile::rename(partial, path))
-        throw FileError(FileReason::kWrite, "The report cannot be renamed");
 }
 
 QString today() {
@@ -102,6 +104,46 @@ QString today() {
 
 QString number(double value, int decimals = kDecimals) {
     return plainNumber(value, decimals);
+}
+
+/// The figures of one line of the point list, as printed: in the unit of the first axis, rounded to the decimals.
+struct PairErrorRow {
+    double error = 0;
+    std::array<double, 3> axes{};
+};
+
+double printed(double value) {
+    const double step = std::pow(10.0, kDecimals);
+    return std::round(value * step) / step;
+}
+
+std::vector<PairErrorRow> pairErrorRows(const CsHandler& csHandler, const Eigen::Matrix3Xd& residuals) {
+    const double factor = csHandler.axis(1).unitFactor;
+    std::vector<PairErrorRow> rows;
+    for (Eigen::Index k = 0; k < residuals.cols(); ++k) {
+        const Eigen::Vector3d error = residuals.col(k);
+        rows.push_back({printed(error.norm() / factor),
+                        {printed(std::abs(csHandler.toAxis1(error.x(), error.y()))),
+                         printed(std::abs(csHandler.toAxis2(error.x(), error.y()))),
+                         printed(std::abs(csHandler.toAxis3(error.x(), error.y(), error.z())))}});
+    }
+    return rows;
+}
+
+/// The means of the lines shown, so that a reader who adds them up finds the figure above them. No line gives 0.
+PairErrorRow meanOf(const std::vector<PairErrorRow>& rows) {
+    PairErrorRow mean;
+    for (const PairErrorRow& row : rows) {
+        mean.error += row.error;
+        for (std::size_t axis = 0; axis < mean.axes.size(); ++axis)
+            mean.axes[axis] += row.axes[axis];
+    }
+    if (rows.empty())
+        return mean;
+    mean.error /= double(rows.size());
+    for (double& axis : mean.axes)
+        axis /= double(rows.size());
+    return mean;
 }
 
 } // namespace
@@ -134,8 +176,9 @@ void printAutomaticRegistrationReport(const QString& path, const std::vector<Reg
             const Eigen::Matrix4d& matrix = results[i].transform;
             for (int row = 0; row < 4; ++row)
                 page.line(QString("%1 %2 %3 %4")
-                              .arg(number(matrix(row, 0), kMatrixDecimals), number(matrix(row, 1), kMatrixDecimals),
-                                   number(matrix(row, 2), kMatrixDecimals), number(matrix(row, 3), kMatrixDecimals)),
+                              .arg(number(matrix(row, 0), kLinearDecimals), number(matrix(row, 1), kLinearDecimals),
+                                   number(matrix(row, 2), kLinearDecimals),
+                                   number(matrix(row, 3), row < 3 ? kTranslationDecimals : kLinearDecimals)),
                           fixed);
             page.gap(body);
         }
@@ -147,14 +190,10 @@ void printPointListRegistrationReport(const QString& path, const CsHandler& csHa
                                       const Eigen::Matrix3Xd& residuals, const QString& projectName) {
     Q_UNUSED(sourceName)
     Q_UNUSED(transformation)
-    const double factor = csHandler.axis(1).unitFactor;
     const QString unit = csHandler.axisUnit(1);
     const Eigen::Index pairs = std::min<Eigen::Index>(residuals.cols(), names.size());
-    const Eigen::Matrix3Xd used = residuals.leftCols(pairs);
-    // No pair gives means of 0, not the NaN of an empty mean.
-    const double mean = pairs > 0 ? used.mean() / factor : 0;
-    const Eigen::Vector3d axisMeans =
-        pairs > 0 ? Eigen::Vector3d(used.rowwise().mean() / factor) : Eigen::Vector3d::Zero();
+    const std::vector<PairErrorRow> rows = pairErrorRows(csHandler, residuals.leftCols(pairs));
+    const PairErrorRow means = meanOf(rows);
 
     printPdf(path, [&](PageWriter& page) {
         const QFont body = font("Arial", 12);
@@ -163,25 +202,21 @@ void printPointListRegistrationReport(const QString& path, const CsHandler& csHa
         page.line(today(), font("Arial", 18, true));
         page.gap(body);
         // The texts keep their places for the units, which the numbers now carry.
-        page.line(text("Mean registration error %1%2").arg(numberWithUnit(number(mean), unit), QString()), body);
+        page.line(text("Mean registration error %1%2").arg(numberWithUnit(number(means.error), unit), QString()), body);
         page.line(text("Mean target registration error components %1%2, %3%4, %5%6")
-                      .arg(numberWithUnit(number(axisMeans.x()), csHandler.axisUnit(1)), QString(),
-                           numberWithUnit(number(axisMeans.y()), csHandler.axisUnit(2)), QString(),
-                           numberWithUnit(number(axisMeans.z()), csHandler.axisUnit(3)), QString()),
+                      .arg(numberWithUnit(number(means.axes[0]), csHandler.axisUnit(1)), QString(),
+                           numberWithUnit(number(means.axes[1]), csHandler.axisUnit(2)), QString(),
+                           numberWithUnit(number(means.axes[2]), csHandler.axisUnit(3)), QString()),
                   body);
         page.line(text("%1 correspondences found.").arg(pairs), body);
         page.gap(body);
         page.line(text("Point ID, 3D error, X error, Y error, Z error"), body);
-        for (Eigen::Index k = 0; k < pairs; ++k) {
-            const Eigen::Vector3d error = used.col(k);
-            const double e1 = std::abs(csHandler.toAxis1(error.x(), error.y()));
-            const double e2 = std::abs(csHandler.toAxis2(error.x(), error.y()));
-            const double e3 = std::abs(csHandler.toAxis3(error.x(), error.y(), error.z()));
+        for (std::size_t k = 0; k < rows.size(); ++k)
             page.line(QString("%1, %2, %3, %4, %5")
-                          .arg(names[int(k)], numberWithUnit(number(error.norm() / factor), unit),
-                               numberWithUnit(number(e1), unit), numberWithUnit(number(e2), unit),
-                               numberWithUnit(number(e3), unit)),
+                          .arg(names[int(k)], numberWithUnit(number(rows[k].error), unit),
+                               numberWithUnit(number(rows[k].axes[0]), unit),
+                               numberWithUnit(number(rows[k].axes[1]), unit),
+                               numberWithUnit(number(rows[k].axes[2]), unit)),
                       body);
-        }
     });
 }

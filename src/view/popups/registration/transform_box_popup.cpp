@@ -154,8 +154,16 @@ QWidget* QvTransformBoxPopup::makeProjectGroup() {
             [this](bool checked) { m_options->transformProject = checked; });
     auto* description = new QLabel(QString("(%1)").arg(tr("apply_to_project_description")));
     description->setWordWrap(true);
+    // What the list leaves out is said too, so that nobody takes a surface model left behind for a moved one.
+    QString stays = tr("apply_to_project_stays");
+    if (!m_options->keptObjectName.isEmpty())
+        stays = tr("apply_to_project_keeps_reference").arg(m_options->keptObjectName) + " " + stays;
+    auto* left = new QLabel(stays);
+    left->setObjectName("project_stays");
+    left->setWordWrap(true);
     column->addWidget(m_applyToProject);
     column->addWidget(description);
+    column->addWidget(left);
     return group;
 }
 

@@ -11,6 +11,7 @@
 #include "pointcloud/registration/transform_model.h"
 #include <Eigen/Core>
 #include <QDialog>
+#include <QString>
 
 #include <QPointer>
 
@@ -29,6 +30,9 @@ struct QvTransformBoxOptions {
     bool transformProject = false;
     /// What the popup edits; set by the opener before the popup is made.
     TransformModel* model = nullptr;
+    /// The name of an object that a transform of the project leaves where it is (the reference of a registration),
+    /// or empty.
+    QString keptObjectName;
 };
 
 class QvTransformBoxPopup : public QDialog {

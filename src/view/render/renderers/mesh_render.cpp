@@ -40,7 +40,7 @@ void MeshRender::markChanged(MorvaneCloud::ChangeTypes change) {
     m_dirty |= change;
     m_coarse.dirty |= change;
     if (change != MorvaneCloud::Labels)
-        m_orderStale = true;
+        m_orderStale = m_piecesStale = true;
     if (change & MorvaneCloud::Positions) {
         // What the coarse copy has taken of the mesh so far is stale.
         m_coarseCopy.drop();
@@ -166,6 +166,60 @@ void MeshRender::prepare() {
     uploadCoarse();
 }
 
+double MeshRender::largestFaceArea() const {
+    if (m_mesh->size() == 0)
+        return 0;
+    const Eigen::Vector3d sides = m_mesh->boundingBox().sizes().cast<double>();
+    return std::max({sides.x() * sides.y(), sides.y() * sides.z(), sides.z() * sides.x()});
+}
+
+namespace {
+
+double areaOf(const Eigen::Matrix3f& corners) {
+    return 0.5 * double((corners.col(1) - corners.col(0)).cross(corners.col(2) - corners.col(0)).norm());
+}
+
+} // namespace
+
+std::size_t MeshRender::coveredBy(std::size_t count, const std::function<Eigen::Matrix3f(std::size_t)>& corners) const {
+    const double most = kPieceCoverage * largestFaceArea();
+    double covered = 0;
+    for (std::size_t triangle = 0; triangle < count; ++triangle)
+        if ((covered += areaOf(corners(triangle))) > most)
+            return std::max<std::size_t>(triangle, 1);
+    return count;
+}
+
+const std::vector<std::size_t>& MeshRender::pieceStarts() {
+    if (std::exchange(m_orderStale, false))
+        orderTriangles();
+    if (!std::exchange(m_piecesStale, false))
+        return m_pieceStarts;
+    const MorvaneMesh& mesh = *m_mesh;
+    const bool textured = mesh.hasTextures();
+    const std::size_t count = textured ? m_order.size() : mesh.triangleCount();
+    const double most = kPieceCoverage * largestFaceArea();
+    m_pieceStarts = {0};
+    m_cutForCoverage = false;
+    double covered = 0;
+    for (std::size_t at = 0; at < count; ++at) {
+        const MorvaneMesh::Triangle& triangle = mesh.triangle(textured ? std::size_t(m_order[at]) : at);
+        Eigen::Matrix3f corners;
+        for (int corner = 0; corner < 3; ++corner)
+            corners.col(corner) = mesh.point(triangle[corner]).position();
+        const double area = areaOf(corners);
+        const bool full = at - m_pieceStarts.back() >= kPieceTriangles;
+        if (at > m_pieceStarts.back() && (full || covered + area > most)) {
+            m_cutForCoverage |= !full;
+            m_pieceStarts.push_back(at);
+            covered = 0;
+        }
+        covered += area;
+    }
+    m_pieceStarts.push_back(count);
+    return m_pieceStarts;
+}
+
 void MeshRender::orderTriangles() {
     m_order.clear();
     for (const MorvaneMesh::Texture& texture : m_mesh->textures())
@@ -278,6 +332,12 @@ void MeshRender::uploadCoarse() {
     if (coarse.arrived) {
         CoarseMesh arrived = *std::exchange(coarse.arrived, std::nullopt);
         coarse.elements = std::move(arrived.elements);
+        coarse.drawnTriangles = coveredBy(arrived.triangles.size(), [&](std::size_t triangle) {
+            Eigen::Matrix3f corners;
+            for (int corner = 0; corner < 3; ++corner)
+                corners.col(corner) = vertexOf(coarse.elements[arrived.triangles[triangle][corner]]).position();
+            return corners;
+        });
         coarse.level = std::make_unique<Level>();
         coarse.level->triangleCount = arrived.triangles.size();
         coarse.level->trianglesPerTexture = std::move(arrived.trianglesPerTexture);
@@ -306,7 +366,7 @@ void MeshRender::render(const QvRenderAreaCamera& camera) {
     updateTextures();
     const bool moving = ShaderPass::isMovingFrame();
     if (moving && m_coarse.level) {
-        draw(camera, *m_coarse.level, true, 0, m_coarse.level->triangleCount);
+        draw(camera, *m_coarse.level, true, 0, m_coarse.drawnTriangles);
         m_coarse.primed = true;
         showReadiedTextures();
         return;
@@ -314,24 +374,28 @@ void MeshRender::render(const QvRenderAreaCamera& camera) {
     uploadWhole();
     // Without its coarse copy, a moving frame draws a large mesh's first piece only, as if it were still drawn in
     // pieces.
-    draw(camera, m_whole, moving, 0, moving ? std::min(kPieceTriangles, m_whole.triangleCount) : m_whole.triangleCount);
+    draw(camera, m_whole, moving, 0,
+         moving ? std::min(pieceStarts()[1], m_whole.triangleCount) : m_whole.triangleCount);
     primeMovingFrames(camera);
     showReadiedTextures();
 }
 
 std::size_t MeshRender::pieceCount() {
-    const std::size_t triangles = m_mesh->triangleCount();
-    if (triangles <= kOnePieceTriangles || m_wireframeMode != WireframeMode::Solid)
+    const std::vector<std::size_t>& starts = pieceStarts();
+    if (m_wireframeMode != WireframeMode::Solid || (starts.back() <= kOnePieceTriangles && !m_cutForCoverage))
         return 1;
-    return (triangles + kPieceTriangles - 1) / kPieceTriangles;
+    return starts.size() - 1;
 }
 
 void MeshRender::renderPiece(const QvRenderAreaCamera& camera, std::size_t piece) {
     prepare();
     updateTextures();
     uploadWhole();
-    const std::size_t first = std::min(piece * kPieceTriangles, m_whole.triangleCount);
-    draw(camera, m_whole, false, first, std::min(first + kPieceTriangles, m_whole.triangleCount));
+    const std::size_t pieces = pieceCount();
+    const std::vector<std::size_t>& starts = pieceStarts();
+    const std::size_t first = pieces == 1 ? 0 : std::min(starts[piece], m_whole.triangleCount);
+    const std::size_t last = pieces == 1 ? m_whole.triangleCount : std::min(starts[piece + 1], m_whole.triangleCount);
+    draw(camera, m_whole, false, first, last);
     primeMovingFrames(camera);
 }
 

@@ -7,6 +7,7 @@
 #include "view/render/renderers/texture_decoder.h"
 
 #include <deque>
+#include <functional>
 
 /// Triangles whose texture is still being decoded show the colours of their vertices, and so do they in frames on show
 /// until the view has readied the driver's code for that texture (`awaitsReadying`): a texture at a readying for still
@@ -22,6 +23,10 @@
 /// turns that follow (coarse_mesh_copy.h), and until it is there those frames draw at most the first `kPieceTriangles`
 /// of the whole mesh. Every other frame, pick and capture draws the
 /// whole mesh; a solid one of more than `kOnePieceTriangles` is drawn in pieces of `kPieceTriangles` for a still frame.
+/// As a triangle costs a software renderer its pixels too, a piece also ends where its triangles together are
+/// `kPieceCoverage` times as large as the face of the mesh's box that faces a view the most: a mesh whose triangles lie
+/// on one another many times over, however few they are, is drawn in pieces of a few of them, and the frames drawn
+/// while the camera moves draw as much of it, or of its coarse copy, as a piece holds.
 class MeshRender : public AbstractCloudRender {
     Q_OBJECT
 
@@ -37,6 +42,8 @@ public:
     static constexpr std::size_t kOnePieceTriangles = 600'000;
     /// About what a moving frame of the cloud draws.
     static constexpr std::size_t kPieceTriangles = 300'000;
+    /// A mesh of one layer, such as a surface model, covers its box's largest face about once; a closed one twice.
+    static constexpr double kPieceCoverage = 4;
 
     explicit MeshRender(MorvaneMesh::Ptr mesh);
     ~MeshRender() override;
@@ -79,6 +86,8 @@ private:
     };
     /// The coarse copy: what came from the background, and its buffers once uploaded.
     struct Coarse {
+        /// Of its triangles, those that a moving frame draws: the first, within what a piece may cover.
+        std::size_t drawnTriangles = 0;
         std::optional<CoarseMesh> arrived;
         std::vector<std::uint32_t> elements; ///< Of the uploaded copy.
         MorvaneCloud::ChangeTypes dirty = {};
@@ -87,6 +96,12 @@ private:
     };
 
     void markChanged(MorvaneCloud::ChangeTypes change);
+    /// The first triangle of each piece of the whole version, and its end, where the triangles' order is current.
+    const std::vector<std::size_t>& pieceStarts();
+    /// The largest face of the mesh's box, in square metres.
+    double largestFaceArea() const;
+    /// The first triangles of `triangles`, given by their corners, that together cover at most what a piece may.
+    std::size_t coveredBy(std::size_t count, const std::function<Eigen::Matrix3f(std::size_t)>& corners) const;
     void dropTextures();
     void updateTextures();
     /// Uploads the texture that arrived first of those waiting.
@@ -132,6 +147,10 @@ private:
     /// each texture has.
     std::vector<std::int64_t> m_order;
     std::vector<std::size_t> m_trianglesPerTexture;
+    std::vector<std::size_t> m_pieceStarts;
+    /// A piece ended before it was full, for what its triangles cover.
+    bool m_cutForCoverage = false;
+    bool m_piecesStale = true;
     Level m_whole;
     Coarse m_coarse;
     CoarseMeshCopy m_coarseCopy;

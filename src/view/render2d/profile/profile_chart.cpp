@@ -15,7 +15,6 @@
 namespace ProfileRenderUtility {
 namespace {
 
-constexpr double kChartSpacing = 1.4;
 constexpr int kStationIntervals = 7;
 constexpr double kLabelOffset = 5;
 constexpr double kStationTolerance = 0.001;
@@ -164,17 +163,18 @@ MorvaneProfile::Ptr findTransverseProfile(const MorvaneProfile::Vector& sorted, 
     return nullptr;
 }
 
-StationAxis stationAxis(double length, const CsHandler& csHandler) {
+StationAxis stationAxis(double length, const CsHandler& csHandler, double leastStep) {
     const double unit = csHandler.axis(1).unitFactor;
     // A chart of no length still gets one displayed unit.
-    const double step = niceStep(std::abs(length / unit) / kStationIntervals);
+    const double step = niceStep(std::max(std::abs(length / unit) / kStationIntervals, leastStep / unit));
     return {0, unit * std::max(1.0, std::ceil(length / unit / step)) * step, unit * step};
 }
 
-QTransform chartTransform(int index, double start, double heightMin, double heightMax, float verticalExaggeration) {
+QTransform chartTransform(int index, double start, double heightMin, double heightMax, float verticalExaggeration,
+                          double spacing) {
     QTransform transform;
     transform.scale(1, -verticalExaggeration);
-    transform.translate(-start, -heightMin - index * (heightMax - heightMin) * kChartSpacing);
+    transform.translate(-start, -heightMin - index * (heightMax - heightMin) * spacing);
     return transform;
 }
 

@@ -78,9 +78,13 @@ struct StationAxis {
     double end = 0;
     double step = 0;
 };
-StationAxis stationAxis(double length, const CsHandler& csHandler);
-/// Of chart `index` (from 0).
-QTransform chartTransform(int index, double start, double heightMin, double heightMax, float verticalExaggeration);
+/// Its step is at least `leastStep` metres, so that labels as wide stay apart.
+StationAxis stationAxis(double length, const CsHandler& csHandler, double leastStep = 0);
+/// How far apart charts lie, top to top, in chart heights: a gap of 0.4 of a chart between them.
+inline constexpr double kChartSpacing = 1.4;
+/// Of chart `index` (from 0), the charts `spacing` chart heights apart.
+QTransform chartTransform(int index, double start, double heightMin, double heightMax, float verticalExaggeration,
+                          double spacing = kChartSpacing);
 
 QRectF drawAxes(QGraphicsScene& scene, const QPen& pen, const QTransform& transform, double right, double left,
                 double bottom, double top);

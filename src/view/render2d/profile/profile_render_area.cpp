@@ -18,6 +18,16 @@ namespace {
 constexpr int kHeightIntervals = 10;
 /// Height labels stand at least this many of their own heights apart.
 constexpr double kLabelSpacing = 1.5;
+/// How high the labels and titles are on the screen when the view fits the charts, at the default text size.
+constexpr double kReadablePixels = 12;
+/// Between two charts: the station labels below the one, the title above the other, and room between them.
+constexpr double kTextLinesBetweenCharts = 3.5;
+/// Between two charts, beside the height step under the title: the station labels, their offset, and room below.
+constexpr double kTextLinesInGap = 2.2;
+/// The title above the first chart and the station labels below the last.
+constexpr double kTextLinesOutside = 3;
+/// Of a chart's length, with the height labels beside it.
+constexpr double kRoomForHeightLabels = 1.2;
 constexpr double kSampledPointSize = 0.01;
 constexpr double kAnchorPointSize = 0.1;
 constexpr double kHoverZ = 300;
@@ -94,22 +104,66 @@ void QvProfileRenderArea::buildScene() {
     m_hover->hide();
 }
 
-/// The texts are items of the charts' scene, in metres, and the view fits the charts: on a chart longer than
-/// `kReadableChartLength` they grow with its length, so that they keep the height on the screen that they have on
-/// a chart of that length.
+/// The texts are items of the charts' scene, in metres, and the view fits the charts: they are made as large in the
+/// scene as shows them `kReadablePixels` high once the view fits the charts, however long and however many the charts
+/// are, and the charts lie far enough apart to hold them.
 void QvProfileRenderArea::scaleTextsToCharts() {
-    constexpr double kReadableChartLength = 20;
-    double longest = 0;
-    for (const Group& group : std::as_const(m_groups))
-        longest = std::max(longest, shortestDefinitionLength(group));
-    const float factor = TextStyle().factor * float(std::max(1.0, longest / kReadableChartLength));
+    const double fitted = fittedScale(kReadablePixels);
+    const float factor =
+        fitted > 0 ? float(kReadablePixels / (fitted * textPixelsAtScaleOne() * TextStyle().size)) : TextStyle().factor;
     for (TextStyle& style : m_textStyles)
         style.factor = factor;
 }
 
+double QvProfileRenderArea::fittedScale(double textPixels) const {
+    const QSize room = viewport()->size();
+    if (m_groups.isEmpty() || room.isEmpty())
+        return 0;
+    double widest = 0;
+    for (const Group& group : std::as_const(m_groups)) {
+        const StationAxis axis = stationAxis(shortestDefinitionLength(group), *m_csHandler);
+        widest = std::max(widest, axis.end - axis.start);
+    }
+    const RenderInfo heights = computeRenderInfo(kHeightIntervals, m_rendered, m_sorted, m_heightOffsets, *m_csHandler);
+    const double chart = std::max(double(m_verticalExaggeration) * (heights.heightMax - heights.heightMin), 1e-6);
+    const double charts = m_groups.size();
+    // The height labels beside the charts, and a line of text above the first chart and below the last.
+    const double byWidth = room.width() / (widest * kRoomForHeightLabels);
+    const double textRoom = kTextLinesOutside * textPixels;
+    const double byGaps = (room.height() - textRoom) / (chart * (charts + (kChartSpacing - 1) * (charts - 1)));
+    // Where the texts need more room than a gap of 0.4 charts leaves.
+    const double byTexts =
+        (room.height() - textRoom - (charts - 1) * kTextLinesBetweenCharts * textPixels) / (chart * charts);
+    const double byHeight =
+        (kChartSpacing - 1) * chart * byGaps >= kTextLinesBetweenCharts * textPixels ? byGaps : byTexts;
+    return byHeight > 0 ? std::min(byWidth, byHeight) : byWidth;
+}
+
+double QvProfileRenderArea::textPixelsAtScaleOne() {
+    return QFontMetricsF(QGraphicsSimpleTextItem().font()).height();
+}
+
+double QvProfileRenderArea::stationLabelSpacing(double length) const {
+    const QString widest = plainNumber(-std::max(length, 1.0) / m_csHandler->axis(1).unitFactor, 2);
+    return kLabelSpacing * QFontMetricsF(QGraphicsSimpleTextItem().font()).horizontalAdvance(widest) *
+           m_textStyles[StationLabels].scale();
+}
+
+double QvProfileRenderArea::textLineHeight() const {
+    return textPixelsAtScaleOne() * std::max(m_textStyles[StationLabels].scale(), m_textStyles[Titles].scale());
+}
+
+double QvProfileRenderArea::chartSpacing() const {
+    const double chart = double(m_verticalExaggeration) * (m_layout.heightMax - m_layout.heightMin);
+    if (!(chart > 0))
+        return kChartSpacing;
+    // The title stands a height step above its chart.
+    const double gap = kTextLinesInGap * textLineHeight() + double(m_verticalExaggeration) * m_layout.heightStep;
+    return std::max(kChartSpacing, 1 + gap / chart);
+}
+
 double QvProfileRenderArea::heightLabelSpacing() const {
-    return kLabelSpacing * QFontMetricsF(QGraphicsSimpleTextItem().font()).height() *
-           m_textStyles[HeightLabels].scale();
+    return kLabelSpacing * textPixelsAtScaleOne() * m_textStyles[HeightLabels].scale();
 }
 
 void QvProfileRenderArea::ensureBuilt() {
@@ -136,12 +190,12 @@ void QvProfileRenderArea::drawGroup(const Group& group, int index, int& counter)
     const QBrush textBrush(dark ? Qt::white : Qt::black);
 
     const double length = shortestDefinitionLength(group);
-    const StationAxis axis = stationAxis(length, *m_csHandler);
+    const StationAxis axis = stationAxis(length, *m_csHandler, stationLabelSpacing(length));
     m_layout.stationRanges.emplace_back(axis.start, axis.end);
     m_layout.chartLengths << length;
     m_layout.stationSteps.push_back(axis.step);
-    const QTransform transform =
-        chartTransform(index, axis.start, m_layout.heightMin, m_layout.heightMax, m_verticalExaggeration);
+    const QTransform transform = chartTransform(index, axis.start, m_layout.heightMin, m_layout.heightMax,
+                                                m_verticalExaggeration, chartSpacing());
 
     QRectF chartRect =
         drawAxes(*scene(), axisPen, transform, length, axis.start, m_layout.heightMin, m_layout.heightMax);

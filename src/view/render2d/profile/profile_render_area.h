@@ -95,9 +95,21 @@ private:
                                double length, const QPen& pen);
     void drawAnnotations(const ProfileRenderUtility::Group& group, const QTransform& transform);
     void updateSceneRect();
-    /// The least distance between two height labels, in scene units.
     void scaleTextsToCharts();
+    /// The pixels of the view for a unit of the scene once the view fits the charts, with texts `textPixels` high;
+    /// 0 before there is a chart.
+    double fittedScale(double textPixels) const;
+    /// The least distance between two height labels, in scene units.
     double heightLabelSpacing() const;
+    /// The least distance between two station labels of a chart of `length`, in metres.
+    double stationLabelSpacing(double length) const;
+    /// The height of a line of text at a scale of 1, in pixels.
+    static double textPixelsAtScaleOne();
+    /// The height of a line of the labels and titles, in scene units.
+    double textLineHeight() const;
+    /// Top to top, in chart heights: a gap between two charts holds the station labels of the one and the title of
+    /// the other.
+    double chartSpacing() const;
     void setTextSize(TextKind kind, int value);
     QList<QGraphicsItem*>& textItems(TextKind kind);
 

@@ -1,5 +1,6 @@
 #include "view/render2d/profile/profile_viewer.h"
 
+#include "core/files/replacing_file.h"
 #include "io/dxf/dxf_exports.h"
 #include "io/results/caddy_profiles.h"
 #include "project/project.h"
@@ -184,8 +185,9 @@ bool ProfileViewer::exportPdf(const QString& path) {
     m_renderArea->setDarkTheme(false);
     applyVisibilities();
     bool written = false;
-    {
-        QPdfWriter writer(path);
+    ReplacingFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        QPdfWriter writer(&file);
         writer.setResolution(kPdfResolution);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Portrait);
@@ -200,6 +202,7 @@ bool ProfileViewer::exportPdf(const QString& path) {
             written = painter.end();
         }
     }
+    written = written && file.commit();
     m_renderArea->setPrintLayout(false);
     m_renderArea->setDarkTheme(true);
     applyVisibilities();

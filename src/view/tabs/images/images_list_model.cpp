@@ -23,7 +23,7 @@ QString fixed(double value, int decimals) {
 /// Make, model, lens, focal length and image size, as far as they are known.
 QString cameraDisplayName(const CameraIntrinsicParameters& camera) {
     QStringList parts;
-    for (const QString& text : {camera.camera_make, camera.camera_model, camera.lens_make, camera.lens_model})
+    for (const QString& text : {camera.cameraName(), camera.lensName()})
         if (!text.isEmpty())
             parts << text;
     if (std::isfinite(camera.focal_length) && camera.focal_length != 0)

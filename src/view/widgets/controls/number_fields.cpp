@@ -101,6 +101,9 @@ private:
 };
 
 /// The accept buttons of one window, disabled while some of its number fields hold what they cannot take.
+/// Marks a button that goes on with the window's values, as its accepting buttons do.
+constexpr const char* kGoesOnProperty = "goesOnWithValues";
+
 class AcceptanceHold : public QObject {
 public:
     static constexpr const char* kName = "numberFieldAcceptanceHold";
@@ -165,8 +168,9 @@ private:
         QList<QAbstractButton*> buttons;
         for (const QDialogButtonBox* box : m_window.findChildren<QDialogButtonBox*>())
             for (QAbstractButton* button : box->buttons())
-                if (const auto role = box->buttonRole(button);
-                    role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::YesRole)
+                if (const auto role = box->buttonRole(button); role == QDialogButtonBox::AcceptRole ||
+                                                               role == QDialogButtonBox::YesRole ||
+                                                               button->property(kGoesOnProperty).toBool())
                     buttons << button;
         if (const auto* wizard = qobject_cast<const QWizard*>(&m_window))
             for (const QWizard::WizardButton which :
@@ -233,6 +237,10 @@ void holdAcceptance(QWidget& field, bool holding) {
         hold = new AcceptanceHold(*window);
     }
     hold->hold(field, holding);
+}
+
+void holdLikeAcceptance(QAbstractButton& button) {
+    button.setProperty(kGoesOnProperty, true);
 }
 
 bool keepFocusAfter(QWidget& field, const QFocusEvent& event, std::function<void()> refuse) {

@@ -21,6 +21,8 @@
 #include <optional>
 #include <utility>
 
+class QAbstractButton;
+
 /// What the two spin boxes below share: `Box` is `QDoubleSpinBox` or `QSpinBox`, of which a whole number field holds
 /// no decimals.
 template <class Box>
@@ -120,6 +122,9 @@ private:
 /// take: of its button boxes, those of the accept and yes roles; of a wizard, Next, Commit and Finish. When the last
 /// field lets go, each button gets the state that its window last gave it, also when it was set meanwhile.
 void holdAcceptance(QWidget& field, bool holding);
+/// Makes `button`, of any role in its button box, one of those that `holdAcceptance` disables: a button that goes on
+/// with the window's values ("From CAD" of a dialog that then computes) takes only values that its fields took.
+void holdLikeAcceptance(QAbstractButton& button);
 
 /// Whether a field that `event` took the focus from keeps it: the user left by Tab or a click for another control of
 /// the same window, and not for a button that rejects it. The field then gets the focus back once the mouse buttons

@@ -7,8 +7,13 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QUrl>
 
 namespace QvUtils {
@@ -44,6 +49,49 @@ void makeRoomForTitle(QMessageBox& box) {
         grid->addItem(new QSpacerItem(titleBarWidth(box), 0), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+/// What a box needs of its screen's height beside its text: the window's frame, the margins and the buttons.
+constexpr int kRoomBesideText = 160;
+/// As wide as a message box lets its text be before it wraps the lines.
+constexpr int kWrappedTextWidth = 500;
+
+QRect screenRoom(const QWidget& box) {
+    const QWidget* parent = box.parentWidget();
+    const QScreen* screen = parent ? parent->screen() : box.screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+/// A text taller than the room that the screen leaves (a list of a file's rejected lines, say) scrolls inside the box,
+/// whose buttons then stay on the screen.
+void keepTextOnScreen(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QRect room = screenRoom(box);
+    if (!label || !grid || room.isEmpty())
+        return;
+    const int width = std::min(label->sizeHint().width(), std::min(kWrappedTextWidth, room.width() / 2));
+    const bool wrapped = label->wordWrap();
+    label->setWordWrap(true);
+    const int height = label->heightForWidth(width);
+    label->setWordWrap(wrapped);
+    const int most = room.height() - kRoomBesideText;
+    if (height <= most)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName("messageScrollArea");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(label);
+    scroller->setFixedHeight(most);
+    scroller->setMinimumWidth(width + box.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    scroller->viewport()->setAutoFillBackground(false);
+    label->setAutoFillBackground(false);
+    grid->addWidget(scroller, row, column, rows, columns);
+}
+
 } // namespace
 
 QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -58,6 +106,7 @@ QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, 
     if (customize)
         customize(box);
     makeRoomForTitle(*box);
+    keepTextOnScreen(*box);
     const bool answered = box->exec() != -1 && box && box->clickedButton();
     const auto answer = answered ? box->standardButton(box->clickedButton()) : QMessageBox::Cancel;
     delete box;

@@ -21,7 +21,7 @@ inline constexpr Button Cancel = QMessageBox::Cancel;
 inline constexpr Button Close = QMessageBox::Close;
 
 /// Returns the standard button that was chosen, `NoButton` for a custom one, and `Cancel` when the box went away
-/// without an answer. `customize` runs before the box is shown.
+/// without an answer. `customize` runs before the box is shown. A text too tall for the screen scrolls inside the box.
 QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                        const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,

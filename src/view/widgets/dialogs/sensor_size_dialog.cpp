@@ -22,21 +22,12 @@ constexpr double kLongestFocalLength = 9999.99;
 constexpr double kWidestSensor = 100;
 constexpr QSize kInitialSize(450, 160);
 
-/// "Canon PowerShot S110", also where the model repeats the make, as many cameras write it.
-QString cameraName(const QString& make, const QString& model) {
-    const QString maker = make.trimmed();
-    const QString name = model.trimmed();
-    if (name.startsWith(maker, Qt::CaseInsensitive))
-        return name;
-    return name.isEmpty() ? maker : maker + ' ' + name;
-}
-
 } // namespace
 
 SensorSizeDialog::SensorSizeDialog(CameraIntrinsicParameters* camera, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_camera(camera), m_estimate(new QCheckBox(tr("estimate_automatically_checkbox"))) {
     setAttribute(Qt::WA_DeleteOnClose);
-    const QString name = cameraName(camera->camera_make, camera->camera_model);
+    const QString name = camera->cameraName();
     setWindowTitle(name.isEmpty() ? tr("unknown_camera_data") : tr("unknown_camera_data_popup") + name);
     removeContextHelpButton(this);
     setModal(true);

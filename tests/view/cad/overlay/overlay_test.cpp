@@ -604,6 +604,55 @@ TEST_F(CadInAView, TheReadyingPaintsEachMarkerPartAndTheInfoBoxWritingNoColoursA
     EXPECT_EQ(readied[3], QStringList());
 }
 
+/// Where white is painted over black.
+QRect whiteArea(const QImage& image) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) > 250)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// The info box of a point near the bottom or the right of the view was drawn below or right of it, past the view's
+// edge, and showed its first line only. It is whole wherever the point is.
+TEST_F(CadInAView, TheInfoBoxIsWholeWhereverThePointIs) {
+    QvCadLayer layer(view.get(), std::make_shared<cad::Controller>(project));
+    lookFrom(40);
+    waitUntilStill();
+    const QSize size = view->size();
+    const auto boxFor = [&](const Eigen::Vector3d& offset) {
+        Q_EMIT layer.infoDataChanged(std::make_shared<InfoData::PointLocation>(offset.cast<float>(), support::kSite));
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            layer.paintPass(RenderAreaExtension::PainterPass::InfoBox, view->camera(), &painter);
+        }
+        return whiteArea(image);
+    };
+    // An offset that lies `inset` pixels from the right and the bottom edges, where asked.
+    const auto nearEdges = [&](bool right, bool bottom) {
+        Eigen::Vector3d offset = Eigen::Vector3d::Zero();
+        for (int step = 0; step < 10000 && right && placeOf(offset).x() < size.width() - 8; ++step)
+            offset.x() += 0.01;
+        for (int step = 0; step < 10000 && bottom && placeOf(offset).y() < size.height() - 8; ++step)
+            offset.y() -= 0.01;
+        return offset;
+    };
+    const QRect middle = boxFor(Eigen::Vector3d::Zero());
+    ASSERT_FALSE(middle.isEmpty());
+    EXPECT_GT(middle.left(), placeOf(Eigen::Vector3d::Zero()).x()) << "right of the point where there is room";
+    for (const auto& [right, bottom] : {std::pair{false, true}, {true, false}, {true, true}}) {
+        SCOPED_TRACE(std::string(right ? "right " : "") + (bottom ? "bottom" : ""));
+        const Eigen::Vector3d offset = nearEdges(right, bottom);
+        const QRect box = boxFor(offset);
+        EXPECT_EQ(box.size(), middle.size());
+        EXPECT_TRUE(QRect(QPoint(), size).contains(box));
+        EXPECT_FALSE(box.contains(placeOf(offset).toPoint())) << "the box leaves the point in sight";
+    }
+}
+
 // In the volumes tab the volume tool hovers the volume's surfaces; the marker and the info box of the hover are
 // painted there, and a frame that only they change starts from the kept scene.
 TEST_F(CadInAView, TheVolumesTabPaintsOnlyTheHoverOverTheKeptScene) {
@@ -742,9 +791,16 @@ TEST_F(LinesOnAGrid, TheInfoBoxTheMarkerAndTheCoordinatesGoWhenThePointerLeavesT
     ASSERT_TRUE(hover());
     ASSERT_TRUE(waitUntil([&] { return changedAround(plain, view->capture(), marker, 6) > 0; }))
         << "the marker of the hovered point";
-    // Inside the box's white margin, clear of its text.
-    const QPoint margin = ((placeOf(hovered) + QPointF(14, 14)) * view->devicePixelRatioF()).toPoint();
-    const auto boxPainted = [&] { return view->capture().pixel(margin) == qRgb(255, 255, 255); };
+    // Inside the box's white margin, clear of its text: below and right of the point, or where the view's edge is
+    // near, on the other side.
+    const auto boxPainted = [&] {
+        const QImage frame = view->capture();
+        for (const QPointF side : {QPointF(14, 14), QPointF(-14, 14), QPointF(14, -14), QPointF(-14, -14)})
+            if (const QPoint margin = ((placeOf(hovered) + side) * view->devicePixelRatioF()).toPoint();
+                frame.rect().contains(margin) && frame.pixel(margin) == qRgb(255, 255, 255))
+                return true;
+        return false;
+    };
     ASSERT_TRUE(waitUntil(boxPainted));
     support::saveScreenshot(view->capture(), "cad_info_box");
     EXPECT_FALSE(statusBar.currentMessage().isEmpty());

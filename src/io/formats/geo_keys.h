@@ -1,0 +1,62 @@
+/// The units of a file's coordinate system, as GeoTIFF and LAS files declare them: in GeoKeys, or in WKT.
+///
+/// One rule serves both formats. The horizontal unit is that of the unit key, else that of the projected system that
+/// the file names (through PROJ's database). Heights are scaled only by a vertical unit that the file declares: its
+/// vertical unit key, or its vertical system. A file that names no unit at all is read in the project's units.
+/// Everything here may be called from any thread.
+#pragma once
+
+#include "io/formats/format_kit.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace io {
+
+/// Metres per unit of the file.
+struct DeclaredUnits {
+    std::optional<double> horizontal;
+    std::optional<double> vertical;
+
+    /// The units to read the file in: `project`'s where the file declares none. Heights are in metres when the file
+    /// declares only its horizontal unit, as GDAL takes them.
+    FileUnits over(const FileUnits& project) const;
+};
+
+/// A GeoKey directory as stored: the shorts of its directory, and the doubles to which some keys point. A reader
+/// trusts neither: a key that points outside them, or a count that overruns the directory, is left out.
+class GeoKeys {
+public:
+    GeoKeys(std::span<const std::uint16_t> directory, std::span<const double> doubles);
+
+    std::optional<std::uint16_t> shortValue(std::uint16_t key) const;
+    std::optional<double> doubleValue(std::uint16_t key) const;
+
+    DeclaredUnits units() const;
+
+private:
+    struct Entry {
+        std::uint16_t key;
+        std::uint16_t location;
+        std::uint16_t count;
+        std::uint16_t value;
+    };
+    const Entry* find(std::uint16_t key) const;
+
+    std::vector<std::uint16_t> m_directory;
+    std::vector<double> m_doubles;
+    std::vector<Entry> m_entries;
+};
+
+/// Of a coordinate system given as WKT, PROJJSON or an authority's code; none declared when PROJ cannot read it.
+DeclaredUnits unitsOfCrs(const QString& definition);
+
+/// Metres in the EPSG linear unit of this code; none for an unknown or an angular unit.
+std::optional<double> linearUnitFactor(int code);
+/// The lowest EPSG code of a linear unit of exactly this size, or none.
+std::optional<int> linearUnitCode(double metres);
+
+} // namespace io

@@ -1,0 +1,208 @@
+#include "core/files/working_folder.h"
+
+#include "support/common/environment.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gmock/gmock.h>
+
+#include <cerrno>
+
+using namespace support;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+std::string failureOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "no failure";
+}
+
+class WorkingFolders : public testing::Test {
+protected:
+    WorkingFolders() {
+        QDir(root.path()).mkpath("photos");
+        QDir(root.path()).mkpath("elsewhere/inner");
+        writeBytes(outside("keep.txt"), "the user's");
+        writeBytes(outside("inner/deep.txt"), "also the user's");
+    }
+
+    QString outside(const QString& name = {}) const { return root.filePath("elsewhere/" + name); }
+    QString temp(const QString& name = {}) const { return root.filePath("photos/Qvproject/temp/" + name); }
+    QDir photos() const { return QDir(root.filePath("photos")); }
+
+    QTemporaryDir root;
+};
+
+TEST_F(WorkingFolders, ALinkWhereAWorkingFolderBelongsIsRemovedAsALinkAndNothingIsCleanedThroughOne) {
+    const auto before = folderListing(outside());
+    QDir().mkpath(temp());
+    ASSERT_TRUE(QFile::link(outside(), temp("bundle")));
+    const WorkingFolder folder(photos(), "bundle");
+    EXPECT_FALSE(QFileInfo(temp("bundle")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(temp("bundle/") + kWorkingFolderMark));
+
+    // Links that a run finds inside its own folder go as links too, at the start and at the end.
+    ASSERT_TRUE(QFile::link(outside(), temp("bundle/folder link")));
+    ASSERT_TRUE(QFile::link(outside("keep.txt"), temp("bundle/file link")));
+    QDir().mkpath(temp("bundle/features"));
+    writeBytes(temp("bundle/features/a.feat"), "made by the run");
+    const WorkingFolder again(photos(), "bundle");
+    EXPECT_EQ(QDir(temp("bundle")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{kWorkingFolderMark});
+    ASSERT_TRUE(QFile::link(outside(), temp("bundle/folder link")));
+    folder.empty();
+    EXPECT_TRUE(removeWorkingFolder(temp("bundle")));
+    EXPECT_FALSE(QFileInfo::exists(temp("bundle")));
+    EXPECT_EQ(folderListing(outside()), before);
+}
+
+TEST_F(WorkingFolders, ALinkOrAFileAboveOrInPlaceOfTheFolderStopsTheRunNamed) {
+    const auto before = folderListing(outside());
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QString named;
+    };
+    const Case cases[] = {
+        {"project folder a link",
+         [&] {
+             QDir(photos().filePath("Qvproject")).removeRecursively();
+             QFile::link(outside(), photos().filePath("Qvproject"));
+         },
+         photos().filePath("Qvproject")},
+        {"temp a link",
+         [&] {
+             photos().rmdir("Qvproject/temp");
+             QFile::link(outside(), photos().filePath("Qvproject/temp"));
+         },
+         photos().filePath("Qvproject/temp")},
+        {"temp a file",
+         [&] {
+             photos().rmdir("Qvproject/temp");
+             writeBytes(photos().filePath("Qvproject/temp"), "in the way");
+         },
+         photos().filePath("Qvproject/temp")},
+        {"the folder a file", [&] { writeBytes(temp("pc"), "in the way"); }, temp("pc")},
+    };
+    for (const Case& each : cases) {
+        const QString project = photos().filePath("Qvproject");
+        if (!QFile::remove(project))
+            QDir(project).removeRecursively();
+        photos().mkpath("Qvproject/temp");
+        each.arrange();
+        EXPECT_THAT(failureOf([&] { WorkingFolder(photos(), "pc"); }),
+                    AllOf(HasSubstr(each.named.toStdString()), HasSubstr("link")))
+            << each.name;
+        EXPECT_EQ(folderListing(outside()), before) << each.name;
+    }
+}
+
+TEST_F(WorkingFolders, OnlyAFolderThatTheProgramMarkedIsEmptied) {
+    QDir().mkpath(temp("pc"));
+    writeBytes(temp("pc/survey notes.txt"), "the user's");
+    EXPECT_THAT(failureOf([&] { WorkingFolder(photos(), "pc"); }),
+                AllOf(HasSubstr(temp("pc").toStdString()), HasSubstr("did not put there")));
+    EXPECT_EQ(fileBytes(temp("pc/survey notes.txt")), "the user's");
+    EXPECT_FALSE(removeWorkingFolder(temp("pc")));
+    EXPECT_TRUE(QFileInfo::exists(temp("pc/survey notes.txt")));
+
+    // A finished run of an earlier version left its report alone there: such a folder is taken.
+    QDir().mkpath(temp("bundle"));
+    writeBytes(temp("bundle/Reconstruction_Report.html"), "<html/>");
+    const WorkingFolder folder(photos(), "bundle", {"Reconstruction_Report.html"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kWorkingFolderMark});
+
+    writeBytes(temp("bundle/Reconstruction_Report.html"), "<html/>");
+    QDir().mkpath(temp("bundle/features"));
+    writeBytes(temp("bundle/features/a.feat"), "");
+    EXPECT_TRUE(emptyWorkingFolder(folder.path(), {"Reconstruction_Report.html"}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{kWorkingFolderMark, "Reconstruction_Report.html"}));
+}
+
+TEST_F(WorkingFolders, AFolderAnywhereGetsItsParentsAndTheSameRules) {
+    const WorkingFolder folder(root.filePath("new/temp/mesh"));
+    EXPECT_TRUE(QFileInfo::exists(root.filePath("new/temp/mesh/") + kWorkingFolderMark));
+    QDir(root.path()).mkpath("other");
+    ASSERT_TRUE(QFile::link(outside(), root.filePath("other/mesh")));
+    const auto before = folderListing(outside());
+    const WorkingFolder replaced(root.filePath("other/mesh"));
+    EXPECT_FALSE(QFileInfo(replaced.path()).isSymLink());
+    EXPECT_EQ(folderListing(outside()), before);
+    // The program's own temporary folder is no working folder of its own making.
+    EXPECT_FALSE(removeWorkingFolder(QDir::tempPath()));
+    EXPECT_TRUE(QFileInfo::exists(QDir::tempPath()));
+}
+
+/// Another process holds the lock of `folder` while this lives, as a second run of the program would.
+class OtherRun {
+public:
+    explicit OtherRun(const QString& lockFile) {
+        writeBytes(lockFile, "4242\nsurvey-pc\nTollvik\n2026-12-31T06:00:00\n");
+        m_process.start("flock", {"--nonblock", "--no-fork", lockFile, "sleep", "600"});
+        EXPECT_TRUE(m_process.waitForStarted());
+        // flock takes the lock before it becomes its command.
+        const QString command = QString("/proc/%1/cmdline").arg(m_process.processId());
+        for (QElapsedTimer waited; !fileBytes(command).startsWith("sleep");) {
+            if (waited.isValid() && waited.hasExpired(10'000)) {
+                ADD_FAILURE() << "flock did not take the lock";
+                break;
+            }
+            if (!waited.isValid())
+                waited.start();
+            QThread::msleep(10);
+        }
+    }
+    ~OtherRun() { end(); }
+
+    void end() {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+};
+
+TEST_F(WorkingFolders, ASecondRunOnAFolderInUseSaysSoNamingTheOtherAndTakesOverWhenItIsGone) {
+    QDir().mkpath(temp());
+    OtherRun other(temp("folder.lock"));
+    const std::string refusal = failureOf([&] { WorkingFolder(photos(), "bundle"); });
+    EXPECT_THAT(refusal, AllOf(HasSubstr("Another run"), HasSubstr(temp().chopped(1).toStdString()), HasSubstr("4242"),
+                               HasSubstr("survey-pc")));
+    EXPECT_FALSE(QFileInfo::exists(temp("bundle")));
+
+    other.end(); // As kill -9 would end it.
+    const WorkingFolder folder(photos(), "bundle");
+    EXPECT_TRUE(fileBytes(temp("folder.lock")).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
+    // The process keeps its lock for its other steps.
+    EXPECT_NO_THROW(WorkingFolder(photos(), "pc"));
+}
+
+TEST(WorkingFiles, AFailedWriteNamesTheFileAndTheSystemsReasonAndAFullDiskOnlyWhenItIsFull) {
+    const QString path = "/survey/Qvproject/temp/pc/a.bin";
+    for (const int error : {ENOSPC, EDQUOT})
+        EXPECT_THAT(writeFailureText(path, error).toStdString(),
+                    AllOf(HasSubstr("disk is full"), HasSubstr(path.toStdString())));
+    for (const auto& [error, reason] : {std::pair{EACCES, "Permission denied"},
+                                        {EFBIG, "File too large"},
+                                        {EIO, "Input/output error"},
+                                        {EROFS, "Read-only file system"}}) {
+        const std::string text = writeFailureText(path, error).toStdString();
+        EXPECT_THAT(text, AllOf(HasSubstr(path.toStdString()), HasSubstr(reason), Not(HasSubstr("full")),
+                                Not(HasSubstr("disk space"))));
+    }
+    EXPECT_THAT(readFailureText(path, ENOENT).toStdString(),
+                AllOf(HasSubstr(path.toStdString()), HasSubstr("No such file or directory")));
+}
+
+} // namespace

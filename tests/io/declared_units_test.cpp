@@ -1,0 +1,240 @@
+#include "format_fixture.h"
+#include "io/orthophoto_files.h"
+#include "project/mesh/mesh_cloud.h"
+
+#include <QLineF>
+
+#include <QRegularExpression>
+
+using namespace support;
+using Eigen::Vector3d;
+
+namespace {
+
+/// Writes GeoTIFFs with GDAL and LAS files with GDAL's GeoKeys and WKT, as other programs leave them: with the unit key
+/// and without it, with a vertical system in feet, in a user-defined unit. Prints for each what GDAL and PROJ make of
+/// it in metres: for a raster, the centre of its north-west cell, its cell size and that cell's height; for a LAS file,
+/// the factors of its horizontal and vertical unit.
+constexpr const char* kMakeFixtures = R"(
+import struct, sys
+import numpy
+from osgeo import gdal, osr
+gdal.UseExceptions(); osr.UseExceptions()
+folder = sys.argv[1] + "/"
+
+def crs(text):
+    made = osr.SpatialReference()
+    made.SetFromUserInput(text)
+    return made
+
+def vertical_factor(system):
+    return system.GetTargetLinearUnits("VERT_CS") if system.IsCompound() else 1.0
+
+KM = ('PROJCS["km",GEOGCS["WGS 84",DATUM["WGS_1984",SPHEROID["WGS 84",6378137,298.257223563]],PRIMEM["Greenwich",0],'
+      'UNIT["degree",0.0174532925199433]],PROJECTION["Transverse_Mercator"],PARAMETER["latitude_of_origin",0],'
+      'PARAMETER["central_meridian",15],PARAMETER["scale_factor",0.9996],PARAMETER["false_easting",500],'
+      'PARAMETER["false_northing",0],UNIT["kilometre",1000]]')
+
+def geotiff(name, definition):
+    raster = gdal.GetDriverByName("GTiff").Create(folder + name, 3, 2, 1, gdal.GDT_Float32)
+    raster.SetGeoTransform((980000.5, 10.0, 0, 200010.25, 0, -10.0))
+    raster.SetSpatialRef(crs(definition))
+    raster.GetRasterBand(1).WriteArray(numpy.array([[100.25, 101, 102], [103, 104, 105]]))
+    raster = None
+
+def tiff_tags(name):
+    data = open(folder + name, "rb").read()
+    start = struct.unpack_from("<I", data, 4)[0]
+    tags = {}
+    for i in range(struct.unpack_from("<H", data, start)[0]):
+        tag, kind, count, value = struct.unpack_from("<HHII", data, start + 2 + 12 * i)
+        size = {2: 1, 3: 2, 12: 8}.get(kind, 4) * count
+        tags[tag] = (kind, count, start + 2 + 12 * i + 8 if size <= 4 else value)
+    return data, tags
+
+def geo_keys(name):
+    data, tags = tiff_tags(name)
+    _, count, at = tags[34735]
+    keys = list(struct.unpack_from("<%dH" % count, data, at))
+    doubles = b""
+    if 34736 in tags:
+        _, count, at = tags[34736]
+        doubles = data[at:at + 8 * count]
+    return keys, doubles
+
+def without_key(keys, key):
+    entries = [keys[4 + 4 * i:8 + 4 * i] for i in range(keys[3])]
+    kept = [entry for entry in entries if entry[0] != key]
+    assert len(kept) == len(entries) - 1
+    return keys[:3] + [len(kept)] + sum(kept, [])
+
+def drop_tiff_key(source, name, key):
+    data, tags = tiff_tags(source)
+    keys, _ = geo_keys(source)
+    changed = bytearray(data)
+    struct.pack_into("<%dH" % len(keys), changed, tags[34735][2], *(without_key(keys, key) + [0, 0, 0, 0]))
+    open(folder + name, "wb").write(changed)
+    assert gdal.Open(folder + name).GetSpatialRef() is not None
+
+def las_with_records(name, records):
+    data = bytearray(open(folder + "plain.las", "rb").read())
+    start = struct.unpack_from("<I", data, 96)[0]
+    count = struct.unpack_from("<I", data, 100)[0]
+    blob = b"".join(struct.pack("<H16sHH32s", 0, b"LASF_Projection", key, len(body), b"") + body
+                    for key, body in records)
+    struct.pack_into("<I", data, 96, start + len(blob))
+    struct.pack_into("<I", data, 100, count + len(records))
+    open(folder + name, "wb").write(data[:start] + blob + data[start:])
+
+def las_keys(name, keys, doubles):
+    las_with_records(name, [(34735, struct.pack("<%dH" % len(keys), *keys))] + ([(34736, doubles)] if doubles else []))
+
+rasters = [("feet.tif", "EPSG:2263"), ("compound.tif", "EPSG:2263+6360"), ("compound-metres.tif", "EPSG:2263+5703"),
+           ("kilometres.tif", KM), ("metres.tif", "EPSG:32618"), ("california.tif", "EPSG:2229")]
+for name, definition in rasters:
+    geotiff(name, definition)
+drop_tiff_key("feet.tif", "feet-without-key.tif", 3076)
+for name in [name for name, _ in rasters if name != "california.tif"] + ["feet-without-key.tif"]:
+    raster = gdal.Open(folder + name)
+    system = raster.GetSpatialRef()
+    left, size, _, top, _, _ = raster.GetGeoTransform()
+    horizontal = system.GetLinearUnits()
+    height = float(raster.GetRasterBand(1).ReadAsArray()[0, 0])
+    print(name, repr((left + size / 2) * horizontal), repr((top - size / 2) * horizontal), repr(size * horizontal),
+          repr(height * vertical_factor(system)))
+
+for name, source, drop in (("feet-rgb.tif", "feet.tif", False), ("feet-rgb-without-key.tif", "feet.tif", True)):
+    translated = gdal.Translate(folder + name, folder + source, outputType=gdal.GDT_Byte, bandList=[1, 1, 1],
+                                creationOptions=["PHOTOMETRIC=RGB", "INTERLEAVE=PIXEL"])
+    translated = None
+    if drop:
+        drop_tiff_key(name, name, 3076)
+    raster = gdal.Open(folder + name)
+    left, size, _, top, _, _ = raster.GetGeoTransform()
+    horizontal = raster.GetSpatialRef().GetLinearUnits()
+    print(name, repr(left * horizontal), repr(top * horizontal), repr(size * horizontal))
+
+keys, doubles = geo_keys("california.tif")
+las_keys("california-keys.las", keys, doubles)
+las_keys("california-without-key.las", without_key(keys, 3076), doubles)
+keys, doubles = geo_keys("compound.tif")
+las_keys("compound-keys.las", keys, doubles)
+las_with_records("compound-wkt.las", [(2112, crs("EPSG:2229+6360").ExportToWkt().encode() + b"\0")])
+for name, definition in (("california-keys.las", "EPSG:2229"), ("california-without-key.las", "EPSG:2229"),
+                         ("compound-keys.las", "EPSG:2263+6360"), ("compound-wkt.las", "EPSG:2229+6360")):
+    system = crs(definition)
+    print(name, repr(system.GetLinearUnits()), repr(vertical_factor(system)))
+)";
+
+using Answers = std::map<QString, QList<double>>;
+
+Answers answersOf(const ToolResult& made) {
+    Answers answers;
+    for (const QString& line : made.output.split('\n', Qt::SkipEmptyParts)) {
+        QStringList words = line.split(' ');
+        const QString name = words.takeFirst();
+        for (const QString& word : words)
+            answers[name] << word.toDouble();
+    }
+    return answers;
+}
+
+struct DeclaredUnits : FormatFixture {};
+
+} // namespace
+
+TEST_F(DeclaredUnits, GeoTiffAndLasUnitsAreGdalsAndProjsToAMillimetre) {
+    // Positions in the file's unit, as the LAS files carry them.
+    const auto cloud = makeCloud(20);
+    cloud->setOrigin({6'000'000.5, 2'000'000.25, 312.125});
+    save(*cloud, "plain.las");
+
+    const ToolResult made = runPython(kMakeFixtures, {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const Answers answers = answersOf(made);
+    ASSERT_EQ(answers.size(), 12u) << made.output;
+
+    for (const auto& [name, answer] : answers) {
+        if (name.endsWith(".las")) {
+            const auto loaded = cloudIn(name);
+            ASSERT_EQ(loaded->size(), cloud->size()) << name;
+            const Vector3d factors(answer[0], answer[0], answer[1]);
+            double farthest = 0;
+            for (std::size_t i = 0; i < cloud->size(); ++i)
+                farthest = std::max(farthest,
+                                    (loaded->worldPosition(i) - cloud->worldPosition(i).cwiseProduct(factors)).norm());
+            EXPECT_LT(farthest, 1e-3) << name;
+            continue;
+        }
+        if (name.contains("-rgb")) {
+            Approximator::Root progress;
+            const auto orthophoto = loadDOF(*dofFormatForExtension(path(name)), path(name), progress, *axes);
+            EXPECT_LT(QLineF(orthophoto->pixelToWorld({0, 0}), {answer[0], answer[1]}).length(), 1e-3) << name;
+            EXPECT_NEAR(orthophoto->worldInfo().scaleX, answer[2], 1e-9) << name;
+            continue;
+        }
+        const auto dsm = std::dynamic_pointer_cast<MorvaneMeshCloud>(meshIn(name));
+        ASSERT_TRUE(dsm) << name;
+        const Eigen::Index north = dsm->grid().rows() - 1;
+        const Vector3d node = dsm->origin() + Vector3d(0, north * dsm->cellSize(), dsm->grid()(north, 0));
+        EXPECT_LT((node - Vector3d(answer[0], answer[1], answer[3])).norm(), 1e-3) << name;
+        EXPECT_NEAR(dsm->cellSize(), answer[2], 1e-9) << name;
+    }
+    // Keys and WKT that point past their records, or name what does not exist.
+    forEachMutatedFile(path("compound-keys.las"), 300, [&](const QString& file) { cloudIn(file); });
+    forEachMutatedFile(path("compound-wkt.las"), 300, [&](const QString& file) { cloudIn(file); });
+    forEachMutatedFile(path("kilometres.tif"), 300, [&](const QString& file) { meshIn(file); });
+}
+
+TEST_F(DeclaredUnits, OurSurfaceModelsDeclareTheUnitOfTheirHeights) {
+    auto dsm = std::make_shared<MorvaneMeshCloud>(2, 3);
+    dsm->setCellSize(0.2);
+    dsm->setOrigin(kOrigin);
+    for (int i = 0; i < 6; ++i)
+        dsm->point(i).setPosition({i % 3 * 0.2f, i / 3 * 0.2f, float(dsm->grid()(i / 3, i % 3) = i)});
+    dsm->connect(makeIndexTable(dsm->grid()));
+    for (const auto& [unit, heightUnit] : {std::pair(kUsFoot, kUsFoot), {0.3048, 0.3048}, {0.7, 1.0}}) {
+        axes = CsHandler::fromUnit("u", unit).makeShared();
+        save(*dsm, "dsm.tif");
+        const ToolResult read = runPython(R"(
+import sys
+from osgeo import gdal
+raster = gdal.Open(sys.argv[1])
+system = raster.GetSpatialRef()
+print(repr(system.GetLinearUnits()), repr(raster.GetGeoTransform()[1]), repr(float(raster.ReadAsArray()[1, 2])))
+)",
+                                          {path("dsm.tif")});
+        ASSERT_EQ(read.exitCode, 0) << read.errors;
+        const QStringList words = read.output.split(' ');
+        EXPECT_NEAR(words[0].toDouble(), unit, 1e-12);
+        EXPECT_NEAR(words[1].toDouble() * unit, 0.2, 1e-12) << unit;
+        EXPECT_NEAR(words[2].toDouble() * heightUnit, kOrigin.z() + 2, 1e-4) << unit;
+
+        axes = CsHandler::metric().makeShared();
+        const auto loaded = std::dynamic_pointer_cast<MorvaneMeshCloud>(meshIn("dsm.tif"));
+        ASSERT_TRUE(loaded);
+        EXPECT_NEAR(loaded->cellSize(), 0.2, 1e-12) << unit;
+        EXPECT_EQ(cornersOf(*loaded), cornersOf(*dsm)) << unit;
+    }
+
+    // As this program wrote surface models before they declared the unit of their heights.
+    axes = CsHandler::fromUnit("u", kUsFoot).makeShared();
+    save(*dsm, "dsm.tif");
+    const ToolResult dropped = runPython(R"(
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+start = struct.unpack_from("<I", data, 4)[0]
+for i in range(struct.unpack_from("<H", data, start)[0]):
+    tag, kind, count, at = struct.unpack_from("<HHII", data, start + 2 + 12 * i)
+    if tag == 34735:
+        keys = list(struct.unpack_from("<%dH" % count, data, at))
+        entries = [keys[4 + 4 * k:8 + 4 * k] for k in range(keys[3]) if keys[4 + 4 * k] != 4099]
+        assert len(entries) == keys[3] - 1
+        struct.pack_into("<%dH" % count, data, at, *(keys[:3] + [len(entries)] + sum(entries, []) + [0, 0, 0, 0]))
+open(sys.argv[1], "wb").write(data)
+)",
+                                         {path("dsm.tif")});
+    ASSERT_EQ(dropped.exitCode, 0) << dropped.errors;
+    axes = CsHandler::metric().makeShared();
+    EXPECT_EQ(cornersOf(*meshIn("dsm.tif")), cornersOf(*dsm));
+}

@@ -1,0 +1,119 @@
+#include "core/log.h"
+#include "js/script_fixture.h"
+#include "support/flight/flight.h"
+#include "support/gcp_block/gcp_block.h"
+
+namespace {
+
+using Eigen::Vector3d;
+using support::site::MarkKind;
+
+/// The rendered flight, georeferenced by ten of its targets surveyed as a hand-held receiver does: from 0.1 m to 4 m
+/// off. The list has no accuracy, so it is drawn from the misfit.
+class HandHeldGroundControl : public ScriptTest {
+protected:
+    HandHeldGroundControl() {
+        support::runTool("cp", {"-r", m_flight.cachedFolder() + "/.", m_folder.path()});
+        run("project.setCoordinateSystem(32633); project.loadImages('photos');"
+            "project.bundleAdjustment({pairSelection: PairSelection.All})");
+        for (const MarkKind kind : {MarkKind::Circle, MarkKind::Square})
+            for (const support::site::Mark& mark : support::site::marks(kind))
+                if (m_marks.size() < kLengths.size())
+                    m_marks.push_back(mark);
+        std::vector<Vector3d> truth;
+        for (const auto& mark : m_marks)
+            truth.push_back(mark.position);
+        m_errors = support::handHeldErrors(truth, kLengths);
+        QByteArray observations;
+        for (const char* kind : {"circle", "square"})
+            observations += support::fileBytes(m_folder.filePath(QString("observations_%1.txt").arg(kind)));
+        support::writeBytes(m_folder.filePath("observations.txt"), observations);
+    }
+
+    /// Writes the list as "name east north height", with `names` in place of the marks' own.
+    void writeList(const std::vector<std::string>& names) const {
+        QByteArray text;
+        for (std::size_t i = 0; i < m_marks.size(); ++i) {
+            const Vector3d surveyed = m_marks[i].position + m_errors[i];
+            text += QString("%1 %2 %3 %4\n")
+                        .arg(QString::fromStdString(names[i]))
+                        .arg(surveyed.x(), 0, 'f', 3)
+                        .arg(surveyed.y(), 0, 'f', 3)
+                        .arg(surveyed.z(), 0, 'f', 3)
+                        .toUtf8();
+        }
+        support::writeBytes(m_folder.filePath("photos/handheld.txt"), text);
+    }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> names;
+        for (const auto& mark : m_marks)
+            names.push_back(mark.name);
+        return names;
+    }
+
+    static inline const std::vector<double> kLengths{0.1, 1.2, 3.1, 2.2, 0.3, 4.0, 1.8, 2.6, 0.7, 1.5};
+    const support::Flight m_flight{{.width = 800, .height = 600, .strips = 3, .photosPerStrip = 3}};
+    std::vector<support::site::Mark> m_marks;
+    std::vector<Vector3d> m_errors;
+};
+
+TEST_F(HandHeldGroundControl, IsMetWithinItsErrorsAndTheWorstIsNamed) {
+    writeList(names());
+    const LogCapture output;
+    run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
+        "32633})");
+    const Bundle& scene = *m_project->imageSet()->bundle();
+    ASSERT_EQ(scene.ground_control_points_prior.size(), m_marks.size());
+    std::size_t worst = 0;
+    for (const auto& [gcpId, prior] : scene.ground_control_points_prior) {
+        const Vector3d residual = prior.position - scene.ground_control_points.at(gcpId).position;
+        EXPECT_LT((residual - m_errors[gcpId]).norm(), 0.5) << prior.name.toStdString();
+        RecordProperty(prior.name.toStdString(), QString("error %1 m, residual %2 m")
+                                                     .arg(m_errors[gcpId].norm(), 0, 'f', 3)
+                                                     .arg(residual.norm(), 0, 'f', 3)
+                                                     .toStdString());
+        worst = kLengths[gcpId] > kLengths[worst] ? gcpId : worst;
+    }
+    const std::string text = output.text(LogChannel::Out);
+    EXPECT_THAT(text, testing::HasSubstr("Residuals of the ground control points"));
+    EXPECT_THAT(text, testing::HasSubstr("Warning: Ground control points farther from the adjusted scene than their "
+                                         "accuracy: " +
+                                         m_marks[worst].name + " ("));
+}
+
+TEST_F(HandHeldGroundControl, TakesTheAccuracyOfTheListsFifthColumnOrElseOfTheOptions) {
+    writeList(names());
+    QByteArray text;
+    for (const QByteArray& line : support::fileBytes(m_folder.filePath("photos/handheld.txt")).split('\n'))
+        if (!line.isEmpty())
+            text += line + (text.isEmpty() ? " 5\n" : "\n");
+    support::writeBytes(m_folder.filePath("photos/handheld.txt"), text);
+    run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
+        "{coordinateSystem: 32633, accuracy: 3})");
+    const auto& priors = m_project->imageSet()->bundle()->ground_control_points_prior;
+    EXPECT_EQ(priors.at(0).accuracy, 5) << "its own";
+    EXPECT_EQ(priors.at(1).accuracy, 3) << "the options'";
+    run("same(GroundControlPoint(Vector3(1, 2, 3), true, 0.5).accuracy, 0.5);"
+        "same(GroundControlPoint(Vector3(1, 2, 3), true).accuracy, 0)");
+    expectErrors({{"GroundControlPoint(Vector3(1, 2, 3), false, -1)", "RangeError: 'accuracy' must be 0 or more"},
+                  {"GroundControlPoint(Vector3(1, 2, 3), false).accuracy = NaN", "RangeError: 'accuracy'"},
+                  {"project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {accuracy: 0})",
+                   "RangeError: 'accuracy' must be greater than 0"}});
+}
+
+TEST_F(HandHeldGroundControl, WithTwoNamesSwappedIsRefusedNamingBoth) {
+    // The first two circles lie at two corners of the site.
+    std::vector<std::string> swapped = names();
+    std::swap(swapped[0], swapped[1]);
+    RecordProperty("apart", std::to_string((m_marks[0].position - m_marks[1].position).norm()));
+    writeList(swapped);
+    expectErrors({{"project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
+                   "{coordinateSystem: 32633})",
+                   "Error: The ground control points contradict the images."}});
+    const QString error = support::fileBytes(m_folder.filePath("caught"));
+    for (const std::string& name : {m_marks[0].name, m_marks[1].name})
+        EXPECT_THAT(error.toStdString(), testing::HasSubstr(name + " (")) << error.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+#include "import_fixture.h"
+#include "orientation/georeferencing/orientation.h"
+#include "oriented_flight.h"
+#include "support/gcp_block/gcp_block.h"
+#include "view/popups/georeferencing/gcp_configuration.h"
+#include "view/popups/georeferencing/gcp_configuration_page.h"
+#include "view/popups/georeferencing/geo_orientation_wizard.h"
+#include "view/popups/georeferencing/orientation_image.h"
+#include "view/popups/georeferencing/orientation_locate_page.h"
+#include "view/popups/georeferencing/orientation_summary_page.h"
+#include "view/popups/georeferencing/orientation_verify_page.h"
+#include "view/popups/import/load_gcp_dialog.h"
+#include "view/tabs/images/gcps_list_model.h"
+
+#include <QDoubleSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+using Eigen::Vector3d;
+using support::site::Mark;
+using support::site::MarkKind;
+
+/// The rendered flight, oriented from its photographs, and ten of its targets surveyed as a hand-held receiver does:
+/// from 0.1 m to 4 m off. The user takes the wizard's defaults, the target type "Circle" among them, and marks each
+/// point by hand in two photographs.
+class HandHeldGcps : public ImportDialogTest {
+protected:
+    static void SetUpTestSuite() {
+        s_oriented = new OrientedFlight({.width = 800, .height = 600, .strips = 3, .photosPerStrip = 3});
+    }
+    static void TearDownTestSuite() { delete s_oriented; }
+
+    HandHeldGcps() {
+        s_oriented->loadInto(*project);
+        for (const MarkKind kind : {MarkKind::Circle, MarkKind::Square})
+            for (const Mark& mark : support::site::marks(kind))
+                if (m_marks.size() < kLengths.size())
+                    m_marks.push_back(mark);
+        std::vector<Vector3d> truth;
+        for (const Mark& mark : m_marks)
+            truth.push_back(mark.position);
+        m_errors = support::handHeldErrors(truth, kLengths);
+    }
+
+    /// "name;east;north;height", with the names of `first` and `second` swapped when they differ.
+    QString writeList(std::size_t first = 0, std::size_t second = 0) {
+        QByteArray text;
+        for (std::size_t i = 0; i < m_marks.size(); ++i) {
+            const std::size_t named = i == first ? second : i == second ? first : i;
+            const Vector3d surveyed = m_marks[i].position + m_errors[i];
+            text += QString("%1;%2;%3;%4\n")
+                        .arg(QString::fromStdString(m_marks[named].name))
+                        .arg(surveyed.x(), 0, 'f', 3)
+                        .arg(surveyed.y(), 0, 'f', 3)
+                        .arg(surveyed.z(), 0, 'f', 3)
+                        .toUtf8();
+        }
+        return file(text, "handheld.txt");
+    }
+
+    /// Imports the list through the dialog that opens with the wizard, marks every point by mouse in two photographs,
+    /// goes to the summary and hands it to `atSummary`; then leaves by `button`.
+    void runWizard(const QString& list, const std::function<void(QvGeoOrientationWizard&)>& atSummary,
+                   const QString& button) {
+        const auto import = support::expectDialog<LoadGcpDialog>([&](LoadGcpDialog& dialog) {
+            support::browse(dialog, list);
+            support::chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
+            support::chooseSource(dialog, "EPSG:32633");
+            support::chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation"});
+            support::clickOn(dialog.importPushButton());
+        });
+        // Cancel asks what becomes of the marks.
+        std::optional<support::ExpectedDialog> leave;
+        if (button == "Cancel")
+            leave.emplace(QMessageBox::staticMetaObject, [](QDialog& box) { support::clickButton(box, "Discard"); });
+        support::runDialog([&] { return std::make_unique<QvGeoOrientationWizard>(host, project->imageSet()); },
+                           [&](QDialog& shown) {
+                               auto& wizard = static_cast<QvGeoOrientationWizard&>(shown);
+                               wizard.resize(1280, 720);
+                               ASSERT_TRUE(support::waitUntil([&] { return import.wasAnswered(); }));
+                               auto& configuration =
+                                   static_cast<QvGcpConfigurationPage*>(wizard.page(0))->configuration();
+                               ASSERT_EQ(configuration.table().rowCount(), int(m_marks.size()));
+                               EXPECT_EQ(configuration.generalTypeCombo().currentText(), "Circle");
+                               const auto* accuracy =
+                                   qobject_cast<QDoubleSpinBox*>(configuration.table().cellWidget(0, 5));
+                               ASSERT_TRUE(accuracy);
+                               EXPECT_EQ(accuracy->text(), "From the fit");
+                               support::screenshot(wizard, "hand_held_configuration");
+
+                               support::clickButton(wizard, "Next");
+                               auto& locate = *static_cast<QvOrientationLocatePage*>(wizard.page(1));
+                               for (const Mark& mark : m_marks) {
+                                   const auto views = support::viewsSeeing(m_flight, mark.position);
+                                   ASSERT_GE(views.size(), 2u) << mark.name;
+                                   for (const std::uint64_t view : {views.front(), views.back()})
+                                       support::markByMouse(locate, m_flight, mark, view);
+                               }
+                               support::clickButton(wizard, "Next");
+                               ASSERT_EQ(wizard.currentId(), 2);
+                               const MorOrientation& job = *wizard.orientation();
+                               for (const auto& [gcpId, point] : job.confirmedObservations())
+                                   for (const auto& [viewId, mark] : point.observations)
+                                       EXPECT_TRUE(job.mergedObservations().at(gcpId).observations.at(viewId).enabled)
+                                           << "a hand-placed mark of " << m_marks[gcpId].name << " stays active";
+                               support::clickButton(wizard, "Next");
+                               ASSERT_EQ(wizard.currentId(), 3);
+                               atSummary(wizard);
+                           },
+                           button, [] { return 0; });
+    }
+
+    static inline const std::vector<double> kLengths{0.1, 1.2, 3.1, 2.2, 0.3, 4.0, 1.8, 2.6, 0.7, 1.5};
+    std::vector<Mark> m_marks;
+    std::vector<Vector3d> m_errors;
+
+    static inline OrientedFlight* s_oriented = nullptr;
+    const support::Flight& m_flight = s_oriented->flight();
+};
+
+/// The error column of the main GCP list, by GCP name.
+std::map<std::string, QString> listedErrors(const CsHandler& handler, const Bundle::Ptr& scene) {
+    GCPsListModel model(handler, scene);
+    std::map<std::string, QString> errors;
+    for (int row = 0; row < model.rowCount(); ++row)
+        errors[model.index(row, 0).data().toString().section(' ', 0, 0).toStdString()] =
+            model.index(row, 5).data().toString();
+    return errors;
+}
+
+TEST_F(HandHeldGcps, AreMetWithinTheirErrorsTheWorstIsNamedAndTheListKeepsTheResiduals) {
+    runWizard(
+        writeList(),
+        [&](QvGeoOrientationWizard& wizard) {
+            auto& summary = *static_cast<QvOrientationSummaryPage*>(wizard.page(3));
+            ASSERT_TRUE(summary.isComplete()) << summary.errorLabel().text().toStdString();
+            ASSERT_TRUE(summary.warningLabel().isVisible());
+            const std::size_t worst = std::size_t(std::ranges::max_element(kLengths) - kLengths.begin());
+            EXPECT_THAT(summary.warningLabel().text().toStdString(),
+                        testing::HasSubstr("than their accuracy: " + m_marks[worst].name + " ("));
+            EXPECT_NE(summary.table().item(0, 4)->text(), "N/A") << "the accuracy drawn from the fit";
+            support::screenshot(wizard, "hand_held_summary");
+        },
+        "Finish");
+
+    const Bundle::Ptr scene = project->imageSet()->bundle();
+    std::map<std::string, double> residuals;
+    for (const auto& [gcpId, prior] : scene->ground_control_points_prior) {
+        const std::size_t index =
+            std::size_t(std::ranges::find(m_marks, prior.name.toStdString(), &Mark::name) - m_marks.begin());
+        const Vector3d residual = prior.position - scene->ground_control_points.at(gcpId).position;
+        EXPECT_LT((residual - m_errors[index]).norm(), 0.5) << prior.name.toStdString();
+        residuals[prior.name.toStdString()] = residual.norm();
+        RecordProperty(prior.name.toStdString(), QString("error %1 m, residual %2 m")
+                                                     .arg(m_errors[index].norm(), 0, 'f', 3)
+                                                     .arg(residual.norm(), 0, 'f', 3)
+                                                     .toStdString());
+    }
+    ASSERT_EQ(residuals.size(), m_marks.size());
+
+    // The images tab lists them, and so it does after the project is saved and opened again.
+    const QString saved = m_folder.filePath("hand_held.qvx");
+    project->saveAs(saved);
+    const auto reopened = MorvaneProject::load(saved);
+    for (const Bundle::Ptr& listed : {scene, reopened->imageSet()->bundle()})
+        for (const auto& [name, text] : listedErrors(handler, listed))
+            EXPECT_EQ(text, QString("%1 m").arg(residuals.at(name), 0, 'f', 3)) << name;
+}
+
+TEST_F(HandHeldGcps, WithTwoNamesSwappedAreRefusedNamingBoth) {
+    runWizard(
+        writeList(0, 1),
+        [&](QvGeoOrientationWizard& wizard) {
+            auto& summary = *static_cast<QvOrientationSummaryPage*>(wizard.page(3));
+            EXPECT_FALSE(summary.isComplete());
+            const std::string error = summary.errorLabel().text().toStdString();
+            for (const std::size_t swapped : {0, 1})
+                EXPECT_THAT(error, testing::HasSubstr(m_marks[swapped].name + " (")) << error;
+            support::screenshot(wizard, "hand_held_swapped");
+        },
+        "Cancel");
+}
+
+TEST_F(HandHeldGcps, ADisabledNextSaysWhatIsMissing) {
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    std::vector<GroundControlPointInput> points;
+    for (const Mark& mark : m_marks)
+        points.push_back({.position = mark.position, .name = QString::fromStdString(mark.name)});
+    job->setGroundControlPoints(points, true);
+    for (std::size_t gcp = 0; gcp < 2; ++gcp)
+        for (const std::uint64_t view : support::viewsSeeing(m_flight, points[gcp].position)) {
+            const Eigen::Vector2d pixel = m_flight.cameras()[view].project(points[gcp].position).value();
+            job->setObservation(gcp, view, {pixel.x(), pixel.y()});
+        }
+    QvOrientationLocatePage locate(host, job);
+    QvOrientationVerifyPage verify(host, job);
+    for (QWizardPage* page : std::initializer_list<QWizardPage*>{&locate, &verify}) {
+        page->resize(900, 600);
+        support::show(*page);
+        page->initializePage();
+    }
+    EXPECT_FALSE(locate.isComplete());
+    ASSERT_TRUE(support::waitUntil([&] { return locate.missingNote().isVisible(); }));
+    EXPECT_THAT(locate.missingNote().text().toStdString(), testing::HasSubstr("mark at least three"));
+    EXPECT_FALSE(verify.isComplete());
+    ASSERT_TRUE(support::waitUntil([&] { return verify.missingNote().isVisible(); }));
+    EXPECT_THAT(verify.missingNote().text().toStdString(), testing::HasSubstr("need active marks"));
+    support::screenshot(verify, "verify_missing");
+}
+
+} // namespace

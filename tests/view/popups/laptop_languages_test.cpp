@@ -1,0 +1,106 @@
+// The dialogs that users of Polish and Japanese tried on a laptop's screen of 1366 x 768 pixels, in those languages and
+// in German, whose words are long: each shows its texts whole and lies within the screen. Their pictures are saved to
+// be looked at (TOLLVIK_SCREENSHOTS).
+#include "compute/device_list.h"
+#include "core/settings/application_settings.h"
+#include "core/settings/languages.h"
+#include "core/text.h"
+#include "crs/epsg/registries.h"
+#include "import_fixture.h"
+#include "view/popups/application/application_settings_dialog.h"
+#include "view/popups/application/start_up_dialog.h"
+#include "view/popups/georeferencing/gcp_texts.h"
+#include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/profiles/profile_calculation_dialog.h"
+#include "view/widgets/dialogs/message_boxes.h"
+#include "view/widgets/jobs/progress_dialog.h"
+
+#include <QScreen>
+#include <QTabWidget>
+
+using namespace support;
+using namespace std::chrono_literals;
+
+namespace {
+
+class LaptopLanguages : public ImportDialogTest, public testing::WithParamInterface<const char*> {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(crs::loadEpsgDatabase()); }
+
+    LaptopLanguages() {
+        ApplicationSettings::instance() = {};
+        running.load(QString(":/translations/i18n_%1.qm").arg(GetParam()));
+    }
+
+    /// Saves the picture of a dialog on show, which must show its texts whole within the screen.
+    void look(QWidget& dialog, const QString& name) const {
+        processEvents();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(cutTextsOnShow(dialog), QStringList());
+        EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()))
+            << dialog.frameGeometry().height() << " px high on a screen of "
+            << dialog.screen()->availableGeometry().height();
+        screenshot(dialog, QString("laptop_%1_%2").arg(name, GetParam()));
+    }
+
+    RunningLanguage running;
+    const ScopedDeviceList devices{{{.name = "Card", .totalGlobalMemory = 8ull << 30}}};
+};
+
+TEST_P(LaptopLanguages, TheDialogsShowTheirTextsWholeWithinTheScreen) {
+    StartUpDialog start(languageOptions());
+    start.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(start);
+    look(start, "first_start");
+    start.reject();
+
+    QvApplicationSettings settings;
+    settings.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(settings);
+    for (int page = 0; page < find<QTabWidget>(settings).count(); ++page) {
+        showTab(find<QTabWidget>(settings), find<QTabWidget>(settings).tabText(page));
+        look(settings, QString("settings_%1").arg(page));
+    }
+    settings.reject();
+
+    ProfileCalculation::Options profile;
+    QvProfileCalculationDialog profiles(*project, handler, profile);
+    profiles.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(profiles);
+    look(profiles, "profile_calculation");
+    profiles.reject();
+
+    std::vector<BundleGroundControlPointPrior> read;
+    LoadGcpDialog gcps(host, handler, &read, project);
+    gcps.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(gcps);
+    browse(gcps, file("# name e n h\nA 500000.1 5100000.2 300.3\nB 500010.1 5100010.2 301.3\n", "gcps.txt"));
+    processEvents();
+    look(gcps, "gcp_import");
+    gcps.reject();
+
+    MorProgressDialog progress(true);
+    progress.setAttribute(Qt::WA_DeleteOnClose, false);
+    progress.setTitle(QvUtils::formatDuration(294s));
+    progress.setProgressEnabled(true);
+    show(progress);
+    progress.setProgress(0.5, 294'000ms, 294'000ms);
+    processEvents();
+    look(progress, "progress");
+    progress.onFinished();
+    progress.close();
+
+    std::vector<SkippedObservationLine> skipped;
+    for (std::int64_t line = 1; line <= 40; ++line)
+        skipped.push_back({.line = line, .reason = SkippedObservationLine::Reason::UnknownGcp, .name = "GCP-X"});
+    const auto box = expectDialog([this](QDialog& dialog) {
+        look(dialog, "rejected_lines");
+        dialog.close();
+    });
+    QvUtils::warning(nullptr, QCoreApplication::translate("QvGcpConfigurationPage", "import_gcp_image_positions"),
+                     describeSkippedLines(skipped));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LaptopLanguages, testing::Values("pl", "jp", "de"));
+
+} // namespace
