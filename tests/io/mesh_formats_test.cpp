@@ -191,9 +191,10 @@ TEST_F(MeshFormats, ObjFilesOfOtherPrograms) {
 
 TEST_F(MeshFormats, ObjLinesGoOnAfterABackslashAndAreNamedByTheirFirst) {
     put("a.obj", "# exported to C:\\models\\\nv 0 0 \\\n 0\nv 1 0 0\nv 0 1 0\nf 1 2 \\\r\n 3\nf 1 3 9\n");
-    EXPECT_EQ(failureOf([&] { meshIn("a.obj"); }).toStdString(),
-              "Error loading OBJ mesh - line 8: the face corner 9 names a vertex, texture position or normal that the "
-              "file does not have");
+    EXPECT_EQ(failureOf([&] { meshIn("a.obj"); }),
+              inFile("Error loading OBJ mesh - line 8: the face corner 9 names a vertex, texture position or normal "
+                     "that the file does not have",
+                     "a.obj"));
     put("a.obj", "v 0 0 \\\n 0\nv 1 0 0\nv 0 1 0\nf 1 2 \\\r\n 3\n");
     const auto mesh = meshIn("a.obj");
     EXPECT_THAT(mesh->triangles(), ElementsAre(Triangle{0, 1, 2}));
@@ -217,8 +218,9 @@ TEST_F(MeshFormats, AnObjFileCutShortIsRefusedOrKeepsItsWholeFaces) {
         }
     }
     put("cut.obj", whole.left(firstFace + 1));
-    EXPECT_EQ(failureOf([&] { meshIn("cut.obj"); }),
-              "Error loading OBJ mesh - the file holds vertices but no face; it may have been cut short");
+    EXPECT_EQ(
+        failureOf([&] { meshIn("cut.obj"); }),
+        inFile("Error loading OBJ mesh - the file holds vertices but no face; it may have been cut short", "cut.obj"));
 }
 
 TEST_F(MeshFormats, TrianglesOfAFaceThatRepeatAVertexAreLeftOutAndCounted) {

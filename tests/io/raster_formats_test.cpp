@@ -494,8 +494,9 @@ for name, bands, kind in (("near.tif", 1, gdal.GDT_Float32), ("near-rgb.tif", 3,
                                 {folder.path()});
     ASSERT_EQ(made.exitCode, 0) << made.errors;
     EXPECT_EQ(failureOf([&] { meshIn("near.tif"); }),
-              "Error loading TIFF mesh - the raster's cells are 100.012903 m wide and 100.012739 m high, and a "
-              "surface model needs square cells");
+              inFile("Error loading TIFF mesh - the raster's cells are 100.012903 m wide and 100.012739 m high, and a "
+                     "surface model needs square cells",
+                     "near.tif"));
     // An orthophoto keeps both sizes.
     const auto orthophoto = orthophotoIn("near-rgb.tif");
     EXPECT_LT(distance(orthophoto->pixelToWorld({3, 10}), {500000 + 3 * 100.012903, 5094000 - 10 * 100.012739}), 1e-6);
@@ -536,7 +537,7 @@ make("infinite.tif", 3, 2, 2.0, [[1, float("inf"), -9999], [4, 5, 6]], nodata=-9
                                  "only to 0.00195 m"));
     EXPECT_THAT(failureOf([&] { load("huge.tif", notes); }).toStdString(),
                 testing::MatchesRegex("Error loading TIFF mesh - the raster of 36,000 × 18,000 cells needs [0-9.,]+ GB "
-                                      "of memory, and [0-9.,]+ GB are free"));
+                                      "of memory, and [0-9.,]+ GB are free \\(.*huge\\.tif\\)"));
 
     notes.clear();
     const auto holes = load("holes.tif", notes);
