@@ -3,6 +3,7 @@
 #include "compute/device_list.h"
 #include "core/platform/system.h"
 #include "core/settings/application_settings.h"
+#include "core/tr_exception.h"
 
 #include <array>
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace {
 
 void checkLevel(int level, int finest) {
     if (level < finest || level > DenseReconstructionOptions::Low)
-        throw std::runtime_error("Unknown dense reconstruction level");
+        throw tr_exception("MorReconstruction", QT_TRANSLATE_NOOP("MorReconstruction", "unknown_level"));
 }
 
 } // namespace

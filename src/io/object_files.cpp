@@ -122,7 +122,7 @@ std::shared_ptr<T> loadNew(const LoadSaveFormat<T>& format, const QString& path,
                            const CsHandler& csHandler, QStringList* notes) {
     auto object = std::make_shared<T>();
     const LoadSaveStatus status = format.load({path, &progress, csHandler.makeShared()}, object);
-    status.throwIfFailed();
+    status.throwIfFailed(path);
     tellNotes(status, isEmpty(*object), path, progress, notes);
     finishLoading(*object, path);
     return object;
@@ -169,7 +169,7 @@ PointCloudWithViews loadPointCloudWithViews(const LoadSaveFormat<MorvanePointClo
     const auto cloud = std::make_shared<MorvanePointCloud>();
     const auto views = std::make_shared<MorvaneExternalViewGroup>(QFileInfo(path).completeBaseName());
     const LoadSaveStatus status = e57->loadWithExternalViews({path, &progress, csHandler.makeShared()}, *cloud, *views);
-    status.throwIfFailed();
+    status.throwIfFailed(path);
     tellNotes(status, isEmpty(*cloud) && views->views().empty(), path, progress, notes);
     finishLoading(*cloud, path);
     handOverToMainThread(*views);
@@ -204,6 +204,6 @@ void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, Morvane
     };
     const auto before = sizeOf();
     const LoadSaveStatus status = format.load({path, &progress, csHandler.makeShared()}, data);
-    status.throwIfFailed();
+    status.throwIfFailed(path);
     tellNotes(status, sizeOf() == before, path, progress, notes);
 }

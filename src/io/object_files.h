@@ -55,7 +55,7 @@ template <class T>
 void saveWithFormat(const LoadSaveFormat<T>& format, const std::type_identity_t<T>& object, const QString& path,
                     Approximator::Proxy& progress, const CsHandler& csHandler, QStringList* notes = nullptr) {
     const LoadSaveStatus status = format.save({path, &progress, csHandler.makeShared()}, object);
-    status.throwIfFailed();
+    status.throwIfFailed(path);
     if (notes)
         *notes << status.messages;
 }

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cerrno>
+
 using io::makeFormat;
 
 namespace {
@@ -28,15 +30,18 @@ constexpr io::SuffixRow<MorvaneDOF> kFormats[] = {
     {"dxf", makeFormat<DXFLoadSaveFormat<MorvaneDOF>>},
 };
 
-void requireFile(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        throw std::runtime_error("Can't load DOF, missing files");
-}
-
 /// As the formats name themselves in their messages.
 QString wordOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toUpper();
     return suffix.startsWith("TIF") ? "TIFF" : suffix.startsWith("JP") ? "JPG" : suffix;
+}
+
+void requireFile(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile())
+        throw UnreadableFile({}, systemCause(file.isDir() ? EISDIR : ENOENT))
+            .during(io::kLoadOrthophoto, wordOf(path))
+            .inFile(path);
 }
 
 } // namespace
@@ -51,7 +56,7 @@ LoadSaveFormat<MorvaneDOF>::Ptr dofFormatForExtension(const QString& path) {
     try {
         format->worldInfo = readWorldInfo(path);
     } catch (const FileError& error) {
-        throw error.during(io::kLoadOrthophoto, wordOf(path));
+        throw error.during(io::kLoadOrthophoto, wordOf(path)).inFile(path);
     }
     return format;
 }
@@ -65,7 +70,7 @@ MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString&
     progress.setStatus(QCoreApplication::translate("MorvaneDOF", "loading_dof"));
     requireFile(path);
     MorvaneDOF::Ptr orthophoto;
-    format.load({path, &progress, csHandler.makeShared()}, orthophoto).throwIfFailed();
+    format.load({path, &progress, csHandler.makeShared()}, orthophoto).throwIfFailed(path);
     handOverToMainThread(*orthophoto);
     return orthophoto;
 }

@@ -1,6 +1,7 @@
 #include "ortho/orthophoto_jobs.h"
 
 #include "core/platform/system.h"
+#include "core/tr_exception.h"
 #include "io/result_copies.h"
 #include "ortho/mosaic/orthophoto_calculation.h"
 #include "ortho/project_calculations.h"
@@ -55,7 +56,8 @@ MorvaneDOF::Ptr renderTrueOrthophoto(std::unique_ptr<TrueOrthophotoCalculation> 
     bool created = false;
     runInMainThread([&] { created = calculation->createSurface(); });
     if (!created)
-        throw std::runtime_error("Failed to initialize an OpenGL surface");
+        throw tr_exception("TrueOrthophotoCalculation",
+                           QT_TRANSLATE_NOOP("TrueOrthophotoCalculation", "no_opengl_surface"));
     MorvaneDOF::Ptr orthophoto = calculation->run(&progress);
     if (orthophoto)
         orthophoto->setName(name);
@@ -76,13 +78,13 @@ MorvaneDOF::Ptr orthophotoOnPlane(const MorvaneMesh::Ptr& mesh, const MorvanePoi
                                   const Eigen::Matrix4d& frame, double resolution, Approximator::Proxy& progress) {
     std::unique_ptr<TrueOrthophotoCalculation> calculation;
     if (mesh && !mesh->hasTextures())
-        throw std::runtime_error("Texture missing on mesh");
+        throw tr_exception("QvMorvane", QT_TRANSLATE_NOOP("QvMorvane", "texture_missing_on_mesh"));
     if (mesh)
         calculation = std::make_unique<MeshTrueOrthophotoCalculation>(*mesh);
     else if (cloud)
         calculation = std::make_unique<PointCloudTrueOrthophotoCalculation>(*cloud);
     else
-        throw std::runtime_error("Mesh or Point cloud missing");
+        throw tr_exception("TrueOrthophotoCalculation", QT_TRANSLATE_NOOP("TrueOrthophotoCalculation", "no_source"));
     calculation->setFrame(frame);
     return renderTrueOrthophoto(std::move(calculation), resolution, newObjectName(ObjectKind::Orthophoto), progress);
 }

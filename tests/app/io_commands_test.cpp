@@ -12,6 +12,7 @@
 #include "view/popups/undistortion/undistorted_images_dialog.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/meshes/mesh_tab.h"
+#include "view/widgets/jobs/progress_dialog.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

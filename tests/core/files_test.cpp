@@ -11,6 +11,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using namespace support;
 
 namespace {
@@ -122,6 +124,23 @@ TEST(FileErrors, NameTheReasonFirstAndTheOperationWhenItIsKnown) {
     EXPECT_EQ(reported.reason(), FileReason::kParse);
     EXPECT_EQ(reported.detail(), "The header is malformed");
     EXPECT_THROW(throw reported, std::invalid_argument);
+}
+
+// The particular cause, or the system's, takes the reason's place, in the user's language, and the file is named last.
+TEST(FileErrors, NameTheFileAndTheRealCause) {
+    const FileError missing =
+        UnreadableFile("Cannot open", systemCause(ENOENT)).during("load_point_cloud_error", "LAS");
+    EXPECT_EQ(missing.message(), "Error loading LAS point cloud - the file or its folder does not exist");
+    EXPECT_EQ(missing.reason(), FileReason::kFile);
+    const FileError full = FileError(FileReason::kWrite).atFile({}, ENOSPC).during("save_mesh_error", "PLY");
+    EXPECT_STREQ(full.inFile("/data/a b/mesh.ply").what(),
+                 "Error saving PLY mesh - the disk is full (/data/a b/mesh.ply)");
+    EXPECT_EQ(full.inFile("/data/x.ply").inFile("/data/y.ply").path(), "/data/x.ply") << "the first file named stays";
+    EXPECT_EQ(FileError(FileReason::kParse).inFile("/x.e57").message(), "parse error (/x.e57)");
+    // A cause that users seldom meet is said in the system's words rather than not at all.
+    EXPECT_FALSE(FileError(FileReason::kFile).atFile({}, EXDEV).message().contains("file error"));
+    EXPECT_EQ(systemCause(EXDEV), nullptr);
+    EXPECT_THROW(throw UnsupportedFile("wave packets", systemCause(EIO)), UnsupportedFile);
 }
 
 TEST(PlyWriter, WritesHeadersAndRecordsOfEitherEncoding) {

@@ -324,7 +324,12 @@ TEST_F(Reconstruction, BadRequestsFailBeforeAnyFileIsTouched) {
     Approximator::Root progress;
     EXPECT_THAT([&] { DepthmapCalculationAlgorithm(images, nullptr).run(progress); },
                 failsWith("Invalid dense reconstruction options"));
-    EXPECT_THAT([&] { runDepthMaps(5); }, failsWith("Unknown dense reconstruction level"));
+    try {
+        runDepthMaps(5);
+        ADD_FAILURE() << "level 5 was taken";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(exceptionText(error), "The reconstruction level must be Extreme, High, Medium or Low");
+    }
     const auto options = std::make_shared<DenseReconstructionOptionsStereo>();
     options->deviceIds.clear();
     EXPECT_THAT([&] { DepthmapCalculationAlgorithm(images, options).run(progress); }, failsWith("no_active_workers"));

@@ -361,12 +361,14 @@ TEST_F(CadFormats, ABadLineFailsAPointFileButABlankOneDoesNot) {
     for (const QByteArray lines : {"name x y z\nA 1 2 3", "A 1 2 3\nB 1 2", "A  1 2 3", "A 1 2 inf"}) {
         put("b.txt", lines);
         put("b.koo", lines);
-        EXPECT_EQ(failureOf([&] { drawingIn("b.txt", data); }), "Error at loading TXT points file");
-        EXPECT_EQ(failureOf([&] { drawingIn("b.koo", data); }), "Error loading KOO geometry data - parse error");
+        EXPECT_EQ(failureOf([&] { drawingIn("b.txt", data); }), inFile("Error at loading TXT points file", "b.txt"));
+        EXPECT_EQ(failureOf([&] { drawingIn("b.koo", data); }),
+                  inFile("Error loading KOO geometry data - parse error", "b.koo"));
     }
     EXPECT_EQ(data->points().size(), 2);
     EXPECT_EQ(data->layers().size(), 2);
-    EXPECT_EQ(failureOf([&] { drawingIn("missing.txt"); }), "Error at loading TXT geometry data");
+    EXPECT_EQ(failureOf([&] { drawingIn("missing.txt"); }),
+              inFile("Error at loading TXT geometry data", "missing.txt"));
     EXPECT_EQ(failureOf([&] { drawingIn("a.shp"); }), "Geometry data - Unsupported format");
 }
 
@@ -406,7 +408,12 @@ TEST_F(CadFormats, AFullDiskIsReportedAndKeepsTheOldFile) {
             const FullDisk full(40);
             write();
         });
-        EXPECT_THAT(failure.toStdString(), testing::ContainsRegex("write failed|Error at saving TXT")) << name;
+        EXPECT_THAT(failure.toStdString(),
+                    testing::ContainsRegex(
+                        "(write failed|the file is larger than the disk or the system allows|Error at saving "
+                        "TXT.*) \\(.*" +
+                        name.toStdString() + "\\)$"))
+            << name;
         EXPECT_EQ(text(name), "old");
     };
     for (const char* name : {"a.dxf", "a.xml", "a.txt", "a.koo", "a.kml", "a.shp"})

@@ -1,4 +1,5 @@
 #include "core/log.h"
+#include "core/settings/languages.h"
 #include "format_fixture.h"
 #include "io/e57/e57_file.h"
 #include "io/e57/e57_format.h"
@@ -143,20 +144,23 @@ TEST_F(CloudFormats, TextLinesHaveEastingFirstAndSkipDeletedPoints) {
 
 TEST_F(CloudFormats, WhatCannotBeDoneIsSaid) {
     EXPECT_EQ(failureOf([&] { cloudIn("a.abc"); }), "PointCloud - Unsupported format");
-    EXPECT_EQ(failureOf([&] { cloudIn("a.xyz"); }), "Error at loading file - unknown format");
-    EXPECT_EQ(failureOf([&] { cloudIn("missing.laz"); }), "Error loading LAS/LAZ point cloud - file error");
+    EXPECT_EQ(failureOf([&] { cloudIn("a.xyz"); }), inFile("Error at loading file - unknown format", "a.xyz"));
+    EXPECT_EQ(failureOf([&] { cloudIn("missing.laz"); }),
+              inFile("Error loading LAS/LAZ point cloud - the file or its folder does not exist", "missing.laz"));
     // zLAS is not offered for saving, and the LAS format refuses it when it is asked all the same.
     EXPECT_EQ(failureOf([&] { save(*makeCloud(1), "a.ZLAS"); }), "PointCloud - Unsupported format");
     EXPECT_EQ(failureOf([&] { saveAs(LASLoadSaveFormat(), *makeCloud(1), "a.ZLAS"); }),
-              "Error saving ZLAS point cloud - zLAS is a closed format, which can be neither read nor written; "
-              "convert it to LAS or LAZ");
+              inFile("Error saving ZLAS point cloud - zLAS is a closed format, which can be neither read nor written; "
+                     "convert it to LAS or LAZ",
+                     "a.ZLAS"));
     EXPECT_EQ(failureOf([&] { cloudIn("a.zlas"); }),
-              "Error loading ZLAS point cloud - zLAS is a closed format, which can be neither read nor written; "
-              "convert it to LAS or LAZ");
+              inFile("Error loading ZLAS point cloud - zLAS is a closed format, which can be neither read nor "
+                     "written; convert it to LAS or LAZ",
+                     "a.zlas"));
     put("odd.ply", "ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\nproperty float y\nproperty float z\n"
                    "element_count 3\nend_header\n0 0 0\n");
     EXPECT_EQ(failureOf([&] { cloudIn("odd.ply"); }),
-              "Error loading PLY point cloud - the PLY header has a line that is not understood");
+              inFile("Error loading PLY point cloud - the PLY header has a line that is not understood", "odd.ply"));
     QFile::remove(path("odd.ply"));
     // A format that is only written says so when it is asked to read.
     put("a.txt", "1 2 3\n");
@@ -171,7 +175,8 @@ TEST_F(CloudFormats, WhatCannotBeDoneIsSaid) {
     QFile::remove(path("a.txt"));
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     put("old.cl3", QByteArray("CL3_0.6").leftJustified(120, '\0'));
-    EXPECT_EQ(failureOf([&] { cloudIn("old.cl3"); }), "Error loading CL3 point cloud - unsupported version");
+    EXPECT_EQ(failureOf([&] { cloudIn("old.cl3"); }),
+              inFile("Error loading CL3 point cloud - unsupported version", "old.cl3"));
 }
 
 TEST_F(CloudFormats, AFullDiskOrAStopLeavesTheOldFile) {
@@ -185,7 +190,9 @@ TEST_F(CloudFormats, AFullDiskOrAStopLeavesTheOldFile) {
             const FullDisk disk(1000);
             save(*cloud, name);
         });
-        EXPECT_TRUE(failure.endsWith("write failed")) << name;
+        EXPECT_TRUE(failure.endsWith(inFile(" - the file is larger than the disk or the system allows", name)) ||
+                    failure.endsWith(inFile(" - write failed", name)))
+            << failure.toStdString();
         EXPECT_EQ(text(name), "old");
     }
 }
@@ -233,8 +240,9 @@ TEST_F(CloudFormats, ALasFileWhoseHeaderCountsPointsThatItLacksSaysSo) {
     const QByteArray whole = fileBytes(path("a.las"));
     const auto pointsStart = io::loadLittle<std::uint32_t>(whole.constData() + 96);
     put("empty.las", whole.left(pointsStart));
-    EXPECT_EQ(failureOf([&] { cloudIn("empty.las"); }),
-              "Error loading LAS/LAZ point cloud - the file holds fewer points than its header counts");
+    EXPECT_EQ(
+        failureOf([&] { cloudIn("empty.las"); }),
+        inFile("Error loading LAS/LAZ point cloud - the file holds fewer points than its header counts", "empty.las"));
 }
 
 TEST_F(CloudFormats, CutAndDamagedFilesFailCleanly) {
@@ -242,15 +250,18 @@ TEST_F(CloudFormats, CutAndDamagedFilesFailCleanly) {
         save(*makeCloud(50), name);
         forEachMutatedFile(path(name), 300, [&](const QString& damaged) { cloudIn(damaged); });
         put(name, fileBytes(path(name)).chopped(200));
-        EXPECT_THAT(failureOf([&] { cloudIn(name); }).toStdString(),
-                    testing::AnyOf(testing::EndsWith("parse error"),
-                                   testing::EndsWith("the file holds fewer points than its header counts"),
-                                   testing::MatchesRegex(".* - line [0-9]+ \\(vertex number [0-9]+\\) holds .*")))
+        EXPECT_THAT(
+            failureOf([&] { cloudIn(name); }).toStdString(),
+            testing::AnyOf(
+                testing::EndsWith(inFile("parse error", name).toStdString()),
+                testing::EndsWith(inFile("the file holds fewer points than its header counts", name).toStdString()),
+                testing::MatchesRegex(".* - line [0-9]+ \\(vertex number [0-9]+\\) holds .*")))
             << name;
     }
     put("huge.ply",
         "ply\nformat binary_little_endian 1.0\nelement vertex 99999999999\nproperty float x\nend_header\n1234");
-    EXPECT_EQ(failureOf([&] { cloudIn("huge.ply"); }), "Error loading PLY point cloud - parse error");
+    EXPECT_EQ(failureOf([&] { cloudIn("huge.ply"); }),
+              inFile("Error loading PLY point cloud - parse error", "huge.ply"));
 }
 
 TEST_F(CloudFormats, TheColourDepthOfALasFileIsDecidedOnce) {
@@ -322,8 +333,6 @@ TEST_F(CloudFormats, LasSamplesFillTheBoundsInTheirHeaders) {
         io::loadLittle<std::array<double, 6>>(fileBytes(testDataPath("las/simple.copc.laz")).constData() + 179);
     EXPECT_NEAR(copc->boundingBox().translated(copc->origin()).max().z(), bounds[4] * kUsFoot, 0.01);
     EXPECT_EQ(cloudIn(testDataPath("las/simple1_3.las"))->size(), 999u);
-    EXPECT_EQ(failureOf([&] { cloudIn(testDataPath("las/fullwave.laz")); }),
-              "Error loading LAS/LAZ point cloud - unsupported version");
 }
 
 TEST_F(CloudFormats, E57AgreesWithTheIndependentDecoder) {
@@ -353,14 +362,45 @@ TEST_F(CloudFormats, E57AgreesWithTheIndependentDecoder) {
 
 TEST_F(CloudFormats, DamagedAndEmptyE57SamplesAreToldApart) {
     SKIP_WITHOUT_TEST_DATA();
-    for (const char* name : {"bad-crc.e57", "InvalidCVHeader.e57"})
-        EXPECT_EQ(failureOf([&] { cloudIn(testDataPath("e57/") + name); }),
-                  "Error loading E57 point cloud - parse error")
-            << name;
+    const QString header = testDataPath("e57/InvalidCVHeader.e57");
+    EXPECT_EQ(failureOf([&] { cloudIn(header); }), "Error loading E57 point cloud - parse error (" + header + ")");
     EXPECT_EQ(cloudIn(testDataPath("e57/ColourRepresentation.e57"))->size(), 153u);
     for (const char* name :
          {"empty.e57", "ZeroPoints.e57", "ZeroPointsInvalid.e57", "PinholeImageWithDistortionParameters.e57"})
         EXPECT_EQ(cloudIn(testDataPath("e57/") + name)->size(), 0u) << name;
+}
+
+// A load or save that fails names its file and its real cause, in the user's language: a folder that is not there, a
+// page that fails its checksum, points with wave packets, never only "file error", "parse error" or "unsupported
+// version".
+TEST_F(CloudFormats, AFailureNamesTheFileAndItsCauseInTheUsersLanguage) {
+    SKIP_WITHOUT_TEST_DATA();
+    struct Case {
+        QString file;
+        std::function<void(const QString&)> attempt;
+        QString english;
+    };
+    const auto cloud = makeCloud(100);
+    const Case cases[] = {
+        {path("no such folder/cloud.las"), [&](const QString& file) { save(*cloud, file); },
+         "Error saving LAS point cloud - the folder does not exist"},
+        {testDataPath("e57/bad-crc.e57"), [&](const QString& file) { cloudIn(file); },
+         "Error loading E57 point cloud - a part of the file fails its checksum: the file is damaged"},
+        {testDataPath("las/fullwave.laz"), [&](const QString& file) { cloudIn(file); },
+         "Error loading LAS/LAZ point cloud - its points carry full-waveform wave packets, which cannot be read; "
+         "convert it to a point format without waveforms"},
+    };
+    for (const Case& failure : cases) {
+        SCOPED_TRACE(failure.file.toStdString());
+        EXPECT_EQ(failureOf([&] { failure.attempt(failure.file); }), failure.english + " (" + failure.file + ")");
+        RunningLanguage japanese;
+        japanese.load(":/translations/i18n_jp.qm");
+        const QString message = failureOf([&] { failure.attempt(failure.file); });
+        EXPECT_TRUE(message.contains(failure.file)) << message.toStdString();
+        EXPECT_FALSE(message.contains(failure.english.section(" - ", 1))) << message.toStdString();
+        EXPECT_FALSE(message.contains("error")) << message.toStdString();
+    }
+    EXPECT_FALSE(QDir(path("no such folder")).exists());
 }
 
 TEST_F(CloudFormats, E57ScansArePlacedByTheirPosesInTheUnitOfTheAxes) {
@@ -553,8 +593,9 @@ TEST_F(CloudFormats, ALasVersionThatCannotHoldThePointFormatIsRefused) {
         format.versionMinor = versionMinor;
         format.pointFormat = pointFormat;
         EXPECT_EQ(failureOf([&] { saveAs<MorvanePointCloud>(format, *makeCloud(10), name); }),
-                  QString("Error saving %1 point cloud - unsupported version")
-                      .arg(QString(name).endsWith(".laz") ? "LAZ" : "LAS"));
+                  inFile(QString("Error saving %1 point cloud - unsupported version")
+                             .arg(QString(name).endsWith(".laz") ? "LAZ" : "LAS"),
+                         name));
         EXPECT_FALSE(QFile::exists(path(name)));
     }
 }

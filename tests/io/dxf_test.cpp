@@ -158,8 +158,9 @@ document = ezdxf.new('R2010'); document.modelspace().add_line(at(0, 0, 0), at(1,
 document.saveas('binary.dxf', fmt='bin')
 assert open('binary.dxf', 'rb').read(18) == b'AutoCAD Binary DXF'
 )py");
-    EXPECT_EQ(failureOf([&] { drawingIn("binary.dxf"); }),
-              "Error loading DXF geometry data - the drawing is binary DXF; only DXF text can be read");
+    EXPECT_EQ(
+        failureOf([&] { drawingIn("binary.dxf"); }),
+        inFile("Error loading DXF geometry data - the drawing is binary DXF; only DXF text can be read", "binary.dxf"));
 }
 
 TEST_F(DxfFiles, LightPolylinesKeepTheOrderThatEzdxfReads) {
@@ -215,7 +216,8 @@ TEST_F(DxfFiles, ByteOrderMarksAndCarriageReturnsAreUnderstood) {
 TEST_F(DxfFiles, MalformedAndCutFilesAddNothing) {
     const auto data = std::make_shared<MorvaneGeometryData>();
     const auto expectRefusal = [&] {
-        ASSERT_EQ(failureOf([&] { drawingIn("a.dxf", data); }), "Error loading DXF geometry data - parse error");
+        ASSERT_EQ(failureOf([&] { drawingIn("a.dxf", data); }),
+                  inFile("Error loading DXF geometry data - parse error", "a.dxf"));
     };
     for (const char* groups : {"0|POINT|10|1,5", "0|POINT|0|POINT|10|nan", "0|LINE|62|40000", "x|LINE", "0|POLYLINE",
                                "0|ENDSEC|0|SECTION", "0|ENDSEC|0|SECTION|2|TABLES|0|TABLE|2|LAYER|0|LINE|0|ENDTAB"}) {

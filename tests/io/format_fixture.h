@@ -8,6 +8,7 @@
 #include "support/common/environment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 
 #include <random>
@@ -73,6 +74,11 @@ struct FormatFixture : testing::Test {
         } catch (const std::invalid_argument& error) {
             return error.what();
         }
+    }
+
+    /// A failure's message as the user sees it, which names the file at its end.
+    QString inFile(const QString& message, const QString& name) const {
+        return QString("%1 (%2)").arg(message, QFileInfo(name).isAbsolute() ? name : path(name));
     }
 
     /// A bare name lies in the test's folder.

@@ -191,9 +191,10 @@ TEST_F(MeshFormats, ObjFilesOfOtherPrograms) {
 
 TEST_F(MeshFormats, ObjLinesGoOnAfterABackslashAndAreNamedByTheirFirst) {
     put("a.obj", "# exported to C:\\models\\\nv 0 0 \\\n 0\nv 1 0 0\nv 0 1 0\nf 1 2 \\\r\n 3\nf 1 3 9\n");
-    EXPECT_EQ(failureOf([&] { meshIn("a.obj"); }).toStdString(),
-              "Error loading OBJ mesh - line 8: the face corner 9 names a vertex, texture position or normal that the "
-              "file does not have");
+    EXPECT_EQ(failureOf([&] { meshIn("a.obj"); }),
+              inFile("Error loading OBJ mesh - line 8: the face corner 9 names a vertex, texture position or normal "
+                     "that the file does not have",
+                     "a.obj"));
     put("a.obj", "v 0 0 \\\n 0\nv 1 0 0\nv 0 1 0\nf 1 2 \\\r\n 3\n");
     const auto mesh = meshIn("a.obj");
     EXPECT_THAT(mesh->triangles(), ElementsAre(Triangle{0, 1, 2}));
@@ -217,8 +218,9 @@ TEST_F(MeshFormats, AnObjFileCutShortIsRefusedOrKeepsItsWholeFaces) {
         }
     }
     put("cut.obj", whole.left(firstFace + 1));
-    EXPECT_EQ(failureOf([&] { meshIn("cut.obj"); }),
-              "Error loading OBJ mesh - the file holds vertices but no face; it may have been cut short");
+    EXPECT_EQ(
+        failureOf([&] { meshIn("cut.obj"); }),
+        inFile("Error loading OBJ mesh - the file holds vertices but no face; it may have been cut short", "cut.obj"));
 }
 
 TEST_F(MeshFormats, TrianglesOfAFaceThatRepeatAVertexAreLeftOutAndCounted) {
@@ -285,7 +287,7 @@ TEST_F(MeshFormats, PlyFilesOfOtherPrograms) {
     EXPECT_EQ(mesh->point(3).red(), 13);
 
     put("a.ply", header + body + '\4');
-    EXPECT_EQ(failureOf([&] { meshIn("a.ply"); }), "Error loading PLY mesh - parse error");
+    EXPECT_EQ(failureOf([&] { meshIn("a.ply"); }), inFile("Error loading PLY mesh - parse error", "a.ply"));
 
     // Each element of a text file is a line: one that holds the values of two is refused, not read on into others.
     const QByteArray text = "ply\nformat ascii 1.0\nelement vertex 4\nproperty float x\nproperty float y\n"
@@ -294,11 +296,13 @@ TEST_F(MeshFormats, PlyFilesOfOtherPrograms) {
     put("b.ply", text + "3 0 1 2\n3 0 2 3\n");
     EXPECT_EQ(meshIn("b.ply")->triangleCount(), 2u);
     put("b.ply", text + "3 0 1 2 3 0 2 3\n4 0 1 2 3\n");
-    EXPECT_EQ(failureOf([&] { meshIn("b.ply"); }),
-              "Error loading PLY mesh - line 15 (face number 1) holds 8 values where the header declares 4");
+    EXPECT_EQ(
+        failureOf([&] { meshIn("b.ply"); }),
+        inFile("Error loading PLY mesh - line 15 (face number 1) holds 8 values where the header declares 4", "b.ply"));
     put("b.ply", text + "3 0 1\n2 0 2 3\n");
-    EXPECT_EQ(failureOf([&] { meshIn("b.ply"); }),
-              "Error loading PLY mesh - line 15 (face number 1) holds 3 values where the header declares 4");
+    EXPECT_EQ(
+        failureOf([&] { meshIn("b.ply"); }),
+        inFile("Error loading PLY mesh - line 15 (face number 1) holds 3 values where the header declares 4", "b.ply"));
 }
 
 TEST_F(MeshFormats, DamagedFilesNeverGiveAMeshWithBadIndices) {
@@ -370,7 +374,8 @@ TEST_F(MeshFormats, Volumes) {
         EXPECT_EQ(loaded, 0) << static_cast<int>(kind);
     }
     put("other.Qvvolume", "no container");
-    EXPECT_EQ(failureOf([&] { load(path("other.Qvvolume")); }), "Error loading Volume3D volume - file error");
+    EXPECT_EQ(failureOf([&] { load(path("other.Qvvolume")); }),
+              inFile("Error loading Volume3D volume - file error", "other.Qvvolume"));
 }
 
 TEST_F(MeshFormats, Profiles) {

@@ -145,12 +145,13 @@ TEST_F(RasterFormats, OrthophotosFromGdalLoadAtTheirPlace) {
     }
     translate("ours.tif", "theirs.tif", "-co INTERLEAVE=BAND");
     EXPECT_EQ(failureOf([&] { orthophotoIn("theirs.tif"); }),
-              "Error loading TIFF orthophoto - failed to construct image");
+              inFile("Error loading TIFF orthophoto - failed to construct image", "theirs.tif"));
     for (const char* options : {"-ot UInt16", "-b 1 -ot Int16", "-b 1 -b 4", "-b 1 -ot Float32"}) {
         translate("ours.tif", "theirs.tif", options);
         EXPECT_EQ(failureOf([&] { orthophotoIn("theirs.tif"); }),
-                  "Error loading TIFF orthophoto - an orthophoto needs RGB or RGBA samples of 8 bits, or one grey band "
-                  "of 8 or 16 bits")
+                  inFile("Error loading TIFF orthophoto - an orthophoto needs RGB or RGBA samples of 8 bits, or one "
+                         "grey band of 8 or 16 bits",
+                         "theirs.tif"))
             << options;
     }
 }
@@ -204,8 +205,10 @@ TEST_F(RasterFormats, WorldFilesAreCheckedAndFoundInAnyCase) {
         put("site.jgw", content);
         EXPECT_THAT([&] { orthophotoIn("SITE.JPG"); },
                     ThrowsMessage<std::invalid_argument>(
-                        StrEq("Error loading JPG orthophoto - the raster is not georeferenced: it has no GeoTIFF tie "
-                              "point and pixel scale, nor a world file")))
+                        StrEq(inFile("Error loading JPG orthophoto - the raster is not georeferenced: it has no "
+                                     "GeoTIFF tie point and pixel scale, nor a world file",
+                                     "SITE.JPG")
+                                  .toStdString())))
             << content;
     }
     support::forEachMutation("0.05\n0\n0\n-0.05\n500000.325\n5094000.675", 200, [&](const QByteArray& damaged) {
@@ -215,9 +218,11 @@ TEST_F(RasterFormats, WorldFilesAreCheckedAndFoundInAnyCase) {
         EXPECT_TRUE(std::isfinite(place.positionX) && std::isfinite(place.scaleY) && place.scaleX != 0);
     });
     put("site.jgw", "1 0 0.0001 -1 5 5");
-    EXPECT_THAT([&] { orthophotoIn("SITE.JPG"); },
-                ThrowsMessage<std::invalid_argument>(
-                    StrEq("Error loading JPG orthophoto - the raster is rotated, or its pixels are not square")));
+    EXPECT_THAT(
+        [&] { orthophotoIn("SITE.JPG"); },
+        ThrowsMessage<std::invalid_argument>(StrEq(
+            inFile("Error loading JPG orthophoto - the raster is rotated, or its pixels are not square", "SITE.JPG")
+                .toStdString())));
 }
 
 TEST_F(RasterFormats, AJpegTooWideForItsCodecIsSplitOrRefused) {
@@ -226,13 +231,13 @@ TEST_F(RasterFormats, AJpegTooWideForItsCodecIsSplitOrRefused) {
     EXPECT_EQ(orthophotoIn("a-2.jpg")->extent(), QSize(32'760, 2));
     for (const RasterCut& bad : {RasterCut{100, false}, RasterCut{0}, RasterCut{100, true, 0}})
         EXPECT_EQ(failureOf([&] { saveOrthophoto(*wide, "a.jpg", [&](RasterCut& cut) { cut = bad; }); }),
-                  "Error saving JPG orthophoto - failed to construct image");
+                  inFile("Error saving JPG orthophoto - failed to construct image", "a.jpg"));
 }
 
 TEST_F(RasterFormats, KmzCornersAgreeWithCs2cs) {
     KMLLoadSaveFormat<MorvaneDOF> format;
     EXPECT_EQ(failureOf([&] { saveAs(format, *makeOrthophoto(), "a.kmz"); }),
-              "Error saving KML/KMZ orthophoto - no user selected coordinate system");
+              inFile("Error saving KML/KMZ orthophoto - no user selected coordinate system", "a.kmz"));
     format.crs = epsg(32633);
     saveAs(format, *makeOrthophoto(), "a.kmz");
 
@@ -252,7 +257,7 @@ for corner, line in zip(corners, truth.splitlines(), strict=True):
     const auto lost = makeOrthophoto();
     lost->setWorldInfo(makeWorldInfo(1, -1, {1e12, 0}));
     EXPECT_EQ(failureOf([&] { saveAs(format, *lost, "a.kmz"); }),
-              "Internal error while creating coordinate system converter");
+              inFile("Internal error while creating coordinate system converter", "a.kmz"));
 }
 
 TEST_F(RasterFormats, ElevationPixelsAreCentredOnTheNodes) {
@@ -274,7 +279,8 @@ TEST_F(RasterFormats, ElevationPixelsAreCentredOnTheNodes) {
         ASSERT_EQ(loaded->size(), dsm->size());
         EXPECT_EQ(cornersOf(*loaded), cornersOf(*dsm)) << unit;
     }
-    EXPECT_EQ(failureOf([&] { save(MorvaneMesh(), "a.tif"); }), "Error saving TIFF mesh - write failed");
+    EXPECT_EQ(failureOf([&] { save(MorvaneMesh(), "a.tif"); }),
+              inFile("Error saving TIFF mesh - write failed", "a.tif"));
 }
 
 TEST_F(RasterFormats, ElevationsFromGdalLoadAtTheirPlaceAndHeight) {
@@ -381,9 +387,10 @@ for name in ("int16.tif", "edge.tif"):
     ASSERT_EQ(gdalHeights.size(), 2);
     EXPECT_EQ(gdalHeights[0].split(' ')[0].toDouble(), 335.24);
     EXPECT_EQ(failureOf([&] { meshIn("rotated.tif"); }),
-              "Error loading TIFF mesh - the raster is rotated, or its pixels are not square");
+              inFile("Error loading TIFF mesh - the raster is rotated, or its pixels are not square", "rotated.tif"));
     EXPECT_EQ(failureOf([&] { orthophotoIn("rotated-rgb.tif"); }),
-              "Error loading TIFF orthophoto - the raster is rotated, or its pixels are not square");
+              inFile("Error loading TIFF orthophoto - the raster is rotated, or its pixels are not square",
+                     "rotated-rgb.tif"));
     const std::tuple<const char*, QPointF, double, QString> rasters[] = {
         {"int16.tif", {500000.5, 5094004.25}, 2.0, gdalHeights[0]}, {"edge.tif", {0, 0}, 0.5, gdalHeights[1]}};
     for (const auto& [name, corner, side, line] : rasters) {
@@ -440,7 +447,7 @@ TEST_F(RasterFormats, CutAndDamagedRastersFailCleanly) {
         };
         forEachMutatedFile(path(name), 200, load);
         put(name, fileBytes(path(name)).left(QFileInfo(path(name)).size() * 3 / 4));
-        EXPECT_TRUE(failureOf([&] { load(path(name)); }).endsWith("failed to construct image")) << name;
+        EXPECT_TRUE(failureOf([&] { load(path(name)); }).endsWith(inFile("failed to construct image", name))) << name;
     }
     save(*makeDsm(), "dsm.tif");
     forEachMutatedFile(path("dsm.tif"), 500, [&](const QString& file) { meshIn(file); });
@@ -487,8 +494,9 @@ for name, bands, kind in (("near.tif", 1, gdal.GDT_Float32), ("near-rgb.tif", 3,
                                 {folder.path()});
     ASSERT_EQ(made.exitCode, 0) << made.errors;
     EXPECT_EQ(failureOf([&] { meshIn("near.tif"); }),
-              "Error loading TIFF mesh - the raster's cells are 100.012903 m wide and 100.012739 m high, and a "
-              "surface model needs square cells");
+              inFile("Error loading TIFF mesh - the raster's cells are 100.012903 m wide and 100.012739 m high, and a "
+                     "surface model needs square cells",
+                     "near.tif"));
     // An orthophoto keeps both sizes.
     const auto orthophoto = orthophotoIn("near-rgb.tif");
     EXPECT_LT(distance(orthophoto->pixelToWorld({3, 10}), {500000 + 3 * 100.012903, 5094000 - 10 * 100.012739}), 1e-6);
@@ -529,7 +537,7 @@ make("infinite.tif", 3, 2, 2.0, [[1, float("inf"), -9999], [4, 5, 6]], nodata=-9
                                  "only to 0.00195 m"));
     EXPECT_THAT(failureOf([&] { load("huge.tif", notes); }).toStdString(),
                 testing::MatchesRegex("Error loading TIFF mesh - the raster of 36,000 × 18,000 cells needs [0-9.,]+ GB "
-                                      "of memory, and [0-9.,]+ GB are free"));
+                                      "of memory, and [0-9.,]+ GB are free \\(.*huge\\.tif\\)"));
 
     notes.clear();
     const auto holes = load("holes.tif", notes);

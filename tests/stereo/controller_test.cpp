@@ -33,7 +33,8 @@ struct ControllerTest : testing::Test {
         return bounds;
     }
 
-    int computedMaps() const { return (progress.checkpoints - progress.totalSteps()) / kSweeps; }
+    /// Each view's map is stored with one checkpoint, and each map computed has one before each of its sweeps.
+    int computedMaps() const { return (progress.checkpoints - progress.totalSteps() / kSweeps) / kSweeps; }
 
     std::vector<int> completeViews(bool geometric = false) const {
         std::vector<int> ids;
@@ -54,7 +55,9 @@ TEST_F(ControllerTest, ComputesEachMapOnceAndResumesFromWhatIsOnDisk) {
     options.deviceIds.push_back(options.deviceIds[0]);
     const Eigen::AlignedBox3f bounds = run();
     EXPECT_EQ(computedMaps(), kViews);
-    EXPECT_EQ(progress.currentStep(), kViews);
+    // A step for every sweep of a map but its first, and one when it is stored: a map moves the bar as it goes.
+    EXPECT_EQ(progress.currentStep(), kViews * kSweeps);
+    EXPECT_EQ(progress.largestIncrement, 1);
     EXPECT_TRUE(bounds.contains(Eigen::AlignedBox3f(Eigen::Vector3f(-3, -3, -1), Eigen::Vector3f(3, 3, 1))));
 
     EXPECT_TRUE(run().isApprox(bounds, 0));
@@ -65,7 +68,7 @@ TEST_F(ControllerTest, ComputesEachMapOnceAndResumesFromWhatIsOnDisk) {
     EXPECT_EQ(computedMaps(), 1);
 
     run(true);
-    EXPECT_EQ(progress.currentStep(), 2 * kViews);
+    EXPECT_EQ(progress.currentStep(), 2 * kViews * kSweeps);
     EXPECT_THAT(completeViews(true), testing::SizeIs(kViews));
 }
 
@@ -75,7 +78,7 @@ TEST_F(ControllerTest, DropsSourcesWithoutAnImageAndSkipsViewsWithNothingToCompa
     workspace.views[3].sources = {1};
     run();
     EXPECT_THAT(completeViews(), testing::ElementsAre(0, 2));
-    EXPECT_EQ(progress.currentStep(), kViews);
+    EXPECT_EQ(progress.currentStep(), kViews * kSweeps);
 
     const auto view = makeRefView(workspace.views[0]);
     ASSERT_TRUE(workspace.load(0, false, {.depth = true}, *view));
@@ -134,7 +137,7 @@ TEST_F(ControllerTest, AJobPausesAndStopsItThroughItsProxy) {
     EXPECT_EQ(paused.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     halter.resume();
     EXPECT_TRUE(paused.get());
-    EXPECT_EQ(adapter.currentStep(), kViews);
+    EXPECT_EQ(adapter.currentStep(), kViews * kSweeps);
     ASSERT_THAT(reports, testing::Not(testing::IsEmpty()));
     EXPECT_EQ(reports.back(), 1.0);
 

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>发生错误</translation></message>
   <message><source>starting_app</source><translation>正在启动 Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>无法读取程序自带的坐标系数据库：请重新安装程序</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 距项目其他数据 %2 公里，可能采用了其他坐标系。“%3”会显示对象最多的部分；对象菜单中的“%4”可显示 %1。</translation></message>

@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>未知格式</translation></message>
   <message><source>unsupported_format</source><translation>不支持的格式</translation></message>
   <message><source>not_implemented</source><translation>尚未实现</translation></message>
+  <message><source>error_in_file</source><translation>%1（%2）</translation></message>
+  <message><source>no_such_file_error</source><translation>文件或其文件夹不存在</translation></message>
+  <message><source>permission_error</source><translation>权限被拒绝</translation></message>
+  <message><source>disk_full_error</source><translation>磁盘已满</translation></message>
+  <message><source>file_too_large_error</source><translation>文件超过了磁盘或系统允许的大小</translation></message>
+  <message><source>read_only_error</source><translation>磁盘为只读</translation></message>
+  <message><source>is_folder_error</source><translation>这是文件夹，不是文件</translation></message>
+  <message><source>not_folder_error</source><translation>路径的某一部分不是文件夹</translation></message>
+  <message><source>name_too_long_error</source><translation>名称过长</translation></message>
+  <message><source>device_error</source><translation>设备报告了读写错误</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>中文</translation></message>

@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>单元距表面模型原点最远达 %1 m，在那里位置只能保持到 %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>该栅格没有地理参考：既没有 GeoTIFF 连接点和像素比例，也没有世界文件</translation></message>
   <message><source>raster_rotated_error</source><translation>该栅格是旋转的，或其像素不是正方形</translation></message>
+  <message><source>folder_missing_error</source><translation>文件夹不存在</translation></message>
+  <message><source>checksum_error</source><translation>文件的某一部分校验和不符：文件已损坏</translation></message>
+  <message><source>wave_packets_error</source><translation>其点包含全波形数据包，无法读取；请将其转换为不含波形的点格式</translation></message>
   <message><source>empty_file_note</source><translation>%1 为空：未从中读取任何内容</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

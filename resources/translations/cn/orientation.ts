@@ -20,6 +20,7 @@
   <message><source>too_few_gcps</source><translation>影像上定位的地面控制点太少，或它们位于一条直线上。</translation></message>
   <message><source>contradictory_gcps</source><translation>地面控制点与影像相互矛盾。请检查其坐标和标记。</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>按地面控制点进行的平差未找到解。</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>正在将场景平差到地面控制点</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>与其他点矛盾最大的点（按其与临时拟合的距离）：%1。请将它们设为检查点，或检查其坐标和标记。</translation></message>
   <message><source>gross_gcps</source><translation>这些点远远偏离其他点（按其与不受它们影响的拟合的距离）：%1。请将它们设为检查点，或检查其坐标和标记。</translation></message>

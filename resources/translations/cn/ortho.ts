@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>计算真正射影像时出错。显卡内存可能不足。请关闭其他应用程序后重试。</translation></message>
+  <message><source>no_opengl_surface</source><translation>真正射影像需要用 OpenGL 绘制，而此显示器无法提供 OpenGL 绘图表面</translation></message>
+  <message><source>no_source</source><translation>请选择用于生成正射影像的网格或点云</translation></message>
   <message><source>error_no_data_in_frame</source><translation>未生成正射影像：框内没有数据源的任何内容。请将框放在数据上后重试。</translation></message>
 </context>
 </TS>

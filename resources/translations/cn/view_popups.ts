@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>第 %1 行：%2 在 %3 中再次被标记，取代第 %4 行</translation></message>
   <message><source>doubtful_lines</source><translation>以下各行已使用，请检查：</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>表面重建</translation></message>
+  <message><source>calculate</source><translation>计算</translation></message>
+  <message><source>cancel</source><translation>取消</translation></message>
+  <message><source>scene_min</source><translation>场景最小值：</translation></message>
+  <message><source>scene_max</source><translation>场景最大值：</translation></message>
+  <message><source>scene_range_note</source><translation>注意：可以通过定义边界框来设置场景范围。</translation></message>
+  <message><source>n_a</source><translation>不适用</translation></message>
+</context>
 </TS>

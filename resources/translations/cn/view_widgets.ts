@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>停止</translation></message>
   <message><source>paused</source><translation>已暂停</translation></message>
   <message><source>finished</source><translation>已完成</translation></message>
+  <message><source>failed</source><translation>失败</translation></message>
   <message><source>stopping</source><translation>正在停止</translation></message>
   <message><source>stopping_dots</source><translation>正在停止... CPU 完全停止可能需要一些时间。</translation></message>
   <message><source>stopped</source><translation>已停止</translation></message>

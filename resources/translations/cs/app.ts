@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Došlo k chybě</translation></message>
   <message><source>starting_app</source><translation>Spouštění Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Databázi souřadnicových systémů dodanou s programem nelze načíst: nainstalujte program znovu</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 leží %2 km od ostatních dat projektu, možná v jiném souřadnicovém systému. „%3“ zobrazí část s nejvíce objekty; „%4“ v nabídce objektu zobrazí %1.</translation></message>

@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>neznámý formát</translation></message>
   <message><source>unsupported_format</source><translation>Nepodporovaný formát</translation></message>
   <message><source>not_implemented</source><translation>Není implementováno</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>soubor nebo jeho složka neexistuje</translation></message>
+  <message><source>permission_error</source><translation>přístup odepřen</translation></message>
+  <message><source>disk_full_error</source><translation>disk je plný</translation></message>
+  <message><source>file_too_large_error</source><translation>soubor je větší, než disk nebo systém dovoluje</translation></message>
+  <message><source>read_only_error</source><translation>disk je pouze pro čtení</translation></message>
+  <message><source>is_folder_error</source><translation>je to složka, ne soubor</translation></message>
+  <message><source>not_folder_error</source><translation>část cesty není složka</translation></message>
+  <message><source>name_too_long_error</source><translation>název je příliš dlouhý</translation></message>
+  <message><source>device_error</source><translation>zařízení ohlásilo chybu čtení nebo zápisu</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Čeština</translation></message>

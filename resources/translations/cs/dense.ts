@@ -2,6 +2,8 @@
 <TS version="2.1" language="cs">
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Probíhá hustá rekonstrukce</translation></message>
+  <message><source>preparing_dense_reconstruction</source><translation>Příprava husté rekonstrukce</translation></message>
+  <message><source>computing_depth_maps</source><translation>Výpočet hloubkových map</translation></message>
   <message><source>saving_results</source><translation>Ukládání výsledků</translation></message>
   <message><source>missing_directory</source><translation>Chybí složka:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Na grafické kartě není dost paměti. Uvolněte paměť GPU zavřením ostatních aplikací a zkuste to znovu.</translation></message>
@@ -11,6 +13,7 @@
   <message><source>error_dense_cuda_unknown</source><translation>Neznámá chyba CUDA při husté rekonstrukci (%1).</translation></message>
   <message><source>unknown_error_dense</source><translation>Neznámá chyba při husté rekonstrukci</translation></message>
   <message><source>failed_undistorting_images</source><translation>Tyto snímky nelze přečíst nebo zapsat: %1</translation></message>
+  <message><source>unknown_level</source><translation>Úroveň rekonstrukce musí být Extrémní, Vysoká, Střední nebo Nízká</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Výpočet plné 3D sítě</translation></message>

@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Buňky leží až %1 m od počátku modelu povrchu, kde se polohy uchovávají jen na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>rastr není georeferencovaný: nemá vazební bod a měřítko pixelu GeoTIFF ani soubor world</translation></message>
   <message><source>raster_rotated_error</source><translation>rastr je otočený nebo jeho pixely nejsou čtvercové</translation></message>
+  <message><source>folder_missing_error</source><translation>složka neexistuje</translation></message>
+  <message><source>checksum_error</source><translation>část souboru nesouhlasí s kontrolním součtem: soubor je poškozený</translation></message>
+  <message><source>wave_packets_error</source><translation>jeho body nesou vlnové pakety plného průběhu, které nelze načíst; převeďte jej na formát bodů bez průběhů</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prázdný: nic z něj nebylo načteno</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

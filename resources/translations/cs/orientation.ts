@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>Na snímcích je umístěno příliš málo vlícovacích bodů, nebo leží na jedné přímce.</translation></message>
   <message><source>contradictory_gcps</source><translation>Vlícovací body si odporují se snímky. Zkontrolujte jejich souřadnice a značky.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>Vyrovnání na vlícovací body nenašlo řešení.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Vyrovnání scény na vlícovací body</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Nejvíce odporují ostatním tyto body (podle vzdálenosti od předběžného vyrovnání): %1. Udělejte z nich kontrolní body, nebo zkontrolujte jejich souřadnice a značky.</translation></message>
   <message><source>gross_gcps</source><translation>Tyto body se výrazně vymykají ostatním (podle vzdálenosti od vyrovnání, které neovlivňují): %1. Udělejte z nich kontrolní body, nebo zkontrolujte jejich souřadnice a značky.</translation></message>

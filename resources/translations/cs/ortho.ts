@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Při výpočtu pravého ortofota došlo k chybě. Na grafické kartě může být nedostatek paměti. Zavřete ostatní aplikace a zkuste to znovu.</translation></message>
+  <message><source>no_opengl_surface</source><translation>Skutečný ortofotosnímek se kreslí pomocí OpenGL a tento displej neposkytuje žádnou plochu OpenGL</translation></message>
+  <message><source>no_source</source><translation>Vyberte síť nebo mračno bodů, z něhož se má ortofotosnímek vytvořit</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Ortofoto nebylo vytvořeno: v kvádru neleží nic ze zdroje. Umístěte kvádr na data a zkuste to znovu.</translation></message>
 </context>
 </TS>

@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>řádek %1: %2 je na %3 označen znovu, místo řádku %4</translation></message>
   <message><source>doubtful_lines</source><translation>Tyto řádky byly použity; zkontrolujte je:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Rekonstrukce povrchu</translation></message>
+  <message><source>calculate</source><translation>Vypočítat</translation></message>
+  <message><source>cancel</source><translation>Zrušit</translation></message>
+  <message><source>scene_min</source><translation>Minimum scény:</translation></message>
+  <message><source>scene_max</source><translation>Maximum scény:</translation></message>
+  <message><source>scene_range_note</source><translation>Poznámka: Rozsah scény lze nastavit definováním ohraničujícího kvádru.</translation></message>
+  <message><source>n_a</source><translation>nenastaveno</translation></message>
+</context>
 </TS>

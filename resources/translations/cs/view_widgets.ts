@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Zastavit</translation></message>
   <message><source>paused</source><translation>Pozastaveno</translation></message>
   <message><source>finished</source><translation>Dokončeno</translation></message>
+  <message><source>failed</source><translation>Selhalo</translation></message>
   <message><source>stopping</source><translation>Zastavování</translation></message>
   <message><source>stopping_dots</source><translation>Zastavování... Úplné zastavení CPU může chvíli trvat.</translation></message>
   <message><source>stopped</source><translation>Zastaveno</translation></message>
@@ -63,7 +64,7 @@
   <message><source>stopped_kept</source><translation>Práce byla zastavena. Co bylo hotové před zastavením, bylo zachováno: %1</translation></message>
   <message><source>stop_confirm</source><translation>Potvrdit zastavení</translation></message>
   <message><source>stop_confirm_text</source><translation>Opravdu chcete zastavit?</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>neznámé</translation></message>
   <message><source>elapsed</source><translation>Uplynulo: %1</translation></message>
   <message><source>remaining</source><translation>Zbývá: %1</translation></message>
 </context>

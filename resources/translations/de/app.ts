@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Ein Fehler ist aufgetreten</translation></message>
   <message><source>starting_app</source><translation>Tollvik wird gestartet</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Die mitgelieferte Datenbank der Koordinatensysteme kann nicht gelesen werden: installieren Sie das Programm erneut</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 liegt %2 km von den übrigen Daten des Projekts entfernt, vielleicht in einem anderen Koordinatensystem. „%3“ zeigt den Teil mit den meisten Objekten; „%4“ im Menü des Objekts zeigt %1.</translation></message>

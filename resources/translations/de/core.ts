@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>unbekanntes Format</translation></message>
   <message><source>unsupported_format</source><translation>Nicht unterstütztes Format</translation></message>
   <message><source>not_implemented</source><translation>Nicht implementiert</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>die Datei oder ihr Ordner existiert nicht</translation></message>
+  <message><source>permission_error</source><translation>Zugriff verweigert</translation></message>
+  <message><source>disk_full_error</source><translation>der Datenträger ist voll</translation></message>
+  <message><source>file_too_large_error</source><translation>die Datei ist größer, als der Datenträger oder das System erlaubt</translation></message>
+  <message><source>read_only_error</source><translation>der Datenträger ist schreibgeschützt</translation></message>
+  <message><source>is_folder_error</source><translation>es ist ein Ordner, keine Datei</translation></message>
+  <message><source>not_folder_error</source><translation>ein Teil des Pfads ist kein Ordner</translation></message>
+  <message><source>name_too_long_error</source><translation>der Name ist zu lang</translation></message>
+  <message><source>device_error</source><translation>das Gerät meldete einen Lese- oder Schreibfehler</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Deutsch</translation></message>

@@ -2,6 +2,8 @@
 <TS version="2.1" language="de">
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Dichte Rekonstruktion läuft</translation></message>
+  <message><source>preparing_dense_reconstruction</source><translation>Dichte Rekonstruktion wird vorbereitet</translation></message>
+  <message><source>computing_depth_maps</source><translation>Tiefenkarten werden berechnet</translation></message>
   <message><source>saving_results</source><translation>Ergebnisse werden gespeichert</translation></message>
   <message><source>missing_directory</source><translation>Fehlender Ordner:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Nicht genug Speicher auf der Grafikkarte. Bitte geben Sie GPU-Speicher frei, indem Sie andere Anwendungen schließen, und versuchen Sie es erneut.</translation></message>
@@ -11,6 +13,7 @@
   <message><source>error_dense_cuda_unknown</source><translation>Unbekannter CUDA-Fehler bei der dichten Rekonstruktion (%1).</translation></message>
   <message><source>unknown_error_dense</source><translation>Unbekannter Fehler bei der dichten Rekonstruktion</translation></message>
   <message><source>failed_undistorting_images</source><translation>Diese Bilder konnten nicht gelesen oder geschrieben werden: %1</translation></message>
+  <message><source>unknown_level</source><translation>Die Rekonstruktionsstufe muss Extrem, Hoch, Mittel oder Niedrig sein</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Vollständiges 3D-Mesh wird berechnet</translation></message>

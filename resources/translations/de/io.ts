@@ -47,6 +47,9 @@
   <message><source>elevation_precision_warning</source><translation>Zellen liegen bis zu %1 m vom Ursprung des Oberflächenmodells entfernt, wo Positionen nur auf %2 m genau bleiben</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>das Raster ist nicht georeferenziert: es hat weder GeoTIFF-Passpunkt und Pixelgröße noch ein World-File</translation></message>
   <message><source>raster_rotated_error</source><translation>das Raster ist gedreht, oder seine Pixel sind nicht quadratisch</translation></message>
+  <message><source>folder_missing_error</source><translation>der Ordner existiert nicht</translation></message>
+  <message><source>checksum_error</source><translation>ein Teil der Datei besteht die Prüfsumme nicht: die Datei ist beschädigt</translation></message>
+  <message><source>wave_packets_error</source><translation>seine Punkte tragen Full-Waveform-Wellenpakete, die nicht gelesen werden können; wandeln Sie sie in ein Punktformat ohne Wellenformen um</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Orthofoto wird geladen</translation></message>

@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>Zu wenige Passpunkte sind in den Bildern markiert, oder sie liegen auf einer Linie.</translation></message>
   <message><source>contradictory_gcps</source><translation>Die Passpunkte widersprechen den Bildern. Prüfen Sie ihre Koordinaten und Markierungen.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>Die Ausgleichung auf die Passpunkte hat keine Lösung gefunden.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Die Szene wird an die Passpunkte angeglichen</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Am stärksten widersprechen den anderen, nach ihrem Abstand von einer vorläufigen Einpassung: %1. Machen Sie sie zu Kontrollpunkten oder prüfen Sie ihre Koordinaten und Markierungen.</translation></message>
   <message><source>gross_gcps</source><translation>Diese weichen weit von den anderen ab, nach ihrem Abstand von einer Einpassung, die sie nicht beeinflussen: %1. Machen Sie sie zu Kontrollpunkten oder prüfen Sie ihre Koordinaten und Markierungen.</translation></message>

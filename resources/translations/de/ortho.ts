@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Bei der Berechnung des wahren Orthofotos ist ein Fehler aufgetreten. Möglicherweise reicht der Speicher der Grafikkarte nicht. Bitte schließen Sie andere Anwendungen und versuchen Sie es erneut.</translation></message>
+  <message><source>no_opengl_surface</source><translation>Das echte Orthofoto wird mit OpenGL gezeichnet, und diese Anzeige stellt keine OpenGL-Zeichenfläche bereit</translation></message>
+  <message><source>no_source</source><translation>Wählen Sie ein Netz oder eine Punktwolke, aus dem das Orthofoto entstehen soll</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Es wurde kein Orthofoto erstellt: In der Box liegt nichts von der Quelle. Legen Sie die Box über die Daten und versuchen Sie es erneut.</translation></message>
 </context>
 </TS>

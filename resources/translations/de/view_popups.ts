@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>Zeile %1: %2 ist in %3 noch einmal markiert, an Stelle von Zeile %4</translation></message>
   <message><source>doubtful_lines</source><translation>Diese Zeilen wurden verwendet; prüfen Sie sie:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Oberflächenrekonstruktion</translation></message>
+  <message><source>calculate</source><translation>Berechnen</translation></message>
+  <message><source>cancel</source><translation>Abbrechen</translation></message>
+  <message><source>scene_min</source><translation>Szene Minimum:</translation></message>
+  <message><source>scene_max</source><translation>Szene Maximum:</translation></message>
+  <message><source>scene_range_note</source><translation>Hinweis: Der Szenenbereich kann durch einen Begrenzungsrahmen festgelegt werden.</translation></message>
+  <message><source>n_a</source><translation>k. A.</translation></message>
+</context>
 </TS>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Stopp</translation></message>
   <message><source>paused</source><translation>Angehalten</translation></message>
   <message><source>finished</source><translation>Beendet</translation></message>
+  <message><source>failed</source><translation>Fehlgeschlagen</translation></message>
   <message><source>stopping</source><translation>Wird gestoppt</translation></message>
   <message><source>stopping_dots</source><translation>Wird gestoppt... Es kann eine Weile dauern, bis die CPU vollständig anhält.</translation></message>
   <message><source>stopped</source><translation>Gestoppt</translation></message>

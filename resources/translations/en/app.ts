@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>An error occurred</translation></message>
   <message><source>starting_app</source><translation>Starting Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>The database of coordinate systems that comes with the program cannot be read: install the program again</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 lies %2 km from the project's other data, perhaps in another coordinate system. "%3" frames the part with the most objects; "%4" in the object's menu shows %1.</translation></message>

@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>unknown format</translation></message>
   <message><source>unsupported_format</source><translation>Unsupported format</translation></message>
   <message><source>not_implemented</source><translation>Not implemented</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>the file or its folder does not exist</translation></message>
+  <message><source>permission_error</source><translation>permission denied</translation></message>
+  <message><source>disk_full_error</source><translation>the disk is full</translation></message>
+  <message><source>file_too_large_error</source><translation>the file is larger than the disk or the system allows</translation></message>
+  <message><source>read_only_error</source><translation>the disk is read-only</translation></message>
+  <message><source>is_folder_error</source><translation>it is a folder, not a file</translation></message>
+  <message><source>not_folder_error</source><translation>a part of the path is not a folder</translation></message>
+  <message><source>name_too_long_error</source><translation>the name is too long</translation></message>
+  <message><source>device_error</source><translation>the device reported a read or write error</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>English</translation></message>

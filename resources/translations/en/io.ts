@@ -47,6 +47,9 @@
   <message><source>elevation_precision_warning</source><translation>Cells lie up to %1 m from the surface model's origin, where positions are kept only to %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>the raster is not georeferenced: it has no GeoTIFF tie point and pixel scale, nor a world file</translation></message>
   <message><source>raster_rotated_error</source><translation>the raster is rotated, or its pixels are not square</translation></message>
+  <message><source>folder_missing_error</source><translation>the folder does not exist</translation></message>
+  <message><source>checksum_error</source><translation>a part of the file fails its checksum: the file is damaged</translation></message>
+  <message><source>wave_packets_error</source><translation>its points carry full-waveform wave packets, which cannot be read; convert it to a point format without waveforms</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Loading orthophoto</translation></message>

@@ -20,6 +20,7 @@
   <message><source>too_few_gcps</source><translation>Too few ground control points are located in the images, or they lie on one line.</translation></message>
   <message><source>contradictory_gcps</source><translation>The ground control points contradict the images. Check their coordinates and their marks.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>The adjustment to the ground control points found no solution.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Adjusting the scene to the ground control points</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Those that contradict the others most, by their distance from a provisional fit: %1. Make them validation points, or check their coordinates and marks.</translation></message>
   <message><source>gross_gcps</source><translation>Those that contradict the others most, standing far out from a fit that they do not pull: %1. Make them validation points, or check their coordinates and marks.</translation></message>

@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>There was an error calculating true orthophoto. There may be insufficient memory on grapchics card. Please close other applications and try again.</translation></message>
+  <message><source>no_opengl_surface</source><translation>The true orthophoto is drawn with OpenGL, and this display gives no OpenGL surface to draw on</translation></message>
+  <message><source>no_source</source><translation>Choose a mesh or a point cloud to make the orthophoto of</translation></message>
   <message><source>error_no_data_in_frame</source><translation>No orthophoto was made: nothing of the source lies in the box. Place the box over the data and try again.</translation></message>
 </context>
 </TS>

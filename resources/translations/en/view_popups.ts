@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>line %1: %2 is marked in %3 again, in place of line %4</translation></message>
   <message><source>doubtful_lines</source><translation>These lines were used; check them:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Surface Reconstruction</translation></message>
+  <message><source>calculate</source><translation>Calculate</translation></message>
+  <message><source>cancel</source><translation>Cancel</translation></message>
+  <message><source>scene_min</source><translation>Scene min:</translation></message>
+  <message><source>scene_max</source><translation>Scene max:</translation></message>
+  <message><source>scene_range_note</source><translation>Note: Scene range can be set by defining a bounding box.</translation></message>
+  <message><source>n_a</source><translation>N/A</translation></message>
+</context>
 </TS>

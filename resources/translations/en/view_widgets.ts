@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Stop</translation></message>
   <message><source>paused</source><translation>Paused</translation></message>
   <message><source>finished</source><translation>Finished</translation></message>
+  <message><source>failed</source><translation>Failed</translation></message>
   <message><source>stopping</source><translation>Stopping</translation></message>
   <message><source>stopping_dots</source><translation>Stopping... May take a while for CPU to fully stop.</translation></message>
   <message><source>stopped</source><translation>Stopped</translation></message>

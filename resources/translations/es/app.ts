@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Se ha producido un error</translation></message>
   <message><source>starting_app</source><translation>Iniciando Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>No se puede leer la base de datos de sistemas de coordenadas que trae el programa: instale el programa de nuevo</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 está a %2 km de los demás datos del proyecto, quizá en otro sistema de coordenadas. «%3» muestra la parte con más objetos; «%4» en el menú del objeto muestra %1.</translation></message>

@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>formato desconocido</translation></message>
   <message><source>unsupported_format</source><translation>Formato no admitido</translation></message>
   <message><source>not_implemented</source><translation>No implementado</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>el archivo o su carpeta no existe</translation></message>
+  <message><source>permission_error</source><translation>permiso denegado</translation></message>
+  <message><source>disk_full_error</source><translation>el disco está lleno</translation></message>
+  <message><source>file_too_large_error</source><translation>el archivo es más grande de lo que el disco o el sistema permiten</translation></message>
+  <message><source>read_only_error</source><translation>el disco es de solo lectura</translation></message>
+  <message><source>is_folder_error</source><translation>es una carpeta, no un archivo</translation></message>
+  <message><source>not_folder_error</source><translation>una parte de la ruta no es una carpeta</translation></message>
+  <message><source>name_too_long_error</source><translation>el nombre es demasiado largo</translation></message>
+  <message><source>device_error</source><translation>el dispositivo notificó un error de lectura o escritura</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Español</translation></message>

@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Hay celdas hasta a %1 m del origen del modelo de superficie, donde las posiciones solo se conservan con %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>el ráster no está georreferenciado: no tiene punto de enlace ni escala de píxel GeoTIFF, ni archivo world</translation></message>
   <message><source>raster_rotated_error</source><translation>el ráster está girado, o sus píxeles no son cuadrados</translation></message>
+  <message><source>folder_missing_error</source><translation>la carpeta no existe</translation></message>
+  <message><source>checksum_error</source><translation>una parte del archivo no supera su suma de comprobación: el archivo está dañado</translation></message>
+  <message><source>wave_packets_error</source><translation>sus puntos llevan paquetes de onda completa, que no se pueden leer; conviértalo a un formato de puntos sin ondas</translation></message>
   <message><source>empty_file_note</source><translation>%1 está vacío: no se ha leído nada de él</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -20,6 +20,7 @@
   <message><source>too_few_gcps</source><translation>Hay demasiado pocos puntos de control terrestre localizados en las imágenes, o están en una línea.</translation></message>
   <message><source>contradictory_gcps</source><translation>Los puntos de control terrestre contradicen las imágenes. Compruebe sus coordenadas y sus marcas.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>El ajuste a los puntos de control terrestre no encontró solución.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Ajustando la escena a los puntos de control</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Los que más contradicen a los demás, por su distancia a un ajuste provisional: %1. Conviértalos en puntos de validación, o compruebe sus coordenadas y marcas.</translation></message>
   <message><source>gross_gcps</source><translation>Estos se alejan mucho de los demás, por su distancia a un ajuste en el que no influyen: %1. Conviértalos en puntos de validación, o compruebe sus coordenadas y marcas.</translation></message>

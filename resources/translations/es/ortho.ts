@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Se produjo un error al calcular la ortofoto verdadera. Puede que no haya memoria suficiente en la tarjeta gráfica. Cierre otras aplicaciones e inténtelo de nuevo.</translation></message>
+  <message><source>no_opengl_surface</source><translation>La ortofoto verdadera se dibuja con OpenGL, y esta pantalla no ofrece ninguna superficie OpenGL en la que dibujar</translation></message>
+  <message><source>no_source</source><translation>Elija una malla o una nube de puntos de la que hacer la ortofoto</translation></message>
   <message><source>error_no_data_in_frame</source><translation>No se creó ninguna ortofoto: nada de la fuente está dentro de la caja. Coloque la caja sobre los datos e inténtelo de nuevo.</translation></message>
 </context>
 </TS>

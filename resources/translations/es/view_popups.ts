@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>línea %1: %2 se marca de nuevo en %3, en lugar de la línea %4</translation></message>
   <message><source>doubtful_lines</source><translation>Estas líneas se usaron; revíselas:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Reconstrucción de superficie</translation></message>
+  <message><source>calculate</source><translation>Calcular</translation></message>
+  <message><source>cancel</source><translation>Cancelar</translation></message>
+  <message><source>scene_min</source><translation>Mínimo de la escena:</translation></message>
+  <message><source>scene_max</source><translation>Máximo de la escena:</translation></message>
+  <message><source>scene_range_note</source><translation>Nota: el rango de la escena se puede fijar definiendo un cuadro delimitador.</translation></message>
+  <message><source>n_a</source><translation>N/D</translation></message>
+</context>
 </TS>

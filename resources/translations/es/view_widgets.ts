@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Detener</translation></message>
   <message><source>paused</source><translation>En pausa</translation></message>
   <message><source>finished</source><translation>Terminado</translation></message>
+  <message><source>failed</source><translation>Error</translation></message>
   <message><source>stopping</source><translation>Deteniendo</translation></message>
   <message><source>stopping_dots</source><translation>Deteniendo... La CPU puede tardar un rato en detenerse por completo.</translation></message>
   <message><source>stopped</source><translation>Detenido</translation></message>

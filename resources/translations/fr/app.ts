@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Une erreur est survenue</translation></message>
   <message><source>starting_app</source><translation>Démarrage de Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>La base des systèmes de coordonnées fournie avec le programme est illisible : réinstallez le programme</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 se trouve à %2 km des autres données du projet, peut-être dans un autre système de coordonnées. « %3 » montre la partie qui compte le plus d'objets ; « %4 » dans le menu de l'objet montre %1.</translation></message>

@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>format inconnu</translation></message>
   <message><source>unsupported_format</source><translation>Format non pris en charge</translation></message>
   <message><source>not_implemented</source><translation>Non implémenté</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>le fichier ou son dossier n'existe pas</translation></message>
+  <message><source>permission_error</source><translation>permission refusée</translation></message>
+  <message><source>disk_full_error</source><translation>le disque est plein</translation></message>
+  <message><source>file_too_large_error</source><translation>le fichier est plus grand que ce que le disque ou le système permet</translation></message>
+  <message><source>read_only_error</source><translation>le disque est en lecture seule</translation></message>
+  <message><source>is_folder_error</source><translation>c'est un dossier, pas un fichier</translation></message>
+  <message><source>not_folder_error</source><translation>une partie du chemin n'est pas un dossier</translation></message>
+  <message><source>name_too_long_error</source><translation>le nom est trop long</translation></message>
+  <message><source>device_error</source><translation>le périphérique a signalé une erreur de lecture ou d'écriture</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Français</translation></message>

@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Des cellules se trouvent jusqu'à %1 m de l'origine du modèle de surface, où les positions ne sont gardées qu'à %2 m près</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>le raster n'est pas géoréférencé : il n'a ni point d'attache et échelle de pixel GeoTIFF, ni fichier world</translation></message>
   <message><source>raster_rotated_error</source><translation>le raster est tourné, ou ses pixels ne sont pas carrés</translation></message>
+  <message><source>folder_missing_error</source><translation>le dossier n'existe pas</translation></message>
+  <message><source>checksum_error</source><translation>une partie du fichier ne correspond pas à sa somme de contrôle : le fichier est endommagé</translation></message>
+  <message><source>wave_packets_error</source><translation>ses points portent des paquets d'onde complète, qui ne peuvent pas être lus ; convertissez-le en un format de points sans formes d'onde</translation></message>
   <message><source>empty_file_note</source><translation>%1 est vide : rien n'y a été lu</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>Trop peu de points d'appui sont pointés dans les images, ou ils sont alignés.</translation></message>
   <message><source>contradictory_gcps</source><translation>Les points d'appui contredisent les images. Vérifiez leurs coordonnées et leurs pointés.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>La compensation sur les points d'appui n'a trouvé aucune solution.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Ajustement de la scène aux points d'appui</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Ceux qui contredisent le plus les autres, par leur écart à un ajustement provisoire : %1. Faites-en des points de contrôle, ou vérifiez leurs coordonnées et leurs pointés.</translation></message>
   <message><source>gross_gcps</source><translation>Ceux-ci s'écartent nettement des autres, par leur écart à un ajustement qu'ils n'influencent pas : %1. Faites-en des points de contrôle, ou vérifiez leurs coordonnées et leurs pointés.</translation></message>

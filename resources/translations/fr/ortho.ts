@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Erreur lors du calcul de la true orthophoto. La mémoire de la carte graphique est peut-être insuffisante. Fermez d'autres applications et réessayez.</translation></message>
+  <message><source>no_opengl_surface</source><translation>L'orthophoto vraie est dessinée avec OpenGL, et cet affichage ne fournit aucune surface OpenGL où dessiner</translation></message>
+  <message><source>no_source</source><translation>Choisissez un maillage ou un nuage de points dont faire l'orthophoto</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Aucune orthophoto n'a été créée : rien de la source ne se trouve dans la boîte. Placez la boîte sur les données et réessayez.</translation></message>
 </context>
 </TS>

@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>ligne %1 : %2 est pointé à nouveau dans %3, à la place de la ligne %4</translation></message>
   <message><source>doubtful_lines</source><translation>Ces lignes ont été utilisées ; vérifiez-les :</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Reconstruction de surface</translation></message>
+  <message><source>calculate</source><translation>Calculer</translation></message>
+  <message><source>cancel</source><translation>Annuler</translation></message>
+  <message><source>scene_min</source><translation>Minimum de la scène :</translation></message>
+  <message><source>scene_max</source><translation>Maximum de la scène :</translation></message>
+  <message><source>scene_range_note</source><translation>Remarque : l'étendue de la scène peut être fixée en définissant une boîte englobante.</translation></message>
+  <message><source>n_a</source><translation>N/D</translation></message>
+</context>
 </TS>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Arrêter</translation></message>
   <message><source>paused</source><translation>En pause</translation></message>
   <message><source>finished</source><translation>Terminé</translation></message>
+  <message><source>failed</source><translation>Échec</translation></message>
   <message><source>stopping</source><translation>Arrêt en cours</translation></message>
   <message><source>stopping_dots</source><translation>Arrêt en cours... L'arrêt complet du CPU peut prendre un moment.</translation></message>
   <message><source>stopped</source><translation>Arrêté</translation></message>

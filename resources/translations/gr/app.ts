@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Παρουσιάστηκε σφάλμα</translation></message>
   <message><source>starting_app</source><translation>Εκκίνηση του Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Η βάση δεδομένων συστημάτων συντεταγμένων του προγράμματος δεν διαβάζεται: εγκαταστήστε ξανά το πρόγραμμα</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>Το %1 απέχει %2 km από τα άλλα δεδομένα του έργου, ίσως σε άλλο σύστημα συντεταγμένων. Το «%3» δείχνει το τμήμα με τα περισσότερα αντικείμενα· το «%4» στο μενού του αντικειμένου δείχνει το %1.</translation></message>

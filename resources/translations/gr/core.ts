@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>άγνωστη μορφή</translation></message>
   <message><source>unsupported_format</source><translation>Μη υποστηριζόμενη μορφή</translation></message>
   <message><source>not_implemented</source><translation>Δεν έχει υλοποιηθεί</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>το αρχείο ή ο φάκελός του δεν υπάρχει</translation></message>
+  <message><source>permission_error</source><translation>δεν επιτρέπεται η πρόσβαση</translation></message>
+  <message><source>disk_full_error</source><translation>ο δίσκος είναι πλήρης</translation></message>
+  <message><source>file_too_large_error</source><translation>το αρχείο είναι μεγαλύτερο από όσο επιτρέπει ο δίσκος ή το σύστημα</translation></message>
+  <message><source>read_only_error</source><translation>ο δίσκος είναι μόνο για ανάγνωση</translation></message>
+  <message><source>is_folder_error</source><translation>είναι φάκελος, όχι αρχείο</translation></message>
+  <message><source>not_folder_error</source><translation>ένα τμήμα της διαδρομής δεν είναι φάκελος</translation></message>
+  <message><source>name_too_long_error</source><translation>το όνομα είναι πολύ μεγάλο</translation></message>
+  <message><source>device_error</source><translation>η συσκευή ανέφερε σφάλμα ανάγνωσης ή εγγραφής</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Ελληνικά</translation></message>

@@ -2,6 +2,8 @@
 <TS version="2.1" language="el">
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Εκτέλεση πυκνής ανακατασκευής</translation></message>
+  <message><source>preparing_dense_reconstruction</source><translation>Προετοιμασία πυκνής ανακατασκευής</translation></message>
+  <message><source>computing_depth_maps</source><translation>Υπολογισμός χαρτών βάθους</translation></message>
   <message><source>saving_results</source><translation>Αποθήκευση αποτελεσμάτων</translation></message>
   <message><source>missing_directory</source><translation>Λείπει ο φάκελος:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Η μνήμη της κάρτας γραφικών δεν επαρκεί. Αποδεσμεύστε μνήμη της GPU κλείνοντας άλλες εφαρμογές και δοκιμάστε ξανά.</translation></message>
@@ -11,6 +13,7 @@
   <message><source>error_dense_cuda_unknown</source><translation>Άγνωστο σφάλμα CUDA κατά την πυκνή ανακατασκευή (%1).</translation></message>
   <message><source>unknown_error_dense</source><translation>Άγνωστο σφάλμα κατά την πυκνή ανακατασκευή</translation></message>
   <message><source>failed_undistorting_images</source><translation>Δεν ήταν δυνατή η ανάγνωση ή η εγγραφή αυτών των εικόνων: %1</translation></message>
+  <message><source>unknown_level</source><translation>Το επίπεδο ανακατασκευής πρέπει να είναι Ακραίο, Υψηλό, Μεσαίο ή Χαμηλό</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Υπολογισμός πλήρους τρισδιάστατου πλέγματος</translation></message>

@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Κελιά απέχουν έως %1 m από την αρχή του μοντέλου επιφάνειας, όπου οι θέσεις διατηρούνται μόνο με ακρίβεια %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>το ράστερ δεν είναι γεωαναφερμένο: δεν έχει σημείο σύνδεσης και κλίμακα εικονοστοιχείου GeoTIFF, ούτε αρχείο world</translation></message>
   <message><source>raster_rotated_error</source><translation>το ράστερ είναι περιστραμμένο ή τα εικονοστοιχεία του δεν είναι τετράγωνα</translation></message>
+  <message><source>folder_missing_error</source><translation>ο φάκελος δεν υπάρχει</translation></message>
+  <message><source>checksum_error</source><translation>ένα τμήμα του αρχείου αποτυγχάνει στο άθροισμα ελέγχου: το αρχείο είναι κατεστραμμένο</translation></message>
+  <message><source>wave_packets_error</source><translation>τα σημεία του φέρουν πακέτα πλήρους κυματομορφής, που δεν μπορούν να διαβαστούν· μετατρέψτε το σε μορφή σημείων χωρίς κυματομορφές</translation></message>
   <message><source>empty_file_note</source><translation>Το %1 είναι κενό: δεν διαβάστηκε τίποτα από αυτό</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>Πολύ λίγα φωτοσταθερά σημεία έχουν εντοπιστεί στις εικόνες ή βρίσκονται σε μία ευθεία.</translation></message>
   <message><source>contradictory_gcps</source><translation>Τα φωτοσταθερά σημεία αντιφάσκουν με τις εικόνες. Ελέγξτε τις συντεταγμένες και τις σημάνσεις τους.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>Η συνόρθωση στα φωτοσταθερά σημεία δεν βρήκε λύση.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Προσαρμογή της σκηνής στα φωτοσταθερά</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Όσα αντιφάσκουν περισσότερο με τα άλλα, κατά την απόστασή τους από μια προσωρινή προσαρμογή: %1. Κάντε τα σημεία ελέγχου ή ελέγξτε τις συντεταγμένες και τις σημάνσεις τους.</translation></message>
   <message><source>gross_gcps</source><translation>Αυτά απέχουν πολύ από τα υπόλοιπα, κατά την απόστασή τους από μια προσαρμογή που δεν επηρεάζουν: %1. Κάντε τα σημεία ελέγχου ή ελέγξτε τις συντεταγμένες και τις σημάνσεις τους.</translation></message>

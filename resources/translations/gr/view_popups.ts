@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>γραμμή %1: το %2 σημαίνεται ξανά στην %3, στη θέση της γραμμής %4</translation></message>
   <message><source>doubtful_lines</source><translation>Αυτές οι γραμμές χρησιμοποιήθηκαν· ελέγξτε τις:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Ανακατασκευή επιφάνειας</translation></message>
+  <message><source>calculate</source><translation>Υπολογισμός</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
+  <message><source>scene_min</source><translation>Ελάχιστο σκηνής:</translation></message>
+  <message><source>scene_max</source><translation>Μέγιστο σκηνής:</translation></message>
+  <message><source>scene_range_note</source><translation>Σημείωση: Το εύρος της σκηνής ορίζεται με ένα πλαίσιο οριοθέτησης.</translation></message>
+  <message><source>n_a</source><translation>Μ/Δ</translation></message>
+</context>
 </TS>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Διακοπή</translation></message>
   <message><source>paused</source><translation>Σε παύση</translation></message>
   <message><source>finished</source><translation>Ολοκληρώθηκε</translation></message>
+  <message><source>failed</source><translation>Απέτυχε</translation></message>
   <message><source>stopping</source><translation>Διακοπή</translation></message>
   <message><source>stopping_dots</source><translation>Διακοπή... Μπορεί να χρειαστεί λίγος χρόνος μέχρι να σταματήσει πλήρως η CPU.</translation></message>
   <message><source>stopped</source><translation>Διακόπηκε</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Došlo je do pogreške</translation></message>
   <message><source>starting_app</source><translation>Pokretanje Tollvika</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Baza koordinatnih sustava koja dolazi s programom ne može se pročitati: ponovno instalirajte program</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 je %2 km udaljen od ostalih podataka projekta, možda u drugom koordinatnom sustavu. „%3” prikazuje dio s najviše objekata; „%4” u izborniku objekta prikazuje %1.</translation></message>

@@ -2,6 +2,8 @@
 <TS version="2.1" language="hr">
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Izvođenje guste rekonstrukcije</translation></message>
+  <message><source>preparing_dense_reconstruction</source><translation>Priprema guste rekonstrukcije</translation></message>
+  <message><source>computing_depth_maps</source><translation>Izračun karata dubine</translation></message>
   <message><source>saving_results</source><translation>Spremanje rezultata</translation></message>
   <message><source>missing_directory</source><translation>Nedostaje mapa:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Nema dovoljno memorije na grafičkoj kartici. Oslobodite memoriju GPU-a zatvaranjem drugih aplikacija i pokušajte ponovno.</translation></message>
@@ -11,6 +13,7 @@
   <message><source>error_dense_cuda_unknown</source><translation>Nepoznata CUDA pogreška pri gustoj rekonstrukciji (%1).</translation></message>
   <message><source>unknown_error_dense</source><translation>Nepoznata pogreška pri gustoj rekonstrukciji</translation></message>
   <message><source>failed_undistorting_images</source><translation>Ove slike nije bilo moguće pročitati ili zapisati: %1</translation></message>
+  <message><source>unknown_level</source><translation>Razina rekonstrukcije mora biti Ekstremna, Visoka, Srednja ili Niska</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Izračun potpune 3D mreže</translation></message>

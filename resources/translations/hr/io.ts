@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Ćelije leže do %1 m od ishodišta modela površine, gdje se položaji čuvaju samo na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nije georeferenciran: nema GeoTIFF veznu točku i mjerilo piksela ni datoteku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zakrenut ili mu pikseli nisu kvadratni</translation></message>
+  <message><source>folder_missing_error</source><translation>mapa ne postoji</translation></message>
+  <message><source>checksum_error</source><translation>dio datoteke ne odgovara kontrolnom zbroju: datoteka je oštećena</translation></message>
+  <message><source>wave_packets_error</source><translation>njegove točke nose pakete punog valnog oblika, koji se ne mogu pročitati; pretvorite ga u format točaka bez valnih oblika</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ništa nije pročitano</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

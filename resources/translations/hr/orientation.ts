@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>Na slikama je pronađeno premalo orijentacijskih točaka ili leže na jednom pravcu.</translation></message>
   <message><source>contradictory_gcps</source><translation>Orijentacijske točke proturječe slikama. Provjerite njihove koordinate i oznake.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>Izjednačenje na orijentacijske točke nije pronašlo rješenje.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Izjednačenje scene prema orijentacijskim točkama</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najviše proturječe ostalima, prema udaljenosti od privremenog izjednačenja: %1. Pretvorite ih u kontrolne točke ili provjerite njihove koordinate i oznake.</translation></message>
   <message><source>gross_gcps</source><translation>Ove točke jako odstupaju od ostalih, po udaljenosti od prilagodbe na koju ne utječu: %1. Pretvorite ih u kontrolne točke ili provjerite njihove koordinate i oznake.</translation></message>

@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>redak %1: %2 je ponovno označena na %3, umjesto retka %4</translation></message>
   <message><source>doubtful_lines</source><translation>Ovi su retci upotrijebljeni; provjerite ih:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Rekonstrukcija površine</translation></message>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Odustani</translation></message>
+  <message><source>scene_min</source><translation>Minimum scene:</translation></message>
+  <message><source>scene_max</source><translation>Maksimum scene:</translation></message>
+  <message><source>scene_range_note</source><translation>Napomena: Opseg scene može se zadati definiranjem graničnog okvira.</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
+</context>
 </TS>

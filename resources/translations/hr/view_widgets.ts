@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Zaustavi</translation></message>
   <message><source>paused</source><translation>Pauzirano</translation></message>
   <message><source>finished</source><translation>Dovršeno</translation></message>
+  <message><source>failed</source><translation>Neuspjelo</translation></message>
   <message><source>stopping</source><translation>Zaustavljanje</translation></message>
   <message><source>stopping_dots</source><translation>Zaustavljanje... Potpuno zaustavljanje CPU-a može potrajati.</translation></message>
   <message><source>stopped</source><translation>Zaustavljeno</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Hiba történt</translation></message>
   <message><source>starting_app</source><translation>A Tollvik indítása</translation></message>
+  <message><source>epsg_database_invalid</source><translation>A programmal érkező koordináta-rendszer adatbázis nem olvasható: telepítse újra a programot</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 %2 km-re van a projekt többi adatától, talán másik koordináta-rendszerben. A(z) „%3” a legtöbb objektumot tartalmazó részt mutatja; az objektum menüjének „%4” parancsa a(z) %1 elemet mutatja.</translation></message>

@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>ismeretlen formátum</translation></message>
   <message><source>unsupported_format</source><translation>Nem támogatott formátum</translation></message>
   <message><source>not_implemented</source><translation>Nincs megvalósítva</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>a fájl vagy a mappája nem létezik</translation></message>
+  <message><source>permission_error</source><translation>hozzáférés megtagadva</translation></message>
+  <message><source>disk_full_error</source><translation>a lemez megtelt</translation></message>
+  <message><source>file_too_large_error</source><translation>a fájl nagyobb, mint amit a lemez vagy a rendszer megenged</translation></message>
+  <message><source>read_only_error</source><translation>a lemez csak olvasható</translation></message>
+  <message><source>is_folder_error</source><translation>ez egy mappa, nem fájl</translation></message>
+  <message><source>not_folder_error</source><translation>az elérési út egy része nem mappa</translation></message>
+  <message><source>name_too_long_error</source><translation>a név túl hosszú</translation></message>
+  <message><source>device_error</source><translation>az eszköz olvasási vagy írási hibát jelzett</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Magyar</translation></message>

@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Cellák vannak a felületmodell origójától legfeljebb %1 m-re, ahol a helyzetek csak %2 m pontossággal maradnak meg</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>a raszter nincs georeferálva: nincs GeoTIFF illesztőpontja és pixelmérete, sem world fájlja</translation></message>
   <message><source>raster_rotated_error</source><translation>a raszter el van forgatva, vagy a pixelei nem négyzetesek</translation></message>
+  <message><source>folder_missing_error</source><translation>a mappa nem létezik</translation></message>
+  <message><source>checksum_error</source><translation>a fájl egy része nem felel meg az ellenőrzőösszegnek: a fájl sérült</translation></message>
+  <message><source>wave_packets_error</source><translation>a pontjai teljes hullámforma-csomagokat hordoznak, amelyek nem olvashatók; alakítsa át hullámformák nélküli pontformátumra</translation></message>
   <message><source>empty_file_note</source><translation>%1 üres: semmit sem olvastunk be belőle</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>Túl kevés illesztőpont található a képeken, vagy egy egyenesre esnek.</translation></message>
   <message><source>contradictory_gcps</source><translation>Az illesztőpontok ellentmondanak a képeknek. Ellenőrizze a koordinátáikat és a jelöléseiket.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>Az illesztőpontokra történő kiegyenlítés nem talált megoldást.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>A jelenet kiegyenlítése az illesztőpontokhoz</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>A többinek leginkább ellentmondók, egy előzetes illesztéstől mért távolságuk szerint: %1. Tegye őket ellenőrző pontokká, vagy ellenőrizze a koordinátáikat és a jelöléseiket.</translation></message>
   <message><source>gross_gcps</source><translation>Ezek messze eltérnek a többitől, egy általuk nem befolyásolt illesztéstől mért távolságuk szerint: %1. Tegye őket ellenőrző pontokká, vagy ellenőrizze a koordinátáikat és jelöléseiket.</translation></message>

@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Hiba történt a valódi ortofotó számításakor. Lehet, hogy nincs elég memória a grafikus kártyán. Zárjon be más alkalmazásokat, és próbálja újra.</translation></message>
+  <message><source>no_opengl_surface</source><translation>A valódi ortofotó OpenGL-lel készül, és ez a kijelző nem ad OpenGL rajzfelületet</translation></message>
+  <message><source>no_source</source><translation>Válasszon hálót vagy pontfelhőt, amelyből az ortofotó készül</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Nem készült ortofotó: a forrásból semmi sincs a dobozban. Helyezze a dobozt az adatokra, és próbálja újra.</translation></message>
 </context>
 </TS>

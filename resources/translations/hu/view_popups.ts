@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>%1. sor: %2 újra meg van jelölve a(z) %3 képen, a(z) %4. sor helyett</translation></message>
   <message><source>doubtful_lines</source><translation>Ezeket a sorokat felhasználta; ellenőrizze őket:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Felület-rekonstrukció</translation></message>
+  <message><source>calculate</source><translation>Számítás</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
+  <message><source>scene_min</source><translation>Jelenet minimuma:</translation></message>
+  <message><source>scene_max</source><translation>Jelenet maximuma:</translation></message>
+  <message><source>scene_range_note</source><translation>Megjegyzés: A jelenet tartománya befoglaló doboz megadásával állítható be.</translation></message>
+  <message><source>n_a</source><translation>nincs megadva</translation></message>
+</context>
 </TS>

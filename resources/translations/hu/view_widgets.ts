@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Leállítás</translation></message>
   <message><source>paused</source><translation>Szüneteltetve</translation></message>
   <message><source>finished</source><translation>Kész</translation></message>
+  <message><source>failed</source><translation>Sikertelen</translation></message>
   <message><source>stopping</source><translation>Leállítás</translation></message>
   <message><source>stopping_dots</source><translation>Leállítás... A CPU teljes leállása eltarthat egy ideig.</translation></message>
   <message><source>stopped</source><translation>Leállítva</translation></message>
@@ -63,7 +64,7 @@
   <message><source>stopped_kept</source><translation>A munka leállt. Ami a leállítás előtt elkészült, megmaradt: %1</translation></message>
   <message><source>stop_confirm</source><translation>Leállítás megerősítése</translation></message>
   <message><source>stop_confirm_text</source><translation>Biztosan le szeretné állítani?</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>ismeretlen</translation></message>
   <message><source>elapsed</source><translation>Eltelt: %1</translation></message>
   <message><source>remaining</source><translation>Hátralévő: %1</translation></message>
 </context>

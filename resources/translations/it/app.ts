@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Si è verificato un errore</translation></message>
   <message><source>starting_app</source><translation>Avvio di Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Il database dei sistemi di coordinate fornito con il programma non è leggibile: reinstallare il programma</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 si trova a %2 km dagli altri dati del progetto, forse in un altro sistema di coordinate. «%3» mostra la parte con più oggetti; «%4» nel menu dell'oggetto mostra %1.</translation></message>

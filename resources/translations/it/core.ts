@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>formato sconosciuto</translation></message>
   <message><source>unsupported_format</source><translation>Formato non supportato</translation></message>
   <message><source>not_implemented</source><translation>Non implementato</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>il file o la sua cartella non esiste</translation></message>
+  <message><source>permission_error</source><translation>permesso negato</translation></message>
+  <message><source>disk_full_error</source><translation>il disco è pieno</translation></message>
+  <message><source>file_too_large_error</source><translation>il file è più grande di quanto il disco o il sistema consentano</translation></message>
+  <message><source>read_only_error</source><translation>il disco è di sola lettura</translation></message>
+  <message><source>is_folder_error</source><translation>è una cartella, non un file</translation></message>
+  <message><source>not_folder_error</source><translation>una parte del percorso non è una cartella</translation></message>
+  <message><source>name_too_long_error</source><translation>il nome è troppo lungo</translation></message>
+  <message><source>device_error</source><translation>il dispositivo ha segnalato un errore di lettura o scrittura</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Italiano</translation></message>

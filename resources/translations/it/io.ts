@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Alcune celle distano fino a %1 m dall'origine del modello di superficie, dove le posizioni sono conservate solo a %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>il raster non è georeferenziato: non ha punto di aggancio e scala del pixel GeoTIFF, né file world</translation></message>
   <message><source>raster_rotated_error</source><translation>il raster è ruotato, o i suoi pixel non sono quadrati</translation></message>
+  <message><source>folder_missing_error</source><translation>la cartella non esiste</translation></message>
+  <message><source>checksum_error</source><translation>una parte del file non supera il checksum: il file è danneggiato</translation></message>
+  <message><source>wave_packets_error</source><translation>i suoi punti portano pacchetti d'onda completa, che non si possono leggere; convertirlo in un formato di punti senza forme d'onda</translation></message>
   <message><source>empty_file_note</source><translation>%1 è vuoto: non è stato letto nulla</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

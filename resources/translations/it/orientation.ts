@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>Troppo pochi punti di controllo a terra sono individuati nelle immagini, oppure giacciono su una linea.</translation></message>
   <message><source>contradictory_gcps</source><translation>I punti di controllo a terra contraddicono le immagini. Verificarne le coordinate e le collimazioni.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>La compensazione sui punti di controllo a terra non ha trovato soluzione.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Compensazione della scena sui punti di controllo</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Quelli che contraddicono di più gli altri, per la distanza da un adattamento provvisorio: %1. Rendeteli punti di verifica, oppure controllatene le coordinate e le collimazioni.</translation></message>
   <message><source>gross_gcps</source><translation>Questi si discostano molto dagli altri, per la distanza da un adattamento che non influenzano: %1. Rendeteli punti di controllo, o verificate le coordinate e le marcature.</translation></message>

@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Si è verificato un errore nel calcolo della true ortofoto. La memoria della scheda grafica potrebbe essere insufficiente. Chiudere altre applicazioni e riprovare.</translation></message>
+  <message><source>no_opengl_surface</source><translation>L'ortofoto vera si disegna con OpenGL, e questo schermo non fornisce alcuna superficie OpenGL su cui disegnare</translation></message>
+  <message><source>no_source</source><translation>Scegliere una mesh o una nuvola di punti da cui fare l'ortofoto</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Nessuna ortofoto creata: nulla della sorgente si trova nel riquadro. Posizionare il riquadro sui dati e riprovare.</translation></message>
 </context>
 </TS>

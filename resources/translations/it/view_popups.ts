@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>riga %1: %2 è marcato di nuovo in %3, al posto della riga %4</translation></message>
   <message><source>doubtful_lines</source><translation>Queste righe sono state usate; controllatele:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Ricostruzione della superficie</translation></message>
+  <message><source>calculate</source><translation>Calcola</translation></message>
+  <message><source>cancel</source><translation>Annulla</translation></message>
+  <message><source>scene_min</source><translation>Minimo della scena:</translation></message>
+  <message><source>scene_max</source><translation>Massimo della scena:</translation></message>
+  <message><source>scene_range_note</source><translation>Nota: l'estensione della scena si imposta definendo un riquadro di delimitazione.</translation></message>
+  <message><source>n_a</source><translation>N/D</translation></message>
+</context>
 </TS>

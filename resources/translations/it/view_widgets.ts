@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Interrompi</translation></message>
   <message><source>paused</source><translation>In pausa</translation></message>
   <message><source>finished</source><translation>Completato</translation></message>
+  <message><source>failed</source><translation>Non riuscito</translation></message>
   <message><source>stopping</source><translation>Interruzione in corso</translation></message>
   <message><source>stopping_dots</source><translation>Interruzione in corso... La CPU potrebbe impiegare un po' di tempo per fermarsi del tutto.</translation></message>
   <message><source>stopped</source><translation>Interrotto</translation></message>

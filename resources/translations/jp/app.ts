@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>エラーが発生しました</translation></message>
   <message><source>starting_app</source><translation>Tollvik を起動中</translation></message>
+  <message><source>epsg_database_invalid</source><translation>プログラム付属の座標系データベースを読み込めません。プログラムを再インストールしてください</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 はプロジェクトの他のデータから %2 km 離れています。別の座標系かもしれません。「%3」はオブジェクトが最も多い部分を表示し、オブジェクトのメニューの「%4」で %1 を表示できます。</translation></message>

@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>不明な形式</translation></message>
   <message><source>unsupported_format</source><translation>未対応の形式</translation></message>
   <message><source>not_implemented</source><translation>未実装</translation></message>
+  <message><source>error_in_file</source><translation>%1（%2）</translation></message>
+  <message><source>no_such_file_error</source><translation>ファイルまたはそのフォルダーが存在しません</translation></message>
+  <message><source>permission_error</source><translation>アクセスが拒否されました</translation></message>
+  <message><source>disk_full_error</source><translation>ディスクがいっぱいです</translation></message>
+  <message><source>file_too_large_error</source><translation>ファイルがディスクまたはシステムの許す大きさを超えています</translation></message>
+  <message><source>read_only_error</source><translation>ディスクは読み取り専用です</translation></message>
+  <message><source>is_folder_error</source><translation>ファイルではなくフォルダーです</translation></message>
+  <message><source>not_folder_error</source><translation>パスの一部がフォルダーではありません</translation></message>
+  <message><source>name_too_long_error</source><translation>名前が長すぎます</translation></message>
+  <message><source>device_error</source><translation>デバイスが読み書きエラーを報告しました</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>日本語</translation></message>

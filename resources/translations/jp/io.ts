@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>表面モデルの原点から最大 %1 m のセルがあり、そこでは位置が %2 m 単位でしか保持されません</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>ラスターにジオリファレンスがありません: GeoTIFF のタイポイントとピクセル寸法もワールドファイルもありません</translation></message>
   <message><source>raster_rotated_error</source><translation>ラスターが回転しているか、ピクセルが正方形ではありません</translation></message>
+  <message><source>folder_missing_error</source><translation>フォルダーが存在しません</translation></message>
+  <message><source>checksum_error</source><translation>ファイルの一部がチェックサムと一致しません：ファイルが破損しています</translation></message>
+  <message><source>wave_packets_error</source><translation>点にフルウェーブフォームの波形パケットが含まれており、読み込めません。波形のない点形式に変換してください</translation></message>
   <message><source>empty_file_note</source><translation>%1 は空です: 何も読み込まれませんでした</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -20,6 +20,7 @@
   <message><source>too_few_gcps</source><translation>画像上で指定された地上基準点が少なすぎるか、一直線上に並んでいます。</translation></message>
   <message><source>contradictory_gcps</source><translation>地上基準点が画像と矛盾しています。座標とマークを確認してください。</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>地上基準点への調整で解が見つかりませんでした。</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>シーンを標定点に合わせて調整中</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>他の点と最も矛盾する点（仮の当てはめからの距離順）：%1。検証点にするか、座標とマークを確認してください。</translation></message>
   <message><source>gross_gcps</source><translation>次の点は、それらに影響されない当てはめからの距離で見て、他の点から大きく外れています: %1。検証点にするか、座標とマークを確認してください。</translation></message>

@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>トゥルーオルソ画像の計算中にエラーが発生しました。グラフィックカードのメモリが不足している可能性があります。ほかのアプリケーションを閉じて再試行してください。</translation></message>
+  <message><source>no_opengl_surface</source><translation>トゥルーオルソはOpenGLで描画されますが、このディスプレイには描画用のOpenGLサーフェスがありません</translation></message>
+  <message><source>no_source</source><translation>オルソ画像を作るメッシュまたは点群を選んでください</translation></message>
   <message><source>error_no_data_in_frame</source><translation>オルソ画像は作成されませんでした。ボックス内にソースのデータがありません。ボックスをデータの上に置いて、もう一度お試しください。</translation></message>
 </context>
 </TS>

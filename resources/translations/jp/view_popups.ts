@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>%1 行目：%2 が %3 で再びマークされ、%4 行目に置き換わります</translation></message>
   <message><source>doubtful_lines</source><translation>次の行は使用されました。確認してください：</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>表面再構成</translation></message>
+  <message><source>calculate</source><translation>計算</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
+  <message><source>scene_min</source><translation>シーンの最小：</translation></message>
+  <message><source>scene_max</source><translation>シーンの最大：</translation></message>
+  <message><source>scene_range_note</source><translation>注：シーンの範囲はバウンディングボックスを定義して設定できます。</translation></message>
+  <message><source>n_a</source><translation>未設定</translation></message>
+</context>
 </TS>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>停止</translation></message>
   <message><source>paused</source><translation>一時停止中</translation></message>
   <message><source>finished</source><translation>完了</translation></message>
+  <message><source>failed</source><translation>失敗</translation></message>
   <message><source>stopping</source><translation>停止中</translation></message>
   <message><source>stopping_dots</source><translation>停止中... CPU が完全に停止するまで時間がかかる場合があります。</translation></message>
   <message><source>stopped</source><translation>停止済み</translation></message>
@@ -63,7 +64,7 @@
   <message><source>stopped_kept</source><translation>作業は停止されました。停止前に完了していたものは保持されました: %1</translation></message>
   <message><source>stop_confirm</source><translation>停止の確認</translation></message>
   <message><source>stop_confirm_text</source><translation>本当に停止しますか?</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>不明</translation></message>
   <message><source>elapsed</source><translation>経過時間: %1</translation></message>
   <message><source>remaining</source><translation>残り時間: %1</translation></message>
 </context>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>오류가 발생했습니다</translation></message>
   <message><source>starting_app</source><translation>Tollvik 시작 중</translation></message>
+  <message><source>epsg_database_invalid</source><translation>프로그램에 포함된 좌표계 데이터베이스를 읽을 수 없습니다. 프로그램을 다시 설치하십시오</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1은(는) 프로젝트의 다른 데이터에서 %2 km 떨어져 있으며 다른 좌표계일 수 있습니다. "%3"은(는) 객체가 가장 많은 부분을 보여 주고, 객체 메뉴의 "%4"은(는) %1을(를) 보여 줍니다.</translation></message>

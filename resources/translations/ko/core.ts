@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>알 수 없는 형식</translation></message>
   <message><source>unsupported_format</source><translation>지원되지 않는 형식</translation></message>
   <message><source>not_implemented</source><translation>구현되지 않음</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>파일 또는 해당 폴더가 존재하지 않습니다</translation></message>
+  <message><source>permission_error</source><translation>권한이 거부되었습니다</translation></message>
+  <message><source>disk_full_error</source><translation>디스크가 가득 찼습니다</translation></message>
+  <message><source>file_too_large_error</source><translation>파일이 디스크나 시스템이 허용하는 크기보다 큽니다</translation></message>
+  <message><source>read_only_error</source><translation>디스크가 읽기 전용입니다</translation></message>
+  <message><source>is_folder_error</source><translation>파일이 아니라 폴더입니다</translation></message>
+  <message><source>not_folder_error</source><translation>경로의 일부가 폴더가 아닙니다</translation></message>
+  <message><source>name_too_long_error</source><translation>이름이 너무 깁니다</translation></message>
+  <message><source>device_error</source><translation>장치에서 읽기 또는 쓰기 오류가 보고되었습니다</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>한국어</translation></message>

@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>표면 모델의 원점에서 최대 %1 m 떨어진 셀이 있으며, 그곳에서는 위치가 %2 m 단위로만 유지됩니다</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>래스터에 지리참조가 없습니다: GeoTIFF 타이 포인트와 픽셀 축척도, 월드 파일도 없습니다</translation></message>
   <message><source>raster_rotated_error</source><translation>래스터가 회전되어 있거나 픽셀이 정사각형이 아닙니다</translation></message>
+  <message><source>folder_missing_error</source><translation>폴더가 존재하지 않습니다</translation></message>
+  <message><source>checksum_error</source><translation>파일 일부의 체크섬이 맞지 않습니다: 파일이 손상되었습니다</translation></message>
+  <message><source>wave_packets_error</source><translation>점에 전체 파형 패킷이 있어 읽을 수 없습니다. 파형이 없는 점 형식으로 변환하십시오</translation></message>
   <message><source>empty_file_note</source><translation>%1이(가) 비어 있습니다: 읽은 내용이 없습니다</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

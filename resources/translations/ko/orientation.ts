@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>이미지에 있는 지상기준점이 너무 적거나 한 직선 위에 있습니다.</translation></message>
   <message><source>contradictory_gcps</source><translation>지상기준점이 이미지와 모순됩니다. 좌표와 표시 위치를 확인하십시오.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>지상기준점에 대한 조정에서 해를 찾지 못했습니다.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>지상 기준점에 맞춰 장면 조정 중</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>다른 점들과 가장 모순되는 점(임시 맞춤에서의 거리 순): %1. 검증점으로 바꾸거나 좌표와 표시 위치를 확인하십시오.</translation></message>
   <message><source>gross_gcps</source><translation>다음 점은 그 점들의 영향을 받지 않는 맞춤으로부터의 거리로 볼 때 다른 점들에서 크게 벗어납니다: %1. 검증점으로 바꾸거나 좌표와 표시를 확인하십시오.</translation></message>

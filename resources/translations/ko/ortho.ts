@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>트루 정사영상 계산 중 오류가 발생했습니다. 그래픽 카드 메모리가 부족할 수 있습니다. 다른 애플리케이션을 닫고 다시 시도하십시오.</translation></message>
+  <message><source>no_opengl_surface</source><translation>트루 정사영상은 OpenGL로 그려지지만 이 디스플레이에는 그릴 OpenGL 표면이 없습니다</translation></message>
+  <message><source>no_source</source><translation>정사영상을 만들 메시나 점군을 선택하십시오</translation></message>
   <message><source>error_no_data_in_frame</source><translation>정사영상이 만들어지지 않았습니다. 상자 안에 소스 데이터가 없습니다. 상자를 데이터 위에 놓고 다시 시도하십시오.</translation></message>
 </context>
 </TS>

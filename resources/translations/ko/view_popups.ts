@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>%1번 줄: %2이(가) %3에 다시 표시되어 %4번 줄을 대신합니다</translation></message>
   <message><source>doubtful_lines</source><translation>다음 줄이 사용되었습니다. 확인하십시오:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>표면 재구성</translation></message>
+  <message><source>calculate</source><translation>계산</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
+  <message><source>scene_min</source><translation>장면 최소:</translation></message>
+  <message><source>scene_max</source><translation>장면 최대:</translation></message>
+  <message><source>scene_range_note</source><translation>참고: 경계 상자를 정의하여 장면 범위를 설정할 수 있습니다.</translation></message>
+  <message><source>n_a</source><translation>설정 안 됨</translation></message>
+</context>
 </TS>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>중지</translation></message>
   <message><source>paused</source><translation>일시 중지됨</translation></message>
   <message><source>finished</source><translation>완료</translation></message>
+  <message><source>failed</source><translation>실패</translation></message>
   <message><source>stopping</source><translation>중지 중</translation></message>
   <message><source>stopping_dots</source><translation>중지 중... CPU가 완전히 멈출 때까지 시간이 걸릴 수 있습니다.</translation></message>
   <message><source>stopped</source><translation>중지됨</translation></message>
@@ -63,7 +64,7 @@
   <message><source>stopped_kept</source><translation>작업이 중지되었습니다. 중지 전에 완료된 항목은 유지되었습니다: %1</translation></message>
   <message><source>stop_confirm</source><translation>중지 확인</translation></message>
   <message><source>stop_confirm_text</source><translation>정말 중지하시겠습니까?</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>알 수 없음</translation></message>
   <message><source>elapsed</source><translation>경과 시간: %1</translation></message>
   <message><source>remaining</source><translation>남은 시간: %1</translation></message>
 </context>

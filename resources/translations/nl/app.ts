@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Er is een fout opgetreden</translation></message>
   <message><source>starting_app</source><translation>Tollvik wordt gestart</translation></message>
+  <message><source>epsg_database_invalid</source><translation>De database met coördinatenstelsels die bij het programma hoort, is onleesbaar: installeer het programma opnieuw</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 ligt %2 km van de overige gegevens van het project, misschien in een ander coördinatenstelsel. ‘%3’ toont het deel met de meeste objecten; ‘%4’ in het menu van het object toont %1.</translation></message>

@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>onbekend formaat</translation></message>
   <message><source>unsupported_format</source><translation>Niet-ondersteund formaat</translation></message>
   <message><source>not_implemented</source><translation>Niet geïmplementeerd</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>het bestand of de map ervan bestaat niet</translation></message>
+  <message><source>permission_error</source><translation>toegang geweigerd</translation></message>
+  <message><source>disk_full_error</source><translation>de schijf is vol</translation></message>
+  <message><source>file_too_large_error</source><translation>het bestand is groter dan de schijf of het systeem toestaat</translation></message>
+  <message><source>read_only_error</source><translation>de schijf is alleen-lezen</translation></message>
+  <message><source>is_folder_error</source><translation>het is een map, geen bestand</translation></message>
+  <message><source>not_folder_error</source><translation>een deel van het pad is geen map</translation></message>
+  <message><source>name_too_long_error</source><translation>de naam is te lang</translation></message>
+  <message><source>device_error</source><translation>het apparaat meldde een lees- of schrijffout</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Nederlands</translation></message>

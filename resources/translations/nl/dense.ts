@@ -2,6 +2,8 @@
 <TS version="2.1" language="nl">
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Dichte reconstructie wordt uitgevoerd</translation></message>
+  <message><source>preparing_dense_reconstruction</source><translation>Dichte reconstructie wordt voorbereid</translation></message>
+  <message><source>computing_depth_maps</source><translation>Dieptekaarten worden berekend</translation></message>
   <message><source>saving_results</source><translation>Resultaten worden opgeslagen</translation></message>
   <message><source>missing_directory</source><translation>Ontbrekende map:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Onvoldoende geheugen op de grafische kaart. Maak GPU-geheugen vrij door andere toepassingen te sluiten en probeer het opnieuw.</translation></message>
@@ -11,6 +13,7 @@
   <message><source>error_dense_cuda_unknown</source><translation>Onbekende CUDA-fout bij de dichte reconstructie (%1).</translation></message>
   <message><source>unknown_error_dense</source><translation>Onbekende fout bij de dichte reconstructie</translation></message>
   <message><source>failed_undistorting_images</source><translation>Deze beelden konden niet worden gelezen of geschreven: %1</translation></message>
+  <message><source>unknown_level</source><translation>Het reconstructieniveau moet Extreem, Hoog, Middel of Laag zijn</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Volledige 3D-mesh wordt berekend</translation></message>

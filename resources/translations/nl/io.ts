@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Cellen liggen tot %1 m van de oorsprong van het oppervlaktemodel, waar posities slechts tot op %2 m bewaard blijven</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>het raster is niet gegeorefereerd: het heeft geen GeoTIFF-koppelpunt en pixelschaal, en geen world-bestand</translation></message>
   <message><source>raster_rotated_error</source><translation>het raster is gedraaid, of de pixels zijn niet vierkant</translation></message>
+  <message><source>folder_missing_error</source><translation>de map bestaat niet</translation></message>
+  <message><source>checksum_error</source><translation>een deel van het bestand klopt niet met de controlesom: het bestand is beschadigd</translation></message>
+  <message><source>wave_packets_error</source><translation>de punten bevatten full-waveform-golfpakketten, die niet gelezen kunnen worden; zet het om naar een puntformaat zonder golfvormen</translation></message>
   <message><source>empty_file_note</source><translation>%1 is leeg: er is niets uit gelezen</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -20,6 +20,7 @@
   <message><source>too_few_gcps</source><translation>Er zijn te weinig paspunten in de beelden gelokaliseerd, of ze liggen op één lijn.</translation></message>
   <message><source>contradictory_gcps</source><translation>De paspunten zijn in tegenspraak met de beelden. Controleer hun coördinaten en hun markeringen.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>De vereffening op de paspunten heeft geen oplossing gevonden.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>De scène wordt vereffend op de paspunten</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Het meest in tegenspraak met de andere, naar hun afstand tot een voorlopige passing: %1. Maak er controlepunten van, of controleer hun coördinaten en markeringen.</translation></message>
   <message><source>gross_gcps</source><translation>Deze wijken ver af van de andere, naar hun afstand tot een passing die zij niet beïnvloeden: %1. Maak er controlepunten van, of controleer hun coördinaten en markeringen.</translation></message>

@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>regel %1: %2 is in %3 opnieuw gemarkeerd, in plaats van regel %4</translation></message>
   <message><source>doubtful_lines</source><translation>Deze regels zijn gebruikt; controleer ze:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Oppervlaktereconstructie</translation></message>
+  <message><source>calculate</source><translation>Berekenen</translation></message>
+  <message><source>cancel</source><translation>Annuleren</translation></message>
+  <message><source>scene_min</source><translation>Minimum van de scène:</translation></message>
+  <message><source>scene_max</source><translation>Maximum van de scène:</translation></message>
+  <message><source>scene_range_note</source><translation>Let op: het bereik van de scène stelt u in met een begrenzingskader.</translation></message>
+  <message><source>n_a</source><translation>n.v.t.</translation></message>
+</context>
 </TS>

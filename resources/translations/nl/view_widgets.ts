@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Stoppen</translation></message>
   <message><source>paused</source><translation>Gepauzeerd</translation></message>
   <message><source>finished</source><translation>Voltooid</translation></message>
+  <message><source>failed</source><translation>Mislukt</translation></message>
   <message><source>stopping</source><translation>Bezig met stoppen</translation></message>
   <message><source>stopping_dots</source><translation>Bezig met stoppen... Het kan even duren voordat de CPU volledig stopt.</translation></message>
   <message><source>stopped</source><translation>Gestopt</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Wystąpił błąd</translation></message>
   <message><source>starting_app</source><translation>Uruchamianie Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Nie można odczytać bazy układów współrzędnych dołączonej do programu: zainstaluj program ponownie</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 leży %2 km od pozostałych danych projektu, być może w innym układzie współrzędnych. „%3” pokazuje część z największą liczbą obiektów; „%4” w menu obiektu pokazuje %1.</translation></message>

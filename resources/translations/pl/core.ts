@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>nieznany format</translation></message>
   <message><source>unsupported_format</source><translation>Nieobsługiwany format</translation></message>
   <message><source>not_implemented</source><translation>Nie zaimplementowano</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>plik lub jego folder nie istnieje</translation></message>
+  <message><source>permission_error</source><translation>brak uprawnień</translation></message>
+  <message><source>disk_full_error</source><translation>dysk jest pełny</translation></message>
+  <message><source>file_too_large_error</source><translation>plik jest większy, niż pozwala dysk lub system</translation></message>
+  <message><source>read_only_error</source><translation>dysk jest tylko do odczytu</translation></message>
+  <message><source>is_folder_error</source><translation>to folder, nie plik</translation></message>
+  <message><source>not_folder_error</source><translation>część ścieżki nie jest folderem</translation></message>
+  <message><source>name_too_long_error</source><translation>nazwa jest zbyt długa</translation></message>
+  <message><source>device_error</source><translation>urządzenie zgłosiło błąd odczytu lub zapisu</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Polski</translation></message>

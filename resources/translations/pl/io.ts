@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Komórki leżą do %1 m od początku modelu powierzchni, gdzie położenia są zachowywane tylko z dokładnością %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nie jest georeferencjonowany: nie ma punktu wiążącego i skali piksela GeoTIFF ani pliku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster jest obrócony lub jego piksele nie są kwadratowe</translation></message>
+  <message><source>folder_missing_error</source><translation>folder nie istnieje</translation></message>
+  <message><source>checksum_error</source><translation>część pliku ma niezgodną sumę kontrolną: plik jest uszkodzony</translation></message>
+  <message><source>wave_packets_error</source><translation>jego punkty zawierają pakiety pełnego przebiegu fali, których nie można odczytać; przekonwertuj go na format punktów bez przebiegów</translation></message>
   <message><source>empty_file_note</source><translation>Plik %1 jest pusty: nic z niego nie wczytano</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>Na zdjęciach wskazano za mało fotopunktów lub leżą one na jednej linii.</translation></message>
   <message><source>contradictory_gcps</source><translation>Fotopunkty są sprzeczne ze zdjęciami. Sprawdź ich współrzędne i pomiary na zdjęciach.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>Wyrównanie na fotopunktach nie znalazło rozwiązania.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Wyrównanie sceny do fotopunktów</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najbardziej przeczą pozostałym, według odległości od wstępnego dopasowania: %1. Zmień je na punkty kontrolne albo sprawdź ich współrzędne i pomiary.</translation></message>
   <message><source>gross_gcps</source><translation>Te punkty wyraźnie odstają od pozostałych, według odległości od dopasowania, na które nie wpływają: %1. Ustaw je jako punkty kontrolne albo sprawdź ich współrzędne i znaczniki.</translation></message>

@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Wystąpił błąd podczas obliczania prawdziwej ortofotomapy. Na karcie graficznej może brakować pamięci. Zamknij inne aplikacje i spróbuj ponownie.</translation></message>
+  <message><source>no_opengl_surface</source><translation>Prawdziwa ortofotomapa jest rysowana za pomocą OpenGL, a ten ekran nie udostępnia powierzchni OpenGL</translation></message>
+  <message><source>no_source</source><translation>Wybierz siatkę lub chmurę punktów, z której ma powstać ortofotomapa</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Nie utworzono ortofotomapy: w prostopadłościanie nie ma nic ze źródła. Umieść go na danych i spróbuj ponownie.</translation></message>
 </context>
 </TS>

@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>wiersz %1: %2 jest na %3 oznaczony ponownie, zamiast wiersza %4</translation></message>
   <message><source>doubtful_lines</source><translation>Te wiersze zostały użyte; sprawdź je:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Rekonstrukcja powierzchni</translation></message>
+  <message><source>calculate</source><translation>Oblicz</translation></message>
+  <message><source>cancel</source><translation>Anuluj</translation></message>
+  <message><source>scene_min</source><translation>Minimum sceny:</translation></message>
+  <message><source>scene_max</source><translation>Maksimum sceny:</translation></message>
+  <message><source>scene_range_note</source><translation>Uwaga: zakres sceny można ustawić, definiując prostopadłościan ograniczający.</translation></message>
+  <message><source>n_a</source><translation>b.d.</translation></message>
+</context>
 </TS>

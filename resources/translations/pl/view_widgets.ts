@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Zatrzymaj</translation></message>
   <message><source>paused</source><translation>Wstrzymano</translation></message>
   <message><source>finished</source><translation>Zakończono</translation></message>
+  <message><source>failed</source><translation>Niepowodzenie</translation></message>
   <message><source>stopping</source><translation>Zatrzymywanie</translation></message>
   <message><source>stopping_dots</source><translation>Zatrzymywanie... Pełne zatrzymanie CPU może chwilę potrwać.</translation></message>
   <message><source>stopped</source><translation>Zatrzymano</translation></message>

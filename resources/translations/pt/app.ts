@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Ocorreu um erro</translation></message>
   <message><source>starting_app</source><translation>Iniciando o Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Não é possível ler a base de dados de sistemas de coordenadas que vem com o programa: instale o programa de novo</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 está a %2 km dos outros dados do projeto, talvez noutro sistema de coordenadas. «%3» mostra a parte com mais objetos; «%4» no menu do objeto mostra %1.</translation></message>

@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>formato desconhecido</translation></message>
   <message><source>unsupported_format</source><translation>Formato não suportado</translation></message>
   <message><source>not_implemented</source><translation>Não implementado</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>o arquivo ou a sua pasta não existe</translation></message>
+  <message><source>permission_error</source><translation>permissão negada</translation></message>
+  <message><source>disk_full_error</source><translation>o disco está cheio</translation></message>
+  <message><source>file_too_large_error</source><translation>o arquivo é maior do que o disco ou o sistema permitem</translation></message>
+  <message><source>read_only_error</source><translation>o disco é só de leitura</translation></message>
+  <message><source>is_folder_error</source><translation>é uma pasta, não um arquivo</translation></message>
+  <message><source>not_folder_error</source><translation>uma parte do caminho não é uma pasta</translation></message>
+  <message><source>name_too_long_error</source><translation>o nome é demasiado longo</translation></message>
+  <message><source>device_error</source><translation>o dispositivo comunicou um erro de leitura ou escrita</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Português</translation></message>

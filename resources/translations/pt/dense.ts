@@ -2,6 +2,8 @@
 <TS version="2.1" language="pt">
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Executando a reconstrução densa</translation></message>
+  <message><source>preparing_dense_reconstruction</source><translation>A preparar a reconstrução densa</translation></message>
+  <message><source>computing_depth_maps</source><translation>A calcular mapas de profundidade</translation></message>
   <message><source>saving_results</source><translation>Salvando os resultados</translation></message>
   <message><source>missing_directory</source><translation>Pasta ausente:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Memória insuficiente na placa de vídeo. Libere memória da GPU fechando outros aplicativos e tente novamente.</translation></message>
@@ -11,6 +13,7 @@
   <message><source>error_dense_cuda_unknown</source><translation>Erro CUDA desconhecido na reconstrução densa (%1).</translation></message>
   <message><source>unknown_error_dense</source><translation>Erro desconhecido na reconstrução densa</translation></message>
   <message><source>failed_undistorting_images</source><translation>Estas imagens não puderam ser lidas ou gravadas: %1</translation></message>
+  <message><source>unknown_level</source><translation>O nível de reconstrução deve ser Extremo, Alto, Médio ou Baixo</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Calculando a malha 3D completa</translation></message>

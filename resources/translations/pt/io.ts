@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Há células a até %1 m da origem do modelo de superfície, onde as posições são mantidas apenas a %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>o raster não está georreferenciado: não tem ponto de ligação nem escala de pixel GeoTIFF, nem arquivo world</translation></message>
   <message><source>raster_rotated_error</source><translation>o raster está girado, ou seus pixels não são quadrados</translation></message>
+  <message><source>folder_missing_error</source><translation>a pasta não existe</translation></message>
+  <message><source>checksum_error</source><translation>uma parte do arquivo falha a soma de verificação: o arquivo está danificado</translation></message>
+  <message><source>wave_packets_error</source><translation>os seus pontos trazem pacotes de forma de onda completa, que não podem ser lidos; converta-o para um formato de pontos sem formas de onda</translation></message>
   <message><source>empty_file_note</source><translation>%1 está vazio: nada foi lido dele</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

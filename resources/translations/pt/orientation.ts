@@ -20,6 +20,7 @@
   <message><source>too_few_gcps</source><translation>Há poucos pontos de controle localizados nas imagens, ou eles estão alinhados em uma reta.</translation></message>
   <message><source>contradictory_gcps</source><translation>Os pontos de controle contradizem as imagens. Verifique suas coordenadas e suas marcações.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>O ajustamento aos pontos de controle não encontrou solução.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>A ajustar a cena aos pontos de controlo</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Os que mais contradizem os outros, pela distância a um ajuste provisório: %1. Transforme-os em pontos de verificação, ou verifique suas coordenadas e marcações.</translation></message>
   <message><source>gross_gcps</source><translation>Estes afastam-se muito dos outros, pela distância a um ajuste que não influenciam: %1. Torne-os pontos de validação, ou verifique as coordenadas e as marcas.</translation></message>

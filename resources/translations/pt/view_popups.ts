@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>linha %1: %2 é marcado de novo em %3, em vez da linha %4</translation></message>
   <message><source>doubtful_lines</source><translation>Estas linhas foram usadas; verifique-as:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Reconstrução de superfície</translation></message>
+  <message><source>calculate</source><translation>Calcular</translation></message>
+  <message><source>cancel</source><translation>Cancelar</translation></message>
+  <message><source>scene_min</source><translation>Mínimo da cena:</translation></message>
+  <message><source>scene_max</source><translation>Máximo da cena:</translation></message>
+  <message><source>scene_range_note</source><translation>Nota: o alcance da cena pode ser definido com uma caixa delimitadora.</translation></message>
+  <message><source>n_a</source><translation>N/D</translation></message>
+</context>
 </TS>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Parar</translation></message>
   <message><source>paused</source><translation>Pausado</translation></message>
   <message><source>finished</source><translation>Concluído</translation></message>
+  <message><source>failed</source><translation>Falhou</translation></message>
   <message><source>stopping</source><translation>Parando</translation></message>
   <message><source>stopping_dots</source><translation>Parando... A CPU pode demorar para parar completamente.</translation></message>
   <message><source>stopped</source><translation>Parado</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Произошла ошибка</translation></message>
   <message><source>starting_app</source><translation>Запуск Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Не удаётся прочитать базу систем координат, поставляемую с программой: переустановите программу</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 находится в %2 км от остальных данных проекта, возможно, в другой системе координат. «%3» показывает часть с наибольшим числом объектов; «%4» в меню объекта покажет %1.</translation></message>

@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>неизвестный формат</translation></message>
   <message><source>unsupported_format</source><translation>Неподдерживаемый формат</translation></message>
   <message><source>not_implemented</source><translation>Не реализовано</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>файл или его папка не существует</translation></message>
+  <message><source>permission_error</source><translation>доступ запрещён</translation></message>
+  <message><source>disk_full_error</source><translation>диск заполнен</translation></message>
+  <message><source>file_too_large_error</source><translation>файл больше, чем допускает диск или система</translation></message>
+  <message><source>read_only_error</source><translation>диск доступен только для чтения</translation></message>
+  <message><source>is_folder_error</source><translation>это папка, а не файл</translation></message>
+  <message><source>not_folder_error</source><translation>часть пути не является папкой</translation></message>
+  <message><source>name_too_long_error</source><translation>имя слишком длинное</translation></message>
+  <message><source>device_error</source><translation>устройство сообщило об ошибке чтения или записи</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Русский</translation></message>

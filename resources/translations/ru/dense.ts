@@ -2,6 +2,8 @@
 <TS version="2.1" language="ru">
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Выполняется плотная реконструкция</translation></message>
+  <message><source>preparing_dense_reconstruction</source><translation>Подготовка плотной реконструкции</translation></message>
+  <message><source>computing_depth_maps</source><translation>Вычисление карт глубины</translation></message>
   <message><source>saving_results</source><translation>Сохранение результатов</translation></message>
   <message><source>missing_directory</source><translation>Отсутствует папка:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Недостаточно памяти видеокарты. Освободите память GPU, закрыв другие приложения, и повторите попытку.</translation></message>
@@ -11,6 +13,7 @@
   <message><source>error_dense_cuda_unknown</source><translation>Неизвестная ошибка CUDA при плотной реконструкции (%1).</translation></message>
   <message><source>unknown_error_dense</source><translation>Неизвестная ошибка при плотной реконструкции</translation></message>
   <message><source>failed_undistorting_images</source><translation>Не удалось прочитать или записать эти снимки: %1</translation></message>
+  <message><source>unknown_level</source><translation>Уровень реконструкции должен быть «Экстремальный», «Высокий», «Средний» или «Низкий»</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Построение полной 3D-сетки</translation></message>

@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Ячейки лежат до %1 м от начала модели поверхности, где положения сохраняются лишь с точностью %2 м</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>растр не привязан: у него нет точки привязки и размера пикселя GeoTIFF и нет файла привязки</translation></message>
   <message><source>raster_rotated_error</source><translation>растр повёрнут, или его пиксели не квадратные</translation></message>
+  <message><source>folder_missing_error</source><translation>папка не существует</translation></message>
+  <message><source>checksum_error</source><translation>часть файла не совпадает с контрольной суммой: файл повреждён</translation></message>
+  <message><source>wave_packets_error</source><translation>его точки несут пакеты полной формы волны, которые нельзя прочитать; преобразуйте его в формат точек без форм волны</translation></message>
   <message><source>empty_file_note</source><translation>Файл %1 пуст: из него ничего не прочитано</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>На снимках отмечено слишком мало опорных точек, или они лежат на одной прямой.</translation></message>
   <message><source>contradictory_gcps</source><translation>Опорные точки противоречат снимкам. Проверьте их координаты и отметки.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>Уравнивание по опорным точкам не нашло решения.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Уравнивание сцены по опорным точкам</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Сильнее всего противоречат остальным, по расстоянию от предварительного подбора: %1. Сделайте их контрольными точками или проверьте их координаты и отметки.</translation></message>
   <message><source>gross_gcps</source><translation>Эти точки сильно выбиваются из остальных, по расстоянию до подгонки, на которую они не влияют: %1. Сделайте их контрольными точками или проверьте их координаты и отметки.</translation></message>

@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Ошибка при построении истинного ортофото. Возможно, недостаточно памяти видеокарты. Закройте другие приложения и повторите попытку.</translation></message>
+  <message><source>no_opengl_surface</source><translation>Истинный ортофотоплан рисуется через OpenGL, а этот дисплей не даёт поверхности OpenGL для рисования</translation></message>
+  <message><source>no_source</source><translation>Выберите сетку или облако точек, по которым строить ортофотоплан</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Ортофото не создано: в параллелепипеде нет ничего из источника. Поместите его на данные и повторите попытку.</translation></message>
 </context>
 </TS>

@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>строка %1: %2 отмечена на %3 ещё раз, вместо строки %4</translation></message>
   <message><source>doubtful_lines</source><translation>Эти строки использованы; проверьте их:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Реконструкция поверхности</translation></message>
+  <message><source>calculate</source><translation>Рассчитать</translation></message>
+  <message><source>cancel</source><translation>Отмена</translation></message>
+  <message><source>scene_min</source><translation>Минимум сцены:</translation></message>
+  <message><source>scene_max</source><translation>Максимум сцены:</translation></message>
+  <message><source>scene_range_note</source><translation>Примечание: диапазон сцены задаётся ограничивающим параллелепипедом.</translation></message>
+  <message><source>n_a</source><translation>Н/Д</translation></message>
+</context>
 </TS>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Стоп</translation></message>
   <message><source>paused</source><translation>Приостановлено</translation></message>
   <message><source>finished</source><translation>Завершено</translation></message>
+  <message><source>failed</source><translation>Сбой</translation></message>
   <message><source>stopping</source><translation>Остановка</translation></message>
   <message><source>stopping_dots</source><translation>Остановка... Полная остановка CPU может занять некоторое время.</translation></message>
   <message><source>stopped</source><translation>Остановлено</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Nastala chyba</translation></message>
   <message><source>starting_app</source><translation>Spúšťanie Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Databázu súradnicových systémov dodanú s programom nemožno načítať: nainštalujte program znova</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 leží %2 km od ostatných údajov projektu, možno v inom súradnicovom systéme. „%3“ zobrazí časť s najviac objektmi; „%4“ v ponuke objektu zobrazí %1.</translation></message>

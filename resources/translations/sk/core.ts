@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>neznámy formát</translation></message>
   <message><source>unsupported_format</source><translation>Nepodporovaný formát</translation></message>
   <message><source>not_implemented</source><translation>Neimplementované</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>súbor alebo jeho priečinok neexistuje</translation></message>
+  <message><source>permission_error</source><translation>prístup zamietnutý</translation></message>
+  <message><source>disk_full_error</source><translation>disk je plný</translation></message>
+  <message><source>file_too_large_error</source><translation>súbor je väčší, ako disk alebo systém dovoľuje</translation></message>
+  <message><source>read_only_error</source><translation>disk je len na čítanie</translation></message>
+  <message><source>is_folder_error</source><translation>je to priečinok, nie súbor</translation></message>
+  <message><source>not_folder_error</source><translation>časť cesty nie je priečinok</translation></message>
+  <message><source>name_too_long_error</source><translation>názov je príliš dlhý</translation></message>
+  <message><source>device_error</source><translation>zariadenie ohlásilo chybu čítania alebo zápisu</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Slovenčina</translation></message>

@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Bunky ležia až %1 m od počiatku modelu povrchu, kde sa polohy uchovávajú len na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nie je georeferencovaný: nemá väzobný bod a mierku pixela GeoTIFF ani súbor world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je otočený alebo jeho pixely nie sú štvorcové</translation></message>
+  <message><source>folder_missing_error</source><translation>priečinok neexistuje</translation></message>
+  <message><source>checksum_error</source><translation>časť súboru nesúhlasí s kontrolným súčtom: súbor je poškodený</translation></message>
+  <message><source>wave_packets_error</source><translation>jeho body nesú vlnové pakety plného priebehu, ktoré nemožno načítať; preveďte ho na formát bodov bez priebehov</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prázdny: nič sa z neho nenačítalo</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>Na snímkach je umiestnených príliš málo vlícovacích bodov, alebo ležia na jednej priamke.</translation></message>
   <message><source>contradictory_gcps</source><translation>Vlícovacie body si protirečia so snímkami. Skontrolujte ich súradnice a značky.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>Vyrovnanie na vlícovacie body nenašlo riešenie.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Vyrovnanie scény na vlícovacie body</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najviac odporujú ostatným, podľa vzdialenosti od predbežného vyrovnania: %1. Urobte z nich kontrolné body alebo skontrolujte ich súradnice a značky.</translation></message>
   <message><source>gross_gcps</source><translation>Tieto body výrazne vybočujú z ostatných (podľa vzdialenosti od vyrovnania, ktoré neovplyvňujú): %1. Urobte z nich kontrolné body alebo skontrolujte ich súradnice a značky.</translation></message>

@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Pri výpočte pravého ortofota nastala chyba. Na grafickej karte môže byť nedostatok pamäte. Zatvorte ostatné aplikácie a skúste to znova.</translation></message>
+  <message><source>no_opengl_surface</source><translation>Skutočná ortofotomapa sa kreslí pomocou OpenGL a tento displej neposkytuje žiadnu plochu OpenGL</translation></message>
+  <message><source>no_source</source><translation>Vyberte sieť alebo mračno bodov, z ktorého sa má ortofotomapa vytvoriť</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Ortofoto nebolo vytvorené: v kvádri neleží nič zo zdroja. Umiestnite kváder na údaje a skúste to znova.</translation></message>
 </context>
 </TS>

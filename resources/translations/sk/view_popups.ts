@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>riadok %1: %2 je na %3 označený znova, namiesto riadku %4</translation></message>
   <message><source>doubtful_lines</source><translation>Tieto riadky boli použité; skontrolujte ich:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Rekonštrukcia povrchu</translation></message>
+  <message><source>calculate</source><translation>Vypočítať</translation></message>
+  <message><source>cancel</source><translation>Zrušiť</translation></message>
+  <message><source>scene_min</source><translation>Minimum scény:</translation></message>
+  <message><source>scene_max</source><translation>Maximum scény:</translation></message>
+  <message><source>scene_range_note</source><translation>Poznámka: Rozsah scény možno nastaviť definovaním ohraničujúceho kvádra.</translation></message>
+  <message><source>n_a</source><translation>nenastavené</translation></message>
+</context>
 </TS>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Zastaviť</translation></message>
   <message><source>paused</source><translation>Pozastavené</translation></message>
   <message><source>finished</source><translation>Dokončené</translation></message>
+  <message><source>failed</source><translation>Zlyhalo</translation></message>
   <message><source>stopping</source><translation>Zastavovanie</translation></message>
   <message><source>stopping_dots</source><translation>Zastavovanie... Úplné zastavenie CPU môže chvíľu trvať.</translation></message>
   <message><source>stopped</source><translation>Zastavené</translation></message>
@@ -63,7 +64,7 @@
   <message><source>stopped_kept</source><translation>Práca bola zastavená. Čo bolo hotové pred zastavením, sa zachovalo: %1</translation></message>
   <message><source>stop_confirm</source><translation>Potvrdiť zastavenie</translation></message>
   <message><source>stop_confirm_text</source><translation>Naozaj chcete zastaviť?</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>neznáme</translation></message>
   <message><source>elapsed</source><translation>Uplynulo: %1</translation></message>
   <message><source>remaining</source><translation>Zostáva: %1</translation></message>
 </context>

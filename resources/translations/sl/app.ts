@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Prišlo je do napake</translation></message>
   <message><source>starting_app</source><translation>Zaganjanje programa Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Baze koordinatnih sistemov, priložene programu, ni mogoče prebrati: znova namestite program</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 leži %2 km od drugih podatkov projekta, morda v drugem koordinatnem sistemu. »%3« prikaže del z največ predmeti; »%4« v meniju predmeta prikaže %1.</translation></message>

@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>neznan format</translation></message>
   <message><source>unsupported_format</source><translation>Nepodprt format</translation></message>
   <message><source>not_implemented</source><translation>Ni izvedeno</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>datoteka ali njena mapa ne obstaja</translation></message>
+  <message><source>permission_error</source><translation>dostop zavrnjen</translation></message>
+  <message><source>disk_full_error</source><translation>disk je poln</translation></message>
+  <message><source>file_too_large_error</source><translation>datoteka je večja, kot dovoljuje disk ali sistem</translation></message>
+  <message><source>read_only_error</source><translation>disk je samo za branje</translation></message>
+  <message><source>is_folder_error</source><translation>to je mapa, ne datoteka</translation></message>
+  <message><source>not_folder_error</source><translation>del poti ni mapa</translation></message>
+  <message><source>name_too_long_error</source><translation>ime je predolgo</translation></message>
+  <message><source>device_error</source><translation>naprava je sporočila napako pri branju ali pisanju</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Slovenščina</translation></message>

@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Celice ležijo do %1 m od izhodišča modela površja, kjer se položaji hranijo le na %2 m natančno</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster ni georeferenciran: nima vezne točke in merila slikovne točke GeoTIFF niti datoteke world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zasukan ali njegove slikovne točke niso kvadratne</translation></message>
+  <message><source>folder_missing_error</source><translation>mapa ne obstaja</translation></message>
+  <message><source>checksum_error</source><translation>del datoteke se ne ujema s kontrolno vsoto: datoteka je poškodovana</translation></message>
+  <message><source>wave_packets_error</source><translation>njegove točke nosijo pakete polne valovne oblike, ki jih ni mogoče prebrati; pretvorite ga v obliko točk brez valovnih oblik</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ni bilo prebrano nič</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>Na slikah je najdenih premalo oslonilnih točk ali pa ležijo na eni premici.</translation></message>
   <message><source>contradictory_gcps</source><translation>Oslonilne točke so v nasprotju s slikami. Preverite njihove koordinate in oznake.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>Izravnava na oslonilne točke ni našla rešitve.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Izravnava scene na oslonilne točke</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najbolj nasprotujejo drugim, po oddaljenosti od začasne prilagoditve: %1. Naredite jih za kontrolne točke ali preverite njihove koordinate in oznake.</translation></message>
   <message><source>gross_gcps</source><translation>Te točke močno odstopajo od drugih, po oddaljenosti od prileganja, na katero ne vplivajo: %1. Spremenite jih v kontrolne točke ali preverite njihove koordinate in oznake.</translation></message>

@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Pri izračunu pravega ortofota je prišlo do napake. Na grafični kartici je morda premalo pomnilnika. Zaprite druge aplikacije in poskusite znova.</translation></message>
+  <message><source>no_opengl_surface</source><translation>Pravi ortofoto se riše z OpenGL, ta zaslon pa ne nudi površine OpenGL za risanje</translation></message>
+  <message><source>no_source</source><translation>Izberite mrežo ali oblak točk, iz katerega naj nastane ortofoto</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Ortofoto ni bil izdelan: v kvadru ni ničesar iz vira. Postavite kvader na podatke in poskusite znova.</translation></message>
 </context>
 </TS>

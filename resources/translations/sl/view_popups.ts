@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>vrstica %1: %2 je na %3 označena znova, namesto vrstice %4</translation></message>
   <message><source>doubtful_lines</source><translation>Te vrstice so bile uporabljene; preverite jih:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Rekonstrukcija površine</translation></message>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Prekliči</translation></message>
+  <message><source>scene_min</source><translation>Najmanjša točka scene:</translation></message>
+  <message><source>scene_max</source><translation>Največja točka scene:</translation></message>
+  <message><source>scene_range_note</source><translation>Opomba: Obseg scene nastavite z omejevalnim okvirjem.</translation></message>
+  <message><source>n_a</source><translation>ni nastavljeno</translation></message>
+</context>
 </TS>

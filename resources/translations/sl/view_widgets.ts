@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Ustavi</translation></message>
   <message><source>paused</source><translation>Začasno ustavljeno</translation></message>
   <message><source>finished</source><translation>Končano</translation></message>
+  <message><source>failed</source><translation>Neuspešno</translation></message>
   <message><source>stopping</source><translation>Ustavljanje</translation></message>
   <message><source>stopping_dots</source><translation>Ustavljanje... Popolna zaustavitev CPU lahko traja nekaj časa.</translation></message>
   <message><source>stopped</source><translation>Ustavljeno</translation></message>
@@ -63,7 +64,7 @@
   <message><source>stopped_kept</source><translation>Delo je bilo ustavljeno. Kar je bilo dokončano pred ustavitvijo, je ohranjeno: %1</translation></message>
   <message><source>stop_confirm</source><translation>Potrdi ustavitev</translation></message>
   <message><source>stop_confirm_text</source><translation>Ali res želite ustaviti?</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>neznano</translation></message>
   <message><source>elapsed</source><translation>Pretečeni čas: %1</translation></message>
   <message><source>remaining</source><translation>Preostali čas: %1</translation></message>
 </context>

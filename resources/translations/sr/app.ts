@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Došlo je do greške</translation></message>
   <message><source>starting_app</source><translation>Pokretanje programa Tollvik</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Baza koordinatnih sistema koja dolazi uz program ne može se pročitati: ponovo instalirajte program</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 se nalazi %2 km od ostalih podataka projekta, možda u drugom koordinatnom sistemu. „%3” prikazuje deo sa najviše objekata; „%4” u meniju objekta prikazuje %1.</translation></message>

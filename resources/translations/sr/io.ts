@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Ćelije leže do %1 m od ishodišta modela površi, gde se položaji čuvaju samo na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nije georeferenciran: nema GeoTIFF veznu tačku i razmeru piksela niti datoteku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zarotiran ili mu pikseli nisu kvadratni</translation></message>
+  <message><source>folder_missing_error</source><translation>fascikla ne postoji</translation></message>
+  <message><source>checksum_error</source><translation>deo datoteke ne odgovara kontrolnom zbiru: datoteka je oštećena</translation></message>
+  <message><source>wave_packets_error</source><translation>njegove tačke nose pakete punog talasnog oblika, koji se ne mogu pročitati; pretvorite ga u format tačaka bez talasnih oblika</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ništa nije pročitano</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

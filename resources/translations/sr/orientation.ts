@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>Na slikama je locirano premalo orijentacionih tačaka ili one leže na jednoj liniji.</translation></message>
   <message><source>contradictory_gcps</source><translation>Orijentacione tačke su u suprotnosti sa slikama. Proverite njihove koordinate i oznake.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>Izravnanje na orijentacione tačke nije dalo rešenje.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Izravnanje scene prema orijentacionim tačkama</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Najviše protivreče ostalima, prema udaljenosti od privremenog izravnanja: %1. Pretvorite ih u kontrolne tačke ili proverite njihove koordinate i oznake.</translation></message>
   <message><source>gross_gcps</source><translation>Ove tačke znatno odstupaju od ostalih, po udaljenosti od prilagođavanja na koje ne utiču: %1. Pretvorite ih u kontrolne tačke ili proverite njihove koordinate i oznake.</translation></message>

@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Došlo je do greške pri proračunu pravog ortofota. Na grafičkoj kartici možda nema dovoljno memorije. Zatvorite druge aplikacije i pokušajte ponovo.</translation></message>
+  <message><source>no_opengl_surface</source><translation>Pravi ortofoto se crta pomoću OpenGL-a, a ovaj ekran ne daje OpenGL površinu za crtanje</translation></message>
+  <message><source>no_source</source><translation>Izaberite mrežu ili oblak tačaka od kog će se napraviti ortofoto</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Ortofoto nije napravljen: ništa od izvora ne leži u kvadru. Postavite kvadar na podatke i pokušajte ponovo.</translation></message>
 </context>
 </TS>

@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>red %1: %2 je ponovo označena na %3, umesto reda %4</translation></message>
   <message><source>doubtful_lines</source><translation>Ovi redovi su upotrebljeni; proverite ih:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Rekonstrukcija površine</translation></message>
+  <message><source>calculate</source><translation>Izračunaj</translation></message>
+  <message><source>cancel</source><translation>Otkaži</translation></message>
+  <message><source>scene_min</source><translation>Minimum scene:</translation></message>
+  <message><source>scene_max</source><translation>Maksimum scene:</translation></message>
+  <message><source>scene_range_note</source><translation>Napomena: Opseg scene može se zadati definisanjem graničnog okvira.</translation></message>
+  <message><source>n_a</source><translation>N/D</translation></message>
+</context>
 </TS>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Zaustavi</translation></message>
   <message><source>paused</source><translation>Pauzirano</translation></message>
   <message><source>finished</source><translation>Završeno</translation></message>
+  <message><source>failed</source><translation>Neuspešno</translation></message>
   <message><source>stopping</source><translation>Zaustavljanje</translation></message>
   <message><source>stopping_dots</source><translation>Zaustavljanje... Potpuno zaustavljanje CPU obrade može potrajati.</translation></message>
   <message><source>stopped</source><translation>Zaustavljeno</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MorvaneApp</name>
   <message><source>error_occured</source><translation>Bir hata oluştu</translation></message>
   <message><source>starting_app</source><translation>Tollvik başlatılıyor</translation></message>
+  <message><source>epsg_database_invalid</source><translation>Programla gelen koordinat sistemleri veritabanı okunamıyor: programı yeniden kurun</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1, projenin diğer verilerinden %2 km uzakta, belki başka bir koordinat sisteminde. "%3" en çok nesneyi içeren kısmı gösterir; nesnenin menüsündeki "%4" %1 öğesini gösterir.</translation></message>

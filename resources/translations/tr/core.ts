@@ -17,6 +17,16 @@
   <message><source>unknown_format</source><translation>bilinmeyen biçim</translation></message>
   <message><source>unsupported_format</source><translation>Desteklenmeyen biçim</translation></message>
   <message><source>not_implemented</source><translation>Uygulanmadı</translation></message>
+  <message><source>error_in_file</source><translation>%1 (%2)</translation></message>
+  <message><source>no_such_file_error</source><translation>dosya veya klasörü mevcut değil</translation></message>
+  <message><source>permission_error</source><translation>erişim reddedildi</translation></message>
+  <message><source>disk_full_error</source><translation>disk dolu</translation></message>
+  <message><source>file_too_large_error</source><translation>dosya, diskin ya da sistemin izin verdiğinden büyük</translation></message>
+  <message><source>read_only_error</source><translation>disk salt okunur</translation></message>
+  <message><source>is_folder_error</source><translation>bu bir dosya değil, klasör</translation></message>
+  <message><source>not_folder_error</source><translation>yolun bir kısmı klasör değil</translation></message>
+  <message><source>name_too_long_error</source><translation>ad çok uzun</translation></message>
+  <message><source>device_error</source><translation>aygıt bir okuma ya da yazma hatası bildirdi</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Türkçe</translation></message>

@@ -2,6 +2,8 @@
 <TS version="2.1" language="tr">
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Yoğun yeniden yapılandırma çalışıyor</translation></message>
+  <message><source>preparing_dense_reconstruction</source><translation>Yoğun yeniden oluşturma hazırlanıyor</translation></message>
+  <message><source>computing_depth_maps</source><translation>Derinlik haritaları hesaplanıyor</translation></message>
   <message><source>saving_results</source><translation>Sonuçlar kaydediliyor</translation></message>
   <message><source>missing_directory</source><translation>Eksik klasör:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Grafik kartında yeterli bellek yok. Lütfen diğer uygulamaları kapatarak GPU&apos;da bellek boşaltın ve yeniden deneyin.</translation></message>
@@ -11,6 +13,7 @@
   <message><source>error_dense_cuda_unknown</source><translation>Yoğun yeniden yapılandırmada bilinmeyen CUDA hatası (%1).</translation></message>
   <message><source>unknown_error_dense</source><translation>Yoğun yeniden yapılandırmada bilinmeyen hata</translation></message>
   <message><source>failed_undistorting_images</source><translation>Bu görüntüler okunamadı veya yazılamadı: %1</translation></message>
+  <message><source>unknown_level</source><translation>Yeniden oluşturma düzeyi Aşırı, Yüksek, Orta veya Düşük olmalıdır</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Tam 3B ağ hesaplanıyor</translation></message>

@@ -46,6 +46,9 @@
   <message><source>elevation_precision_warning</source><translation>Hücreler yüzey modelinin başlangıcından %1 m uzağa kadar uzanıyor; orada konumlar yalnızca %2 m hassasiyetle tutulur</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster coğrafi olarak referanslanmamış: GeoTIFF bağlantı noktası ve piksel ölçeği de, world dosyası da yok</translation></message>
   <message><source>raster_rotated_error</source><translation>raster döndürülmüş ya da pikselleri kare değil</translation></message>
+  <message><source>folder_missing_error</source><translation>klasör mevcut değil</translation></message>
+  <message><source>checksum_error</source><translation>dosyanın bir kısmı sağlama toplamını tutturamıyor: dosya hasarlı</translation></message>
+  <message><source>wave_packets_error</source><translation>noktaları okunamayan tam dalga biçimi paketleri taşıyor; dalga biçimleri olmayan bir nokta biçimine dönüştürün</translation></message>
   <message><source>empty_file_note</source><translation>%1 boş: içinden hiçbir şey okunmadı</translation></message>
 </context>
 <context><name>MorvaneDOF</name>

@@ -19,6 +19,7 @@
   <message><source>too_few_gcps</source><translation>Görüntülerde çok az yer kontrol noktası bulunuyor veya bunlar bir doğru üzerinde.</translation></message>
   <message><source>contradictory_gcps</source><translation>Yer kontrol noktaları görüntülerle çelişiyor. Koordinatlarını ve işaretlerini kontrol edin.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>Yer kontrol noktalarına dengeleme çözüm bulamadı.</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Sahne yer kontrol noktalarına göre dengeleniyor</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Diğerleriyle en çok çelişenler, geçici bir uydurmaya uzaklıklarına göre: %1. Bunları denetim noktası yapın ya da koordinatlarını ve işaretlerini denetleyin.</translation></message>
   <message><source>gross_gcps</source><translation>Bunlar, etkilemedikleri bir uydurmaya uzaklıklarına göre diğerlerinden çok sapıyor: %1. Onları doğrulama noktası yapın ya da koordinatlarını ve işaretlerini denetleyin.</translation></message>

@@ -35,6 +35,8 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Gerçek ortofoto hesaplanırken bir hata oluştu. Grafik kartında yeterli bellek olmayabilir. Lütfen diğer uygulamaları kapatıp yeniden deneyin.</translation></message>
+  <message><source>no_opengl_surface</source><translation>Gerçek ortofoto OpenGL ile çizilir ve bu ekran çizim için bir OpenGL yüzeyi sağlamıyor</translation></message>
+  <message><source>no_source</source><translation>Ortofotonun yapılacağı bir ağ ya da nokta bulutu seçin</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Ortofoto oluşturulmadı: kutuda kaynağa ait hiçbir şey yok. Kutuyu verilerin üzerine yerleştirip yeniden deneyin.</translation></message>
 </context>
 </TS>

@@ -1273,4 +1273,13 @@
   <message><source>line_repeated</source><translation>satır %1: %2, %3 içinde yeniden işaretlenmiş; satır %4 yerine geçer</translation></message>
   <message><source>doubtful_lines</source><translation>Bu satırlar kullanıldı; denetleyin:</translation></message>
 </context>
+<context><name>SurfaceReconstructionDialog</name>
+  <message><source>title</source><translation>Yüzey yeniden oluşturma</translation></message>
+  <message><source>calculate</source><translation>Hesapla</translation></message>
+  <message><source>cancel</source><translation>İptal</translation></message>
+  <message><source>scene_min</source><translation>Sahne en küçük:</translation></message>
+  <message><source>scene_max</source><translation>Sahne en büyük:</translation></message>
+  <message><source>scene_range_note</source><translation>Not: Sahne aralığı bir sınırlayıcı kutu tanımlanarak ayarlanabilir.</translation></message>
+  <message><source>n_a</source><translation>Yok</translation></message>
+</context>
 </TS>

@@ -55,6 +55,7 @@
   <message><source>stop</source><translation>Durdur</translation></message>
   <message><source>paused</source><translation>Duraklatıldı</translation></message>
   <message><source>finished</source><translation>Bitti</translation></message>
+  <message><source>failed</source><translation>Başarısız</translation></message>
   <message><source>stopping</source><translation>Durduruluyor</translation></message>
   <message><source>stopping_dots</source><translation>Durduruluyor... CPU&apos;nun tamamen durması biraz zaman alabilir.</translation></message>
   <message><source>stopped</source><translation>Durduruldu</translation></message>

@@ -323,7 +323,7 @@ void ImportCommands::loadE57Views(const QString& path) {
     const CsHandler& csHandler = host().csHandler();
     const auto group = host().run(true, [&](MorOutStream* stream) {
         auto views = std::make_shared<MorvaneExternalViewGroup>(QFileInfo(path).completeBaseName());
-        loadE57Images({path, &stream->begin(tr("loading_images")), csHandler.makeShared()}, *views).throwIfFailed();
+        loadE57Images({path, &stream->begin(tr("loading_images")), csHandler.makeShared()}, *views).throwIfFailed(path);
         handOverToMainThread(*views);
         return views;
     });

@@ -119,7 +119,7 @@ void MorvaneApp::prepareSharedTables() {
     registerTransformModelMetaTypes();
     listBuiltinCalibrations();
     if (!crs::loadEpsgDatabase())
-        throw std::runtime_error("EPSG database file is invalid");
+        throw tr_exception("MorvaneApp", QT_TRANSLATE_NOOP("MorvaneApp", "epsg_database_invalid"));
     MorvaneCRS::addSearchPath(applicationProjPath());
     ensureDataFolder();
 }

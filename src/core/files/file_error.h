@@ -11,6 +11,13 @@
 ///     catch (const FileError& error) { throw error.during(io::kLoadPointCloud, "PLY"); }
 ///     // "Error loading PLY point cloud - parse error"
 ///
+/// Where it is known, the particular cause or the system's takes the reason's place in the text, and the file is named
+/// after it:
+///
+///     throw DamagedFile("page 3", kChecksumFailed);                     // "... - a part of the file fails its
+///     checksum" throw FileError(FileReason::kWrite).atFile(path, errno);          // "... - the disk is full
+///     (/data/a.las)"
+///
 /// `what()` is that translated text, in UTF-8, once the operation is named; before, it is the detail, or the reason's
 /// text when there is none. It is a `std::invalid_argument`, which the callers of the file formats have always thrown
 /// for a failed load or save. Keys are literals: the error keeps their addresses.
@@ -50,6 +57,11 @@ QString loadSaveMessage(const char* key);
 /// The same with its place markers %1, %2, ... filled in one pass, so that an argument holding "%1" stays as it is.
 QString loadSaveMessage(const char* key, const QStringList& arguments);
 
+/// Why the system refused a call, from its `errno`, in the user's language for the causes that users meet.
+QString systemErrorText(int errorNumber);
+/// The key of "LoadSaveMessages" for such a cause, or null for one that users seldom meet.
+const char* systemCause(int errorNumber);
+
 class FileError : public std::invalid_argument {
 public:
     /// `reason` is one of `FileReason`, or a key whose text says all by itself.
@@ -62,6 +74,10 @@ public:
     FileError during(const char* operation, const QString& word) const;
     /// The same failure, of the file `path`, for the system's reason `errorNumber` (an `errno`; 0 when none).
     FileError atFile(const QString& path, int errorNumber) const;
+    /// The same failure, of the file at `path`, which the message names, unless a file was named before.
+    FileError inFile(const QString& path) const;
+    /// The same failure for a particular cause: a key of "LoadSaveMessages" whose text says it all by itself.
+    FileError causedBy(const char* cause) const;
 
     const char* reason() const { return m_reason; }
     /// Null until the operation is named.
@@ -73,12 +89,21 @@ public:
     const QString& path() const { return m_path; }
     int errorNumber() const { return m_errorNumber; }
 
-    /// Translated: the operation's text with the word and the reason's text, or the reason's text alone.
+    /// Translated: the operation's text with the word and the cause's text, or that text alone; then the file, when it
+    /// is named. The cause is the particular one, or the system's, or else the reason.
     QString message() const;
+
+protected:
+    /// For the kinds below: sets the particular cause, when given.
+    void setCause(const char* cause);
 
 private:
     FileError(const char* operation, const QString& word, const char* reason, const QStringList& arguments,
               const std::string& detail);
+
+    QString causeText() const;
+    /// Makes `what()` anew after a change.
+    void renew();
 
     const char* m_operation = nullptr;
     QString m_word;
@@ -87,19 +112,29 @@ private:
     std::string m_detail;
     QString m_path;
     int m_errorNumber = 0;
+    const char* m_cause = nullptr;
 };
 
 /// A file cannot be opened, or is not of the expected format at all.
 struct UnreadableFile : FileError {
-    explicit UnreadableFile(const std::string& detail = {}) : FileError(FileReason::kFile, detail) {}
+    explicit UnreadableFile(const std::string& detail = {}, const char* cause = nullptr)
+        : FileError(FileReason::kFile, detail) {
+        setCause(cause);
+    }
 };
 
 /// A file's content contradicts its format, or ends early.
 struct DamagedFile : FileError {
-    explicit DamagedFile(const std::string& detail = {}) : FileError(FileReason::kParse, detail) {}
+    explicit DamagedFile(const std::string& detail = {}, const char* cause = nullptr)
+        : FileError(FileReason::kParse, detail) {
+        setCause(cause);
+    }
 };
 
 /// A file may be sound, but is of a version or variant that cannot be read.
 struct UnsupportedFile : FileError {
-    explicit UnsupportedFile(const std::string& detail = {}) : FileError(FileReason::kVersion, detail) {}
+    explicit UnsupportedFile(const std::string& detail = {}, const char* cause = nullptr)
+        : FileError(FileReason::kVersion, detail) {
+        setCause(cause);
+    }
 };

@@ -24,8 +24,9 @@ MorvanePointCloud::Ptr reconstructDenseCloud(const MorvaneImageSet::Ptr& images,
     if (options)
         checkFields(*options);
     const auto parts = progress.toMain(2);
-    parts->setPart(0, depthMaps.computed() ? 0 : 0.7, "Depthmap calculation");
-    parts->setPart(1, 0.3, "Point cloud calculation");
+    // As the depth maps and the cloud from them took on 18 photographs of 12 megapixels at the default level.
+    parts->setPart(0, depthMaps.computed() ? 0 : 0.95, "Depthmap calculation");
+    parts->setPart(1, 0.05, "Point cloud calculation");
     const auto& workspace = depthMaps.workspace(parts->part(0));
     DenseReconstructionStereo backEnd(images, options);
     backEnd.setWorkspace(workspace);

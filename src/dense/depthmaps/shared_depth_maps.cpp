@@ -2,6 +2,8 @@
 
 #include "core/files/working_folder.h"
 
+#include <QCoreApplication>
+
 SharedDepthMaps::SharedDepthMaps(MorvaneImageSet::Ptr images, DenseReconstructionOptionsStereo::Ptr options)
     : m_calculation(std::move(images), std::move(options)) {}
 
@@ -10,9 +12,11 @@ SharedDepthMaps::~SharedDepthMaps() {
 }
 
 const std::shared_ptr<stereo::Workspace>& SharedDepthMaps::workspace(Approximator::Proxy& progress) {
-    if (computed())
+    if (computed()) {
         progress.finish();
-    else
+    } else {
+        progress.setStatus(QCoreApplication::translate("MorReconstruction", "computing_depth_maps"));
         m_calculation.run(progress);
+    }
     return m_calculation.workspace();
 }

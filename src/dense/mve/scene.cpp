@@ -240,7 +240,7 @@ void writeScene(const QDir& folder, const Bundle& bundle, const QDir& baseFolder
         const QString text = QCoreApplication::translate("MorReconstruction", "missing_directory");
         throw std::runtime_error((text + ' ' + folder.dirName()).toStdString());
     }
-    progress.setStatus("Preparing for dense reconstruction");
+    progress.setStatus(QCoreApplication::translate("MorReconstruction", "preparing_dense_reconstruction"));
 
     // The cameras keep their own principal points, which saves the rim of the photographs.
     const ImageUndistorter undistorter(bundle, baseFolder, false, true);

@@ -32,7 +32,7 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
     const auto parts = progress.toMain(3);
     parts->setPart(0, depthMaps.computed() ? 0 : 0.6, "Depthmap calculation");
     parts->setPart(1, 0.3, "Mesh generation (+cleanup, simplify)");
-    parts->setPart(2, 0.11, "Mesh common");
+    parts->setPart(2, 0.04, "Mesh common");
     surface.workspace = depthMaps.workspace(parts->part(0));
     MorvaneMesh::Ptr mesh = surface.run(&parts->part(1));
     surface.workspace.reset();

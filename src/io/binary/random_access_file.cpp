@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace io {
@@ -9,8 +10,11 @@ namespace io {
 RandomAccessFile::RandomAccessFile(const QString& path) {
     // Opening a pipe would wait for ever.
     const QFileInfo info(path);
+    errno = 0;
     if (!info.isFile() || !(m_file = openFileWide(path, "rb")))
-        throw UnreadableFile("Cannot open " + path.toStdString());
+        throw UnreadableFile("Cannot open " + path.toStdString(), systemCause(!info.exists() ? ENOENT
+                                                                              : info.isDir() ? EISDIR
+                                                                                             : errno));
     m_size = info.size();
 }
 

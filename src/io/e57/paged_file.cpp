@@ -33,6 +33,8 @@ std::uint32_t advanceCrc(std::uint32_t crc, std::uint64_t bytes) {
     return next;
 }
 
+constexpr const char* kChecksumFailed = QT_TRANSLATE_NOOP("LoadSaveMessages", "checksum_error");
+
 /// As the page stores it, which is big-endian.
 std::uint32_t checksumOf(const std::uint8_t* payload) {
     static_assert(kPagePayload % 8 == 4);
@@ -55,7 +57,7 @@ io::Bytes PagedReader::read(std::uint64_t logical, std::uint64_t count) const {
     for (std::uint64_t index = 0; index < pages; ++index) {
         const std::uint8_t* page = &bytes[index * kPageBytes];
         if (checksumOf(page) != io::loadLittle<std::uint32_t>(page + kPagePayload))
-            throw DamagedFile("A page of the E57 file fails its checksum");
+            throw DamagedFile("A page of the E57 file fails its checksum", kChecksumFailed);
         const std::uint64_t from = index == 0 ? skipped : 0;
         std::memmove(end, page + from, kPagePayload - from);
         end += kPagePayload - from;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
 #include <tbb/concurrent_queue.h>
 
@@ -38,15 +39,35 @@ FileUnits::FileUnits(const CsHandler& csHandler) {
     m_factors = {axes.axis(1).toStored(1), axes.axis(2).toStored(1), axes.axis(3).toStored(1)};
 }
 
+namespace {
+
+constexpr const char* kFolderMissing = QT_TRANSLATE_NOOP("LoadSaveMessages", "folder_missing_error");
+
+/// Why the file of a save cannot be made: a folder that is not there says so, the rest in the system's words.
+FileError cannotCreate(const QString& path, int errorNumber) {
+    const FileError error = FileError(FileReason::kFile).atFile(path, errorNumber);
+    if (errorNumber == ENOENT && !QFileInfo(path).absoluteDir().exists())
+        return error.causedBy(kFolderMissing);
+    return error;
+}
+
+FileError writeFailure(int errorNumber) {
+    // The format names the file.
+    return FileError(FileReason::kWrite).atFile({}, errorNumber);
+}
+
+} // namespace
+
 OutputFile::OutputFile(const QString& path)
-    : m_replacement(path), m_file(openFileWide(m_replacement.temporaryPath(), "wb")) {
+    : m_replacement(path), m_file((errno = 0, openFileWide(m_replacement.temporaryPath(), "wb"))) {
     if (!m_file)
-        throw FileError(FileReason::kFile);
+        throw cannotCreate(path, errno);
 }
 
 void OutputFile::write(std::string_view bytes) {
+    errno = 0;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), m_file.get()) != bytes.size())
-        throw FileError(FileReason::kWrite);
+        throw writeFailure(errno);
 
     // The disk starts on what is there while the rest is being made, which leaves little for `commit` to wait for.
     constexpr std::size_t kWriteBehindBytes = 16 << 20;
@@ -85,13 +106,15 @@ void OutputFile::writeEach(std::size_t count, Approximator::Proxy& progress, con
 }
 
 void OutputFile::flush() {
+    errno = 0;
     if (std::fflush(m_file.get()) != 0)
-        throw FileError(FileReason::kWrite);
+        throw writeFailure(errno);
 }
 
 void OutputFile::commit() {
+    errno = 0;
     if (!closeFileHandle(m_file) || !m_replacement.commit())
-        throw FileError(FileReason::kWrite);
+        throw writeFailure(errno);
 }
 
 } // namespace io

@@ -31,10 +31,10 @@ struct LoadSaveStatus {
     }
 
     bool failed() const { return code & Failure; }
-    /// Throws the error of a failure, whose `what()` is its message.
-    void throwIfFailed() const {
+    /// Throws the error of a failure, whose `what()` is its message, which names the file at `path` when it is given.
+    void throwIfFailed(const QString& path = {}) const {
         if (failed())
-            throw *error;
+            throw error->inFile(path);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -179,9 +180,10 @@ void writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, 
         stepper->advance(records.size());
     };
     io::OutputFile file(context.path);
+    errno = 0;
     if (!las::write(file.stream(), header, {compressed, QCoreApplication::applicationName(), io::softwareName()},
                     source))
-        throw FileError(FileReason::kWrite);
+        throw FileError(FileReason::kWrite).atFile(context.path, errno);
     file.commit();
 }
 

@@ -154,7 +154,7 @@ std::vector<Index> indicesUpTo(std::size_t count) {
     return indices;
 }
 
-Regions describeOctavesAbove(const Octave& first, const HaltCheck& haltCheck) {
+Regions describeOctavesAbove(const Octave& first, const HaltCheck& haltCheck, const std::function<void()>& phaseDone) {
     Regions regions;
     std::optional<Octave> octave;
     for (int i = 1; i < kOctaves; ++i) {
@@ -166,6 +166,7 @@ Regions describeOctavesAbove(const Octave& first, const HaltCheck& haltCheck) {
         const std::vector<Descriptor> descriptors = octave->describe(indicesUpTo(features.size()), haltCheck);
         regions.features.insert(regions.features.end(), features.begin(), features.end());
         regions.descriptors.insert(regions.descriptors.end(), descriptors.begin(), descriptors.end());
+        phaseDone();
     }
     return regions;
 }
@@ -175,11 +176,17 @@ Regions describeOctavesAbove(const Octave& first, const HaltCheck& haltCheck) {
 Regions FeatureExtractorCPU::extract(const GreyImage& image) {
     if (std::min(image.width(), image.height()) < kMinOctaveSide)
         return {};
+    const auto phaseDone = [this] {
+        if (m_phaseDone)
+            m_phaseDone();
+    };
     Octave first(image, m_level);
+    phaseDone();
     // The first octave's differences and gradients are written only when it is searched, so searching it after the
     // octaves above are freed keeps them from being held at once.
-    const Regions coarse = describeOctavesAbove(first, m_haltCheck);
+    const Regions coarse = describeOctavesAbove(first, m_haltCheck, phaseDone);
     std::vector<PointFeature> features = first.detect(m_haltCheck);
+    phaseDone();
     const std::size_t fineCount = features.size();
     features.insert(features.end(), coarse.features.begin(), coarse.features.end());
 
@@ -189,6 +196,7 @@ Regions FeatureExtractorCPU::extract(const GreyImage& image) {
         if (i < fineCount)
             fine.push_back(i);
     const std::vector<Descriptor> fineDescriptors = first.describe(fine, m_haltCheck);
+    phaseDone();
 
     Regions regions;
     auto nextFine = fineDescriptors.begin();

@@ -6,6 +6,8 @@
 #include "multiview/features/regions.h"
 #include "multiview/image/image.h"
 
+#include <functional>
+
 namespace multiview {
 
 using FeaturesLevel = ::FeaturesLevel;
@@ -28,11 +30,16 @@ public:
 /// Root SIFT on one core. Throws `std::bad_alloc` when the scale space does not fit in memory.
 class FeatureExtractorCPU final : public AbstractFeatureExtractor {
 public:
+    /// The most times that `extract` calls `phaseDone`: once for each octave built, searched and described.
+    static constexpr int kPhases = 8;
+
     /// `filter` must outlive the extractor. `haltCheck` is called often: it blocks while its job is paused, and throws
-    /// `StopError` once it is stopped.
+    /// `StopError` once it is stopped. `phaseDone`, when given, is called on the extracting thread as each phase of the
+    /// work ends, at most `kPhases` times for a photograph: a photograph of many megapixels takes seconds.
     explicit FeatureExtractorCPU(FeaturesLevel level = FeaturesLevel::Normal,
-                                 const AbstractFeatureFilter* filter = nullptr, Approximator::HaltCheck haltCheck = {})
-        : m_level(level), m_filter(filter), m_haltCheck(haltCheck) {}
+                                 const AbstractFeatureFilter* filter = nullptr, Approximator::HaltCheck haltCheck = {},
+                                 std::function<void()> phaseDone = {})
+        : m_level(level), m_filter(filter), m_haltCheck(haltCheck), m_phaseDone(std::move(phaseDone)) {}
 
     Regions extract(const GreyImage& image) override;
 
@@ -43,6 +50,7 @@ private:
     FeaturesLevel m_level;
     const AbstractFeatureFilter* m_filter;
     Approximator::HaltCheck m_haltCheck;
+    std::function<void()> m_phaseDone;
 };
 
 } // namespace multiview

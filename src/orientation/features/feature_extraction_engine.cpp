@@ -71,7 +71,8 @@ std::size_t FeatureExtractionEngine::extractorCount(std::uint64_t freeMemory) co
 
 void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {
     const std::vector<std::uint64_t> viewIds = enabledViewIds(m_images);
-    const auto stepper = progress.toStepper(viewIds.size());
+    constexpr auto kPhases = std::uint64_t(multiview::FeatureExtractorCPU::kPhases);
+    const auto stepper = progress.toStepper(viewIds.size() * kPhases);
     const BinFeatureExtractorFilter filter(m_maxFeatures);
     const Approximator::HaltCheck checkHalt(*stepper);
 
@@ -86,14 +87,22 @@ void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {
         return readPhotograph(m_images, viewIds[next++]);
     };
     const auto extract = [&](const Photograph& photograph) {
+        std::uint64_t phases = 0;
+        const auto finishPhotograph = [&] { stepper->advance(kPhases - std::min(phases, kPhases)); };
         const std::optional<multiview::GreyImage> grey = decodeGrey(photograph.bytes);
         if (!grey) {
             logOut() << "decoding [error]: " + std::to_string(photograph.viewId) + '\n';
+            finishPhotograph();
             return;
         }
         checkHalt();
-        m_store.save(photograph.viewId, multiview::FeatureExtractorCPU(m_level, &filter, checkHalt).extract(*grey));
-        stepper->advance();
+        const auto phaseDone = [&] {
+            if (phases++ < kPhases)
+                stepper->advance();
+        };
+        m_store.save(photograph.viewId,
+                     multiview::FeatureExtractorCPU(m_level, &filter, checkHalt, phaseDone).extract(*grey));
+        finishPhotograph();
     };
 
     QvUtils::TimingList timings;

@@ -8,6 +8,7 @@
 #include "orientation/georeferencing/single_ray.h"
 #include "sfm/bundle/bundle_operations.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <ranges>
@@ -168,7 +169,8 @@ bool MorOrientation::adjust(const Approximator::HaltCheck& haltCheck) {
 }
 
 bool MorOrientation::adjust(Approximator::Proxy& progress) {
-    constexpr std::uint64_t kSteps = 1000;
+    constexpr std::uint64_t kSteps = 1'000'000;
+    progress.setStatus(QCoreApplication::translate("MorOrientation", "adjusting_to_gcps"));
     logOut() << "telemetry to GCP offset:" << telemetryToGcpOffset().value_or(Eigen::Vector3d::Zero()) << '\n';
     m_lastResult = tryAdjustment(Approximator::HaltCheck(progress), progress.stepper(kSteps));
     return m_lastResult == GcpAdjustmentResult::Adjusted;

@@ -40,18 +40,24 @@ double valueOr(const Approximator::Keys& keys, Key key, double fallback) {
     return value != 0 ? value : fallback;
 }
 
+// The weights of the stages are the seconds that each took on 18 photographs of 12 megapixels on eight cores, so that
+// the bar moves as evenly as the work does, and the rate of the whole job says how long the rest will take.
+constexpr double kFeatureSecondsPerMegapixel = 0.16;
+constexpr double kMatchSecondsPerPair = 0.01;
+constexpr double kSfmSecondsPerView = 0.5;
+
 double featuresCost(const Approximator::Keys& keys) {
-    const double views = valueOr(keys, kViewCount, 0);
-    return views > 0 ? 2 * views / valueOr(keys, kMegapixels, 14) : 1;
+    constexpr double kUsualMegapixels = 12;
+    return kFeatureSecondsPerMegapixel * valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels);
 }
 
 double matchesCost(const Approximator::Keys& keys) {
     constexpr double kUsualPairsPerView = 24;
-    return 0.11 * valueOr(keys, kPairCount, kUsualPairsPerView * valueOr(keys, kViewCount, 0));
+    return kMatchSecondsPerPair * valueOr(keys, kPairCount, kUsualPairsPerView * valueOr(keys, kViewCount, 1));
 }
 
 double sfmCost(const Approximator::Keys& keys) {
-    return 2 * valueOr(keys, kViewCount, 0.5);
+    return kSfmSecondsPerView * valueOr(keys, kViewCount, 1);
 }
 
 std::shared_ptr<Approximator::Main>
@@ -145,7 +151,7 @@ public:
     }
 
     void georeference(Bundle& bundle) const {
-        constexpr std::uint64_t kAdjustmentSteps = 1000;
+        constexpr std::uint64_t kAdjustmentSteps = 1'000'000;
         alignToPosePriors(bundle);
         if (wantsTelemetryOrientation(images, options.orientateWithTelemetry)) {
             announce(tr("running_telemetry_orientation"));

@@ -60,7 +60,7 @@ bool TelemetryOrientation::orientate(const Approximator::HaltCheck& haltCheck) {
 }
 
 bool TelemetryOrientation::orientate(Approximator::Proxy& progress) {
-    constexpr std::uint64_t kSteps = 1000;
+    constexpr std::uint64_t kSteps = 1'000'000;
     return orientate(Approximator::HaltCheck(progress), progress.stepper(kSteps));
 }
 

@@ -155,11 +155,8 @@ public:
     ceres::CallbackReturnType operator()(const ceres::IterationSummary& iteration) override {
         try {
             m_check();
-            if (m_progress) {
-                const auto reached = std::uint64_t(m_share(iteration) * double(m_progress->total()));
-                if (reached > m_progress->current())
-                    m_progress->advance(reached - m_progress->current());
-            }
+            if (m_progress)
+                moveOn(iteration);
             return ceres::SOLVER_CONTINUE;
         } catch (...) {
             m_error = std::current_exception();
@@ -173,6 +170,21 @@ public:
     }
 
 private:
+    /// Every iteration moves the bar, by a part of what is left at least, short of its end: a solver that converges
+    /// slowly is seen to work. A stepper of a million steps moves so for hundreds of iterations.
+    void moveOn(const ceres::IterationSummary& iteration) {
+        constexpr double kLeastShareOfTheRest = 1.0 / 32;
+        const std::uint64_t total = m_progress->total();
+        const std::uint64_t current = m_progress->current();
+        if (total < 2)
+            return;
+        const auto least = current + std::uint64_t(kLeastShareOfTheRest * double(total - current));
+        const auto reached = std::min(
+            std::max(std::uint64_t(m_share(iteration) * double(total)), std::max(least, current + 1)), total - 1);
+        if (reached > current)
+            m_progress->advance(reached - current);
+    }
+
     const HaltCheck& m_check;
     Approximator::Stepper* m_progress;
     ConvergenceShare m_share;

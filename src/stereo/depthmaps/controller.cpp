@@ -7,9 +7,11 @@
 
 #include <tbb/flow_graph.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <list>
+#include <utility>
 
 namespace stereo {
 namespace {
@@ -25,6 +27,33 @@ struct ProcessingElement {
     std::shared_ptr<RefView> ref;
     std::vector<int> sourceIds;
     std::vector<std::shared_ptr<SrcView>> sources;
+    /// Of the view's steps, those that its sweeps have counted already.
+    int stepsCounted = 0;
+};
+
+/// Counts each sweep of one depth map after the first as a step of the pass: a map takes tens of seconds on a
+/// processor, and the bar moves with its work. Storing the map counts the rest of its steps.
+class SweepSteps final : public AbstractProgress {
+public:
+    SweepSteps(AbstractProgress* pass, int most) : m_pass(pass), m_most(most) {}
+
+    void checkpoint(int steps) override {
+        if (!m_pass)
+            return;
+        m_pass->checkpoint(steps);
+        if (std::exchange(m_started, true) && m_counted < m_most) {
+            m_pass->increment(1);
+            ++m_counted;
+        }
+    }
+
+    int counted() const { return m_counted; }
+
+private:
+    AbstractProgress* m_pass;
+    int m_most;
+    bool m_started = false;
+    int m_counted = 0;
 };
 
 /// Null once a stage has found that there is nothing to compute.
@@ -61,7 +90,9 @@ public:
         options.depthMin = job.depthMin;
         options.depthMax = job.depthMax;
         options.filterMinSources = std::min(options.filterMinSources, int(job.sources.size()));
-        cuda::StereoEngine({*job.ref, job.sources}, options).run(m_progress);
+        SweepSteps sweeps(m_progress, stepsPerView() - 1);
+        cuda::StereoEngine({*job.ref, job.sources}, options).run(&sweeps);
+        job.stepsCounted = sweeps.counted();
         job.sources.clear();
     }
 
@@ -75,8 +106,11 @@ public:
                                                         " to " + m_workspace.workingFolder)
                     .atFile(QString::fromStdString(m_workspace.workingFolder), errno);
         }
-        const ProgressIncrementor step(m_progress);
+        const ProgressIncrementor step(m_progress, stepsPerView() - (job ? job->stepsCounted : 0));
     }
+
+    /// A step for each sweep but the first, and one for storing the map.
+    int stepsPerView() const { return std::max(1, cuda::StereoEngine::sweepCount(m_options)); }
 
 private:
     /// True when an earlier run has left the view's maps, whose bounds then count.
@@ -165,7 +199,8 @@ bool Controller::createWorkingFolder(bool geometric, AbstractProgress* progress)
         return false;
     }
     if (progress)
-        progress->setTotalSteps(int(m_workspace->views.size()) * (geometric ? 2 : 1));
+        progress->setTotalSteps(int(m_workspace->views.size()) * (geometric ? 2 : 1) *
+                                std::max(1, cuda::StereoEngine::sweepCount(m_options)));
     runInternal(false, progress);
     if (geometric)
         runInternal(true, progress);

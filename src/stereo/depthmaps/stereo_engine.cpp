@@ -195,9 +195,13 @@ void StereoEngine::computeInitialColorSimilarities() {
     }
 }
 
+int StereoEngine::sweepCount(const StereoOptions& options) {
+    return kSweepsPerIteration * std::max(options.iterations, 0);
+}
+
 std::vector<Sweep> StereoEngine::sweepSchedule() const {
     std::vector<Sweep> schedule;
-    const int count = kSweepsPerIteration * m_options.iterations;
+    const int count = sweepCount(m_options);
     for (int k = 0; k < count; ++k) {
         const auto perturbation = float(m_options.initialPerturbation / std::exp2(double(k) / kSweepsPerIteration));
         schedule.push_back({.quarterTurns = k % kSweepsPerIteration,

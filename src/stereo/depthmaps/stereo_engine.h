@@ -20,6 +20,8 @@ public:
 
     /// Runs all the stages below. Before each sweep it calls the checkpoint of `progress`, which may be null.
     void run(AbstractProgress* progress = nullptr);
+    /// How many sweeps `run` makes with these options.
+    static int sweepCount(const StereoOptions& options);
 
     void initializeRefView();
     void computeInitialColorSimilarities();

@@ -7,12 +7,62 @@
 #include "stereo/meshfusion/optimisation/range_image_integration.h"
 #include "stereo/meshfusion/optimisation/tgv_optimization.h"
 
+#include <QScopeGuard>
+
+#include <array>
+#include <functional>
+#include <mutex>
+#include <numeric>
+
 namespace stereo {
 namespace {
 
 using namespace meshfusion;
 
-constexpr int kProgressSteps = 5;
+/// The units of the steps: building the octree, finding the treetops, sorting, the optimisation, the export. The
+/// optimisation takes most of the time, and moves the bar with every iteration of every treetop at every level.
+constexpr std::array<int, 5> kStepUnits = {100'000, 10'000, 10'000, 800'000, 80'000};
+constexpr int kStagesPerTreetop = 5;
+
+/// Passes everything on to the job's progress, and tells of every checkpoint: the optimisation has one an iteration.
+class CountedCheckpoints final : public AbstractProgress {
+public:
+    explicit CountedCheckpoints(AbstractProgress* job) : m_job(job) {}
+
+    void increment(int steps) override {
+        if (m_job)
+            m_job->increment(steps);
+    }
+    void setTotalSteps(int total) override {
+        if (m_job)
+            m_job->setTotalSteps(total);
+    }
+    void checkpoint(int steps) override {
+        if (m_job)
+            m_job->checkpoint(steps);
+        const std::lock_guard lock(m_mutex);
+        if (onCheckpoint)
+            onCheckpoint();
+    }
+
+    /// Set only while nothing else runs.
+    std::function<void()> onCheckpoint;
+
+private:
+    AbstractProgress* m_job;
+    std::mutex m_mutex;
+};
+
+/// The options with the progress that counts the checkpoints, made before the state that refers to them.
+struct CountingOptions {
+    explicit CountingOptions(const AdaptiveMeshFusionOptions& settings) : counted(settings.progress), own(settings) {
+        if (own.progress)
+            own.progress = &counted;
+    }
+
+    CountedCheckpoints counted;
+    AdaptiveMeshFusionOptions own;
+};
 /// Smaller chunks would save no memory worth having, and cost a file each.
 constexpr std::size_t kMinChunkNodes = 1 << 16;
 
@@ -48,17 +98,18 @@ std::string describe(const Treetop& treetop) {
     return text.str();
 }
 
-class AdaptiveMeshFusion : FusionState {
+class AdaptiveMeshFusion : CountingOptions, FusionState {
 public:
     AdaptiveMeshFusion(const Workspace& workspace, const std::string& workingFolder,
                        const AdaptiveMeshFusionOptions& settings, bool useGPU)
-        : FusionState{settings, workingFolder, {workspace, workingFolder, settings}, Checkpoint(settings.progress)},
+        : CountingOptions(settings),
+          FusionState{own, workingFolder, {workspace, workingFolder, own}, Checkpoint(own.progress)},
           m_workspace(workspace),
           m_useGPU(useGPU) {}
 
     std::string run() {
         if (options.progress)
-            options.progress->setTotalSteps(kProgressSteps);
+            options.progress->setTotalSteps(std::accumulate(kStepUnits.begin(), kStepUnits.end(), 0));
         views.removeCache(); // A run that was stopped leaves pyramids, which may be of other depth maps.
         const bool hasNodes = buildOctree();
         finishStep();
@@ -82,7 +133,44 @@ private:
         return std::clamp<std::int64_t>(options.maxVoxelsInMemory, 1, std::numeric_limits<std::int32_t>::max());
     }
 
-    void finishStep() const { const ProgressIncrementor step(options.progress); }
+    void finishStep() {
+        if (options.progress)
+            options.progress->checkpoint(0);
+        m_stepsStart += kStepUnits[std::size_t(m_stepsFinished++)];
+        countUpTo(m_stepsStart);
+    }
+
+    void countUpTo(std::int64_t units) {
+        if (options.progress && units > m_unitsCounted) {
+            options.progress->increment(int(units - m_unitsCounted));
+            m_unitsCounted = units;
+        }
+    }
+
+    /// The units of the optimisation that `stages` of its stages and a share of the next make.
+    std::int64_t optimisationUnits(double stages) const {
+        constexpr std::size_t kOptimisationStep = 3;
+        return m_stepsStart +
+               std::int64_t(kStepUnits[kOptimisationStep] * std::min(1.0, stages / double(m_optimisationStages)));
+    }
+
+    /// One more of the optimisation's stages.
+    void stageDone() {
+        if (m_optimisationStages > 0)
+            countUpTo(optimisationUnits(double(++m_stagesDone)));
+    }
+
+    /// The optimisation of one treetop, whose checkpoints, one an iteration, count as a share of its stage.
+    void optimize(AdaptiveRangeImageIntegration& integration, std::int64_t iterations, OptimizationLog& log) {
+        std::int64_t seen = 0;
+        counted.onCheckpoint = [&] {
+            if (m_optimisationStages > 0 && iterations > 0)
+                countUpTo(optimisationUnits(double(m_stagesDone) +
+                                            double(std::min(++seen, iterations)) / double(iterations)));
+        };
+        const auto stopCounting = qScopeGuard([&] { counted.onCheckpoint = {}; });
+        log = integration.optimize(std::uint64_t(iterations));
+    }
 
     /// False when no depth falls into the scene box.
     bool buildOctree() {
@@ -126,6 +214,12 @@ private:
 
     void optimizeTreetops() {
         const std::vector<Treetop>& treetops = store.treetops();
+        m_optimisationStages = 0;
+        for (int level = 0; level <= m_finestLevel; ++level)
+            for (const Treetop& treetop : treetops)
+                m_optimisationStages += treetop.startLevel <= level && level <= treetop.maxLevel;
+        m_optimisationStages =
+            kStagesPerTreetop * (m_optimisationStages + std::int64_t(lastLevelRounds() - 1) * std::ssize(treetops));
         for (int level = 0; level <= m_finestLevel; ++level) {
             logLine("level: ", level);
             for (std::size_t index = 0; index < treetops.size(); ++index)
@@ -160,13 +254,18 @@ private:
         NodeSet nodes = store.loadSubtree(index, level, Contact::Face);
         const auto integration = makeIntegration(nodes);
         stage("integrate", [&] { integrateViews(*integration, root.boxOf(treetop.code)); });
+        stageDone();
         stage("calculate connectivity", [&] { nodes.computeConnectivity(); });
+        stageDone();
         if (!store.hasValues(index))
             stage("initialize", [&] { integration->initializeU(); });
+        stageDone();
         if (options.debugOutput)
             writeZeroCrossingPoints(nodes, root, folder + "/octree_initial_" + debugSuffix + ".xyz", {});
-        stage("optimize", [&] { m_logs[index].push_back(integration->optimize(iterations)); });
+        stage("optimize", [&] { optimize(*integration, iterations, m_logs[index].emplace_back()); });
+        stageDone();
         stage("save values A&B", [&] { store.saveValues(index, nodes); });
+        stageDone();
         if (options.debugOutput)
             writeOptimizedSurface(nodes, debugSuffix);
     }
@@ -204,6 +303,11 @@ private:
     const Workspace& m_workspace;
     bool m_useGPU;
     int m_finestLevel = 0;
+    int m_stepsFinished = 0;
+    std::int64_t m_stepsStart = 0;
+    std::int64_t m_unitsCounted = 0;
+    std::int64_t m_optimisationStages = 0;
+    std::int64_t m_stagesDone = 0;
     std::vector<std::vector<OptimizationLog>> m_logs; ///< By treetop, one for each of its steps.
 };
 

@@ -129,6 +129,8 @@ TEST_P(MeshFusion, WritesTheSameStandardFileOnAnyNumberOfThreadsAndCleansUp) {
     options.progress = &progress;
     const MeshIO::Mesh mesh = fuse();
     EXPECT_EQ(progress.currentStep(), progress.totalSteps());
+    // The optimisation, most of the work, moves the bar with each of its iterations.
+    EXPECT_GT(progress.increments, options.iterations);
     EXPECT_EQ(files(), (GetParam() ? std::set<std::string>{"mesh_primal.ply"}
                                    : std::set<std::string>{"mesh_primal.ply", "optimization"}));
     EXPECT_EQ(fs::exists(folder + "/optimization/obj_values_final_lvl_all_summed.png"), !GetParam());

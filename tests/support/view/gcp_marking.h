@@ -65,9 +65,9 @@ inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, std::size_t 
     return viewsSeeing(flight, site::marks(site::MarkKind::Circle)[circle].position, margin);
 }
 
-/// Selects the view in the list and the mark's GCP in the combo, and clicks where the photograph shows the mark.
-inline void markByMouse(QvOrientationLocatePage& page, const Flight& flight, const site::Mark& mark,
-                        std::uint64_t viewId) {
+/// Selects the view in the list and the point in the combo, and clicks where the photograph shows `pixel`.
+inline void markAtPixel(QvOrientationLocatePage& page, const QString& gcp, std::uint64_t viewId,
+                        const Eigen::Vector2d& pixel) {
     QListWidget& list = page.imageList();
     for (int row = 0; row < list.count(); ++row)
         if (list.item(row)->data(Qt::UserRole).toULongLong() == viewId) {
@@ -75,11 +75,17 @@ inline void markByMouse(QvOrientationLocatePage& page, const Flight& flight, con
             click(*list.viewport(), list.visualItemRect(list.item(row)).center());
         }
     ASSERT_EQ(page.currentViewId(), viewId);
-    chooseEntry(page.gcpCombo(), QString::fromStdString(mark.name));
-    const Eigen::Vector2d truth = flight.cameras()[viewId].project(mark.position).value();
+    chooseEntry(page.gcpCombo(), gcp);
     QvOrientationRenderArea& area = page.renderArea();
-    const QPointF onScreen = area.viewportTransform().map(QPointF(truth.x(), truth.y()));
+    const QPointF onScreen = area.viewportTransform().map(QPointF(pixel.x(), pixel.y()));
     click(*area.viewport(), QPointF(std::floor(onScreen.x()), std::floor(onScreen.y())));
+}
+
+/// Selects the view in the list and the mark's GCP in the combo, and clicks where the photograph shows the mark.
+inline void markByMouse(QvOrientationLocatePage& page, const Flight& flight, const site::Mark& mark,
+                        std::uint64_t viewId) {
+    markAtPixel(page, QString::fromStdString(mark.name), viewId,
+                flight.cameras()[viewId].project(mark.position).value());
 }
 
 inline void markByMouse(QvOrientationLocatePage& page, const Flight& flight, std::uint64_t circle,

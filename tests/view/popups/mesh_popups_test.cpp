@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "option_cases.h"
 #include "support/host/fake_host.h"
 #include "view/popups/processing/cloud_normals_calculation_widget.h"
@@ -328,6 +329,36 @@ TEST(SurfaceReconstructionDialog, ShowsTheDefaultsAndWritesTheVoxelsInMillions) 
     runDialog([&] { return std::make_unique<SurfaceReconstructionDialog>(options); },
               [](QDialog& dialog) { typeText(find<QSpinBox>(dialog, "Max voxels in memory:"), "9"); }, "Cancel", [] {});
     EXPECT_EQ(options.maxVoxelsInMemory, 5'000'000u);
+}
+
+// The scene's rows, the title and the buttons speak the user's language, and the corners are in its numbers.
+TEST(SurfaceReconstructionDialog, SpeaksTheUsersLanguage) {
+    for (const QString language : {"pl", "jp", "fr"}) {
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        const auto text = [](const char* key) {
+            return QCoreApplication::translate("SurfaceReconstructionDialog", key);
+        };
+        for (const bool ranged : {false, true}) {
+            SCOPED_TRACE((language + (ranged ? " with a range" : "")).toStdString());
+            SurfaceReconstructionOptions options;
+            if (ranged)
+                options.sceneRange = Eigen::AlignedBox3d(Eigen::Vector3d(500000.25, 5094000.5, 150.75),
+                                                         Eigen::Vector3d(500100.5, 5094100.25, 170.5));
+            runDialog([&] { return std::make_unique<SurfaceReconstructionDialog>(options); },
+                      [&](QDialog& dialog) {
+                          const QString texts = textsOnShow(dialog).join('\n');
+                          for (const char* english : {"Scene min", "Scene max", "N/A", "Note: Scene range"})
+                              EXPECT_FALSE(texts.contains(english)) << english << " in " << texts.toStdString();
+                          EXPECT_NE(dialog.windowTitle(), "Surface Reconstruction");
+                          EXPECT_TRUE(texts.contains(text("scene_max")));
+                          EXPECT_TRUE(texts.contains(ranged ? QLocale().toString(500100.5) : text("n_a")))
+                              << texts.toStdString();
+                          screenshot(dialog, "surface_reconstruction_dialog_" + language + (ranged ? "_range" : ""));
+                      },
+                      text("cancel"), [] {});
+        }
+    }
 }
 
 struct SurfaceRow {

@@ -3,6 +3,7 @@
 #include "core/settings/languages.h"
 #include "core/tr_exception.h"
 #include "support/gui/gui.h"
+#include "support/gui/progress_watch.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/job_runner.h"
 #include "view/widgets/jobs/progress_dialog.h"
@@ -15,6 +16,9 @@
 #include <QThread>
 #include <QTimer>
 #include <gmock/gmock.h>
+
+#include <iostream>
+#include <tuple>
 
 using namespace std::chrono_literals;
 using namespace support;
@@ -158,15 +162,18 @@ struct LeftOnShow {
     QString message;
     bool error = false;
     int bar = -1;
+    /// The time line, empty when it is hidden.
+    QString times;
 };
 
-LeftOnShow takeDialogLeftOnShow() {
+LeftOnShow takeDialogLeftOnShow(const QString& screenshotName = "progress_left_on_show") {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* dialog = qobject_cast<MorProgressDialog*>(window);
             dialog && dialog->isVisible() && dialog->isFinished()) {
+            const auto& times = find<QLabel>(*dialog, 1);
             const LeftOnShow shown{dialog->windowTitle(), dialog->message(), dialog->showsError(),
-                                   find<QProgressBar>(*dialog).value()};
-            screenshot(*dialog, "progress_left_on_show");
+                                   find<QProgressBar>(*dialog).value(), times.isVisible() ? times.text() : QString()};
+            screenshot(*dialog, screenshotName);
             dialog->close();
             return shown;
         }
@@ -218,6 +225,42 @@ TEST(JobRunner, AFailureNeverShowsComplete) {
     EXPECT_EQ(shown.bar, 40'000);
 }
 
+// A failed job, or a failed request such as the check for updates, is titled as failed in the user's language, never
+// as finished, and under its error the dialog says how long it worked, never "N/A".
+TEST(JobRunner, AFailureIsTitledAsFailedInTheUsersLanguage) {
+    for (const QString language : {"en", "ja", "pl"}) {
+        SCOPED_TRACE(language.toStdString());
+        const QString file = QString(":/translations/i18n_%1.qm").arg(language == "ja" ? "jp" : language);
+        RunningLanguage running;
+        if (language != "en")
+            running.load(file);
+        const auto text = [&](const char* key) { return QCoreApplication::translate("MorProgressDialog", key); };
+        ASSERT_NE(text("failed"), "failed");
+        const auto task = [](MorOutStream* stream) {
+            stream->begin("Saving").toStepper(10)->advance(4);
+            throw std::runtime_error("no room");
+        };
+        EXPECT_FALSE(runTaskWithProgress(false, task, nullptr));
+        const LeftOnShow failed = takeDialogLeftOnShow("progress_failed_" + language);
+        EXPECT_EQ(failed.title, QString("Saving (%1)").arg(text("failed")));
+        EXPECT_TRUE(failed.error);
+        EXPECT_FALSE(failed.times.contains(text("n_a"))) << failed.times.toStdString();
+        EXPECT_TRUE(failed.times.startsWith(text("elapsed").section("%1", 0, 0))) << failed.times.toStdString();
+
+        const auto request = [](MorOutStream*) {
+            auto* promise = new Promise;
+            promise->reportProgress(3, 10);
+            promise->reject("No route to the update server");
+            return promise;
+        };
+        runWithBusyDialog(
+            request, [](const std::optional<QVariant>&) {}, nullptr);
+        const LeftOnShow refused = takeDialogLeftOnShow("progress_request_failed_" + language);
+        EXPECT_TRUE(refused.title.endsWith(QString("(%1)").arg(text("failed")))) << refused.title.toStdString();
+        EXPECT_FALSE(refused.times.contains(text("n_a"))) << refused.times.toStdString();
+    }
+}
+
 TEST(ProgressDialog, TheBarMovesWithEveryStepAndTheRemainingTimeWaitsForABasis) {
     MorProgressDialog dialog(true);
     show(dialog);
@@ -241,17 +284,52 @@ TEST(ProgressDialog, TheBarMovesWithEveryStepAndTheRemainingTimeWaitsForABasis) 
     dialog.close();
 }
 
-TEST(ProgressDialog, AnEstimateFollowsTheWorkOnceItHasABasis) {
-    MorProgressDialog dialog(false);
-    show(dialog);
-    dialog.setProgressEnabled(true);
-    const auto times = [&] { return find<QLabel>(dialog, 1).text(); };
-    waitFor(300ms);
-    dialog.setProgress(0.1, 300ms, 0ms);
-    // Nine times the time that a tenth took, by the dialog's own clock.
-    EXPECT_THAT(times().toStdString(), testing::MatchesRegex(".*Remaining: ([0-9]+m )?[1-9][0-9]*s"));
-    dialog.onFinished();
-    dialog.close();
+/// A job of two steps of even weight, each of `steps` steps of `stepTime`, that names its stage before it starts.
+struct TwoStepJob {
+    int firstSteps;
+    std::chrono::milliseconds firstStepTime;
+    int secondSteps;
+    std::chrono::milliseconds secondStepTime;
+
+    void operator()(MorOutStream* stream) const {
+        Approximator::Proxy& root = stream->begin("Reconstructing");
+        root.setStatus("Depth maps");
+        const auto parts = root.main({0.5, 0.5});
+        for (const auto& [part, steps, time] :
+             {std::tuple(0, firstSteps, firstStepTime), std::tuple(1, secondSteps, secondStepTime)}) {
+            const auto stepper = parts->part(part).stepper(steps);
+            for (int step = 0; step < steps; ++step) {
+                stepper->checkHalt();
+                QThread::msleep(time.count());
+                stepper->advance();
+            }
+        }
+    }
+};
+
+// A job names its stage at once, and its remaining time shows only once the rate of the whole job can be trusted: never
+// from a first step that went four times faster than its share (1.5 s, then 6 s), and early for a job of a steady
+// rate. Every estimate shown lies within a factor of two of the time that was really left.
+TEST(ProgressDialog, AJobNamesItsStageAtOnceAndEstimatesOnlyFromARateThatHolds) {
+    const std::pair<TwoStepJob, bool> jobs[] = {
+        {{30, 50ms, 60, 100ms}, false},
+        {{20, 100ms, 20, 100ms}, true},
+    };
+    for (const auto& [job, estimable] : jobs) {
+        ProgressWatch watch;
+        EXPECT_TRUE(runTaskWithProgress(true, job, nullptr));
+        ASSERT_EQ(watch.jobs().size(), 1u);
+        const ProgressFigures figures = figuresOf(watch.jobs()[0]);
+        std::cout << figures.summary(estimable ? "steady job" : "quick first step") << '\n';
+        ASSERT_TRUE(figures.stageNamed);
+        EXPECT_LE(*figures.stageNamed, 1s);
+        EXPECT_EQ(watch.jobs()[0].samples.back().message, "Depth maps");
+        EXPECT_LE(figures.worstEstimate, 2.0) << "at " << figures.worstEstimateAt.count() << " ms";
+        EXPECT_EQ(figures.estimates > 0, estimable);
+        if (estimable) {
+            EXPECT_LE(figures.firstEstimate.value_or(0ms), 3500ms);
+        }
+    }
 }
 
 TEST(JobRunner, ShowsAndRecordsEachKindOfException) {

@@ -20,6 +20,10 @@ enum ItemType : std::uint16_t {
     kLayeredExtraBytes = 14
 };
 
+/// Waveform samples that lie outside the points, which no reader here decodes.
+constexpr std::uint16_t kWavePacketTypes[] = {9, 13};
+constexpr const char* kWavePackets = QT_TRANSLATE_NOOP("LoadSaveMessages", "wave_packets_error");
+
 constexpr std::size_t kChunkSizeOffset = 12;
 constexpr std::size_t kItemsOffset = 32;
 constexpr std::size_t kTableHeaderBytes = 8;
@@ -52,6 +56,19 @@ io::Bytes itemList(const Layout& layout) {
     return list;
 }
 
+bool carriesWavePackets(std::span<const std::uint8_t> items) {
+    constexpr std::size_t kItemBytes = 6;
+    if (items.size() < 2)
+        return false;
+    const std::size_t count =
+        std::min<std::size_t>(loadLittle<std::uint16_t>(items.data()), (items.size() - 2) / kItemBytes);
+    for (std::size_t index = 0; index < count; ++index)
+        if (std::ranges::find(kWavePacketTypes, loadLittle<std::uint16_t>(&items[2 + index * kItemBytes])) !=
+            std::end(kWavePacketTypes))
+            return true;
+    return false;
+}
+
 } // namespace
 
 Layout Layout::parse(std::span<const std::uint8_t> record, int pointFormat, int recordLength) {
@@ -59,7 +76,9 @@ Layout Layout::parse(std::span<const std::uint8_t> record, int pointFormat, int 
         throw DamagedFile("The description of the compression is cut short");
     const Layout layout{pointFormat, recordLength, loadLittle<std::uint32_t>(&record[kChunkSizeOffset])};
     const bool arithmetic = loadLittle<std::uint16_t>(&record[2]) == 0;
-    // Wave packets and the first version of the items fail this comparison.
+    if (carriesWavePackets(record.subspan(kItemsOffset)))
+        throw UnsupportedFile("The LAZ points carry wave packets", kWavePackets);
+    // The first version of the items fails this comparison.
     if (loadLittle<std::uint16_t>(&record[0]) != schemeOf(layout) || !arithmetic ||
         !std::ranges::equal(record.subspan(kItemsOffset), itemList(layout)))
         throw UnsupportedFile("This kind of LAZ compression is not supported");

@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -89,8 +90,13 @@ void addRows(FieldForm& fields, SurfaceReconstructionOptions& options) {
     // clang-format on
 }
 
+/// In the language's digits and separators; its list separator too, since a decimal comma would make "1,5, 2,5"
+/// unclear.
 QString corner(const Eigen::Vector3d& point) {
-    return QStringLiteral("%1, %2, %3").arg(point.x()).arg(point.y()).arg(point.z());
+    const QLocale locale;
+    const QString separator = locale.decimalPoint() == ',' ? QStringLiteral("; ") : QStringLiteral(", ");
+    return QStringList{locale.toString(point.x()), locale.toString(point.y()), locale.toString(point.z())}.join(
+        separator);
 }
 
 } // namespace
@@ -98,12 +104,12 @@ QString corner(const Eigen::Vector3d& point) {
 SurfaceReconstructionDialog::SurfaceReconstructionDialog(SurfaceReconstructionOptions& options, QWidget* parent,
                                                          Qt::WindowFlags flags)
     : QDialog(parent, flags), m_options(options), m_before(options) {
-    setUpDialog(*this, "Surface Reconstruction");
+    setUpDialog(*this, tr("title"));
     auto* form = new QFormLayout;
     addRows(*new FieldForm(*form, {}, this), m_options);
     addSceneRange(*form);
 
-    QDialogButtonBox* buttons = makeDialogButtons(this, "Calculate", "Cancel");
+    QDialogButtonBox* buttons = makeDialogButtons(this, tr("calculate"), tr("cancel"));
     connect(this, &QDialog::rejected, this, [this] { m_options = m_before; });
     auto* layout = new QVBoxLayout(this);
     m_rows = scrolling(*form);
@@ -127,7 +133,6 @@ void SurfaceReconstructionDialog::addSceneRange(QFormLayout& form) {
     line->setFrameShadow(QFrame::Sunken);
     form.addRow(line);
     const auto& range = m_options.sceneRange;
-    form.addRow("Scene min:",
-                new QLabel(range ? corner(range->min()) : "Note: Scene range can be set by defining a bounding box."));
-    form.addRow("Scene max:", new QLabel(range ? corner(range->max()) : "N/A"));
+    form.addRow(tr("scene_min"), new QLabel(range ? corner(range->min()) : tr("scene_range_note")));
+    form.addRow(tr("scene_max"), new QLabel(range ? corner(range->max()) : tr("n_a")));
 }

@@ -21,8 +21,6 @@ constexpr int kMinimumWidth = 450;
 /// The lines that the message has room for from the start: a long translation of a job's first message fits them.
 constexpr int kMessageLines = 3;
 constexpr std::chrono::seconds kRefreshInterval(1);
-/// The share of the work that must be done before the time it has taken says anything about the rest.
-constexpr double kEstimateBasis = 0.05;
 /// A remaining time that would show as "0s".
 constexpr std::chrono::seconds kShortestEstimate(1);
 
@@ -42,7 +40,7 @@ MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowF
     setTitle(tr("operation_in_progress"));
 
     m_refreshTimer.setInterval(kRefreshInterval);
-    connect(&m_refreshTimer, &QTimer::timeout, this, &MorProgressDialog::refreshTimes);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &MorProgressDialog::checkEstimate);
 
     m_message->setWordWrap(true);
     m_message->setOpenExternalLinks(true);
@@ -133,6 +131,7 @@ void MorProgressDialog::setProgressEnabled(bool enable) {
     if (enable) {
         m_progressStart = m_pauseStart.value_or(Clock::now());
         m_pausedTotal = {};
+        m_estimate = {};
     }
     if (enable && !m_pauseStart)
         m_refreshTimer.start();
@@ -155,9 +154,19 @@ void MorProgressDialog::showProgress(double progress, std::chrono::milliseconds 
         m_lastIncomplete = value;
     m_bar->setValue(value);
     m_expectedEnd.reset();
-    if (progress >= kEstimateBasis) {
-        const auto remaining = workingTime().value_or(elapsed) / progress * std::max(0.0, 1 - progress);
-        m_expectedEnd = m_pauseStart.value_or(Clock::now()) + std::chrono::duration_cast<Clock::duration>(remaining);
+    const auto worked = std::chrono::duration_cast<std::chrono::milliseconds>(workingTime().value_or(elapsed));
+    m_estimate.add(worked, progress);
+    if (const auto remaining = m_estimate.remaining())
+        m_expectedEnd = m_pauseStart.value_or(Clock::now()) + *remaining;
+    refreshTimes();
+}
+
+// A job whose bar stands still goes more slowly than its rate so far said: the estimate may have lost its basis.
+void MorProgressDialog::checkEstimate() {
+    if (const auto worked = workingTime()) {
+        m_estimate.add(std::chrono::duration_cast<std::chrono::milliseconds>(*worked), m_lastProgress);
+        if (!m_estimate.remaining())
+            m_expectedEnd.reset();
     }
     refreshTimes();
 }
@@ -171,6 +180,11 @@ std::optional<MorProgressDialog::Clock::duration> MorProgressDialog::workingTime
 void MorProgressDialog::refreshTimes() {
     const auto worked = workingTime();
     const QString elapsed = worked ? QvUtils::formatDuration(*worked) : tr("n_a");
+    // Once the work has ended nothing is left to wait for, and a failure has no time left to guess.
+    if (m_finished) {
+        m_times->setText(tr("elapsed").arg(elapsed));
+        return;
+    }
     const Clock::time_point now = m_pauseStart.value_or(Clock::now());
     // An estimate that has run out before the work did has lost its basis: it would say that nothing is left.
     const bool estimated = m_expectedEnd && (*m_expectedEnd - now >= kShortestEstimate || m_bar->value() >= kBarSteps);
@@ -225,31 +239,31 @@ void MorProgressDialog::onStop() {
 }
 
 void MorProgressDialog::onFinished() {
+    finish(tr("finished"));
+}
+
+void MorProgressDialog::finish(const QString& status) {
     m_finished = true;
     m_refreshTimer.stop();
     m_bar->setRange(0, kBarSteps);
-    // A job that ended short of its end has nothing left to wait for.
-    if (m_bar->value() < kBarSteps && m_expectedEnd) {
-        m_expectedEnd.reset();
-        refreshTimes();
-    }
+    m_expectedEnd.reset();
+    refreshTimes();
     m_minimize->hide();
     m_close->show();
     disableHalting();
     m_close->setFocus();
-    setStatus(tr("finished"));
+    setStatus(status);
 }
 
 void MorProgressDialog::onFailed(const QString& error) {
     showWhereTheWorkGotTo();
-    onFinished();
+    finish(tr("failed"));
     showError(error);
 }
 
 void MorProgressDialog::onStopped(const std::optional<QStringList>& kept) {
     showWhereTheWorkGotTo();
-    onFinished();
-    setStatus(tr("stopped"));
+    finish(tr("stopped"));
     if (!kept)
         showMessage(tr("stopped_notice"));
     else if (kept->isEmpty())

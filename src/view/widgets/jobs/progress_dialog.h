@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/progress/remaining_time.h"
+
 #include <QDialog>
 #include <QTimer>
 
@@ -31,10 +33,12 @@ public Q_SLOTS:
     /// Switches from the busy indicator to a percentage with elapsed and remaining time.
     void setProgressEnabled(bool enable);
     /// `progress` runs from 0 to 1; every report that moves the bar shows. The dialog estimates the remaining time by
-    /// its own clock once a twentieth of the work is done, and says nothing of it once that estimate has run out.
+    /// its own clock from the rate of the whole job, only once that rate has held (`RemainingTime`), and says nothing
+    /// of it once that estimate has run out.
     void setProgress(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds est_remain);
     void onFinished();
-    /// Finishes with the error on show, and the bar where the work got to: a failure never shows as complete.
+    /// Finishes with the error on show, titled as failed, and the bar where the work got to: a failure never shows as
+    /// complete.
     void onFailed(const QString& error);
     /// Finishes with a notice that the user stopped the work, and of what was `kept`, where that is known.
     void onStopped(const std::optional<QStringList>& kept);
@@ -62,7 +66,9 @@ private:
     void disableHalting();
     void showWhereTheWorkGotTo();
     std::optional<Clock::duration> workingTime() const;
+    void checkEstimate();
     void refreshTimes();
+    void finish(const QString& status);
     void minimizeAll();
     void onPause();
     void onResume();
@@ -82,6 +88,7 @@ private:
     double m_lastProgress = 0;
     /// The bar's last value short of its end.
     int m_lastIncomplete = 0;
+    RemainingTime m_estimate;
     std::optional<Clock::time_point> m_progressStart;
     std::optional<Clock::time_point> m_expectedEnd;
     std::optional<Clock::time_point> m_pauseStart; ///< Set while paused.

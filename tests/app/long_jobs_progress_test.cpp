@@ -1,0 +1,169 @@
+// The long jobs on the beach's real photographs, as a user follows them in the window: each names its stage within the
+// first second, its bar never stands for more than 2 s, and every remaining time shown lies within a factor of two of
+// the time that really remained. Each takes minutes: run them with TOLLVIK_TEST_DATA, TOLLVIK_BEACH_SITE and
+// TOLLVIK_LONG_TESTS=1 set.
+#include "main_road_fixture.h"
+#include "support/gui/progress_watch.h"
+#include "support/view/gcp_marking.h"
+#include "view/popups/georeferencing/gcp_configuration_popup.h"
+#include "view/popups/georeferencing/geo_orientation_wizard.h"
+#include "view/popups/georeferencing/orientation_summary_page.h"
+#include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/processing/reconstruction_options.h"
+#include "view/tabs/images/images_tab.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <iostream>
+
+using namespace support;
+using namespace std::chrono_literals;
+
+namespace {
+
+class LongJobsOnTheBeach : public MainRoad {
+protected:
+    /// The figures of the longest job that showed, printed for the record with those of the others.
+    static ProgressFigures figuresOfLongestJob(const ProgressWatch& watch) {
+        ProgressFigures longest;
+        for (const WatchedJob& job : watch.jobs()) {
+            const ProgressFigures figures = figuresOf(job);
+            std::cout << figures.summary(job.title) << '\n' << timelineOf(job) << std::endl;
+            if (figures.duration >= longest.duration)
+                longest = figures;
+        }
+        return longest;
+    }
+
+    static void expectSoundProgress(const ProgressFigures& figures) {
+        ASSERT_TRUE(figures.stageNamed) << "only the dialog's waiting text";
+        EXPECT_LE(*figures.stageNamed, 1s);
+        EXPECT_LE(figures.longestStill, 2s)
+            << "from " << figures.stillFrom.count() << " ms, during \"" << figures.stillDuring.toStdString() << '"';
+        EXPECT_LE(figures.worstEstimate, 2.0) << "at " << figures.worstEstimateAt.count() << " ms";
+    }
+
+    static bool longTestsWanted() { return !qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS"); }
+
+    /// Landmarks of the surveyed scene that serve as control points: the one farthest in each of four directions
+    /// and the one nearest the middle, among those seen in four photographs or more.
+    std::vector<std::uint64_t> controlLandmarks() const {
+        const Bundle& scene = *window->project()->imageSet()->bundle();
+        std::vector<std::uint64_t> seen;
+        Eigen::Vector2d middle = Eigen::Vector2d::Zero();
+        for (const auto& [id, landmark] : scene.landmarks)
+            if (landmark.observations.size() >= 4) {
+                seen.push_back(id);
+                middle += landmark.position.head<2>();
+            }
+        middle /= double(std::max<std::size_t>(1, seen.size()));
+        std::vector<std::uint64_t> chosen;
+        const auto best = [&](const auto& score) {
+            return *std::ranges::max_element(seen, {}, [&](std::uint64_t id) {
+                return score(Eigen::Vector2d(scene.landmarks.at(id).position.head<2>() - middle));
+            });
+        };
+        for (const Eigen::Vector2d& direction : {Eigen::Vector2d(1, 1), {1, -1}, {-1, 1}, {-1, -1}})
+            chosen.push_back(best([&](const Eigen::Vector2d& offset) { return offset.dot(direction); }));
+        chosen.push_back(best([](const Eigen::Vector2d& offset) { return -offset.norm(); }));
+        return chosen;
+    }
+
+    /// A file of the points, "name;x;y;z" in EPSG:32615, with a few centimetres of error as a field survey has.
+    QString writeControlFile(const std::vector<std::uint64_t>& landmarks) const {
+        const Bundle& scene = *window->project()->imageSet()->bundle();
+        QString lines;
+        for (std::size_t index = 0; index < landmarks.size(); ++index) {
+            const Eigen::Vector3d position =
+                scene.landmarks.at(landmarks[index]).position + 0.02 * Eigen::Vector3d(index % 2, index % 3, 1);
+            lines += QString("GCP%1;%2;%3;%4\n")
+                         .arg(index + 1)
+                         .arg(position.x(), 0, 'f', 3)
+                         .arg(position.y(), 0, 'f', 3)
+                         .arg(position.z(), 0, 'f', 3);
+        }
+        const QString path = folder.filePath("gcps.txt");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(lines.toUtf8()) == lines.toUtf8().size());
+        return path;
+    }
+};
+
+TEST_F(LongJobsOnTheBeach, OrientationWithItsTelemetry) {
+    if (qEnvironmentVariableIsEmpty("TOLLVIK_TEST_DATA") || !longTestsWanted())
+        GTEST_SKIP() << "takes minutes; set TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1";
+    const QStringList photos = copyBeachPhotographs("photos");
+    start();
+    window->resize(1366, 768);
+    ProgressWatch watch;
+    orient(photos, true);
+    expectSoundProgress(figuresOfLongestJob(watch));
+}
+
+TEST_F(LongJobsOnTheBeach, ReconstructionWithMeshTextureAndTrueOrthophoto) {
+    if (!longTestsWanted() || !startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
+        GTEST_SKIP() << "takes many minutes; set TOLLVIK_BEACH_SITE and TOLLVIK_LONG_TESTS=1";
+    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }, 120s));
+    window->resize(1366, 768);
+    const std::size_t meshes = window->project()->meshes().size();
+    ProgressWatch watch;
+    {
+        const auto reconstruction = expectDialog<ReconstructionOptions>([&](ReconstructionOptions& dialog) {
+            EXPECT_TRUE(dialog.isPointCloudEnabled() && dialog.isMeshEnabled() && dialog.isOrthophotoEnabled());
+            EXPECT_TRUE(dialog.isTextureEnabled());
+            clickButton(dialog, "OK");
+        });
+        clickOn(findButton(imagesTab(), "Reconstruction"));
+        ASSERT_TRUE(reconstruction.wasAnswered());
+    }
+    ASSERT_EQ(window->project()->meshes().size(), meshes + 1);
+    expectSoundProgress(figuresOfLongestJob(watch));
+}
+
+// The points are imported from their file and each is marked in two photographs with the mouse, as a user does.
+TEST_F(LongJobsOnTheBeach, AdjustmentToGroundControlPoints) {
+    if (!longTestsWanted() || !startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
+        GTEST_SKIP() << "takes minutes; set TOLLVIK_BEACH_SITE and TOLLVIK_LONG_TESTS=1";
+    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }, 120s));
+    window->resize(1366, 768);
+    const std::vector<std::uint64_t> landmarks = controlLandmarks();
+    const QString file = writeControlFile(landmarks);
+    {
+        const auto import = expectDialog<LoadGcpDialog>([&](LoadGcpDialog& dialog) {
+            browse(dialog, file);
+            chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
+            chooseSource(dialog, "EPSG:32615");
+            chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation"});
+            clickOn(dialog.importPushButton());
+        });
+        const auto popup = expectDialogAfterItsOwn<GcpConfigurationPopup>(
+            [](GcpConfigurationPopup& dialog) { clickButton(dialog, "Close"); });
+        chooseFromMenu("Georeferencing", "Import ground control points");
+        ASSERT_TRUE(import.wasAnswered());
+    }
+    const Bundle& scene = *window->project()->imageSet()->bundle();
+    ProgressWatch watch;
+    const auto wizard = expectDialog<QvGeoOrientationWizard>([&](QvGeoOrientationWizard& shown) {
+        clickButton(shown, "Next");
+        auto& locate = *static_cast<QvOrientationLocatePage*>(shown.page(1));
+        for (std::size_t index = 0; index < landmarks.size(); ++index) {
+            const auto& observations = scene.landmarks.at(landmarks[index]).observations;
+            int marked = 0;
+            for (auto observation = observations.begin(); observation != observations.end() && marked < 2;
+                 ++observation, ++marked)
+                markAtPixel(locate, QString("GCP%1").arg(index + 1), observation->first, observation->second.position);
+        }
+        clickButton(shown, "Next");
+        clickButton(shown, "Next");
+        auto& summary = *static_cast<QvOrientationSummaryPage*>(shown.page(3));
+        EXPECT_TRUE(summary.isComplete()) << summary.errorLabel().text().toStdString();
+        screenshot(shown, "beach_gcp_summary");
+        clickButton(shown, "Finish");
+    });
+    chooseFromMenu("Georeferencing", "Georeference with GCPs");
+    ASSERT_TRUE(wizard.wasAnswered());
+    expectSoundProgress(figuresOfLongestJob(watch));
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "support/gui/progress_watch.h"
+
+#include "support/gui/input.h"
+#include "view/widgets/jobs/progress_dialog.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <sstream>
+
+using std::chrono::milliseconds;
+
+namespace support {
+namespace {
+
+std::optional<milliseconds> remainingIn(const QString& times) {
+    static const QRegularExpression kRemaining("Remaining: (?:(\\d+)h )?(?:(\\d+)m )?(\\d+)s");
+    const QRegularExpressionMatch match = kRemaining.match(times);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto part = [&](int index) { return match.captured(index).toLongLong(); };
+    return milliseconds(((part(1) * 60 + part(2)) * 60 + part(3)) * 1000);
+}
+
+QString waitingText() {
+    return QCoreApplication::translate("MorProgressDialog", "plese_wait");
+}
+
+} // namespace
+
+ProgressWatch::ProgressWatch(milliseconds interval) {
+    qApp->installEventFilter(this);
+    m_timer.callOnTimeout([this] { sampleAll(); });
+    m_timer.start(interval);
+}
+
+ProgressWatch::~ProgressWatch() {
+    qApp->removeEventFilter(this);
+}
+
+const WatchedJob* ProgressWatch::job(const QString& title) const {
+    for (auto job = m_jobs.rbegin(); job != m_jobs.rend(); ++job)
+        if (job->title.startsWith(title))
+            return &*job;
+    return nullptr;
+}
+
+bool ProgressWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* dialog = qobject_cast<MorProgressDialog*>(watched); dialog && event->type() == QEvent::Show)
+        watch(*dialog);
+    return false;
+}
+
+void ProgressWatch::watch(MorProgressDialog& dialog) {
+    if (std::ranges::any_of(m_watched, [&](const Watched& watched) { return watched.dialog == &dialog; }))
+        return;
+    const std::size_t index = m_jobs.size();
+    m_jobs.push_back({dialog.windowTitle(), {}, {}});
+    const Clock::time_point shown = Clock::now();
+    m_watched.push_back({&dialog, shown, index});
+    // A job that ends well closes its dialog at once; the sample before that is its last.
+    QObject::connect(&dialog, &QObject::destroyed, this, [this, index, shown] {
+        if (!m_jobs[index].end)
+            m_jobs[index].end = std::chrono::duration_cast<milliseconds>(Clock::now() - shown);
+    });
+    QObject::connect(&dialog, &MorProgressDialog::progressReported, this, [this, index] {
+        for (Watched& watched : m_watched)
+            if (watched.index == index && watched.dialog)
+                sample(watched);
+    });
+    sample(m_watched.back());
+}
+
+void ProgressWatch::sampleAll() {
+    for (Watched& watched : m_watched)
+        if (watched.dialog)
+            sample(watched);
+}
+
+void ProgressWatch::sample(Watched& watched) {
+    MorProgressDialog& dialog = *watched.dialog;
+    WatchedJob& job = m_jobs[watched.index];
+    const auto at = std::chrono::duration_cast<milliseconds>(Clock::now() - watched.shown);
+    if (job.end)
+        return;
+    if (dialog.isFinished()) {
+        job.end = at;
+        return;
+    }
+    job.title = dialog.windowTitle();
+    const auto* bar = dialog.findChild<QProgressBar*>();
+    QString times;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->isVisibleTo(&dialog) && label->text() != dialog.message())
+            times = label->text();
+    const bool full = bar && bar->maximum() > 0 && bar->value() >= bar->maximum();
+    job.samples.push_back({at, dialog.message(), bar ? bar->value() : 0, full, remainingIn(times)});
+}
+
+ProgressFigures figuresOf(const WatchedJob& job) {
+    ProgressFigures figures;
+    if (job.samples.empty())
+        return figures;
+    const milliseconds end = job.end.value_or(job.samples.back().at);
+    figures.duration = end;
+    std::optional<int> lastBar;
+    milliseconds lastMove{0};
+    QString stage;
+    const auto stillUntil = [&](milliseconds until) {
+        if (until - lastMove > figures.longestStill) {
+            figures.longestStill = until - lastMove;
+            figures.stillFrom = lastMove;
+            figures.stillDuring = stage;
+        }
+    };
+    for (const ProgressSample& sample : job.samples) {
+        if (!figures.stageNamed && !sample.message.isEmpty() && sample.message != waitingText())
+            figures.stageNamed = sample.at;
+        if (sample.bar != lastBar.value_or(-1)) {
+            if (lastBar)
+                stillUntil(sample.at);
+            lastBar = sample.bar;
+            lastMove = sample.at;
+            stage = sample.message;
+        }
+        if (sample.remaining && !sample.barFull) {
+            ++figures.estimates;
+            figures.firstEstimate = figures.firstEstimate.value_or(sample.at);
+            const double truth = double((end - sample.at).count());
+            const double shown = double(sample.remaining->count());
+            const double off = std::abs(truth - shown) <= double(ProgressFigures::kDialogsOwnError.count())
+                                   ? 1
+                                   : std::max(shown / std::max(truth, 1.0), truth / std::max(shown, 1.0));
+            if (off > figures.worstEstimate) {
+                figures.worstEstimate = off;
+                figures.worstEstimateAt = sample.at;
+            }
+        }
+    }
+    // The bar that ends full closes with the dialog; one that stands before the end has stood till then.
+    stillUntil(end);
+    return figures;
+}
+
+std::string timelineOf(const WatchedJob& job, milliseconds still) {
+    std::ostringstream lines;
+    const auto line = [&](const ProgressSample& sample, const std::string& what) {
+        lines << QString::number(double(sample.at.count()) / 1000, 'f', 1).toStdString() << " s  "
+              << QString::number(sample.bar / 1000.0, 'f', 2).toStdString() << " %  "
+              << (sample.remaining ? std::to_string(sample.remaining->count() / 1000) + " s left" : std::string("-"))
+              << "  " << what << '\n';
+    };
+    QString stage;
+    std::optional<int> bar;
+    milliseconds moved{0};
+    for (const ProgressSample& sample : job.samples) {
+        if (sample.message != stage)
+            line(sample, '"' + sample.message.toStdString() + '"');
+        if (bar && sample.bar != *bar && sample.at - moved >= still)
+            line(sample, "moved after " + std::to_string((sample.at - moved).count()) + " ms");
+        if (sample.bar != bar.value_or(-1))
+            moved = sample.at;
+        stage = sample.message;
+        bar = sample.bar;
+    }
+    return lines.str();
+}
+
+std::string ProgressFigures::summary(const QString& name) const {
+    std::ostringstream line;
+    const auto seconds = [](milliseconds time) {
+        return QString::number(double(time.count()) / 1000, 'f', 1).toStdString();
+    };
+    line << name.toStdString() << ": " << seconds(duration) << " s; stage named at "
+         << (stageNamed ? seconds(*stageNamed) + " s" : std::string("never")) << "; bar still for at most "
+         << seconds(longestStill) << " s (from " << seconds(stillFrom) << " s, \"" << stillDuring.toStdString()
+         << "\"); " << estimates << " estimates";
+    if (firstEstimate)
+        line << ", the first at " << seconds(*firstEstimate) << " s, the worst off by a factor of " << worstEstimate
+             << " at " << seconds(worstEstimateAt) << " s";
+    return line.str();
+}
+
+} // namespace support

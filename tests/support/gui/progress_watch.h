@@ -1,0 +1,98 @@
+/// Watches the progress dialogs that show, as the user sees them: a few times a second, each dialog's message, bar and
+/// remaining time, until it ends. Then says how soon the job named its stage, how long its bar stood still, and how
+/// far each estimate of the remaining time lay from the time that really remained.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+class MorProgressDialog;
+
+namespace support {
+
+struct ProgressSample {
+    std::chrono::milliseconds at; ///< since the dialog showed
+    QString message;
+    int bar = 0;
+    bool barFull = false;
+    /// What the time line said was left, read from its English text; none when it said "N/A".
+    std::optional<std::chrono::milliseconds> remaining;
+};
+
+struct WatchedJob {
+    QString title; ///< the last one shown
+    std::vector<ProgressSample> samples;
+    /// Since the dialog showed: when the work ended, as the dialog finished or closed.
+    std::optional<std::chrono::milliseconds> end;
+};
+
+/// The figures that a job's progress must meet.
+struct ProgressFigures {
+    /// Since the dialog showed, until the message first named a stage rather than the dialog's waiting text.
+    std::optional<std::chrono::milliseconds> stageNamed;
+    /// The longest time between two moves of the bar, from the dialog's showing to the end of the work.
+    std::chrono::milliseconds longestStill{0};
+    /// When the bar stood longest: the time it began and the stage then named.
+    std::chrono::milliseconds stillFrom{0};
+    QString stillDuring;
+    /// Those shown before the bar was full.
+    int estimates = 0;
+    std::optional<std::chrono::milliseconds> firstEstimate;
+    /// Of every estimate shown: the estimate over the time that really remained, or that over the estimate, whichever
+    /// is larger; estimates within `kDialogsOwnError` of the truth count as exact.
+    double worstEstimate = 1;
+    std::chrono::milliseconds worstEstimateAt{0};
+    std::chrono::milliseconds duration{0};
+
+    /// A remaining time shown in whole seconds and counted down between reports is this far off at any rate.
+    static constexpr std::chrono::milliseconds kDialogsOwnError{2000};
+
+    /// One line for a test's output and the note of its figures.
+    std::string summary(const QString& name) const;
+};
+
+ProgressFigures figuresOf(const WatchedJob& job);
+
+/// A line for each change of the stage and each time the bar stood for `still` or longer, with the bar's share and
+/// the remaining time shown: what a note on the job's progress quotes.
+std::string timelineOf(const WatchedJob& job, std::chrono::milliseconds still = std::chrono::milliseconds(1000));
+
+class ProgressWatch : public QObject {
+public:
+    /// Samples every `interval` each progress dialog that shows from now on.
+    explicit ProgressWatch(std::chrono::milliseconds interval = std::chrono::milliseconds(100));
+    ~ProgressWatch() override;
+
+    /// In the order in which they showed.
+    const std::vector<WatchedJob>& jobs() const { return m_jobs; }
+    /// The last job whose title starts with `title`, or null.
+    const WatchedJob* job(const QString& title) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Watched {
+        QPointer<MorProgressDialog> dialog;
+        Clock::time_point shown;
+        std::size_t index;
+    };
+
+    void watch(MorProgressDialog& dialog);
+    void sampleAll();
+    void sample(Watched& watched);
+
+    QTimer m_timer;
+    std::vector<WatchedJob> m_jobs;
+    std::vector<Watched> m_watched;
+};
+
+} // namespace support
