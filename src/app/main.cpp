@@ -4,6 +4,8 @@
 #include "core/platform/system.h"
 #include "core/tr_exception.h"
 
+#include <memory>
+
 namespace {
 
 constexpr int kBelowNormalPriority = 1;
@@ -29,11 +31,15 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     MorvaneApp::choosePlatform(argc, argv);
 
-    // Never destroyed: static objects of the libraries may use it until the process ends.
-    static MorvaneApp* application = nullptr;
+    // The application, and with it first the window, goes before the process ends: the web engine behind the map's
+    // page stops its threads while all that they use is there. Left to the end of the process, they ran on while the
+    // libraries' static objects went, and crashed it.
+    std::unique_ptr<MorvaneApp> application;
     try {
-        application = new MorvaneApp(argc, argv);
-        return QApplication::exec();
+        application = std::make_unique<MorvaneApp>(argc, argv);
+        const int code = QApplication::exec();
+        application.reset();
+        return code;
     } catch (...) {
         const QString text = currentExceptionText();
         logError(text);

@@ -470,14 +470,18 @@ TEST_F(IoCommands, TheCadExportsOfADrawingAtUtmKeepTheMillimetre) {
     for (const QString name : {"cad.dxf", "cad.kml", "cad.shp", "cad.xml"}) {
         SCOPED_TRACE(name.toStdString());
         save("Save CAD as...", file(name), kAccept);
-        const ToolResult read = runPython(kUtmReader, {file(name)});
-        ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+        // A shapefile holds one kind of shape: the points lie in one of their own beside.
+        QStringList files{file(name)};
+        if (name.endsWith(".shp"))
+            files << file("cad_points.shp");
         std::vector<Eigen::Vector2d> found;
-        for (const QString& line : read.output.split('\n', Qt::SkipEmptyParts))
-            found.emplace_back(line.section(' ', 0, 0).toDouble(), line.section(' ', 1, 1).toDouble());
-        // A format without points holds only the polyline's corners.
-        const std::size_t expected = name.endsWith(".shp") ? 3 : loaded.size();
-        for (std::size_t i = 0; i < expected; ++i) {
+        for (const QString& path : files) {
+            const ToolResult read = runPython(kUtmReader, {path});
+            ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+            for (const QString& line : read.output.split('\n', Qt::SkipEmptyParts))
+                found.emplace_back(line.section(' ', 0, 0).toDouble(), line.section(' ', 1, 1).toDouble());
+        }
+        for (std::size_t i = 0; i < loaded.size(); ++i) {
             const auto nearest =
                 std::ranges::min(found, {}, [&](const Eigen::Vector2d& at) { return (at - loaded[i]).norm(); });
             EXPECT_LT((nearest - loaded[i]).cwiseAbs().maxCoeff(), 0.001)
@@ -783,8 +787,18 @@ TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
     EXPECT_EQ(checksum(file("c.las")), before);
     EXPECT_EQ(cloud->name(), "c");
 
-    save("Save point cloud as...", file("missing/c.las"), kAccept);
-    EXPECT_FALSE(takeJobError().isEmpty());
+    {
+        // The file dialog refuses a folder that does not exist, names it, and stays open.
+        const auto refusal = expectMessage(QDir::toNativeSeparators(file("missing")) + " does not exist");
+        const auto dialog = expectDialog<QFileDialog>([&](QFileDialog& shown) {
+            auto& name = *shown.findChild<QLineEdit*>("fileNameEdit");
+            name.setText(file("missing/c.las"));
+            hitKey(name, Qt::Key_Return);
+            EXPECT_TRUE(shown.isVisible());
+            shown.reject();
+        });
+        triggerAction(*window, "Save point cloud as...");
+    }
     EXPECT_EQ(cloud->name(), "c");
 
     {

@@ -119,7 +119,8 @@ TEST_F(ManualRegistrationInTheWindow, PairsPickedOnTheSiteMoveTheProjectOntoAMov
         return popup && popup->isVisible();
     }));
     EXPECT_TRUE(find<QCheckBox>(*popup).isChecked()) << "the project, by default";
-    EXPECT_TRUE(find<QLabel>(*popup, "project_stays").text().contains("reference survey"));
+    const auto* staysLabel = popup->findChild<QLabel*>("project_stays");
+    const QString stays = staysLabel ? staysLabel->text() : QString();
     screenshot(*popup, "transform_box_popup_on_the_site");
     clickButton(*popup, "Confirm");
     processEvents();
@@ -131,6 +132,7 @@ TEST_F(ManualRegistrationInTheWindow, PairsPickedOnTheSiteMoveTheProjectOntoAMov
     RecordProperty("largest_distance_m", std::to_string(largest));
     EXPECT_LT(largest, 0.001) << "the clouds lie together";
     EXPECT_EQ(samplesOf(*copy), copyBefore) << "the reference never moves";
+    EXPECT_TRUE(stays.contains("reference survey")) << "the popup says what stays: " << stays.toStdString();
     for (const auto& [id, before] : camerasBefore)
         EXPECT_LT((project().imageSet()->bundle()->poses.at(id).center() - known * before).norm(), 0.001)
             << "camera " << id << " left behind";

@@ -109,10 +109,14 @@ TEST_F(OrthoplaneCommand, ThePopupFollowsTheTabsAndShowsWhyItCannotCalculate) {
     EXPECT_TRUE(waitUntil([&] { return box.isDefiningLine(); }));
     auto& calculate = *qobject_cast<QPushButton*>(&findButton(*popup, "Calculate"));
     const auto error = [&] { return popup->findChild<QLabel*>("errorLabel")->text(); };
+    // Of the meshes tab's sources none has a texture: the popup starts on one that can give an orthophoto here.
+    EXPECT_EQ(popup->pointCloud(), project->pointClouds().objects().front());
+    EXPECT_TRUE(calculate.isEnabled());
+    auto& sources = *popup->findChild<QComboBox*>("sourceCombo");
+    chooseEntry(sources, "    bare - true orthophoto");
     EXPECT_EQ(error(), "Error: Can't calculate orthophoto. Mesh has no texture.");
     EXPECT_FALSE(calculate.isEnabled());
     // A DSM is listed with its cell size, and gives no orthophoto on a custom plane either.
-    auto& sources = *popup->findChild<QComboBox*>("sourceCombo");
     chooseEntry(sources, "    dsm1 [0.50 m] - traditional orthophoto");
     EXPECT_EQ(error(), "Error: Can't calculate orthophoto. Mesh has no texture.");
     EXPECT_FALSE(calculate.isEnabled());

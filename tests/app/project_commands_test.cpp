@@ -8,6 +8,7 @@
 #include "view/widgets/jobs/progress_dialog.h"
 #include "window_fixture.h"
 
+#include <QCryptographicHash>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -221,6 +222,71 @@ TEST_F(MainWindow, RemovesTheAutosavesOfAProjectThatWasSavedOrLetGo) {
     ASSERT_TRUE(autosave());
     window.reset();
     EXPECT_TRUE(QFile::exists(autosaved)) << "a window that went without closing, as in a crash, leaves it";
+}
+
+/// What a run that ended without saving left beside the project is offered on opening, and nothing is written.
+TEST_F(MainWindow, OpeningAProjectWithANewerAutosaveSaysSoAndChangesNeither) {
+    const QString site = saveSite();
+    const QString autosaved = folder.filePath("autosave.qvx");
+    {
+        MorvaneProject later;
+        later.addPointCloud(gridCloud(10));
+        later.addPointCloud(gridCloud(4));
+        later.setFilePath(autosaved);
+    }
+    const QDateTime saved = QFileInfo(site).lastModified();
+    QFile autosave(autosaved);
+    ASSERT_TRUE(autosave.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(autosave.setFileTime(saved.addSecs(3600), QFileDevice::FileModificationTime));
+    autosave.close();
+    const auto contents = [&] {
+        QStringList digests;
+        for (const QString& path : {site, autosaved}) {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            digests << QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex() +
+                           QFileInfo(path).lastModified().toString(Qt::ISODateWithMs);
+        }
+        return digests;
+    };
+    const QStringList before = contents();
+
+    QString told;
+    const auto answer = [&told](QMessageBox::StandardButton button) {
+        return expectDialog<QMessageBox>([&told, button](QMessageBox& box) {
+            told = box.text();
+            box.button(button)->click();
+        });
+    };
+    {
+        const auto no = answer(QMessageBox::No);
+        start({site});
+    }
+    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }));
+    EXPECT_EQ(window->project()->filePath(), site);
+    EXPECT_EQ(window->project()->pointClouds().size(), 1u);
+    const QLocale locale;
+    for (const QString& named :
+         {QDir::toNativeSeparators(autosaved), QDir::toNativeSeparators(site),
+          locale.toString(saved, QLocale::LongFormat), locale.toString(saved.addSecs(3600), QLocale::LongFormat)})
+        EXPECT_THAT(told.toStdString(), testing::HasSubstr(named.toStdString()));
+
+    {
+        const auto yes = answer(QMessageBox::Yes);
+        commands().loadProjectInternal(site);
+    }
+    EXPECT_EQ(window->project()->filePath(), autosaved);
+    EXPECT_EQ(window->project()->pointClouds().size(), 2u);
+    window.reset();
+    EXPECT_EQ(contents(), before);
+
+    // An autosave older than the project says nothing.
+    ASSERT_TRUE(autosave.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(autosave.setFileTime(saved.addSecs(-3600), QFileDevice::FileModificationTime));
+    autosave.close();
+    start({site});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }));
+    EXPECT_EQ(window->project()->filePath(), site);
 }
 
 /// With two meshes, a mesh and a surface model, or two orthophotos shown, Export's entry of the kind stays enabled and

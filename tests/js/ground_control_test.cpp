@@ -1,4 +1,3 @@
-#include "core/log.h"
 #include "js/script_fixture.h"
 #include "support/flight/flight.h"
 #include "support/gcp_block/gcp_block.h"
@@ -6,6 +5,26 @@
 namespace {
 
 using Eigen::Vector3d;
+
+/// What goes to Qt's message handler while it lives, as the program's handler takes it for the console.
+class CapturedMessages {
+public:
+    CapturedMessages() : m_previous(qInstallMessageHandler(&CapturedMessages::keep)) {}
+    ~CapturedMessages() { qInstallMessageHandler(m_previous); }
+    CapturedMessages(const CapturedMessages&) = delete;
+    CapturedMessages& operator=(const CapturedMessages&) = delete;
+
+    std::string text() const { return s_text.toStdString(); }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (context.file)
+            s_text += message + '\n';
+    }
+
+    static inline QString s_text;
+    QtMessageHandler m_previous;
+};
 using support::site::MarkKind;
 
 /// The rendered flight, georeferenced by ten of its targets surveyed as a hand-held receiver does: from 0.1 m to 4 m
@@ -60,7 +79,7 @@ protected:
 
 TEST_F(HandHeldGroundControl, IsMetWithinItsErrorsAndTheWorstIsNamed) {
     writeList(names());
-    const LogCapture output;
+    const CapturedMessages output;
     run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
         "32633})");
     const Bundle& scene = *m_project->imageSet()->bundle();
@@ -75,7 +94,7 @@ TEST_F(HandHeldGroundControl, IsMetWithinItsErrorsAndTheWorstIsNamed) {
                                                      .toStdString());
         worst = kLengths[gcpId] > kLengths[worst] ? gcpId : worst;
     }
-    const std::string text = output.text(LogChannel::Out);
+    const std::string text = output.text();
     EXPECT_THAT(text, testing::HasSubstr("Residuals of the ground control points"));
     EXPECT_THAT(text, testing::HasSubstr("Warning: Ground control points farther from the adjusted scene than their "
                                          "accuracy: " +

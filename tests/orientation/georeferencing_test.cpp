@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "image/camera/pinhole.h"
 #include "orientation/georeferencing/gcp_outliers.h"
 #include "orientation/georeferencing/gcp_residuals.h"
@@ -195,6 +196,21 @@ TEST_F(HandHeldGcps, TakeTheirOwnAccuracyWhereTheListGivesOne) {
     const std::string warnings = job->adjustmentWarnings().join('\n').toStdString();
     EXPECT_THAT(warnings, testing::Not(HasSubstr("P5 (")));
     EXPECT_THAT(warnings, HasSubstr("P2 ("));
+}
+
+TEST_F(HandHeldGcps, AFocalLengthFarFromTheTagsIsWarnedOf) {
+    // Tags that say 8 % less than the camera has.
+    CameraIntrinsicParameters& tagged = block.images->bundle()->intrinsics_prior.at(0);
+    std::vector<double> parameters(tagged.camera->parameters().begin(), tagged.camera->parameters().end());
+    parameters.front() *= 0.92;
+    tagged.camera = Pinhole::create(tagged.camera->intrinsicType(), {4000, 3000}, parameters);
+    tagged.camera->makeIntrinsic();
+    const auto job = block.startJob(12);
+    ASSERT_TRUE(job->adjust());
+    const std::string warnings = job->adjustmentWarnings().join('\n').toStdString();
+    EXPECT_THAT(
+        warnings,
+        HasSubstr(QString("The focal length moved from %1 px").arg(plainNumber(parameters.front(), 0)).toStdString()));
 }
 
 TEST_F(HandHeldGcps, TwoSwappedNamesAreRefusedNamingBoth) {

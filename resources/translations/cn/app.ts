@@ -99,6 +99,7 @@
   <message><source>save</source><translation>保存</translation></message>
   <message><source>save_as</source><translation>另存为...</translation></message>
   <message><source>save_changes</source><translation>是否要保存对 %1 所做的更改？</translation></message>
+  <message><source>newer_autosave</source><translation>自动保存文件 %1（写入于 %2）比项目 %3（保存于 %4）更新：其中可能有尚未保存的工作。 改为打开自动保存文件吗？在您保存之前，两个文件都不会改变。</translation></message>
   <message><source>save_dof_as</source><translation>将正射影像另存为...</translation></message>
   <message><source>save_geom_as</source><translation>将 CAD 另存为...</translation></message>
   <message><source>save_mesh_as</source><translation>将网格另存为...</translation></message>

@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>取消</translation></message>
   <message><source>contour_lines</source><translation>等高线</translation></message>
   <message><source>empty_region</source><translation>区域为空，或相对于像素大小过大。</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 像素（%3 百万像素）</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>图像将为 %1，但 JPEG 文件每边最多 %2 像素。请选择更大的像素尺寸、更小的区域或 TIFF。</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>图像将为 %1，需要 %2 内存，但只有 %3 可用。请选择更大的像素尺寸或更小的区域。</translation></message>
+  <message><source>image_large</source><translation>图像将为 %1：需要 %2 内存（可用 %3），磁盘上最多需要 %4（可用 %5）。是否导出？</translation></message>
   <message><source>export</source><translation>导出</translation></message>
   <message><source>export_image_title</source><translation>将正射影像导出为图像</translation></message>
   <message><source>export_pdf_title</source><translation>将正射影像导出为 PDF</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>检测线</translation></message>
   <message><source>save_as</source><translation>另存为...</translation></message>
   <message><source>delete</source><translation>删除</translation></message>
+  <message><source>confirm_delete</source><translation>是否要删除 %1？</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>无法删除标准视图</translation></message>
   <message><source>properties</source><translation>属性</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>源点云已被删除，无法重新计算此 X 射线。</translation></message>

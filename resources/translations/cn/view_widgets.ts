@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>发生未知错误</translation></message>
   <message><source>Busy, please wait...</source><translation>正忙，请稍候...</translation></message>
   <message><source>file_name_with_quote</source><translation>文件名不能包含字符 "。请输入不含该字符的名称。</translation></message>
+  <message><source>folder_does_not_exist</source><translation>文件夹 %1 不存在。请选择一个已存在的文件夹，或先创建它。</translation></message>
   <message><source>file_location</source><translation>文件位置：%1</translation></message>
   <message><source>folder_location</source><translation>文件夹位置：%1</translation></message>
 </context>

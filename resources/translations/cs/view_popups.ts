@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Zrušit</translation></message>
   <message><source>contour_lines</source><translation>Vrstevnice</translation></message>
   <message><source>empty_region</source><translation>Oblast je prázdná nebo příliš velká pro danou velikost pixelu.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 pixelů (%3 megapixelů)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>Obrázek by měl %1, ale soubor JPEG pojme nejvýše %2 pixelů na stranu. Zvolte větší velikost pixelu, menší oblast nebo TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>Obrázek by měl %1 a potřeboval by %2 paměti, ale k dispozici je %3. Zvolte větší velikost pixelu nebo menší oblast.</translation></message>
+  <message><source>image_large</source><translation>Obrázek bude mít %1: potřebuje %2 paměti z dostupných %3 a až %4 na disku, kde je volných %5. Exportovat jej?</translation></message>
   <message><source>export</source><translation>Exportovat</translation></message>
   <message><source>export_image_title</source><translation>Export ortofota jako obrázku</translation></message>
   <message><source>export_pdf_title</source><translation>Export ortofota jako PDF</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Detekovat linie</translation></message>
   <message><source>save_as</source><translation>Uložit jako...</translation></message>
   <message><source>delete</source><translation>Smazat</translation></message>
+  <message><source>confirm_delete</source><translation>Chcete smazat %1?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Standardní pohled nelze smazat</translation></message>
   <message><source>properties</source><translation>Vlastnosti</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Tento rentgen nelze přepočítat, protože zdrojové mračno bodů bylo smazáno.</translation></message>

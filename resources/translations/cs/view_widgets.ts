@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Došlo k neznámé chybě</translation></message>
   <message><source>Busy, please wait...</source><translation>Zaneprázdněno, čekejte prosím...</translation></message>
   <message><source>file_name_with_quote</source><translation>Název souboru nesmí obsahovat znak ". Zadejte název bez něj.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>Složka %1 neexistuje. Vyberte existující složku, nebo ji nejprve vytvořte.</translation></message>
   <message><source>file_location</source><translation>Soubor je zde: %1</translation></message>
   <message><source>folder_location</source><translation>Složka je zde: %1</translation></message>
 </context>

@@ -99,6 +99,7 @@
   <message><source>save</source><translation>Speichern</translation></message>
   <message><source>save_as</source><translation>Speichern unter...</translation></message>
   <message><source>save_changes</source><translation>Möchten Sie die Änderungen an %1 speichern?</translation></message>
+  <message><source>newer_autosave</source><translation>Die automatische Sicherung %1 (geschrieben %2) ist neuer als das Projekt %3 (gespeichert %4): Sie kann ungespeicherte Arbeit enthalten. Stattdessen die automatische Sicherung öffnen? Keine der beiden Dateien wird geändert, bevor Sie speichern.</translation></message>
   <message><source>save_dof_as</source><translation>Orthofoto speichern unter...</translation></message>
   <message><source>save_geom_as</source><translation>CAD speichern unter...</translation></message>
   <message><source>save_mesh_as</source><translation>Mesh speichern unter...</translation></message>

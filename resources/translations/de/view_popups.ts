@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Abbrechen</translation></message>
   <message><source>contour_lines</source><translation>Höhenlinien</translation></message>
   <message><source>empty_region</source><translation>Der Bereich ist leer oder für die Pixelgröße zu groß.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 Pixel (%3 Megapixel)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>Das Bild hätte %1, aber eine JPEG-Datei fasst höchstens %2 Pixel je Seite. Wählen Sie eine größere Pixelgröße, einen kleineren Bereich oder TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>Das Bild hätte %1 und bräuchte %2 Arbeitsspeicher, verfügbar sind aber %3. Wählen Sie eine größere Pixelgröße oder einen kleineren Bereich.</translation></message>
+  <message><source>image_large</source><translation>Das Bild wird %1 haben: Es braucht %2 Arbeitsspeicher von verfügbaren %3 und bis zu %4 auf dem Datenträger, auf dem %5 frei sind. Exportieren?</translation></message>
   <message><source>export</source><translation>Exportieren</translation></message>
   <message><source>export_image_title</source><translation>Orthofoto als Bild exportieren</translation></message>
   <message><source>export_pdf_title</source><translation>Orthofoto als PDF exportieren</translation></message>

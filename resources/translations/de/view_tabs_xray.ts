@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Linien erkennen</translation></message>
   <message><source>save_as</source><translation>Speichern unter...</translation></message>
   <message><source>delete</source><translation>Löschen</translation></message>
+  <message><source>confirm_delete</source><translation>Möchten Sie %1 löschen?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Standardansicht kann nicht gelöscht werden</translation></message>
   <message><source>properties</source><translation>Eigenschaften</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Diese Röntgenansicht kann nicht neu berechnet werden, da die Quell-Punktwolke gelöscht wurde.</translation></message>

@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Ein unbekannter Fehler ist aufgetreten</translation></message>
   <message><source>Busy, please wait...</source><translation>Beschäftigt, bitte warten...</translation></message>
   <message><source>file_name_with_quote</source><translation>Ein Dateiname darf das Zeichen " nicht enthalten. Geben Sie den Namen ohne es ein.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>Der Ordner %1 existiert nicht. Wählen Sie einen vorhandenen Ordner oder legen Sie ihn zuerst an.</translation></message>
   <message><source>file_location</source><translation>Die Datei liegt hier: %1</translation></message>
   <message><source>folder_location</source><translation>Der Ordner liegt hier: %1</translation></message>
 </context>

@@ -99,6 +99,7 @@
   <message><source>save</source><translation>Save</translation></message>
   <message><source>save_as</source><translation>Save as...</translation></message>
   <message><source>save_changes</source><translation>Do you want to save changes made to %1?</translation></message>
+  <message><source>newer_autosave</source><translation>The autosave %1 (written %2) is newer than the project %3 (saved %4): it may hold work that was not saved. Open the autosave instead? Neither file is changed until you save.</translation></message>
   <message><source>save_dof_as</source><translation>Save Orthophoto as...</translation></message>
   <message><source>save_geom_as</source><translation>Save CAD as...</translation></message>
   <message><source>save_mesh_as</source><translation>Save mesh as...</translation></message>

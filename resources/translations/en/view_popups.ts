@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Cancel</translation></message>
   <message><source>contour_lines</source><translation>Contour lines</translation></message>
   <message><source>empty_region</source><translation>The region is empty or too large for the pixel size.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 pixels (%3 megapixels)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>The image would be %1, but a JPEG file holds at most %2 pixels a side. Choose a larger pixel size, a smaller region, or TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>The image would be %1 and need %2 of memory, but %3 is available. Choose a larger pixel size or a smaller region.</translation></message>
+  <message><source>image_large</source><translation>The image will be %1: it needs %2 of memory, of %3 available, and up to %4 on disk, where %5 is free. Export it?</translation></message>
   <message><source>export</source><translation>Export</translation></message>
   <message><source>export_image_title</source><translation>Export orthophoto as image</translation></message>
   <message><source>export_pdf_title</source><translation>Export orthophoto as PDF</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Detect lines</translation></message>
   <message><source>save_as</source><translation>Save as...</translation></message>
   <message><source>delete</source><translation>Delete</translation></message>
+  <message><source>confirm_delete</source><translation>Do you want to delete %1?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Cannot delete standard view</translation></message>
   <message><source>properties</source><translation>Properties</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Recalculating this X-ray is not possible because source point cloud was deleted.</translation></message>

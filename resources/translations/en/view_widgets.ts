@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Unknown error has occurred</translation></message>
   <message><source>Busy, please wait...</source><translation>Busy, please wait...</translation></message>
   <message><source>file_name_with_quote</source><translation>A file name cannot hold the character ". Type the name without it.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>The folder %1 does not exist. Choose a folder that exists, or make it first.</translation></message>
   <message><source>file_location</source><translation>The file is at %1</translation></message>
   <message><source>folder_location</source><translation>The folder is at %1</translation></message>
 </context>

@@ -99,6 +99,7 @@
   <message><source>save</source><translation>Guardar</translation></message>
   <message><source>save_as</source><translation>Guardar como...</translation></message>
   <message><source>save_changes</source><translation>¿Desea guardar los cambios realizados en %1?</translation></message>
+  <message><source>newer_autosave</source><translation>El guardado automático %1 (escrito %2) es más reciente que el proyecto %3 (guardado %4): puede contener trabajo sin guardar. ¿Abrir el guardado automático en su lugar? Ninguno de los dos archivos cambia hasta que guarde.</translation></message>
   <message><source>save_dof_as</source><translation>Guardar ortofoto como...</translation></message>
   <message><source>save_geom_as</source><translation>Guardar CAD como...</translation></message>
   <message><source>save_mesh_as</source><translation>Guardar malla como...</translation></message>

@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>contour_lines</source><translation>Curvas de nivel</translation></message>
   <message><source>empty_region</source><translation>La región está vacía o es demasiado grande para el tamaño de píxel.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 píxeles (%3 megapíxeles)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>La imagen tendría %1, pero un archivo JPEG admite como máximo %2 píxeles por lado. Elija un tamaño de píxel mayor, una región menor o TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>La imagen tendría %1 y necesitaría %2 de memoria, pero hay %3 disponibles. Elija un tamaño de píxel mayor o una región menor.</translation></message>
+  <message><source>image_large</source><translation>La imagen tendrá %1: necesita %2 de memoria, de %3 disponibles, y hasta %4 en disco, donde quedan %5 libres. ¿Exportarla?</translation></message>
   <message><source>export</source><translation>Exportar</translation></message>
   <message><source>export_image_title</source><translation>Exportar ortofoto como imagen</translation></message>
   <message><source>export_pdf_title</source><translation>Exportar ortofoto como PDF</translation></message>

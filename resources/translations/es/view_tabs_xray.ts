@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Detectar líneas</translation></message>
   <message><source>save_as</source><translation>Guardar como...</translation></message>
   <message><source>delete</source><translation>Eliminar</translation></message>
+  <message><source>confirm_delete</source><translation>¿Desea eliminar %1?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>No se puede eliminar una vista estándar</translation></message>
   <message><source>properties</source><translation>Propiedades</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>No es posible recalcular estos rayos X porque se eliminó la nube de puntos de origen.</translation></message>

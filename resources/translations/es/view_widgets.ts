@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Se ha producido un error desconocido</translation></message>
   <message><source>Busy, please wait...</source><translation>Ocupado, espere...</translation></message>
   <message><source>file_name_with_quote</source><translation>Un nombre de archivo no puede contener el carácter ". Escriba el nombre sin él.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>La carpeta %1 no existe. Elija una carpeta que exista o créela primero.</translation></message>
   <message><source>file_location</source><translation>El archivo está en %1</translation></message>
   <message><source>folder_location</source><translation>La carpeta está en %1</translation></message>
 </context>

@@ -99,6 +99,7 @@
   <message><source>save</source><translation>Enregistrer</translation></message>
   <message><source>save_as</source><translation>Enregistrer sous...</translation></message>
   <message><source>save_changes</source><translation>Voulez-vous enregistrer les modifications apportées à %1 ?</translation></message>
+  <message><source>newer_autosave</source><translation>La sauvegarde automatique %1 (écrite le %2) est plus récente que le projet %3 (enregistré le %4) : elle peut contenir du travail non enregistré. Ouvrir la sauvegarde automatique à la place ? Aucun des deux fichiers n'est modifié avant que vous enregistriez.</translation></message>
   <message><source>save_dof_as</source><translation>Enregistrer l'orthophoto sous...</translation></message>
   <message><source>save_geom_as</source><translation>Enregistrer le dessin CAO sous...</translation></message>
   <message><source>save_mesh_as</source><translation>Enregistrer le maillage sous...</translation></message>

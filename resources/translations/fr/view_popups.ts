@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>contour_lines</source><translation>Courbes de niveau</translation></message>
   <message><source>empty_region</source><translation>La zone est vide ou trop grande pour la taille de pixel.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 pixels (%3 mégapixels)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>L'image ferait %1, mais un fichier JPEG contient au plus %2 pixels par côté. Choisissez une taille de pixel plus grande, une région plus petite ou TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>L'image ferait %1 et demanderait %2 de mémoire, mais %3 sont disponibles. Choisissez une taille de pixel plus grande ou une région plus petite.</translation></message>
+  <message><source>image_large</source><translation>L'image fera %1 : elle demande %2 de mémoire, sur %3 disponibles, et jusqu'à %4 sur le disque, où %5 sont libres. L'exporter ?</translation></message>
   <message><source>export</source><translation>Exporter</translation></message>
   <message><source>export_image_title</source><translation>Exporter l'orthophoto en image</translation></message>
   <message><source>export_pdf_title</source><translation>Exporter l'orthophoto en PDF</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Détecter les lignes</translation></message>
   <message><source>save_as</source><translation>Enregistrer sous...</translation></message>
   <message><source>delete</source><translation>Supprimer</translation></message>
+  <message><source>confirm_delete</source><translation>Voulez-vous supprimer %1 ?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Impossible de supprimer une vue standard</translation></message>
   <message><source>properties</source><translation>Propriétés</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Impossible de recalculer cette vue radiographique : le nuage de points source a été supprimé.</translation></message>

@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Une erreur inconnue est survenue</translation></message>
   <message><source>Busy, please wait...</source><translation>Occupé, veuillez patienter...</translation></message>
   <message><source>file_name_with_quote</source><translation>Un nom de fichier ne peut pas contenir le caractère ". Saisissez le nom sans lui.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>Le dossier %1 n'existe pas. Choisissez un dossier existant, ou créez-le d'abord.</translation></message>
   <message><source>file_location</source><translation>Le fichier se trouve ici : %1</translation></message>
   <message><source>folder_location</source><translation>Le dossier se trouve ici : %1</translation></message>
 </context>

@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Άκυρο</translation></message>
   <message><source>contour_lines</source><translation>Ισοϋψείς καμπύλες</translation></message>
   <message><source>empty_region</source><translation>Η περιοχή είναι κενή ή πολύ μεγάλη για το μέγεθος εικονοστοιχείου.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 εικονοστοιχεία (%3 megapixel)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>Η εικόνα θα είχε %1, αλλά ένα αρχείο JPEG χωράει έως %2 εικονοστοιχεία ανά πλευρά. Επιλέξτε μεγαλύτερο μέγεθος εικονοστοιχείου, μικρότερη περιοχή ή TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>Η εικόνα θα είχε %1 και θα χρειαζόταν %2 μνήμης, αλλά είναι διαθέσιμα %3. Επιλέξτε μεγαλύτερο μέγεθος εικονοστοιχείου ή μικρότερη περιοχή.</translation></message>
+  <message><source>image_large</source><translation>Η εικόνα θα έχει %1: χρειάζεται %2 μνήμης, από %3 διαθέσιμα, και έως %4 στον δίσκο, όπου είναι ελεύθερα %5. Να εξαχθεί;</translation></message>
   <message><source>export</source><translation>Εξαγωγή</translation></message>
   <message><source>export_image_title</source><translation>Εξαγωγή ορθοφωτογραφίας ως εικόνας</translation></message>
   <message><source>export_pdf_title</source><translation>Εξαγωγή ορθοφωτογραφίας ως PDF</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Ανίχνευση γραμμών</translation></message>
   <message><source>save_as</source><translation>Αποθήκευση ως...</translation></message>
   <message><source>delete</source><translation>Διαγραφή</translation></message>
+  <message><source>confirm_delete</source><translation>Θέλετε να διαγραφεί το %1;</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Δεν είναι δυνατή η διαγραφή τυπικής όψης</translation></message>
   <message><source>properties</source><translation>Ιδιότητες</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Ο επανυπολογισμός αυτών των ακτίνων X δεν είναι δυνατός, επειδή το νέφος σημείων πηγής διαγράφηκε.</translation></message>

@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Παρουσιάστηκε άγνωστο σφάλμα</translation></message>
   <message><source>Busy, please wait...</source><translation>Απασχολημένο, περιμένετε...</translation></message>
   <message><source>file_name_with_quote</source><translation>Ένα όνομα αρχείου δεν μπορεί να περιέχει τον χαρακτήρα ". Πληκτρολογήστε το όνομα χωρίς αυτόν.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>Ο φάκελος %1 δεν υπάρχει. Επιλέξτε έναν φάκελο που υπάρχει ή δημιουργήστε τον πρώτα.</translation></message>
   <message><source>file_location</source><translation>Το αρχείο βρίσκεται εδώ: %1</translation></message>
   <message><source>folder_location</source><translation>Ο φάκελος βρίσκεται εδώ: %1</translation></message>
 </context>

@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Odustani</translation></message>
   <message><source>contour_lines</source><translation>Izohipse</translation></message>
   <message><source>empty_region</source><translation>Područje je prazno ili preveliko za veličinu piksela.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 piksela (%3 megapiksela)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>Slika bi imala %1, ali JPEG datoteka sadrži najviše %2 piksela po stranici. Odaberite veću veličinu piksela, manje područje ili TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>Slika bi imala %1 i trebala bi %2 memorije, a dostupno je %3. Odaberite veću veličinu piksela ili manje područje.</translation></message>
+  <message><source>image_large</source><translation>Slika će imati %1: treba %2 memorije od dostupnih %3 i do %4 na disku, gdje je slobodno %5. Izvesti je?</translation></message>
   <message><source>export</source><translation>Izvezi</translation></message>
   <message><source>export_image_title</source><translation>Izvoz ortofota kao slike</translation></message>
   <message><source>export_pdf_title</source><translation>Izvoz ortofota kao PDF</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Detektiraj linije</translation></message>
   <message><source>save_as</source><translation>Spremi kao...</translation></message>
   <message><source>delete</source><translation>Izbriši</translation></message>
+  <message><source>confirm_delete</source><translation>Želite li izbrisati %1?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Standardni pogled nije moguće izbrisati</translation></message>
   <message><source>properties</source><translation>Svojstva</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Ponovni izračun ovog rendgena nije moguć jer je izvorni oblak točaka izbrisan.</translation></message>

@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Došlo je do nepoznate pogreške</translation></message>
   <message><source>Busy, please wait...</source><translation>Zauzeto, pričekajte...</translation></message>
   <message><source>file_name_with_quote</source><translation>Naziv datoteke ne smije sadržavati znak ". Upišite naziv bez njega.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>Mapa %1 ne postoji. Odaberite postojeću mapu ili je najprije izradite.</translation></message>
   <message><source>file_location</source><translation>Datoteka je ovdje: %1</translation></message>
   <message><source>folder_location</source><translation>Mapa je ovdje: %1</translation></message>
 </context>

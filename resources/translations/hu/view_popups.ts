@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Mégse</translation></message>
   <message><source>contour_lines</source><translation>Szintvonalak</translation></message>
   <message><source>empty_region</source><translation>A terület üres, vagy túl nagy a pixelmérethez.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 képpont (%3 megapixel)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>A kép %1 lenne, de egy JPEG-fájl oldalanként legfeljebb %2 képpontot tárol. Válasszon nagyobb képpontméretet, kisebb területet vagy TIFF-et.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>A kép %1 lenne, és %2 memóriát igényelne, de csak %3 áll rendelkezésre. Válasszon nagyobb képpontméretet vagy kisebb területet.</translation></message>
+  <message><source>image_large</source><translation>A kép %1 lesz: %2 memóriát igényel a rendelkezésre álló %3-ból, és legfeljebb %4 helyet a lemezen, ahol %5 szabad. Exportálja?</translation></message>
   <message><source>export</source><translation>Exportálás</translation></message>
   <message><source>export_image_title</source><translation>Ortofotó exportálása képként</translation></message>
   <message><source>export_pdf_title</source><translation>Ortofotó exportálása PDF-ként</translation></message>

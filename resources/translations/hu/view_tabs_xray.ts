@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Vonalak felismerése</translation></message>
   <message><source>save_as</source><translation>Mentés másként...</translation></message>
   <message><source>delete</source><translation>Törlés</translation></message>
+  <message><source>confirm_delete</source><translation>Törli ezt: %1?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>A szabványos nézet nem törölhető</translation></message>
   <message><source>properties</source><translation>Tulajdonságok</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Ez a röntgen nem számítható újra, mert a forráspontfelhőt törölték.</translation></message>

@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Ismeretlen hiba történt</translation></message>
   <message><source>Busy, please wait...</source><translation>Foglalt, kérjük, várjon...</translation></message>
   <message><source>file_name_with_quote</source><translation>A fájlnév nem tartalmazhatja a " karaktert. Írja be a nevet nélküle.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>A(z) %1 mappa nem létezik. Válasszon létező mappát, vagy előbb hozza létre.</translation></message>
   <message><source>file_location</source><translation>A fájl helye: %1</translation></message>
   <message><source>folder_location</source><translation>A mappa helye: %1</translation></message>
 </context>

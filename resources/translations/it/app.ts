@@ -99,6 +99,7 @@
   <message><source>save</source><translation>Salva</translation></message>
   <message><source>save_as</source><translation>Salva con nome...</translation></message>
   <message><source>save_changes</source><translation>Salvare le modifiche apportate a %1?</translation></message>
+  <message><source>newer_autosave</source><translation>Il salvataggio automatico %1 (scritto %2) è più recente del progetto %3 (salvato %4): può contenere lavoro non salvato. Aprire invece il salvataggio automatico? Nessuno dei due file cambia finché non si salva.</translation></message>
   <message><source>save_dof_as</source><translation>Salva ortofoto con nome...</translation></message>
   <message><source>save_geom_as</source><translation>Salva CAD con nome...</translation></message>
   <message><source>save_mesh_as</source><translation>Salva mesh con nome...</translation></message>

@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Annulla</translation></message>
   <message><source>contour_lines</source><translation>Curve di livello</translation></message>
   <message><source>empty_region</source><translation>La regione è vuota o troppo grande per la dimensione del pixel.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 pixel (%3 megapixel)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>L'immagine sarebbe di %1, ma un file JPEG contiene al massimo %2 pixel per lato. Scegliere una dimensione del pixel maggiore, una regione più piccola o TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>L'immagine sarebbe di %1 e richiederebbe %2 di memoria, ma ne sono disponibili %3. Scegliere una dimensione del pixel maggiore o una regione più piccola.</translation></message>
+  <message><source>image_large</source><translation>L'immagine sarà di %1: richiede %2 di memoria, su %3 disponibili, e fino a %4 su disco, dove sono liberi %5. Esportarla?</translation></message>
   <message><source>export</source><translation>Esporta</translation></message>
   <message><source>export_image_title</source><translation>Esporta l'ortofoto come immagine</translation></message>
   <message><source>export_pdf_title</source><translation>Esporta l'ortofoto come PDF</translation></message>

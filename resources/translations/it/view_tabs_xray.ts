@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Rileva linee</translation></message>
   <message><source>save_as</source><translation>Salva con nome...</translation></message>
   <message><source>delete</source><translation>Elimina</translation></message>
+  <message><source>confirm_delete</source><translation>Eliminare %1?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Impossibile eliminare una vista standard</translation></message>
   <message><source>properties</source><translation>Proprietà</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Impossibile ricalcolare questa vista a raggi X perché la nuvola di punti di origine è stata eliminata.</translation></message>

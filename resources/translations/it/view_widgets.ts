@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Si è verificato un errore sconosciuto</translation></message>
   <message><source>Busy, please wait...</source><translation>Occupato, attendere...</translation></message>
   <message><source>file_name_with_quote</source><translation>Un nome di file non può contenere il carattere ". Digitare il nome senza di esso.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>La cartella %1 non esiste. Scegliere una cartella esistente o crearla prima.</translation></message>
   <message><source>file_location</source><translation>Il file si trova in %1</translation></message>
   <message><source>folder_location</source><translation>La cartella è %1</translation></message>
 </context>

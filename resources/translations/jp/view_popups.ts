@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>キャンセル</translation></message>
   <message><source>contour_lines</source><translation>等高線</translation></message>
   <message><source>empty_region</source><translation>範囲が空であるか、ピクセルサイズに対して大きすぎます。</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 ピクセル（%3 メガピクセル）</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>画像は %1 になりますが、JPEG ファイルは 1 辺 %2 ピクセルまでです。より大きなピクセルサイズ、より小さな範囲、または TIFF を選んでください。</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>画像は %1 で、%2 のメモリーが必要ですが、使用できるのは %3 です。より大きなピクセルサイズか、より小さな範囲を選んでください。</translation></message>
+  <message><source>image_large</source><translation>画像は %1 になります。メモリーは %3 のうち %2、ディスクは空き %5 のうち最大 %4 が必要です。エクスポートしますか？</translation></message>
   <message><source>export</source><translation>エクスポート</translation></message>
   <message><source>export_image_title</source><translation>オルソ画像を画像としてエクスポート</translation></message>
   <message><source>export_pdf_title</source><translation>オルソ画像を PDF としてエクスポート</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>線を検出</translation></message>
   <message><source>save_as</source><translation>名前を付けて保存...</translation></message>
   <message><source>delete</source><translation>削除</translation></message>
+  <message><source>confirm_delete</source><translation>%1 を削除しますか?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>標準ビューは削除できません</translation></message>
   <message><source>properties</source><translation>プロパティ</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>元の点群が削除されたため、この X 線は再計算できません。</translation></message>

@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>不明なエラーが発生しました</translation></message>
   <message><source>Busy, please wait...</source><translation>処理中です。お待ちください...</translation></message>
   <message><source>file_name_with_quote</source><translation>ファイル名に文字 " は使えません。この文字を除いた名前を入力してください。</translation></message>
+  <message><source>folder_does_not_exist</source><translation>フォルダー %1 は存在しません。存在するフォルダーを選ぶか、先に作成してください。</translation></message>
   <message><source>file_location</source><translation>ファイルの場所: %1</translation></message>
   <message><source>folder_location</source><translation>フォルダーの場所: %1</translation></message>
 </context>

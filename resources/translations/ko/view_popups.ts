@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>취소</translation></message>
   <message><source>contour_lines</source><translation>등고선</translation></message>
   <message><source>empty_region</source><translation>영역이 비어 있거나 픽셀 크기에 비해 너무 큽니다.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 픽셀(%3 메가픽셀)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>이미지는 %1이 되지만 JPEG 파일은 한 변에 최대 %2픽셀까지만 담을 수 있습니다. 더 큰 픽셀 크기, 더 작은 영역 또는 TIFF를 선택하십시오.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>이미지는 %1이며 %2의 메모리가 필요하지만 사용 가능한 메모리는 %3입니다. 더 큰 픽셀 크기나 더 작은 영역을 선택하십시오.</translation></message>
+  <message><source>image_large</source><translation>이미지는 %1이 됩니다. 사용 가능한 %3 중 %2의 메모리와, 여유 공간이 %5인 디스크에 최대 %4가 필요합니다. 내보내시겠습니까?</translation></message>
   <message><source>export</source><translation>내보내기</translation></message>
   <message><source>export_image_title</source><translation>정사영상을 이미지로 내보내기</translation></message>
   <message><source>export_pdf_title</source><translation>정사영상을 PDF로 내보내기</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>선 검출</translation></message>
   <message><source>save_as</source><translation>다른 이름으로 저장...</translation></message>
   <message><source>delete</source><translation>삭제</translation></message>
+  <message><source>confirm_delete</source><translation>%1을(를) 삭제하시겠습니까?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>표준 보기는 삭제할 수 없습니다</translation></message>
   <message><source>properties</source><translation>속성</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>원본 점군이 삭제되어 이 X-ray를 다시 계산할 수 없습니다.</translation></message>

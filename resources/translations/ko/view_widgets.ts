@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>알 수 없는 오류가 발생했습니다</translation></message>
   <message><source>Busy, please wait...</source><translation>처리 중입니다. 잠시 기다려 주십시오...</translation></message>
   <message><source>file_name_with_quote</source><translation>파일 이름에는 " 문자를 사용할 수 없습니다. 이 문자 없이 이름을 입력하십시오.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>폴더 %1이(가) 없습니다. 있는 폴더를 선택하거나 먼저 만드십시오.</translation></message>
   <message><source>file_location</source><translation>파일 위치: %1</translation></message>
   <message><source>folder_location</source><translation>폴더 위치: %1</translation></message>
 </context>

@@ -99,6 +99,7 @@
   <message><source>save</source><translation>Opslaan</translation></message>
   <message><source>save_as</source><translation>Opslaan als...</translation></message>
   <message><source>save_changes</source><translation>Wilt u de wijzigingen in %1 opslaan?</translation></message>
+  <message><source>newer_autosave</source><translation>De automatische opslag %1 (geschreven %2) is nieuwer dan het project %3 (opgeslagen %4): er kan niet-opgeslagen werk in staan. De automatische opslag in plaats daarvan openen? Geen van beide bestanden verandert voordat u opslaat.</translation></message>
   <message><source>save_dof_as</source><translation>Orthofoto opslaan als...</translation></message>
   <message><source>save_geom_as</source><translation>CAD opslaan als...</translation></message>
   <message><source>save_mesh_as</source><translation>Mesh opslaan als...</translation></message>

@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Annuleren</translation></message>
   <message><source>contour_lines</source><translation>Hoogtelijnen</translation></message>
   <message><source>empty_region</source><translation>Het gebied is leeg of te groot voor de pixelgrootte.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 pixels (%3 megapixel)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>De afbeelding zou %1 zijn, maar een JPEG-bestand bevat hoogstens %2 pixels per zijde. Kies een grotere pixelgrootte, een kleiner gebied of TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>De afbeelding zou %1 zijn en %2 geheugen nodig hebben, maar er is %3 beschikbaar. Kies een grotere pixelgrootte of een kleiner gebied.</translation></message>
+  <message><source>image_large</source><translation>De afbeelding wordt %1: ze heeft %2 geheugen nodig, van %3 beschikbaar, en tot %4 op schijf, waar %5 vrij is. Exporteren?</translation></message>
   <message><source>export</source><translation>Exporteren</translation></message>
   <message><source>export_image_title</source><translation>Orthofoto exporteren als afbeelding</translation></message>
   <message><source>export_pdf_title</source><translation>Orthofoto exporteren als PDF</translation></message>

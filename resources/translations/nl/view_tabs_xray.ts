@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Lijnen detecteren</translation></message>
   <message><source>save_as</source><translation>Opslaan als...</translation></message>
   <message><source>delete</source><translation>Verwijderen</translation></message>
+  <message><source>confirm_delete</source><translation>Wilt u %1 verwijderen?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Kan een standaardaanzicht niet verwijderen</translation></message>
   <message><source>properties</source><translation>Eigenschappen</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Dit röntgenaanzicht kan niet opnieuw worden berekend, omdat de bronpuntenwolk is verwijderd.</translation></message>

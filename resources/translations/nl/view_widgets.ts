@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Er is een onbekende fout opgetreden</translation></message>
   <message><source>Busy, please wait...</source><translation>Bezig, even geduld...</translation></message>
   <message><source>file_name_with_quote</source><translation>Een bestandsnaam mag het teken " niet bevatten. Typ de naam zonder dit teken.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>De map %1 bestaat niet. Kies een bestaande map of maak deze eerst aan.</translation></message>
   <message><source>file_location</source><translation>Het bestand staat in %1</translation></message>
   <message><source>folder_location</source><translation>De map is %1</translation></message>
 </context>

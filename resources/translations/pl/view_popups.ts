@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Anuluj</translation></message>
   <message><source>contour_lines</source><translation>Warstwice</translation></message>
   <message><source>empty_region</source><translation>Obszar jest pusty lub zbyt duży dla rozmiaru piksela.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 pikseli (%3 megapikseli)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>Obraz miałby %1, a plik JPEG mieści najwyżej %2 pikseli na bok. Wybierz większy rozmiar piksela, mniejszy obszar albo TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>Obraz miałby %1 i wymagałby %2 pamięci, a dostępne jest %3. Wybierz większy rozmiar piksela albo mniejszy obszar.</translation></message>
+  <message><source>image_large</source><translation>Obraz będzie miał %1: potrzebuje %2 pamięci z dostępnych %3 i do %4 na dysku, na którym wolne jest %5. Eksportować go?</translation></message>
   <message><source>export</source><translation>Eksportuj</translation></message>
   <message><source>export_image_title</source><translation>Eksportuj ortofotomapę jako obraz</translation></message>
   <message><source>export_pdf_title</source><translation>Eksportuj ortofotomapę jako PDF</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Wykryj linie</translation></message>
   <message><source>save_as</source><translation>Zapisz jako...</translation></message>
   <message><source>delete</source><translation>Usuń</translation></message>
+  <message><source>confirm_delete</source><translation>Czy chcesz usunąć %1?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Nie można usunąć widoku standardowego</translation></message>
   <message><source>properties</source><translation>Właściwości</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Nie można przeliczyć tego prześwietlenia, ponieważ źródłowa chmura punktów została usunięta.</translation></message>

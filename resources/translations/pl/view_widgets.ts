@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Wystąpił nieznany błąd</translation></message>
   <message><source>Busy, please wait...</source><translation>Zajęty, proszę czekać...</translation></message>
   <message><source>file_name_with_quote</source><translation>Nazwa pliku nie może zawierać znaku ". Wpisz nazwę bez niego.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>Folder %1 nie istnieje. Wybierz istniejący folder albo najpierw go utwórz.</translation></message>
   <message><source>file_location</source><translation>Plik znajduje się tutaj: %1</translation></message>
   <message><source>folder_location</source><translation>Folder znajduje się tutaj: %1</translation></message>
 </context>

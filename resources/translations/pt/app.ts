@@ -99,6 +99,7 @@
   <message><source>save</source><translation>Salvar</translation></message>
   <message><source>save_as</source><translation>Salvar como...</translation></message>
   <message><source>save_changes</source><translation>Deseja salvar as alterações feitas em %1?</translation></message>
+  <message><source>newer_autosave</source><translation>A gravação automática %1 (escrita %2) é mais recente do que o projeto %3 (gravado %4): pode conter trabalho não gravado. Abrir a gravação automática em vez dele? Nenhum dos ficheiros muda até gravar.</translation></message>
   <message><source>save_dof_as</source><translation>Salvar ortofoto como...</translation></message>
   <message><source>save_geom_as</source><translation>Salvar CAD como...</translation></message>
   <message><source>save_mesh_as</source><translation>Salvar malha como...</translation></message>

@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>contour_lines</source><translation>Curvas de nível</translation></message>
   <message><source>empty_region</source><translation>A região está vazia ou é grande demais para o tamanho do pixel.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 píxeis (%3 megapíxeis)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>A imagem teria %1, mas um ficheiro JPEG contém no máximo %2 píxeis por lado. Escolha um tamanho de píxel maior, uma região menor ou TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>A imagem teria %1 e precisaria de %2 de memória, mas há %3 disponíveis. Escolha um tamanho de píxel maior ou uma região menor.</translation></message>
+  <message><source>image_large</source><translation>A imagem terá %1: precisa de %2 de memória, de %3 disponíveis, e até %4 no disco, onde há %5 livres. Exportá-la?</translation></message>
   <message><source>export</source><translation>Exportar</translation></message>
   <message><source>export_image_title</source><translation>Exportar ortofoto como imagem</translation></message>
   <message><source>export_pdf_title</source><translation>Exportar ortofoto como PDF</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Detectar linhas</translation></message>
   <message><source>save_as</source><translation>Salvar como...</translation></message>
   <message><source>delete</source><translation>Excluir</translation></message>
+  <message><source>confirm_delete</source><translation>Deseja excluir %1?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Não é possível excluir uma vista padrão</translation></message>
   <message><source>properties</source><translation>Propriedades</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Não é possível recalcular este raio X porque a nuvem de pontos de origem foi excluída.</translation></message>

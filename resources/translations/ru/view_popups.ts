@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Отмена</translation></message>
   <message><source>contour_lines</source><translation>Горизонтали</translation></message>
   <message><source>empty_region</source><translation>Область пуста или слишком велика для этого размера пикселя.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 пикселей (%3 мегапикселей)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>Изображение составило бы %1, но файл JPEG вмещает не более %2 пикселей по стороне. Выберите больший размер пикселя, меньшую область или TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>Изображение составило бы %1 и потребовало бы %2 памяти, а доступно %3. Выберите больший размер пикселя или меньшую область.</translation></message>
+  <message><source>image_large</source><translation>Изображение составит %1: ему нужно %2 памяти из доступных %3 и до %4 на диске, где свободно %5. Экспортировать?</translation></message>
   <message><source>export</source><translation>Экспорт</translation></message>
   <message><source>export_image_title</source><translation>Экспорт ортофото в изображение</translation></message>
   <message><source>export_pdf_title</source><translation>Экспорт ортофото в PDF</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Найти линии</translation></message>
   <message><source>save_as</source><translation>Сохранить как...</translation></message>
   <message><source>delete</source><translation>Удалить</translation></message>
+  <message><source>confirm_delete</source><translation>Удалить %1?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Стандартный вид удалить нельзя</translation></message>
   <message><source>properties</source><translation>Свойства</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Перестроить этот рентген-вид невозможно: исходное облако точек удалено.</translation></message>

@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Произошла неизвестная ошибка</translation></message>
   <message><source>Busy, please wait...</source><translation>Занято, подождите...</translation></message>
   <message><source>file_name_with_quote</source><translation>Имя файла не может содержать символ ". Введите имя без него.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>Папка %1 не существует. Выберите существующую папку или сначала создайте её.</translation></message>
   <message><source>file_location</source><translation>Файл находится здесь: %1</translation></message>
   <message><source>folder_location</source><translation>Папка находится здесь: %1</translation></message>
 </context>

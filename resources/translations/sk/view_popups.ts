@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Zrušiť</translation></message>
   <message><source>contour_lines</source><translation>Vrstevnice</translation></message>
   <message><source>empty_region</source><translation>Oblasť je prázdna alebo príliš veľká pre danú veľkosť pixela.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 pixelov (%3 megapixelov)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>Obrázok by mal %1, ale súbor JPEG pojme najviac %2 pixelov na stranu. Zvoľte väčšiu veľkosť pixela, menšiu oblasť alebo TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>Obrázok by mal %1 a potreboval by %2 pamäte, ale k dispozícii je %3. Zvoľte väčšiu veľkosť pixela alebo menšiu oblasť.</translation></message>
+  <message><source>image_large</source><translation>Obrázok bude mať %1: potrebuje %2 pamäte z dostupných %3 a až %4 na disku, kde je voľných %5. Exportovať ho?</translation></message>
   <message><source>export</source><translation>Exportovať</translation></message>
   <message><source>export_image_title</source><translation>Export ortofota ako obrázka</translation></message>
   <message><source>export_pdf_title</source><translation>Export ortofota ako PDF</translation></message>

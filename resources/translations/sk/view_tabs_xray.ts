@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Detegovať línie</translation></message>
   <message><source>save_as</source><translation>Uložiť ako...</translation></message>
   <message><source>delete</source><translation>Vymazať</translation></message>
+  <message><source>confirm_delete</source><translation>Chcete vymazať %1?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Štandardný pohľad nemožno vymazať</translation></message>
   <message><source>properties</source><translation>Vlastnosti</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Tento röntgen nemožno prepočítať, pretože zdrojové mračno bodov bolo vymazané.</translation></message>

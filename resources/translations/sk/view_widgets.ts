@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Nastala neznáma chyba</translation></message>
   <message><source>Busy, please wait...</source><translation>Zaneprázdnené, čakajte, prosím...</translation></message>
   <message><source>file_name_with_quote</source><translation>Názov súboru nesmie obsahovať znak ". Zadajte názov bez neho.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>Priečinok %1 neexistuje. Vyberte existujúci priečinok alebo ho najprv vytvorte.</translation></message>
   <message><source>file_location</source><translation>Súbor je tu: %1</translation></message>
   <message><source>folder_location</source><translation>Priečinok je tu: %1</translation></message>
 </context>

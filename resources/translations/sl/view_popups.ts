@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Prekliči</translation></message>
   <message><source>contour_lines</source><translation>Plastnice</translation></message>
   <message><source>empty_region</source><translation>Območje je prazno ali preveliko za to velikost slikovne točke.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 slikovnih pik (%3 milijonov)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>Slika bi imela %1, datoteka JPEG pa hrani največ %2 slikovnih pik na stranico. Izberite večjo velikost slikovne pike, manjše območje ali TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>Slika bi imela %1 in bi potrebovala %2 pomnilnika, na voljo pa je %3. Izberite večjo velikost slikovne pike ali manjše območje.</translation></message>
+  <message><source>image_large</source><translation>Slika bo imela %1: potrebuje %2 pomnilnika od razpoložljivih %3 in do %4 na disku, kjer je prostih %5. Jo izvozim?</translation></message>
   <message><source>export</source><translation>Izvozi</translation></message>
   <message><source>export_image_title</source><translation>Izvozi ortofoto kot sliko</translation></message>
   <message><source>export_pdf_title</source><translation>Izvozi ortofoto kot PDF</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Zaznaj linije</translation></message>
   <message><source>save_as</source><translation>Shrani kot...</translation></message>
   <message><source>delete</source><translation>Izbriši</translation></message>
+  <message><source>confirm_delete</source><translation>Ali želite izbrisati %1?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Standardnega pogleda ni mogoče izbrisati</translation></message>
   <message><source>properties</source><translation>Lastnosti</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Ponovni izračun tega rentgena ni mogoč, ker je bil izvorni oblak točk izbrisan.</translation></message>

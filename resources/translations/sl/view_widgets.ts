@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Prišlo je do neznane napake</translation></message>
   <message><source>Busy, please wait...</source><translation>Zasedeno, počakajte...</translation></message>
   <message><source>file_name_with_quote</source><translation>Ime datoteke ne sme vsebovati znaka ". Vnesite ime brez njega.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>Mapa %1 ne obstaja. Izberite obstoječo mapo ali jo najprej ustvarite.</translation></message>
   <message><source>file_location</source><translation>Datoteka je tukaj: %1</translation></message>
   <message><source>folder_location</source><translation>Mapa je tukaj: %1</translation></message>
 </context>

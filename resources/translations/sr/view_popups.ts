@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>Otkaži</translation></message>
   <message><source>contour_lines</source><translation>Izohipse</translation></message>
   <message><source>empty_region</source><translation>Oblast je prazna ili prevelika za veličinu piksela.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 пиксела (%3 мегапиксела)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>Слика би имала %1, а JPEG датотека садржи највише %2 пиксела по страници. Изаберите већу величину пиксела, мању област или TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>Слика би имала %1 и требало би јој %2 меморије, а доступно је %3. Изаберите већу величину пиксела или мању област.</translation></message>
+  <message><source>image_large</source><translation>Слика ће имати %1: потребно јој је %2 меморије од доступних %3 и до %4 на диску, где је слободно %5. Извести је?</translation></message>
   <message><source>export</source><translation>Izvezi</translation></message>
   <message><source>export_image_title</source><translation>Izvoz ortofota kao slike</translation></message>
   <message><source>export_pdf_title</source><translation>Izvoz ortofota kao PDF</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Detektuj linije</translation></message>
   <message><source>save_as</source><translation>Sačuvaj kao...</translation></message>
   <message><source>delete</source><translation>Obriši</translation></message>
+  <message><source>confirm_delete</source><translation>Želite li da obrišete %1?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Standardni pogled nije moguće obrisati</translation></message>
   <message><source>properties</source><translation>Svojstva</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Ponovni proračun ovog rendgena nije moguć jer je izvorni oblak tačaka obrisan.</translation></message>

@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Došlo je do nepoznate greške</translation></message>
   <message><source>Busy, please wait...</source><translation>Zauzeto, sačekajte...</translation></message>
   <message><source>file_name_with_quote</source><translation>Назив датотеке не сме да садржи знак ". Унесите назив без њега.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>Фасцикла %1 не постоји. Изаберите постојећу фасциклу или је прво направите.</translation></message>
   <message><source>file_location</source><translation>Datoteka je ovde: %1</translation></message>
   <message><source>folder_location</source><translation>Fascikla je ovde: %1</translation></message>
 </context>

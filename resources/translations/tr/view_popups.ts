@@ -810,6 +810,10 @@
   <message><source>cancel</source><translation>İptal</translation></message>
   <message><source>contour_lines</source><translation>Eş yükselti eğrileri</translation></message>
   <message><source>empty_region</source><translation>Bölge boş ya da piksel boyutu için çok büyük.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 piksel (%3 megapiksel)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>Görüntü %1 olurdu, ancak bir JPEG dosyası kenar başına en çok %2 piksel tutar. Daha büyük bir piksel boyutu, daha küçük bir bölge veya TIFF seçin.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>Görüntü %1 olur ve %2 bellek gerektirirdi, ancak %3 kullanılabilir. Daha büyük bir piksel boyutu veya daha küçük bir bölge seçin.</translation></message>
+  <message><source>image_large</source><translation>Görüntü %1 olacak: kullanılabilir %3 bellekten %2 ve boş alanı %5 olan diskte en çok %4 gerektirir. Dışa aktarılsın mı?</translation></message>
   <message><source>export</source><translation>Dışa aktar</translation></message>
   <message><source>export_image_title</source><translation>Ortofotoyu görüntü olarak dışa aktar</translation></message>
   <message><source>export_pdf_title</source><translation>Ortofotoyu PDF olarak dışa aktar</translation></message>

@@ -22,6 +22,7 @@
   <message><source>detect_lines</source><translation>Çizgileri algıla</translation></message>
   <message><source>save_as</source><translation>Farklı kaydet...</translation></message>
   <message><source>delete</source><translation>Sil</translation></message>
+  <message><source>confirm_delete</source><translation>%1 silinsin mi?</translation></message>
   <message><source>cannot_delete_standard_view_tooltip</source><translation>Standart görünüm silinemez</translation></message>
   <message><source>properties</source><translation>Özellikler</translation></message>
   <message><source>no_point_cloud_in_xray</source><translation>Kaynak nokta bulutu silindiğinden bu X-ışını yeniden hesaplanamaz.</translation></message>

@@ -146,6 +146,7 @@
   <message><source>exception_unknown</source><translation>Bilinmeyen bir hata oluştu</translation></message>
   <message><source>Busy, please wait...</source><translation>Meşgul, lütfen bekleyin...</translation></message>
   <message><source>file_name_with_quote</source><translation>Dosya adı " karakterini içeremez. Adı bu karakter olmadan yazın.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>%1 klasörü yok. Var olan bir klasör seçin veya önce onu oluşturun.</translation></message>
   <message><source>file_location</source><translation>Dosyanın konumu: %1</translation></message>
   <message><source>folder_location</source><translation>Klasörün konumu: %1</translation></message>
 </context>

@@ -39,7 +39,7 @@ CameraExportCommands::CameraExportCommands(WindowHost& host) : CommandGroup(host
 
 void CameraExportCommands::exportCameras() {
     const QString path = QvUtils::getSaveFileName(
-        kFolderKey, mainWindow(), tr("export_cameras"), startFolder(kFolderKey, *project()), "cameras.csv",
+        kFolderKey, mainWindow(), tr("export_cameras"), QvUtils::startFolder(kFolderKey), "cameras.csv",
         QvExtensionFilter::filterString(true, {FileFormats::dsv, FileFormats::sfmScene}));
     if (path.isEmpty())
         return;

@@ -1,4 +1,4 @@
-/// What the import and save commands share: where their file dialogs start, and how they report what went wrong
+/// What the import and save commands share: how they report what went wrong
 /// before a job could report it itself (`QvUtils::showingErrors`) and what a load noted (`QvUtils::showLoadNotes`).
 /// GUI thread only.
 #pragma once
@@ -15,10 +15,6 @@
 
 class MorvaneProject;
 class QWidget;
-
-/// The folder last used for files of `key`; else the project's folder, or that of its photographs; else the home
-/// folder. Never the process's working folder, which for a new project is a hidden temporary one.
-QString startFolder(const QString& key, const MorvaneProject& project);
 
 /// Prepares the load/save dialog with `page`, which receives the dialog and the format to fill, and runs it. The format
 /// that the user accepted, or null when he refused it or no format fits, which is shown.

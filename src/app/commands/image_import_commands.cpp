@@ -86,7 +86,7 @@ void ImageImportCommands::openCameraParametersPopup() {
 void ImageImportCommands::loadImages() {
     const QString filter = QvExtensionFilter::filterString(true, {FileFormats::jpeg});
     const QStringList files = QvUtils::getOpenFileNames(kFolderKey, mainWindow(), tr("load_images"),
-                                                        startFolder(kFolderKey, *project()), filter);
+                                                        QvUtils::startFolder(kFolderKey), filter);
     if (files.isEmpty())
         return;
     logEvent("loadImages", {{"count", int(files.size())}});
@@ -117,7 +117,7 @@ void ImageImportCommands::loadImageFiles(const QStringList& files, bool openTele
 
 void ImageImportCommands::openExtractImagesPopup() {
     ImageExtraction::ImageExtractor extractor;
-    VideoExtractorDialog dialog(extractor, startFolder("video", *project()), mainWindow());
+    VideoExtractorDialog dialog(extractor, QvUtils::startFolder("video"), mainWindow());
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -110,6 +110,9 @@ void ImageProcessingCommands::bundleAdjustment() {
     logEvent("bundleAdjustment", bundleAdjustmentEventData(options, *project()->imageSet()));
     if (!runBundleAdjustment(options))
         return;
+    // Unlike a batch, which goes on by itself, the user is told here which photographs were left out.
+    if (const QString note = unorientedNote(*project()->imageSet()); !note.isEmpty())
+        QvUtils::showLoadNotes(mainWindow(), ImagesTabTexts::tr("running_bundle_adjustment"), {note});
     warnIfOveradjusted();
     reportGeoreferencing();
 }

@@ -130,7 +130,7 @@ void ImportCommands::showTab(ObjectTab tab) {
 void ImportCommands::loadPointCloud() {
     const QStringList files =
         QvUtils::getOpenFileNames("point_cloud", mainWindow(), tr("load_point_cloud"),
-                                  startFolder("point_cloud", *project()), filterOf(kPointCloudFormats));
+                                  QvUtils::startFolder("point_cloud"), filterOf(kPointCloudFormats));
     if (files.isEmpty())
         return;
     logEvent("loadPointClouds", {{"count", files.size()}, {"source", "menu"}});
@@ -197,7 +197,7 @@ void ImportCommands::loadPointCloudGroup(const QStringList& files) {
 
 void ImportCommands::loadMeshes() {
     const QStringList files = QvUtils::getOpenFileNames("mesh_cloud", mainWindow(), tr("load_mesh"),
-                                                        startFolder("mesh_cloud", *project()), filterOf(kMeshFormats));
+                                                        QvUtils::startFolder("mesh_cloud"), filterOf(kMeshFormats));
     if (files.isEmpty())
         return;
     logEvent("loadMeshes", {{"count", files.size()}});
@@ -223,7 +223,7 @@ void ImportCommands::loadMeshes() {
 
 void ImportCommands::loadDofs() {
     const QStringList files = QvUtils::getOpenFileNames("dof", mainWindow(), tr("load_dof"),
-                                                        startFolder("dof", *project()), filterOf(kDofFormats));
+                                                        QvUtils::startFolder("dof"), filterOf(kDofFormats));
     if (files.isEmpty())
         return;
     logEvent("loadDofs", {{"count", files.size()}});
@@ -243,7 +243,7 @@ void ImportCommands::loadDofs() {
 
 void ImportCommands::loadVolume() {
     const QString file = QvUtils::getOpenFileName("volume", mainWindow(), tr("load_volume"),
-                                                  startFolder("volume", *project()), filterOf(kVolumeFormats));
+                                                  QvUtils::startFolder("volume"), filterOf(kVolumeFormats));
     if (file.isEmpty())
         return;
     logEvent("loadVolume");
@@ -263,7 +263,7 @@ void ImportCommands::loadVolume() {
 void ImportCommands::loadGeometryData() {
     QStringList files =
         QvUtils::getOpenFileNames("geometry_data", mainWindow(), tr("load_geometry_data"),
-                                  startFolder("geometry_data", *project()), filterOf(kGeometryDataFormats));
+                                  QvUtils::startFolder("geometry_data"), filterOf(kGeometryDataFormats));
     if (files.isEmpty())
         return;
     logEvent("loadGeometryData");
@@ -305,7 +305,7 @@ void ImportCommands::loadGeometryDataGroup(const QStringList& files) {
 void ImportCommands::loadExternalViews() {
     const QString file =
         QvUtils::getOpenFileName("external_views", mainWindow(), tr("load_external_images"),
-                                 startFolder("external_views", *project()), filterOf(kExternalViewFormats));
+                                 QvUtils::startFolder("external_views"), filterOf(kExternalViewFormats));
     if (file.isEmpty())
         return;
     if (!file.endsWith("dsv", Qt::CaseInsensitive) && !file.endsWith("csv", Qt::CaseInsensitive))

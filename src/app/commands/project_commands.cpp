@@ -3,6 +3,7 @@
 #include "app/commands/file_command_parts.h"
 #include "app/window/project_view.h"
 #include "app/window/unsaved_changes.h"
+#include "core/files/folders.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/recent_projects.h"
 #include "project/project.h"
@@ -14,12 +15,12 @@
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QMenu>
-#include <QTemporaryDir>
 
 namespace {
 
 constexpr char kFolderKey[] = "project";
 constexpr int kRecentProjectsInMenu = 10;
+constexpr char kAutosaveName[] = "autosave.qvx";
 
 QString projectFilter() {
     return QvExtensionFilter::filterString(false, {FileFormats::project});
@@ -29,17 +30,16 @@ bool isProjectFile(const QString& path) {
     return QvExtensionFilter::matches(path, FileFormats::project);
 }
 
-/// The folder of the project's file; for a new project the folder last used for projects, else that of its
-/// photographs, else the home folder, never the temporary folder that is the current one.
+/// The folder of the project's file, or for a new project that of its photographs: never the folder of the project
+/// last opened, into which a new project asked to be saved before another opens would otherwise go.
 QString startFolderOf(const MorvaneProject& project) {
-    return project.hasFilePath() ? project.projectDirectory() : startFolder(kFolderKey, project);
+    return QvUtils::startFolder(kFolderKey, project.projectDirectory());
 }
 
 /// Makes the process's own temporary folder the current one, and returns the one that was.
 QString enterWorkingDirectory() {
-    static const QTemporaryDir folder;
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    QDir::setCurrent(programWorkingFolder().path());
     return previous;
 }
 
@@ -47,6 +47,31 @@ Approximator::Proxy& beginFileJob(MorOutStream& stream, const QString& title, co
     Approximator::Proxy& progress = stream.begin(title);
     Q_EMIT stream.streamOut(QFileInfo(path).fileName());
     return progress;
+}
+
+/// The autosave beside `projectFile` when it was written after the file: what a run that ended without saving left.
+std::optional<QFileInfo> newerAutosave(const QFileInfo& projectFile) {
+    const QFileInfo autosave(projectFile.dir().filePath(kAutosaveName));
+    if (!autosave.isFile() || autosave == projectFile || autosave.lastModified() <= projectFile.lastModified())
+        return std::nullopt;
+    return autosave;
+}
+
+/// Which of the two to open: the autosave when the user chooses it. Neither file is touched.
+QString chooseBetweenProjectAndAutosave(const QString& path, QWidget* parent) {
+    const QFileInfo project(path);
+    const auto autosave = newerAutosave(project);
+    if (!autosave)
+        return path;
+    const QLocale locale;
+    const QString text = QCoreApplication::translate("QvMorvane", "newer_autosave")
+                             .arg(QDir::toNativeSeparators(autosave->absoluteFilePath()),
+                                  locale.toString(autosave->lastModified(), QLocale::LongFormat),
+                                  QDir::toNativeSeparators(project.absoluteFilePath()),
+                                  locale.toString(project.lastModified(), QLocale::LongFormat));
+    const auto answer =
+        QvUtils::question(parent, QCoreApplication::applicationName(), text, QvUtils::Yes | QvUtils::No, QvUtils::No);
+    return answer == QvUtils::Yes ? autosave->absoluteFilePath() : path;
 }
 
 /// False when no image is missing, or the user goes on without them.
@@ -83,9 +108,21 @@ ProjectCommands::ProjectCommands(WindowHost& host, ProjectHost& projects) : Comm
     recentProjectsMenu = new QMenu(tr("recent_projects"), mainWindow());
     recentProjectsMenu->setToolTipsVisible(true);
     connect(recentProjectsMenu, &QMenu::aboutToShow, this, &ProjectCommands::populateRecentProjectsMenu);
+    QvUtils::setProjectFolders([this] { return projectFolders(); });
 }
 
-ProjectCommands::~ProjectCommands() = default;
+ProjectCommands::~ProjectCommands() {
+    QvUtils::setProjectFolders({});
+}
+
+QStringList ProjectCommands::projectFolders() const {
+    if (!project())
+        return {};
+    QStringList folders{project()->projectDirectory()};
+    if (!project()->imageSet()->imagePaths().isEmpty())
+        folders << project()->imageSet()->baseDirectory().absolutePath();
+    return folders;
+}
 
 void ProjectCommands::populateRecentProjectsMenu() {
     recentProjectsMenu->clear();
@@ -163,7 +200,7 @@ void ProjectCommands::loadProjectInternal() {
 void ProjectCommands::loadProjectInternal(const QString& path) {
     if (path.isEmpty())
         return;
-    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString file = QFileInfo(chooseBetweenProjectAndAutosave(path, mainWindow())).absoluteFilePath();
     const QString previousFolder = enterWorkingDirectory();
     const auto load = [&file](MorOutStream* stream) {
         return MorvaneProject::load(file, &beginFileJob(*stream, tr("loading_ardentis_project"), file));
@@ -220,7 +257,7 @@ void ProjectCommands::autosave() {
     const QString folder = project()->projectDirectory();
     if (!ApplicationSettings::instance().autosave || folder.isEmpty())
         return;
-    const QString path = QDir(folder).filePath("autosave.qvx");
+    const QString path = QDir(folder).filePath(kAutosaveName);
     if (runSaveJob(path,
                    [&path, saved = project()](Approximator::Proxy* progress) { saved->saveAs(path, progress); }) &&
         !m_autosaves.contains(path))

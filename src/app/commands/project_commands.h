@@ -54,6 +54,8 @@ private:
     /// Shows `project` in the window in place of the one there, whose autosaves go.
     void install(std::shared_ptr<MorvaneProject> project);
     void removeAutosaves();
+    /// Where the file dialogs start when they remember no folder.
+    QStringList projectFolders() const;
     void populateRecentProjectsMenu();
     QString askProjectToLoad();
     void locateMissingImages(MorvaneProject& loaded);

@@ -26,10 +26,9 @@ const std::vector<QvExtensionFilter> kPointCloudFormats = {FileFormats::ply, las
 const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, landxml, kml, shapefile, txt, koo};
 const std::vector<QvExtensionFilter> kVolumeFormats = {volume3d, landxml, jsonVolume};
 
-QString askSavePath(QWidget* parent, const QString& key, const QString& title, const MorvaneProject& project,
-                    const QString& name, const std::vector<QvExtensionFilter>& formats) {
-    return QvUtils::getSaveFileName(key, parent, title, startFolder(key, project), name,
-                                    QvExtensionFilter::filterString(true, formats));
+QString askSavePath(QWidget* parent, const QString& key, const QString& title, const QString& name,
+                    const std::vector<QvExtensionFilter>& formats) {
+    return QvUtils::getSaveFileName(key, parent, title, {}, name, QvExtensionFilter::filterString(true, formats));
 }
 
 /// The object takes the name of the file that it was saved to.
@@ -114,8 +113,7 @@ bool SaveCommands::runSave(const QString& title, const QString& path,
 }
 
 void SaveCommands::saveDofAs(const std::shared_ptr<MorvaneDOF>& orthophoto) {
-    const QString path =
-        askSavePath(mainWindow(), "dof", tr("save_dof_as"), *project(), orthophoto->name(), kDofFormats);
+    const QString path = askSavePath(mainWindow(), "dof", tr("save_dof_as"), orthophoto->name(), kDofFormats);
     if (path.isEmpty())
         return;
     const auto format = chooseFormat<MorvaneDOF>(host(), [&](LoadSaveDialog& dialog, auto& chosen) {
@@ -138,7 +136,7 @@ void SaveCommands::saveMeshAs(const std::shared_ptr<MorvaneMesh>& mesh) {
     std::vector<QvExtensionFilter> formats = kMeshFormats;
     if (std::dynamic_pointer_cast<MorvaneMeshCloud>(mesh))
         formats.push_back(geotiff);
-    const QString path = askSavePath(mainWindow(), "mesh_cloud", tr("save_mesh_as"), *project(), mesh->name(), formats);
+    const QString path = askSavePath(mainWindow(), "mesh_cloud", tr("save_mesh_as"), mesh->name(), formats);
     if (path.isEmpty())
         return;
     const auto format =
@@ -157,8 +155,8 @@ void SaveCommands::saveMeshAs(const std::shared_ptr<MorvaneMesh>& mesh) {
 }
 
 void SaveCommands::savePointCloudAs(const std::shared_ptr<MorvanePointCloud>& cloud) {
-    const QString path = askSavePath(mainWindow(), "point_cloud", tr("save_point_clouds_as"), *project(), cloud->name(),
-                                     kPointCloudFormats);
+    const QString path =
+        askSavePath(mainWindow(), "point_cloud", tr("save_point_clouds_as"), cloud->name(), kPointCloudFormats);
     if (path.isEmpty())
         return;
     const auto format = chooseFormat<MorvanePointCloud>(
@@ -173,8 +171,8 @@ void SaveCommands::savePointCloudAs(const std::shared_ptr<MorvanePointCloud>& cl
 }
 
 void SaveCommands::saveGeometryData() {
-    const QString path = askSavePath(mainWindow(), "geom_files", tr("save_geom_as"), *project(), project()->name(),
-                                     kGeometryDataFormats);
+    const QString path =
+        askSavePath(mainWindow(), "geom_files", tr("save_geom_as"), project()->name(), kGeometryDataFormats);
     if (path.isEmpty())
         return;
     const auto format = chooseFormat<MorvaneGeometryData>(
@@ -191,8 +189,7 @@ void SaveCommands::saveGeometryData() {
 }
 
 void SaveCommands::saveVolumeAs(const std::shared_ptr<MorvaneVolume>& volume) {
-    const QString path =
-        askSavePath(mainWindow(), "volume", tr("save_volume_as"), *project(), volume->name(), kVolumeFormats);
+    const QString path = askSavePath(mainWindow(), "volume", tr("save_volume_as"), volume->name(), kVolumeFormats);
     LoadSaveFormat<MorvaneVolume>::Ptr format;
     if (path.isEmpty() || !QvUtils::showingErrors(mainWindow(), QCoreApplication::applicationName(),
                                                   [&] { format = volumeFormatForExtension(path); }))

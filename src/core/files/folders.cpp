@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 QDir resultsDirectory(const QDir& projectFolder) {
     return projectFolder.filePath("Qvproject/results");
@@ -13,6 +14,26 @@ QDir tempDirectory(const QDir& projectFolder) {
 
 QString tempFilePath(const QDir& projectFolder, const QString& name) {
     return tempDirectory(projectFolder).filePath(name);
+}
+
+QDir programWorkingFolder() {
+    static const QTemporaryDir folder;
+    return folder.path();
+}
+
+bool isInDisposableFolder(const QString& path) {
+    if (QDir::isRelativePath(path))
+        return false;
+    const QString clean = QDir::cleanPath(path);
+    const auto isWithin = [&clean](const QString& folder) { return clean == folder || clean.startsWith(folder + '/'); };
+    if (isWithin(QDir::cleanPath(programWorkingFolder().absolutePath())))
+        return true;
+    // Any project's, not only the open one's: the folder of another project is emptied when that one is processed.
+    const QStringList parts = clean.split('/');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+        if (parts[i] == "Qvproject" && parts[i + 1] == "temp")
+            return true;
+    return false;
 }
 
 bool ensureResultsDirectory(const QDir& projectFolder) {

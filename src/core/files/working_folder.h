@@ -8,8 +8,8 @@
 /// folder there takes the lock "Qvproject/temp/folder.lock" for its process, which keeps it until it exits. The lock
 /// of a process that is gone is taken over.
 ///
-/// Every failure throws `std::runtime_error` whose text, in the user's language, names the path and the reason.
-/// Safe from any thread.
+/// The constructors and `empty` throw `std::runtime_error` whose text, in the user's language, names the path and the
+/// reason; the free functions that remove answer false instead. Safe from any thread.
 #pragma once
 
 #include "core/files/file_error.h"

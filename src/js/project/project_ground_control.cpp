@@ -1,11 +1,11 @@
 // Georeferencing by ground control points (GCPs), given as files or as script objects.
-#include "core/log.h"
 #include "io/importers/generic_gcp_importer.h"
 #include "js/project/project.h"
 #include "js/values/coordinate_reference_system.h"
 #include "js/values/geometry_values.h"
 #include "orientation/georeferencing/orientation.h"
 
+#include <QDebug>
 #include <QJSValueIterator>
 
 namespace Morvane::js {
@@ -99,25 +99,29 @@ void setAccuracy(Points& points, std::optional<double> accuracy) {
                 point.accuracy = *accuracy;
 }
 
-/// What the summary page of the window shows, and its warnings, on the script's output.
+/// A line for the script's user, on standard output beside what the script prints: through Qt's message handler with
+/// its source location, which the program's handler writes on the console as well as to the log.
+void tellUser(const QString& line) {
+    QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info().noquote() << line;
+}
+
+/// What the summary page of the window shows, and its warnings.
 void reportResiduals(const MorOrientation& job) {
-    logOut() << QString("Residuals of the ground control points, surveyed minus adjusted, worst first (accuracy %1 m "
-                        "where the list gives none):\n")
-                    .arg(job.drawnAccuracy(), 0, 'f', 3)
-                    .toStdString();
+    tellUser(QString("Residuals of the ground control points, surveyed minus adjusted, worst first (accuracy %1 m "
+                     "where the list gives none):")
+                 .arg(job.drawnAccuracy(), 0, 'f', 3));
     for (const auto& [gcpId, residual] : job.residuals()) {
         const BundleGroundControlPointPrior& prior = job.groundControlPointPriors().at(gcpId);
-        logOut() << QString("  %1%2: %3 m (%4, %5, %6), accuracy %7 m\n")
-                        .arg(prior.name, prior.control ? " (validation)" : "")
-                        .arg(residual.norm(), 0, 'f', 3)
-                        .arg(residual.x(), 0, 'f', 3)
-                        .arg(residual.y(), 0, 'f', 3)
-                        .arg(residual.z(), 0, 'f', 3)
-                        .arg(job.accuracies().at(gcpId), 0, 'f', 3)
-                        .toStdString();
+        tellUser(QString("  %1%2: %3 m (%4, %5, %6), accuracy %7 m")
+                     .arg(prior.name, prior.control ? " (validation)" : "")
+                     .arg(residual.norm(), 0, 'f', 3)
+                     .arg(residual.x(), 0, 'f', 3)
+                     .arg(residual.y(), 0, 'f', 3)
+                     .arg(residual.z(), 0, 'f', 3)
+                     .arg(job.accuracies().at(gcpId), 0, 'f', 3));
     }
     for (const QString& warning : job.adjustmentWarnings())
-        logOut() << "Warning: " << warning.toStdString() << '\n';
+        tellUser("Warning: " + warning);
 }
 
 } // namespace

@@ -183,15 +183,11 @@ void BundleAdjustment::run(const MorBundleAdjustmentOptions& options, Approximat
 }
 
 void BundleAdjustment::reportUnoriented(Approximator::Proxy& progress) const {
-    const QStringList unoriented = unorientedPhotographs(*m_images);
-    if (unoriented.isEmpty()) {
+    const QString note = unorientedNote(*m_images);
+    if (note.isEmpty()) {
         progress.setStatus(tr("bundle_adjustment_finished_successfully"));
         return;
     }
-    const auto enabled = enabledViewIds(*m_images).size();
-    const QString note = tr("photographs_not_oriented")
-                             .arg(QLocale().toString(qulonglong(enabled - unoriented.size())),
-                                  QLocale().toString(qulonglong(enabled)), unoriented.join(", "));
     logOut() << note.toStdString() << '\n';
     progress.setStatus(note);
 }
@@ -228,6 +224,16 @@ QStringList unorientedPhotographs(const MorvaneImageSet& images) {
         if (!images.bundle()->isViewOriented(id))
             names << QFileInfo(images.imagePath(id)).fileName();
     return names;
+}
+
+QString unorientedNote(const MorvaneImageSet& images) {
+    const QStringList unoriented = unorientedPhotographs(images);
+    if (unoriented.isEmpty())
+        return {};
+    const auto enabled = enabledViewIds(images).size();
+    return BundleAdjustment::tr("photographs_not_oriented")
+        .arg(QLocale().toString(qulonglong(enabled - unoriented.size())), QLocale().toString(qulonglong(enabled)),
+             unoriented.join(", "));
 }
 
 bool wantsTelemetryOrientation(const MorvaneImageSet& images,

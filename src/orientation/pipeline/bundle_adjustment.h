@@ -32,6 +32,8 @@ private:
 
 /// The file names of the enabled photographs that have no orientation, in the order of their views.
 QStringList unorientedPhotographs(const MorvaneImageSet& images);
+/// What a run says of those, in the user's language, naming them; empty when every enabled photograph is oriented.
+QString unorientedNote(const MorvaneImageSet& images);
 
 /// Whether a run with this choice ends with an adjustment to the telemetry of the enabled photographs.
 bool wantsTelemetryOrientation(const MorvaneImageSet& images,

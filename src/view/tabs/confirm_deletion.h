@@ -6,7 +6,8 @@
 namespace TabParts {
 
 /// Asks for each object whether it is to go: Yes, No and Cancel, and Yes to all when there are several. Cancel ends
-/// the questions; what was confirmed before it goes all the same. `text` holds "%1" for the name.
+/// the questions; what was confirmed before it goes all the same. `text` holds "%1" for the name. No is the default:
+/// a second click or Return meant for something else keeps the object, which no undo brings back.
 template <class Vector>
 Vector confirmDeletion(QWidget* parent, const QString& title, const QString& text, const Vector& candidates) {
     Vector confirmed;
@@ -15,7 +16,7 @@ Vector confirmDeletion(QWidget* parent, const QString& title, const QString& tex
                                                : QvUtils::Yes | QvUtils::No | QvUtils::Cancel;
     for (const auto& object : candidates) {
         const auto answer =
-            all ? QvUtils::Yes : QvUtils::warning(parent, title, text.arg(object->name()), buttons, QvUtils::Yes);
+            all ? QvUtils::Yes : QvUtils::warning(parent, title, text.arg(object->name()), buttons, QvUtils::No);
         if (answer == QvUtils::Cancel)
             break;
         all |= answer == QvUtils::YesToAll;

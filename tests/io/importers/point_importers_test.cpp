@@ -327,7 +327,7 @@ TEST(ColumnTypes, KeepTheNamesAndNumbersThatSettingsHold) {
     };
     EXPECT_EQ(keys(QMetaEnum::fromType<GenericGcpImporter::GcpColumnType>()),
               "NONE=0 NAME=1 VALIDATION=2 DIAMETER=3 LAT=4 LON=5 ALT=6 X=7 Y=8 Z=9 EASTING=10 NORTHING=11 SOUTHING=12 "
-              "WESTING=13 ELEVATION=14");
+              "WESTING=13 ELEVATION=14 ACCURACY=15");
     EXPECT_EQ(keys(QMetaEnum::fromType<GenericGeometryDataImporter::GeometryDataColumnType>()),
               "NONE=0 LAT=1 LON=2 ALT=3 X=4 Y=5 Z=6 EASTING=7 NORTHING=8 SOUTHING=9 WESTING=10 ELEVATION=11 RED=12 "
               "GREEN=13 BLUE=14 POINT_NAME=15 POINT_CODE=16");

@@ -110,25 +110,25 @@ TEST(OrthophotoCalculationWidget, KeepsATypedResolutionThroughAChangeOfSourceWhi
     show(widget);
     auto& resolution = find<QDoubleSpinBox>(widget, "resolutionSpin");
     auto& source = find<QComboBox>(widget, "sourceCombo");
-    auto& note = find<QLabel>(widget, "noteLabel");
+    const auto note = [&]() -> QLabel& { return find<QLabel>(widget, "noteLabel"); };
     typeText(resolution, "10");
     hitKey(resolution, Qt::Key_Tab);
     EXPECT_NEAR(widget.resolution(), 0.1, 1e-12);
 
     chooseEntry(source, "    c - true orthophoto");
     EXPECT_EQ(resolution.text(), "10.00 cm/px") << "a choice of source keeps what was typed";
-    EXPECT_FALSE(note.isVisible());
+    EXPECT_FALSE(note().isVisible());
 
     chooseEntry(source, "    DSM_1 [0.05 m] - traditional orthophoto");
     EXPECT_EQ(resolution.text(), "5.00 cm/px") << "no coarser than the cells";
-    EXPECT_TRUE(note.isVisible()) << "and the user is told";
-    EXPECT_TRUE(note.text().contains("10.00 cm/px")) << note.text().toStdString();
-    EXPECT_TRUE(note.text().contains("5.00 cm/px")) << note.text().toStdString();
+    EXPECT_TRUE(note().isVisible()) << "and the user is told";
+    EXPECT_TRUE(note().text().contains("10.00 cm/px")) << note().text().toStdString();
+    EXPECT_TRUE(note().text().contains("5.00 cm/px")) << note().text().toStdString();
     screenshot(widget, "orthophoto_typed_resolution_out_of_range");
 
     chooseEntry(source, "    textured - true orthophoto");
     EXPECT_EQ(resolution.text(), "10.00 cm/px") << "what was typed fits again";
-    EXPECT_FALSE(note.isVisible());
+    EXPECT_FALSE(note().isVisible());
 }
 
 /// Points over `width` by `depth` metres, as dense as an orthophoto of a few centimetres a pixel covers whole.

@@ -265,14 +265,14 @@ TEST_F(PickerAreas, KeepEveryTypedValueAndRegisterOnlyFromThreePairs) {
     dialog.resize(1400, 900);
     show(dialog);
     auto& register_ = findButton(dialog, "Register");
-    auto& note = find<QLabel>(dialog, "pairsNote");
     EXPECT_FALSE(register_.isEnabled()) << "no pair yet";
-    EXPECT_TRUE(note.isVisible());
 
     // Return in a cell of "From points" takes the value and goes on to the next cell; the dialog stays.
     QTreeView& from = dialog.picker(0).view();
     editCell(from, 0, 1, "500010.5");
     ASSERT_TRUE(dialog.isVisible()) << "Return pressed Register";
+    hitKey(from, Qt::Key_Return);
+    ASSERT_TRUE(dialog.isVisible()) << "Return on the table pressed Register";
     ASSERT_EQ(dialog.dataSource().points(0).size(), 1u);
     const QString first = dialog.dataSource().points(0)[0].name;
     QWidget* editor = openEditor(from);
@@ -297,7 +297,8 @@ TEST_F(PickerAreas, KeepEveryTypedValueAndRegisterOnlyFromThreePairs) {
               1e-6)
         << "every typed coordinate kept";
     EXPECT_FALSE(register_.isEnabled()) << "one pair, and that incomplete";
-    EXPECT_TRUE(note.isVisible());
+    auto& note = find<QLabel>(dialog, "pairsNote");
+    EXPECT_TRUE(note.isVisible()) << "and says why";
     EXPECT_TRUE(note.text().contains("3")) << note.text().toStdString();
 
     // "To points" shows that name grey; what is typed into its row is kept, and the row for new points proposes

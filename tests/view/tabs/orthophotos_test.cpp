@@ -7,6 +7,7 @@
 #include "view/tabs/orthophotos/orthophoto_tab.h"
 #include "view/tabs/results_fixture.h"
 #include "view/widgets/dialogs/form_rows.h"
+#include "view/widgets/jobs/progress_dialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -245,6 +247,68 @@ TEST_F(Orthophotos, ThePdfExportShowsTheOrthophotoAtTheChosenScale) {
         reddest = std::max(reddest, run);
     }
     EXPECT_NEAR(reddest, 200, 2) << "pixels across the orthophoto";
+}
+
+/// An image export is measured against the memory and the disk before anything is drawn, and is drawn and written as
+/// a job whose bar moves while the window answers, and whose Stop leaves no file.
+TEST_F(Orthophotos, AnImageExportChecksItsSizeFirstAndStopsAsAJob) {
+    TabParts::setShown(*b, false);
+    show(tab);
+    const auto openExport = [&](const QRectF& region, const QString& name) {
+        triggerAction(tab, "Export as image");
+        auto* wizard = tab.findChild<DOFExportWizard*>();
+        EXPECT_TRUE(wizard);
+        allowDialog(*wizard);
+        EXPECT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
+        typeRegion(wizard->cut(), region);
+        auto& pixelSize = find<LengthField>(*wizard, "pixel_size");
+        pixelSize.selectAll();
+        typeText(pixelSize, region.width() > 1000 ? "0.001" : "0.01");
+        hitKey(pixelSize, Qt::Key_Tab);
+        typeText(wizard->pathField().edit(), path(name));
+        return wizard;
+    };
+
+    // A kilometre square at a millimetre: 10^12 pixels, which no memory holds.
+    const QRectF huge(QPointF(kCornerA.x(), kCornerA.y() - 2000), QSizeF(2000, 2000));
+    DOFExportWizard* wizard = openExport(huge, "huge.tif");
+    QString refusal;
+    {
+        const auto told = expectDialog<QMessageBox>([&](QMessageBox& box) {
+            refusal = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        clickOn(*wizard->button(QWizard::FinishButton));
+    }
+    EXPECT_THAT(refusal.toStdString(), testing::HasSubstr("2,000,000 × 2,000,000 pixels"));
+    EXPECT_THAT(refusal.toStdString(), testing::HasSubstr("of memory, but"));
+    EXPECT_FALSE(QFile::exists(path("huge.tif")));
+    EXPECT_TRUE(wizard->isVisible()) << "the user can choose another size";
+    wizard->close();
+    ASSERT_TRUE(waitUntil([&] { return !tab.findChild<DOFExportWizard*>(); }));
+
+    // 200 m at a centimetre: 400 million pixels, drawn in strips between which the window answers; stopped.
+    const QRectF large(QPointF(kCornerA.x(), kCornerA.y() - 200), QSizeF(200, 200));
+    wizard = openExport(large, "large.tif");
+    int moves = 0;
+    {
+        const auto stop = expectMessage("really want to stop", QMessageBox::Yes);
+        const auto progress = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
+            auto& bar = find<QProgressBar>(dialog);
+            int last = bar.value();
+            EXPECT_TRUE(waitUntil([&] {
+                moves += bar.value() > last;
+                last = bar.value();
+                return moves >= 3;
+            })) << "the bar moves and the dialog repaints";
+            clickButton(dialog, "Stop");
+        });
+        clickOn(*wizard->button(QWizard::FinishButton));
+    }
+    EXPECT_GE(moves, 3);
+    EXPECT_EQ(takeJobError(), "The work was stopped.");
+    EXPECT_FALSE(QFile::exists(path("large.tif")));
+    wizard->close();
 }
 
 // A pixel size that three decimals do not hold, on a grid whose edges lie on no millimetre.

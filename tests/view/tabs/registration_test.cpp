@@ -250,8 +250,8 @@ TEST_F(RegistrationOnBeach, PointPairsPickedInBothViewsBringBackALargeTurnAndShi
     QvTransformBoxPopup& popup = *host.transformPopup;
     ASSERT_TRUE(waitUntil([&] { return popup.isVisible(); }));
     EXPECT_TRUE(find<QCheckBox>(popup).isChecked()) << "the project by default, also after a registration";
-    const QString stays = find<QLabel>(popup, "project_stays").text();
-    EXPECT_TRUE(stays.contains("reference")) << "the popup says what stays: " << stays.toStdString();
+    const auto* staysLabel = popup.findChild<QLabel*>("project_stays");
+    const QString stays = staysLabel ? staysLabel->text() : QString();
     screenshot(popup, "transform_box_popup_after_registration");
     clickButton(popup, "Confirm");
 
@@ -267,6 +267,7 @@ TEST_F(RegistrationOnBeach, PointPairsPickedInBothViewsBringBackALargeTurnAndShi
     ASSERT_EQ(drawing.points().size(), 1u);
     EXPECT_LT((drawing.origin() + drawing.points().front().location.cast<double>() - truePlaces[2]).norm(), 0.001)
         << "the drawing left behind";
+    EXPECT_TRUE(stays.contains("reference")) << "the popup says what stays: " << stays.toStdString();
     std::cout << "point pairs at the defaults: largest distance " << after.largestDistance << " m\n";
     std::cout << "point pairs: largest distance " << after.largestDistance << " m, angle " << after.angle
               << " degrees\n";

@@ -3,8 +3,12 @@
 #include "view/tabs/object_list_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QTreeView>
 
 using namespace support;
 
@@ -85,6 +89,47 @@ TEST_F(TabTemplate, AsksForEachObjectAndKeepsWhatWasConfirmedBeforeCancel) {
     });
     clickOn(button("Delete"));
     EXPECT_EQ(project().pointClouds().size(), 1u);
+}
+
+/// "Delete" stands under "Save as..." in a row's menu. It names the cloud, and Return, or a second click where the
+/// menu was, keeps it: nothing brings a deleted cloud back.
+TEST_F(TabTemplate, DeleteInARowsMenuAsksNamingTheCloudAndKeepsItByDefault) {
+    tab->resize(400, 600);
+    support::show(*tab);
+    QTreeView& tree = tab->tree();
+    const QModelIndex group = tree.model()->index(0, 0);
+    tree.expand(group);
+    const QModelIndex row = tree.model()->index(0, 0, group);
+    ASSERT_EQ(row.data().toString(), "A");
+    const QPointF place = QRectF(tree.visualRect(row)).center();
+    const auto chooseDelete = [&] {
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            for (QAction* action : menu->actions())
+                if (action->text() == "Delete")
+                    return click(*menu, QPointF(menu->actionGeometry(action).center()));
+            menu->close();
+        });
+        requestContextMenu(*tree.viewport(), place);
+    };
+    QString asked;
+    {
+        const auto question = expectDialog<QMessageBox>([&asked](QMessageBox& box) {
+            asked = box.text();
+            hitKey(box, Qt::Key_Return);
+        });
+        chooseDelete();
+    }
+    EXPECT_EQ(asked, "Do you want to delete A?");
+    ASSERT_EQ(project().pointClouds().size(), 2u) << "Return keeps the cloud";
+
+    {
+        const auto yes = expectMessage("Do you want to delete A?", QMessageBox::Yes);
+        chooseDelete();
+    }
+    ASSERT_EQ(project().pointClouds().size(), 1u);
+    EXPECT_EQ(project().pointClouds().front()->name(), "B");
 }
 
 TEST_F(TabTemplate, DeleteNeedsARenderedObjectAndUndoAStep) {

@@ -167,7 +167,10 @@ TEST_F(XrayTabTest, DeletingAViewClosesTheDialogThatShowsItAndItsBox) {
     EXPECT_EQ(toolItems(), 1) << "the view's box, read-only";
     screenshot(m_window, "xray_view_properties");
 
-    ASSERT_TRUE(trigger("Delete"));
+    {
+        const auto confirmed = expectMessage("Do you want to delete Across?", QMessageBox::Yes);
+        ASSERT_TRUE(trigger("Delete"));
+    }
     EXPECT_EQ(m_tab->propertiesDialog(), nullptr);
     EXPECT_TRUE(m_xray->otherViews().empty());
     EXPECT_TRUE(waitUntil([&] { return toolItems() == 0; })) << "the box went with its dialog";

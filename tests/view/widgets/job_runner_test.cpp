@@ -7,8 +7,11 @@
 #include "view/widgets/jobs/job_runner.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -70,6 +73,35 @@ TEST(JobRunner, PausesResumesAndStopsFromTheDialog) {
     };
     EXPECT_FALSE(runWithProgress(true, count, nullptr));
     EXPECT_EQ(takeJobError(), "The work was stopped.");
+}
+
+/// A job that ends while the user works in another program says so in its window, which asks the task bar for
+/// attention and calls for no keyboard: its dialog goes and no window of the program is made active.
+TEST(JobRunner, AFinishedJobSaysSoInItsWindow) {
+    QMainWindow window;
+    window.resize(600, 400);
+    show(window);
+    const auto count = [](MorOutStream* stream) { stream->begin("Counting").toStepper(1)->advance(); };
+    EXPECT_TRUE(runTaskWithProgress(true, count, &window));
+    EXPECT_EQ(window.statusBar()->currentMessage(), "Counting (Finished)");
+
+    // What the window system reports when another program's window takes the keyboard.
+    QApplication::setActiveWindow(nullptr);
+    window.statusBar()->clearMessage();
+    EXPECT_TRUE(runTaskWithProgress(true, count, &window));
+    EXPECT_EQ(window.statusBar()->currentMessage(), "Counting (Finished)");
+    processEvents();
+    EXPECT_FALSE(window.isActiveWindow());
+
+    // What failed is said by its dialog, which stays; the status bar does not call it finished.
+    window.statusBar()->clearMessage();
+    const auto fail = [](MorOutStream* stream) {
+        stream->begin("Counting");
+        throw std::runtime_error("no count");
+    };
+    EXPECT_FALSE(runTaskWithProgress(true, fail, &window));
+    EXPECT_THAT(takeJobError().toStdString(), testing::HasSubstr("no count"));
+    EXPECT_EQ(window.statusBar()->currentMessage(), "");
 }
 
 // The worker of a paused job wakes at the stop; had it been resumed first it could run to its end.

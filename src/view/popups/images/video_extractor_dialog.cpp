@@ -185,7 +185,10 @@ void VideoExtractorDialog::setVideo(const QString& path) {
 }
 
 void VideoExtractorDialog::chooseOutputFolder() {
-    const QString folder = QvUtils::getExistingDirectory("report", this, tr("select_dir"), m_startFolder);
+    // Beside the video: the frames belong with it, wherever the dialog last chose a folder.
+    const QString video = m_input->text();
+    const QString start = video.isEmpty() ? m_startFolder : QFileInfo(video).absolutePath();
+    const QString folder = QvUtils::getExistingDirectory("report", this, tr("select_dir"), start);
     if (folder.isEmpty())
         return;
     m_extractor.setOutputDirectory(folder);

@@ -1,5 +1,7 @@
 #include "view/popups/orthophotos/orthophoto_export_wizard.h"
 
+#include "core/log.h"
+#include "core/platform/system.h"
 #include "crs/cs_handler.h"
 #include "io/orthophoto_files.h"
 #include "project/project.h"
@@ -18,6 +20,8 @@
 #include <QFormLayout>
 #include <QGraphicsScene>
 #include <QGroupBox>
+#include <QScopeGuard>
+#include <QStorageInfo>
 #include <QWizardPage>
 
 #include <algorithm>
@@ -26,6 +30,16 @@
 namespace {
 
 constexpr int kTileSide = 4096;
+/// The rows of a tile drawn in one turn of the GUI thread's event loop: a few milliseconds of drawing.
+constexpr int kStripRows = 256;
+/// An image that takes more than this share of the memory available is made only when the user confirms it.
+constexpr double kConfirmedMemoryShare = 0.25;
+/// The bytes a pixel of each format before compression: an upper bound of what it takes on disk.
+constexpr int kTiffBytesPerPixel = 4;
+constexpr int kPngBytesPerPixel = 4;
+constexpr int kJpegBytesPerPixel = 3;
+/// The longest side that a JPEG file can hold.
+constexpr std::int64_t kJpegLongestSide = 65535;
 constexpr double kPageMarginMm = 10;
 constexpr int kPdfResolution = 600;
 constexpr double kMillimetresPerInch = 25.4;
@@ -128,28 +142,53 @@ void writeDofPdf(const MorvaneProject& project, const CsHandler& handler, const 
     page.finish();
 }
 
+DofImageSize dofImageSize(const QRectF& region, double pixelSize) {
+    return {pixelsAcross(region.width(), pixelSize), pixelsAcross(region.height(), pixelSize)};
+}
+
 MorvaneDOF::Ptr renderDofImage(const MorvaneProject& project, const CsHandler& handler, const DofExportScene& what,
-                               double pixelSize) {
-    const std::int64_t width = pixelsAcross(what.region.width(), pixelSize);
-    const std::int64_t height = pixelsAcross(what.region.height(), pixelSize);
+                               double pixelSize, Approximator::Proxy& progress) {
+    const DofImageSize size = dofImageSize(what.region, pixelSize);
+    const std::int64_t width = size.width, height = size.height;
     if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() ||
         height > std::numeric_limits<int>::max())
         throw std::invalid_argument(DOFExportWizard::tr("empty_region").toStdString());
-    QGraphicsScene scene;
-    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-    composeScene(scene, project, handler, what);
+    // The scene and its items belong to the GUI thread: made, drawn and deleted there.
+    std::unique_ptr<QGraphicsScene> scene;
+    const auto dropScene = qScopeGuard([&scene] {
+        try {
+            runInMainThread([&scene] { scene.reset(); });
+        } catch (...) {
+            logWarning() << "The export's scene could not be let go of";
+        }
+    });
+    runInMainThread([&] {
+        scene = std::make_unique<QGraphicsScene>();
+        scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+        composeScene(*scene, project, handler, what);
+    });
+    const std::int64_t strips = (height + kStripRows - 1) / kStripRows;
+    const auto stepper = progress.stepper(static_cast<std::uint64_t>(strips * ((width + kTileSide - 1) / kTileSide)));
     MorvaneDOF::Subimages tiles;
     for (std::int64_t top = 0; top < height; top += kTileSide)
         for (std::int64_t left = 0; left < width; left += kTileSide) {
             const int w = static_cast<int>(std::min<std::int64_t>(kTileSide, width - left));
             const int h = static_cast<int>(std::min<std::int64_t>(kTileSide, height - top));
             QImage pixels(w, h, QImage::Format_ARGB32);
+            if (pixels.isNull())
+                throw std::bad_alloc();
             pixels.fill(Qt::transparent);
-            QPainter painter(&pixels);
-            scene.render(&painter, QRectF(0, 0, w, h),
-                         QRectF(left * pixelSize, top * pixelSize, w * pixelSize, h * pixelSize),
-                         Qt::IgnoreAspectRatio);
-            painter.end();
+            for (int row = 0; row < h; row += kStripRows) {
+                stepper->checkHalt();
+                const int rows = std::min(kStripRows, h - row);
+                runInMainThread([&] {
+                    QPainter painter(&pixels);
+                    scene->render(&painter, QRectF(0, row, w, rows),
+                                  QRectF(left * pixelSize, (top + row) * pixelSize, w * pixelSize, rows * pixelSize),
+                                  Qt::IgnoreAspectRatio);
+                });
+                stepper->advance();
+            }
             tiles.emplace_back(pixels, QPoint(static_cast<int>(left), static_cast<int>(top)));
         }
     WorldInfo world;
@@ -277,13 +316,50 @@ bool DOFExportWizard::exportFile() {
         QvUtils::warning(this, tr("unsupported_format_title"), tr("unsupported_format"));
         return false;
     }
-    MorvaneDOF::Ptr image;
-    if (!QvUtils::showingErrors(this, windowTitle(),
-                                [&] { image = renderDofImage(*project, handler, what, m_pixelMetres); }))
+    const DofImageSize size = dofImageSize(what.region, m_pixelMetres);
+    if (!acceptsImageSize(size, path))
         return false;
     const MorvaneCRS crs = project->projection();
-    return m_host.runTask(false, [&](MorOutStream* stream) {
-        saveDOF(*format, *image, path, stream->begin(tr("exporting")), handler);
+    const double pixelSize = m_pixelMetres;
+    return m_host.runTask(true, [&](MorOutStream* stream) {
+        const auto parts = stream->begin(tr("exporting")).main({0.6, 0.4});
+        Q_EMIT stream->streamOut(QFileInfo(path).fileName());
+        const MorvaneDOF::Ptr image = renderDofImage(*project, handler, what, pixelSize, parts->part(0));
+        saveDOF(*format, *image, path, parts->part(1), handler);
         saveCrsBeside(path, crs);
     });
+}
+
+bool DOFExportWizard::acceptsImageSize(const DofImageSize& size, const QString& path) {
+    const QLocale locale;
+    const QString pixels = tr("image_pixels")
+                               .arg(locale.toString(size.width), locale.toString(size.height),
+                                    locale.toString(double(size.pixels()) / 1e6, 'f', 1));
+    const std::uint64_t memory = size.memoryBytes();
+    const std::uint64_t available = availableMemoryBytes();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool jpeg = suffix == "jpg" || suffix == "jpeg";
+    if (jpeg && std::max(size.width, size.height) > kJpegLongestSide) {
+        QvUtils::warning(this, windowTitle(),
+                         tr("image_too_large_for_jpeg").arg(pixels, locale.toString(kJpegLongestSide)));
+        return false;
+    }
+    if (memory > available) {
+        QvUtils::warning(this, windowTitle(),
+                         tr("image_too_large_for_memory")
+                             .arg(pixels, locale.formattedDataSize(qint64(std::min<std::uint64_t>(memory, INT64_MAX))),
+                                  locale.formattedDataSize(qint64(available))));
+        return false;
+    }
+    const int bytesPerPixel = jpeg ? kJpegBytesPerPixel : suffix == "png" ? kPngBytesPerPixel : kTiffBytesPerPixel;
+    const std::uint64_t disk = static_cast<std::uint64_t>(bytesPerPixel) * size.pixels();
+    const QStorageInfo volume(QFileInfo(path).absolutePath());
+    const std::uint64_t free = volume.isValid() ? static_cast<std::uint64_t>(volume.bytesAvailable()) : 0;
+    if (disk <= free && memory <= kConfirmedMemoryShare * double(available))
+        return true;
+    const QString text =
+        tr("image_large")
+            .arg(pixels, locale.formattedDataSize(qint64(memory)), locale.formattedDataSize(qint64(available)),
+                 locale.formattedDataSize(qint64(disk)), locale.formattedDataSize(qint64(free)));
+    return QvUtils::question(this, windowTitle(), text, QvUtils::Yes | QvUtils::No, QvUtils::No) == QvUtils::Yes;
 }

@@ -8,9 +8,14 @@
 /// lies on that orthophoto's own pixels. Where they cover none of it (or none is rendered), the region is the
 /// rectangle shown. The fields show these values rounded; what they hold is used until the user changes it.
 ///
-/// Non-modal; it deletes itself when closed. GUI thread only; the file is written through the host's runner.
+/// An image's size is checked against the memory and the disk before anything is drawn: what cannot be made is refused
+/// with its figures, and what is large or may not fit is made only when the user confirms it. The image is drawn and
+/// written as one job of the host's runner, with its progress and its Stop.
+///
+/// Non-modal; it deletes itself when closed. GUI thread only.
 #pragma once
 
+#include "core/progress/approximator.h"
 #include "ortho/orthophoto_merge.h"
 
 #include <QPageLayout>
@@ -40,10 +45,23 @@ struct DofExportScene {
 /// file cannot be written.
 void writeDofPdf(const MorvaneProject& project, const CsHandler& handler, const DofExportScene& scene,
                  const QString& path, const QPageSize& size, QPageLayout::Orientation orientation, double scale);
-/// The region at `pixelSize` metres, as an orthophoto named after the project, north up. An edge within a millionth
-/// of a pixel of the region's takes no further pixel.
+/// The pixels of an image export of `region` at `pixelSize` metres. An edge within a millionth of a pixel of the
+/// region's takes no further pixel.
+struct DofImageSize {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+
+    std::int64_t pixels() const { return width * height; }
+    /// What the drawn image holds until it is written: four bytes a pixel.
+    std::uint64_t memoryBytes() const { return 4 * static_cast<std::uint64_t>(pixels()); }
+};
+DofImageSize dofImageSize(const QRectF& region, double pixelSize);
+
+/// The region at `pixelSize` metres, as an orthophoto named after the project, north up. Call it from a job's thread:
+/// the scene is drawn on the GUI thread a strip at a time, so the window answers meanwhile. Throws the stop error when
+/// the job is stopped, and `std::invalid_argument` for a region of no pixel.
 MorvaneDOF::Ptr renderDofImage(const MorvaneProject& project, const CsHandler& handler, const DofExportScene& scene,
-                               double pixelSize);
+                               double pixelSize, Approximator::Proxy& progress);
 
 class DOFExportWizard : public QWizard {
     Q_OBJECT
@@ -62,6 +80,9 @@ public:
     bool validateCurrentPage() override;
 
 private:
+    /// Whether the image of `size` can be made and written to `path`, asking the user when it is large or may not fit;
+    /// it says why when not.
+    bool acceptsImageSize(const DofImageSize& size, const QString& path);
     DofExportScene exportScene() const;
     void reload();
     bool exportFile();

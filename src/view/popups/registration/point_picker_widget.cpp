@@ -35,6 +35,7 @@
 namespace {
 
 constexpr int kDeleteColumn = 4;
+constexpr int kLastCoordinateColumn = 3;
 constexpr int kTypedDecimals = 6;
 constexpr double kLargestCoordinate = 1e12;
 
@@ -60,9 +61,8 @@ QWidget* makeSpacerForm() {
     return form;
 }
 
-/// Coordinates are typed with more decimals than the table shows.
-/// Coordinates in a field that reads the language's decimal separator and every digit a survey has. Each editor is
-/// watched by `keys`, which keeps its Return within the table.
+/// Coordinates, with more decimals than the table shows, in a field that reads the language's decimal separator and
+/// every digit a survey has. Each editor is watched by `keys`, which keeps its Return within the table.
 class CoordinateDelegate : public QStyledItemDelegate {
 public:
     CoordinateDelegate(QObject* keys, QObject* parent) : QStyledItemDelegate(parent), m_keys(keys) {}
@@ -94,8 +94,6 @@ bool isReturn(const QEvent* event) {
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
-
-constexpr int kLastCoordinateColumn = 3;
 
 } // namespace
 

@@ -3,6 +3,9 @@
 #include "view/render/gl/gl_functions.h"
 #include "view/render/renderers/texture_decoder.h"
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -198,16 +201,23 @@ const std::vector<std::size_t>& MeshRender::pieceStarts() {
     const MorvaneMesh& mesh = *m_mesh;
     const bool textured = mesh.hasTextures();
     const std::size_t count = textured ? m_order.size() : mesh.triangleCount();
+    // The areas are measured on all cores: this runs on the window's thread when the mesh is first drawn.
+    std::vector<float> areas(count);
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count), [&](const tbb::blocked_range<std::size_t>& range) {
+        for (std::size_t at = range.begin(); at != range.end(); ++at) {
+            const MorvaneMesh::Triangle& triangle = mesh.triangle(textured ? std::size_t(m_order[at]) : at);
+            Eigen::Matrix3f corners;
+            for (int corner = 0; corner < 3; ++corner)
+                corners.col(corner) = mesh.point(triangle[corner]).position();
+            areas[at] = float(areaOf(corners));
+        }
+    });
     const double most = kPieceCoverage * largestFaceArea();
     m_pieceStarts = {0};
     m_cutForCoverage = false;
     double covered = 0;
     for (std::size_t at = 0; at < count; ++at) {
-        const MorvaneMesh::Triangle& triangle = mesh.triangle(textured ? std::size_t(m_order[at]) : at);
-        Eigen::Matrix3f corners;
-        for (int corner = 0; corner < 3; ++corner)
-            corners.col(corner) = mesh.point(triangle[corner]).position();
-        const double area = areaOf(corners);
+        const double area = areas[at];
         const bool full = at - m_pieceStarts.back() >= kPieceTriangles;
         if (at > m_pieceStarts.back() && (full || covered + area > most)) {
             m_cutForCoverage |= !full;

@@ -1,7 +1,6 @@
 #include "view/tabs/contours/contours_tab.h"
 
 #include "core/files/file_error.h"
-#include "core/files/folders.h"
 #include "core/platform/system.h"
 #include "io/dxf/dxf_exports.h"
 #include "project/thread_affinity.h"
@@ -144,14 +143,9 @@ bool QvContoursTab::simplify(const MorvaneContourLines::Ptr& set) {
 }
 
 QString QvContoursTab::selectFileName(Export kind) {
-    const auto project = m_host.project();
-    QString folder = project->projectDirectory();
-    const QDir base = project->imageSet()->baseDirectory();
-    if (!project->imageSet()->imagePaths().isEmpty() && base.exists() && ensureResultsDirectory(base))
-        folder = resultsDirectory(base).absolutePath();
     const bool dxf = kind == Export::Dxf;
     return QvUtils::getSaveFileName(
-        "contours", this, tr(dxf ? "save_contours_dxf" : "save_contours_pdf"), folder, {},
+        "contours", this, tr(dxf ? "save_contours_dxf" : "save_contours_pdf"), {}, {},
         QvExtensionFilter::filterString(false, {dxf ? FileFormats::dxf : FileFormats::pdf}));
 }
 

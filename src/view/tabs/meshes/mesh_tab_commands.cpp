@@ -337,7 +337,7 @@ bool drapeOrthophoto(TabHost& host, QWidget* parent) {
 bool saveAs(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
     const QString filter = QvExtensionFilter::filterString(
         false, {FileFormats::obj, FileFormats::ply, FileFormats::stl, FileFormats::collada, FileFormats::kmz});
-    const QString path = QvUtils::getSaveFileName("mesh", parent, clipText("save_as"), {}, mesh->name(), filter);
+    const QString path = QvUtils::getSaveFileName("mesh_cloud", parent, clipText("save_as"), {}, mesh->name(), filter);
     if (path.isEmpty())
         return false;
     const auto format = meshFormatForExtension(path);

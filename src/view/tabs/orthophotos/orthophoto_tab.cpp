@@ -172,7 +172,7 @@ QMenu* QvDofTab::makeContextMenu(const QModelIndex& index) {
     menu->addSeparator();
     connect(menu->addAction(morvaneText("save_as")), &QAction::triggered, this, [this, orthophoto] {
         const QString path =
-            QvUtils::getSaveFileName("orthophoto", this, morvaneText("save_as"), {}, orthophoto->name(),
+            QvUtils::getSaveFileName("dof", this, morvaneText("save_as"), {}, orthophoto->name(),
                                      QvExtensionFilter::filterString(false, {FileFormats::geotiff, FileFormats::jpeg,
                                                                              FileFormats::png, FileFormats::kmz}));
         if (path.isEmpty())

@@ -11,6 +11,7 @@
 #include "view/tabs/xray/xray_list_model.h"
 #include "view/tabs/xray/xray_tab_commands.h"
 #include "view/widgets/controls/layouts.h"
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/host/window_host.h"
 #include "view/widgets/jobs/out_stream.h"
@@ -387,6 +388,10 @@ QList<QAction*> QvXrayTab::contextActions(const QModelIndex& index, QObject* par
     if (view && m_commands.saveImageAs && view->orthophoto())
         add(tr("save_as"), [this, image = view->orthophoto()] { m_commands.saveImageAs(image); });
     QAction* remove = add(tr("delete"), [this, xray, view] {
+        const QString name = view ? view->name() : xray->name();
+        if (QvUtils::warning(this, tr("delete"), tr("confirm_delete").arg(name), QvUtils::Yes | QvUtils::No,
+                             QvUtils::No) != QvUtils::Yes)
+            return;
         closeObjectDialogs();
         if (m_alignDialog)
             m_alignDialog->close();

@@ -1,5 +1,6 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 
+#include "core/files/folders.h"
 #include "view/widgets/dialogs/file_manager.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/widget_settings.h"
@@ -23,16 +24,32 @@
 namespace QvUtils {
 namespace {
 
+std::function<QStringList()>& projectFolders() {
+    static std::function<QStringList()> folders;
+    return folders;
+}
+
+/// A folder that exists and that the program leaves alone. Relative paths, such as the old default ".", name the
+/// current folder, which is the program's own temporary one.
+bool isLastingFolder(const QString& folder) {
+    return !folder.isEmpty() && QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir() &&
+           !isInDisposableFolder(folder);
+}
+
+QString rememberedFolder(const QString& purpose) {
+    return WidgetSettings::kLastFolder.arg(purpose).valueOr(QString());
+}
+
 /// `ask` shows a dialog that starts in the given folder, and returns a path or a list of them.
 template <class Ask>
-auto withLastDirectory(const QString& key, QString dir, Ask ask) {
+auto withLastDirectory(const QString& key, const QString& dir, Ask ask) {
     using WidgetSettings::kAnyPurpose, WidgetSettings::kLastFolder;
-    if (dir.isNull())
-        dir = kLastFolder.arg(key).valueOr(kLastFolder.arg(kAnyPurpose).value());
-    const auto chosen = ask(dir);
-    if (!chosen.isEmpty())
+    const auto chosen = ask(startFolder(key, dir));
+    if (chosen.isEmpty())
+        return chosen;
+    if (const QString folder = QFileInfo(QStringList(chosen).front()).absolutePath(); isLastingFolder(folder))
         for (const QString& purpose : {key, kAnyPurpose})
-            kLastFolder.arg(purpose).setValue(QFileInfo(QStringList(chosen).front()).absolutePath());
+            kLastFolder.arg(purpose).setValue(folder);
     return chosen;
 }
 
@@ -103,8 +120,9 @@ protected:
     }
 };
 
-/// Qt's dialog reads a typed name with a quote as a list of quoted names, and would save under another name elsewhere.
-/// Such a name is refused, with a message, and the dialog stays open.
+/// Qt's dialog reads a typed name with a quote as a list of quoted names, and would save under another name elsewhere;
+/// and it accepts a name in a folder that does not exist, where no file can be written. Such a name is refused, with a
+/// message, and the dialog stays open.
 class SaveFileDialog : public FileDialog {
 public:
     using FileDialog::FileDialog;
@@ -113,6 +131,13 @@ public:
         const auto* name = findChild<QLineEdit*>("fileNameEdit");
         if (name && name->text().contains('"')) {
             QvUtils::warning(this, windowTitle(), QCoreApplication::translate("QvUtils", "file_name_with_quote"));
+            return;
+        }
+        const QString folder = QFileInfo(selectedFiles().value(0)).absolutePath();
+        if (!selectedFiles().isEmpty() && !QFileInfo(folder).isDir()) {
+            QvUtils::warning(
+                this, windowTitle(),
+                QCoreApplication::translate("QvUtils", "folder_does_not_exist").arg(QDir::toNativeSeparators(folder)));
             return;
         }
         QFileDialog::accept();
@@ -161,6 +186,20 @@ QString askSavePath(const QPointer<QFileDialog>& dialog, QString* selectedFilter
 }
 
 } // namespace
+
+QString startFolder(const QString& key, const QString& proposed) {
+    QStringList candidates{proposed, rememberedFolder(key), rememberedFolder(WidgetSettings::kAnyPurpose)};
+    if (projectFolders())
+        candidates << projectFolders()();
+    for (const QString& folder : candidates)
+        if (isLastingFolder(folder))
+            return QDir(folder).absolutePath();
+    return QDir::homePath();
+}
+
+void setProjectFolders(std::function<QStringList()> folders) {
+    projectFolders() = std::move(folders);
+}
 
 QString getExistingDirectory(const QString& key, QWidget* parent, const QString& caption, const QString& dir,
                              QFileDialog::Options options) {

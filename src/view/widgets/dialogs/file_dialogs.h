@@ -1,12 +1,24 @@
 /// File dialogs that remember their folder, and the desktop's file manager. GUI thread only.
 ///
-/// Dialogs with the same `key` share a folder, in which they start when `dir` is null. Cancelling gives an empty
-/// result.
+/// Dialogs with the same `key` share a folder. They start where `startFolder` says, and remember the folder of what was
+/// chosen unless the program removes that folder. Cancelling gives an empty result.
 #pragma once
 
 #include <QFileDialog>
 
+#include <functional>
+
 namespace QvUtils {
+
+/// The folder in which a dialog of `key` starts: `proposed`, else the folder last used for `key`, else the one last
+/// used by any dialog, else the first of the project's folders (`setProjectFolders`), else the home folder. Each is
+/// skipped when it does not exist or lies where the program removes files (the process's working folder, a
+/// project's intermediate files), so a dialog never starts there. An absolute path.
+QString startFolder(const QString& key, const QString& proposed = {});
+
+/// The folders of the open project in the order in which dialogs prefer them: its file's, then its photographs'. The
+/// main window sets this for as long as it lives, and clears it with an empty function.
+void setProjectFolders(std::function<QStringList()> folders);
 
 QString getExistingDirectory(const QString& key, QWidget* parent, const QString& caption, const QString& dir = {},
                              QFileDialog::Options options = QFileDialog::ShowDirsOnly);
@@ -16,7 +28,8 @@ QString getOpenFileName(const QString& key, QWidget* parent, const QString& capt
 QStringList getOpenFileNames(const QString& key, QWidget* parent, const QString& caption, const QString& dir = {},
                              const QString& filter = {}, QString* selectedFilter = nullptr,
                              QFileDialog::Options options = {});
-/// A name typed without an extension gets the first one of the chosen filter.
+/// A name typed without an extension gets the first one of the chosen filter. A name in a folder that does not exist is
+/// refused with a message, and the dialog stays open.
 QString getSaveFileName(const QString& key, QWidget* parent, const QString& caption, const QString& dir = {},
                         const QString& fileName = {}, const QString& filter = {}, QString* selectedFilter = nullptr,
                         QFileDialog::Options options = {});

@@ -5,10 +5,13 @@
 #include "view/widgets/jobs/background.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QException>
 #include <QFutureWatcher>
+#include <QMainWindow>
 #include <QPointer>
+#include <QStatusBar>
 #include <QtConcurrentRun>
 
 #include <vector>
@@ -43,7 +46,8 @@ std::vector<QPointer<MorProgressDialog>>& errorsOnShow() {
 /// dialog is deleted with its parent. The dialog goes with the run, unless it has an error to show.
 class Run {
 public:
-    Run(bool interruptible, QWidget* parent) : m_dialog(new MorProgressDialog(interruptible, parent)) {
+    Run(bool interruptible, QWidget* parent)
+        : m_dialog(new MorProgressDialog(interruptible, parent)), m_window(parent ? parent->window() : nullptr) {
         using Dialog = MorProgressDialog;
         Dialog* dialog = m_dialog;
         QObject::connect(&stream, &MorOutStream::streamTitle, dialog, &Dialog::setTitle);
@@ -55,12 +59,18 @@ public:
         QObject::connect(dialog, &Dialog::sigResume, &stream, &MorOutStream::resume);
         QObject::connect(dialog, &Dialog::sigStop, &stream, &MorOutStream::stop);
         QObject::connect(dialog, &QObject::destroyed, &stream, &MorOutStream::resume);
+        QObject::connect(&stream, &MorOutStream::streamTitle, dialog,
+                         [this](const QString& title) { m_title = title; });
+        // A job that the program starts while the user works in another program, as an autosave after a job, does not
+        // ask the window system for the keyboard.
+        dialog->setAttribute(Qt::WA_ShowWithoutActivating, isUserElsewhere());
         dialog->show();
         ++runningJobs;
     }
 
     ~Run() {
         --runningJobs;
+        tellEnded(m_dialog != nullptr);
         delete m_dialog;
     }
 
@@ -92,7 +102,26 @@ public:
     MorOutStream stream;
 
 private:
+    /// No window of the program has the keyboard: the user works in another program, which keeps it.
+    static bool isUserElsewhere() { return !QApplication::activeWindow(); }
+
+    /// The window says in its status bar that the job has finished (what failed or stopped, its dialog says), and
+    /// when the user is elsewhere its entry in the task bar asks for attention. Neither takes the keyboard.
+    void tellEnded(bool finished) const {
+        if (!m_window)
+            return;
+        auto* main = qobject_cast<QMainWindow*>(m_window.data());
+        if (finished && main) {
+            const QString status = QCoreApplication::translate("MorProgressDialog", "finished");
+            main->statusBar()->showMessage(m_title.isEmpty() ? status : QString("%1 (%2)").arg(m_title, status));
+        }
+        if (isUserElsewhere())
+            QApplication::alert(m_window);
+    }
+
     QPointer<MorProgressDialog> m_dialog;
+    QPointer<QWidget> m_window;
+    QString m_title;
 };
 
 void runOnPoolThread(const std::function<void(MorOutStream*)>& task, MorOutStream& stream) {

@@ -1,0 +1,90 @@
+// The lines that the registration and orthophoto dialogs add to say why or what stays, in Polish, Japanese and German,
+// whose words are long, in dialogs as wide as a laptop's screen of 1366 x 768 pixels: each shows its texts whole.
+// Their pictures are saved to be looked at (TOLLVIK_SCREENSHOTS).
+#include "core/settings/languages.h"
+#include "option_cases.h"
+#include "pointcloud/registration/manual_pairwise_registration.h"
+#include "pointcloud/registration/transform_model.h"
+#include "project/mesh/mesh_cloud.h"
+#include "support/gui/gui.h"
+#include "support/host/fake_host.h"
+#include "view/popups/processing/orthophoto_calculation_widget.h"
+#include "view/popups/registration/manual_pairwise_registration_dialog.h"
+#include "view/popups/registration/transform_box_popup.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QTemporaryDir>
+
+using namespace support;
+
+namespace {
+
+class RegistrationLanguages : public testing::TestWithParam<const char*> {
+protected:
+    RegistrationLanguages() {
+        registerProjectMetaTypes();
+        running.load(QString(":/translations/i18n_%1.qm").arg(GetParam()));
+    }
+
+    void look(QWidget& dialog, const QString& name, const char* line) const {
+        processEvents();
+        SCOPED_TRACE(name.toStdString());
+        const auto* shown = dialog.findChild<QLabel*>(line);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_FALSE(shown->text().startsWith("too_") || shown->text().startsWith("apply_") ||
+                     shown->text().startsWith("typed_"))
+            << "a key in place of its text";
+        EXPECT_EQ(cutTextsOnShow(dialog), QStringList());
+        screenshot(dialog, QString("%1_%2").arg(name, GetParam()));
+    }
+
+    RunningLanguage running;
+};
+
+} // namespace
+
+TEST_P(RegistrationLanguages, TheLinesThatSayWhyShowWhole) {
+    QTemporaryDir folder;
+    FakeHost host;
+    host.currentProject->imageSet()->setBaseDirectory(QDir(folder.path()));
+    addToProject(*host.currentProject, {makeCloud("from", true), makeCloud("to", true)});
+    {
+        ManualPairwiseRegistration job;
+        ManualPairwiseRegistrationDialog dialog(host, &job);
+        dialog.resize(1366, 740);
+        show(dialog);
+        look(dialog, "manual_registration_too_few_pairs", "pairsNote");
+        dialog.reject();
+    }
+    {
+        TransformModel model;
+        QvTransformBoxOptions options{.transformProject = false, .model = &model, .keptObjectName = "reference survey"};
+        MorvaneGeometryData::Ptr drawing = std::make_shared<MorvaneGeometryData>();
+        auto* popup = new QvTransformBoxPopup(host, "moved cloud", &options, &drawing);
+        show(*popup);
+        look(*popup, "transform_popup_what_stays", "project_stays");
+        popup->close();
+        processEvents();
+    }
+    {
+        auto dsm = std::make_shared<MorvaneMeshCloud>(200, 400);
+        dsm->setName("DSM_1");
+        dsm->setCellSize(0.05f);
+        OrthophotoCalculationWidget widget(host.csHandler(), std::make_shared<MorvaneImageSet>(), {dsm},
+                                           {makeCloud("c", true)});
+        widget.resize(480, 260);
+        show(widget);
+        auto& source = find<QComboBox>(widget, "sourceCombo");
+        chooseEntry(source, source.itemText(source.findText("c - ", Qt::MatchContains)));
+        auto& resolution = find<QDoubleSpinBox>(widget, "resolutionSpin");
+        typeText(resolution, "10");
+        hitKey(resolution, Qt::Key_Tab);
+        chooseEntry(source, source.itemText(source.findText("DSM_1", Qt::MatchContains)));
+        look(widget, "orthophoto_typed_resolution", "noteLabel");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RegistrationLanguages, testing::Values("pl", "jp", "de"));
