@@ -1,4 +1,5 @@
 /// Drawing and measuring on a processed survey in the window, with the mouse and the keys only.
+#include "app/window/triangulation_dock_opener.h"
 #include "cad_hands.h"
 #include "core/settings/core_settings.h"
 #include "project/cloud/cloud.h"
@@ -11,6 +12,7 @@
 #include "view/cad/panel/layers_tree_view.h"
 #include "view/cad/panel/properties/property_list_model.h"
 #include "view/cad/panel/properties/property_value_delegate.h"
+#include "view/cad/panel/triangulation/triangulation_dock.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/point_cloud_render.h"
 
@@ -97,7 +99,11 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
         EXPECT_LT(distanceToCloud(absolute(line.vertices[k].position)), 1e-4) << k;
     }
 
-    closeTriangulationPanel();
+    // The panel came up with the line beside the view; closed, as by a user who does not need it, it gives the view
+    // its width back.
+    if (QvCadItemTriangulationDockWidget* dock = window->view().triangulationDock()->dock())
+        dock->close();
+    settle(*view);
     centre = centreNow();
     chooseTool("Draw circles tool");
     ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawCircle; }));

@@ -1,12 +1,10 @@
 /// The hands of a user who draws in the window's CAD tab: choosing tools and clicking snapped points of the cloud.
 #pragma once
 
-#include "app/window/triangulation_dock_opener.h"
 #include "project/cloud/cloud.h"
 #include "support/gui/gui.h"
 #include "view/cad/overlay/cad_layer.h"
 #include "view/cad/panel/cad_tab.h"
-#include "view/cad/panel/triangulation/triangulation_dock.h"
 #include "view/render/render_area.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/point_cloud_render.h"
@@ -89,16 +87,6 @@ public:
                     return;
                 }
         FAIL() << "no tool " << text.toStdString();
-    }
-
-    /// The first click of a tool brings the image triangulation panel up beside the view, which narrows; closed, as by
-    /// a user who does not need it, it gives the view its width back, and the ground is where it was.
-    void closeTriangulationPanel() const {
-        if (TriangulationDockOpener* opener = mainWindow->view().triangulationDock())
-            if (QvCadItemTriangulationDockWidget* dock = opener->dock(); dock && dock->isVisible()) {
-                dock->close();
-                settle(*view);
-            }
     }
 
     /// Moves the pointer to `at` or near it until it hovers a cloud point, and returns that point.

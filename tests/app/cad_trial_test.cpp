@@ -31,10 +31,8 @@ protected:
         chooseTool("Draw lines tool");
         EXPECT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawLine; }));
         const auto before = data().lines().size();
-        for (const QPointF offset : offsets) {
+        for (const QPointF offset : offsets)
             pickNear(centre + offset);
-            closeTriangulationPanel();
-        }
         hitKey(*view, Qt::Key_Return);
         EXPECT_TRUE(waitUntil([&] { return data().lines().size() == before + 1; }));
         return before;
