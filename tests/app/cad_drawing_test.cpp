@@ -1,5 +1,4 @@
 /// Drawing and measuring on a processed survey in the window, with the mouse and the keys only.
-#include "app/window/triangulation_dock_opener.h"
 #include "cad_hands.h"
 #include "core/settings/core_settings.h"
 #include "project/cloud/cloud.h"
@@ -12,7 +11,6 @@
 #include "view/cad/panel/layers_tree_view.h"
 #include "view/cad/panel/properties/property_list_model.h"
 #include "view/cad/panel/properties/property_value_delegate.h"
-#include "view/cad/panel/triangulation/triangulation_dock.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/point_cloud_render.h"
 
@@ -80,10 +78,7 @@ class CadInTheWindow : public CadOnTheBeach {};
 TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
     showCloudsAlone();
     takeUp(*window);
-    // The first click of a tool brings the image triangulation panel up beside the view, which narrows and keeps its
-    // centre on the same ground: places are taken from the centre of the view as it is.
-    const auto centreNow = [&] { return QPointF(view->width() / 2.0, view->height() / 2.0); };
-    QPointF centre = centreNow();
+    const QPointF centre(view->width() / 2.0, view->height() / 2.0);
     chooseTool("Draw lines tool");
     ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawLine; }));
     windowShot("cad_beach_before");
@@ -99,12 +94,6 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
         EXPECT_LT(distanceToCloud(absolute(line.vertices[k].position)), 1e-4) << k;
     }
 
-    // The panel came up with the line beside the view; closed, as by a user who does not need it, it gives the view
-    // its width back.
-    if (QvCadItemTriangulationDockWidget* dock = window->view().triangulationDock()->dock())
-        dock->close();
-    settle(*view);
-    centre = centreNow();
     chooseTool("Draw circles tool");
     ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::DrawCircle; }));
     const Eigen::Vector3d centrePoint = pick(centre + QPointF(-250, 100));
