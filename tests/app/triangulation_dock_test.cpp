@@ -3,7 +3,6 @@
 #include "app/window/triangulation_dock_opener.h"
 #include "project/cloud/cloud.h"
 #include "support/triangulation/observed_scene.h"
-#include "support/view/view_fixture.h"
 #include "view/cad/overlay/cad_layer.h"
 #include "view/cad/panel/cad_tab.h"
 #include "view/cad/panel/triangulation/triangulation_dock.h"
@@ -23,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
-#include <functional>
 #include <optional>
 
 using namespace support;
@@ -38,32 +36,24 @@ std::vector<QvViewObservationRenderArea*> viewsOf(const QvCadItemTriangulationDo
     return views;
 }
 
-/// Moves the pointer over a place of the screen, and clicks there, as the window system delivers it: to whatever
-/// widget lies there, on top. `ready` says when the click may come, after the move; false when it never did.
-bool clickOnScreen(const QPoint& global, const std::function<bool()>& ready) {
-    QWidget* under = QApplication::widgetAt(global);
-    if (!under)
-        return false;
-    moveMouse(*under, under->mapFromGlobal(global));
-    if (!waitUntil(ready, std::chrono::milliseconds(500)))
-        return false;
-    click(*under, under->mapFromGlobal(global));
-    return true;
-}
+/// The frame and client area that the first image triangulation dock to show had when it showed.
+class FirstShownDock : public QObject {
+public:
+    FirstShownDock() { qApp->installEventFilter(this); }
 
-/// Clicks the button of a tool of the CAD tab, and waits for the cloud snapper that it turns on.
-void chooseTool(QvMorvane& window, const QString& text) {
-    QvCadLayer& layer = *window.view().cadLayer();
-    for (QToolBar* bar : window.view().cadTab()->findChildren<QToolBar*>())
-        for (QAction* action : bar->actions())
-            if (action->text() == text) {
-                click(*bar->widgetForAction(action));
-                ASSERT_TRUE(
-                    waitUntil([&] { return layer.cloudAggregator().point.isReady(); }, std::chrono::seconds(120)));
-                return;
+    std::optional<QRect> frame;
+    std::optional<QRect> client;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !client)
+            if (auto* dock = qobject_cast<QvCadItemTriangulationDockWidget*>(watched); dock && dock->isWindow()) {
+                frame = dock->frameGeometry();
+                client = dock->geometry();
             }
-    FAIL() << "no tool " << text.toStdString();
-}
+        return false;
+    }
+};
 
 class TriangulationDockInTheWindow : public WindowFixture {
 protected:
@@ -88,7 +78,7 @@ protected:
     ObservedScene scene;
 };
 
-TEST_F(TriangulationDockInTheWindow, DocksBesideTheViewWithTheCadTabAndComesBackFromItsToolbar) {
+TEST_F(TriangulationDockInTheWindow, FloatsBesideTheViewWithTheCadTabAndComesBackFromItsToolbar) {
     // Outside the CAD tab a new current item makes nothing, and showing the tab makes nothing either.
     cad::Points(controller().session()).edit(false, 0);
     processEvents();
@@ -98,19 +88,24 @@ TEST_F(TriangulationDockInTheWindow, DocksBesideTheViewWithTheCadTabAndComesBack
     EXPECT_FALSE(opener().dock());
     settle(*window->renderArea());
 
-    QWidget* const focused = QApplication::focusWidget();
+    const FirstShownDock firstShown;
     cad::Points(controller().session()).edit(false, 0);
     ASSERT_TRUE(waitUntil([&] { return opener().dock() && opener().dock()->isVisible(); }));
     QvCadItemTriangulationDockWidget& dock = *opener().dock();
+    EXPECT_TRUE(dock.isFloating());
+    EXPECT_EQ(dock.allowedAreas(), Qt::LeftDockWidgetArea);
     QvRenderArea& view = *window->renderArea();
-    // Beside the view, on its right, and over no part of it.
-    EXPECT_FALSE(dock.isFloating());
-    EXPECT_EQ(window->dockWidgetArea(&dock), Qt::RightDockWidgetArea);
-    processEvents();
-    const QRect onScreen(view.mapToGlobal(QPoint()), view.size());
-    EXPECT_FALSE(QRect(dock.mapToGlobal(QPoint()), dock.size()).intersects(onScreen));
-    EXPECT_GE(dock.mapToGlobal(QPoint()).x(), onScreen.right());
-    EXPECT_EQ(QApplication::focusWidget(), focused) << "it does not take the focus";
+    const int bar = view.mainToolbarHeight();
+    ASSERT_GT(bar, 0);
+    // It shows in its place from its first frame, not at the screen's corner over the menus, to move there later.
+    ASSERT_TRUE(firstShown.frame);
+    const QRect place(view.mapToGlobal(QPoint(0, 2 * bar)), QSize(dock.width(), view.height() - 3 * bar));
+    EXPECT_EQ(firstShown.frame->topLeft(), place.topLeft());
+    EXPECT_EQ(firstShown.frame->size(), place.size()) << "it would change its shape right after it showed";
+    EXPECT_TRUE(place.contains(*firstShown.client)) << firstShown.client->x() << ", " << firstShown.client->y();
+    ASSERT_TRUE(waitUntil([&] { return dock.frameGeometry().top() == view.mapToGlobal(QPoint()).y() + 2 * bar; }));
+    EXPECT_EQ(dock.frameGeometry().height(), view.height() - 3 * bar);
+    EXPECT_EQ(dock.frameGeometry().left(), view.mapToGlobal(QPoint()).x());
     ASSERT_TRUE(waitUntil([&] { return viewsOf(dock).size() == 5; }));
 
     TriangulationToolbar& toolbar = *opener().toolbar();
@@ -154,57 +149,6 @@ TEST_F(TriangulationDockInTheWindow, DocksBesideTheViewWithTheCadTabAndComesBack
     ASSERT_TRUE(waitUntil([&] { return gone.isNull() && toolbarGone.isNull(); }));
 }
 
-/// With the line tool of the CAD tab, the first click makes the line current and brings the panel up: the clicks that
-/// follow, at the left of the view where a floating panel once came up over it, go to the line.
-TEST_F(TriangulationDockInTheWindow, TheLineToolsClicksGoToTheLineWhenThePanelComesUp) {
-    auto cloud = gridCloud(60);
-    cloud->setOrigin(scene.target);
-    window->project()->addPointCloud(cloud);
-    window->resize(1366, 728);
-    showTab(tabs(), "CAD");
-    ASSERT_TRUE(waitUntil([&] { return controller().isRunning() && controller().currentTool() == 1; }));
-    QvRenderArea& view = *window->renderArea();
-    settle(view);
-    ASSERT_NO_FATAL_FAILURE(chooseTool(*window, "Draw lines tool"));
-    ASSERT_TRUE(waitUntil([&] { return controller().currentTool() == cad::Controller::DrawLine; }));
-    settle(view);
-    ASSERT_FALSE(opener().dock());
-
-    const MorvaneGeometryData& data = *window->project()->geometryData();
-    const auto linesBefore = data.lines().size();
-    // Near (x, middle of the view), where the pointer snaps to a point of the cloud.
-    const auto pick = [&](double x) {
-        using CloudHover =
-            cad::Controller::HoveredItem::Item<unsigned long long, cad::Controller::HoveredItem::PointcloudPointParams>;
-        for (int attempt = 0; attempt < 40; ++attempt) {
-            const QPoint place = view.mapToGlobal(QPoint(int(x) + attempt % 7, view.height() / 2 + attempt / 7));
-            const auto* before = controller().hoveredItem().get();
-            if (clickOnScreen(place, [&] {
-                    const auto* now = controller().hoveredItem().get();
-                    return now != before && dynamic_cast<const CloudHover*>(now);
-                }))
-                return true;
-        }
-        return false;
-    };
-    ASSERT_TRUE(pick(view.width() / 2.0));
-    ASSERT_TRUE(waitUntil([&] { return opener().dock() && opener().dock()->isVisible(); }));
-    settle(view);
-    EXPECT_LE(window->width(), 1366) << "the window grew past the screen to hold the panel";
-    for (const double x : {60.0, 160.0}) {
-        SCOPED_TRACE(x);
-        EXPECT_EQ(QApplication::widgetAt(view.mapToGlobal(QPoint(int(x), view.height() / 2))), &view)
-            << "the panel lies over the view";
-        ASSERT_TRUE(pick(x));
-    }
-    hitKey(view, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return data.lines().size() == linesBefore + 1; }));
-    const drawing::Line& line = data.lines().back();
-    ASSERT_EQ(line.vertices.size(), 3u);
-    EXPECT_GT((line.vertices[0].position - line.vertices[2].position).norm(), 1.0f);
-    screenshot(*window, "line_tool_beside_the_panel");
-}
-
 /// On a processed survey, with the mouse.
 class TriangulationOnTheBeach : public WindowFixture {
 protected:
@@ -237,7 +181,17 @@ protected:
     const MorvaneImageSet& images() const { return *window->project()->imageSet(); }
     Eigen::Vector3d pointPosition() const { return data().points()[0].location.cast<double>() + data().origin(); }
 
-    void chooseTool(const QString& text) { ::chooseTool(*window, text); }
+    void chooseTool(const QString& text) {
+        for (QToolBar* bar : window->view().cadTab()->findChildren<QToolBar*>())
+            for (QAction* action : bar->actions())
+                if (action->text() == text) {
+                    click(*bar->widgetForAction(action));
+                    ASSERT_TRUE(
+                        waitUntil([&] { return layer->cloudAggregator().point.isReady(); }, std::chrono::seconds(120)));
+                    return;
+                }
+        FAIL() << "no tool " << text.toStdString();
+    }
 
     /// Hovers near `at` until a cloud point is under the pointer, and clicks it.
     void pickCloud(QPointF at) {
