@@ -1,33 +1,9 @@
 #include "view/camera/scene_framing.h"
 
+#include "core/disjoint_sets.h"
+
 #include <algorithm>
-#include <numeric>
 #include <vector>
-
-namespace {
-
-/// The parts as a forest: each box points to one of its part, the root to itself.
-class Parts {
-public:
-    explicit Parts(std::size_t count) : m_parent(count) { std::iota(m_parent.begin(), m_parent.end(), 0); }
-
-    std::size_t root(std::size_t box) {
-        while (m_parent[box] != box)
-            box = m_parent[box] = m_parent[m_parent[box]];
-        return box;
-    }
-
-    void join(std::size_t a, std::size_t b) {
-        const std::size_t first = root(a), second = root(b);
-        // The lower index leads, so that the result does not hang on the order of joining.
-        m_parent[std::max(first, second)] = std::min(first, second);
-    }
-
-private:
-    std::vector<std::size_t> m_parent;
-};
-
-} // namespace
 
 double gapBetween(const Eigen::AlignedBox3d& a, const Eigen::AlignedBox3d& b) {
     const Eigen::Vector3d apart = (a.min() - b.max()).cwiseMax(b.min() - a.max()).cwiseMax(0.0);
@@ -50,7 +26,7 @@ Eigen::AlignedBox3d framedPart(std::span<const Eigen::AlignedBox3d> boxes) {
     double span = kLeastGroupSpan;
     for (const Eigen::AlignedBox3d& box : shown)
         span = std::max(span, box.diagonal().norm());
-    Parts parts(shown.size());
+    DisjointSets parts(shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             if (gapBetween(shown[i], shown[j]) <= kGroupGapPerSpan * span)
@@ -59,11 +35,11 @@ Eigen::AlignedBox3d framedPart(std::span<const Eigen::AlignedBox3d> boxes) {
     std::vector<std::size_t> counts(shown.size(), 0);
     std::vector<Eigen::AlignedBox3d> unions(shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const std::size_t root = parts.root(i);
+        const std::size_t root = parts.find(i);
         ++counts[root];
         unions[root].extend(shown[i]);
     }
-    std::size_t best = parts.root(0);
+    std::size_t best = parts.find(0);
     for (std::size_t root = 0; root < shown.size(); ++root)
         if (counts[root] > counts[best] || (counts[root] == counts[best] && counts[root] > 0 &&
                                             unions[root].diagonal().norm() > unions[best].diagonal().norm()))
