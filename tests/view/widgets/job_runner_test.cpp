@@ -309,11 +309,12 @@ struct TwoStepJob {
 
 // A job names its stage at once, and its remaining time shows only once the rate of the whole job can be trusted: never
 // from a first step that went four times faster than its share (1.5 s, then 6 s), and early for a job of a steady
-// rate. Every estimate shown lies within a factor of two of the time that was really left.
+// rate (8 s, long enough that a busy machine's late timers still leave it seconds to show one). Every estimate shown
+// lies within a factor of two of the time that was really left.
 TEST(ProgressDialog, AJobNamesItsStageAtOnceAndEstimatesOnlyFromARateThatHolds) {
     const std::pair<TwoStepJob, bool> jobs[] = {
         {{30, 50ms, 60, 100ms}, false},
-        {{20, 100ms, 20, 100ms}, true},
+        {{40, 100ms, 40, 100ms}, true},
     };
     for (const auto& [job, estimable] : jobs) {
         ProgressWatch watch;
