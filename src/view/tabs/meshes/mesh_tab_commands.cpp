@@ -9,6 +9,7 @@
 #include "mesh/mesh_to_point_cloud_converter.h"
 #include "mesh/texturing/mesh_texturizer.h"
 #include "project/cad/cad_utils.h"
+#include "project/mesh/mesh_cloud.h"
 #include "project/thread_affinity.h"
 #include "survey/clipping/clipping.h"
 #include "survey/contour/contour_lines_calculation.h"
@@ -335,8 +336,12 @@ bool drapeOrthophoto(TabHost& host, QWidget* parent) {
 }
 
 bool saveAs(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
-    const QString filter = QvExtensionFilter::filterString(
-        false, {FileFormats::obj, FileFormats::ply, FileFormats::stl, FileFormats::collada, FileFormats::kmz});
+    std::vector<QvExtensionFilter> formats = {FileFormats::obj, FileFormats::ply, FileFormats::stl,
+                                              FileFormats::collada, FileFormats::kmz};
+    // A surface model is also an elevation raster.
+    if (std::dynamic_pointer_cast<MorvaneMeshCloud>(mesh))
+        formats.push_back(FileFormats::geotiff);
+    const QString filter = QvExtensionFilter::filterString(false, formats);
     const QString path = QvUtils::getSaveFileName("mesh_cloud", parent, clipText("save_as"), {}, mesh->name(), filter);
     if (path.isEmpty())
         return false;
