@@ -11,6 +11,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -164,9 +165,10 @@ TEST_F(Meshes, ProjectsTheDrawingOntoTheMeshFromTheMenu) {
     }
 }
 
-/// A surface model's row menu offers GeoTIFF, and the file is one that GDAL reads at the model's cells; a full mesh is
-/// not offered GeoTIFF.
+/// A surface model's row menu offers GeoTIFF, and the file is one that GDAL reads at the model's cells, with the
+/// project's coordinate system beside it; a full mesh is not offered GeoTIFF.
 TEST_F(Meshes, TheRowMenuSavesASurfaceModelAsGeoTiff) {
+    project().setProjection(MorvaneCRS::fromUserInput("EPSG:32633"));
     const auto full = fullMesh("Full");
     const auto dsm = stockpileDsm();
     project().addMesh(full);
@@ -202,6 +204,9 @@ TEST_F(Meshes, TheRowMenuSavesASurfaceModelAsGeoTiff) {
     const int cells = static_cast<int>(kPileDsmSide / kPileDsmStep);
     EXPECT_NEAR(size[0].toInt(), cells, 1);
     EXPECT_NEAR(size[1].toInt(), cells, 1);
+    const QString prj = folder.filePath("dsm.prj");
+    ASSERT_TRUE(QFileInfo::exists(prj));
+    EXPECT_TRUE(fileBytes(prj).contains("UTM_zone_33N")) << fileBytes(prj).toStdString();
 }
 
 TEST_F(Meshes, TheTreeGroupsGridsFirstAndMovesWithinAGroup) {

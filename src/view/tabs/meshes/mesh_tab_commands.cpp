@@ -2,6 +2,7 @@
 
 #include "core/event_logger.h"
 #include "io/object_files.h"
+#include "io/orthophoto_files.h"
 #include "mesh/cad/cad_to_mesh_projection.h"
 #include "mesh/mesh_colorizer.h"
 #include "mesh/mesh_simplification.h"
@@ -33,6 +34,7 @@
 #include "view/widgets/models/view_model.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace MeshCommands {
@@ -351,8 +353,12 @@ bool saveAs(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
         return false;
     }
     const CsHandler& handler = host.csHandler();
+    const MorvaneCRS crs = host.project()->projection();
+    const bool raster = QStringList{"tif", "tiff"}.contains(QFileInfo(path).suffix().toLower());
     return host.runTask(true, [&](MorOutStream* stream) {
         saveWithFormat(*format, *mesh, path, stream->begin(clipText("save_as")), handler);
+        if (raster)
+            saveCrsBeside(path, crs);
     });
 }
 
