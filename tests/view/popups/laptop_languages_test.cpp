@@ -12,6 +12,8 @@
 #include "view/popups/crs/project_crs_selector_dialog.h"
 #include "view/popups/georeferencing/gcp_texts.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/processing/reconstruction_options_popup.h"
+#include "view/popups/processing/surface_reconstruction_dialog.h"
 #include "view/popups/profiles/profile_calculation_dialog.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/progress_dialog.h"
@@ -68,6 +70,19 @@ TEST_P(LaptopLanguages, TheDialogsShowTheirTextsWholeWithinTheScreen) {
         look(settings, QString("settings_%1").arg(page));
     }
     settings.reject();
+
+    SurfaceReconstructionOptions surface;
+    SurfaceReconstructionDialog surfaceDialog(surface);
+    show(surfaceDialog);
+    look(surfaceDialog, "surface_reconstruction");
+    surfaceDialog.reject();
+
+    DenseReconstructionOptions::Ptr dense;
+    QvReconstructionOptions denseDialog(dense, ProcessingDevices::ofMachine());
+    denseDialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(denseDialog);
+    look(denseDialog, "dense_reconstruction");
+    denseDialog.reject();
 
     ProfileCalculation::Options profile;
     QvProfileCalculationDialog profiles(*project, handler, profile);
