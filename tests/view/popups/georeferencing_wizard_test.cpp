@@ -420,6 +420,9 @@ TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheir
             const Eigen::Vector2d pixel = flight().cameras()[view].project(points[gcp].position).value();
             job->setObservation(gcp, view, {pixel.x(), pixel.y()});
         }
+    // Axes named as a map projection names them, whose heading of the height is long.
+    const CsHandler utm = CsHandler::fromCrs(MorvaneCRS::fromUserInput("EPSG:32633"), CsHandler::metric());
+    host.shownHandler = &utm;
     QvOrientationSummaryPage page(host, job);
     page.resize(900, 600);
     support::show(page);
@@ -453,7 +456,9 @@ TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheir
     EXPECT_TRUE(page.rmsLabel().isVisible());
     EXPECT_THAT(page.rmsLabel().text().toStdString(), testing::HasSubstr("RMS of the GCPs (5)"));
     EXPECT_THAT(page.rmsLabel().text().toStdString(), testing::HasSubstr("RMS of the validation points (2)"));
+    EXPECT_EQ(support::cutTextsOnShow(page), QStringList()) << "every heading whole";
     support::screenshot(page, "georeferencing_summary_rms");
+    host.shownHandler = nullptr;
 }
 
 TEST_F(GeoreferencingWizard, AClickInTheMarkerViewLandsOnThePixelUnderThePointerAtEveryZoom) {
