@@ -53,14 +53,6 @@ Eigen::AlignedBox3d worldBox(const MorvaneCloud& object) {
     return object.hasPoints() ? object.boundingBox().translated(object.origin()) : Eigen::AlignedBox3d();
 }
 
-/// The world rectangle of an orthophoto, as a flat box at height 0.
-Eigen::AlignedBox3d planBox(const MorvaneDOF& orthophoto) {
-    const QRectF rect = orthophoto.worldRect().normalized();
-    if (rect.isEmpty())
-        return {};
-    return {Eigen::Vector3d(rect.left(), rect.top(), 0), Eigen::Vector3d(rect.right(), rect.bottom(), 0)};
-}
-
 Eigen::AlignedBox3d flattened(const Eigen::AlignedBox3d& box) {
     if (box.isEmpty())
         return box;
@@ -79,7 +71,7 @@ std::optional<double> kilometresFromData(const MorvaneProject& project, const Ei
     if (inPlan) {
         data = flattened(data);
         for (const auto& orthophoto : project.dofs())
-            data.extend(planBox(*orthophoto));
+            data.extend(planBox(orthophoto->worldRect()));
     }
     if (data.isEmpty() || box.isEmpty() || !liesApart(data, box))
         return {};
@@ -102,7 +94,7 @@ QString farFromDataNote(const MorvaneProject& project, const MorvaneCloud& objec
 }
 
 QString farFromDataNote(const MorvaneProject& project, const MorvaneDOF& orthophoto) {
-    const std::optional<double> distance = kilometresFromData(project, planBox(orthophoto), true);
+    const std::optional<double> distance = kilometresFromData(project, planBox(orthophoto.worldRect()), true);
     if (!distance)
         return {};
     return QCoreApplication::translate("QvMorvane", "far_orthophoto_from_project_data")

@@ -227,12 +227,8 @@ QRectF QvDofRenderArea::imageRect() const {
 
 QRectF QvDofRenderArea::framedRect() const {
     std::vector<Eigen::AlignedBox3d> boxes;
-    for (const auto& [orthophoto, entry] : m_entries) {
-        const QRectF rect = entry.rect(m_sceneOrigin);
-        if (!rect.isEmpty())
-            boxes.emplace_back(Eigen::Vector3d(rect.left(), rect.top(), 0),
-                               Eigen::Vector3d(rect.right(), rect.bottom(), 0));
-    }
+    for (const auto& [orthophoto, entry] : m_entries)
+        boxes.push_back(planBox(entry.rect(m_sceneOrigin)));
     const Eigen::AlignedBox3d part = framedPart(boxes);
     if (part.isEmpty())
         return imageRect();
