@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>选择遥测文件</translation></message>
   <message><source>metadata_from_file</source><translation>来自外部文件的元数据</translation></message>
   <message><source>metadata_from_images</source><translation>来自影像的元数据</translation></message>
+  <message><source>no_image_has_position</source><translation>%1 张照片的 EXIF 或 XMP 标签中都没有 GPS 位置，因此无可导入：项目保持局部坐标。要从文件导入位置，请用来源旁的按钮选择文件。</translation></message>
   <message><source>reimport</source><translation>重新导入</translation></message>
   <message><source>skip</source><translation>跳过</translation></message>
   <message><source>telemetery_import_status</source><translation>遥测数据导入状态</translation></message>

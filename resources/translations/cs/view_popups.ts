@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Vyberte soubor telemetrie</translation></message>
   <message><source>metadata_from_file</source><translation>Metadata z externího souboru</translation></message>
   <message><source>metadata_from_images</source><translation>Metadata ze snímků</translation></message>
+  <message><source>no_image_has_position</source><translation>Žádná z %1 fotografií nemá v tazích EXIF ani XMP polohu GPS, takže z nich není co importovat: projekt zůstává v místních souřadnicích. Chcete-li importovat polohy ze souboru, zvolte jej tlačítkem vedle zdroje.</translation></message>
   <message><source>reimport</source><translation>Znovu importovat</translation></message>
   <message><source>skip</source><translation>Přeskočit</translation></message>
   <message><source>telemetery_import_status</source><translation>Stav importu telemetrie</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Telemetriedatei auswählen</translation></message>
   <message><source>metadata_from_file</source><translation>Metadaten aus externer Datei</translation></message>
   <message><source>metadata_from_images</source><translation>Metadaten aus Bildern</translation></message>
+  <message><source>no_image_has_position</source><translation>Keines der %1 Fotos trägt in seinen EXIF- oder XMP-Tags eine GPS-Position, daher gibt es aus ihnen nichts zu importieren: Das Projekt bleibt in lokalen Koordinaten. Um Positionen aus einer Datei zu importieren, wählen Sie sie über die Schaltfläche neben der Quelle.</translation></message>
   <message><source>reimport</source><translation>Erneut importieren</translation></message>
   <message><source>skip</source><translation>Überspringen</translation></message>
   <message><source>telemetery_import_status</source><translation>Importstatus der Telemetrie</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Select telemetry file</translation></message>
   <message><source>metadata_from_file</source><translation>Metadata from external file</translation></message>
   <message><source>metadata_from_images</source><translation>Metadata from images</translation></message>
+  <message><source>no_image_has_position</source><translation>None of the %1 photographs holds a GPS position in its EXIF or XMP tags, so there is nothing to import from them: the project stays in local coordinates. To import positions from a file, choose it with the button beside the source.</translation></message>
   <message><source>reimport</source><translation>Reimport</translation></message>
   <message><source>skip</source><translation>Skip</translation></message>
   <message><source>telemetery_import_status</source><translation>Telemetry import status</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Seleccionar archivo de telemetría</translation></message>
   <message><source>metadata_from_file</source><translation>Metadatos de un archivo externo</translation></message>
   <message><source>metadata_from_images</source><translation>Metadatos de las imágenes</translation></message>
+  <message><source>no_image_has_position</source><translation>Ninguna de las %1 fotografías lleva una posición GPS en sus etiquetas EXIF o XMP, así que no hay nada que importar de ellas: el proyecto sigue en coordenadas locales. Para importar posiciones de un archivo, elíjalo con el botón junto al origen.</translation></message>
   <message><source>reimport</source><translation>Volver a importar</translation></message>
   <message><source>skip</source><translation>Omitir</translation></message>
   <message><source>telemetery_import_status</source><translation>Estado de la importación de telemetría</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Choisir le fichier de télémétrie</translation></message>
   <message><source>metadata_from_file</source><translation>Métadonnées d'un fichier externe</translation></message>
   <message><source>metadata_from_images</source><translation>Métadonnées des images</translation></message>
+  <message><source>no_image_has_position</source><translation>Aucune des %1 photographies ne porte de position GPS dans ses balises EXIF ou XMP : il n'y a rien à en importer, et le projet reste en coordonnées locales. Pour importer des positions depuis un fichier, choisissez-le avec le bouton à côté de la source.</translation></message>
   <message><source>reimport</source><translation>Réimporter</translation></message>
   <message><source>skip</source><translation>Passer</translation></message>
   <message><source>telemetery_import_status</source><translation>État de l'import de la télémétrie</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Επιλογή αρχείου τηλεμετρίας</translation></message>
   <message><source>metadata_from_file</source><translation>Μεταδεδομένα από εξωτερικό αρχείο</translation></message>
   <message><source>metadata_from_images</source><translation>Μεταδεδομένα από τις εικόνες</translation></message>
+  <message><source>no_image_has_position</source><translation>Καμία από τις %1 φωτογραφίες δεν έχει θέση GPS στις ετικέτες EXIF ή XMP, άρα δεν υπάρχει τίποτα να εισαχθεί από αυτές: το έργο μένει σε τοπικές συντεταγμένες. Για να εισαγάγετε θέσεις από αρχείο, επιλέξτε το με το κουμπί δίπλα στην πηγή.</translation></message>
   <message><source>reimport</source><translation>Επανεισαγωγή</translation></message>
   <message><source>skip</source><translation>Παράλειψη</translation></message>
   <message><source>telemetery_import_status</source><translation>Κατάσταση εισαγωγής τηλεμετρίας</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Odaberite datoteku telemetrije</translation></message>
   <message><source>metadata_from_file</source><translation>Metapodaci iz vanjske datoteke</translation></message>
   <message><source>metadata_from_images</source><translation>Metapodaci iz slika</translation></message>
+  <message><source>no_image_has_position</source><translation>Nijedna od %1 fotografija nema GPS položaj u oznakama EXIF ili XMP, pa se iz njih nema što uvesti: projekt ostaje u lokalnim koordinatama. Za uvoz položaja iz datoteke odaberite je gumbom pokraj izvora.</translation></message>
   <message><source>reimport</source><translation>Ponovno uvezi</translation></message>
   <message><source>skip</source><translation>Preskoči</translation></message>
   <message><source>telemetery_import_status</source><translation>Stanje uvoza telemetrije</translation></message>

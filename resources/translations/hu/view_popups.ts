@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Telemetriafájl kiválasztása</translation></message>
   <message><source>metadata_from_file</source><translation>Metaadatok külső fájlból</translation></message>
   <message><source>metadata_from_images</source><translation>Metaadatok a képekből</translation></message>
+  <message><source>no_image_has_position</source><translation>A(z) %1 fénykép egyikének EXIF- vagy XMP-címkéi sem tartalmaznak GPS-pozíciót, így nincs mit importálni belőlük: a projekt helyi koordinátákban marad. Fájlból származó pozíciók importálásához válassza ki a fájlt a forrás melletti gombbal.</translation></message>
   <message><source>reimport</source><translation>Újraimportálás</translation></message>
   <message><source>skip</source><translation>Kihagyás</translation></message>
   <message><source>telemetery_import_status</source><translation>Telemetria importálásának állapota</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Seleziona il file di telemetria</translation></message>
   <message><source>metadata_from_file</source><translation>Metadati da file esterno</translation></message>
   <message><source>metadata_from_images</source><translation>Metadati dalle immagini</translation></message>
+  <message><source>no_image_has_position</source><translation>Nessuna delle %1 fotografie ha una posizione GPS nei tag EXIF o XMP, quindi non c'è nulla da importare: il progetto resta in coordinate locali. Per importare le posizioni da un file, sceglierlo con il pulsante accanto alla sorgente.</translation></message>
   <message><source>reimport</source><translation>Reimporta</translation></message>
   <message><source>skip</source><translation>Salta</translation></message>
   <message><source>telemetery_import_status</source><translation>Stato dell'importazione della telemetria</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>テレメトリファイルを選択</translation></message>
   <message><source>metadata_from_file</source><translation>外部ファイルのメタデータ</translation></message>
   <message><source>metadata_from_images</source><translation>画像のメタデータ</translation></message>
+  <message><source>no_image_has_position</source><translation>%1 枚の写真のどれにも EXIF または XMP タグに GPS 位置がないため、写真からインポートするものはありません。プロジェクトはローカル座標のままです。ファイルから位置をインポートするには、ソースの横のボタンで選択してください。</translation></message>
   <message><source>reimport</source><translation>再読み込み</translation></message>
   <message><source>skip</source><translation>スキップ</translation></message>
   <message><source>telemetery_import_status</source><translation>テレメトリの読み込み状況</translation></message>

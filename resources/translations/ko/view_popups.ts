@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>텔레메트리 파일 선택</translation></message>
   <message><source>metadata_from_file</source><translation>외부 파일의 메타데이터</translation></message>
   <message><source>metadata_from_images</source><translation>이미지의 메타데이터</translation></message>
+  <message><source>no_image_has_position</source><translation>%1장의 사진 중 EXIF 또는 XMP 태그에 GPS 위치가 있는 사진이 없어 가져올 것이 없습니다. 프로젝트는 로컬 좌표로 유지됩니다. 파일에서 위치를 가져오려면 소스 옆의 버튼으로 파일을 선택하십시오.</translation></message>
   <message><source>reimport</source><translation>다시 가져오기</translation></message>
   <message><source>skip</source><translation>건너뛰기</translation></message>
   <message><source>telemetery_import_status</source><translation>텔레메트리 가져오기 상태</translation></message>

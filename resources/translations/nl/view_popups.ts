@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Telemetriebestand selecteren</translation></message>
   <message><source>metadata_from_file</source><translation>Metadata uit extern bestand</translation></message>
   <message><source>metadata_from_images</source><translation>Metadata uit beelden</translation></message>
+  <message><source>no_image_has_position</source><translation>Geen van de %1 foto's heeft een GPS-positie in zijn EXIF- of XMP-tags, dus er valt niets uit te importeren: het project blijft in lokale coördinaten. Kies een bestand met de knop naast de bron om posities daaruit te importeren.</translation></message>
   <message><source>reimport</source><translation>Opnieuw importeren</translation></message>
   <message><source>skip</source><translation>Overslaan</translation></message>
   <message><source>telemetery_import_status</source><translation>Importstatus van de telemetrie</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Wybierz plik telemetrii</translation></message>
   <message><source>metadata_from_file</source><translation>Metadane z pliku zewnętrznego</translation></message>
   <message><source>metadata_from_images</source><translation>Metadane ze zdjęć</translation></message>
+  <message><source>no_image_has_position</source><translation>Żadne z %1 zdjęć nie ma pozycji GPS w znacznikach EXIF ani XMP, więc nie ma z nich czego importować: projekt pozostaje we współrzędnych lokalnych. Aby zaimportować pozycje z pliku, wybierz go przyciskiem obok źródła.</translation></message>
   <message><source>reimport</source><translation>Importuj ponownie</translation></message>
   <message><source>skip</source><translation>Pomiń</translation></message>
   <message><source>telemetery_import_status</source><translation>Stan importu telemetrii</translation></message>

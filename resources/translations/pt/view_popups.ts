@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Selecionar arquivo de telemetria</translation></message>
   <message><source>metadata_from_file</source><translation>Metadados de arquivo externo</translation></message>
   <message><source>metadata_from_images</source><translation>Metadados das imagens</translation></message>
+  <message><source>no_image_has_position</source><translation>Nenhuma das %1 fotografias tem uma posição GPS nas etiquetas EXIF ou XMP, por isso não há nada a importar delas: o projeto fica em coordenadas locais. Para importar posições de um arquivo, escolha-o com o botão ao lado da origem.</translation></message>
   <message><source>reimport</source><translation>Reimportar</translation></message>
   <message><source>skip</source><translation>Pular</translation></message>
   <message><source>telemetery_import_status</source><translation>Estado da importação da telemetria</translation></message>

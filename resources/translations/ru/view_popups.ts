@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Выбрать файл телеметрии</translation></message>
   <message><source>metadata_from_file</source><translation>Метаданные из внешнего файла</translation></message>
   <message><source>metadata_from_images</source><translation>Метаданные из снимков</translation></message>
+  <message><source>no_image_has_position</source><translation>Ни один из %1 снимков не содержит GPS-координат в тегах EXIF или XMP, поэтому импортировать из них нечего: проект остаётся в локальных координатах. Чтобы импортировать координаты из файла, выберите его кнопкой рядом с источником.</translation></message>
   <message><source>reimport</source><translation>Импортировать заново</translation></message>
   <message><source>skip</source><translation>Пропустить</translation></message>
   <message><source>telemetery_import_status</source><translation>Состояние импорта телеметрии</translation></message>

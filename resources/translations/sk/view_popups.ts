@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Vyberte súbor telemetrie</translation></message>
   <message><source>metadata_from_file</source><translation>Metadáta z externého súboru</translation></message>
   <message><source>metadata_from_images</source><translation>Metadáta zo snímok</translation></message>
+  <message><source>no_image_has_position</source><translation>Žiadna z %1 fotografií nemá v značkách EXIF ani XMP polohu GPS, takže z nich nie je čo importovať: projekt zostáva v miestnych súradniciach. Ak chcete importovať polohy zo súboru, vyberte ho tlačidlom vedľa zdroja.</translation></message>
   <message><source>reimport</source><translation>Znova importovať</translation></message>
   <message><source>skip</source><translation>Preskočiť</translation></message>
   <message><source>telemetery_import_status</source><translation>Stav importu telemetrie</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Izberite datoteko s telemetrijo</translation></message>
   <message><source>metadata_from_file</source><translation>Metapodatki iz zunanje datoteke</translation></message>
   <message><source>metadata_from_images</source><translation>Metapodatki iz slik</translation></message>
+  <message><source>no_image_has_position</source><translation>Nobena od %1 fotografij nima položaja GPS v oznakah EXIF ali XMP, zato iz njih ni česa uvoziti: projekt ostane v lokalnih koordinatah. Za uvoz položajev iz datoteke jo izberite z gumbom ob viru.</translation></message>
   <message><source>reimport</source><translation>Ponovno uvozi</translation></message>
   <message><source>skip</source><translation>Preskoči</translation></message>
   <message><source>telemetery_import_status</source><translation>Stanje uvoza telemetrije</translation></message>

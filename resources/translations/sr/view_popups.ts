@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Izaberite datoteku telemetrije</translation></message>
   <message><source>metadata_from_file</source><translation>Metapodaci iz spoljne datoteke</translation></message>
   <message><source>metadata_from_images</source><translation>Metapodaci iz slika</translation></message>
+  <message><source>no_image_has_position</source><translation>Nijedna od %1 fotografija nema GPS položaj u oznakama EXIF ili XMP, pa iz njih nema šta da se uveze: projekat ostaje u lokalnim koordinatama. Za uvoz položaja iz datoteke izaberite je dugmetom pored izvora.</translation></message>
   <message><source>reimport</source><translation>Ponovo uvezi</translation></message>
   <message><source>skip</source><translation>Preskoči</translation></message>
   <message><source>telemetery_import_status</source><translation>Status uvoza telemetrije</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Telemetri dosyasını seçin</translation></message>
   <message><source>metadata_from_file</source><translation>Harici dosyadan meta veriler</translation></message>
   <message><source>metadata_from_images</source><translation>Görüntülerden meta veriler</translation></message>
+  <message><source>no_image_has_position</source><translation>%1 fotoğrafın hiçbirinin EXIF veya XMP etiketlerinde GPS konumu yok, bu yüzden onlardan içe aktarılacak bir şey yok: proje yerel koordinatlarda kalır. Konumları bir dosyadan içe aktarmak için dosyayı kaynağın yanındaki düğmeyle seçin.</translation></message>
   <message><source>reimport</source><translation>Yeniden içe aktar</translation></message>
   <message><source>skip</source><translation>Atla</translation></message>
   <message><source>telemetery_import_status</source><translation>Telemetri içe aktarma durumu</translation></message>
