@@ -126,12 +126,14 @@ private:
         dialog->setAttribute(Qt::WA_ShowWithoutActivating, false);
     }
 
+public:
     /// The dialog held last, which is above those held before it.
     QWidget* topHeld() {
         std::erase_if(m_held, [](const QPointer<QWidget>& dialog) { return !dialog || !dialog->isVisible(); });
         return m_held.empty() ? nullptr : m_held.back().data();
     }
 
+private:
     /// Whether a held dialog keeps the user's input from `window`, as its modality would: the dialog blocks its own
     /// window and that window's other dialogs, or every window when it has none. What it opens, and windows that are
     /// modal themselves, are not blocked.
@@ -176,4 +178,9 @@ bool isUserElsewhere(const QWidget* window) {
     if (const KeyboardKeeper* keeper = KeyboardKeeper::instance())
         return keeper->isUserElsewhere(window);
     return !QApplication::activeWindow();
+}
+
+bool isModalDialogOnShow() {
+    KeyboardKeeper* keeper = KeyboardKeeper::instance();
+    return QApplication::activeModalWidget() || (keeper && keeper->topHeld());
 }

@@ -20,3 +20,6 @@ void keepKeyboardWithTheUser();
 /// another window: no window of the program is active after one that is still on show lost the keyboard, or an
 /// unrelated window is active. Without `keepKeyboardWithTheUser`, whether no window of the program is active.
 bool isUserElsewhere(const QWidget* window = nullptr);
+
+/// Whether a modal dialog is on show, held by `keepKeyboardWithTheUser` or not.
+bool isModalDialogOnShow();
