@@ -36,6 +36,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStatusBar>
 
 namespace MeshCommands {
 
@@ -140,6 +141,9 @@ bool calculateVolume(TabHost& host, QWidget* parent) {
     if (!volumes)
         return false;
     if (volumes->empty()) {
+        // The job ran to its end, but what it found is refused: the status bar must not go on saying it finished.
+        host.statusBar()->showMessage(
+            QString("%1 (%2)").arg(tr("calculating_volumes"), tr("volumes_calculation_empty_selection_title")));
         QvUtils::warning(parent, tr("volumes_calculation_empty_selection_title"),
                          tr("volumes_calculation_empty_selection_message") + "\n\n" + expectedSelection(surfaces));
         return true;
