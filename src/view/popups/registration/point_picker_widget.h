@@ -8,6 +8,7 @@
 
 #include "view/popups/registration/matching_points_model.h"
 
+#include <QKeyEvent>
 #include <QTreeView>
 
 #include <memory>
@@ -76,8 +77,21 @@ private:
     bool isNewPointRow(int row) const;
     void resumeEditing();
 
+public:
+    /// From the first key that ends an edit until the next cell's editor is open, keys are held, and then handed to
+    /// that editor in their order, as if the user had waited for it. True when `event` is held.
+    bool holdKey(QObject* receiver, QEvent* event);
+    /// After the delegate has seen a key of `editor` that `holdKey` let through.
+    void keyTakenByDelegate(QObject* editor, QEvent* event);
+
+private:
+    void releaseHeldKeys();
+    QWidget* openEditorWidget() const;
+
     std::optional<CellAfterEdit> m_edited;
     std::optional<CellAfterEdit> m_resume;
+    bool m_finishing = false;
+    std::vector<std::unique_ptr<QKeyEvent>> m_heldKeys;
     int m_side;
     PointDataSource& m_source;
     std::shared_ptr<MorvaneGeometryData> m_areaData;
