@@ -133,12 +133,13 @@ DummyWidget::DummyWidget(QWidget* held, QWidget* parent) : QWidget(parent), m_he
     m_held->hide();
 }
 
+// Only the height lines the tables up; a width would take room from the texts beside it in the longer languages.
 QSize DummyWidget::sizeHint() const {
-    return m_held->sizeHint();
+    return {0, m_held->sizeHint().height()};
 }
 
 QSize DummyWidget::minimumSizeHint() const {
-    return m_held->minimumSizeHint();
+    return {0, m_held->minimumSizeHint().height()};
 }
 
 PointPickerView::PointPickerView(int side, PointDataSource& source, std::shared_ptr<MorvaneGeometryData> areaData,

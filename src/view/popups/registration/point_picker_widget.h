@@ -27,7 +27,8 @@ inline constexpr int kRowsInSight = 4;
 /// and its horizontal scroll bar.
 void keepRowsInSight(QTreeView& view, int rows = kRowsInSight);
 
-/// An empty widget as large as the one it holds and never shows, so that neighbouring columns line up.
+/// An empty widget as high as the one it holds and never shows, so that neighbouring columns line up. It asks for no
+/// width.
 class DummyWidget : public QWidget {
 public:
     /// Takes `held` over.
