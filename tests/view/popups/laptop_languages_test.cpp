@@ -14,6 +14,8 @@
 #include "view/popups/georeferencing/gcp_texts.h"
 #include "view/popups/import/load_gcp_dialog.h"
 #include "view/popups/orthophotos/orthophoto_export_wizard.h"
+#include "view/popups/processing/reconstruction_options_popup.h"
+#include "view/popups/processing/surface_reconstruction_dialog.h"
 #include "view/popups/profiles/profile_calculation_dialog.h"
 #include "view/render2d/orthophoto/orthophoto_render_area.h"
 #include "view/widgets/dialogs/dialog_parts.h"
@@ -76,6 +78,19 @@ TEST_P(LaptopLanguages, TheDialogsShowTheirTextsWholeWithinTheScreen) {
         look(settings, QString("settings_%1").arg(page));
     }
     settings.reject();
+
+    SurfaceReconstructionOptions surface;
+    SurfaceReconstructionDialog surfaceDialog(surface);
+    show(surfaceDialog);
+    look(surfaceDialog, "surface_reconstruction");
+    surfaceDialog.reject();
+
+    DenseReconstructionOptions::Ptr dense;
+    QvReconstructionOptions denseDialog(dense, ProcessingDevices::ofMachine());
+    denseDialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(denseDialog);
+    look(denseDialog, "dense_reconstruction");
+    denseDialog.reject();
 
     ProfileCalculation::Options profile;
     QvProfileCalculationDialog profiles(*project, handler, profile);
