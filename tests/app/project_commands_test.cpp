@@ -52,6 +52,7 @@ protected:
 };
 
 TEST_F(MainWindow, ShowsTheProjectOfARelativePathIn3d) {
+    SKIP_WITHOUT_OPEN_GL();
     const QString path = saveSite();
     QDir::setCurrent(folder.path());
     start({"notes.txt", "site.qvx", "other.qvx"});
@@ -74,6 +75,7 @@ TEST_F(MainWindow, ShowsTheProjectOfARelativePathIn3d) {
 
 /// The photographs come first; the 3D view behind them waits on what best shows the site.
 TEST_F(MainWindow, OpensTheViewOnTheTexturedMeshRatherThanTheCloud) {
+    SKIP_WITHOUT_OPEN_GL();
     start({saveSite()});
     ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }));
     QvRenderArea* view = window->view().renderArea();
@@ -159,8 +161,11 @@ TEST_F(MainWindow, AsksToSaveOnlyAfterAChange) {
     triggerAction(*window, "2 " + site);
     ASSERT_EQ(window->project()->filePath(), site);
     support::showTab(*window->findChild<QTabWidget*>("tabs"), "Point clouds");
-    QvRenderArea* view = window->view().renderArea();
-    ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
+    // Without OpenGL a notice stands in the view's place, and there is no drawing to wait for.
+    if (isOpenGlUsable()) {
+        QvRenderArea* view = window->view().renderArea();
+        ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
+    }
     hitShortcut(Qt::Key_N);
     EXPECT_FALSE(window->project()->hasFilePath());
 
@@ -431,7 +436,10 @@ TEST_F(MainWindow, TwentyOpenAndNewCyclesLeaveNothingBehind) {
         click(labelWith("site"));
         processEvents();
         ASSERT_TRUE(window->project()->hasFilePath());
-        EXPECT_FALSE(window->view().renderArea()->grabFramebuffer().isNull());
+        if (isOpenGlUsable())
+            EXPECT_FALSE(window->view().renderArea()->grabFramebuffer().isNull());
+        else
+            EXPECT_FALSE(window->view().renderArea()) << "a notice stands in the 3D view's place";
         const std::weak_ptr<MorvaneProject> opened = window->project();
         window->addDockWidget(Qt::RightDockWidgetArea, new QDockWidget);
         (new QDialog(window.get()))->show();

@@ -92,6 +92,9 @@ QPushButton& ImageViewerPages::pageButton(Page page) const {
 
 QWidget* ImageViewerPages::makeMapPage() {
     m_mapPage = new DeferredPage([this]() -> QWidget* {
+        // The web engine aborts the program where it finds no context to draw with.
+        if (!hasOpenGlContext())
+            return makeNoOpenGlNotice();
         try {
             return new QvMapsRenderArea(m_csHandler, m_project);
         } catch (const std::exception& error) {

@@ -7,8 +7,13 @@
 #include <QOpenGLContext>
 
 bool isOpenGlUsable() {
+    return hasOpenGlContext() &&
+           QOpenGLContext::globalShareContext()->format().version() >= QvRenderArea::surfaceFormat().version();
+}
+
+bool hasOpenGlContext() {
     const QOpenGLContext* context = QOpenGLContext::globalShareContext();
-    return context && context->isValid() && context->format().version() >= QvRenderArea::surfaceFormat().version();
+    return context && context->isValid();
 }
 
 QLabel* makeNoOpenGlNotice() {
