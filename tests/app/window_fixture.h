@@ -49,12 +49,6 @@ inline QImage steadyCapture(QvRenderArea& view) {
 }
 
 /// The tables that start-up fills, default settings, a folder for files and, on request, the main window.
-/// For a test of what a 3D view draws, which the window cannot make where the platform offers no OpenGL (an offscreen
-/// one with no display): it says so in the view's place, and the test is skipped.
-#define SKIP_WITHOUT_OPEN_GL()                                                                                         \
-    if (!isOpenGlUsable())                                                                                             \
-    GTEST_SKIP() << "the platform offers no OpenGL for the 3D views"
-
 class WindowFixture : public testing::Test {
 protected:
     static void SetUpTestSuite() {

@@ -5,6 +5,7 @@
 #include "view/render/renderer_registry.h"
 
 #include <QBuffer>
+#include <QOpenGLContext>
 #include <QPainter>
 #include <QtMath>
 
@@ -123,6 +124,11 @@ void addCameras(MorvaneImageSet& images, const std::vector<Eigen::Vector3d>& off
     }
     images.syncMetadataWithViews();
     Q_EMIT bundle.bundleChanged();
+}
+
+bool openGlUsable() {
+    const QOpenGLContext* context = QOpenGLContext::globalShareContext();
+    return context && context->isValid() && context->format().version() >= QvRenderArea::surfaceFormat().version();
 }
 
 bool waitUntilStill(const QvRenderArea& view) {

@@ -51,10 +51,20 @@ MATCHER_P2(IsColor, expected, tolerance, "") {
 /// large cloud is drawn whole. False when it never was.
 [[nodiscard]] bool waitUntilStill(const QvRenderArea& view);
 
+/// The platform offers the OpenGL that a 3D view draws with: an offscreen one with no display offers none.
+bool openGlUsable();
+
+/// Skips a test of what a 3D view draws where the platform cannot give it a context.
+#define SKIP_WITHOUT_OPEN_GL()                                                                                         \
+    if (!support::openGlUsable())                                                                                      \
+    GTEST_SKIP() << "the platform offers no OpenGL for the 3D views"
+
 /// The view is 400 x 300 pixels, follows every kind of object and hides the marker of the pivot.
 class ViewFixture : public testing::Test {
 protected:
     ViewFixture();
+    /// Every test of the fixture looks at what the view draws, which it cannot without OpenGL.
+    void SetUp() override { SKIP_WITHOUT_OPEN_GL(); }
 
     /// Ends any flight, and looks straight down at the site from `height`.
     void lookFrom(double height);

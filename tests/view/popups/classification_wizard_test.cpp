@@ -4,6 +4,7 @@
 #include "support/gui/gui.h"
 #include "support/host/fake_host.h"
 #include "support/terrain/terrain.h"
+#include "support/view/view_fixture.h"
 #include "view/popups/classification/classification_wizard.h"
 #include "view/render/render_area.h"
 #include "view/render/renderer_registry.h"
@@ -117,6 +118,7 @@ protected:
 } // namespace
 
 TEST_F(ClassificationWizard, TheSeedRegionAndTheSecondStepMakeTheSlopeGroundAndTheRoofsNot) {
+    SKIP_WITHOUT_OPEN_GL();
     const auto other = slopeWithBuildings();
     other->setName("other");
     other->setRendered(false);

@@ -16,6 +16,7 @@
 #include "view/popups/processing/surface_reconstruction_dialog.h"
 #include "view/widgets/controls/collapsible_group.h"
 
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -136,6 +137,9 @@ TEST(OptionGallery, EveryDialogUnfoldedInMetresAndInFeet) {
 // In the languages that users tried at 1366 x 768 pixels, each dialog unfolded can be made as small as the laptop's
 // screen, and lies within its own: one that grows past the bottom of its screen moves up until its buttons are on show.
 TEST(OptionGallery, EveryDialogUnfoldedFitsALaptopsScreen) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen.width() < 1366 || screen.height() < 768)
+        GTEST_SKIP() << "the screen is smaller than a laptop's";
     for (const char* language : {"fr", "es"}) {
         RunningLanguage running;
         running.load(QString(":/translations/i18n_%1.qm").arg(language));

@@ -6,6 +6,7 @@
 #include "support/flight/site.h"
 #include "support/host/fake_host.h"
 #include "support/true_images/true_images.h"
+#include "support/view/view_fixture.h"
 #include "view/popups/processing/orthophoto_area_result.h"
 #include "view/popups/processing/orthophoto_calc_options_popup.h"
 #include "view/popups/processing/orthophoto_calculation_widget.h"
@@ -150,6 +151,7 @@ MorvanePointCloud::Ptr areaCloud(double width, double depth) {
 }
 
 TEST(OrthophotoCalculationWidget, ShowsTheSizeOfTheTrueOrthophotoThatIsMade) {
+    SKIP_WITHOUT_OPEN_GL();
     const auto cloud = areaCloud(4.013, 2.007);
     OrthophotoCalculationWidget widget(CsHandler::metric(), nullptr, {}, {cloud});
     show(widget);
