@@ -174,6 +174,7 @@ protected:
     void SetUp() override {
         if (!startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
             GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
+        SKIP_WITHOUT_OPEN_GL();
         window->resize(1400, 900);
         ASSERT_TRUE(support::waitUntil([&] { return window->project()->hasFilePath() && window->renderArea(); }));
         takeUp(*window);

@@ -72,6 +72,7 @@ TEST_F(CadMeshCommand, TheMeshOfTheChosenLayersShowsInItsTabColouredByHeight) {
     ASSERT_EQ(project->meshes().size(), 1u);
     const MorvaneMesh& mesh = *project->meshes().front();
     EXPECT_EQ(window->view().sideTabs().currentWidget(), window->view().meshTab());
+    SKIP_WITHOUT_OPEN_GL();
     QvRenderArea* view = window->view().renderArea();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(waitUntil([&] { return view->meshRenderer(&mesh) != nullptr; }));

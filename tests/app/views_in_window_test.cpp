@@ -20,6 +20,7 @@
 #include "window_fixture.h"
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTreeView>
 #include <gmock/gmock.h>
@@ -146,6 +147,15 @@ TEST_F(ViewsInTheWindow, TheMapPageShowsEveryCameraWithinAPixelAndFetchesNothing
     }
 
     clickOn(imageViewer().pageButton(ImageViewerPages::Page::Map));
+    if (!hasOpenGlContext()) {
+        // The web engine would abort the program: the page says what is missing instead.
+        EXPECT_TRUE(waitUntil([&] {
+            return std::ranges::any_of(window->findChildren<QLabel*>(), [](const QLabel* label) {
+                return label->isVisible() && label->text().contains("OpenGL");
+            });
+        }));
+        GTEST_SKIP() << "the platform offers no OpenGL context for the web map";
+    }
     ASSERT_TRUE(waitUntil([&] { return imageViewer().map() && imageViewer().map()->isVisible(); }));
     WebMapProbe probe(*imageViewer().map());
     ASSERT_TRUE(probe.waitForMarkers(18));
