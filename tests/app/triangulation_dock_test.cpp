@@ -202,8 +202,9 @@ TEST_F(TriangulationDockInTheWindow, ALineDrawnOnALaptopIsAsLongAsTheGroundThatW
     };
     const int middle = view.height() / 2;
     std::vector<QPoint> aims;
-    for (const int x : {view.width() / 2, 60, view.width() - 60})
-        aims.push_back(view.mapToGlobal(QPoint(x, middle)));
+    for (const QPoint place :
+         {QPoint(view.width() / 2, middle), QPoint(60, middle - 120), QPoint(view.width() - 60, middle - 200)})
+        aims.push_back(view.mapToGlobal(place));
     screenshot(*window, "line_tool_chosen_on_a_laptop");
 
     const MorvaneGeometryData& data = *window->project()->geometryData();
