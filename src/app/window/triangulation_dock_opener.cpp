@@ -6,6 +6,7 @@
 #include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QMainWindow>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -16,10 +17,9 @@ namespace {
 constexpr int kToolbarX = -8;
 /// Of the window's width, that the dock takes from the view at most.
 constexpr double kLargestShareOfWindow = 0.25;
-/// The least width of the dock, where the window has no more room.
-constexpr int kLeastDockWidth = 200;
-/// Between the view and the dock, which the user drags.
-constexpr int kDockSeparator = 6;
+/// The least width of the dock: its count of images and its zoom slider, and no more, so that with the tabs and the
+/// view at their least the window still fits 1280 px.
+constexpr int kLeastDockWidth = 120;
 
 /// The tools whose clicks make or change the current item, which the panel shows.
 bool changesTheCurrentItem(cad::Controller::Tool tool) {
@@ -87,20 +87,23 @@ void TriangulationDockOpener::createDock() {
 
 /// Docked beside the 3D view, on its right, and never floating over it. A tool whose clicks the panel follows brings
 /// it up as it is chosen, before its first click, so the view has its narrower width before the user aims at it.
-/// Showing it leaves the focus where it was. On a laptop's screen the window has little room beside the tabs and the
-/// view: the dock then takes what there is, down to `kLeastDockWidth`, and the window does not grow past the screen.
+/// Showing it leaves the focus where it was. The dock takes the room that the window has beside the tabs and the view,
+/// up to its own width and a share of the window, so that the window does not grow for it; its least width is small,
+/// so that the window can still be made as narrow as a laptop's screen at 150 % with the panel on show, and smaller
+/// still, down to its title bar, in a window that has no room for it (the user may widen it).
 void TriangulationDockOpener::placeDock() {
     m_dock->setAttribute(Qt::WA_ShowWithoutActivating);
     m_dock->setFocusPolicy(Qt::NoFocus);
     const QWidget* central = m_window.centralWidget();
-    const int room = std::max(kLeastDockWidth,
-                              m_window.width() - (central ? central->minimumSizeHint().width() : 0) - kDockSeparator);
-    m_dock->setMinimumWidth(std::min(m_dock->minimumWidth(), room));
+    const int separator = m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &m_window);
+    const int room = std::max(1, m_window.width() - (central ? central->minimumSizeHint().width() : 0) - separator);
+    const int least = std::min(kLeastDockWidth, room);
+    m_dock->setMinimumWidth(least);
     if (QWidget* content = m_dock->widget())
-        content->setMinimumWidth(std::min(content->minimumSizeHint().width(), room));
+        content->setMinimumWidth(std::min(content->minimumSizeHint().width(), least));
     const int wanted = std::min(m_dock->sizeHint().width(), int(m_window.width() * kLargestShareOfWindow));
     m_window.addDockWidget(Qt::RightDockWidgetArea, m_dock);
-    m_window.resizeDocks({m_dock}, {std::min(wanted, room)}, Qt::Horizontal);
+    m_window.resizeDocks({m_dock}, {std::clamp(wanted, least, room)}, Qt::Horizontal);
 }
 
 void TriangulationDockOpener::createToolbar() {
