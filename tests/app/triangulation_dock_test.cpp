@@ -183,9 +183,9 @@ TEST_F(TriangulationDockInTheWindow, ALineDrawnOnALaptopIsAsLongAsTheGroundThatW
     ASSERT_TRUE(waitUntil([&] { return controller().currentTool() == cad::Controller::DrawLine; }));
     settle(view);
 
-    // Aimed once the tool is chosen, before the first click: the middle, then where the floating panel once came up
-    // over the view's left, then the right, where a panel docked at the first click took the view's place. The ground
-    // under a place is read through the view's projection of that moment.
+    // Aimed once the tool is chosen, before the first click: beside the middle (where the drawn point lies), then where
+    // the floating panel once came up over the view's left, then the right, where a panel docked at the first click
+    // took the view's place. The ground under a place is read through the view's projection of that moment.
     const Eigen::Matrix4d localToWindow = toEigen(view.camera().screenMatrix());
     const Eigen::Matrix4d windowToLocal = localToWindow.inverse();
     const Eigen::Vector3d centre = view.camera().worldCenter();
@@ -202,8 +202,8 @@ TEST_F(TriangulationDockInTheWindow, ALineDrawnOnALaptopIsAsLongAsTheGroundThatW
     };
     const int middle = view.height() / 2;
     std::vector<QPoint> aims;
-    for (const QPoint place :
-         {QPoint(view.width() / 2, middle), QPoint(60, middle - 120), QPoint(view.width() - 60, middle - 200)})
+    for (const QPoint place : {QPoint(view.width() / 2 + 80, middle + 80), QPoint(60, middle - 120),
+                               QPoint(view.width() - 60, middle - 200)})
         aims.push_back(view.mapToGlobal(place));
     screenshot(*window, "line_tool_chosen_on_a_laptop");
 
