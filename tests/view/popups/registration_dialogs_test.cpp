@@ -331,6 +331,31 @@ TEST_F(PickerAreas, KeepEveryTypedValueAndRegisterOnlyFromThreePairs) {
     dialog.reject();
 }
 
+TEST_F(PickerAreas, ShowFourPairsAndTheirErrorsWholeOnALaptopsScreen) {
+    ManualPairwiseRegistration job;
+    ManualPairwiseRegistrationDialog dialog(host, &job);
+    dialog.resize(1366, 740); // maximised on a screen of 1366 x 768
+    show(dialog);
+    std::vector<Point> four;
+    for (int point = 0; point < 4; ++point)
+        four.push_back(Point::at(QString("P%1").arg(point + 1), kSurvey + Eigen::Vector3d(10 * point, 3 * point, 0)));
+    dialog.dataSource().addPoints(0, four);
+    dialog.dataSource().addPoints(1, four);
+    processEvents();
+    const std::pair<const char*, QTreeView*> tables[] = {{"from points", &dialog.picker(0).view()},
+                                                         {"to points", &dialog.picker(1).view()},
+                                                         {"errors", &find<QTreeView>(dialog, "errors")}};
+    for (const auto& [name, table] : tables) {
+        SCOPED_TRACE(name);
+        ASSERT_GE(table->model()->rowCount(), 4);
+        EXPECT_GE(table->visualRect(table->model()->index(0, 0)).top(), 0);
+        EXPECT_LE(table->visualRect(table->model()->index(3, 0)).bottom(), table->viewport()->height())
+            << "the fourth row is cut";
+    }
+    screenshot(dialog, "manual_registration_four_pairs");
+    dialog.reject();
+}
+
 TEST_F(PickerAreas, LockTheSourceObjectAndFollowTheOptionsAtOnce) {
     ManualPairwiseRegistration job;
     ManualPairwiseRegistrationDialog dialog(host, &job);
