@@ -83,8 +83,8 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
     if (!m_startupView)
         showViewsOfTab();
     if (auto* mainWindow = qobject_cast<QMainWindow*>(m_window.mainWindow()); mainWindow && m_cadTab)
-        m_triangulationDock = std::make_unique<TriangulationDockOpener>(*mainWindow, *m_tabs, *m_cadTab,
-                                                                        *m_cadController, m_renderArea, *m_renderPage);
+        m_triangulationDock =
+            std::make_unique<TriangulationDockOpener>(*mainWindow, *m_tabs, *m_cadTab, *m_cadController, m_renderArea);
 
     m_crsLabel->setClickable(false);
     m_crsLabel->setContentsMargins(3, 0, 3, 0);

@@ -111,6 +111,8 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     m_gcpModel = new GCPsListModel(host.csHandler(), images->bundle(), m_gcpView);
     m_gcpView->setModel(m_gcpModel);
     widenColumnsToHeadings(*m_gcpView);
+    // A GCP's name comes with the count of its marks, and its images' names below it: the column follows them.
+    m_gcpView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(m_imagesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &QvImagesTab::imageSelected);
 
     makeButtons();
