@@ -285,6 +285,8 @@ void MeshSimplifier<Vertex>::simplify(std::int64_t targetCount, bool keepBorders
                             threshold);
         }
         collapser.collapseBelow(threshold, targetCount);
+        if (afterPass)
+            afterPass();
     }
     triangles = collapser.compact();
 }

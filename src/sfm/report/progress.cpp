@@ -47,8 +47,8 @@ void C_Progress::closeStage(std::size_t index) {
 }
 
 void completeSteps(const std::shared_ptr<Approximator::Stepper>& steps) {
-    if (steps && steps->current() < steps->total())
-        steps->advance(steps->total() - steps->current());
+    if (steps)
+        steps->complete();
 }
 
 std::uint32_t C_Progress::operator+=(std::uint32_t steps) {
