@@ -313,7 +313,7 @@ private:
         const auto integration = makeIntegration(nodes);
         stage("integrate", [&] { integrateViews(*integration, root.boxOf(treetop.code)); });
         stageDone(kIntegrateStage);
-        stage("calculate connectivity", [&] { nodes.computeConnectivity(); });
+        stage("calculate connectivity", [&] { nodes.computeConnectivity(checkpoint); });
         stageDone(kConnectivityStage);
         if (!store.hasValues(index))
             stage("initialize", [&] { integration->initializeU(); });

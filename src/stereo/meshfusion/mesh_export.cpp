@@ -45,7 +45,7 @@ MeshIO::Mesh extractTreetop(FusionState& fusion, std::size_t index) {
     logLine("exporting treetop (", index, '/', treetops.size(), ") ", treetops[index].code);
     fusion.placeWork(treetopShare(index, treetops.size(), 0), treetopShare(index, treetops.size(), kTreetopSteps[0]));
     NodeSet nodes = fusion.store.loadSubtree(index, treetops[index].maxLevel, Contact::Corner);
-    fusion.timer.measureAndLog("calculate connectivity", [&] { nodes.computeConnectivity(); });
+    fusion.timer.measureAndLog("calculate connectivity", [&] { nodes.computeConnectivity(fusion.checkpoint); });
     fusion.checkpoint();
     fusion.placeWork(treetopShare(index, treetops.size(), kTreetopSteps[0]),
                      treetopShare(index, treetops.size(), kTreetopSteps[1]));
