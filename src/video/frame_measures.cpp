@@ -83,4 +83,13 @@ double score(const FrameMeasures& measures, const ScoreParameters& parameters) {
     return (overlapWeight * overlapScore + matchingWeight * measures.matching + blurWeight * blurScore) / totalWeight;
 }
 
+bool pastWantedOverlap(const FrameMeasures& measures, const ScoreParameters& parameters, double dropThreshold) {
+    if (measures.overlap >= parameters.wantedOverlap)
+        return false;
+    FrameMeasures atWanted = measures;
+    atWanted.overlap = parameters.wantedOverlap;
+    const double best = score(atWanted, parameters);
+    return best > 0 && 1 - score(measures, parameters) / best > dropThreshold;
+}
+
 } // namespace ImageExtraction::SmartAlgorithm

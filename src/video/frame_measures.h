@@ -46,4 +46,8 @@ std::optional<FrameMeasures> measure(const AnalysedFrame& reference, const Analy
 /// 1 for a sharp frame with the wanted overlap in which every feature matches. 0 when the weights add up to 0.
 double score(const FrameMeasures& measures, const ScoreParameters& parameters);
 
+/// Whether a frame shares less than the wanted overlap with the reference, by so much that its score lies more than
+/// `dropThreshold` (a share) below the score that it would have at the wanted overlap.
+bool pastWantedOverlap(const FrameMeasures& measures, const ScoreParameters& parameters, double dropThreshold);
+
 } // namespace ImageExtraction::SmartAlgorithm

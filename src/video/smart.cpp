@@ -152,13 +152,17 @@ std::vector<std::uint64_t> Smart::selectFrames(FrameReader& frames, Approximator
     for (const auto& [key, field] : kScoreKeys)
         scoring.*field = m_parameters.at(key).toDouble();
     const auto stepper = progress.stepper(video().frameCount);
+    const double dropThreshold = m_parameters.at(kDropThresholdKey).toDouble();
     const auto scorer = [&](const AnalysedFrame& reference, const AnalysedFrame& candidate) {
         stepper->checkHalt();
         const std::optional<FrameMeasures> measures = measure(reference, candidate);
-        return measures ? std::optional(score(*measures, scoring)) : std::nullopt;
+        if (!measures)
+            return std::optional<Controller::Score>();
+        return std::optional<Controller::Score>(
+            {score(*measures, scoring), pastWantedOverlap(*measures, scoring, dropThreshold)});
     };
 
-    Controller controller(scorer, m_parameters.at(kDropThresholdKey).toDouble());
+    Controller controller(scorer, dropThreshold);
     FrameAnalysis(frames, video().frameCount, controller, *stepper).run();
     return controller.selected();
 }

@@ -38,13 +38,15 @@ void Controller::judgeKeptFrames() {
 
 void Controller::judge(const FramePtr& frame) {
     ++m_next;
-    const std::optional<double> score = m_reference ? m_scorer(*m_reference, *frame) : std::nullopt;
+    const std::optional<Score> score = m_reference ? m_scorer(*m_reference, *frame) : std::nullopt;
     if (!score) {
         choose(m_best ? m_best->frame : frame);
-    } else if (!m_best || *score > m_best->score) {
-        m_best = {frame, *score};
+    } else if (score->pastWanted) {
+        choose(m_best && m_best->score >= score->value ? m_best->frame : frame);
+    } else if (!m_best || score->value > m_best->score) {
+        m_best = {frame, score->value};
         forgetUpTo(frame->index);
-    } else if (1 - *score / m_best->score > m_dropThreshold) {
+    } else if (1 - score->value / m_best->score > m_dropThreshold) {
         choose(m_best->frame);
     }
 }

@@ -11,16 +11,25 @@
 namespace ImageExtraction::SmartAlgorithm {
 
 /// Takes the decisions of the automatic selection. The first frame with features is chosen and becomes the reference.
-/// Those after it are scored in turn, and once the scores have fallen clearly behind the best one, or a frame cannot
-/// be scored, the best is chosen and the frames after it are scored anew.
+/// Those after it are scored in turn, and once the scores have fallen clearly behind the best one, a frame has moved
+/// clearly past the wanted overlap, or a frame cannot be scored, the best is chosen and the frames after it are scored
+/// anew.
 ///
 /// To that end the frames since the best one are kept, as far as memory allows; the others are asked for again.
 /// The choice depends on the scores alone. Serves one thread at a time.
 class Controller {
 public:
     using FramePtr = std::shared_ptr<const AnalysedFrame>;
+    struct Score {
+        double value = 0;
+        /// The candidate shares clearly less with the reference than wanted. A camera that cuts from one view to the
+        /// next gets there at once, with a score that need not fall behind those of the frames that still show the
+        /// reference's view, and a later view that happens to overlap the reference more would otherwise be chosen
+        /// over it.
+        bool pastWanted = false;
+    };
     /// Nothing for a candidate that has too little in common with the reference.
-    using Scorer = std::function<std::optional<double>(const AnalysedFrame& reference, const AnalysedFrame& candidate)>;
+    using Scorer = std::function<std::optional<Score>(const AnalysedFrame& reference, const AnalysedFrame& candidate)>;
 
     /// About 500 MB.
     static constexpr std::size_t kDefaultFeatureCapacity = 1'500'000;

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTreeView>
 
 #include <Eigen/Geometry>
@@ -440,6 +441,48 @@ TEST(GCPsListModel, ShowsNoErrorForPointsMeasuredInTheScenesOwnFrame) {
     Q_EMIT bundle.bundleChanged();
     processEvents();
     EXPECT_EQ(model.index(2, 5).data().toString(), "0.500 m");
+}
+
+TEST(ImagesTab, ShowsTheNamesOfTheGcpsAndOfTheirImagesWhole) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    NoCommands commands;
+    QvImagesTab tab(host, commands);
+    tab.resize(485, 640); // beside the view of a window maximised on a laptop
+    show(tab);
+    Bundle& bundle = *images.bundle();
+    const multiview::Pose3& pose = bundle.poses[0];
+    for (const std::uint64_t id : {0, 1}) {
+        BundleGroundControlPointPrior& prior = bundle.ground_control_points_prior[id];
+        prior.name = id == 0 ? "GCP1" : "Bench mark 12";
+        prior.position = pose.rotation().transpose() * Eigen::Vector3d(0, 0, 40) + pose.center();
+        prior.parameters = std::make_shared<CircleGCPParameters>();
+        BundleGroundControlPoint& located = bundle.ground_control_points[id];
+        located.position = prior.position;
+        for (const std::uint64_t view : {0, 1, 2})
+            located.observations[view].position = Eigen::Vector2d(500, 400) + kOffset;
+    }
+    Q_EMIT bundle.bundleChanged();
+    processEvents();
+    auto& gcps = find<QTreeView>(tab, "gcps");
+    ASSERT_EQ(gcps.model()->rowCount(), 2);
+    const int margins = 2 * (gcps.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &gcps) + 1);
+    const auto expectWhole = [&](const QModelIndex& cell) {
+        const QString text = cell.data().toString();
+        EXPECT_GE(gcps.visualRect(cell).width(), gcps.fontMetrics().horizontalAdvance(text) + margins)
+            << text.toStdString() << " is cut";
+    };
+    expectWhole(gcps.model()->index(0, 0));
+    expectWhole(gcps.model()->index(1, 0));
+    // Opened with a double click on the second, whose name is the longer.
+    const QModelIndex second = gcps.model()->index(1, 0);
+    doubleClick(*gcps.viewport(), QPointF(gcps.visualRect(second).center()));
+    processEvents();
+    ASSERT_TRUE(gcps.isExpanded(second));
+    ASSERT_GE(gcps.model()->rowCount(second), 1);
+    expectWhole(gcps.model()->index(0, 0, second));
+    screenshot(tab, "images_tab_gcps");
 }
 
 TEST(ImagesTab, CountsAndEnablesByTheImages) {

@@ -639,7 +639,11 @@ TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
     ASSERT_EQ(fresh->meshes().size(), 3u);
     for (const auto& loaded : fresh->meshes())
         EXPECT_EQ(loaded->triangleCount(), 2u) << loaded->name().toStdString();
-    load("Load Orthophoto", {file("o.tif"), file("o.png"), file("o.jpg"), file("o2.jpe")});
+    {
+        // The orthophoto lies 338 km from the cloud and the mesh, which this project places apart.
+        const auto far = expectMessage("o lies 338 km from the project's other data");
+        load("Load Orthophoto", {file("o.tif"), file("o.png"), file("o.jpg"), file("o2.jpe")});
+    }
     ASSERT_EQ(fresh->dofs().size(), 4u);
     for (const auto& loaded : fresh->dofs())
         EXPECT_NEAR(loaded->pixelWidth(), kPixel, 1e-9);

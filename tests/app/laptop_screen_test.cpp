@@ -1,12 +1,17 @@
 /// The window on a laptop's screen: 1366 x 768 pixels with a task bar.
+#include "image/camera/pinhole.h"
+#include "project/project.h"
 #include "support/gui/gui.h"
 #include "support/gui/input.h"
+#include "view/popups/processing/camera_parameters_dialog.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
@@ -116,6 +121,32 @@ TEST_F(LaptopScreen, TheLastControlOfEveryPanelIsReached) {
         ASSERT_TRUE(waitUntil([&] { return tabs().currentIndex() == tab; }));
         expectLastControlReached(QString("tab_%1").arg(tab));
     }
+}
+
+// The camera parameters open at twice their natural size where the screen has room for it; on a laptop that would
+// put their buttons below the screen.
+TEST_F(LaptopScreen, TheCameraParametersLieWithinTheScreen) {
+    startOnLaptop();
+    window->project()->imageSet()->bundle()->intrinsics_prior[1] = CameraIntrinsicParameters{
+        .camera_make = "DJI",
+        .camera_model = "FC300S",
+        .focal_length = 3.61,
+        .image_size = {4000, 2250},
+        .camera = std::make_shared<PinholeBrownT2>(4000, 2250, 2285.714, 1999.5, 1124.5, 0, 0, 0, 0, 0)};
+    QRect shown;
+    QSize natural;
+    const auto dialog = expectDialog<CameraParametersDialog>([&](CameraParametersDialog& parameters) {
+        processEvents();
+        natural = parameters.sizeHint();
+        shown = parameters.frameGeometry();
+        screenshot(parameters, "laptop_camera_parameters");
+        parameters.reject();
+    });
+    triggerAction(*window, "Camera parameters");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(shown)) << shown.width() << " x " << shown.height() << " px at " << shown.x() << ", "
+                                        << shown.y() << " on a screen of " << screen.width() << " x " << screen.height()
+                                        << ", twice " << natural.width() << " x " << natural.height();
 }
 
 TEST_F(LaptopScreen, TheCadPanelIsReachedWithEveryTool) {

@@ -2,6 +2,7 @@
 /// the keyboard of the display (through xdotool), watched from outside.
 #include "app/window/image_viewer_pages.h"
 #include "core/settings/core_settings.h"
+#include "support/gui/own_display.h"
 #include "window_fixture.h"
 
 #include <QElapsedTimer>
@@ -23,44 +24,6 @@ constexpr char kOrganization[] = "Kelmara srl";
 constexpr std::chrono::milliseconds kSettled(1000);
 /// Asks this test program to lay out a window and say where the map button is: the project, the width and the height.
 constexpr char kLocatorRequest[] = "TOLLVIK_LOCATE_MAP_BUTTON";
-
-QString xdotool(const QString& display, QStringList arguments) {
-    arguments.prepend("xdotool");
-    arguments.prepend("DISPLAY=" + display);
-    const ToolResult result = runTool("env", arguments);
-    return result.exitCode == 0 ? result.output.trimmed() : QString();
-}
-
-/// A display of the program's own, so that the windows that other tests open and close on the shared one meanwhile do
-/// not disturb xdotool's searches. Xvfb chooses a free number and says which.
-class OwnDisplay {
-public:
-    OwnDisplay() {
-        // Without -noreset the server starts over whenever its last client leaves, and drops a client that connects
-        // meanwhile: the program, right after the probe below has left.
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"});
-        const bool said = m_server.waitForStarted() &&
-                          waitUntil([&] { return m_server.canReadLine() || m_server.state() == QProcess::NotRunning; },
-                                    std::chrono::seconds(60));
-        const QByteArray number = m_server.readLine().trimmed();
-        // Xvfb says its number once it listens, which on a busy machine can be well before it answers a client.
-        if (said && !number.isEmpty() &&
-            waitUntil([&] { return !xdotool(':' + QString::fromLatin1(number), {"getdisplaygeometry"}).isEmpty(); },
-                      std::chrono::seconds(60)))
-            m_name = ':' + QString::fromLatin1(number);
-    }
-    ~OwnDisplay() {
-        m_server.terminate();
-        m_server.waitForFinished();
-    }
-
-    /// Empty when the server did not start or does not answer.
-    const QString& name() const { return m_name; }
-
-private:
-    QProcess m_server;
-    QString m_name;
-};
 
 /// Whether a page of the web engine runs below `pid`: a process of the engine that another of its processes forked.
 bool hasRenderer(qint64 pid) {

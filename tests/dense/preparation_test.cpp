@@ -1,5 +1,6 @@
 // Undistortion and tiling, judged by where a dot in the photograph ends up.
 #include "compute/device_list.h"
+#include "core/settings/languages.h"
 #include "dense/depthmaps/image_files.h"
 #include "dense/depthmaps/image_split.h"
 #include "dense/depthmaps/workspace_preparation.h"
@@ -129,7 +130,11 @@ TEST(ImageUndistorter, GoesOnAfterAFailureAndNamesTheFiles) {
     EXPECT_THAT([&] { undistorter.runFiltered(filter); },
                 testing::ThrowsMessage<std::runtime_error>(testing::ContainsRegex("gone.png, .*nowhere/1.png$")));
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("2.png", "a.png"));
-    EXPECT_THROW(undistorter.undistortedCamera(3), std::runtime_error);
+    RunningLanguage running;
+    running.load(":/translations/i18n_pl.qm");
+    EXPECT_THAT([&] { undistorter.undistortedCamera(3); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr("nie ma kamery perspektywicznej"), testing::HasSubstr("a.png"))));
 }
 
 TEST(Resampling, FillsWhatTheSourceDoesNotCover) {

@@ -2,6 +2,7 @@
 #include "compute/device_list.h"
 #include "core/files/working_folder.h"
 #include "core/settings/application_settings.h"
+#include "core/settings/languages.h"
 #include "core/tr_exception.h"
 #include "dense/cloud/dense_cloud.h"
 #include "dense/cloud/dense_reconstruction_stereo.h"
@@ -265,6 +266,12 @@ TEST_F(Reconstruction, BadSurfaceOptionsAreRefusedBeforeAnyWork) {
         surface.workspace = std::make_shared<stereo::Workspace>();
         EXPECT_THROW(surface.run(), std::invalid_argument);
     }
+    RunningLanguage running;
+    running.load(":/translations/i18n_pl.qm");
+    SurfaceReconstruction tv(images);
+    tv.tgv = false;
+    tv.workspace = std::make_shared<stereo::Workspace>();
+    EXPECT_THAT([&] { tv.run(); }, failsWith("Nieprawidłowa metoda optymalizacji"));
     EXPECT_FALSE(images->baseDirectory().exists("Qvproject"));
 }
 

@@ -1,9 +1,15 @@
+#include "core/files/working_folder.h"
 #include "core/progress/approximator.h"
+#include "core/settings/languages.h"
+#include "ortho/mosaic/layer_blending.h"
 #include "ortho/orthophoto_merge.h"
 #include "ortho/overlap_calculation.h"
 #include "scenes.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -47,6 +53,31 @@ TEST(DofMerge, PreparesInputsOnTheFinestGridAndPastesWholePixels) {
     EXPECT_EQ(picture.worldInfo.scaleX, 1);
     EXPECT_LT(qGreen(picture.at({kCorner.x() + 30, kCorner.y() - 30})), 5);
     EXPECT_GT(qGreen(picture.at({kCorner.x() + 100, kCorner.y() - 30})), 250);
+}
+
+// The scratch layers of a merge live in the working folder: one that cannot be written or read back is reported in the
+// user's language, with the file and the cause.
+TEST(LayerFiles, AFailureNamesTheFileInTheUsersLanguage) {
+    const QTemporaryDir folder;
+    const QString unwritable = folder.filePath("missing/layer.png");
+    const QString unreadable = folder.filePath("layer.png");
+    RunningLanguage running;
+    running.load(":/translations/i18n_pl.qm");
+    try {
+        DofManipulation::writeLayerFile(unwritable, cv::Mat(4, 4, CV_8UC3, cv::Scalar(1, 2, 3)));
+        ADD_FAILURE() << "written";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), writeFailureText(unwritable, ENOENT).toStdString());
+    }
+    const DofManipulation::Layer layer{
+        .imageFile = unreadable, .visibleMaskFile = unreadable, .relevantMaskFile = unreadable, .area = {0, 0, 4, 4}};
+    Approximator::Root progress;
+    try {
+        DofManipulation::blend(std::span(&layer, 1), {0, 0, 4, 4}, 2, true, progress);
+        ADD_FAILURE() << "blended";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), readFailureText(unreadable, 0).toStdString());
+    }
 }
 
 TEST(Overlap, CountsTheCamerasThatSeeEachPixelCentre) {

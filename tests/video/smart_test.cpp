@@ -58,7 +58,7 @@ Selection select(int frameCount, const std::vector<double>& scores, std::set<int
     const auto scorer = [&](const AnalysedFrame& reference, const AnalysedFrame& candidate) {
         const std::size_t distance = candidate.index - reference.index;
         const bool matches = distance <= scores.size() && !featureless.contains(candidate.index);
-        return matches ? std::optional(scores[distance - 1]) : std::nullopt;
+        return matches ? std::optional(Controller::Score{scores[distance - 1]}) : std::nullopt;
     };
     Controller controller(scorer, 0.2, capacity);
     Selection selection;
@@ -109,6 +109,9 @@ TEST(FrameMeasures, ScoreWeighsOverlapMatchesAndSharpness) {
     EXPECT_NEAR(score({.overlap = 1, .blur = 1}, {}), 0.75 * 0.8 / 0.85, 1e-12);
     EXPECT_NEAR(score({.overlap = 1, .matching = 0.2, .blur = 0.5}, {0.3, 1, 1, 2}), (0.2 + 2 * 0.41504) / 4, 1e-5);
     EXPECT_EQ(score({.overlap = 0.8}, {0.8, 0, 0, 0}), 0);
+    EXPECT_FALSE(pastWantedOverlap({.overlap = 0.9}, {}, 0.2)) << "more than wanted";
+    EXPECT_FALSE(pastWantedOverlap({.overlap = 0.7}, {}, 0.2)) << "an eighth less than the best score";
+    EXPECT_TRUE(pastWantedOverlap({.overlap = 0.6}, {}, 0.2)) << "a quarter less";
     EXPECT_EQ(blurriness(grey()), 1);
     EXPECT_NEAR(blurriness(ramp()), 1e6 / (8 * 8 * 198 / 200.0) / 35000, 1e-6) << "no gradient in the edge columns";
 }
@@ -131,6 +134,22 @@ TEST_F(SmartExtraction, StartsAfreshAfterDarknessAndAChangeOfScene) {
         return index < 3 ? grey() : index < 9 ? panning(index) : elsewhere;
     });
     EXPECT_THAT(indicesOf(extract(std::make_shared<Smart>())), ElementsAre(3, 8, 9));
+}
+
+TEST_F(SmartExtraction, EveryViewThatTheVideoHoldsGivesAFrame) {
+    // Three views of one ground, each held for six frames while the camera drifts a pixel a frame, with cuts between
+    // them. The second shares 0.6 of the first and scores about as well as the first's own frames; the third shares
+    // 0.65 of the first, which scores better, and less of the second.
+    static const QImage ground = texture({400, 300});
+    constexpr int kHeld = 6;
+    const QPoint views[] = {{0, 0}, {80, 0}, {0, 52}};
+    support::writeVideo(m_video, 3 * kHeld, [&](int index) {
+        return ground.copy(QRect(views[index / kHeld] + QPoint(index % kHeld, 0), QSize(200, 150)));
+    });
+    const std::vector<int> indices = indicesOf(extract(std::make_shared<Smart>()));
+    for (int view = 0; view < 3; ++view)
+        EXPECT_TRUE(std::ranges::any_of(indices, [&](int index) { return index / kHeld == view; }))
+            << "view " << view << " of " << testing::PrintToString(indices);
 }
 
 TEST_F(SmartExtraction, OneFrameOrNoFeaturesEndByThemselves) {

@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 距项目其他数据 %2 公里，可能采用了其他坐标系。“%3”会显示对象最多的部分；对象菜单中的“%4”可显示 %1。</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 距项目其他数据 %2 公里，可能采用了其他坐标系。正射影像视图会显示正射影像最多的部分；隐藏其他正射影像即可看到 %1。</translation></message>
   <message><source>report_written</source><translation>报告已写入 %1</translation></message>
   <message><source>generate_report_tip</source><translation>为当前项目生成 PDF 报告。</translation></message>
   <message><source>load_external_images_tip</source><translation>加载外部影像，例如 360 度球形影像</translation></message>

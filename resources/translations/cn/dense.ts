@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>密集重建时发生未知错误</translation></message>
   <message><source>failed_undistorting_images</source><translation>无法读取或写入以下影像：%1</translation></message>
   <message><source>unknown_level</source><translation>重建级别必须为极高、高、中或低</translation></message>
+  <message><source>invalid_optimization_method</source><translation>无效的优化方法</translation></message>
+  <message><source>no_perspective_camera</source><translation>照片 %1 没有密集重建所需的透视相机</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>正在计算完整三维网格</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>选择遥测文件</translation></message>
   <message><source>metadata_from_file</source><translation>来自外部文件的元数据</translation></message>
   <message><source>metadata_from_images</source><translation>来自影像的元数据</translation></message>
+  <message><source>no_image_has_position</source><translation>%1 张照片的 EXIF 或 XMP 标签中都没有 GPS 位置，因此无可导入：项目保持局部坐标。要从文件导入位置，请用来源旁的按钮选择文件。</translation></message>
   <message><source>reimport</source><translation>重新导入</translation></message>
   <message><source>skip</source><translation>跳过</translation></message>
   <message><source>telemetery_import_status</source><translation>遥测数据导入状态</translation></message>
@@ -1277,9 +1278,72 @@
   <message><source>title</source><translation>表面重建</translation></message>
   <message><source>calculate</source><translation>计算</translation></message>
   <message><source>cancel</source><translation>取消</translation></message>
-  <message><source>scene_min</source><translation>场景最小值：</translation></message>
-  <message><source>scene_max</source><translation>场景最大值：</translation></message>
+  <message><source>scene_min</source><translation>场景最小值:</translation></message>
+  <message><source>scene_max</source><translation>场景最大值:</translation></message>
   <message><source>scene_range_note</source><translation>注意：可以通过定义边界框来设置场景范围。</translation></message>
   <message><source>n_a</source><translation>不适用</translation></message>
+  <message><source>filtered_spawning</source><translation>已滤波深度图（生成）:</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>生成体素时使用滤波后的深度图，而不是原始深度图。</translation></message>
+  <message><source>filtered_voting</source><translation>已滤波深度图（投票）:</translation></message>
+  <message><source>filtered_voting_tip</source><translation>为体素数据投票时使用滤波后的深度图，而不是原始深度图。</translation></message>
+  <message><source>iterations</source><translation>迭代次数:</translation></message>
+  <message><source>iterations_tip</source><translation>优化的迭代次数。迭代越多精度越高，但计算时间越长。</translation></message>
+  <message><source>regularization</source><translation>正则化:</translation></message>
+  <message><source>regularization_tip</source><translation>在数据保真度与平滑度之间权衡的正则化参数。值越大越贴合输入数据，值越小表面越平滑。</translation></message>
+  <message><source>tv_relaxation</source><translation>TV 松弛:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>松弛参数，决定方程之间耦合程度的数值，应取较小值。</translation></message>
+  <message><source>tgv_theta</source><translation>TGV theta:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>TGV 的 theta 参数。</translation></message>
+  <message><source>tgv_alpha1</source><translation>TGV Alpha 1:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>TGV 的 Alpha 1 参数（一阶 TGV 权重）。</translation></message>
+  <message><source>tgv_alpha0</source><translation>TGV Alpha 0:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>TGV 的 Alpha 0 参数（二阶 TGV 权重）。</translation></message>
+  <message><source>tgv_tolerance</source><translation>TGV 容差:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>继续优化所需的能量泛函最小变化量。值越小需要的迭代越多，但可能收敛到更好的解。</translation></message>
+  <message><source>level_offset</source><translation>层级偏移:</translation></message>
+  <message><source>level_offset_tip</source><translation>层级偏移：正值使体素变大，负值使体素变小。0 为由深度图决定的默认层级。</translation></message>
+  <message><source>empty_space_weight</source><translation>空白空间权重:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>降低真实表面之后错误深度值影响的权重系数。</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>内存中的最大体素数:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>内存中可存储的最大体素数（以百万计）。超出后算法将使用磁盘存储。0 表示根据可用内存自动确定。</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>每个体素的最少样本数:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>删除样本数少于该值的体素。有些体素可能由噪声数据生成。增大此值可减少此类体素并加快计算。</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>每个体素的最少票数:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>删除票数未达到该值的体素的投票。为 1 时始终保留所有投票。</translation></message>
+  <message><source>balancing_mode</source><translation>平衡模式:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>定义八叉树的平衡方式。平衡使相邻体素的层级差最多为 1。此模式决定哪些体素被视为“相邻”。</translation></message>
+  <message><source>use_gpu</source><translation>使用 GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>使用 GPU 计算。需要支持 CUDA 的 GPU。</translation></message>
+  <message><source>mesh_extraction_method</source><translation>网格提取方法:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>对偶轮廓法：三角形较少，部件边界整齐，但经过插值&#10;原始轮廓法：三角形较少&#10;移动四面体法：三角形很多</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>较粗 CTF 层级数:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>由粗到精（CTF）计算时，要计算多少个比树顶层级更粗的层级。-1 计算全部，0 仅计算最终层级。</translation></message>
+  <message><source>near_surface_width_factor</source><translation>近表面宽度系数:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>该值 × 深度图像素半径 = 近表面区间：对每个深度图像素，表面前方投票区间（取值由 +1 到 0）在三维空间中的长度。</translation></message>
+  <message><source>occlusion_width_factor</source><translation>遮挡宽度系数:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>该值 × 近表面区间 = 对每个深度图像素，表面后方投票区间（0 到 -1 的投票及其后的 -1 投票）在三维空间中的长度。</translation></message>
+  <message><source>unvoted_to_full</source><translation>无票体素设为实体:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>融合后，是否为没有深度图投票的体素添加一张实体空间票。</translation></message>
+  <message><source>use_tgv</source><translation>使用 TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>是否使用 TGV 优化而不是 TV。</translation></message>
+  <message><source>use_mipmaps</source><translation>使用 mipmap:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>是否生成深度图的 mipmap 并用于采样。</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>网格简化系数:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>网格三角形数量减少的倍数。1 得到未简化的原始网格。未简化的网格始终保留在磁盘上。</translation></message>
+  <message><source>cleanup_mesh</source><translation>清理网格:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>自动清理网格（否则可通过右键菜单清理）。</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>CPU 最近邻采样:</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>最近邻采样，仅在 CPU 上且不使用 mipmap 时有效。</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>CPU 核权重:</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>按投影到深度图上的体素大小对票数加权（仅 CPU）。</translation></message>
+  <message><source>colorize_mesh</source><translation>网格着色:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>为三角形着色（并不计算纹理）。</translation></message>
+  <message><source>balancing_face</source><translation>面</translation></message>
+  <message><source>balancing_edge</source><translation>边</translation></message>
+  <message><source>balancing_corner</source><translation>角</translation></message>
+  <message><source>primal_contouring</source><translation>原始轮廓法</translation></message>
+  <message><source>dual_contouring</source><translation>对偶轮廓法</translation></message>
+  <message><source>marching_tetrahedra</source><translation>移动四面体法</translation></message>
+  <message><source>millions_suffix</source><translation> 百万</translation></message>
 </context>
 </TS>

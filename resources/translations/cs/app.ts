@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 leží %2 km od ostatních dat projektu, možná v jiném souřadnicovém systému. „%3“ zobrazí část s nejvíce objekty; „%4“ v nabídce objektu zobrazí %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 leží %2 km od ostatních dat projektu, možná v jiném souřadnicovém systému. Zobrazení ortofot ukazuje část s nejvíce ortofotami; skryjte ostatní, abyste viděli %1.</translation></message>
   <message><source>report_written</source><translation>Zpráva zapsána do %1</translation></message>
   <message><source>generate_report_tip</source><translation>Vytvořit protokol aktuálního projektu ve formátu PDF.</translation></message>
   <message><source>load_external_images_tip</source><translation>Načíst externí snímky, například sférické snímky 360°</translation></message>

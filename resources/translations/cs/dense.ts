@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Neznámá chyba při husté rekonstrukci</translation></message>
   <message><source>failed_undistorting_images</source><translation>Tyto snímky nelze přečíst nebo zapsat: %1</translation></message>
   <message><source>unknown_level</source><translation>Úroveň rekonstrukce musí být Extrémní, Vysoká, Střední nebo Nízká</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Neplatná metoda optimalizace</translation></message>
+  <message><source>no_perspective_camera</source><translation>Fotografie %1 nemá perspektivní kameru, kterou hustá rekonstrukce potřebuje</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Výpočet plné 3D sítě</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Vyberte soubor telemetrie</translation></message>
   <message><source>metadata_from_file</source><translation>Metadata z externího souboru</translation></message>
   <message><source>metadata_from_images</source><translation>Metadata ze snímků</translation></message>
+  <message><source>no_image_has_position</source><translation>Žádná z %1 fotografií nemá v tazích EXIF ani XMP polohu GPS, takže z nich není co importovat: projekt zůstává v místních souřadnicích. Chcete-li importovat polohy ze souboru, zvolte jej tlačítkem vedle zdroje.</translation></message>
   <message><source>reimport</source><translation>Znovu importovat</translation></message>
   <message><source>skip</source><translation>Přeskočit</translation></message>
   <message><source>telemetery_import_status</source><translation>Stav importu telemetrie</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Maximum scény:</translation></message>
   <message><source>scene_range_note</source><translation>Poznámka: Rozsah scény lze nastavit definováním ohraničujícího kvádru.</translation></message>
   <message><source>n_a</source><translation>nenastaveno</translation></message>
+  <message><source>filtered_spawning</source><translation>Filtrované hloubkové mapy (vytváření):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>K vytváření voxelů používat filtrované hloubkové mapy místo surových.</translation></message>
+  <message><source>filtered_voting</source><translation>Filtrované hloubkové mapy (hlasování):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>K hlasům o datech voxelů používat filtrované hloubkové mapy místo surových.</translation></message>
+  <message><source>iterations</source><translation>Iterace:</translation></message>
+  <message><source>iterations_tip</source><translation>Počet iterací optimalizace. Více iterací zvyšuje přesnost, ale prodlužuje výpočet.</translation></message>
+  <message><source>regularization</source><translation>Regularizace:</translation></message>
+  <message><source>regularization_tip</source><translation>Parametr regularizace vyvažující věrnost datům a hladkost. Vyšší hodnoty přiléhají těsněji ke vstupním datům, nižší dávají hladší povrchy.</translation></message>
+  <message><source>tv_relaxation</source><translation>Relaxace TV:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Parametr relaxace: číselná veličina určující vazbu mezi rovnicemi; má být malá.</translation></message>
+  <message><source>tgv_theta</source><translation>Theta TGV:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Parametr theta metody TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>Alfa 1 TGV:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Parametr alfa 1 metody TGV (váha TGV prvního řádu).</translation></message>
+  <message><source>tgv_alpha0</source><translation>Alfa 0 TGV:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Parametr alfa 0 metody TGV (váha TGV druhého řádu).</translation></message>
+  <message><source>tgv_tolerance</source><translation>Tolerance TGV:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tolerance: nejmenší změna funkcionálu energie, při níž optimalizace pokračuje. Nižší hodnoty vyžadují více iterací, ale mohou konvergovat k lepšímu řešení.</translation></message>
+  <message><source>level_offset</source><translation>Posun úrovně:</translation></message>
+  <message><source>level_offset_tip</source><translation>Posun úrovně: kladný pro větší voxely, záporný pro menší. 0 je úroveň daná hloubkovými mapami.</translation></message>
+  <message><source>empty_space_weight</source><translation>Váha prázdného prostoru:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Váhový koeficient snižující vliv chybných hloubek za skutečným povrchem.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Max. voxelů v paměti:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Největší počet voxelů (v milionech), který lze držet v paměti. Při překročení algoritmus použije disk. 0 znamená určit podle dostupné paměti.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Min. vzorků na voxel:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Odstraní voxely, které obsahují méně vzorků než zadaný počet. Některé voxely mohou vzniknout ze zašuměných dat; zvýšení hodnoty je omezí a urychlí výpočet.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Min. hlasů na voxel:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Odstraní hlasy voxelů, které nemají alespoň tolik hlasů. 1 vždy zachová všechny hlasy.</translation></message>
+  <message><source>balancing_mode</source><translation>Režim vyvažování:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Určuje, jak se vyvažuje oktalový strom. Vyvažování vynucuje, aby se úrovně sousedních voxelů lišily nejvýše o 1. Tento režim určuje, které voxely se považují za „sousedy“.</translation></message>
+  <message><source>use_gpu</source><translation>Použít GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Počítat na grafické kartě. Vyžaduje grafickou kartu s podporou CUDA.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Metoda extrakce sítě:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Duální konturování: méně trojúhelníků, čisté hranice částí, ale interpolované&#10;Primární konturování: méně trojúhelníků&#10;Pochodující čtyřstěny: velmi mnoho trojúhelníků</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Počet hrubších úrovní CTF:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Kolik úrovní hrubších než nejvyšší úroveň stromu počítat při postupu od hrubého k jemnému (CTF). -1 počítá všechny, 0 jen koncovou úroveň.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Koeficient šířky u povrchu:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Tato hodnota × poloměr pixelu hloubkové mapy = interval u povrchu: délka intervalu hlasování před povrchem (hodnoty od +1 do 0) v 3D prostoru pro každý pixel hloubkové mapy.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Koeficient šířky zákrytu:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Tato hodnota × interval u povrchu = délka intervalu hlasování za povrchem (hlasy od 0 do -1 a následné hlasy -1) v 3D prostoru pro každý pixel hloubkové mapy.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Voxely bez hlasů jako plné:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Zda po integraci přidat voxelům bez hlasů z hloubkových map jeden hlas pro plný prostor.</translation></message>
+  <message><source>use_tgv</source><translation>Použít TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Zda použít optimalizaci TGV místo TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Použít mipmapy:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Zda vytvářet mipmapy hloubkových map a vzorkovat z nich.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Koeficient zjednodušení sítě:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Kolikrát snížit počet trojúhelníků sítě. 1 dává původní nezjednodušenou síť. Nezjednodušená síť vždy zůstává na disku.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Vyčistit síť:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Vyčistit síť automaticky (jinak ji lze vyčistit pravým tlačítkem myši).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Vzorkování nejbližšího souseda (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Vzorkování metodou nejbližšího souseda; funguje jen na CPU a BEZ MIPMAP.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Váha jádra (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Vážit počet hlasů velikostí voxelu promítnutého na hloubkovou mapu (jen CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Obarvit síť:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Obarvit trojúhelníky (NEZNAMENÁ to výpočet textury).</translation></message>
+  <message><source>balancing_face</source><translation>Plocha</translation></message>
+  <message><source>balancing_edge</source><translation>Hrana</translation></message>
+  <message><source>balancing_corner</source><translation>Roh</translation></message>
+  <message><source>primal_contouring</source><translation>Primární konturování</translation></message>
+  <message><source>dual_contouring</source><translation>Duální konturování</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Pochodující čtyřstěny</translation></message>
+  <message><source>millions_suffix</source><translation> mil.</translation></message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 liegt %2 km von den übrigen Daten des Projekts entfernt, vielleicht in einem anderen Koordinatensystem. „%3“ zeigt den Teil mit den meisten Objekten; „%4“ im Menü des Objekts zeigt %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 liegt %2 km von den übrigen Daten des Projekts entfernt, vielleicht in einem anderen Koordinatensystem. Die Orthofoto-Ansicht zeigt den Teil mit den meisten Orthofotos; blenden Sie die übrigen aus, um %1 zu sehen.</translation></message>
   <message><source>report_written</source><translation>Bericht geschrieben nach %1</translation></message>
   <message><source>generate_report_tip</source><translation>Einen PDF-Bericht des aktuellen Projekts erstellen.</translation></message>
   <message><source>load_external_images_tip</source><translation>Externe Bilder wie 360-Grad-Kugelbilder laden</translation></message>

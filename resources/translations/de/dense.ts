@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Unbekannter Fehler bei der dichten Rekonstruktion</translation></message>
   <message><source>failed_undistorting_images</source><translation>Diese Bilder konnten nicht gelesen oder geschrieben werden: %1</translation></message>
   <message><source>unknown_level</source><translation>Die Rekonstruktionsstufe muss Extrem, Hoch, Mittel oder Niedrig sein</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Ungültiges Optimierungsverfahren</translation></message>
+  <message><source>no_perspective_camera</source><translation>Das Foto %1 hat keine perspektivische Kamera, die die dichte Rekonstruktion benötigt</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Vollständiges 3D-Mesh wird berechnet</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Telemetriedatei auswählen</translation></message>
   <message><source>metadata_from_file</source><translation>Metadaten aus externer Datei</translation></message>
   <message><source>metadata_from_images</source><translation>Metadaten aus Bildern</translation></message>
+  <message><source>no_image_has_position</source><translation>Keines der %1 Fotos trägt in seinen EXIF- oder XMP-Tags eine GPS-Position, daher gibt es aus ihnen nichts zu importieren: Das Projekt bleibt in lokalen Koordinaten. Um Positionen aus einer Datei zu importieren, wählen Sie sie über die Schaltfläche neben der Quelle.</translation></message>
   <message><source>reimport</source><translation>Erneut importieren</translation></message>
   <message><source>skip</source><translation>Überspringen</translation></message>
   <message><source>telemetery_import_status</source><translation>Importstatus der Telemetrie</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Szene Maximum:</translation></message>
   <message><source>scene_range_note</source><translation>Hinweis: Der Szenenbereich kann durch einen Begrenzungsrahmen festgelegt werden.</translation></message>
   <message><source>n_a</source><translation>k. A.</translation></message>
+  <message><source>filtered_spawning</source><translation>Gefilterte Tiefenkarten (Erzeugung):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Gefilterte statt rohe Tiefenkarten zum Erzeugen der Voxel verwenden.</translation></message>
+  <message><source>filtered_voting</source><translation>Gefilterte Tiefenkarten (Abstimmung):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Gefilterte statt rohe Tiefenkarten für die Stimmen zu den Voxeldaten verwenden.</translation></message>
+  <message><source>iterations</source><translation>Iterationen:</translation></message>
+  <message><source>iterations_tip</source><translation>Anzahl der Optimierungsiterationen. Mehr Iterationen verbessern die Genauigkeit, verlängern aber die Rechenzeit.</translation></message>
+  <message><source>regularization</source><translation>Regularisierung:</translation></message>
+  <message><source>regularization_tip</source><translation>Regularisierungsparameter, der Datentreue und Glätte abwägt. Höhere Werte passen die Fläche enger an die Eingangsdaten an, niedrigere ergeben glattere Oberflächen.</translation></message>
+  <message><source>tv_relaxation</source><translation>TV-Relaxation:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Relaxationsparameter: eine Zahl, die die Kopplung zwischen den Gleichungen bestimmt; sollte klein sein.</translation></message>
+  <message><source>tgv_theta</source><translation>TGV-Theta:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Theta-Parameter der TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>TGV-Alpha 1:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Alpha-1-Parameter der TGV (Gewicht der TGV erster Ordnung).</translation></message>
+  <message><source>tgv_alpha0</source><translation>TGV-Alpha 0:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Alpha-0-Parameter der TGV (Gewicht der TGV zweiter Ordnung).</translation></message>
+  <message><source>tgv_tolerance</source><translation>TGV-Toleranz:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Toleranz: die kleinste Änderung des Energiefunktionals, bei der die Optimierung fortgesetzt wird. Kleinere Werte erfordern mehr Iterationen, können aber zu einer besseren Lösung konvergieren.</translation></message>
+  <message><source>level_offset</source><translation>Stufenversatz:</translation></message>
+  <message><source>level_offset_tip</source><translation>Versatz der Stufe: positiv für größere Voxel, negativ für kleinere. 0 ist die Stufe aus den Tiefenkarten.</translation></message>
+  <message><source>empty_space_weight</source><translation>Gewicht des leeren Raums:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Gewichtungsfaktor, der den Einfluss falscher Tiefenwerte hinter der wahren Oberfläche verringert.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Max. Voxel im Speicher:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Höchstzahl der Voxel (in Millionen), die im Arbeitsspeicher gehalten werden können. Darüber lagert der Algorithmus auf die Festplatte aus. 0 bedeutet: nach dem verfügbaren Speicher bestimmen.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Min. Abtastwerte je Voxel:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Entfernt Voxel mit weniger Abtastwerten als angegeben. Manche Voxel können aus verrauschten Daten entstehen; ein höherer Wert verringert sie und beschleunigt die Berechnung.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Min. Stimmen je Voxel:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Entfernt die Stimmen von Voxeln, die nicht mindestens so viele Stimmen haben. 1 behält immer alle Stimmen.</translation></message>
+  <message><source>balancing_mode</source><translation>Ausgleichsmodus:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Legt fest, wie der Octree ausgeglichen wird. Das Ausgleichen erzwingt, dass sich die Stufen benachbarter Voxel um höchstens 1 unterscheiden. Dieser Modus legt fest, welche Voxel als „Nachbarn“ gelten.</translation></message>
+  <message><source>use_gpu</source><translation>GPU verwenden:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Auf der Grafikkarte rechnen. Erfordert eine CUDA-fähige Grafikkarte.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Mesh-Extraktionsverfahren:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Duale Konturierung: weniger Dreiecke, saubere Teilgrenzen, aber interpoliert&#10;Primale Konturierung: weniger Dreiecke&#10;Marching Tetrahedra: sehr viele Dreiecke</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Anzahl gröberer CTF-Stufen:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Wie viele Stufen gröber als die der obersten Baumknoten beim Grob-zu-Fein-Verfahren (CTF) berechnet werden. -1 berechnet alle, 0 nur die letzte Stufe.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Breitenfaktor nahe der Oberfläche:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Dieser Wert × Pixelradius der Tiefenkarte = Intervall nahe der Oberfläche: die Länge des Abstimmungsintervalls vor der Oberfläche (Werte von +1 bis 0) im 3D-Raum für jedes Pixel der Tiefenkarte.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Breitenfaktor der Verdeckung:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Dieser Wert × Intervall nahe der Oberfläche = die Länge des Abstimmungsintervalls hinter der Oberfläche (Stimmen von 0 bis -1 und nachfolgende Stimmen -1) im 3D-Raum für jedes Pixel der Tiefenkarte.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Voxel ohne Stimmen als voll:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Ob Voxel ohne Stimmen aus den Tiefenkarten nach der Integration eine Stimme für vollen Raum erhalten.</translation></message>
+  <message><source>use_tgv</source><translation>TGV verwenden:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Ob die TGV-Optimierung statt der TV verwendet wird.</translation></message>
+  <message><source>use_mipmaps</source><translation>Mipmaps verwenden:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Ob Mipmaps der Tiefenkarten erzeugt und aus ihnen abgetastet wird.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Vereinfachungsfaktor des Meshes:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Um welchen Faktor die Zahl der Dreiecke des Meshes verringert wird. 1 ergibt das ursprüngliche, nicht vereinfachte Mesh. Das nicht vereinfachte Mesh bleibt immer auf der Festplatte.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Mesh bereinigen:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Das Mesh automatisch bereinigen (sonst kann es über das Kontextmenü bereinigt werden).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Nächster-Nachbar-Abtastung (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Abtastung nach dem nächsten Nachbarn; wirkt nur auf der CPU und OHNE MIPMAPS.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Kernelgewichtung (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Die Zahl der Stimmen nach der Größe des auf die Tiefenkarte projizierten Voxels gewichten (nur CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Mesh einfärben:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Die Dreiecke einfärben (das berechnet KEINE Textur).</translation></message>
+  <message><source>balancing_face</source><translation>Fläche</translation></message>
+  <message><source>balancing_edge</source><translation>Kante</translation></message>
+  <message><source>balancing_corner</source><translation>Ecke</translation></message>
+  <message><source>primal_contouring</source><translation>Primale Konturierung</translation></message>
+  <message><source>dual_contouring</source><translation>Duale Konturierung</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Marching Tetrahedra</translation></message>
+  <message><source>millions_suffix</source><translation> Mio.</translation></message>
 </context>
 </TS>

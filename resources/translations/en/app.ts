@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 lies %2 km from the project's other data, perhaps in another coordinate system. "%3" frames the part with the most objects; "%4" in the object's menu shows %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 lies %2 km from the project's other data, perhaps in another coordinate system. The orthophoto view frames the part with the most orthophotos; hide the others to see %1.</translation></message>
   <message><source>report_written</source><translation>Report written to %1</translation></message>
   <message><source>generate_report_tip</source><translation>Generate a pdf report of your current project.</translation></message>
   <message><source>load_external_images_tip</source><translation>Load external images such as 360-degree spherical images</translation></message>

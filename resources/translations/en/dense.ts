@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Unknown error at dense reconstruction</translation></message>
   <message><source>failed_undistorting_images</source><translation>These images could not be read or written: %1</translation></message>
   <message><source>unknown_level</source><translation>The reconstruction level must be Extreme, High, Medium or Low</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Invalid optimization method</translation></message>
+  <message><source>no_perspective_camera</source><translation>The photograph %1 has no perspective camera, which the dense reconstruction needs</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Calculating full 3D mesh</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Select telemetry file</translation></message>
   <message><source>metadata_from_file</source><translation>Metadata from external file</translation></message>
   <message><source>metadata_from_images</source><translation>Metadata from images</translation></message>
+  <message><source>no_image_has_position</source><translation>None of the %1 photographs holds a GPS position in its EXIF or XMP tags, so there is nothing to import from them: the project stays in local coordinates. To import positions from a file, choose it with the button beside the source.</translation></message>
   <message><source>reimport</source><translation>Reimport</translation></message>
   <message><source>skip</source><translation>Skip</translation></message>
   <message><source>telemetery_import_status</source><translation>Telemetry import status</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Scene max:</translation></message>
   <message><source>scene_range_note</source><translation>Note: Scene range can be set by defining a bounding box.</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>filtered_spawning</source><translation>Filtered depthmaps (spawning):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Use filtered depthmaps instead of raw depthmaps for generating voxels.</translation></message>
+  <message><source>filtered_voting</source><translation>Filtered depthmaps (voting):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Use filtered depthmaps instead of raw depthmaps for providing voxel data votes.</translation></message>
+  <message><source>iterations</source><translation>Iterations:</translation></message>
+  <message><source>iterations_tip</source><translation>Number of optimization iterations. More iterations improve accuracy but increase computation time.</translation></message>
+  <message><source>regularization</source><translation>Regularization:</translation></message>
+  <message><source>regularization_tip</source><translation>Regularization parameter balancing data fidelity and smoothness. Higher values fit input data more closely, lower values result in smoother surfaces.</translation></message>
+  <message><source>tv_relaxation</source><translation>TV Relaxation:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Relaxation parameter, numerical entity determining the coupling between equations, should be low.</translation></message>
+  <message><source>tgv_theta</source><translation>TGV theta:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>TGV theta parameter.</translation></message>
+  <message><source>tgv_alpha1</source><translation>TGV Alpha 1:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>TGV Alpha 1 parameter (first order TGV weight).</translation></message>
+  <message><source>tgv_alpha0</source><translation>TGV Alpha 0:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>TGV Alpha 0 parameter (second order TGV weight).</translation></message>
+  <message><source>tgv_tolerance</source><translation>TGV Tolerance:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tolerance determining the minimum change in the energy functional to continue optimization. Lower values require more iterations but may converge to a better solution.</translation></message>
+  <message><source>level_offset</source><translation>Level offset:</translation></message>
+  <message><source>level_offset_tip</source><translation>Offset level, positive to make voxels bigger, negative for smaller. 0 is default from depthmaps.</translation></message>
+  <message><source>empty_space_weight</source><translation>Empty space weight:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Weighting factor reducing influence of erroneous depth values behind the true surface.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Max voxels in memory:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Maximum number of voxels (in millions) that can be stored in memory. If exceeded, the algorithm will use disk storage. 0 means auto-detect based on available memory.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Min samples per voxel:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Remove voxels that contain less than certain number of samples. Some voxels might be spawned from noisy data. Increasing this value will reduce such voxels and speed up calculations.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Min votes per voxel:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Remove votes for voxels which don't have at least this many votes. 1 will always keep all votes.</translation></message>
+  <message><source>balancing_mode</source><translation>Balancing mode:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Defines how octree is balanced. Balancing forces that level difference of neighbouring voxels is at most 1. This mode defines which voxels to consider as "neighbours"</translation></message>
+  <message><source>use_gpu</source><translation>Use GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Use GPU for computation. Requires CUDA capable GPU.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Mesh extraction method:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Dual contouring: Less triangles, nice part borders, but inteporlated&#10;Primal contouring: Less triangles&#10;Marching tetrahedra: Lots of triangles</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>N coarser CTF levels:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>How many levels coarser than treetop's to compute during coarse-to-fine. -1 computes all. 0 is final level only.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Near surface width factor:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>This*DMapPixelRadius = NearSurfInterval = The length of the above-surface voting interval for values between +1 to 0 in 3d space for each dmap pixel.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Occlusion width factor:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>This*NearSurfInterval = the length of the voting interval behind the surface (0 - -1 votes, and trailing -1 votes) in 3d space for each dmap pixel</translation></message>
+  <message><source>unvoted_to_full</source><translation>Set unvoted to full:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Whether to add one vote for full space to voxels with no depthmap votes after integration.</translation></message>
+  <message><source>use_tgv</source><translation>Use TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Whether to use TGV optimization rather than TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Use mipmaps:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Whether to use mipmap depthmap generation and sampling.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Mesh simplification factor:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>By which factor to reduce the number of triangles in the mesh. 1 will result in original unsimplified mesh. Unsimplified will remain on disk always.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Cleanup mesh:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Cleanup mesh automatically (otherwise it can be cleaned up via right click.</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>CPU nearest neighbour sampling:</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Nearest neighbour sampling, only works for CPU and WITHOUT MIPMAPS.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>CPU kernel weight factor:</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Weight nr of votes by size of voxel porjected onto depthmap (CPU only).</translation></message>
+  <message><source>colorize_mesh</source><translation>Colorize mesh:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Colorize triangles (DOESN'T mean computing the texture).</translation></message>
+  <message><source>balancing_face</source><translation>Face</translation></message>
+  <message><source>balancing_edge</source><translation>Edge</translation></message>
+  <message><source>balancing_corner</source><translation>Corner</translation></message>
+  <message><source>primal_contouring</source><translation>PrimalContouring</translation></message>
+  <message><source>dual_contouring</source><translation>DualContouring</translation></message>
+  <message><source>marching_tetrahedra</source><translation>MarchingTetrahedra</translation></message>
+  <message><source>millions_suffix</source><translation>M</translation></message>
 </context>
 </TS>

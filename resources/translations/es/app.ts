@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 está a %2 km de los demás datos del proyecto, quizá en otro sistema de coordenadas. «%3» muestra la parte con más objetos; «%4» en el menú del objeto muestra %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 está a %2 km de los demás datos del proyecto, quizá en otro sistema de coordenadas. La vista de ortofotos muestra la parte con más ortofotos; oculte las demás para ver %1.</translation></message>
   <message><source>report_written</source><translation>Informe escrito en %1</translation></message>
   <message><source>generate_report_tip</source><translation>Generar un informe PDF del proyecto actual.</translation></message>
   <message><source>load_external_images_tip</source><translation>Cargar imágenes externas, como imágenes esféricas de 360 grados</translation></message>

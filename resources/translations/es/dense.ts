@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Error desconocido en la reconstrucción densa</translation></message>
   <message><source>failed_undistorting_images</source><translation>No se pudieron leer o escribir estas imágenes: %1</translation></message>
   <message><source>unknown_level</source><translation>El nivel de reconstrucción debe ser Extremo, Alto, Medio o Bajo</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Método de optimización no válido</translation></message>
+  <message><source>no_perspective_camera</source><translation>La fotografía %1 no tiene una cámara de perspectiva, que la reconstrucción densa necesita</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Calculando malla 3D completa</translation></message>

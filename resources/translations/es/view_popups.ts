@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Seleccionar archivo de telemetría</translation></message>
   <message><source>metadata_from_file</source><translation>Metadatos de un archivo externo</translation></message>
   <message><source>metadata_from_images</source><translation>Metadatos de las imágenes</translation></message>
+  <message><source>no_image_has_position</source><translation>Ninguna de las %1 fotografías lleva una posición GPS en sus etiquetas EXIF o XMP, así que no hay nada que importar de ellas: el proyecto sigue en coordenadas locales. Para importar posiciones de un archivo, elíjalo con el botón junto al origen.</translation></message>
   <message><source>reimport</source><translation>Volver a importar</translation></message>
   <message><source>skip</source><translation>Omitir</translation></message>
   <message><source>telemetery_import_status</source><translation>Estado de la importación de telemetría</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Máximo de la escena:</translation></message>
   <message><source>scene_range_note</source><translation>Nota: el rango de la escena se puede fijar definiendo un cuadro delimitador.</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>
+  <message><source>filtered_spawning</source><translation>Mapas de profundidad filtrados (generación):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Usar mapas de profundidad filtrados en lugar de los originales para generar los vóxeles.</translation></message>
+  <message><source>filtered_voting</source><translation>Mapas de profundidad filtrados (votación):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Usar mapas de profundidad filtrados en lugar de los originales para los votos sobre los datos de los vóxeles.</translation></message>
+  <message><source>iterations</source><translation>Iteraciones:</translation></message>
+  <message><source>iterations_tip</source><translation>Número de iteraciones de la optimización. Más iteraciones mejoran la precisión, pero alargan el cálculo.</translation></message>
+  <message><source>regularization</source><translation>Regularización:</translation></message>
+  <message><source>regularization_tip</source><translation>Parámetro de regularización que equilibra la fidelidad a los datos y la suavidad. Los valores altos se ajustan más a los datos de entrada; los bajos dan superficies más suaves.</translation></message>
+  <message><source>tv_relaxation</source><translation>Relajación TV:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Parámetro de relajación: magnitud numérica que determina el acoplamiento entre las ecuaciones; debe ser baja.</translation></message>
+  <message><source>tgv_theta</source><translation>Theta TGV:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Parámetro theta de la TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>Alfa 1 TGV:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Parámetro alfa 1 de la TGV (peso de la TGV de primer orden).</translation></message>
+  <message><source>tgv_alpha0</source><translation>Alfa 0 TGV:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Parámetro alfa 0 de la TGV (peso de la TGV de segundo orden).</translation></message>
+  <message><source>tgv_tolerance</source><translation>Tolerancia TGV:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tolerancia: el menor cambio del funcional de energía con el que la optimización continúa. Los valores bajos requieren más iteraciones, pero pueden converger a una solución mejor.</translation></message>
+  <message><source>level_offset</source><translation>Desplazamiento de nivel:</translation></message>
+  <message><source>level_offset_tip</source><translation>Desplazamiento del nivel: positivo para vóxeles más grandes, negativo para más pequeños. 0 es el nivel que dan los mapas de profundidad.</translation></message>
+  <message><source>empty_space_weight</source><translation>Peso del espacio vacío:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Factor de ponderación que reduce la influencia de profundidades erróneas situadas detrás de la superficie real.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Máx. vóxeles en memoria:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Número máximo de vóxeles (en millones) que pueden guardarse en memoria. Si se supera, el algoritmo usa el disco. 0 significa decidirlo según la memoria disponible.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Mín. muestras por vóxel:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Elimina los vóxeles que contienen menos muestras que este número. Algunos vóxeles pueden surgir de datos con ruido; aumentar este valor los reduce y acelera el cálculo.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Mín. votos por vóxel:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Elimina los votos de los vóxeles que no tienen al menos este número de votos. 1 conserva siempre todos los votos.</translation></message>
+  <message><source>balancing_mode</source><translation>Modo de equilibrado:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Define cómo se equilibra el octree. El equilibrado obliga a que los niveles de vóxeles vecinos difieran como mucho en 1. Este modo define qué vóxeles se consideran «vecinos».</translation></message>
+  <message><source>use_gpu</source><translation>Usar GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Calcular en la tarjeta gráfica. Requiere una tarjeta gráfica compatible con CUDA.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Método de extracción de la malla:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Contorneado dual: menos triángulos, bordes de las partes limpios, pero interpolados&#10;Contorneado primal: menos triángulos&#10;Tetraedros marchantes: muchísimos triángulos</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>N.º de niveles CTF más gruesos:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Cuántos niveles más gruesos que el nivel superior del árbol se calculan en el proceso de grueso a fino (CTF). -1 los calcula todos; 0, solo el nivel final.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Factor de anchura junto a la superficie:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Este valor × radio de píxel del mapa de profundidad = intervalo junto a la superficie: longitud, en el espacio 3D, del intervalo de votación delante de la superficie (valores de +1 a 0) para cada píxel del mapa de profundidad.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Factor de anchura de oclusión:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Este valor × intervalo junto a la superficie = longitud, en el espacio 3D, del intervalo de votación detrás de la superficie (votos de 0 a -1 y votos -1 posteriores) para cada píxel del mapa de profundidad.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Vóxeles sin votos como llenos:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Si se añade, tras la integración, un voto de espacio lleno a los vóxeles sin votos de los mapas de profundidad.</translation></message>
+  <message><source>use_tgv</source><translation>Usar TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Si se usa la optimización TGV en lugar de la TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Usar mipmaps:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Si se generan mipmaps de los mapas de profundidad y se muestrea en ellos.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Factor de simplificación de la malla:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Factor por el que se reduce el número de triángulos de la malla. 1 da la malla original sin simplificar. La malla sin simplificar queda siempre en el disco.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Limpiar la malla:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Limpiar la malla automáticamente (si no, puede limpiarse con el botón derecho).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Muestreo por vecino más cercano (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Muestreo por vecino más cercano; solo funciona en la CPU y SIN MIPMAPS.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Ponderación por núcleo (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Pondera el número de votos por el tamaño del vóxel proyectado sobre el mapa de profundidad (solo CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Colorear la malla:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Colorea los triángulos (NO significa calcular la textura).</translation></message>
+  <message><source>balancing_face</source><translation>Cara</translation></message>
+  <message><source>balancing_edge</source><translation>Arista</translation></message>
+  <message><source>balancing_corner</source><translation>Esquina</translation></message>
+  <message><source>primal_contouring</source><translation>Contorneado primal</translation></message>
+  <message><source>dual_contouring</source><translation>Contorneado dual</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Tetraedros marchantes</translation></message>
+  <message><source>millions_suffix</source><translation> M</translation></message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 se trouve à %2 km des autres données du projet, peut-être dans un autre système de coordonnées. « %3 » montre la partie qui compte le plus d'objets ; « %4 » dans le menu de l'objet montre %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 se trouve à %2 km des autres données du projet, peut-être dans un autre système de coordonnées. La vue des orthophotos montre la partie qui compte le plus d'orthophotos ; masquez les autres pour voir %1.</translation></message>
   <message><source>report_written</source><translation>Rapport écrit dans %1</translation></message>
   <message><source>generate_report_tip</source><translation>Générer un rapport PDF du projet en cours.</translation></message>
   <message><source>load_external_images_tip</source><translation>Charger des images externes, comme des images sphériques à 360 degrés</translation></message>

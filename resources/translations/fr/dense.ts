@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Erreur inconnue pendant la reconstruction dense</translation></message>
   <message><source>failed_undistorting_images</source><translation>Ces images n'ont pas pu être lues ou écrites : %1</translation></message>
   <message><source>unknown_level</source><translation>Le niveau de reconstruction doit être Extrême, Élevé, Moyen ou Faible</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Méthode d'optimisation non valide</translation></message>
+  <message><source>no_perspective_camera</source><translation>La photographie %1 n'a pas de caméra perspective, dont la reconstruction dense a besoin</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Calcul du maillage 3D complet</translation></message>

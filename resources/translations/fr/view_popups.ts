@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Choisir le fichier de télémétrie</translation></message>
   <message><source>metadata_from_file</source><translation>Métadonnées d'un fichier externe</translation></message>
   <message><source>metadata_from_images</source><translation>Métadonnées des images</translation></message>
+  <message><source>no_image_has_position</source><translation>Aucune des %1 photographies ne porte de position GPS dans ses balises EXIF ou XMP : il n'y a rien à en importer, et le projet reste en coordonnées locales. Pour importer des positions depuis un fichier, choisissez-le avec le bouton à côté de la source.</translation></message>
   <message><source>reimport</source><translation>Réimporter</translation></message>
   <message><source>skip</source><translation>Passer</translation></message>
   <message><source>telemetery_import_status</source><translation>État de l'import de la télémétrie</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Maximum de la scène :</translation></message>
   <message><source>scene_range_note</source><translation>Remarque : l'étendue de la scène peut être fixée en définissant une boîte englobante.</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>
+  <message><source>filtered_spawning</source><translation>Cartes de profondeur filtrées (création) :</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Utiliser les cartes de profondeur filtrées plutôt que brutes pour créer les voxels.</translation></message>
+  <message><source>filtered_voting</source><translation>Cartes de profondeur filtrées (vote) :</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Utiliser les cartes de profondeur filtrées plutôt que brutes pour les votes sur les données des voxels.</translation></message>
+  <message><source>iterations</source><translation>Itérations :</translation></message>
+  <message><source>iterations_tip</source><translation>Nombre d'itérations de l'optimisation. Plus d'itérations améliorent la précision mais allongent le calcul.</translation></message>
+  <message><source>regularization</source><translation>Régularisation :</translation></message>
+  <message><source>regularization_tip</source><translation>Paramètre de régularisation qui équilibre fidélité aux données et lissage. Des valeurs plus élevées suivent de plus près les données d'entrée, des valeurs plus faibles donnent des surfaces plus lisses.</translation></message>
+  <message><source>tv_relaxation</source><translation>Relaxation TV :</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Paramètre de relaxation : grandeur numérique qui détermine le couplage entre les équations ; elle doit rester faible.</translation></message>
+  <message><source>tgv_theta</source><translation>Thêta TGV :</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Paramètre thêta de la TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>Alpha 1 TGV :</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Paramètre alpha 1 de la TGV (poids de la TGV du premier ordre).</translation></message>
+  <message><source>tgv_alpha0</source><translation>Alpha 0 TGV :</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Paramètre alpha 0 de la TGV (poids de la TGV du second ordre).</translation></message>
+  <message><source>tgv_tolerance</source><translation>Tolérance TGV :</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tolérance : plus petite variation de la fonctionnelle d'énergie pour laquelle l'optimisation continue. Des valeurs plus faibles demandent plus d'itérations mais peuvent converger vers une meilleure solution.</translation></message>
+  <message><source>level_offset</source><translation>Décalage de niveau :</translation></message>
+  <message><source>level_offset_tip</source><translation>Décalage du niveau : positif pour des voxels plus grands, négatif pour des plus petits. 0 est le niveau donné par les cartes de profondeur.</translation></message>
+  <message><source>empty_space_weight</source><translation>Poids de l'espace vide :</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Facteur de pondération qui réduit l'influence des profondeurs erronées situées derrière la vraie surface.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Voxels max. en mémoire :</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Nombre maximal de voxels (en millions) pouvant être gardés en mémoire. Au-delà, l'algorithme utilise le disque. 0 signifie un choix selon la mémoire disponible.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Échantillons min. par voxel :</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Supprime les voxels qui contiennent moins d'échantillons que ce nombre. Certains voxels peuvent naître de données bruitées ; augmenter cette valeur les réduit et accélère le calcul.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Votes min. par voxel :</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Supprime les votes des voxels qui n'en ont pas au moins ce nombre. 1 garde toujours tous les votes.</translation></message>
+  <message><source>balancing_mode</source><translation>Mode d'équilibrage :</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Définit comment l'octree est équilibré. L'équilibrage impose que les niveaux de voxels voisins diffèrent au plus de 1. Ce mode définit quels voxels sont considérés comme « voisins ».</translation></message>
+  <message><source>use_gpu</source><translation>Utiliser le GPU :</translation></message>
+  <message><source>use_gpu_tip</source><translation>Calculer sur la carte graphique. Nécessite une carte graphique compatible CUDA.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Méthode d'extraction du maillage :</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Contournage dual : moins de triangles, bords des parties nets, mais interpolés&#10;Contournage primal : moins de triangles&#10;Marching tetrahedra : beaucoup de triangles</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Nombre de niveaux CTF plus grossiers :</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Nombre de niveaux plus grossiers que celui des nœuds supérieurs de l'arbre à calculer lors du passage du grossier au fin (CTF). -1 les calcule tous, 0 seulement le niveau final.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Facteur de largeur près de la surface :</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Cette valeur × rayon d'un pixel de la carte de profondeur = intervalle près de la surface : longueur, dans l'espace 3D, de l'intervalle de vote devant la surface (valeurs de +1 à 0) pour chaque pixel de carte de profondeur.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Facteur de largeur d'occultation :</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Cette valeur × intervalle près de la surface = longueur, dans l'espace 3D, de l'intervalle de vote derrière la surface (votes de 0 à -1, puis votes -1) pour chaque pixel de carte de profondeur.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Voxels sans vote pleins :</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Ajouter ou non, après l'intégration, un vote d'espace plein aux voxels qui n'ont aucun vote des cartes de profondeur.</translation></message>
+  <message><source>use_tgv</source><translation>Utiliser la TGV :</translation></message>
+  <message><source>use_tgv_tip</source><translation>Utiliser l'optimisation TGV plutôt que TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Utiliser les mipmaps :</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Créer des mipmaps des cartes de profondeur et y échantillonner.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Facteur de simplification du maillage :</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Facteur de réduction du nombre de triangles du maillage. 1 donne le maillage d'origine non simplifié. Le maillage non simplifié reste toujours sur le disque.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Nettoyer le maillage :</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Nettoyer le maillage automatiquement (sinon, il peut être nettoyé par un clic droit).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Échantillonnage au plus proche voisin (CPU) :</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Échantillonnage au plus proche voisin ; ne fonctionne que sur le CPU et SANS MIPMAPS.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Pondération par noyau (CPU) :</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Pondérer le nombre de votes par la taille du voxel projeté sur la carte de profondeur (CPU uniquement).</translation></message>
+  <message><source>colorize_mesh</source><translation>Colorer le maillage :</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Colorer les triangles (cela ne calcule PAS la texture).</translation></message>
+  <message><source>balancing_face</source><translation>Face</translation></message>
+  <message><source>balancing_edge</source><translation>Arête</translation></message>
+  <message><source>balancing_corner</source><translation>Coin</translation></message>
+  <message><source>primal_contouring</source><translation>Contournage primal</translation></message>
+  <message><source>dual_contouring</source><translation>Contournage dual</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Marching tetrahedra</translation></message>
+  <message><source>millions_suffix</source><translation> M</translation></message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>Το %1 απέχει %2 km από τα άλλα δεδομένα του έργου, ίσως σε άλλο σύστημα συντεταγμένων. Το «%3» δείχνει το τμήμα με τα περισσότερα αντικείμενα· το «%4» στο μενού του αντικειμένου δείχνει το %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>Το %1 απέχει %2 km από τα άλλα δεδομένα του έργου, ίσως σε άλλο σύστημα συντεταγμένων. Η προβολή ορθοφωτογραφιών δείχνει το τμήμα με τις περισσότερες ορθοφωτογραφίες· αποκρύψτε τις υπόλοιπες για να δείτε το %1.</translation></message>
   <message><source>report_written</source><translation>Η αναφορά γράφτηκε στο %1</translation></message>
   <message><source>generate_report_tip</source><translation>Δημιουργία αναφοράς PDF του τρέχοντος έργου.</translation></message>
   <message><source>load_external_images_tip</source><translation>Φόρτωση εξωτερικών εικόνων, όπως σφαιρικών εικόνων 360 μοιρών</translation></message>

@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Άγνωστο σφάλμα κατά την πυκνή ανακατασκευή</translation></message>
   <message><source>failed_undistorting_images</source><translation>Δεν ήταν δυνατή η ανάγνωση ή η εγγραφή αυτών των εικόνων: %1</translation></message>
   <message><source>unknown_level</source><translation>Το επίπεδο ανακατασκευής πρέπει να είναι Ακραίο, Υψηλό, Μεσαίο ή Χαμηλό</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Μη έγκυρη μέθοδος βελτιστοποίησης</translation></message>
+  <message><source>no_perspective_camera</source><translation>Η φωτογραφία %1 δεν έχει προοπτική κάμερα, την οποία χρειάζεται η πυκνή ανακατασκευή</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Υπολογισμός πλήρους τρισδιάστατου πλέγματος</translation></message>

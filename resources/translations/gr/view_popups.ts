@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Επιλογή αρχείου τηλεμετρίας</translation></message>
   <message><source>metadata_from_file</source><translation>Μεταδεδομένα από εξωτερικό αρχείο</translation></message>
   <message><source>metadata_from_images</source><translation>Μεταδεδομένα από τις εικόνες</translation></message>
+  <message><source>no_image_has_position</source><translation>Καμία από τις %1 φωτογραφίες δεν έχει θέση GPS στις ετικέτες EXIF ή XMP, άρα δεν υπάρχει τίποτα να εισαχθεί από αυτές: το έργο μένει σε τοπικές συντεταγμένες. Για να εισαγάγετε θέσεις από αρχείο, επιλέξτε το με το κουμπί δίπλα στην πηγή.</translation></message>
   <message><source>reimport</source><translation>Επανεισαγωγή</translation></message>
   <message><source>skip</source><translation>Παράλειψη</translation></message>
   <message><source>telemetery_import_status</source><translation>Κατάσταση εισαγωγής τηλεμετρίας</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Μέγιστο σκηνής:</translation></message>
   <message><source>scene_range_note</source><translation>Σημείωση: Το εύρος της σκηνής ορίζεται με ένα πλαίσιο οριοθέτησης.</translation></message>
   <message><source>n_a</source><translation>Μ/Δ</translation></message>
+  <message><source>filtered_spawning</source><translation>Φιλτραρισμένοι χάρτες βάθους (δημιουργία):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Χρήση φιλτραρισμένων αντί για ακατέργαστους χάρτες βάθους για τη δημιουργία των voxel.</translation></message>
+  <message><source>filtered_voting</source><translation>Φιλτραρισμένοι χάρτες βάθους (ψηφοφορία):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Χρήση φιλτραρισμένων αντί για ακατέργαστους χάρτες βάθους για τις ψήφους στα δεδομένα των voxel.</translation></message>
+  <message><source>iterations</source><translation>Επαναλήψεις:</translation></message>
+  <message><source>iterations_tip</source><translation>Αριθμός επαναλήψεων της βελτιστοποίησης. Περισσότερες επαναλήψεις βελτιώνουν την ακρίβεια αλλά αυξάνουν τον χρόνο υπολογισμού.</translation></message>
+  <message><source>regularization</source><translation>Κανονικοποίηση:</translation></message>
+  <message><source>regularization_tip</source><translation>Παράμετρος κανονικοποίησης που ισορροπεί την πιστότητα στα δεδομένα και την ομαλότητα. Μεγαλύτερες τιμές ακολουθούν πιο στενά τα δεδομένα εισόδου, μικρότερες δίνουν πιο ομαλές επιφάνειες.</translation></message>
+  <message><source>tv_relaxation</source><translation>Χαλάρωση TV:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Παράμετρος χαλάρωσης: αριθμητικό μέγεθος που καθορίζει τη σύζευξη μεταξύ των εξισώσεων· πρέπει να είναι μικρό.</translation></message>
+  <message><source>tgv_theta</source><translation>Θήτα TGV:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Παράμετρος θήτα της TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>Άλφα 1 TGV:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Παράμετρος άλφα 1 της TGV (βάρος της TGV πρώτης τάξης).</translation></message>
+  <message><source>tgv_alpha0</source><translation>Άλφα 0 TGV:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Παράμετρος άλφα 0 της TGV (βάρος της TGV δεύτερης τάξης).</translation></message>
+  <message><source>tgv_tolerance</source><translation>Ανοχή TGV:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Ανοχή: η ελάχιστη μεταβολή του συναρτησιακού ενέργειας για να συνεχιστεί η βελτιστοποίηση. Μικρότερες τιμές απαιτούν περισσότερες επαναλήψεις αλλά μπορεί να συγκλίνουν σε καλύτερη λύση.</translation></message>
+  <message><source>level_offset</source><translation>Μετατόπιση επιπέδου:</translation></message>
+  <message><source>level_offset_tip</source><translation>Μετατόπιση του επιπέδου: θετική για μεγαλύτερα voxel, αρνητική για μικρότερα. Το 0 είναι το επίπεδο που δίνουν οι χάρτες βάθους.</translation></message>
+  <message><source>empty_space_weight</source><translation>Βάρος κενού χώρου:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Συντελεστής στάθμισης που μειώνει την επίδραση εσφαλμένων τιμών βάθους πίσω από την πραγματική επιφάνεια.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Μέγ. voxel στη μνήμη:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Μέγιστος αριθμός voxel (σε εκατομμύρια) που μπορούν να κρατηθούν στη μνήμη. Αν ξεπεραστεί, ο αλγόριθμος χρησιμοποιεί τον δίσκο. Το 0 σημαίνει αυτόματη επιλογή βάσει της διαθέσιμης μνήμης.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Ελάχ. δείγματα ανά voxel:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Αφαιρεί τα voxel που περιέχουν λιγότερα δείγματα από αυτόν τον αριθμό. Ορισμένα voxel μπορεί να προκύψουν από δεδομένα με θόρυβο· η αύξηση της τιμής τα μειώνει και επιταχύνει τον υπολογισμό.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Ελάχ. ψήφοι ανά voxel:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Αφαιρεί τις ψήφους των voxel που δεν έχουν τουλάχιστον τόσες ψήφους. Το 1 κρατά πάντα όλες τις ψήφους.</translation></message>
+  <message><source>balancing_mode</source><translation>Τρόπος εξισορρόπησης:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Ορίζει πώς εξισορροπείται το οκταδικό δέντρο. Η εξισορρόπηση επιβάλλει η διαφορά επιπέδου γειτονικών voxel να είναι το πολύ 1. Αυτός ο τρόπος ορίζει ποια voxel θεωρούνται «γειτονικά».</translation></message>
+  <message><source>use_gpu</source><translation>Χρήση GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Υπολογισμός στην κάρτα γραφικών. Απαιτεί κάρτα γραφικών με υποστήριξη CUDA.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Μέθοδος εξαγωγής πλέγματος:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Δυϊκή περιγράμμιση: λιγότερα τρίγωνα, καθαρά όρια τμημάτων, αλλά με παρεμβολή&#10;Πρωτογενής περιγράμμιση: λιγότερα τρίγωνα&#10;Marching tetrahedra: πάρα πολλά τρίγωνα</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Πλήθος αδρότερων επιπέδων CTF:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Πόσα επίπεδα αδρότερα από το ανώτατο επίπεδο του δέντρου υπολογίζονται στη διαδικασία από αδρό σε λεπτό (CTF). Το -1 υπολογίζει όλα, το 0 μόνο το τελικό επίπεδο.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Συντελεστής πλάτους κοντά στην επιφάνεια:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Αυτή η τιμή × ακτίνα εικονοστοιχείου του χάρτη βάθους = διάστημα κοντά στην επιφάνεια: το μήκος, στον τρισδιάστατο χώρο, του διαστήματος ψηφοφορίας μπροστά από την επιφάνεια (τιμές από +1 έως 0) για κάθε εικονοστοιχείο του χάρτη βάθους.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Συντελεστής πλάτους απόκρυψης:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Αυτή η τιμή × διάστημα κοντά στην επιφάνεια = το μήκος, στον τρισδιάστατο χώρο, του διαστήματος ψηφοφορίας πίσω από την επιφάνεια (ψήφοι από 0 έως -1 και οι επόμενες ψήφοι -1) για κάθε εικονοστοιχείο του χάρτη βάθους.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Voxel χωρίς ψήφους ως γεμάτα:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Αν θα προστεθεί μετά την ενοποίηση μία ψήφος γεμάτου χώρου στα voxel χωρίς ψήφους από τους χάρτες βάθους.</translation></message>
+  <message><source>use_tgv</source><translation>Χρήση TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Αν θα χρησιμοποιηθεί βελτιστοποίηση TGV αντί για TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Χρήση mipmap:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Αν θα δημιουργηθούν mipmap των χαρτών βάθους για τη δειγματοληψία.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Συντελεστής απλοποίησης πλέγματος:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Ο συντελεστής μείωσης του αριθμού των τριγώνων του πλέγματος. Το 1 δίνει το αρχικό, μη απλοποιημένο πλέγμα. Το μη απλοποιημένο πλέγμα μένει πάντα στον δίσκο.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Καθαρισμός πλέγματος:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Αυτόματος καθαρισμός του πλέγματος (αλλιώς μπορεί να καθαριστεί με δεξί κλικ).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Δειγματοληψία πλησιέστερου γείτονα (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Δειγματοληψία πλησιέστερου γείτονα· λειτουργεί μόνο στη CPU και ΧΩΡΙΣ MIPMAP.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Στάθμιση πυρήνα (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Στάθμιση του αριθμού ψήφων με το μέγεθος του voxel που προβάλλεται στον χάρτη βάθους (μόνο CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Χρωματισμός πλέγματος:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Χρωματισμός των τριγώνων (ΔΕΝ σημαίνει υπολογισμό υφής).</translation></message>
+  <message><source>balancing_face</source><translation>Όψη</translation></message>
+  <message><source>balancing_edge</source><translation>Ακμή</translation></message>
+  <message><source>balancing_corner</source><translation>Κορυφή</translation></message>
+  <message><source>primal_contouring</source><translation>Πρωτογενής περιγράμμιση</translation></message>
+  <message><source>dual_contouring</source><translation>Δυϊκή περιγράμμιση</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Marching tetrahedra</translation></message>
+  <message><source>millions_suffix</source><translation> εκ.</translation></message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 je %2 km udaljen od ostalih podataka projekta, možda u drugom koordinatnom sustavu. „%3” prikazuje dio s najviše objekata; „%4” u izborniku objekta prikazuje %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 je %2 km udaljen od ostalih podataka projekta, možda u drugom koordinatnom sustavu. Prikaz ortofota prikazuje dio s najviše ortofota; sakrijte ostale da biste vidjeli %1.</translation></message>
   <message><source>report_written</source><translation>Izvješće zapisano u %1</translation></message>
   <message><source>generate_report_tip</source><translation>Izradi PDF izvješće trenutnog projekta.</translation></message>
   <message><source>load_external_images_tip</source><translation>Učitaj vanjske slike, npr. sferne slike od 360 stupnjeva</translation></message>

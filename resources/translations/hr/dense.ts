@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Nepoznata pogreška pri gustoj rekonstrukciji</translation></message>
   <message><source>failed_undistorting_images</source><translation>Ove slike nije bilo moguće pročitati ili zapisati: %1</translation></message>
   <message><source>unknown_level</source><translation>Razina rekonstrukcije mora biti Ekstremna, Visoka, Srednja ili Niska</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Neispravna metoda optimizacije</translation></message>
+  <message><source>no_perspective_camera</source><translation>Fotografija %1 nema perspektivnu kameru, koja je potrebna gustoj rekonstrukciji</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Izračun potpune 3D mreže</translation></message>

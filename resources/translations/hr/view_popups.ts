@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Odaberite datoteku telemetrije</translation></message>
   <message><source>metadata_from_file</source><translation>Metapodaci iz vanjske datoteke</translation></message>
   <message><source>metadata_from_images</source><translation>Metapodaci iz slika</translation></message>
+  <message><source>no_image_has_position</source><translation>Nijedna od %1 fotografija nema GPS položaj u oznakama EXIF ili XMP, pa se iz njih nema što uvesti: projekt ostaje u lokalnim koordinatama. Za uvoz položaja iz datoteke odaberite je gumbom pokraj izvora.</translation></message>
   <message><source>reimport</source><translation>Ponovno uvezi</translation></message>
   <message><source>skip</source><translation>Preskoči</translation></message>
   <message><source>telemetery_import_status</source><translation>Stanje uvoza telemetrije</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Maksimum scene:</translation></message>
   <message><source>scene_range_note</source><translation>Napomena: Opseg scene može se zadati definiranjem graničnog okvira.</translation></message>
   <message><source>n_a</source><translation>N/P</translation></message>
+  <message><source>filtered_spawning</source><translation>Filtrirane karte dubine (stvaranje):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Za stvaranje voksela koristi filtrirane karte dubine umjesto sirovih.</translation></message>
+  <message><source>filtered_voting</source><translation>Filtrirane karte dubine (glasanje):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Za glasove o podacima voksela koristi filtrirane karte dubine umjesto sirovih.</translation></message>
+  <message><source>iterations</source><translation>Iteracije:</translation></message>
+  <message><source>iterations_tip</source><translation>Broj iteracija optimizacije. Više iteracija poboljšava točnost, ali produljuje izračun.</translation></message>
+  <message><source>regularization</source><translation>Regularizacija:</translation></message>
+  <message><source>regularization_tip</source><translation>Parametar regularizacije koji uravnotežuje vjernost podacima i glatkoću. Veće vrijednosti bliže prate ulazne podatke, manje daju glađe površine.</translation></message>
+  <message><source>tv_relaxation</source><translation>Relaksacija TV:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Parametar relaksacije: brojčana veličina koja određuje spregu među jednadžbama; treba biti mala.</translation></message>
+  <message><source>tgv_theta</source><translation>Theta TGV:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Parametar theta metode TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>Alfa 1 TGV:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Parametar alfa 1 metode TGV (težina TGV-a prvog reda).</translation></message>
+  <message><source>tgv_alpha0</source><translation>Alfa 0 TGV:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Parametar alfa 0 metode TGV (težina TGV-a drugog reda).</translation></message>
+  <message><source>tgv_tolerance</source><translation>Tolerancija TGV:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tolerancija: najmanja promjena funkcionala energije pri kojoj se optimizacija nastavlja. Manje vrijednosti traže više iteracija, ali mogu konvergirati boljem rješenju.</translation></message>
+  <message><source>level_offset</source><translation>Pomak razine:</translation></message>
+  <message><source>level_offset_tip</source><translation>Pomak razine: pozitivan za veće voksele, negativan za manje. 0 je razina koju daju karte dubine.</translation></message>
+  <message><source>empty_space_weight</source><translation>Težina praznog prostora:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Težinski faktor koji smanjuje utjecaj pogrešnih dubina iza stvarne površine.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Najviše voksela u memoriji:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Najveći broj voksela (u milijunima) koji se može držati u memoriji. Ako se prekorači, algoritam koristi disk. 0 znači odrediti prema dostupnoj memoriji.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Najmanje uzoraka po vokselu:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Uklanja voksele koji sadrže manje uzoraka od zadanog broja. Neki vokseli mogu nastati iz šumovitih podataka; veća vrijednost ih smanjuje i ubrzava izračun.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Najmanje glasova po vokselu:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Uklanja glasove voksela koji nemaju barem toliko glasova. 1 uvijek zadržava sve glasove.</translation></message>
+  <message><source>balancing_mode</source><translation>Način uravnoteženja:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Određuje kako se uravnotežuje oktalno stablo. Uravnoteženje nameće da se razine susjednih voksela razlikuju najviše za 1. Ovaj način određuje koji se vokseli smatraju „susjedima”.</translation></message>
+  <message><source>use_gpu</source><translation>Koristi GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Računaj na grafičkoj kartici. Potrebna je grafička kartica s podrškom za CUDA.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Metoda izdvajanja mreže:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Dualno konturiranje: manje trokuta, uredne granice dijelova, ali interpolirano&#10;Primarno konturiranje: manje trokuta&#10;Koračajući tetraedri: vrlo mnogo trokuta</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Broj grubljih razina CTF:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Koliko razina grubljih od najviše razine stabla izračunati u postupku od grubog prema finom (CTF). -1 izračunava sve, 0 samo završnu razinu.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Faktor širine uz površinu:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Ova vrijednost × polumjer piksela karte dubine = interval uz površinu: duljina intervala glasanja ispred površine (vrijednosti od +1 do 0) u 3D prostoru za svaki piksel karte dubine.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Faktor širine zaklanjanja:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Ova vrijednost × interval uz površinu = duljina intervala glasanja iza površine (glasovi od 0 do -1 i zatim glasovi -1) u 3D prostoru za svaki piksel karte dubine.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Vokseli bez glasova kao puni:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Treba li nakon integracije vokselima bez glasova iz karata dubine dodati jedan glas za pun prostor.</translation></message>
+  <message><source>use_tgv</source><translation>Koristi TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Treba li koristiti optimizaciju TGV umjesto TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Koristi mipmape:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Treba li stvoriti mipmape karata dubine i uzorkovati iz njih.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Faktor pojednostavljenja mreže:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Koliko puta smanjiti broj trokuta mreže. 1 daje izvornu, nepojednostavljenu mrežu. Nepojednostavljena mreža uvijek ostaje na disku.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Očisti mrežu:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Automatski očisti mrežu (inače se može očistiti desnim klikom).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Uzorkovanje najbližeg susjeda (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Uzorkovanje po najbližem susjedu; radi samo na CPU-u i BEZ MIPMAPA.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Težina jezgre (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Ponderira broj glasova veličinom voksela projiciranog na kartu dubine (samo CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Oboji mrežu:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Boji trokute (to NE znači izračun teksture).</translation></message>
+  <message><source>balancing_face</source><translation>Ploha</translation></message>
+  <message><source>balancing_edge</source><translation>Brid</translation></message>
+  <message><source>balancing_corner</source><translation>Vrh</translation></message>
+  <message><source>primal_contouring</source><translation>Primarno konturiranje</translation></message>
+  <message><source>dual_contouring</source><translation>Dualno konturiranje</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Koračajući tetraedri</translation></message>
+  <message><source>millions_suffix</source><translation> mil.</translation></message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 %2 km-re van a projekt többi adatától, talán másik koordináta-rendszerben. A(z) „%3” a legtöbb objektumot tartalmazó részt mutatja; az objektum menüjének „%4” parancsa a(z) %1 elemet mutatja.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 %2 km-re van a projekt többi adatától, talán másik koordináta-rendszerben. Az ortofotó-nézet a legtöbb ortofotót tartalmazó részt mutatja; a többi elrejtésével látható a(z) %1.</translation></message>
   <message><source>report_written</source><translation>A jelentés ide került: %1</translation></message>
   <message><source>generate_report_tip</source><translation>PDF-jelentés készítése az aktuális projektről.</translation></message>
   <message><source>load_external_images_tip</source><translation>Külső képek, például 360 fokos gömbképek betöltése</translation></message>

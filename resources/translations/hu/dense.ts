@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Ismeretlen hiba a sűrű rekonstrukció során</translation></message>
   <message><source>failed_undistorting_images</source><translation>Ezek a képek nem olvashatók vagy írhatók: %1</translation></message>
   <message><source>unknown_level</source><translation>A rekonstrukció szintje csak Extrém, Magas, Közepes vagy Alacsony lehet</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Érvénytelen optimalizálási módszer</translation></message>
+  <message><source>no_perspective_camera</source><translation>A(z) %1 fényképnek nincs perspektív kamerája, amelyre a sűrű rekonstrukciónak szüksége van</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Teljes 3D háló számítása</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Telemetriafájl kiválasztása</translation></message>
   <message><source>metadata_from_file</source><translation>Metaadatok külső fájlból</translation></message>
   <message><source>metadata_from_images</source><translation>Metaadatok a képekből</translation></message>
+  <message><source>no_image_has_position</source><translation>A(z) %1 fénykép egyikének EXIF- vagy XMP-címkéi sem tartalmaznak GPS-pozíciót, így nincs mit importálni belőlük: a projekt helyi koordinátákban marad. Fájlból származó pozíciók importálásához válassza ki a fájlt a forrás melletti gombbal.</translation></message>
   <message><source>reimport</source><translation>Újraimportálás</translation></message>
   <message><source>skip</source><translation>Kihagyás</translation></message>
   <message><source>telemetery_import_status</source><translation>Telemetria importálásának állapota</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Jelenet maximuma:</translation></message>
   <message><source>scene_range_note</source><translation>Megjegyzés: A jelenet tartománya befoglaló doboz megadásával állítható be.</translation></message>
   <message><source>n_a</source><translation>nincs megadva</translation></message>
+  <message><source>filtered_spawning</source><translation>Szűrt mélységtérképek (létrehozás):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>A voxelek létrehozásához a nyers helyett szűrt mélységtérképek használata.</translation></message>
+  <message><source>filtered_voting</source><translation>Szűrt mélységtérképek (szavazás):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>A voxeladatokra leadott szavazatokhoz a nyers helyett szűrt mélységtérképek használata.</translation></message>
+  <message><source>iterations</source><translation>Iterációk:</translation></message>
+  <message><source>iterations_tip</source><translation>Az optimalizálás iterációinak száma. Több iteráció javítja a pontosságot, de növeli a számítási időt.</translation></message>
+  <message><source>regularization</source><translation>Regularizáció:</translation></message>
+  <message><source>regularization_tip</source><translation>Regularizációs paraméter, amely az adathűség és a simaság között egyensúlyoz. Nagyobb értékek szorosabban követik a bemeneti adatokat, kisebbek simább felületet adnak.</translation></message>
+  <message><source>tv_relaxation</source><translation>TV-relaxáció:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Relaxációs paraméter: az egyenletek közötti csatolást meghatározó számérték; kicsinek kell lennie.</translation></message>
+  <message><source>tgv_theta</source><translation>TGV théta:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>A TGV théta paramétere.</translation></message>
+  <message><source>tgv_alpha1</source><translation>TGV alfa 1:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>A TGV alfa 1 paramétere (az elsőrendű TGV súlya).</translation></message>
+  <message><source>tgv_alpha0</source><translation>TGV alfa 0:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>A TGV alfa 0 paramétere (a másodrendű TGV súlya).</translation></message>
+  <message><source>tgv_tolerance</source><translation>TGV tűrés:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tűrés: az energiafunkcionál legkisebb változása, amelynél az optimalizálás folytatódik. Kisebb értékek több iterációt igényelnek, de jobb megoldáshoz konvergálhatnak.</translation></message>
+  <message><source>level_offset</source><translation>Szinteltolás:</translation></message>
+  <message><source>level_offset_tip</source><translation>A szint eltolása: pozitív érték nagyobb, negatív kisebb voxeleket ad. A 0 a mélységtérképekből adódó szint.</translation></message>
+  <message><source>empty_space_weight</source><translation>Üres tér súlya:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Súlytényező, amely csökkenti a valódi felület mögötti hibás mélységértékek hatását.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Max. voxelszám a memóriában:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>A memóriában tartható voxelek legnagyobb száma (millióban). Ha túllépi, az algoritmus lemezt használ. A 0 azt jelenti, hogy a szabad memória alapján dönt.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Min. minta voxelenként:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Eltávolítja azokat a voxeleket, amelyek a megadottnál kevesebb mintát tartalmaznak. Egyes voxelek zajos adatokból keletkezhetnek; az érték növelése csökkenti ezeket és gyorsítja a számítást.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Min. szavazat voxelenként:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Eltávolítja azon voxelek szavazatait, amelyeknek nincs legalább ennyi szavazatuk. Az 1 mindig minden szavazatot megtart.</translation></message>
+  <message><source>balancing_mode</source><translation>Kiegyensúlyozási mód:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Meghatározza, hogyan legyen kiegyensúlyozva az oktális fa. A kiegyensúlyozás biztosítja, hogy a szomszédos voxelek szintje legfeljebb 1-gyel térjen el. Ez a mód határozza meg, mely voxelek számítanak „szomszédnak”.</translation></message>
+  <message><source>use_gpu</source><translation>GPU használata:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Számítás a grafikus kártyán. CUDA-képes grafikus kártyát igényel.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Hálókinyerési módszer:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Duális kontúrozás: kevesebb háromszög, szép részhatárok, de interpolált&#10;Primális kontúrozás: kevesebb háromszög&#10;Masírozó tetraéderek: nagyon sok háromszög</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Durvább CTF-szintek száma:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>A durvától a finom felé (CTF) haladó számításban hány, a fa legfelső szintjénél durvább szintet számítson. A -1 mindet, a 0 csak a végső szintet számítja.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Felületközeli szélességtényező:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Ez az érték × a mélységtérkép pixelének sugara = felületközeli intervallum: a felület előtti szavazási intervallum (értékek +1-től 0-ig) hossza a 3D térben, a mélységtérkép minden pixelére.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Takarási szélességtényező:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Ez az érték × a felületközeli intervallum = a felület mögötti szavazási intervallum (0 és -1 közötti szavazatok, majd -1-es szavazatok) hossza a 3D térben, a mélységtérkép minden pixelére.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Szavazat nélküli voxel teli:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Az integráció után kapjanak-e a mélységtérképekből szavazatot nem kapott voxelek egy szavazatot a teli térre.</translation></message>
+  <message><source>use_tgv</source><translation>TGV használata:</translation></message>
+  <message><source>use_tgv_tip</source><translation>TV helyett TGV-optimalizálás használata.</translation></message>
+  <message><source>use_mipmaps</source><translation>Mipmapek használata:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>A mélységtérképekből mipmapek készítése és azokból mintavételezés.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Háló egyszerűsítési tényezője:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Hányadára csökkenjen a háló háromszögeinek száma. Az 1 az eredeti, egyszerűsítetlen hálót adja. Az egyszerűsítetlen háló mindig a lemezen marad.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Háló tisztítása:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>A háló automatikus tisztítása (különben jobb kattintással tisztítható).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Legközelebbi szomszéd mintavétel (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Mintavételezés a legközelebbi szomszéddal; csak CPU-n és MIPMAPEK NÉLKÜL működik.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Kernelsúlyozás (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>A szavazatok számának súlyozása a mélységtérképre vetített voxel méretével (csak CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Háló színezése:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>A háromszögek színezése (NEM a textúra kiszámítása).</translation></message>
+  <message><source>balancing_face</source><translation>Lap</translation></message>
+  <message><source>balancing_edge</source><translation>Él</translation></message>
+  <message><source>balancing_corner</source><translation>Csúcs</translation></message>
+  <message><source>primal_contouring</source><translation>Primális kontúrozás</translation></message>
+  <message><source>dual_contouring</source><translation>Duális kontúrozás</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Masírozó tetraéderek</translation></message>
+  <message><source>millions_suffix</source><translation> millió</translation></message>
 </context>
 </TS>

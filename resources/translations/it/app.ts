@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 si trova a %2 km dagli altri dati del progetto, forse in un altro sistema di coordinate. «%3» mostra la parte con più oggetti; «%4» nel menu dell'oggetto mostra %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 si trova a %2 km dagli altri dati del progetto, forse in un altro sistema di coordinate. La vista delle ortofoto mostra la parte con più ortofoto; nascondi le altre per vedere %1.</translation></message>
   <message><source>report_written</source><translation>Rapporto scritto in %1</translation></message>
   <message><source>generate_report_tip</source><translation>Genera un report PDF del progetto corrente.</translation></message>
   <message><source>load_external_images_tip</source><translation>Carica immagini esterne, come immagini sferiche a 360 gradi</translation></message>

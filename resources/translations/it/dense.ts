@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Errore sconosciuto nella ricostruzione densa</translation></message>
   <message><source>failed_undistorting_images</source><translation>Impossibile leggere o scrivere queste immagini: %1</translation></message>
   <message><source>unknown_level</source><translation>Il livello di ricostruzione deve essere Estremo, Alto, Medio o Basso</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Metodo di ottimizzazione non valido</translation></message>
+  <message><source>no_perspective_camera</source><translation>La fotografia %1 non ha una fotocamera prospettica, necessaria alla ricostruzione densa</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Calcolo della mesh 3D completa</translation></message>

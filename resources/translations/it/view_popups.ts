@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Seleziona il file di telemetria</translation></message>
   <message><source>metadata_from_file</source><translation>Metadati da file esterno</translation></message>
   <message><source>metadata_from_images</source><translation>Metadati dalle immagini</translation></message>
+  <message><source>no_image_has_position</source><translation>Nessuna delle %1 fotografie ha una posizione GPS nei tag EXIF o XMP, quindi non c'è nulla da importare: il progetto resta in coordinate locali. Per importare le posizioni da un file, sceglierlo con il pulsante accanto alla sorgente.</translation></message>
   <message><source>reimport</source><translation>Reimporta</translation></message>
   <message><source>skip</source><translation>Salta</translation></message>
   <message><source>telemetery_import_status</source><translation>Stato dell'importazione della telemetria</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Massimo della scena:</translation></message>
   <message><source>scene_range_note</source><translation>Nota: l'estensione della scena si imposta definendo un riquadro di delimitazione.</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>
+  <message><source>filtered_spawning</source><translation>Mappe di profondità filtrate (generazione):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Usa mappe di profondità filtrate invece di quelle grezze per generare i voxel.</translation></message>
+  <message><source>filtered_voting</source><translation>Mappe di profondità filtrate (voto):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Usa mappe di profondità filtrate invece di quelle grezze per i voti sui dati dei voxel.</translation></message>
+  <message><source>iterations</source><translation>Iterazioni:</translation></message>
+  <message><source>iterations_tip</source><translation>Numero di iterazioni dell'ottimizzazione. Più iterazioni migliorano la precisione ma allungano il calcolo.</translation></message>
+  <message><source>regularization</source><translation>Regolarizzazione:</translation></message>
+  <message><source>regularization_tip</source><translation>Parametro di regolarizzazione che bilancia fedeltà ai dati e levigatezza. Valori più alti seguono più da vicino i dati in ingresso, valori più bassi danno superfici più lisce.</translation></message>
+  <message><source>tv_relaxation</source><translation>Rilassamento TV:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Parametro di rilassamento: grandezza numerica che determina l'accoppiamento tra le equazioni; deve essere bassa.</translation></message>
+  <message><source>tgv_theta</source><translation>Theta TGV:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Parametro theta della TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>Alfa 1 TGV:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Parametro alfa 1 della TGV (peso della TGV del primo ordine).</translation></message>
+  <message><source>tgv_alpha0</source><translation>Alfa 0 TGV:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Parametro alfa 0 della TGV (peso della TGV del secondo ordine).</translation></message>
+  <message><source>tgv_tolerance</source><translation>Tolleranza TGV:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tolleranza: la minima variazione del funzionale di energia per cui l'ottimizzazione continua. Valori più bassi richiedono più iterazioni ma possono convergere a una soluzione migliore.</translation></message>
+  <message><source>level_offset</source><translation>Scostamento di livello:</translation></message>
+  <message><source>level_offset_tip</source><translation>Scostamento del livello: positivo per voxel più grandi, negativo per più piccoli. 0 è il livello dato dalle mappe di profondità.</translation></message>
+  <message><source>empty_space_weight</source><translation>Peso dello spazio vuoto:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Fattore di ponderazione che riduce l'influenza di profondità errate dietro la superficie reale.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Voxel max in memoria:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Numero massimo di voxel (in milioni) che si possono tenere in memoria. Oltre, l'algoritmo usa il disco. 0 significa decidere in base alla memoria disponibile.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Campioni min per voxel:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Rimuove i voxel che contengono meno campioni di questo numero. Alcuni voxel possono nascere da dati rumorosi; aumentare questo valore li riduce e accelera il calcolo.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Voti min per voxel:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Rimuove i voti dei voxel che non ne hanno almeno questo numero. 1 mantiene sempre tutti i voti.</translation></message>
+  <message><source>balancing_mode</source><translation>Modalità di bilanciamento:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Definisce come viene bilanciato l'octree. Il bilanciamento impone che i livelli di voxel vicini differiscano al massimo di 1. Questa modalità definisce quali voxel sono considerati «vicini».</translation></message>
+  <message><source>use_gpu</source><translation>Usa GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Calcola sulla scheda grafica. Richiede una scheda grafica compatibile CUDA.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Metodo di estrazione della mesh:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Contouring duale: meno triangoli, bordi delle parti puliti, ma interpolati&#10;Contouring primale: meno triangoli&#10;Marching tetrahedra: moltissimi triangoli</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>N. di livelli CTF più grossolani:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Quanti livelli più grossolani del livello superiore dell'albero calcolare nel procedimento da grossolano a fine (CTF). -1 li calcola tutti, 0 solo il livello finale.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Fattore di ampiezza vicino alla superficie:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Questo valore × raggio del pixel della mappa di profondità = intervallo vicino alla superficie: lunghezza, nello spazio 3D, dell'intervallo di voto davanti alla superficie (valori da +1 a 0) per ogni pixel della mappa di profondità.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Fattore di ampiezza dell'occlusione:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Questo valore × intervallo vicino alla superficie = lunghezza, nello spazio 3D, dell'intervallo di voto dietro la superficie (voti da 0 a -1 e voti -1 successivi) per ogni pixel della mappa di profondità.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Voxel senza voti come pieni:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Se aggiungere, dopo l'integrazione, un voto di spazio pieno ai voxel senza voti delle mappe di profondità.</translation></message>
+  <message><source>use_tgv</source><translation>Usa TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Se usare l'ottimizzazione TGV invece della TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Usa mipmap:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Se generare le mipmap delle mappe di profondità e campionare da esse.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Fattore di semplificazione della mesh:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Fattore di riduzione del numero di triangoli della mesh. 1 dà la mesh originale non semplificata. La mesh non semplificata resta sempre su disco.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Pulisci la mesh:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Pulisce la mesh automaticamente (altrimenti si può pulire con il clic destro).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Campionamento al vicino più prossimo (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Campionamento al vicino più prossimo; funziona solo sulla CPU e SENZA MIPMAP.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Ponderazione del kernel (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Pondera il numero di voti con la dimensione del voxel proiettato sulla mappa di profondità (solo CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Colora la mesh:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Colora i triangoli (NON significa calcolare la texture).</translation></message>
+  <message><source>balancing_face</source><translation>Faccia</translation></message>
+  <message><source>balancing_edge</source><translation>Spigolo</translation></message>
+  <message><source>balancing_corner</source><translation>Vertice</translation></message>
+  <message><source>primal_contouring</source><translation>Contouring primale</translation></message>
+  <message><source>dual_contouring</source><translation>Contouring duale</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Marching tetrahedra</translation></message>
+  <message><source>millions_suffix</source><translation> mln</translation></message>
 </context>
 </TS>

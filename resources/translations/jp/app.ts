@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 はプロジェクトの他のデータから %2 km 離れています。別の座標系かもしれません。「%3」はオブジェクトが最も多い部分を表示し、オブジェクトのメニューの「%4」で %1 を表示できます。</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 はプロジェクトの他のデータから %2 km 離れています。別の座標系かもしれません。オルソ画像のビューはオルソ画像が最も多い部分を表示します。%1 を見るには他のオルソ画像を非表示にしてください。</translation></message>
   <message><source>report_written</source><translation>レポートを %1 に書き出しました</translation></message>
   <message><source>generate_report_tip</source><translation>現在のプロジェクトの PDF レポートを作成します。</translation></message>
   <message><source>load_external_images_tip</source><translation>360 度全天球画像などの外部画像を読み込む</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>テレメトリファイルを選択</translation></message>
   <message><source>metadata_from_file</source><translation>外部ファイルのメタデータ</translation></message>
   <message><source>metadata_from_images</source><translation>画像のメタデータ</translation></message>
+  <message><source>no_image_has_position</source><translation>%1 枚の写真のどれにも EXIF または XMP タグに GPS 位置がないため、写真からインポートするものはありません。プロジェクトはローカル座標のままです。ファイルから位置をインポートするには、ソースの横のボタンで選択してください。</translation></message>
   <message><source>reimport</source><translation>再読み込み</translation></message>
   <message><source>skip</source><translation>スキップ</translation></message>
   <message><source>telemetery_import_status</source><translation>テレメトリの読み込み状況</translation></message>
@@ -1277,9 +1278,72 @@
   <message><source>title</source><translation>表面再構成</translation></message>
   <message><source>calculate</source><translation>計算</translation></message>
   <message><source>cancel</source><translation>キャンセル</translation></message>
-  <message><source>scene_min</source><translation>シーンの最小：</translation></message>
-  <message><source>scene_max</source><translation>シーンの最大：</translation></message>
+  <message><source>scene_min</source><translation>シーンの最小:</translation></message>
+  <message><source>scene_max</source><translation>シーンの最大:</translation></message>
   <message><source>scene_range_note</source><translation>注：シーンの範囲はバウンディングボックスを定義して設定できます。</translation></message>
   <message><source>n_a</source><translation>未設定</translation></message>
+  <message><source>filtered_spawning</source><translation>フィルタ済み深度マップ (生成):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>ボクセルの生成に、生の深度マップではなくフィルタ済みの深度マップを使用します。</translation></message>
+  <message><source>filtered_voting</source><translation>フィルタ済み深度マップ (投票):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>ボクセルデータへの投票に、生の深度マップではなくフィルタ済みの深度マップを使用します。</translation></message>
+  <message><source>iterations</source><translation>反復回数:</translation></message>
+  <message><source>iterations_tip</source><translation>最適化の反復回数。反復を増やすと精度は上がりますが、計算時間が長くなります。</translation></message>
+  <message><source>regularization</source><translation>正則化:</translation></message>
+  <message><source>regularization_tip</source><translation>データへの忠実さと滑らかさのバランスを取る正則化パラメータ。値が大きいほど入力データに近く合わせ、小さいほど滑らかな表面になります。</translation></message>
+  <message><source>tv_relaxation</source><translation>TV 緩和:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>緩和パラメータ。方程式間の結合を決める数値で、小さな値にしてください。</translation></message>
+  <message><source>tgv_theta</source><translation>TGV シータ:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>TGV のシータパラメータ。</translation></message>
+  <message><source>tgv_alpha1</source><translation>TGV アルファ 1:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>TGV のアルファ 1 パラメータ (1 次の TGV の重み)。</translation></message>
+  <message><source>tgv_alpha0</source><translation>TGV アルファ 0:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>TGV のアルファ 0 パラメータ (2 次の TGV の重み)。</translation></message>
+  <message><source>tgv_tolerance</source><translation>TGV 許容値:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>最適化を続けるためのエネルギー汎関数の最小変化量。小さいほど多くの反復が必要ですが、より良い解に収束することがあります。</translation></message>
+  <message><source>level_offset</source><translation>レベルオフセット:</translation></message>
+  <message><source>level_offset_tip</source><translation>レベルのオフセット。正の値でボクセルが大きく、負の値で小さくなります。0 は深度マップから決まる既定のレベルです。</translation></message>
+  <message><source>empty_space_weight</source><translation>空き空間の重み:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>真の表面の背後にある誤った深度値の影響を減らす重み係数。</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>メモリ内の最大ボクセル数:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>メモリに保持できるボクセルの最大数 (百万単位)。超えるとディスクを使用します。0 は使用可能なメモリから自動で決めます。</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>ボクセルあたりの最小サンプル数:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>指定数より少ないサンプルしか含まないボクセルを削除します。ノイズの多いデータから生じるボクセルもあります。この値を大きくするとそのようなボクセルが減り、計算も速くなります。</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>ボクセルあたりの最小投票数:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>この数以上の投票がないボクセルの投票を削除します。1 では常にすべての投票が残ります。</translation></message>
+  <message><source>balancing_mode</source><translation>バランス方式:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>八分木のバランスの取り方を決めます。バランスにより、隣接するボクセルのレベル差は最大 1 になります。この方式で、どのボクセルを「隣接」とみなすかを決めます。</translation></message>
+  <message><source>use_gpu</source><translation>GPU を使用:</translation></message>
+  <message><source>use_gpu_tip</source><translation>GPU で計算します。CUDA 対応の GPU が必要です。</translation></message>
+  <message><source>mesh_extraction_method</source><translation>メッシュ抽出方法:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>デュアルコンタリング: 三角形が少なく、部分の境界がきれいだが補間される&#10;プライマルコンタリング: 三角形が少ない&#10;マーチングテトラヘドラ: 三角形が非常に多い</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>粗い CTF レベルの数:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>粗密 (CTF) 処理で、ツリー最上位のレベルより粗いレベルをいくつ計算するか。-1 ですべて、0 で最終レベルのみを計算します。</translation></message>
+  <message><source>near_surface_width_factor</source><translation>表面近傍の幅係数:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>この値 × 深度マップのピクセル半径 = 表面近傍区間: 深度マップの各ピクセルについて、表面の手前で +1 から 0 の値を投票する区間の 3D 空間での長さ。</translation></message>
+  <message><source>occlusion_width_factor</source><translation>遮蔽の幅係数:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>この値 × 表面近傍区間 = 深度マップの各ピクセルについて、表面の背後の投票区間 (0 から -1 の投票と、それに続く -1 の投票) の 3D 空間での長さ。</translation></message>
+  <message><source>unvoted_to_full</source><translation>投票のないボクセルを占有に:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>統合の後、深度マップの投票がないボクセルに、占有空間の票を 1 つ加えるかどうか。</translation></message>
+  <message><source>use_tgv</source><translation>TGV を使用:</translation></message>
+  <message><source>use_tgv_tip</source><translation>TV ではなく TGV の最適化を使うかどうか。</translation></message>
+  <message><source>use_mipmaps</source><translation>ミップマップを使用:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>深度マップのミップマップを生成してサンプリングに使うかどうか。</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>メッシュの簡略化係数:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>メッシュの三角形の数を何分の一に減らすか。1 では簡略化しない元のメッシュになります。簡略化していないメッシュは常にディスクに残ります。</translation></message>
+  <message><source>cleanup_mesh</source><translation>メッシュをクリーンアップ:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>メッシュを自動でクリーンアップします (しない場合は右クリックでクリーンアップできます)。</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>CPU 最近傍サンプリング:</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>最近傍サンプリング。CPU で、ミップマップを使わない場合にのみ有効です。</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>CPU カーネル重み:</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>投票数を、深度マップに投影したボクセルの大きさで重み付けします (CPU のみ)。</translation></message>
+  <message><source>colorize_mesh</source><translation>メッシュに色を付ける:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>三角形に色を付けます (テクスチャの計算ではありません)。</translation></message>
+  <message><source>balancing_face</source><translation>面</translation></message>
+  <message><source>balancing_edge</source><translation>辺</translation></message>
+  <message><source>balancing_corner</source><translation>頂点</translation></message>
+  <message><source>primal_contouring</source><translation>プライマルコンタリング</translation></message>
+  <message><source>dual_contouring</source><translation>デュアルコンタリング</translation></message>
+  <message><source>marching_tetrahedra</source><translation>マーチングテトラヘドラ</translation></message>
+  <message><source>millions_suffix</source><translation> 百万</translation></message>
 </context>
 </TS>

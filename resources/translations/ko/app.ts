@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1은(는) 프로젝트의 다른 데이터에서 %2 km 떨어져 있으며 다른 좌표계일 수 있습니다. "%3"은(는) 객체가 가장 많은 부분을 보여 주고, 객체 메뉴의 "%4"은(는) %1을(를) 보여 줍니다.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1은(는) 프로젝트의 다른 데이터에서 %2 km 떨어져 있으며 다른 좌표계일 수 있습니다. 정사영상 보기는 정사영상이 가장 많은 부분을 보여 줍니다. %1을(를) 보려면 다른 정사영상을 숨기십시오.</translation></message>
   <message><source>report_written</source><translation>보고서를 %1에 저장했습니다</translation></message>
   <message><source>generate_report_tip</source><translation>현재 프로젝트의 PDF 보고서를 생성합니다.</translation></message>
   <message><source>load_external_images_tip</source><translation>360도 구면 이미지 등 외부 이미지 불러오기</translation></message>

@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>조밀 재구성 중 알 수 없는 오류</translation></message>
   <message><source>failed_undistorting_images</source><translation>다음 이미지를 읽거나 쓸 수 없습니다: %1</translation></message>
   <message><source>unknown_level</source><translation>재구성 수준은 최고, 높음, 보통, 낮음 중 하나여야 합니다</translation></message>
+  <message><source>invalid_optimization_method</source><translation>잘못된 최적화 방법입니다</translation></message>
+  <message><source>no_perspective_camera</source><translation>사진 %1에 조밀 재구성에 필요한 원근 카메라가 없습니다</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>전체 3D 메시 계산 중</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>텔레메트리 파일 선택</translation></message>
   <message><source>metadata_from_file</source><translation>외부 파일의 메타데이터</translation></message>
   <message><source>metadata_from_images</source><translation>이미지의 메타데이터</translation></message>
+  <message><source>no_image_has_position</source><translation>%1장의 사진 중 EXIF 또는 XMP 태그에 GPS 위치가 있는 사진이 없어 가져올 것이 없습니다. 프로젝트는 로컬 좌표로 유지됩니다. 파일에서 위치를 가져오려면 소스 옆의 버튼으로 파일을 선택하십시오.</translation></message>
   <message><source>reimport</source><translation>다시 가져오기</translation></message>
   <message><source>skip</source><translation>건너뛰기</translation></message>
   <message><source>telemetery_import_status</source><translation>텔레메트리 가져오기 상태</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>장면 최대:</translation></message>
   <message><source>scene_range_note</source><translation>참고: 경계 상자를 정의하여 장면 범위를 설정할 수 있습니다.</translation></message>
   <message><source>n_a</source><translation>설정 안 됨</translation></message>
+  <message><source>filtered_spawning</source><translation>필터링된 깊이 맵 (생성):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>복셀 생성에 원시 깊이 맵 대신 필터링된 깊이 맵을 사용합니다.</translation></message>
+  <message><source>filtered_voting</source><translation>필터링된 깊이 맵 (투표):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>복셀 데이터 투표에 원시 깊이 맵 대신 필터링된 깊이 맵을 사용합니다.</translation></message>
+  <message><source>iterations</source><translation>반복 횟수:</translation></message>
+  <message><source>iterations_tip</source><translation>최적화 반복 횟수입니다. 반복을 늘리면 정확도가 높아지지만 계산 시간이 길어집니다.</translation></message>
+  <message><source>regularization</source><translation>정규화:</translation></message>
+  <message><source>regularization_tip</source><translation>데이터 충실도와 평활도 사이의 균형을 잡는 정규화 매개변수입니다. 값이 클수록 입력 데이터에 더 가깝게 맞추고, 작을수록 표면이 더 매끄러워집니다.</translation></message>
+  <message><source>tv_relaxation</source><translation>TV 완화:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>완화 매개변수로, 방정식 사이의 결합을 정하는 수치이며 작아야 합니다.</translation></message>
+  <message><source>tgv_theta</source><translation>TGV 세타:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>TGV 세타 매개변수입니다.</translation></message>
+  <message><source>tgv_alpha1</source><translation>TGV 알파 1:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>TGV 알파 1 매개변수(1차 TGV 가중치)입니다.</translation></message>
+  <message><source>tgv_alpha0</source><translation>TGV 알파 0:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>TGV 알파 0 매개변수(2차 TGV 가중치)입니다.</translation></message>
+  <message><source>tgv_tolerance</source><translation>TGV 허용 오차:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>최적화를 계속하기 위한 에너지 범함수의 최소 변화량입니다. 값이 작을수록 반복이 더 필요하지만 더 나은 해로 수렴할 수 있습니다.</translation></message>
+  <message><source>level_offset</source><translation>레벨 오프셋:</translation></message>
+  <message><source>level_offset_tip</source><translation>레벨 오프셋으로, 양수는 복셀을 크게, 음수는 작게 합니다. 0은 깊이 맵에서 정해지는 기본 레벨입니다.</translation></message>
+  <message><source>empty_space_weight</source><translation>빈 공간 가중치:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>실제 표면 뒤에 있는 잘못된 깊이 값의 영향을 줄이는 가중 계수입니다.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>메모리 내 최대 복셀 수:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>메모리에 저장할 수 있는 최대 복셀 수(백만 단위)입니다. 초과하면 알고리즘이 디스크 저장소를 사용합니다. 0은 사용 가능한 메모리에 따라 자동으로 정합니다.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>복셀당 최소 샘플 수:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>지정한 수보다 적은 샘플을 가진 복셀을 제거합니다. 일부 복셀은 잡음이 많은 데이터에서 생길 수 있습니다. 이 값을 높이면 그런 복셀이 줄고 계산이 빨라집니다.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>복셀당 최소 투표 수:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>이 수 이상의 투표가 없는 복셀의 투표를 제거합니다. 1이면 항상 모든 투표를 유지합니다.</translation></message>
+  <message><source>balancing_mode</source><translation>균형 모드:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>옥트리의 균형 방식을 정합니다. 균형을 맞추면 이웃한 복셀의 레벨 차이가 최대 1이 됩니다. 이 모드는 어떤 복셀을 "이웃"으로 볼지 정합니다.</translation></message>
+  <message><source>use_gpu</source><translation>GPU 사용:</translation></message>
+  <message><source>use_gpu_tip</source><translation>GPU로 계산합니다. CUDA를 지원하는 GPU가 필요합니다.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>메시 추출 방법:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>듀얼 컨투어링: 삼각형이 적고 부분 경계가 깔끔하지만 보간됨&#10;프라이멀 컨투어링: 삼각형이 적음&#10;마칭 테트라헤드라: 삼각형이 매우 많음</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>더 거친 CTF 레벨 수:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>거친 단계에서 세밀한 단계로(CTF) 계산할 때 트리 최상위 레벨보다 거친 레벨을 몇 개 계산할지 정합니다. -1은 모두 계산하고, 0은 최종 레벨만 계산합니다.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>표면 근처 폭 계수:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>이 값 × 깊이 맵 픽셀 반경 = 표면 근처 구간: 각 깊이 맵 픽셀에 대해 표면 앞쪽에서 +1에서 0 사이의 값을 투표하는 구간의 3D 공간 길이입니다.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>가림 폭 계수:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>이 값 × 표면 근처 구간 = 각 깊이 맵 픽셀에 대해 표면 뒤쪽 투표 구간(0에서 -1까지의 투표와 그 뒤의 -1 투표)의 3D 공간 길이입니다.</translation></message>
+  <message><source>unvoted_to_full</source><translation>투표 없는 복셀을 채움으로:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>통합 후 깊이 맵 투표가 없는 복셀에 채워진 공간 투표를 하나 추가할지 여부입니다.</translation></message>
+  <message><source>use_tgv</source><translation>TGV 사용:</translation></message>
+  <message><source>use_tgv_tip</source><translation>TV 대신 TGV 최적화를 사용할지 여부입니다.</translation></message>
+  <message><source>use_mipmaps</source><translation>밉맵 사용:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>깊이 맵의 밉맵을 생성하여 샘플링에 사용할지 여부입니다.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>메시 단순화 계수:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>메시의 삼각형 수를 몇 분의 일로 줄일지 정합니다. 1이면 단순화하지 않은 원래 메시가 됩니다. 단순화하지 않은 메시는 항상 디스크에 남습니다.</translation></message>
+  <message><source>cleanup_mesh</source><translation>메시 정리:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>메시를 자동으로 정리합니다(그렇지 않으면 마우스 오른쪽 클릭으로 정리할 수 있습니다).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>CPU 최근접 이웃 샘플링:</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>최근접 이웃 샘플링으로, CPU에서 밉맵 없이 사용할 때만 작동합니다.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>CPU 커널 가중치:</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>깊이 맵에 투영된 복셀의 크기로 투표 수에 가중치를 줍니다(CPU 전용).</translation></message>
+  <message><source>colorize_mesh</source><translation>메시 색칠:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>삼각형에 색을 입힙니다(텍스처 계산을 뜻하지 않습니다).</translation></message>
+  <message><source>balancing_face</source><translation>면</translation></message>
+  <message><source>balancing_edge</source><translation>모서리</translation></message>
+  <message><source>balancing_corner</source><translation>꼭짓점</translation></message>
+  <message><source>primal_contouring</source><translation>프라이멀 컨투어링</translation></message>
+  <message><source>dual_contouring</source><translation>듀얼 컨투어링</translation></message>
+  <message><source>marching_tetrahedra</source><translation>마칭 테트라헤드라</translation></message>
+  <message><source>millions_suffix</source><translation> 백만</translation></message>
 </context>
 </TS>

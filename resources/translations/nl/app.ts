@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 ligt %2 km van de overige gegevens van het project, misschien in een ander coördinatenstelsel. ‘%3’ toont het deel met de meeste objecten; ‘%4’ in het menu van het object toont %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 ligt %2 km van de overige gegevens van het project, misschien in een ander coördinatenstelsel. De orthofotoweergave toont het deel met de meeste orthofoto's; verberg de andere om %1 te zien.</translation></message>
   <message><source>report_written</source><translation>Rapport geschreven naar %1</translation></message>
   <message><source>generate_report_tip</source><translation>Een PDF-rapport van het huidige project genereren.</translation></message>
   <message><source>load_external_images_tip</source><translation>Externe beelden laden, zoals bolvormige 360-gradenbeelden</translation></message>

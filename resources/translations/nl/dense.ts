@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Onbekende fout bij de dichte reconstructie</translation></message>
   <message><source>failed_undistorting_images</source><translation>Deze beelden konden niet worden gelezen of geschreven: %1</translation></message>
   <message><source>unknown_level</source><translation>Het reconstructieniveau moet Extreem, Hoog, Middel of Laag zijn</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Ongeldige optimalisatiemethode</translation></message>
+  <message><source>no_perspective_camera</source><translation>De foto %1 heeft geen perspectiefcamera, die de dichte reconstructie nodig heeft</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Volledige 3D-mesh wordt berekend</translation></message>

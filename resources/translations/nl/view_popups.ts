@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Telemetriebestand selecteren</translation></message>
   <message><source>metadata_from_file</source><translation>Metadata uit extern bestand</translation></message>
   <message><source>metadata_from_images</source><translation>Metadata uit beelden</translation></message>
+  <message><source>no_image_has_position</source><translation>Geen van de %1 foto's heeft een GPS-positie in zijn EXIF- of XMP-tags, dus er valt niets uit te importeren: het project blijft in lokale coördinaten. Kies een bestand met de knop naast de bron om posities daaruit te importeren.</translation></message>
   <message><source>reimport</source><translation>Opnieuw importeren</translation></message>
   <message><source>skip</source><translation>Overslaan</translation></message>
   <message><source>telemetery_import_status</source><translation>Importstatus van de telemetrie</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Maximum van de scène:</translation></message>
   <message><source>scene_range_note</source><translation>Let op: het bereik van de scène stelt u in met een begrenzingskader.</translation></message>
   <message><source>n_a</source><translation>n.v.t.</translation></message>
+  <message><source>filtered_spawning</source><translation>Gefilterde dieptekaarten (aanmaken):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Gefilterde in plaats van ruwe dieptekaarten gebruiken om voxels aan te maken.</translation></message>
+  <message><source>filtered_voting</source><translation>Gefilterde dieptekaarten (stemmen):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Gefilterde in plaats van ruwe dieptekaarten gebruiken voor de stemmen op voxelgegevens.</translation></message>
+  <message><source>iterations</source><translation>Iteraties:</translation></message>
+  <message><source>iterations_tip</source><translation>Aantal iteraties van de optimalisatie. Meer iteraties verbeteren de nauwkeurigheid maar verlengen de rekentijd.</translation></message>
+  <message><source>regularization</source><translation>Regularisatie:</translation></message>
+  <message><source>regularization_tip</source><translation>Regularisatieparameter die trouw aan de gegevens en gladheid afweegt. Hogere waarden volgen de invoergegevens nauwer, lagere geven gladdere oppervlakken.</translation></message>
+  <message><source>tv_relaxation</source><translation>TV-relaxatie:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Relaxatieparameter: een getal dat de koppeling tussen de vergelijkingen bepaalt; moet laag zijn.</translation></message>
+  <message><source>tgv_theta</source><translation>TGV-theta:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Thetaparameter van de TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>TGV-alfa 1:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Alfa-1-parameter van de TGV (gewicht van de TGV van de eerste orde).</translation></message>
+  <message><source>tgv_alpha0</source><translation>TGV-alfa 0:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Alfa-0-parameter van de TGV (gewicht van de TGV van de tweede orde).</translation></message>
+  <message><source>tgv_tolerance</source><translation>TGV-tolerantie:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tolerantie: de kleinste verandering van de energiefunctionaal waarbij de optimalisatie doorgaat. Lagere waarden vragen meer iteraties maar kunnen naar een betere oplossing convergeren.</translation></message>
+  <message><source>level_offset</source><translation>Niveauverschuiving:</translation></message>
+  <message><source>level_offset_tip</source><translation>Verschuiving van het niveau: positief voor grotere voxels, negatief voor kleinere. 0 is het niveau dat de dieptekaarten geven.</translation></message>
+  <message><source>empty_space_weight</source><translation>Gewicht van lege ruimte:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Weegfactor die de invloed vermindert van foute dieptewaarden achter het werkelijke oppervlak.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Max. voxels in geheugen:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Grootste aantal voxels (in miljoenen) dat in het geheugen kan worden gehouden. Daarboven gebruikt het algoritme de schijf. 0 betekent: bepalen naar het beschikbare geheugen.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Min. monsters per voxel:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Verwijdert voxels met minder monsters dan dit aantal. Sommige voxels kunnen uit ruisige gegevens ontstaan; een hogere waarde vermindert ze en versnelt de berekening.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Min. stemmen per voxel:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Verwijdert de stemmen van voxels die er niet minstens zoveel hebben. 1 houdt altijd alle stemmen.</translation></message>
+  <message><source>balancing_mode</source><translation>Balanceringsmodus:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Bepaalt hoe de octree wordt gebalanceerd. Balanceren dwingt af dat de niveaus van naburige voxels ten hoogste 1 verschillen. Deze modus bepaalt welke voxels als ‘buren’ gelden.</translation></message>
+  <message><source>use_gpu</source><translation>GPU gebruiken:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Rekenen op de grafische kaart. Vereist een grafische kaart die CUDA ondersteunt.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Methode voor mesh-extractie:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Duale contourering: minder driehoeken, nette grenzen tussen delen, maar geïnterpoleerd&#10;Primale contourering: minder driehoeken&#10;Marching tetrahedra: zeer veel driehoeken</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Aantal grovere CTF-niveaus:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Hoeveel niveaus grover dan het bovenste niveau van de boom worden berekend bij de grof-naar-fijnmethode (CTF). -1 berekent ze alle, 0 alleen het laatste niveau.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Breedtefactor bij het oppervlak:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Deze waarde × pixelstraal van de dieptekaart = interval bij het oppervlak: de lengte in de 3D-ruimte van het steminterval vóór het oppervlak (waarden van +1 tot 0) voor elke pixel van de dieptekaart.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Breedtefactor van occlusie:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Deze waarde × interval bij het oppervlak = de lengte in de 3D-ruimte van het steminterval achter het oppervlak (stemmen van 0 tot -1 en de volgende stemmen -1) voor elke pixel van de dieptekaart.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Voxels zonder stemmen vol:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Of voxels zonder stemmen uit de dieptekaarten na de integratie één stem voor volle ruimte krijgen.</translation></message>
+  <message><source>use_tgv</source><translation>TGV gebruiken:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Of de TGV-optimalisatie in plaats van TV wordt gebruikt.</translation></message>
+  <message><source>use_mipmaps</source><translation>Mipmaps gebruiken:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Of er mipmaps van de dieptekaarten worden gemaakt en daaruit wordt bemonsterd.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Vereenvoudigingsfactor van de mesh:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Factor waarmee het aantal driehoeken van de mesh wordt verkleind. 1 geeft de oorspronkelijke, niet-vereenvoudigde mesh. De niet-vereenvoudigde mesh blijft altijd op de schijf.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Mesh opschonen:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>De mesh automatisch opschonen (anders kan dat via de rechtermuisknop).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Naaste-buurbemonstering (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Bemonstering naar de naaste buur; werkt alleen op de CPU en ZONDER MIPMAPS.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Kernelweging (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Het aantal stemmen wegen naar de grootte van de op de dieptekaart geprojecteerde voxel (alleen CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Mesh inkleuren:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>De driehoeken inkleuren (dit berekent GEEN textuur).</translation></message>
+  <message><source>balancing_face</source><translation>Vlak</translation></message>
+  <message><source>balancing_edge</source><translation>Ribbe</translation></message>
+  <message><source>balancing_corner</source><translation>Hoek</translation></message>
+  <message><source>primal_contouring</source><translation>Primale contourering</translation></message>
+  <message><source>dual_contouring</source><translation>Duale contourering</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Marching tetrahedra</translation></message>
+  <message><source>millions_suffix</source><translation> mln</translation></message>
 </context>
 </TS>

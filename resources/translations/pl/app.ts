@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 leży %2 km od pozostałych danych projektu, być może w innym układzie współrzędnych. „%3” pokazuje część z największą liczbą obiektów; „%4” w menu obiektu pokazuje %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 leży %2 km od pozostałych danych projektu, być może w innym układzie współrzędnych. Widok ortofotomap pokazuje część z największą liczbą ortofotomap; ukryj pozostałe, aby zobaczyć %1.</translation></message>
   <message><source>report_written</source><translation>Raport zapisano w %1</translation></message>
   <message><source>generate_report_tip</source><translation>Generuj raport PDF bieżącego projektu.</translation></message>
   <message><source>load_external_images_tip</source><translation>Wczytaj zdjęcia zewnętrzne, np. sferyczne zdjęcia 360 stopni</translation></message>

@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Nieznany błąd podczas gęstej rekonstrukcji</translation></message>
   <message><source>failed_undistorting_images</source><translation>Nie można odczytać lub zapisać tych zdjęć: %1</translation></message>
   <message><source>unknown_level</source><translation>Poziom rekonstrukcji musi być Ekstremalny, Wysoki, Średni lub Niski</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Nieprawidłowa metoda optymalizacji</translation></message>
+  <message><source>no_perspective_camera</source><translation>Zdjęcie %1 nie ma kamery perspektywicznej, której wymaga gęsta rekonstrukcja</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Obliczanie pełnej siatki 3D</translation></message>

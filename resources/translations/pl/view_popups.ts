@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Wybierz plik telemetrii</translation></message>
   <message><source>metadata_from_file</source><translation>Metadane z pliku zewnętrznego</translation></message>
   <message><source>metadata_from_images</source><translation>Metadane ze zdjęć</translation></message>
+  <message><source>no_image_has_position</source><translation>Żadne z %1 zdjęć nie ma pozycji GPS w znacznikach EXIF ani XMP, więc nie ma z nich czego importować: projekt pozostaje we współrzędnych lokalnych. Aby zaimportować pozycje z pliku, wybierz go przyciskiem obok źródła.</translation></message>
   <message><source>reimport</source><translation>Importuj ponownie</translation></message>
   <message><source>skip</source><translation>Pomiń</translation></message>
   <message><source>telemetery_import_status</source><translation>Stan importu telemetrii</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Maksimum sceny:</translation></message>
   <message><source>scene_range_note</source><translation>Uwaga: zakres sceny można ustawić, definiując prostopadłościan ograniczający.</translation></message>
   <message><source>n_a</source><translation>b.d.</translation></message>
+  <message><source>filtered_spawning</source><translation>Filtrowane mapy głębi (tworzenie):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Do tworzenia wokseli używaj filtrowanych map głębi zamiast surowych.</translation></message>
+  <message><source>filtered_voting</source><translation>Filtrowane mapy głębi (głosowanie):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Do oddawania głosów na dane wokseli używaj filtrowanych map głębi zamiast surowych.</translation></message>
+  <message><source>iterations</source><translation>Liczba iteracji:</translation></message>
+  <message><source>iterations_tip</source><translation>Liczba iteracji optymalizacji. Więcej iteracji poprawia dokładność, ale wydłuża obliczenia.</translation></message>
+  <message><source>regularization</source><translation>Regularyzacja:</translation></message>
+  <message><source>regularization_tip</source><translation>Parametr regularyzacji, który równoważy wierność danym i gładkość. Większe wartości ściślej dopasowują powierzchnię do danych wejściowych, mniejsze dają gładsze powierzchnie.</translation></message>
+  <message><source>tv_relaxation</source><translation>Relaksacja TV:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Parametr relaksacji: wielkość liczbowa określająca sprzężenie między równaniami; powinna być mała.</translation></message>
+  <message><source>tgv_theta</source><translation>Theta TGV:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Parametr theta metody TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>Alfa 1 TGV:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Parametr alfa 1 metody TGV (waga TGV pierwszego rzędu).</translation></message>
+  <message><source>tgv_alpha0</source><translation>Alfa 0 TGV:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Parametr alfa 0 metody TGV (waga TGV drugiego rzędu).</translation></message>
+  <message><source>tgv_tolerance</source><translation>Tolerancja TGV:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tolerancja: najmniejsza zmiana funkcjonału energii, przy której optymalizacja trwa dalej. Mniejsze wartości wymagają więcej iteracji, ale mogą dać lepsze rozwiązanie.</translation></message>
+  <message><source>level_offset</source><translation>Przesunięcie poziomu:</translation></message>
+  <message><source>level_offset_tip</source><translation>Przesunięcie poziomu: dodatnie daje większe woksele, ujemne mniejsze. 0 to poziom wynikający z map głębi.</translation></message>
+  <message><source>empty_space_weight</source><translation>Waga pustej przestrzeni:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Współczynnik wagowy zmniejszający wpływ błędnych głębokości leżących za rzeczywistą powierzchnią.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Maks. wokseli w pamięci:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Największa liczba wokseli (w milionach), jaką można przechowywać w pamięci. Po jej przekroczeniu algorytm korzysta z dysku. 0 oznacza dobór na podstawie dostępnej pamięci.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Min. próbek na woksel:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Usuwa woksele zawierające mniej próbek niż podana liczba. Część wokseli może powstać z zaszumionych danych; zwiększenie tej wartości ogranicza je i przyspiesza obliczenia.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Min. głosów na woksel:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Usuwa głosy wokseli, które nie mają co najmniej tylu głosów. 1 zawsze zachowuje wszystkie głosy.</translation></message>
+  <message><source>balancing_mode</source><translation>Tryb równoważenia:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Określa sposób równoważenia drzewa ósemkowego. Równoważenie wymusza, by poziomy sąsiednich wokseli różniły się najwyżej o 1. Ten tryb określa, które woksele uznaje się za „sąsiadów”.</translation></message>
+  <message><source>use_gpu</source><translation>Użyj GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Obliczenia na karcie graficznej. Wymaga karty graficznej zgodnej z CUDA.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Metoda wyodrębniania siatki:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Konturowanie dualne: mniej trójkątów, ładne granice części, ale interpolowane&#10;Konturowanie pierwotne: mniej trójkątów&#10;Maszerujące czworościany: bardzo dużo trójkątów</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Liczba zgrubnych poziomów CTF:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Ile poziomów zgrubniejszych niż najwyższy poziom drzewa obliczać w podejściu od zgrubnego do dokładnego (CTF). -1 oblicza wszystkie, 0 tylko poziom końcowy.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Współczynnik szerokości przy powierzchni:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Ta wartość × promień piksela mapy głębi = przedział przy powierzchni: długość w przestrzeni 3D przedziału głosowania przed powierzchnią (wartości od +1 do 0) dla każdego piksela mapy głębi.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Współczynnik szerokości przesłonięcia:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Ta wartość × przedział przy powierzchni = długość w przestrzeni 3D przedziału głosowania za powierzchnią (głosy od 0 do -1 i następujące po nich głosy -1) dla każdego piksela mapy głębi.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Woksele bez głosów jako pełne:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Czy po integracji dodać jeden głos za pełną przestrzenią wokselom bez głosów z map głębi.</translation></message>
+  <message><source>use_tgv</source><translation>Użyj TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Czy użyć optymalizacji TGV zamiast TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Użyj mipmap:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Czy tworzyć mipmapy map głębi i z nich próbkować.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Współczynnik upraszczania siatki:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Ile razy zmniejszyć liczbę trójkątów siatki. 1 daje oryginalną, nieuproszczoną siatkę. Nieuproszczona siatka zawsze pozostaje na dysku.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Oczyść siatkę:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Oczyść siatkę automatycznie (w przeciwnym razie można ją oczyścić z menu prawego przycisku myszy).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Próbkowanie najbliższego sąsiada (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Próbkowanie metodą najbliższego sąsiada; działa tylko na CPU i BEZ MIPMAP.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Waga jądra (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Waży liczbę głosów rozmiarem woksela rzutowanego na mapę głębi (tylko CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Koloruj siatkę:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Koloruje trójkąty (NIE oznacza to obliczania tekstury).</translation></message>
+  <message><source>balancing_face</source><translation>Ściana</translation></message>
+  <message><source>balancing_edge</source><translation>Krawędź</translation></message>
+  <message><source>balancing_corner</source><translation>Narożnik</translation></message>
+  <message><source>primal_contouring</source><translation>Konturowanie pierwotne</translation></message>
+  <message><source>dual_contouring</source><translation>Konturowanie dualne</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Maszerujące czworościany</translation></message>
+  <message><source>millions_suffix</source><translation> mln</translation></message>
 </context>
 </TS>

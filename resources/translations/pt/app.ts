@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 está a %2 km dos outros dados do projeto, talvez noutro sistema de coordenadas. «%3» mostra a parte com mais objetos; «%4» no menu do objeto mostra %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 está a %2 km dos outros dados do projeto, talvez noutro sistema de coordenadas. A vista de ortofotos mostra a parte com mais ortofotos; oculte as outras para ver %1.</translation></message>
   <message><source>report_written</source><translation>Relatório escrito em %1</translation></message>
   <message><source>generate_report_tip</source><translation>Gerar um relatório PDF do projeto atual.</translation></message>
   <message><source>load_external_images_tip</source><translation>Carregar imagens externas, como imagens esféricas de 360 graus</translation></message>

@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Erro desconhecido na reconstrução densa</translation></message>
   <message><source>failed_undistorting_images</source><translation>Estas imagens não puderam ser lidas ou gravadas: %1</translation></message>
   <message><source>unknown_level</source><translation>O nível de reconstrução deve ser Extremo, Alto, Médio ou Baixo</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Método de otimização inválido</translation></message>
+  <message><source>no_perspective_camera</source><translation>A fotografia %1 não tem uma câmera de perspectiva, de que a reconstrução densa precisa</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Calculando a malha 3D completa</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Selecionar arquivo de telemetria</translation></message>
   <message><source>metadata_from_file</source><translation>Metadados de arquivo externo</translation></message>
   <message><source>metadata_from_images</source><translation>Metadados das imagens</translation></message>
+  <message><source>no_image_has_position</source><translation>Nenhuma das %1 fotografias tem uma posição GPS nas etiquetas EXIF ou XMP, por isso não há nada a importar delas: o projeto fica em coordenadas locais. Para importar posições de um arquivo, escolha-o com o botão ao lado da origem.</translation></message>
   <message><source>reimport</source><translation>Reimportar</translation></message>
   <message><source>skip</source><translation>Pular</translation></message>
   <message><source>telemetery_import_status</source><translation>Estado da importação da telemetria</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Máximo da cena:</translation></message>
   <message><source>scene_range_note</source><translation>Nota: o alcance da cena pode ser definido com uma caixa delimitadora.</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>
+  <message><source>filtered_spawning</source><translation>Mapas de profundidade filtrados (geração):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Usar mapas de profundidade filtrados em vez dos originais para gerar os voxels.</translation></message>
+  <message><source>filtered_voting</source><translation>Mapas de profundidade filtrados (votação):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Usar mapas de profundidade filtrados em vez dos originais para os votos sobre os dados dos voxels.</translation></message>
+  <message><source>iterations</source><translation>Iterações:</translation></message>
+  <message><source>iterations_tip</source><translation>Número de iterações da otimização. Mais iterações melhoram a precisão, mas aumentam o tempo de cálculo.</translation></message>
+  <message><source>regularization</source><translation>Regularização:</translation></message>
+  <message><source>regularization_tip</source><translation>Parâmetro de regularização que equilibra a fidelidade aos dados e a suavidade. Valores altos ajustam-se mais aos dados de entrada; valores baixos dão superfícies mais suaves.</translation></message>
+  <message><source>tv_relaxation</source><translation>Relaxação TV:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Parâmetro de relaxação: grandeza numérica que determina o acoplamento entre as equações; deve ser baixa.</translation></message>
+  <message><source>tgv_theta</source><translation>Teta TGV:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Parâmetro teta da TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>Alfa 1 TGV:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Parâmetro alfa 1 da TGV (peso da TGV de primeira ordem).</translation></message>
+  <message><source>tgv_alpha0</source><translation>Alfa 0 TGV:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Parâmetro alfa 0 da TGV (peso da TGV de segunda ordem).</translation></message>
+  <message><source>tgv_tolerance</source><translation>Tolerância TGV:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tolerância: a menor variação do funcional de energia com a qual a otimização continua. Valores baixos exigem mais iterações, mas podem convergir para uma solução melhor.</translation></message>
+  <message><source>level_offset</source><translation>Deslocamento de nível:</translation></message>
+  <message><source>level_offset_tip</source><translation>Deslocamento do nível: positivo para voxels maiores, negativo para menores. 0 é o nível dado pelos mapas de profundidade.</translation></message>
+  <message><source>empty_space_weight</source><translation>Peso do espaço vazio:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Fator de ponderação que reduz a influência de profundidades erradas atrás da superfície real.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Máx. de voxels na memória:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Número máximo de voxels (em milhões) que podem ser guardados na memória. Se for excedido, o algoritmo usa o disco. 0 significa decidir pela memória disponível.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Mín. de amostras por voxel:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Remove os voxels que contêm menos amostras do que este número. Alguns voxels podem surgir de dados com ruído; aumentar este valor reduz esses voxels e acelera o cálculo.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Mín. de votos por voxel:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Remove os votos dos voxels que não têm pelo menos este número de votos. 1 mantém sempre todos os votos.</translation></message>
+  <message><source>balancing_mode</source><translation>Modo de balanceamento:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Define como a octree é balanceada. O balanceamento obriga a que os níveis de voxels vizinhos difiram no máximo 1. Este modo define quais voxels são considerados “vizinhos”.</translation></message>
+  <message><source>use_gpu</source><translation>Usar GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Calcular na placa de vídeo. Requer uma placa de vídeo compatível com CUDA.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Método de extração da malha:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Contorno dual: menos triângulos, bordas das partes limpas, mas interpoladas&#10;Contorno primal: menos triângulos&#10;Tetraedros marchantes: muitíssimos triângulos</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>N.º de níveis CTF mais grosseiros:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Quantos níveis mais grosseiros do que o nível superior da árvore calcular no processo do grosseiro ao fino (CTF). -1 calcula todos; 0, só o nível final.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Fator de largura junto à superfície:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Este valor × raio do pixel do mapa de profundidade = intervalo junto à superfície: comprimento, no espaço 3D, do intervalo de votação à frente da superfície (valores de +1 a 0) para cada pixel do mapa de profundidade.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Fator de largura de oclusão:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Este valor × intervalo junto à superfície = comprimento, no espaço 3D, do intervalo de votação atrás da superfície (votos de 0 a -1 e votos -1 seguintes) para cada pixel do mapa de profundidade.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Voxels sem votos como cheios:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Se, após a integração, se adiciona um voto de espaço cheio aos voxels sem votos dos mapas de profundidade.</translation></message>
+  <message><source>use_tgv</source><translation>Usar TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Se a otimização TGV é usada em vez da TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Usar mipmaps:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Se são gerados mipmaps dos mapas de profundidade para a amostragem.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Fator de simplificação da malha:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Fator pelo qual o número de triângulos da malha é reduzido. 1 dá a malha original não simplificada. A malha não simplificada fica sempre no disco.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Limpar a malha:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Limpar a malha automaticamente (caso contrário, pode ser limpa com o botão direito).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Amostragem por vizinho mais próximo (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Amostragem por vizinho mais próximo; só funciona na CPU e SEM MIPMAPS.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Ponderação por núcleo (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Pondera o número de votos pelo tamanho do voxel projetado no mapa de profundidade (só CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Colorir a malha:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Colore os triângulos (NÃO significa calcular a textura).</translation></message>
+  <message><source>balancing_face</source><translation>Face</translation></message>
+  <message><source>balancing_edge</source><translation>Aresta</translation></message>
+  <message><source>balancing_corner</source><translation>Canto</translation></message>
+  <message><source>primal_contouring</source><translation>Contorno primal</translation></message>
+  <message><source>dual_contouring</source><translation>Contorno dual</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Tetraedros marchantes</translation></message>
+  <message><source>millions_suffix</source><translation> M</translation></message>
 </context>
 </TS>

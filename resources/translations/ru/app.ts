@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 находится в %2 км от остальных данных проекта, возможно, в другой системе координат. «%3» показывает часть с наибольшим числом объектов; «%4» в меню объекта покажет %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 находится в %2 км от остальных данных проекта, возможно, в другой системе координат. Вид ортофотопланов показывает часть с наибольшим числом ортофотопланов; скройте остальные, чтобы увидеть %1.</translation></message>
   <message><source>report_written</source><translation>Отчёт записан в %1</translation></message>
   <message><source>generate_report_tip</source><translation>Создать отчёт PDF по текущему проекту.</translation></message>
   <message><source>load_external_images_tip</source><translation>Загрузить внешние снимки, например сферические панорамы 360°</translation></message>

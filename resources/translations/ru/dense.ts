@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Неизвестная ошибка при плотной реконструкции</translation></message>
   <message><source>failed_undistorting_images</source><translation>Не удалось прочитать или записать эти снимки: %1</translation></message>
   <message><source>unknown_level</source><translation>Уровень реконструкции должен быть «Экстремальный», «Высокий», «Средний» или «Низкий»</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Недопустимый метод оптимизации</translation></message>
+  <message><source>no_perspective_camera</source><translation>У фотографии %1 нет перспективной камеры, которая нужна для плотной реконструкции</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Построение полной 3D-сетки</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Выбрать файл телеметрии</translation></message>
   <message><source>metadata_from_file</source><translation>Метаданные из внешнего файла</translation></message>
   <message><source>metadata_from_images</source><translation>Метаданные из снимков</translation></message>
+  <message><source>no_image_has_position</source><translation>Ни один из %1 снимков не содержит GPS-координат в тегах EXIF или XMP, поэтому импортировать из них нечего: проект остаётся в локальных координатах. Чтобы импортировать координаты из файла, выберите его кнопкой рядом с источником.</translation></message>
   <message><source>reimport</source><translation>Импортировать заново</translation></message>
   <message><source>skip</source><translation>Пропустить</translation></message>
   <message><source>telemetery_import_status</source><translation>Состояние импорта телеметрии</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Максимум сцены:</translation></message>
   <message><source>scene_range_note</source><translation>Примечание: диапазон сцены задаётся ограничивающим параллелепипедом.</translation></message>
   <message><source>n_a</source><translation>Н/Д</translation></message>
+  <message><source>filtered_spawning</source><translation>Фильтрованные карты глубины (создание):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Использовать для создания вокселей фильтрованные карты глубины вместо исходных.</translation></message>
+  <message><source>filtered_voting</source><translation>Фильтрованные карты глубины (голосование):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Использовать для голосов по данным вокселей фильтрованные карты глубины вместо исходных.</translation></message>
+  <message><source>iterations</source><translation>Итерации:</translation></message>
+  <message><source>iterations_tip</source><translation>Число итераций оптимизации. Больше итераций повышает точность, но увеличивает время вычислений.</translation></message>
+  <message><source>regularization</source><translation>Регуляризация:</translation></message>
+  <message><source>regularization_tip</source><translation>Параметр регуляризации, задающий баланс между верностью данным и гладкостью. Большие значения точнее следуют входным данным, меньшие дают более гладкие поверхности.</translation></message>
+  <message><source>tv_relaxation</source><translation>Релаксация TV:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Параметр релаксации: числовая величина, определяющая связь между уравнениями; должна быть малой.</translation></message>
+  <message><source>tgv_theta</source><translation>Тета TGV:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Параметр тета метода TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>Альфа 1 TGV:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Параметр альфа 1 метода TGV (вес TGV первого порядка).</translation></message>
+  <message><source>tgv_alpha0</source><translation>Альфа 0 TGV:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Параметр альфа 0 метода TGV (вес TGV второго порядка).</translation></message>
+  <message><source>tgv_tolerance</source><translation>Допуск TGV:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Допуск: наименьшее изменение функционала энергии, при котором оптимизация продолжается. Меньшие значения требуют больше итераций, но могут сойтись к лучшему решению.</translation></message>
+  <message><source>level_offset</source><translation>Смещение уровня:</translation></message>
+  <message><source>level_offset_tip</source><translation>Смещение уровня: положительное делает воксели крупнее, отрицательное — мельче. 0 — уровень, заданный картами глубины.</translation></message>
+  <message><source>empty_space_weight</source><translation>Вес пустого пространства:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Весовой коэффициент, уменьшающий влияние ошибочных значений глубины за истинной поверхностью.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Макс. вокселей в памяти:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Наибольшее число вокселей (в миллионах), которое можно хранить в памяти. При превышении алгоритм использует диск. 0 — определить по доступной памяти.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Мин. выборок на воксель:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Удалять воксели, содержащие меньше заданного числа выборок. Часть вокселей может возникнуть из зашумлённых данных; увеличение значения сокращает их число и ускоряет вычисления.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Мин. голосов на воксель:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Удалять голоса вокселей, у которых меньше указанного числа голосов. При 1 сохраняются все голоса.</translation></message>
+  <message><source>balancing_mode</source><translation>Режим балансировки:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Определяет способ балансировки октодерева. Балансировка требует, чтобы уровни соседних вокселей различались не более чем на 1. Этот режим определяет, какие воксели считаются «соседями».</translation></message>
+  <message><source>use_gpu</source><translation>Использовать GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Вычислять на видеокарте. Требуется видеокарта с поддержкой CUDA.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Метод извлечения сетки:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Двойственное контурирование: меньше треугольников, аккуратные границы частей, но с интерполяцией&#10;Прямое контурирование: меньше треугольников&#10;Марширующие тетраэдры: очень много треугольников</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Число грубых уровней CTF:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Сколько уровней грубее верхнего уровня дерева вычислять при переходе от грубого к точному (CTF). -1 — все, 0 — только последний уровень.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Коэфф. ширины у поверхности:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Это значение × радиус пикселя карты глубины = интервал у поверхности: длина в 3D-пространстве интервала голосования перед поверхностью (значения от +1 до 0) для каждого пикселя карты глубины.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Коэфф. ширины заслонения:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Это значение × интервал у поверхности = длина в 3D-пространстве интервала голосования за поверхностью (голоса от 0 до -1 и последующие голоса -1) для каждого пикселя карты глубины.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Воксели без голосов — заполненные:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Добавлять ли после интеграции один голос за заполненное пространство вокселям без голосов карт глубины.</translation></message>
+  <message><source>use_tgv</source><translation>Использовать TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Использовать ли оптимизацию TGV вместо TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Использовать MIP-карты:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Создавать ли MIP-карты карт глубины и выполнять выборку по ним.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Коэфф. упрощения сетки:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Во сколько раз уменьшить число треугольников сетки. 1 даёт исходную неупрощённую сетку. Неупрощённая сетка всегда остаётся на диске.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Очистить сетку:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Очищать сетку автоматически (иначе её можно очистить через контекстное меню).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Выборка ближайшего соседа (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Выборка по ближайшему соседу; работает только на CPU и БЕЗ MIP-КАРТ.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Вес ядра (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Взвешивать число голосов по размеру вокселя, спроецированного на карту глубины (только CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Раскрасить сетку:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Раскрашивать треугольники (это НЕ вычисление текстуры).</translation></message>
+  <message><source>balancing_face</source><translation>Грань</translation></message>
+  <message><source>balancing_edge</source><translation>Ребро</translation></message>
+  <message><source>balancing_corner</source><translation>Вершина</translation></message>
+  <message><source>primal_contouring</source><translation>Прямое контурирование</translation></message>
+  <message><source>dual_contouring</source><translation>Двойственное контурирование</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Марширующие тетраэдры</translation></message>
+  <message><source>millions_suffix</source><translation> млн</translation></message>
 </context>
 </TS>

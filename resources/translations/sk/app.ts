@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 leží %2 km od ostatných údajov projektu, možno v inom súradnicovom systéme. „%3“ zobrazí časť s najviac objektmi; „%4“ v ponuke objektu zobrazí %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 leží %2 km od ostatných údajov projektu, možno v inom súradnicovom systéme. Zobrazenie ortofotomáp ukazuje časť s najviac ortofotomapami; skryte ostatné, aby ste videli %1.</translation></message>
   <message><source>report_written</source><translation>Správa zapísaná do %1</translation></message>
   <message><source>generate_report_tip</source><translation>Vytvoriť protokol aktuálneho projektu vo formáte PDF.</translation></message>
   <message><source>load_external_images_tip</source><translation>Načítať externé snímky, napríklad sférické snímky 360°</translation></message>

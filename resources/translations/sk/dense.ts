@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Neznáma chyba pri hustej rekonštrukcii</translation></message>
   <message><source>failed_undistorting_images</source><translation>Tieto snímky nemožno prečítať ani zapísať: %1</translation></message>
   <message><source>unknown_level</source><translation>Úroveň rekonštrukcie musí byť Extrémna, Vysoká, Stredná alebo Nízka</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Neplatná metóda optimalizácie</translation></message>
+  <message><source>no_perspective_camera</source><translation>Fotografia %1 nemá perspektívnu kameru, ktorú hustá rekonštrukcia potrebuje</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Výpočet plnej 3D siete</translation></message>

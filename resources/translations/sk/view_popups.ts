@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Vyberte súbor telemetrie</translation></message>
   <message><source>metadata_from_file</source><translation>Metadáta z externého súboru</translation></message>
   <message><source>metadata_from_images</source><translation>Metadáta zo snímok</translation></message>
+  <message><source>no_image_has_position</source><translation>Žiadna z %1 fotografií nemá v značkách EXIF ani XMP polohu GPS, takže z nich nie je čo importovať: projekt zostáva v miestnych súradniciach. Ak chcete importovať polohy zo súboru, vyberte ho tlačidlom vedľa zdroja.</translation></message>
   <message><source>reimport</source><translation>Znova importovať</translation></message>
   <message><source>skip</source><translation>Preskočiť</translation></message>
   <message><source>telemetery_import_status</source><translation>Stav importu telemetrie</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Maximum scény:</translation></message>
   <message><source>scene_range_note</source><translation>Poznámka: Rozsah scény možno nastaviť definovaním ohraničujúceho kvádra.</translation></message>
   <message><source>n_a</source><translation>nenastavené</translation></message>
+  <message><source>filtered_spawning</source><translation>Filtrované hĺbkové mapy (vytváranie):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Na vytváranie voxelov používať filtrované hĺbkové mapy namiesto surových.</translation></message>
+  <message><source>filtered_voting</source><translation>Filtrované hĺbkové mapy (hlasovanie):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Na hlasy o údajoch voxelov používať filtrované hĺbkové mapy namiesto surových.</translation></message>
+  <message><source>iterations</source><translation>Iterácie:</translation></message>
+  <message><source>iterations_tip</source><translation>Počet iterácií optimalizácie. Viac iterácií zvyšuje presnosť, ale predlžuje výpočet.</translation></message>
+  <message><source>regularization</source><translation>Regularizácia:</translation></message>
+  <message><source>regularization_tip</source><translation>Parameter regularizácie vyvažujúci vernosť údajom a hladkosť. Vyššie hodnoty priliehajú tesnejšie k vstupným údajom, nižšie dávajú hladšie povrchy.</translation></message>
+  <message><source>tv_relaxation</source><translation>Relaxácia TV:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Parameter relaxácie: číselná veličina určujúca väzbu medzi rovnicami; má byť malá.</translation></message>
+  <message><source>tgv_theta</source><translation>Theta TGV:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Parameter theta metódy TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>Alfa 1 TGV:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Parameter alfa 1 metódy TGV (váha TGV prvého rádu).</translation></message>
+  <message><source>tgv_alpha0</source><translation>Alfa 0 TGV:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Parameter alfa 0 metódy TGV (váha TGV druhého rádu).</translation></message>
+  <message><source>tgv_tolerance</source><translation>Tolerancia TGV:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tolerancia: najmenšia zmena funkcionálu energie, pri ktorej optimalizácia pokračuje. Nižšie hodnoty vyžadujú viac iterácií, ale môžu konvergovať k lepšiemu riešeniu.</translation></message>
+  <message><source>level_offset</source><translation>Posun úrovne:</translation></message>
+  <message><source>level_offset_tip</source><translation>Posun úrovne: kladný pre väčšie voxely, záporný pre menšie. 0 je úroveň daná hĺbkovými mapami.</translation></message>
+  <message><source>empty_space_weight</source><translation>Váha prázdneho priestoru:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Váhový koeficient znižujúci vplyv chybných hĺbok za skutočným povrchom.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Max. voxelov v pamäti:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Najväčší počet voxelov (v miliónoch), ktorý možno držať v pamäti. Pri prekročení algoritmus použije disk. 0 znamená určiť podľa dostupnej pamäte.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Min. vzoriek na voxel:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Odstráni voxely, ktoré obsahujú menej vzoriek ako zadaný počet. Niektoré voxely môžu vzniknúť zo zašumených údajov; zvýšenie hodnoty ich obmedzí a urýchli výpočet.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Min. hlasov na voxel:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Odstráni hlasy voxelov, ktoré nemajú aspoň toľko hlasov. 1 vždy zachová všetky hlasy.</translation></message>
+  <message><source>balancing_mode</source><translation>Režim vyvažovania:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Určuje, ako sa vyvažuje oktálový strom. Vyvažovanie vynucuje, aby sa úrovne susedných voxelov líšili najviac o 1. Tento režim určuje, ktoré voxely sa považujú za „susedov“.</translation></message>
+  <message><source>use_gpu</source><translation>Použiť GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Počítať na grafickej karte. Vyžaduje grafickú kartu s podporou CUDA.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Metóda extrakcie siete:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Duálne konturovanie: menej trojuholníkov, čisté hranice častí, ale interpolované&#10;Primárne konturovanie: menej trojuholníkov&#10;Pochodujúce štvorsteny: veľmi veľa trojuholníkov</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Počet hrubších úrovní CTF:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Koľko úrovní hrubších ako najvyššia úroveň stromu počítať pri postupe od hrubého k jemnému (CTF). -1 počíta všetky, 0 len koncovú úroveň.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Koeficient šírky pri povrchu:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Táto hodnota × polomer pixela hĺbkovej mapy = interval pri povrchu: dĺžka intervalu hlasovania pred povrchom (hodnoty od +1 do 0) v 3D priestore pre každý pixel hĺbkovej mapy.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Koeficient šírky zákrytu:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Táto hodnota × interval pri povrchu = dĺžka intervalu hlasovania za povrchom (hlasy od 0 do -1 a nasledujúce hlasy -1) v 3D priestore pre každý pixel hĺbkovej mapy.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Voxely bez hlasov ako plné:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Či po integrácii pridať voxelom bez hlasov z hĺbkových máp jeden hlas za plný priestor.</translation></message>
+  <message><source>use_tgv</source><translation>Použiť TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Či použiť optimalizáciu TGV namiesto TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Použiť mipmapy:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Či vytvárať mipmapy hĺbkových máp a vzorkovať z nich.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Koeficient zjednodušenia siete:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Koľkokrát znížiť počet trojuholníkov siete. 1 dáva pôvodnú nezjednodušenú sieť. Nezjednodušená sieť vždy zostáva na disku.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Vyčistiť sieť:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Vyčistiť sieť automaticky (inak ju možno vyčistiť pravým tlačidlom myši).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Vzorkovanie najbližšieho suseda (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Vzorkovanie metódou najbližšieho suseda; funguje len na CPU a BEZ MIPMÁP.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Váha jadra (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Vážiť počet hlasov veľkosťou voxelu premietnutého na hĺbkovú mapu (len CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Zafarbiť sieť:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Zafarbiť trojuholníky (NEZNAMENÁ to výpočet textúry).</translation></message>
+  <message><source>balancing_face</source><translation>Plocha</translation></message>
+  <message><source>balancing_edge</source><translation>Hrana</translation></message>
+  <message><source>balancing_corner</source><translation>Roh</translation></message>
+  <message><source>primal_contouring</source><translation>Primárne konturovanie</translation></message>
+  <message><source>dual_contouring</source><translation>Duálne konturovanie</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Pochodujúce štvorsteny</translation></message>
+  <message><source>millions_suffix</source><translation> mil.</translation></message>
 </context>
 </TS>

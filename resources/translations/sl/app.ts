@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 leži %2 km od drugih podatkov projekta, morda v drugem koordinatnem sistemu. »%3« prikaže del z največ predmeti; »%4« v meniju predmeta prikaže %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 leži %2 km od drugih podatkov projekta, morda v drugem koordinatnem sistemu. Pogled ortofotov prikaže del z največ ortofoti; skrijte druge, da vidite %1.</translation></message>
   <message><source>report_written</source><translation>Poročilo zapisano v %1</translation></message>
   <message><source>generate_report_tip</source><translation>Ustvari poročilo PDF trenutnega projekta.</translation></message>
   <message><source>load_external_images_tip</source><translation>Naloži zunanje slike, na primer sferične slike 360 stopinj</translation></message>

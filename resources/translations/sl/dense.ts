@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Neznana napaka pri gosti rekonstrukciji</translation></message>
   <message><source>failed_undistorting_images</source><translation>Teh slik ni bilo mogoče prebrati ali zapisati: %1</translation></message>
   <message><source>unknown_level</source><translation>Raven rekonstrukcije mora biti Izjemna, Visoka, Srednja ali Nizka</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Neveljavna metoda optimizacije</translation></message>
+  <message><source>no_perspective_camera</source><translation>Fotografija %1 nima perspektivne kamere, ki jo gosta rekonstrukcija potrebuje</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Izračun polne 3D mreže</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Izberite datoteko s telemetrijo</translation></message>
   <message><source>metadata_from_file</source><translation>Metapodatki iz zunanje datoteke</translation></message>
   <message><source>metadata_from_images</source><translation>Metapodatki iz slik</translation></message>
+  <message><source>no_image_has_position</source><translation>Nobena od %1 fotografij nima položaja GPS v oznakah EXIF ali XMP, zato iz njih ni česa uvoziti: projekt ostane v lokalnih koordinatah. Za uvoz položajev iz datoteke jo izberite z gumbom ob viru.</translation></message>
   <message><source>reimport</source><translation>Ponovno uvozi</translation></message>
   <message><source>skip</source><translation>Preskoči</translation></message>
   <message><source>telemetery_import_status</source><translation>Stanje uvoza telemetrije</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Največja točka scene:</translation></message>
   <message><source>scene_range_note</source><translation>Opomba: Obseg scene nastavite z omejevalnim okvirjem.</translation></message>
   <message><source>n_a</source><translation>ni nastavljeno</translation></message>
+  <message><source>filtered_spawning</source><translation>Filtrirane globinske karte (ustvarjanje):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Za ustvarjanje vokslov uporabi filtrirane globinske karte namesto surovih.</translation></message>
+  <message><source>filtered_voting</source><translation>Filtrirane globinske karte (glasovanje):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Za glasove o podatkih vokslov uporabi filtrirane globinske karte namesto surovih.</translation></message>
+  <message><source>iterations</source><translation>Iteracije:</translation></message>
+  <message><source>iterations_tip</source><translation>Število iteracij optimizacije. Več iteracij izboljša natančnost, a podaljša izračun.</translation></message>
+  <message><source>regularization</source><translation>Regularizacija:</translation></message>
+  <message><source>regularization_tip</source><translation>Parameter regularizacije, ki uravnava zvestobo podatkom in gladkost. Večje vrednosti se tesneje prilegajo vhodnim podatkom, manjše dajo bolj gladke površine.</translation></message>
+  <message><source>tv_relaxation</source><translation>Relaksacija TV:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Parameter relaksacije: številska količina, ki določa sklopitev med enačbami; naj bo majhna.</translation></message>
+  <message><source>tgv_theta</source><translation>Theta TGV:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Parameter theta metode TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>Alfa 1 TGV:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Parameter alfa 1 metode TGV (utež TGV prvega reda).</translation></message>
+  <message><source>tgv_alpha0</source><translation>Alfa 0 TGV:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Parameter alfa 0 metode TGV (utež TGV drugega reda).</translation></message>
+  <message><source>tgv_tolerance</source><translation>Toleranca TGV:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Toleranca: najmanjša sprememba funkcionala energije, pri kateri se optimizacija nadaljuje. Manjše vrednosti zahtevajo več iteracij, a lahko konvergirajo k boljši rešitvi.</translation></message>
+  <message><source>level_offset</source><translation>Zamik ravni:</translation></message>
+  <message><source>level_offset_tip</source><translation>Zamik ravni: pozitiven za večje voksle, negativen za manjše. 0 je raven, ki jo dajo globinske karte.</translation></message>
+  <message><source>empty_space_weight</source><translation>Utež praznega prostora:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Utežni faktor, ki zmanjša vpliv napačnih globin za pravo površino.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Največ vokslov v pomnilniku:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Največje število vokslov (v milijonih), ki jih je mogoče hraniti v pomnilniku. Ob prekoračitvi algoritem uporabi disk. 0 pomeni določitev glede na razpoložljivi pomnilnik.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Najmanj vzorcev na voksel:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Odstrani voksle, ki vsebujejo manj vzorcev od danega števila. Nekateri vokseli lahko nastanejo iz šumnih podatkov; večja vrednost jih zmanjša in pospeši izračun.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Najmanj glasov na voksel:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Odstrani glasove vokslov, ki nimajo vsaj toliko glasov. 1 vedno ohrani vse glasove.</translation></message>
+  <message><source>balancing_mode</source><translation>Način uravnoteženja:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Določa, kako se uravnoteži osmiško drevo. Uravnoteženje zahteva, da se ravni sosednjih vokslov razlikujejo največ za 1. Ta način določa, kateri vokseli veljajo za »sosede«.</translation></message>
+  <message><source>use_gpu</source><translation>Uporabi GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Računaj na grafični kartici. Potrebna je grafična kartica s podporo CUDA.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Način izločanja mreže:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Dualno konturiranje: manj trikotnikov, čiste meje delov, a interpolirano&#10;Primarno konturiranje: manj trikotnikov&#10;Korakajoči tetraedri: zelo veliko trikotnikov</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Število grobejših ravni CTF:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Koliko ravni, grobejših od najvišje ravni drevesa, izračunati pri postopku od grobega k finemu (CTF). -1 izračuna vse, 0 le končno raven.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Faktor širine ob površini:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Ta vrednost × polmer slikovne točke globinske karte = interval ob površini: dolžina intervala glasovanja pred površino (vrednosti od +1 do 0) v 3D-prostoru za vsako slikovno točko globinske karte.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Faktor širine zakritja:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Ta vrednost × interval ob površini = dolžina intervala glasovanja za površino (glasovi od 0 do -1 in nato glasovi -1) v 3D-prostoru za vsako slikovno točko globinske karte.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Vokseli brez glasov kot polni:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Ali po integraciji dodati vokslom brez glasov iz globinskih kart en glas za poln prostor.</translation></message>
+  <message><source>use_tgv</source><translation>Uporabi TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Ali uporabiti optimizacijo TGV namesto TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Uporabi mipmape:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Ali ustvariti mipmape globinskih kart in vzorčiti iz njih.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Faktor poenostavitve mreže:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Za kolikokrat zmanjšati število trikotnikov mreže. 1 da izvirno, nepoenostavljeno mrežo. Nepoenostavljena mreža vedno ostane na disku.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Počisti mrežo:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Samodejno počisti mrežo (sicer jo je mogoče počistiti z desnim klikom).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Vzorčenje najbližjega soseda (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Vzorčenje po najbližjem sosedu; deluje le na CPU in BREZ MIPMAP.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Utež jedra (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Uteži število glasov z velikostjo voksla, projiciranega na globinsko karto (le CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Obarvaj mrežo:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Obarva trikotnike (to NE pomeni izračuna teksture).</translation></message>
+  <message><source>balancing_face</source><translation>Ploskev</translation></message>
+  <message><source>balancing_edge</source><translation>Rob</translation></message>
+  <message><source>balancing_corner</source><translation>Oglišče</translation></message>
+  <message><source>primal_contouring</source><translation>Primarno konturiranje</translation></message>
+  <message><source>dual_contouring</source><translation>Dualno konturiranje</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Korakajoči tetraedri</translation></message>
+  <message><source>millions_suffix</source><translation> mio.</translation></message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 se nalazi %2 km od ostalih podataka projekta, možda u drugom koordinatnom sistemu. „%3” prikazuje deo sa najviše objekata; „%4” u meniju objekta prikazuje %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 se nalazi %2 km od ostalih podataka projekta, možda u drugom koordinatnom sistemu. Prikaz ortofotoa prikazuje deo sa najviše ortofotoa; sakrijte ostale da biste videli %1.</translation></message>
   <message><source>report_written</source><translation>Извештај записан у %1</translation></message>
   <message><source>generate_report_tip</source><translation>Napravi PDF izveštaj trenutnog projekta.</translation></message>
   <message><source>load_external_images_tip</source><translation>Učitaj spoljne slike, npr. sferne slike od 360 stepeni</translation></message>

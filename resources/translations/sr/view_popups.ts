@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Izaberite datoteku telemetrije</translation></message>
   <message><source>metadata_from_file</source><translation>Metapodaci iz spoljne datoteke</translation></message>
   <message><source>metadata_from_images</source><translation>Metapodaci iz slika</translation></message>
+  <message><source>no_image_has_position</source><translation>Nijedna od %1 fotografija nema GPS položaj u oznakama EXIF ili XMP, pa iz njih nema šta da se uveze: projekat ostaje u lokalnim koordinatama. Za uvoz položaja iz datoteke izaberite je dugmetom pored izvora.</translation></message>
   <message><source>reimport</source><translation>Ponovo uvezi</translation></message>
   <message><source>skip</source><translation>Preskoči</translation></message>
   <message><source>telemetery_import_status</source><translation>Status uvoza telemetrije</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Maksimum scene:</translation></message>
   <message><source>scene_range_note</source><translation>Napomena: Opseg scene može se zadati definisanjem graničnog okvira.</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>
+  <message><source>filtered_spawning</source><translation>Filtrirane mape dubine (stvaranje):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Za stvaranje voksela koristi filtrirane mape dubine umesto sirovih.</translation></message>
+  <message><source>filtered_voting</source><translation>Filtrirane mape dubine (glasanje):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Za glasove o podacima voksela koristi filtrirane mape dubine umesto sirovih.</translation></message>
+  <message><source>iterations</source><translation>Iteracije:</translation></message>
+  <message><source>iterations_tip</source><translation>Broj iteracija optimizacije. Više iteracija poboljšava tačnost, ali produžava proračun.</translation></message>
+  <message><source>regularization</source><translation>Regularizacija:</translation></message>
+  <message><source>regularization_tip</source><translation>Parametar regularizacije koji uravnotežuje vernost podacima i glatkoću. Veće vrednosti bliže prate ulazne podatke, manje daju glađe površi.</translation></message>
+  <message><source>tv_relaxation</source><translation>Relaksacija TV:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Parametar relaksacije: brojčana veličina koja određuje spregu među jednačinama; treba da bude mala.</translation></message>
+  <message><source>tgv_theta</source><translation>Teta TGV:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>Parametar teta metode TGV.</translation></message>
+  <message><source>tgv_alpha1</source><translation>Alfa 1 TGV:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>Parametar alfa 1 metode TGV (težina TGV-a prvog reda).</translation></message>
+  <message><source>tgv_alpha0</source><translation>Alfa 0 TGV:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>Parametar alfa 0 metode TGV (težina TGV-a drugog reda).</translation></message>
+  <message><source>tgv_tolerance</source><translation>Tolerancija TGV:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tolerancija: najmanja promena funkcionala energije pri kojoj se optimizacija nastavlja. Manje vrednosti traže više iteracija, ali mogu da konvergiraju boljem rešenju.</translation></message>
+  <message><source>level_offset</source><translation>Pomak nivoa:</translation></message>
+  <message><source>level_offset_tip</source><translation>Pomak nivoa: pozitivan za veće voksele, negativan za manje. 0 je nivo koji daju mape dubine.</translation></message>
+  <message><source>empty_space_weight</source><translation>Težina praznog prostora:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Težinski faktor koji smanjuje uticaj pogrešnih dubina iza stvarne površi.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Najviše voksela u memoriji:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Najveći broj voksela (u milionima) koji može da se drži u memoriji. Ako se prekorači, algoritam koristi disk. 0 znači odrediti prema dostupnoj memoriji.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Najmanje uzoraka po vokselu:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Uklanja voksele koji sadrže manje uzoraka od zadatog broja. Neki vokseli mogu da nastanu iz šumovitih podataka; veća vrednost ih smanjuje i ubrzava proračun.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Najmanje glasova po vokselu:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>Uklanja glasove voksela koji nemaju bar toliko glasova. 1 uvek zadržava sve glasove.</translation></message>
+  <message><source>balancing_mode</source><translation>Način uravnoteženja:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Određuje kako se uravnotežuje oktalno stablo. Uravnoteženje nameće da se nivoi susednih voksela razlikuju najviše za 1. Ovaj način određuje koji se vokseli smatraju „susedima”.</translation></message>
+  <message><source>use_gpu</source><translation>Koristi GPU:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Računaj na grafičkoj kartici. Potrebna je grafička kartica sa podrškom za CUDA.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Metoda izdvajanja mreže:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>Dualno konturisanje: manje trouglova, uredne granice delova, ali interpolirano&#10;Primarno konturisanje: manje trouglova&#10;Koračajući tetraedri: veoma mnogo trouglova</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Broj grubljih nivoa CTF:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Koliko nivoa grubljih od najvišeg nivoa stabla izračunati u postupku od grubog ka finom (CTF). -1 izračunava sve, 0 samo završni nivo.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Faktor širine uz površ:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Ova vrednost × poluprečnik piksela mape dubine = interval uz površ: dužina intervala glasanja ispred površi (vrednosti od +1 do 0) u 3D prostoru za svaki piksel mape dubine.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Faktor širine zaklanjanja:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Ova vrednost × interval uz površ = dužina intervala glasanja iza površi (glasovi od 0 do -1 i zatim glasovi -1) u 3D prostoru za svaki piksel mape dubine.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Vokseli bez glasova kao puni:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Da li posle integracije vokselima bez glasova iz mapa dubine dodati jedan glas za pun prostor.</translation></message>
+  <message><source>use_tgv</source><translation>Koristi TGV:</translation></message>
+  <message><source>use_tgv_tip</source><translation>Da li koristiti optimizaciju TGV umesto TV.</translation></message>
+  <message><source>use_mipmaps</source><translation>Koristi mipmape:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Da li napraviti mipmape mapa dubine i uzorkovati iz njih.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Faktor pojednostavljenja mreže:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Koliko puta smanjiti broj trouglova mreže. 1 daje izvornu, nepojednostavljenu mrežu. Nepojednostavljena mreža uvek ostaje na disku.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Očisti mrežu:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Automatski očisti mrežu (inače može da se očisti desnim klikom).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>Uzorkovanje najbližeg suseda (CPU):</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>Uzorkovanje po najbližem susedu; radi samo na CPU-u i BEZ MIPMAPA.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>Težina jezgra (CPU):</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Ponderiše broj glasova veličinom voksela projektovanog na mapu dubine (samo CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Oboji mrežu:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Boji trouglove (to NE znači proračun teksture).</translation></message>
+  <message><source>balancing_face</source><translation>Površ</translation></message>
+  <message><source>balancing_edge</source><translation>Ivica</translation></message>
+  <message><source>balancing_corner</source><translation>Teme</translation></message>
+  <message><source>primal_contouring</source><translation>Primarno konturisanje</translation></message>
+  <message><source>dual_contouring</source><translation>Dualno konturisanje</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Koračajući tetraedri</translation></message>
+  <message><source>millions_suffix</source><translation> mil.</translation></message>
 </context>
 </TS>

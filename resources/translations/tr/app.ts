@@ -10,6 +10,7 @@
 </context>
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1, projenin diğer verilerinden %2 km uzakta, belki başka bir koordinat sisteminde. "%3" en çok nesneyi içeren kısmı gösterir; nesnenin menüsündeki "%4" %1 öğesini gösterir.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1, projenin diğer verilerinden %2 km uzakta, belki başka bir koordinat sisteminde. Ortofoto görünümü en çok ortofotoyu içeren kısmı gösterir; %1 öğesini görmek için diğerlerini gizleyin.</translation></message>
   <message><source>report_written</source><translation>Rapor şuraya yazıldı: %1</translation></message>
   <message><source>generate_report_tip</source><translation>Geçerli projenin PDF raporunu oluştur.</translation></message>
   <message><source>load_external_images_tip</source><translation>360 derece küresel görüntüler gibi harici görüntüleri yükle</translation></message>

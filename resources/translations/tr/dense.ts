@@ -14,6 +14,8 @@
   <message><source>unknown_error_dense</source><translation>Yoğun yeniden yapılandırmada bilinmeyen hata</translation></message>
   <message><source>failed_undistorting_images</source><translation>Bu görüntüler okunamadı veya yazılamadı: %1</translation></message>
   <message><source>unknown_level</source><translation>Yeniden oluşturma düzeyi Aşırı, Yüksek, Orta veya Düşük olmalıdır</translation></message>
+  <message><source>invalid_optimization_method</source><translation>Geçersiz optimizasyon yöntemi</translation></message>
+  <message><source>no_perspective_camera</source><translation>%1 fotoğrafının, yoğun yeniden yapılandırmanın gerektirdiği bir perspektif kamerası yok</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>Tam 3B ağ hesaplanıyor</translation></message>

@@ -583,6 +583,7 @@
   <message><source>file_open_title</source><translation>Telemetri dosyasını seçin</translation></message>
   <message><source>metadata_from_file</source><translation>Harici dosyadan meta veriler</translation></message>
   <message><source>metadata_from_images</source><translation>Görüntülerden meta veriler</translation></message>
+  <message><source>no_image_has_position</source><translation>%1 fotoğrafın hiçbirinin EXIF veya XMP etiketlerinde GPS konumu yok, bu yüzden onlardan içe aktarılacak bir şey yok: proje yerel koordinatlarda kalır. Konumları bir dosyadan içe aktarmak için dosyayı kaynağın yanındaki düğmeyle seçin.</translation></message>
   <message><source>reimport</source><translation>Yeniden içe aktar</translation></message>
   <message><source>skip</source><translation>Atla</translation></message>
   <message><source>telemetery_import_status</source><translation>Telemetri içe aktarma durumu</translation></message>
@@ -1281,5 +1282,68 @@
   <message><source>scene_max</source><translation>Sahne en büyük:</translation></message>
   <message><source>scene_range_note</source><translation>Not: Sahne aralığı bir sınırlayıcı kutu tanımlanarak ayarlanabilir.</translation></message>
   <message><source>n_a</source><translation>Yok</translation></message>
+  <message><source>filtered_spawning</source><translation>Filtrelenmiş derinlik haritaları (oluşturma):</translation></message>
+  <message><source>filtered_spawning_tip</source><translation>Vokselleri oluşturmak için ham derinlik haritaları yerine filtrelenmiş olanları kullan.</translation></message>
+  <message><source>filtered_voting</source><translation>Filtrelenmiş derinlik haritaları (oylama):</translation></message>
+  <message><source>filtered_voting_tip</source><translation>Voksel verisine oy vermek için ham derinlik haritaları yerine filtrelenmiş olanları kullan.</translation></message>
+  <message><source>iterations</source><translation>Yineleme sayısı:</translation></message>
+  <message><source>iterations_tip</source><translation>Optimizasyon yineleme sayısı. Daha fazla yineleme doğruluğu artırır ancak hesaplama süresini uzatır.</translation></message>
+  <message><source>regularization</source><translation>Düzenlileştirme:</translation></message>
+  <message><source>regularization_tip</source><translation>Veriye bağlılık ile düzgünlük arasında denge kuran düzenlileştirme parametresi. Yüksek değerler girdi verisine daha sıkı uyar, düşük değerler daha düzgün yüzeyler verir.</translation></message>
+  <message><source>tv_relaxation</source><translation>TV gevşetme:</translation></message>
+  <message><source>tv_relaxation_tip</source><translation>Gevşetme parametresi: denklemler arasındaki bağlaşımı belirleyen sayısal büyüklük; düşük olmalıdır.</translation></message>
+  <message><source>tgv_theta</source><translation>TGV teta:</translation></message>
+  <message><source>tgv_theta_tip</source><translation>TGV teta parametresi.</translation></message>
+  <message><source>tgv_alpha1</source><translation>TGV alfa 1:</translation></message>
+  <message><source>tgv_alpha1_tip</source><translation>TGV alfa 1 parametresi (birinci derece TGV ağırlığı).</translation></message>
+  <message><source>tgv_alpha0</source><translation>TGV alfa 0:</translation></message>
+  <message><source>tgv_alpha0_tip</source><translation>TGV alfa 0 parametresi (ikinci derece TGV ağırlığı).</translation></message>
+  <message><source>tgv_tolerance</source><translation>TGV toleransı:</translation></message>
+  <message><source>tgv_tolerance_tip</source><translation>Tolerans: optimizasyonun sürmesi için enerji fonksiyonelindeki en küçük değişim. Düşük değerler daha fazla yineleme gerektirir ancak daha iyi bir çözüme yakınsayabilir.</translation></message>
+  <message><source>level_offset</source><translation>Düzey kaydırma:</translation></message>
+  <message><source>level_offset_tip</source><translation>Düzey kaydırma: pozitif değerler vokselleri büyütür, negatif değerler küçültür. 0, derinlik haritalarından gelen varsayılan düzeydir.</translation></message>
+  <message><source>empty_space_weight</source><translation>Boş alan ağırlığı:</translation></message>
+  <message><source>empty_space_weight_tip</source><translation>Gerçek yüzeyin arkasındaki hatalı derinlik değerlerinin etkisini azaltan ağırlık katsayısı.</translation></message>
+  <message><source>max_voxels_in_memory</source><translation>Bellekte en fazla voksel:</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Bellekte tutulabilecek en fazla voksel sayısı (milyon olarak). Aşılırsa algoritma diski kullanır. 0, kullanılabilir belleğe göre otomatik belirlenir demektir.</translation></message>
+  <message><source>min_samples_per_voxel</source><translation>Voksel başına en az örnek:</translation></message>
+  <message><source>min_samples_per_voxel_tip</source><translation>Belirtilen sayıdan az örnek içeren vokselleri kaldırır. Bazı vokseller gürültülü veriden doğabilir; bu değeri artırmak onları azaltır ve hesaplamayı hızlandırır.</translation></message>
+  <message><source>min_votes_per_voxel</source><translation>Voksel başına en az oy:</translation></message>
+  <message><source>min_votes_per_voxel_tip</source><translation>En az bu kadar oyu olmayan voksellerin oylarını kaldırır. 1 her zaman tüm oyları korur.</translation></message>
+  <message><source>balancing_mode</source><translation>Dengeleme kipi:</translation></message>
+  <message><source>balancing_mode_tip</source><translation>Sekizli ağacın nasıl dengeleneceğini belirler. Dengeleme, komşu voksellerin düzey farkının en fazla 1 olmasını sağlar. Bu kip hangi voksellerin "komşu" sayılacağını belirler.</translation></message>
+  <message><source>use_gpu</source><translation>GPU kullan:</translation></message>
+  <message><source>use_gpu_tip</source><translation>Hesaplamayı grafik kartında yap. CUDA destekli bir grafik kartı gerekir.</translation></message>
+  <message><source>mesh_extraction_method</source><translation>Ağ çıkarma yöntemi:</translation></message>
+  <message><source>mesh_extraction_method_tip</source><translation>İkili konturlama: daha az üçgen, düzgün parça sınırları, ancak enterpolasyonlu&#10;Birincil konturlama: daha az üçgen&#10;Yürüyen dörtyüzlüler: çok sayıda üçgen</translation></message>
+  <message><source>coarser_ctf_levels</source><translation>Daha kaba CTF düzeyi sayısı:</translation></message>
+  <message><source>coarser_ctf_levels_tip</source><translation>Kabadan inceye (CTF) hesaplamada ağacın en üst düzeyinden daha kaba kaç düzeyin hesaplanacağı. -1 tümünü, 0 yalnızca son düzeyi hesaplar.</translation></message>
+  <message><source>near_surface_width_factor</source><translation>Yüzeye yakın genişlik katsayısı:</translation></message>
+  <message><source>near_surface_width_factor_tip</source><translation>Bu değer × derinlik haritası piksel yarıçapı = yüzeye yakın aralık: her derinlik haritası pikseli için, yüzeyin önünde +1 ile 0 arası değerlerin oylandığı aralığın 3B uzaydaki uzunluğu.</translation></message>
+  <message><source>occlusion_width_factor</source><translation>Örtülme genişlik katsayısı:</translation></message>
+  <message><source>occlusion_width_factor_tip</source><translation>Bu değer × yüzeye yakın aralık = her derinlik haritası pikseli için, yüzeyin arkasındaki oylama aralığının (0 ile -1 arası oylar ve ardından gelen -1 oyları) 3B uzaydaki uzunluğu.</translation></message>
+  <message><source>unvoted_to_full</source><translation>Oysuz vokselleri dolu say:</translation></message>
+  <message><source>unvoted_to_full_tip</source><translation>Birleştirmeden sonra derinlik haritalarından oy almamış voksellere dolu alan için bir oy eklenip eklenmeyeceği.</translation></message>
+  <message><source>use_tgv</source><translation>TGV kullan:</translation></message>
+  <message><source>use_tgv_tip</source><translation>TV yerine TGV optimizasyonunun kullanılıp kullanılmayacağı.</translation></message>
+  <message><source>use_mipmaps</source><translation>Mipmap kullan:</translation></message>
+  <message><source>use_mipmaps_tip</source><translation>Derinlik haritalarının mipmap'lerinin oluşturulup örneklemede kullanılıp kullanılmayacağı.</translation></message>
+  <message><source>mesh_simplification_factor</source><translation>Ağ basitleştirme katsayısı:</translation></message>
+  <message><source>mesh_simplification_factor_tip</source><translation>Ağdaki üçgen sayısının kaç kat azaltılacağı. 1, basitleştirilmemiş özgün ağı verir. Basitleştirilmemiş ağ her zaman diskte kalır.</translation></message>
+  <message><source>cleanup_mesh</source><translation>Ağı temizle:</translation></message>
+  <message><source>cleanup_mesh_tip</source><translation>Ağı otomatik olarak temizle (aksi halde sağ tıklayarak temizlenebilir).</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling</source><translation>CPU en yakın komşu örneklemesi:</translation></message>
+  <message><source>cpu_nearest_neighbour_sampling_tip</source><translation>En yakın komşu örneklemesi; yalnızca CPU'da ve MIPMAP OLMADAN çalışır.</translation></message>
+  <message><source>cpu_kernel_weight_factor</source><translation>CPU çekirdek ağırlığı:</translation></message>
+  <message><source>cpu_kernel_weight_factor_tip</source><translation>Oy sayısını, derinlik haritasına izdüşürülen vokselin boyutuna göre ağırlıklandır (yalnızca CPU).</translation></message>
+  <message><source>colorize_mesh</source><translation>Ağı renklendir:</translation></message>
+  <message><source>colorize_mesh_tip</source><translation>Üçgenleri renklendir (bu, doku hesaplamak DEĞİLDİR).</translation></message>
+  <message><source>balancing_face</source><translation>Yüz</translation></message>
+  <message><source>balancing_edge</source><translation>Kenar</translation></message>
+  <message><source>balancing_corner</source><translation>Köşe</translation></message>
+  <message><source>primal_contouring</source><translation>Birincil konturlama</translation></message>
+  <message><source>dual_contouring</source><translation>İkili konturlama</translation></message>
+  <message><source>marching_tetrahedra</source><translation>Yürüyen dörtyüzlüler</translation></message>
+  <message><source>millions_suffix</source><translation> milyon</translation></message>
 </context>
 </TS>

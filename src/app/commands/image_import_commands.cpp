@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QScreen>
 
 #include <set>
 
@@ -45,6 +46,14 @@ void replaceImages(MorvaneProject& project, const MorvaneImageSet& staged, const
     images.assignBundle(*staged.bundle(), false);
     Q_EMIT images.bundle()->posesPriorChanged();
     Q_EMIT images.rawFilesModelChanged();
+}
+
+/// Twice `hint` where the screen of `window` has room for it: a dialog larger than the screen would hide its buttons.
+QSize twiceWithinTheScreen(QSize hint, const QWidget& window) {
+    // What a window manager's title bar and borders take beside the dialog.
+    constexpr QSize kFrame(16, 48);
+    const QScreen* screen = window.screen();
+    return screen ? (2 * hint).boundedTo(screen->availableGeometry().size() - kFrame) : 2 * hint;
 }
 
 QString strategyName(const ImageExtraction::ImageExtractorStrategy* strategy, QVariantMap& data) {
@@ -79,7 +88,7 @@ ImageImportCommands::ImageImportCommands(WindowHost& host, ProjectHost& projects
 void ImageImportCommands::openCameraParametersPopup() {
     // It deletes itself when closed.
     auto* dialog = new CameraParametersDialog(host());
-    dialog->resize(2 * dialog->sizeHint());
+    dialog->resize(twiceWithinTheScreen(dialog->sizeHint(), *mainWindow()));
     dialog->exec();
 }
 

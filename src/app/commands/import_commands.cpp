@@ -24,6 +24,7 @@
 #include <cctype>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -52,22 +53,52 @@ Eigen::AlignedBox3d worldBox(const MorvaneCloud& object) {
     return object.hasPoints() ? object.boundingBox().translated(object.origin()) : Eigen::AlignedBox3d();
 }
 
-/// Said when `object` lies far from the clouds and meshes of the project, as a cloud in local coordinates does beside
-/// a survey at map coordinates, so that a view that frames the rest does not seem to have lost it. Empty otherwise.
-QString farFromDataNote(const MorvaneProject& project, const MorvaneCloud& object) {
+Eigen::AlignedBox3d flattened(const Eigen::AlignedBox3d& box) {
+    if (box.isEmpty())
+        return box;
+    return {Eigen::Vector3d(box.min().x(), box.min().y(), 0), Eigen::Vector3d(box.max().x(), box.max().y(), 0)};
+}
+
+/// How far `box` lies from the clouds and meshes of the project (and, in plan, from its orthophotos), in kilometres,
+/// when that is far enough for a view that frames the rest to seem to have lost it, as a cloud in local coordinates
+/// beside a survey at map coordinates would. Nothing otherwise.
+std::optional<double> kilometresFromData(const MorvaneProject& project, const Eigen::AlignedBox3d& box, bool inPlan) {
     Eigen::AlignedBox3d data;
     for (const auto& cloud : project.pointClouds())
         data.extend(worldBox(*cloud));
     for (const auto& mesh : project.meshes())
         data.extend(worldBox(*mesh));
-    const Eigen::AlignedBox3d box = worldBox(object);
+    if (inPlan) {
+        data = flattened(data);
+        for (const auto& orthophoto : project.dofs())
+            data.extend(planBox(orthophoto->worldRect()));
+    }
     if (data.isEmpty() || box.isEmpty() || !liesApart(data, box))
         return {};
     constexpr double kMetresPerKilometre = 1000;
+    return gapBetween(data, box) / kMetresPerKilometre;
+}
+
+QString kilometres(double distance) {
+    return QLocale().toString(distance, 'f', 0);
+}
+
+/// Said when `object` lies far from the project's data, so that the user knows where it went. Empty otherwise.
+QString farFromDataNote(const MorvaneProject& project, const MorvaneCloud& object) {
+    const std::optional<double> distance = kilometresFromData(project, worldBox(object), false);
+    if (!distance)
+        return {};
     return QCoreApplication::translate("QvMorvane", "far_from_project_data")
-        .arg(object.name(), QLocale().toString(gapBetween(data, box) / kMetresPerKilometre, 'f', 0),
-             QCoreApplication::translate("QvRenderArea", "reset_view"),
+        .arg(object.name(), kilometres(*distance), QCoreApplication::translate("QvRenderArea", "reset_view"),
              QCoreApplication::translate("QvTab", "zoom_to"));
+}
+
+QString farFromDataNote(const MorvaneProject& project, const MorvaneDOF& orthophoto) {
+    const std::optional<double> distance = kilometresFromData(project, planBox(orthophoto.worldRect()), true);
+    if (!distance)
+        return {};
+    return QCoreApplication::translate("QvMorvane", "far_orthophoto_from_project_data")
+        .arg(orthophoto.name(), kilometres(*distance));
 }
 
 /// Takes the delimited-text files out of `files`, in their order.
@@ -235,6 +266,11 @@ void ImportCommands::loadDofs() {
             loaded.push_back(loadDOF(*dofFormatForExtension(file), file, part, csHandler));
         });
     });
+    QStringList notes;
+    for (const MorvaneDOF::Ptr& orthophoto : loaded)
+        if (const QString far = orthophoto ? farFromDataNote(*project(), *orthophoto) : QString(); !far.isEmpty())
+            notes << far;
+    QvUtils::showLoadNotes(mainWindow(), tr("load_dof"), notes);
     if (!loaded.empty()) {
         project()->addDOFs(loaded);
         showTab(ObjectTab::Orthophotos);

@@ -4,6 +4,7 @@
 #include "view/popups/application/update_dialog.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/job_runner.h"
+#include "view/widgets/jobs/keyboard_keeper.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -39,7 +40,7 @@ void UpdateCommands::checkManually() {
 
 /// Installing closes the window, which must not happen in the middle of a job or of another question.
 void UpdateCommands::showWhenIdle(const QVariant& reply) {
-    if (QApplication::activeModalWidget())
+    if (isModalDialogOnShow())
         QTimer::singleShot(kBusyRetryDelay, this, [this, reply] { showWhenIdle(reply); });
     else
         showVersionUpdate(reply, false);

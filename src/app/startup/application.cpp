@@ -21,6 +21,7 @@
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/background.h"
+#include "view/widgets/jobs/keyboard_keeper.h"
 #include "view/widgets/look/theme.h"
 
 #include <QIcon>
@@ -139,6 +140,7 @@ void MorvaneApp::runScript() {
 }
 
 void MorvaneApp::startGui() {
+    keepKeyboardWithTheUser();
     QSplashScreen splash(splashPicture());
     splash.show();
     if (StartUpDialog::shouldShow())

@@ -27,7 +27,8 @@ constexpr std::uint64_t kMaxVoxelBudget = std::numeric_limits<std::int32_t>::max
 
 void checkOptions(const SurfaceReconstructionOptions& options) {
     if (!options.tgv)
-        throw std::invalid_argument("Invalid optimization method");
+        throw std::invalid_argument(
+            QCoreApplication::translate("MorReconstruction", "invalid_optimization_method").toStdString());
     if (options.iterations < 0)
         throw std::invalid_argument("Invalid number of iterations");
     if (!std::isfinite(options.simplificationFactor) || options.simplificationFactor <= 0)

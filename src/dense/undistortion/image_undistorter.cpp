@@ -4,6 +4,7 @@
 #include "multiview/image/image_io.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -80,7 +81,8 @@ const Pinhole& ImageUndistorter::cameraOf(std::uint64_t viewId) const {
     const auto model = m_bundle.cameraModel(m_bundle.views.at(viewId).id_intrinsic);
     if (const auto* pinhole = dynamic_cast<const Pinhole*>(model.get()))
         return *pinhole;
-    throw std::runtime_error("Unsupported camera model");
+    const QString text = QCoreApplication::translate("MorReconstruction", "no_perspective_camera");
+    throw std::runtime_error(text.arg(QDir::toNativeSeparators(photographOf(viewId))).toStdString());
 }
 
 QString ImageUndistorter::photographOf(std::uint64_t viewId) const {

@@ -27,7 +27,8 @@ public:
     void run(const Naming& naming, Approximator::Proxy* progress = nullptr) const;
     void runFiltered(const Filter& filter, Approximator::Proxy* progress = nullptr) const;
 
-    /// Throws `std::runtime_error` for a view without a camera model.
+    /// Throws `std::runtime_error`, in the user's language and naming the photograph, for a view without a perspective
+    /// camera.
     std::unique_ptr<Pinhole> undistortedCamera(std::uint64_t viewId) const;
 
     /// The photograph as `camera`, whose intrinsic must be built, would have taken it. Empty when `camera` is null or

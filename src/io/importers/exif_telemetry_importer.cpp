@@ -131,6 +131,10 @@ DsvImporter::Status ExifTelemetryImporter::import(Approximator::Proxy* progress,
     return status;
 }
 
+std::size_t ExifTelemetryImporter::imagesWithPosition() const {
+    return locatedImages(*m_images).images.size();
+}
+
 MorvaneCRS::Area ExifTelemetryImporter::dataArea(const MorvaneCRS& crs) const {
     MorvaneCRS::Area::Builder area(crs, true);
     locatedImages(*m_images).addTo(area);

@@ -16,6 +16,8 @@ public:
     explicit ExifTelemetryImporter(MorvaneImageSet* images) : m_images(images) {}
 
     bool canImport() const { return isSourceGeographic(); }
+    /// How many images hold a complete position (latitude, longitude and altitude) in their tags.
+    std::size_t imagesWithPosition() const;
 
     /// An image without tags or without a complete position, or one that cannot be converted, adds `Error`, and
     /// the first kind is named in `messages`, which the log receives as well; so do local settings. The scene emits

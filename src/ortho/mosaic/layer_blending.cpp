@@ -1,5 +1,6 @@
 #include "ortho/mosaic/layer_blending.h"
 
+#include "core/files/working_folder.h"
 #include "core/pipeline.h"
 #include "core/progress/approximator.h"
 #include "multiview/image/codecs.h"
@@ -11,6 +12,7 @@
 #include <opencv2/stitching/detail/blenders.hpp>
 #include <opencv2/stitching/detail/exposure_compensate.hpp>
 
+#include <cerrno>
 #include <cmath>
 #include <stdexcept>
 
@@ -34,7 +36,7 @@ template <class Pixel>
 cv::Mat readLayerFile(const QString& path) {
     auto pixels = multiview::loadImage<Pixel>(path);
     if (!pixels)
-        throw std::runtime_error("Can not read file " + path.toStdString());
+        throw std::runtime_error(readFailureText(path, 0).toStdString());
     return cv::Mat(pixels->height(), pixels->width(), CV_8UC(sizeof(Pixel)), pixels->data()).clone();
 }
 
@@ -91,9 +93,10 @@ void writeLayerFile(const QString& path, const cv::Mat& pixels) {
     const std::vector<char> bytes = multiview::codecs::encodePngQuickly(
         {packed.cols, packed.rows, packed.channels(), {packed.data, packed.total() * packed.elemSize()}});
     QFile file(path);
+    errno = 0;
     if (bytes.empty() || !file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes) || !file.flush())
-        throw std::runtime_error("Can not write file " + path.toStdString());
+        throw std::runtime_error(writeFailureText(path, errno).toStdString());
 }
 
 std::vector<double> compensateExposure(std::span<const Layer> layers, Approximator::Proxy& progress) {

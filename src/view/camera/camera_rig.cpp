@@ -15,6 +15,8 @@ constexpr double kFarPlanePerDiagonal = 10;
 constexpr double kNarrowestFieldOfView = 20;
 constexpr double kFieldOfViewStep = 5;
 constexpr double kSmallestOrthoScale = 0.01;
+/// So that a small scene can still be zoomed into.
+constexpr double kSmallestOrthoScalePerDiagonal = 1e-5;
 
 QMatrix4x4 translated(QMatrix4x4 matrix, const QVector3D& offset) {
     matrix.translate(offset);
@@ -75,12 +77,15 @@ void CameraRig::setLens(const Lens& lens) {
 
 void CameraRig::setOrthoMode(bool on) {
     const double pivotDepth = -QVector3D::dotProduct(eye(), m_camera.viewDirection());
-    if (on && !m_lens.orthographic && pivotDepth > 0) {
-        const double visibleHeight = 2 * pivotDepth * std::tan(qDegreesToRadians(m_lens.fieldOfView) / 2);
-        m_lens.orthoScale = visibleHeight / std::max(m_camera.viewport().height(), 1);
-    }
+    if (on && !m_lens.orthographic && pivotDepth > 0)
+        m_lens.orthoScale = orthoScaleAt(pivotDepth);
     m_lens.orthographic = on;
     updateProjection();
+}
+
+double CameraRig::orthoScaleAt(double depth) const {
+    const double visibleHeight = 2 * depth * std::tan(qDegreesToRadians(m_lens.fieldOfView) / 2);
+    return visibleHeight / std::max(m_camera.viewport().height(), 1);
 }
 
 QMatrix4x4 CameraRig::projectionMatrix() const {
@@ -122,6 +127,8 @@ QMatrix4x4 CameraRig::frame(const Eigen::AlignedBox3d& box) {
     m_lens = {.orthographic = m_lens.orthographic,
               .nearPlane = m_lens.nearPlane,
               .farPlane = kFarPlanePerDiagonal * m_sceneDiagonal};
+    // An orthographic view shows the box as large as the perspective one would from the same place.
+    m_lens.orthoScale = orthoScaleAt(kFitDistancePerDiagonal * m_sceneDiagonal);
     place(pose(), {});
     return target;
 }
@@ -175,7 +182,8 @@ void CameraRig::lookAround(const QPoint& from, const QPoint& to) {
 
 void CameraRig::zoom(bool in) {
     if (m_lens.orthographic) {
-        m_lens.orthoScale = in ? std::max(0.8 * m_lens.orthoScale, kSmallestOrthoScale) : 1.2 * m_lens.orthoScale;
+        const double smallest = std::min(kSmallestOrthoScale, kSmallestOrthoScalePerDiagonal * m_sceneDiagonal);
+        m_lens.orthoScale = in ? std::max(0.8 * m_lens.orthoScale, smallest) : 1.2 * m_lens.orthoScale;
         return updateProjection();
     }
     const double distance = eye().length();

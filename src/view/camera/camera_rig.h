@@ -89,6 +89,8 @@ Q_SIGNALS:
 private:
     QMatrix4x4 projectionMatrix() const;
     void updateProjection() { place(pose(), worldMatrix()); }
+    /// Units per pixel of an orthographic view that shows what lies `depth` away as the perspective lens does.
+    double orthoScaleAt(double depth) const;
 
     ClipBox m_clipBox;
     Eigen::Vector3d m_worldCenter = Eigen::Vector3d::Zero();

@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+Eigen::AlignedBox3d planBox(const QRectF& rect) {
+    const QRectF normal = rect.normalized();
+    if (normal.isEmpty())
+        return {};
+    return {Eigen::Vector3d(normal.left(), normal.top(), 0), Eigen::Vector3d(normal.right(), normal.bottom(), 0)};
+}
+
 double gapBetween(const Eigen::AlignedBox3d& a, const Eigen::AlignedBox3d& b) {
     const Eigen::Vector3d apart = (a.min() - b.max()).cwiseMax(b.min() - a.max()).cwiseMax(0.0);
     return apart.norm();

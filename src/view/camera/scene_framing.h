@@ -3,6 +3,7 @@
 #pragma once
 
 #include <Eigen/Geometry>
+#include <QRectF>
 
 #include <span>
 
@@ -15,6 +16,9 @@ inline constexpr double kLeastGroupSpan = 1000;
 /// The union of the part of the scene that holds the most boxes (of two alike, the larger): all of them when they lie
 /// together. `boxes` are in world coordinates; empty ones count for nothing. Empty when all are.
 Eigen::AlignedBox3d framedPart(std::span<const Eigen::AlignedBox3d> boxes);
+
+/// A rectangle of world x and y, as a flat box at height 0 for the rules above. Empty for an empty rectangle.
+Eigen::AlignedBox3d planBox(const QRectF& rect);
 
 /// How far apart two boxes are: 0 when they touch or overlap.
 double gapBetween(const Eigen::AlignedBox3d& a, const Eigen::AlignedBox3d& b);

@@ -65,7 +65,7 @@ void QvImageRenderArea::startDecoding(const QString& imagePath, const QPointF& o
                      [this, origin, forShow](QImage picture) {
                          showPicture(std::move(picture), origin);
                          // The picture of a show fits as that show's first fit would have.
-                         if (forShow && !imageRect().isEmpty() && isVisible())
+                         if (forShow && !framedRect().isEmpty() && isVisible())
                              m_firstFitDone = true;
                      });
 }
@@ -97,13 +97,13 @@ void QvImageRenderArea::setShapeStyle(QAbstractGraphicsShapeItem* item, const QC
 }
 
 void QvImageRenderArea::updateSceneRect() {
-    const QRectF rect = RenderUtility::fitRectToAspect(imageRect(), size());
+    const QRectF rect = RenderUtility::fitRectToAspect(framedRect(), size());
     if (rect.isValid())
         setSceneRect(rect);
 }
 
 void QvImageRenderArea::fitImage() {
-    const QRectF rect = imageRect();
+    const QRectF rect = framedRect();
     if (!rect.isEmpty())
         fitInView(rect, Qt::KeepAspectRatio);
 }
@@ -183,7 +183,7 @@ void QvImageRenderArea::showEvent(QShowEvent* event) {
     QGraphicsView::showEvent(event);
     if (const auto delayed = std::exchange(m_delayedDraw, nullptr))
         startDecoding(delayed->imagePath, delayed->origin, delayed->grayscale, true);
-    if (!imageRect().isEmpty() && !m_firstFitDone) {
+    if (!framedRect().isEmpty() && !m_firstFitDone) {
         m_firstFitDone = true;
         updateSceneRect();
         fitImage();

@@ -27,13 +27,16 @@ public:
     /// that draw over it at once.
     void drawImageNow(const QString& imagePath, const QPointF& origin, bool grayscale);
 
-    /// What fitting and the scene rectangle frame: the picture, without its position. Null without one.
+    /// The picture, without its position. Null without one.
     virtual QRectF imageRect() const;
+    /// What fitting and the scene rectangle frame: the picture, unless a view shows parts that lie too far apart to
+    /// be seen at once.
+    virtual QRectF framedRect() const { return imageRect(); }
     virtual void setSelectionStyle(QAbstractGraphicsShapeItem* item);
     /// A cosmetic pen, or one of 0.1 scene units, a brush of `color` and z-value 1.
     virtual void setShapeStyle(QAbstractGraphicsShapeItem* item, const QColor& color, bool cosmetic);
 
-    /// The picture may be panned until its edge reaches the middle of the widget.
+    /// The framed part may be panned until its edge reaches the middle of the widget.
     void updateSceneRect();
     void fitImage();
     /// The cursor shown while nothing is dragged.

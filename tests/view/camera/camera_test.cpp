@@ -203,6 +203,36 @@ TEST_P(ViewCamera, TheSeenElementsOfABoxArePicked) {
     EXPECT_EQ(pickFace(flat, camera, at({5, 5, 0})), (BoxElement{BoxElement::Face, 5}));
 }
 
+/// What Reset view makes of a site: it fills much of the view in either projection, small or large, and the wheel
+/// still brings it closer.
+TEST(CameraFraming, AFramedSiteFillsTheViewInEitherProjectionAndZoomsIn) {
+    for (const bool orthographic : {false, true})
+        for (const double size : {4.0, 400.0}) {
+            SCOPED_TRACE(testing::Message() << (orthographic ? "orthographic, " : "perspective, ") << size << " m");
+            CameraRig rig;
+            rig.resize({800, 600});
+            rig.setLens({.orthographic = orthographic});
+            const Eigen::Vector3d half(size / 2, size / 2, size / 20);
+            const Eigen::AlignedBox3d site(kSite - half, kSite + half);
+            rig.setPose(rig.frame(site));
+            const auto seen = [&] {
+                QRectF extent;
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Eigen::Vector3d local =
+                        site.corner(Eigen::AlignedBox3d::CornerType(corner)) - rig.worldCenter();
+                    const QPointF place = rig.camera().screenMatrix().map(toQVector(local)).toPointF();
+                    extent |= QRectF(place, QSizeF(1e-9, 1e-9));
+                }
+                return extent;
+            };
+            const QRectF framed = seen();
+            EXPECT_GT(framed.height(), 0.4 * 600) << framed.width() << " x " << framed.height() << " px";
+            EXPECT_LT(framed.height(), 2 * 600);
+            rig.zoom(true);
+            EXPECT_GT(seen().height(), 1.1 * framed.height());
+        }
+}
+
 TEST(ClipBox, NeverBecomesFlatOrTurnsInsideOut) {
     ClipBox box;
     box.setFromMinMax({0, 0, 2}, {10, 20, 2});

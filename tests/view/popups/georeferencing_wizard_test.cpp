@@ -26,6 +26,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QListWidget>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -420,6 +422,9 @@ TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheir
             const Eigen::Vector2d pixel = flight().cameras()[view].project(points[gcp].position).value();
             job->setObservation(gcp, view, {pixel.x(), pixel.y()});
         }
+    // Axes named as a map projection names them, whose heading of the height is long.
+    const CsHandler utm = CsHandler::fromCrs(MorvaneCRS::fromUserInput("EPSG:32633"), CsHandler::metric());
+    host.shownHandler = &utm;
     QvOrientationSummaryPage page(host, job);
     page.resize(900, 600);
     support::show(page);
@@ -453,7 +458,9 @@ TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheir
     EXPECT_TRUE(page.rmsLabel().isVisible());
     EXPECT_THAT(page.rmsLabel().text().toStdString(), testing::HasSubstr("RMS of the GCPs (5)"));
     EXPECT_THAT(page.rmsLabel().text().toStdString(), testing::HasSubstr("RMS of the validation points (2)"));
+    EXPECT_EQ(support::cutTextsOnShow(page), QStringList()) << "every heading whole";
     support::screenshot(page, "georeferencing_summary_rms");
+    host.shownHandler = nullptr;
 }
 
 TEST_F(GeoreferencingWizard, AClickInTheMarkerViewLandsOnThePixelUnderThePointerAtEveryZoom) {
@@ -520,6 +527,10 @@ TEST_F(GeoreferencingWizard, ThePopupReplacesTheProjectsGcpsOnlyWithPointsImport
         EXPECT_EQ(scene.ground_control_points.count(7), 1u);
     }
     {
+        // Axes named as a map projection names them, which makes the table wider than a first window.
+        const CsHandler utm = CsHandler::fromCrs(MorvaneCRS::fromUserInput("EPSG:32633"), CsHandler::metric());
+        host.shownHandler = &utm;
+        const auto shownBack = qScopeGuard([&] { host.shownHandler = nullptr; });
         GcpConfigurationPopup popup(host);
         const auto import = expectGcpImport();
         const auto replace = support::expectDialog<QMessageBox>([](QMessageBox& box) {
@@ -532,6 +543,17 @@ TEST_F(GeoreferencingWizard, ThePopupReplacesTheProjectsGcpsOnlyWithPointsImport
                 support::clickButton(popup, "Reimport");
                 ASSERT_TRUE(support::waitUntil([&] { return import.wasAnswered(); }));
                 EXPECT_EQ(popup.configuration().table().rowCount(), 7);
+                // Every column in sight, unless the screen is too narrow for them.
+                const QTableWidget& table = popup.configuration().table();
+                int columns = 0;
+                for (int column = 0; column < table.columnCount(); ++column)
+                    columns += table.columnWidth(column);
+                const QRect free = popup.screen()->availableGeometry();
+                EXPECT_TRUE(support::waitUntil([&] {
+                    return columns <= table.viewport()->width() || popup.frameGeometry().width() >= free.width() - 1;
+                })) << "columns of "
+                    << columns << " px in " << table.viewport()->width() << " px";
+                EXPECT_TRUE(free.contains(popup.frameGeometry())) << "off the screen";
                 support::screenshot(popup, "gcp_configuration_popup");
             },
             "Close");

@@ -7,16 +7,26 @@
 #include "core/text.h"
 #include "crs/epsg/registries.h"
 #include "import_fixture.h"
+#include "project/orthophoto/world_info.h"
 #include "view/popups/application/application_settings_dialog.h"
 #include "view/popups/application/start_up_dialog.h"
 #include "view/popups/crs/project_crs_selector_dialog.h"
 #include "view/popups/georeferencing/gcp_texts.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/orthophotos/orthophoto_export_wizard.h"
+#include "view/popups/processing/reconstruction_options_popup.h"
+#include "view/popups/processing/surface_reconstruction_dialog.h"
 #include "view/popups/profiles/profile_calculation_dialog.h"
+#include "view/render2d/orthophoto/orthophoto_render_area.h"
+#include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -69,6 +79,19 @@ TEST_P(LaptopLanguages, TheDialogsShowTheirTextsWholeWithinTheScreen) {
     }
     settings.reject();
 
+    SurfaceReconstructionOptions surface;
+    SurfaceReconstructionDialog surfaceDialog(surface);
+    show(surfaceDialog);
+    look(surfaceDialog, "surface_reconstruction");
+    surfaceDialog.reject();
+
+    DenseReconstructionOptions::Ptr dense;
+    QvReconstructionOptions denseDialog(dense, ProcessingDevices::ofMachine());
+    denseDialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(denseDialog);
+    look(denseDialog, "dense_reconstruction");
+    denseDialog.reject();
+
     ProfileCalculation::Options profile;
     QvProfileCalculationDialog profiles(*project, handler, profile);
     profiles.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -111,6 +134,59 @@ TEST_P(LaptopLanguages, TheDialogsShowTheirTextsWholeWithinTheScreen) {
     });
     QvUtils::warning(nullptr, QCoreApplication::translate("QvGcpConfigurationPage", "import_gcp_image_positions"),
                      describeSkippedLines(skipped));
+}
+
+/// An orthophoto of 400 x 300 pixels at 2 cm, at map coordinates.
+MorvaneDOF::Ptr smallOrthophoto() {
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(QColor(60, 120, 60));
+    MorvaneDOF::Subimages tiles;
+    tiles.emplace_back(picture, QPoint(0, 0));
+    WorldInfo world;
+    world.scaleX = 0.02;
+    world.scaleY = -0.02;
+    world.positionX = 500000.01;
+    world.positionY = 5100000.01;
+    auto orthophoto = std::make_shared<MorvaneDOF>(std::move(tiles), world, "site");
+    orthophoto->setRendered(true);
+    return orthophoto;
+}
+
+TEST_P(LaptopLanguages, TheOrthophotoImageExportShowsItsPreviewClearOfItsFields) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen.width() < 1366 || screen.height() < 768)
+        GTEST_SKIP() << "the screen is smaller than a laptop's";
+    project->addDOF(smallOrthophoto());
+    // As the orthophoto tab opens it; it deletes itself when closed.
+    QPointer<DOFExportWizard> wizard =
+        new MaximizedDialog<DOFExportWizard>(host, QRectF(), DOFExportWizard::Kind::Image);
+    wizard->show();
+    ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
+    // Maximised under a window manager; left at its own size without one.
+    (void)waitUntil([&] { return wizard->isMaximized(); }, 2s);
+    ASSERT_TRUE(waitUntilSteady(*wizard));
+    look(*wizard, "orthophoto_image_export");
+
+    const QvDofRenderArea& preview = find<QvDofRenderArea>(*wizard);
+    EXPECT_GE(preview.width(), preview.minimumWidth());
+    EXPECT_GE(preview.height(), preview.minimumHeight());
+    const QRect picture(preview.mapTo(wizard.data(), QPoint()), preview.size());
+    QStringList overlapping, cut;
+    for (const QWidget* field : wizard->findChildren<QWidget*>()) {
+        const bool isField = qobject_cast<const QAbstractSpinBox*>(field) || qobject_cast<const QLineEdit*>(field) ||
+                             qobject_cast<const QCheckBox*>(field) || qobject_cast<const QAbstractButton*>(field);
+        if (!isField || !field->isVisible() || qobject_cast<const QAbstractSpinBox*>(field->parentWidget()))
+            continue;
+        const QString name = QString("%1 '%2'").arg(field->metaObject()->className(), field->objectName());
+        if (QRect(field->mapTo(wizard.data(), QPoint()), field->size()).intersects(picture))
+            overlapping << name;
+        if (field->visibleRegion().boundingRect() != field->rect())
+            cut << name;
+    }
+    EXPECT_EQ(overlapping, QStringList()) << "fields over the preview";
+    EXPECT_EQ(cut, QStringList()) << "fields not shown whole";
+    wizard->close();
+    EXPECT_TRUE(waitUntil([&] { return wizard.isNull(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LaptopLanguages, testing::Values("pl", "jp", "de"));

@@ -12,12 +12,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedLayout>
+
+#include <map>
 
 using namespace support;
 
@@ -358,6 +362,52 @@ TEST(SurfaceReconstructionDialog, SpeaksTheUsersLanguage) {
                       },
                       text("cancel"), [] {});
         }
+    }
+}
+
+/// Each parameter row's label, tool tip and entries, by the name of its control.
+std::map<QString, QStringList> parameterTexts(QDialog& dialog) {
+    std::map<QString, QStringList> texts;
+    for (auto* form : dialog.findChildren<QFormLayout*>())
+        for (int row = 0; row < form->rowCount(); ++row) {
+            auto* label = form->itemAt(row, QFormLayout::LabelRole);
+            auto* field = form->itemAt(row, QFormLayout::FieldRole);
+            if (!label || !field || !field->widget() || field->widget()->objectName().isEmpty())
+                continue;
+            QStringList& shown = texts[field->widget()->objectName()];
+            shown << qobject_cast<QLabel*>(label->widget())->text() << field->widget()->toolTip();
+            if (auto* combo = qobject_cast<QComboBox*>(field->widget()))
+                for (int entry = 0; entry < combo->count(); ++entry)
+                    shown << combo->itemText(entry);
+        }
+    return texts;
+}
+
+// Every parameter's label, help and entries are in the user's language; only the method's names (TGV, CTF, GPU) stay.
+TEST(SurfaceReconstructionDialog, EveryParameterSpeaksTheUsersLanguage) {
+    SurfaceReconstructionOptions options;
+    std::map<QString, QStringList> english;
+    runDialog([&] { return std::make_unique<SurfaceReconstructionDialog>(options); },
+              [&](QDialog& dialog) { english = parameterTexts(dialog); }, "Cancel", [] {});
+    ASSERT_EQ(english.size(), 28u);
+    for (const QString language : {"pl", "jp", "de"}) {
+        SCOPED_TRACE(language.toStdString());
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        runDialog([&] { return std::make_unique<SurfaceReconstructionDialog>(options); },
+                  [&](QDialog& dialog) {
+                      const auto shown = parameterTexts(dialog);
+                      ASSERT_EQ(shown.size(), english.size());
+                      for (const auto& [name, texts] : shown) {
+                          const QStringList& before = english.at(name);
+                          ASSERT_EQ(texts.size(), before.size()) << name.toStdString();
+                          for (int i = 0; i < texts.size(); ++i)
+                              EXPECT_NE(texts[i], before[i]) << name.toStdString() << ": " << texts[i].toStdString();
+                      }
+                      if (language == "jp")
+                          screenshot(dialog, "surface_reconstruction_dialog_parameters_jp");
+                  },
+                  QCoreApplication::translate("SurfaceReconstructionDialog", "cancel"), [] {});
     }
 }
 

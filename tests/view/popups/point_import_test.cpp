@@ -217,6 +217,39 @@ TEST_F(ImportDialogTest, PhotographsWithoutAPositionInTheirMetadataAreNamed) {
     EXPECT_EQ(images.bundle()->poses_prior.size(), 1u);
 }
 
+TEST_F(ImportDialogTest, PhotographsWithoutAnyPositionAskForNoCoordinateSystemAndLeaveTheProjectLocal) {
+    MorvaneImageSet& images = *project->imageSet();
+    for (const std::uint64_t id : {423, 424, 425})
+        images.bundle()->views[id] = {QString("banana/DSC_0%1.JPG").arg(id), id, id, 0};
+    images.syncMetadataWithViews();
+    // Tags with a camera but no position, and a photograph with none at all.
+    images.metadata(423)->setTags(ImageMetadata::Tags{.make = "NIKON CORPORATION", .model = "NIKON D3200"});
+    images.metadata(424)->setTags(ImageMetadata::Tags{.latitude = 46, .longitude = 15});
+    support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(host, handler, project, true); },
+                       [&](QDialog& shown) {
+                           auto& dialog = static_cast<LoadTelemetryDialog&>(shown);
+                           EXPECT_TRUE(dialog.noPositionLabel().isVisible());
+                           EXPECT_THAT(dialog.noPositionLabel().text().toStdString(),
+                                       testing::HasSubstr("None of the 3 photographs holds a GPS position"));
+                           EXPECT_FALSE(dialog.crsSelectorWidget().isVisible());
+                           EXPECT_FALSE(dialog.importPushButton().isEnabled());
+                           // Return skips rather than starting an import that cannot place anything.
+                           EXPECT_TRUE(dialog.rejectPushButton().isDefault());
+                           EXPECT_EQ(&support::keyboardFocus(dialog), &dialog.rejectPushButton());
+                           support::screenshot(dialog, "telemetry_import_no_position");
+
+                           support::triggerAction(dialog, "Metadata from external file");
+                           EXPECT_FALSE(dialog.noPositionLabel().isVisible());
+                           EXPECT_TRUE(dialog.crsSelectorWidget().localRadio().isVisible());
+                           support::triggerAction(dialog, "Metadata from images (EXIF / XMP)");
+                           EXPECT_TRUE(dialog.noPositionLabel().isVisible());
+                           EXPECT_FALSE(dialog.crsSelectorWidget().isVisible());
+                       },
+                       "Skip", [] { return 0; });
+    EXPECT_FALSE(project->projection().isValid());
+    EXPECT_TRUE(images.bundle()->poses_prior.empty());
+}
+
 TEST_F(ImportDialogTest, TelemetryFarFromTheGroundControlPointsIsNamedMisaligned) {
     project->setProjection(epsg(32633));
     MorvaneImageSet& images = *project->imageSet();

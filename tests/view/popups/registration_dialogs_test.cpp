@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "core/settings/setting.h"
 #include "crs/cs_handler.h"
 #include "crs/epsg/registries.h"
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -102,6 +104,26 @@ QString pdfText(const QString& path) {
     process.start("pdftotext", {"-layout", path, "-"});
     process.waitForFinished();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+/// The words of a report's first page that reach past its right margin of 15 mm, from pdftotext's boxes.
+QStringList wordsPastTheMargin(const QString& path) {
+    constexpr double kMarginPoints = 15 / 25.4 * 72;
+    QProcess process;
+    process.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
+    process.waitForFinished();
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression page("<page width=\"([0-9.]+)\"");
+    const QRegularExpression box("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+    const double width = page.match(boxes).captured(1).toDouble();
+    QStringList past;
+    auto words = box.globalMatch(boxes);
+    while (words.hasNext()) {
+        const auto word = words.next();
+        if (word.captured(1).toDouble() > width - kMarginPoints + 1)
+            past << word.captured(2);
+    }
+    return past;
 }
 
 } // namespace
@@ -331,6 +353,31 @@ TEST_F(PickerAreas, KeepEveryTypedValueAndRegisterOnlyFromThreePairs) {
     dialog.reject();
 }
 
+TEST_F(PickerAreas, ShowFourPairsAndTheirErrorsWholeOnALaptopsScreen) {
+    ManualPairwiseRegistration job;
+    ManualPairwiseRegistrationDialog dialog(host, &job);
+    dialog.resize(1366, 740); // maximised on a screen of 1366 x 768
+    show(dialog);
+    std::vector<Point> four;
+    for (int point = 0; point < 4; ++point)
+        four.push_back(Point::at(QString("P%1").arg(point + 1), kSurvey + Eigen::Vector3d(10 * point, 3 * point, 0)));
+    dialog.dataSource().addPoints(0, four);
+    dialog.dataSource().addPoints(1, four);
+    processEvents();
+    const std::pair<const char*, QTreeView*> tables[] = {{"from points", &dialog.picker(0).view()},
+                                                         {"to points", &dialog.picker(1).view()},
+                                                         {"errors", &find<QTreeView>(dialog, "errors")}};
+    for (const auto& [name, table] : tables) {
+        SCOPED_TRACE(name);
+        ASSERT_GE(table->model()->rowCount(), 4);
+        EXPECT_GE(table->visualRect(table->model()->index(0, 0)).top(), 0);
+        EXPECT_LE(table->visualRect(table->model()->index(3, 0)).bottom(), table->viewport()->height())
+            << "the fourth row is cut";
+    }
+    screenshot(dialog, "manual_registration_four_pairs");
+    dialog.reject();
+}
+
 TEST_F(PickerAreas, LockTheSourceObjectAndFollowTheOptionsAtOnce) {
     ManualPairwiseRegistration job;
     ManualPairwiseRegistrationDialog dialog(host, &job);
@@ -546,6 +593,31 @@ TEST(RegistrationReports, PrintTheLinesOfBothReports) {
                                      "site");
     EXPECT_FALSE(pdfText(pointList).contains("nan", Qt::CaseInsensitive));
     EXPECT_TRUE(pdfText(pointList).contains("Mean registration error 0.0000 m"));
+}
+
+// In languages of long words the titles are wider than the page: they go on over the next line.
+TEST(RegistrationReports, KeepEveryLineWithinThePageInEveryLanguage) {
+    QTemporaryDir folder;
+    auto reference = cloudAt("reference", kSurvey, grid(2, 1));
+    auto moved = cloudAt("moved", kSurvey, grid(2, 1));
+    Eigen::Matrix3Xd residuals(3, 1);
+    residuals << 0.01, 0.02, 0.03;
+    for (const QString language : {"en", "de", "jp", "pl"}) {
+        SCOPED_TRACE(language.toStdString());
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        const QString automatic = folder.filePath("automatic.pdf"), points = folder.filePath("points.pdf");
+        printAutomaticRegistrationReport(
+            automatic, {{reference.get(), Eigen::Matrix4d::Identity()}, {moved.get(), Eigen::Matrix4d::Identity()}},
+            "site");
+        printPointListRegistrationReport(points, CsHandler::metric(), "moved", Eigen::Matrix4d::Identity(), {"P1"},
+                                         residuals, "site");
+        EXPECT_EQ(wordsPastTheMargin(automatic), QStringList());
+        EXPECT_EQ(wordsPastTheMargin(points), QStringList());
+        const QString title = QCoreApplication::translate("RegistrationReports", "Point list registration report");
+        const QRegularExpression spaces("\\s");
+        EXPECT_TRUE(pdfText(points).remove(spaces).contains(QString(title).remove(spaces))) << title.toStdString();
+    }
 }
 
 /// The matrix that a surveyor copies from the report moves points at map coordinates as the registration did.

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QSlider>
 #include <QTemporaryDir>
 
 using namespace support;
@@ -57,6 +58,9 @@ TEST_P(RegistrationLanguages, TheLinesThatSayWhyShowWhole) {
         dialog.resize(1366, 740);
         show(dialog);
         look(dialog, "manual_registration_too_few_pairs", "pairsNote");
+        for (const QSlider* size : dialog.findChildren<QSlider*>())
+            EXPECT_GE(size->width(), 6 * (size->maximum() - size->minimum() + 1))
+                << "a point size slider too narrow to pick a size";
         dialog.reject();
     }
     {

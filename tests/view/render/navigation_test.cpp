@@ -31,6 +31,22 @@ TEST_F(Navigating, AFitEndsAboveTheScene) {
     screenshot(*view, "view_toolbars");
 }
 
+TEST_F(Navigating, AFitInOrthoModeFramesTheSceneAsInPerspective) {
+    for (const bool ortho : {false, true}) {
+        SCOPED_TRACE(ortho ? "ortho" : "perspective");
+        if (ortho)
+            clickButton(*view, "Ortho mode");
+        drag(*view, {200, 200}, {260, 100});
+        clickButton(*view, "Reset view");
+        waitUntilStill();
+        ASSERT_EQ(view->camera().isOrthographic(), ortho);
+        const auto shown = [&](const Eigen::Vector3d& offset) { return view->camera().project(kSite + offset); };
+        ASSERT_TRUE(shown({-10, 0, 0}) && shown({10, 0, 0})) << "the square is in the view";
+        EXPECT_GT(QLineF(*shown({-10, 0, 0}), *shown({10, 0, 0})).length(), 150) << "and fills it";
+        screenshot(*view, ortho ? "reset_view_ortho" : "reset_view_perspective");
+    }
+}
+
 TEST_F(Navigating, AFitFramesTheSurveyWhenACloudInLocalCoordinatesJoinsIt) {
     // The survey's cloud, and a cloud about a local origin, 5,000 km from it: framed together both would be dots, or
     // nothing.

@@ -1,4 +1,5 @@
 #include "project/mesh/mesh_cloud.h"
+#include "support/program/program.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/render/render_area.h"
 #include "view/render/renderers/mesh_render.h"
@@ -9,10 +10,16 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 using namespace support;
@@ -156,6 +163,50 @@ TEST_F(Meshes, ProjectsTheDrawingOntoTheMeshFromTheMenu) {
         const Eigen::Vector3d world = vertex.position.cast<double>() + origin - kTerrainOrigin;
         EXPECT_NEAR(world.z(), 0.1 * world.x() + 0.2 * world.y(), 1e-3) << world.x() << ", " << world.y();
     }
+}
+
+/// A surface model's row menu offers GeoTIFF, and the file is one that GDAL reads at the model's cells, with the
+/// project's coordinate system beside it; a full mesh is not offered GeoTIFF.
+TEST_F(Meshes, TheRowMenuSavesASurfaceModelAsGeoTiff) {
+    project().setProjection(MorvaneCRS::fromUserInput("EPSG:32633"));
+    const auto full = fullMesh("Full");
+    const auto dsm = stockpileDsm();
+    project().addMesh(full);
+    project().addMesh(dsm);
+    QvMeshTab tab(host);
+    const auto saveFromRow = [&](const MorvaneMesh::Ptr& mesh) {
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(rowOf(tab, mesh)));
+        findAction(*menu, "Save as...").trigger();
+    };
+    const auto offered = [&](const MorvaneMesh::Ptr& mesh) {
+        QStringList filters;
+        const auto dialog = expectDialog<QFileDialog>([&](QFileDialog& chooser) {
+            filters = chooser.nameFilters();
+            dismiss(chooser);
+        });
+        saveFromRow(mesh);
+        return filters.join('\n');
+    };
+    EXPECT_FALSE(offered(full).contains("*.tif")) << offered(full).toStdString();
+    EXPECT_TRUE(offered(dsm).contains("*.tif")) << offered(dsm).toStdString();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("dsm.tif");
+    {
+        const auto chooser = expectFileDialog({path});
+        saveFromRow(dsm);
+    }
+    const auto info = runTool("gdalinfo", {"-json", path});
+    ASSERT_EQ(info.exitCode, 0) << info.errors.toStdString();
+    const QJsonObject read = QJsonDocument::fromJson(info.output.toUtf8()).object();
+    EXPECT_EQ(read["driverShortName"].toString(), "GTiff");
+    const QJsonArray size = read["size"].toArray();
+    const int cells = static_cast<int>(kPileDsmSide / kPileDsmStep);
+    EXPECT_NEAR(size[0].toInt(), cells, 1);
+    EXPECT_NEAR(size[1].toInt(), cells, 1);
+    const QString prj = folder.filePath("dsm.prj");
+    ASSERT_TRUE(QFileInfo::exists(prj));
+    EXPECT_TRUE(fileBytes(prj).contains("UTM_zone_33N")) << fileBytes(prj).toStdString();
 }
 
 TEST_F(Meshes, TheTreeGroupsGridsFirstAndMovesWithinAGroup) {

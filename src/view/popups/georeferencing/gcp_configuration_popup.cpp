@@ -10,7 +10,13 @@
 #include "view/widgets/dialogs/message_boxes.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
 
 GcpConfigurationPopup::GcpConfigurationPopup(WindowHost& host, QWidget* parent)
     : QDialog(parent), m_host(host), m_handler(&host.csHandler()), m_project(host.project()) {
@@ -52,10 +58,38 @@ QSize GcpConfigurationPopup::sizeHint() const {
     return size;
 }
 
+void GcpConfigurationPopup::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    widenToTheTable();
+}
+
+void GcpConfigurationPopup::widenToTheTable() {
+    const QTableWidget& table = m_configuration->table();
+    int columns = 0;
+    for (int column = 0; column < table.columnCount(); ++column)
+        columns += table.isColumnHidden(column) ? 0 : table.columnWidth(column);
+    // The headers and scroll bar as they will be once the rows just filled in are laid out.
+    const QScrollBar& rows = *table.verticalScrollBar();
+    const int scrollBar = rows.maximum() > 0 ? rows.sizeHint().width() : 0;
+    const int missing =
+        table.verticalHeader()->sizeHint().width() + columns + scrollBar + 2 * table.frameWidth() - table.width();
+    const QScreen* shown = screen();
+    if (missing <= 0 || !shown)
+        return;
+    const QRect free = shown->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    const int wanted = std::min(width() + missing, free.width() - frame);
+    if (wanted <= width())
+        return;
+    const int left = std::clamp(x(), free.left(), free.right() + 1 - wanted - frame);
+    setGeometry(left + (geometry().x() - x()), geometry().y(), wanted, height());
+}
+
 void GcpConfigurationPopup::onImport() {
     if (importGcps()) {
         m_importButton->setText(tr("reimport"));
         m_configuration->fillTable();
+        widenToTheTable();
         Q_EMIT bundle().posesPriorChanged();
     } else {
         m_importButton->setText(tr("import"));

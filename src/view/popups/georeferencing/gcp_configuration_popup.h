@@ -23,7 +23,13 @@ public:
 
     GcpConfiguration& configuration() const { return *m_configuration; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    /// As wide as the table's columns, within the screen's free area: the platform makes a first window no wider than
+    /// two thirds of the screen, which cuts the last columns of a longer language.
+    void widenToTheTable();
     void onImport();
     void loadObservations(const QString& path);
     Bundle& bundle() const { return *m_project->imageSet()->bundle(); }

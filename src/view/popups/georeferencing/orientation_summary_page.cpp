@@ -137,4 +137,9 @@ void QvOrientationSummaryPage::fillTable() {
     m_table->setHorizontalHeaderLabels({header(m_handler->axisLabel(1), 1), header(m_handler->axisLabel(2), 2),
                                         header(m_handler->axisLabel(3), 3), header(tr("total"), 1),
                                         header(tr("accuracy"), 1)});
+    // The headings name the axes as long as the coordinate system and the language make them.
+    m_table->resizeColumnsToContents();
+    const int least = m_table->horizontalHeader()->defaultSectionSize();
+    for (int column = 0; column < kColumns; ++column)
+        m_table->setColumnWidth(column, std::max(least, m_table->columnWidth(column)));
 }

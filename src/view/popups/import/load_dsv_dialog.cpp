@@ -135,8 +135,8 @@ void LoadDsvDialog::build(DsvImporter* dsv, GenericImporterBase* coordinates, Cr
     auto* buttons = new QDialogButtonBox;
     const QString acceptText = recipe.acceptText.isEmpty() ? LoadDsvDialog::tr("import") : recipe.acceptText;
     importButton = buttons->addButton(acceptText, QDialogButtonBox::AcceptRole);
-    buttons->addButton(recipe.rejectText.isEmpty() ? LoadDsvDialog::tr("cancel") : recipe.rejectText,
-                       QDialogButtonBox::RejectRole);
+    rejectButton = buttons->addButton(recipe.rejectText.isEmpty() ? LoadDsvDialog::tr("cancel") : recipe.rejectText,
+                                      QDialogButtonBox::RejectRole);
 
     blockedLabel = new QLabel;
     blockedLabel->setWordWrap(true);

@@ -54,6 +54,7 @@ public:
     QLineEdit* fileLineEdit() const { return fileEdit; }
     QPushButton* browseFileButton() const { return browseButton; }
     QPushButton& importPushButton() const { return *importButton; }
+    QPushButton& rejectPushButton() const { return *rejectButton; }
     CrsSelectorWidget& crsSelectorWidget() const { return *crsSelector; }
     QComboBox& delimiterComboBox() const { return *delimiterCombo; }
     QCheckBox& consecutiveCheckBox() const { return *consecutiveCheck; }
@@ -161,6 +162,7 @@ protected:
     QLineEdit* fileEdit = nullptr;
     QPushButton* browseButton = nullptr;
     QPushButton* importButton = nullptr;
+    QPushButton* rejectButton = nullptr;
     CrsSelectorWidget* crsSelector = nullptr;
     QFormLayout* form = nullptr;
     QLabel* blockedLabel = nullptr;

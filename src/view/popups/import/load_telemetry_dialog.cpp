@@ -77,16 +77,20 @@ LoadTelemetryDialog::LoadTelemetryDialog(WindowHost& host, const CsHandler& hand
       m_imageSet(m_project->imageSet()),
       m_metadataImporter(std::make_unique<ExifTelemetryImporter>(m_imageSet.get())),
       m_importer(new GenericTelemetryImporter(m_imageSet.get(), this)),
-      m_sourceChooser(new SourceChooser([this](Source source) { setSource(source); })) {
+      m_sourceChooser(new SourceChooser([this](Source source) { setSource(source); })),
+      m_noPositionNote(new QLabel),
+      m_anyPosition(m_metadataImporter->imagesWithPosition() > 0) {
     setAttribute(Qt::WA_DeleteOnClose);
     setUpDialog(*this, tr("title"));
+    m_noPositionNote->setWordWrap(true);
+    m_noPositionNote->setText(tr("no_image_has_position").arg(QString::number(m_imageSet->bundle()->views.size())));
 
     auto* selector =
         new CrsSelectorWidget(CrsSelectorWidget::ImportMode, {}, MorvaneCRS::fromAuthorityCode("EPSG", "4326"),
                               m_project->projection(), handler);
     const bool hasTelemetry = m_imageSet->bundle() && !m_imageSet->bundle()->poses_prior.empty();
     build(m_importer, m_metadataImporter.get(), selector,
-          {.header = {m_sourceChooser},
+          {.header = {m_sourceChooser, m_noPositionNote},
            .stretchBeforeButtons = true,
            .acceptText = hasTelemetry ? tr("reimport") : QString(),
            .rejectText = skipMode ? tr("skip") : QString()});
@@ -156,6 +160,10 @@ void LoadTelemetryDialog::setSource(Source source) {
     }
     delimiterCombo->setEnabled(fromFile);
     consecutiveCheck->setEnabled(fromFile);
+    // Photographs without a position give nothing to place, so no coordinate system is asked for.
+    const bool nothingToRead = !fromFile && !m_anyPosition;
+    crsSelector->setVisible(!nothingToRead);
+    m_noPositionNote->setVisible(nothingToRead);
     for (QWidget* widget :
          {static_cast<QWidget*>(fileEdit), static_cast<QWidget*>(browseButton), static_cast<QWidget*>(delimiterCombo),
           static_cast<QWidget*>(consecutiveCheck), static_cast<QWidget*>(table)})
@@ -164,6 +172,10 @@ void LoadTelemetryDialog::setSource(Source source) {
         if (QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole); label && label->widget())
             label->widget()->setVisible(fromFile);
     updateImportButton();
+    importButton->setDefault(!nothingToRead);
+    rejectButton->setDefault(nothingToRead);
+    if (nothingToRead)
+        rejectButton->setFocus();
 }
 
 void LoadTelemetryDialog::chooseInputFile() {
@@ -175,7 +187,7 @@ void LoadTelemetryDialog::updateImportButton() {
     const GenericImporterBase* bound = crsSelector ? crsSelector->importer() : nullptr;
     const bool ready = m_source == Source::DsvFile
                            ? m_importer->canImport()
-                           : bound == m_metadataImporter.get() && m_metadataImporter->canImport();
+                           : m_anyPosition && bound == m_metadataImporter.get() && m_metadataImporter->canImport();
     importButton->setEnabled(ready && bound && bound->hasUsableSettings());
 }
 

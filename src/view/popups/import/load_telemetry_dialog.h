@@ -7,6 +7,7 @@
 class ExifTelemetryImporter;
 class GenericTelemetryImporter;
 class MorvaneImageSet;
+class QLabel;
 class WindowHost;
 
 class LoadTelemetryDialog : public LoadDsvDialog {
@@ -27,6 +28,9 @@ public:
 
     Source source() const { return m_source; }
     void setSource(Source source);
+    /// Shown in place of the coordinate system while the source is the metadata and no photograph carries a
+    /// position in it.
+    QLabel& noPositionLabel() const { return *m_noPositionNote; }
 
 private:
     class SourceChooser;
@@ -40,5 +44,7 @@ private:
     std::unique_ptr<ExifTelemetryImporter> m_metadataImporter;
     GenericTelemetryImporter* m_importer;
     SourceChooser* m_sourceChooser;
+    QLabel* m_noPositionNote;
+    bool m_anyPosition;
     Source m_source = Source::Metadata;
 };

@@ -21,6 +21,8 @@
 #include <QGraphicsScene>
 #include <QGroupBox>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStorageInfo>
 #include <QWizardPage>
 
@@ -52,6 +54,11 @@ constexpr int kMostPixelDecimals = 6;
 /// In pixels: how near a pixel edge a region's edge counts as lying on it.
 constexpr double kEdgeTolerance = 1e-6;
 const int kScales[] = {100, 200, 250, 500, 1000, 2000, 2500, 5000, 10000};
+/// The preview's least size here: with the fields under it, the page then fits a laptop's screen of 1366 x 768 pixels
+/// beside a task bar. It grows with the wizard.
+constexpr QSize kPreviewMinimumSize(480, 200);
+/// Of the screen's room, what the wizard takes at most before it is maximised.
+constexpr double kLargestScreenShare = 0.9;
 
 /// The fewest decimals, within their limits, that show `value` as it is.
 int decimalsFor(double value) {
@@ -258,12 +265,43 @@ DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind
         m_path = new PathField(PathField::Kind::SaveFile, "dof_export", tr("image_filter"));
     }
     form->addRow(tr("file"), m_path);
-    auto* layout = new QVBoxLayout(page);
+    m_cut->view().setMinimumSize(kPreviewMinimumSize);
+    // On a screen too small for the page, it scrolls rather than drawing its fields over the preview.
+    auto* content = m_content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_cut, 1);
     layout->addWidget(overlays);
     layout->addLayout(form);
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName("page_scroll_area");
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(content);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scroller);
     addPage(page);
     reload();
+}
+
+void DOFExportWizard::showEvent(QShowEvent* event) {
+    QWizard::showEvent(event);
+    // The wizard takes its own size as it is shown; the page's scroll area would leave it too small.
+    if (!std::exchange(m_fitted, true))
+        fitToScreen();
+}
+
+void DOFExportWizard::fitToScreen() {
+    const QRect room = screen()->availableGeometry();
+    const QSize chrome = size() - m_content->parentWidget()->size();
+    const QSize least = m_content->minimumSizeHint() + chrome;
+    resize((m_content->sizeHint() + chrome).expandedTo(least).boundedTo(room.size() * kLargestScreenShare));
+    // Where it was placed for its first size, it may now reach past the screen's edge.
+    const QRect frame = frameGeometry();
+    const QPoint corner(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
+                        std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+    move(pos() + corner - frame.topLeft());
 }
 
 DofExportScene DOFExportWizard::exportScene() const {

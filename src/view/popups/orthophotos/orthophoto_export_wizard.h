@@ -79,11 +79,16 @@ public:
 
     bool validateCurrentPage() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     /// Whether the image of `size` can be made and written to `path`, asking the user when it is large or may not fit;
     /// it says why when not.
     bool acceptsImageSize(const DofImageSize& size, const QString& path);
     DofExportScene exportScene() const;
+    /// The size of the page and its buttons, within the screen.
+    void fitToScreen();
     void reload();
     bool exportFile();
 
@@ -99,4 +104,7 @@ private:
     LengthField* m_pixelSize = nullptr;
     /// What the pixel size field holds, unrounded.
     double m_pixelMetres = 0;
+    /// The page's fields and preview, inside its scroll area.
+    QWidget* m_content = nullptr;
+    bool m_fitted = false;
 };

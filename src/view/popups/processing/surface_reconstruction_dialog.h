@@ -9,8 +9,8 @@ class QScrollArea;
 class WindowHost;
 
 /// Every parameter of the surface reconstruction, each with its help as tool tip, for the window's
-/// surface-reconstruction command. Each change is written into the options at once; a rejection puts them back. Its
-/// texts are plain English, as the parameters are those of the algorithm.
+/// surface-reconstruction command. Each change is written into the options at once; a rejection puts them back. The
+/// labels keep the algorithm's names of its parameters (TV, TGV, CTF) in every language.
 class SurfaceReconstructionDialog : public QDialog {
     Q_OBJECT
 

@@ -122,6 +122,7 @@ QWidget* ManualPairwiseRegistrationDialog::makeErrorGroup(const CsHandler& csHan
     errors->setColumnWidth(1, kErrorColumnWidth);
     errors->setAlternatingRowColors(true);
     errors->setUniformRowHeights(true);
+    keepRowsInSight(*errors);
 
     auto* group = new QGroupBox(tr("error"));
     auto* column = new QVBoxLayout(group);

@@ -20,6 +20,9 @@ namespace {
 constexpr int kSmallestPointSize = 1;
 constexpr int kLargestPointSize = 10;
 constexpr int kPointSizeTicks = 2;
+/// Pixels of the slider for each point size, so that a size can be picked where the longer languages wrap their
+/// label beside it.
+constexpr int kSliderPixelsPerSize = 6;
 
 QString areaText(const char* key) {
     return QCoreApplication::translate("ManualPairwiseRegistrationDialog", key);
@@ -147,6 +150,7 @@ QWidget* PointPickerWidgetArea::makeOptions() {
     m_pointSize->setTickInterval(kPointSizeTicks);
     m_pointSize->setSingleStep(1);
     m_pointSize->setRange(kSmallestPointSize, kLargestPointSize);
+    m_pointSize->setMinimumWidth(kSliderPixelsPerSize * (kLargestPointSize - kSmallestPointSize + 1));
     connect(m_pointSize, &QSlider::valueChanged, m_view, &QvRenderArea::setPointRenderSize);
     row->addWidget(m_heightmap, 1);
     row->addWidget(m_shading, 1);

@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolBar>
@@ -255,6 +257,7 @@ PointPickerWidget::PointPickerWidget(int side, WindowHost& host, PointDataSource
     // A reset drops the selection without a signal of its own.
     connect(m_model, &QAbstractItemModel::modelReset, this, &PointPickerWidget::onSelectionChanged);
 
+    keepRowsInSight(*m_view);
     auto* group = new QGroupBox(side == 1 ? tr("to_points") : tr("from_points"));
     auto* column = new QVBoxLayout(group);
     column->addWidget(makeToolbar());
@@ -263,6 +266,15 @@ PointPickerWidget::PointPickerWidget(int side, WindowHost& host, PointDataSource
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);
     addDeleteButtons();
+}
+
+void keepRowsInSight(QTreeView& view, int rows) {
+    const int text =
+        view.fontMetrics().height() + 2 * view.style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, &view);
+    const int button = IconifiedButton(":/icon_delete", ":/icon_delete_hover").sizeHint().height();
+    const int row = std::max({text, button, view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view)});
+    view.setMinimumHeight(view.header()->sizeHint().height() + rows * row +
+                          view.horizontalScrollBar()->sizeHint().height() + 2 * view.frameWidth());
 }
 
 QWidget* PointPickerWidget::makeToolbar() {

@@ -18,6 +18,14 @@ class MorvaneGeometryData;
 class QAction;
 class WindowHost;
 
+/// Rows that a point table shows whole at its smallest, so that the points typed before stay in sight on a laptop's
+/// screen.
+inline constexpr int kRowsInSight = 4;
+
+/// Makes `view` at least as high as its heading, `rows` rows of text or of the small buttons that its rows may hold,
+/// and its horizontal scroll bar.
+void keepRowsInSight(QTreeView& view, int rows = kRowsInSight);
+
 /// An empty widget as large as the one it holds and never shows, so that neighbouring columns line up.
 class DummyWidget : public QWidget {
 public:

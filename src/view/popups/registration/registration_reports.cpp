@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -31,6 +32,7 @@ constexpr int kLinearDecimals = 12;
 /// Of the translation, in metres.
 constexpr int kTranslationDecimals = 6;
 const char* const kDateFormat = "ddd MMMM d yyyy";
+constexpr int kWrapping = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 QString text(const char* key) {
     return QCoreApplication::translate("RegistrationReports", key);
@@ -44,7 +46,8 @@ QFont font(const QString& family, int points, bool bold = false) {
     return made;
 }
 
-/// Lines from the top of the page down, on a new page when one is full.
+/// Lines from the top of the page down, on a new page when one is full. A line wider than the page goes on over as
+/// many as it needs: a title in a language of long words would otherwise run off the page.
 class PageWriter {
 public:
     PageWriter(QPrinter& printer, QPainter& painter) : m_printer(printer), m_painter(painter) {}
@@ -52,12 +55,15 @@ public:
     void line(const QString& line, const QFont& font) {
         m_painter.setFont(font);
         const QFontMetricsF metrics(font, &m_printer);
-        const double height = metrics.height() * kLineSpacing;
-        if (m_y + height > m_printer.pageLayout().paintRectPixels(kResolution).height() && m_y > 0) {
+        const QRect page = m_printer.pageLayout().paintRectPixels(kResolution);
+        const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, page.width(), page.height()), kWrapping, line);
+        const int lines = std::max(1, int(std::lround(wrapped.height() / metrics.lineSpacing())));
+        const double height = metrics.height() * kLineSpacing + (lines - 1) * metrics.lineSpacing();
+        if (m_y + height > page.height() && m_y > 0) {
             m_printer.newPage();
             m_y = 0;
         }
-        m_painter.drawText(QPointF(0, m_y + metrics.ascent()), line);
+        m_painter.drawText(QRectF(0, m_y, page.width(), height), kWrapping, line);
         m_y += height;
     }
 

@@ -5,6 +5,7 @@
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "view/camera/plan_extent.h"
+#include "view/camera/scene_framing.h"
 #include "view/render2d/composition/geometry_data_painter.h"
 #include "view/render2d/composition/scene_painters.h"
 #include "view/render2d/items/volume_item.h"
@@ -222,6 +223,16 @@ QRectF QvDofRenderArea::imageRect() const {
             united = extent.translated(-m_sceneOrigin);
     }
     return united;
+}
+
+QRectF QvDofRenderArea::framedRect() const {
+    std::vector<Eigen::AlignedBox3d> boxes;
+    for (const auto& [orthophoto, entry] : m_entries)
+        boxes.push_back(planBox(entry.rect(m_sceneOrigin)));
+    const Eigen::AlignedBox3d part = framedPart(boxes);
+    if (part.isEmpty())
+        return imageRect();
+    return QRectF(QPointF(part.min().x(), part.min().y()), QPointF(part.max().x(), part.max().y()));
 }
 
 void QvDofRenderArea::setSelectionStyle(QAbstractGraphicsShapeItem* item) {

@@ -61,6 +61,9 @@ public:
     void renderDofs(const MorvaneDOF::Vector& orthophotos, bool fit, const DofOverlays& overlays);
 
     QRectF imageRect() const override;
+    /// The part of the orthophotos that holds the most of them, as Reset view frames the 3D scene: one in local
+    /// coordinates beside a survey at map coordinates would otherwise leave both as dots in an empty view.
+    QRectF framedRect() const override;
     void setSelectionStyle(QAbstractGraphicsShapeItem* item) override;
     void setVolumeHeatmapModel(VolumeHeatmapModel* model);
     void setDofOpacity(const MorvaneDOF* orthophoto, double opacity);

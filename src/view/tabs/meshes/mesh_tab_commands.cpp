@@ -2,6 +2,7 @@
 
 #include "core/event_logger.h"
 #include "io/object_files.h"
+#include "io/orthophoto_files.h"
 #include "mesh/cad/cad_to_mesh_projection.h"
 #include "mesh/mesh_colorizer.h"
 #include "mesh/mesh_simplification.h"
@@ -9,6 +10,7 @@
 #include "mesh/mesh_to_point_cloud_converter.h"
 #include "mesh/texturing/mesh_texturizer.h"
 #include "project/cad/cad_utils.h"
+#include "project/mesh/mesh_cloud.h"
 #include "project/thread_affinity.h"
 #include "survey/clipping/clipping.h"
 #include "survey/contour/contour_lines_calculation.h"
@@ -32,6 +34,7 @@
 #include "view/widgets/models/view_model.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace MeshCommands {
@@ -335,8 +338,12 @@ bool drapeOrthophoto(TabHost& host, QWidget* parent) {
 }
 
 bool saveAs(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
-    const QString filter = QvExtensionFilter::filterString(
-        false, {FileFormats::obj, FileFormats::ply, FileFormats::stl, FileFormats::collada, FileFormats::kmz});
+    std::vector<QvExtensionFilter> formats = {FileFormats::obj, FileFormats::ply, FileFormats::stl,
+                                              FileFormats::collada, FileFormats::kmz};
+    // A surface model is also an elevation raster.
+    if (std::dynamic_pointer_cast<MorvaneMeshCloud>(mesh))
+        formats.push_back(FileFormats::geotiff);
+    const QString filter = QvExtensionFilter::filterString(false, formats);
     const QString path = QvUtils::getSaveFileName("mesh_cloud", parent, clipText("save_as"), {}, mesh->name(), filter);
     if (path.isEmpty())
         return false;
@@ -346,8 +353,12 @@ bool saveAs(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
         return false;
     }
     const CsHandler& handler = host.csHandler();
+    const MorvaneCRS crs = host.project()->projection();
+    const bool raster = QStringList{"tif", "tiff"}.contains(QFileInfo(path).suffix().toLower());
     return host.runTask(true, [&](MorOutStream* stream) {
         saveWithFormat(*format, *mesh, path, stream->begin(clipText("save_as")), handler);
+        if (raster)
+            saveCrsBeside(path, crs);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/promise.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/background.h"
+#include "view/widgets/jobs/keyboard_keeper.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
 #include <QApplication>
@@ -61,9 +62,9 @@ public:
         QObject::connect(dialog, &QObject::destroyed, &stream, &MorOutStream::resume);
         QObject::connect(&stream, &MorOutStream::streamTitle, dialog,
                          [this](const QString& title) { m_title = title; });
-        // A job that the program starts while the user works in another program, as an autosave after a job, does not
-        // ask the window system for the keyboard.
-        dialog->setAttribute(Qt::WA_ShowWithoutActivating, isUserElsewhere());
+        // Shown while the user works in another window, as the autosave after a job, the dialog leaves the keyboard
+        // there
+        // (`keepKeyboardWithTheUser`).
         dialog->show();
         ++runningJobs;
     }
@@ -102,9 +103,6 @@ public:
     MorOutStream stream;
 
 private:
-    /// No window of the program has the keyboard: the user works in another program, which keeps it.
-    static bool isUserElsewhere() { return !QApplication::activeWindow(); }
-
     /// The window says in its status bar that the job has finished (what failed or stopped, its dialog says), and
     /// when the user is elsewhere its entry in the task bar asks for attention. Neither takes the keyboard.
     void tellEnded(bool finished) const {
@@ -115,7 +113,7 @@ private:
             const QString status = QCoreApplication::translate("MorProgressDialog", "finished");
             main->statusBar()->showMessage(m_title.isEmpty() ? status : QString("%1 (%2)").arg(m_title, status));
         }
-        if (isUserElsewhere())
+        if (isUserElsewhere(m_window))
             QApplication::alert(m_window);
     }
 

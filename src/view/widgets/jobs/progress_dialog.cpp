@@ -35,7 +35,8 @@ MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowF
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::MSWindowsFixedSizeDialogHint);
     removeContextHelpButton(this);
-    setModal(true);
+    // A job holds its own window, not the user's others: keys typed in those stay there.
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     setMinimumWidth(kMinimumWidth);
     setTitle(tr("operation_in_progress"));
 
