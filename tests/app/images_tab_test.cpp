@@ -447,10 +447,7 @@ TEST(ImagesTab, ShowsTheNamesOfTheGcpsAndOfTheirImagesWhole) {
     FakeHost host;
     MorvaneImageSet& images = *host.currentProject->imageSet();
     buildScene(images);
-    NoCommands commands;
-    QvImagesTab tab(host, commands);
-    tab.resize(485, 640); // beside the view of a window maximised on a laptop
-    show(tab);
+    // A tab made for a project that has its points, as when it is opened.
     Bundle& bundle = *images.bundle();
     const multiview::Pose3& pose = bundle.poses[0];
     for (const std::uint64_t id : {0, 1}) {
@@ -463,8 +460,10 @@ TEST(ImagesTab, ShowsTheNamesOfTheGcpsAndOfTheirImagesWhole) {
         for (const std::uint64_t view : {0, 1, 2})
             located.observations[view].position = Eigen::Vector2d(500, 400) + kOffset;
     }
-    Q_EMIT bundle.bundleChanged();
-    processEvents();
+    NoCommands commands;
+    QvImagesTab tab(host, commands);
+    tab.resize(485, 640); // beside the view of a window maximised on a laptop
+    show(tab);
     auto& gcps = find<QTreeView>(tab, "gcps");
     ASSERT_EQ(gcps.model()->rowCount(), 2);
     const int margins = 2 * (gcps.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &gcps) + 1);
@@ -482,6 +481,14 @@ TEST(ImagesTab, ShowsTheNamesOfTheGcpsAndOfTheirImagesWhole) {
     ASSERT_TRUE(gcps.isExpanded(second));
     ASSERT_GE(gcps.model()->rowCount(second), 1);
     expectWhole(gcps.model()->index(0, 0, second));
+
+    // And a point imported while it is on show.
+    bundle.ground_control_points_prior[2] = {.position = bundle.ground_control_points_prior[0].position,
+                                             .name = "Trig pillar north 1978"};
+    Q_EMIT bundle.bundleChanged();
+    processEvents();
+    ASSERT_EQ(gcps.model()->rowCount(), 3);
+    expectWhole(gcps.model()->index(2, 0));
     screenshot(tab, "images_tab_gcps");
 }
 

@@ -353,6 +353,37 @@ TEST_F(PickerAreas, KeepEveryTypedValueAndRegisterOnlyFromThreePairs) {
     dialog.reject();
 }
 
+// Keys come faster than the table is rebuilt after an edit: Return, Tab and the next value, typed at once, go where
+// they would have gone had the user waited.
+TEST_F(PickerAreas, KeysTypedWhileTheTableIsRebuiltGoWhereTheyWereMeant) {
+    ManualPairwiseRegistration job;
+    ManualPairwiseRegistrationDialog dialog(host, &job);
+    dialog.resize(1400, 900);
+    show(dialog);
+    QTreeView& from = dialog.picker(0).view();
+    editCell(from, 0, 1, "500010.5");
+    QWidget* editor = openEditor(from);
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(from.currentIndex().column(), 2);
+    typeText(*editor, "5000020.25");
+    hitKey(*editor, Qt::Key_Tab);
+    editor = openEditor(from);
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(from.currentIndex().column(), 3);
+    typeText(*editor, "301.5");
+    // The last coordinate, on to the next row's name, past it, and a value, without a pause.
+    typeKeys(dialog, {Qt::Key_Return, Qt::Key_Tab, Qt::Key_7, Qt::Key_Return});
+    ASSERT_TRUE(waitUntil([&] { return dialog.dataSource().points(0).size() == 2; }))
+        << "the second point was not made";
+    const auto& typed = dialog.dataSource().points(0);
+    EXPECT_LT((typed[0].position() - Eigen::Vector3d(500010.5, 5000020.25, 301.5)).norm(), 1e-6);
+    EXPECT_NEAR(typed[1].x, 7, 1e-9) << "the value went into another cell";
+    EXPECT_NE(typed[1].name, "7") << "the value became a name";
+    if (QWidget* next = openEditor(from))
+        hitKey(*next, Qt::Key_Escape);
+    dialog.reject();
+}
+
 TEST_F(PickerAreas, ShowFourPairsAndTheirErrorsWholeOnALaptopsScreen) {
     ManualPairwiseRegistration job;
     ManualPairwiseRegistrationDialog dialog(host, &job);

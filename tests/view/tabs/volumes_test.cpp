@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 using namespace support;
@@ -139,6 +140,8 @@ TEST_F(Volumes, AVolumeFromASelectionOnOneOfTwoSurfacesSaysWhatItExpects) {
     clickButton(tab, "Calculate volume");
     EXPECT_TRUE(choice.wasAnswered() && warning.wasAnswered());
     EXPECT_TRUE(project().volumes().empty());
+    EXPECT_EQ(host.statusBar()->currentMessage(), "Calculating volumes (Empty selection)")
+        << "a refused volume is not called finished";
 }
 
 TEST_F(Volumes, PerimetersAreNamedAfterTheirLayers) {

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
 
 using namespace std::chrono_literals;
 using namespace support;
@@ -140,6 +141,58 @@ TEST(KeyboardKeeper, WhatFollowsAJobLeavesTheKeysInTheWindowWhereTheUserTypes) {
     result.exec();
     EXPECT_EQ(jobField->text(), "");
     EXPECT_EQ(typed->text(), "abcdef");
+}
+
+/// Shows `box` and answers it once `look` has looked at it.
+void showAndAnswer(QMessageBox& box, const std::function<void()>& look) {
+    allowDialog(box);
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(waitUntil([&] { return box.windowHandle() && box.windowHandle()->isExposed(); }));
+        look();
+        clickButton(box, "OK");
+    });
+    box.exec();
+}
+
+/// With no window manager nothing gives the keyboard back when a dialog goes: that is not the user leaving, and the
+/// next dialog takes the keyboard as before. Once the user has gone to another program, the next one does not.
+TEST(KeyboardKeeper, ADialogThatGoesIsNoUserLeavingButAnotherProgramIs) {
+    if (!qEnvironmentVariableIsSet(kOnItsOwnDisplay)) {
+        EXPECT_TRUE(passesOnItsOwnDisplay());
+        return;
+    }
+    keepKeyboardWithTheUser();
+    QMainWindow window;
+    window.setCentralWidget(new QLineEdit);
+    window.setGeometry(20, 20, 600, 400);
+    show(window);
+    ASSERT_TRUE(giveKeyboard(window));
+    const auto takesTheKeyboard = [](QMessageBox& box) {
+        EXPECT_TRUE(waitUntil([&] { return keyboardWindow() == box.windowHandle(); }, 10s));
+        EXPECT_EQ(QApplication::activeModalWidget(), &box);
+    };
+
+    QMessageBox first(QMessageBox::Information, "Counting", "Counted.", QMessageBox::Ok, &window);
+    showAndAnswer(first, [&] { takesTheKeyboard(first); });
+    EXPECT_TRUE(waitUntil([] { return !keyboardWindow(); }, 10s));
+    EXPECT_FALSE(isUserElsewhere(&window));
+    QMessageBox second(QMessageBox::Information, "Counting", "Counted again.", QMessageBox::Ok, &window);
+    showAndAnswer(second, [&] { takesTheKeyboard(second); });
+
+    const QString display = qEnvironmentVariable("DISPLAY");
+    ASSERT_TRUE(giveKeyboard(window));
+    xdotool(display, {"windowfocus", xdotool(display, {"search", "--maxdepth", "0", "--name", ""})});
+    ASSERT_TRUE(waitUntil([] { return !keyboardWindow(); }, 10s));
+    EXPECT_TRUE(isUserElsewhere(&window));
+    QMessageBox third(QMessageBox::Information, "Counting", "Counted once more.", QMessageBox::Ok, &window);
+    showAndAnswer(third, [&] {
+        // Time for a request of the keyboard to arrive, had there been one.
+        waitFor(500ms);
+        EXPECT_EQ(keyboardWindow(), nullptr);
+        window.activateWindow();
+        EXPECT_TRUE(waitUntil([&] { return keyboardWindow() == third.windowHandle(); }, 10s));
+        EXPECT_FALSE(isUserElsewhere(&window));
+    });
 }
 
 } // namespace

@@ -152,6 +152,10 @@ QWidget* PointPickerWidgetArea::makeOptions() {
     m_pointSize->setRange(kSmallestPointSize, kLargestPointSize);
     m_pointSize->setMinimumWidth(kSliderPixelsPerSize * (kLargestPointSize - kSmallestPointSize + 1));
     connect(m_pointSize, &QSlider::valueChanged, m_view, &QvRenderArea::setPointRenderSize);
+    // Their texts stay whole; the object box beside gives way first.
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(m_heightmap), static_cast<QAbstractButton*>(m_shading)})
+        button->setMinimumWidth(button->sizeHint().width());
     row->addWidget(m_heightmap, 1);
     row->addWidget(m_shading, 1);
     // A narrow view wraps the longer translations.

@@ -14,6 +14,7 @@
 #include "view/widgets/host/window_host.h"
 #include "view/widgets/jobs/out_stream.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -67,7 +69,17 @@ QWidget* makeSpacerForm() {
 /// every digit a survey has. Each editor is watched by `keys`, which keeps its Return within the table.
 class CoordinateDelegate : public QStyledItemDelegate {
 public:
-    CoordinateDelegate(QObject* keys, QObject* parent) : QStyledItemDelegate(parent), m_keys(keys) {}
+    CoordinateDelegate(PointPickerView* keys, QObject* parent) : QStyledItemDelegate(parent), m_keys(keys) {}
+
+    /// The view sees each key before the delegate acts on it, so that keys typed while an edit ends wait for the next
+    /// cell.
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (m_keys->holdKey(editor, event))
+            return true;
+        const bool taken = QStyledItemDelegate::eventFilter(editor, event);
+        m_keys->keyTakenByDelegate(editor, event);
+        return taken;
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
@@ -87,7 +99,7 @@ public:
     }
 
 private:
-    QObject* m_keys;
+    PointPickerView* m_keys;
 };
 
 bool isReturn(const QEvent* event) {
@@ -95,6 +107,14 @@ bool isReturn(const QEvent* event) {
         return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+/// A key that ends an edit and goes on to another cell.
+bool endsAnEdit(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return isReturn(event) || key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
 } // namespace
@@ -113,12 +133,13 @@ DummyWidget::DummyWidget(QWidget* held, QWidget* parent) : QWidget(parent), m_he
     m_held->hide();
 }
 
+// Only the height lines the tables up; a width would take room from the texts beside it in the longer languages.
 QSize DummyWidget::sizeHint() const {
-    return m_held->sizeHint();
+    return {0, m_held->sizeHint().height()};
 }
 
 QSize DummyWidget::minimumSizeHint() const {
-    return m_held->minimumSizeHint();
+    return {0, m_held->minimumSizeHint().height()};
 }
 
 PointPickerView::PointPickerView(int side, PointDataSource& source, std::shared_ptr<MorvaneGeometryData> areaData,
@@ -145,7 +166,64 @@ bool PointPickerView::eventFilter(QObject* watched, QEvent* event) {
     return QTreeView::eventFilter(watched, event);
 }
 
+bool PointPickerView::holdKey(QObject* receiver, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    if (m_finishing) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            m_heldKeys.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, key->key(), key->modifiers(),
+                                                             key->text(), key->isAutoRepeat(), key->count()));
+        }
+        return true;
+    }
+    if (receiver != this && endsAnEdit(event)) {
+        m_finishing = true;
+        // An editor that goes without an edit ending through `closeEditor`, as when the rows are reset, lets go of
+        // what was held.
+        connect(
+            receiver, &QObject::destroyed, this,
+            [this] {
+                if (m_finishing && !m_resume)
+                    releaseHeldKeys();
+            },
+            Qt::UniqueConnection);
+    }
+    return false;
+}
+
+void PointPickerView::keyTakenByDelegate(QObject* editor, QEvent* event) {
+    // A line whose text the delegate refuses stays open on Return; the keys typed after go on into it.
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    if (m_finishing && !m_resume && isReturn(event) && line && !line->hasAcceptableInput())
+        releaseHeldKeys();
+}
+
+QWidget* PointPickerView::openEditorWidget() const {
+    for (QWidget* child : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && (qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QLineEdit*>(child)))
+            return child;
+    return nullptr;
+}
+
+void PointPickerView::releaseHeldKeys() {
+    m_finishing = false;
+    auto held = std::exchange(m_heldKeys, {});
+    for (std::size_t index = 0; index < held.size(); ++index) {
+        if (m_finishing) { // a key handed on ended this edit too: the rest wait for the next cell
+            for (; index < held.size(); ++index)
+                m_heldKeys.push_back(std::move(held[index]));
+            return;
+        }
+        QWidget* editor = openEditorWidget();
+        QObject* receiver = editor ? static_cast<QObject*>(editor) : this;
+        QCoreApplication::sendEvent(receiver, held[index].get());
+    }
+}
+
 void PointPickerView::keyPressEvent(QKeyEvent* event) {
+    if (holdKey(this, event))
+        return;
     if (isReturn(event)) {
         if (state() != EditingState && currentIndex().isValid())
             edit(currentIndex());
@@ -202,6 +280,7 @@ void PointPickerView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdi
     if (!forward && hint != QAbstractItemDelegate::EditPreviousItem) {
         m_edited.reset();
         QTreeView::closeEditor(editor, hint);
+        releaseHeldKeys();
         return;
     }
     // The rows are rebuilt after the edit: the next cell is named now and found once they are.
@@ -210,7 +289,7 @@ void PointPickerView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdi
     const QModelIndex next = neighbourCell(edited, forward);
     QTreeView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     if (!next.isValid())
-        return;
+        return releaseHeldKeys();
     if (next.row() == edited.row() && committed)
         m_resume = CellAfterEdit{committed->name, committed->newRow, next.row(), next.column()};
     else
@@ -224,6 +303,7 @@ void PointPickerView::resumeEditing() {
     if (!m_resume || !table || table->rebuildPending())
         return; // the reset of the rows calls again
     const CellAfterEdit cell = *std::exchange(m_resume, std::nullopt);
+    const auto release = qScopeGuard([this] { releaseHeldKeys(); });
     int row = std::min(cell.row, table->rowCount() - 1);
     for (int candidate = 0; candidate < table->rowCount(); ++candidate)
         if (cell.newRow

@@ -8,6 +8,7 @@
 
 #include "view/popups/registration/matching_points_model.h"
 
+#include <QKeyEvent>
 #include <QTreeView>
 
 #include <memory>
@@ -26,7 +27,8 @@ inline constexpr int kRowsInSight = 4;
 /// and its horizontal scroll bar.
 void keepRowsInSight(QTreeView& view, int rows = kRowsInSight);
 
-/// An empty widget as large as the one it holds and never shows, so that neighbouring columns line up.
+/// An empty widget as high as the one it holds and never shows, so that neighbouring columns line up. It asks for no
+/// width.
 class DummyWidget : public QWidget {
 public:
     /// Takes `held` over.
@@ -76,8 +78,21 @@ private:
     bool isNewPointRow(int row) const;
     void resumeEditing();
 
+public:
+    /// From the first key that ends an edit until the next cell's editor is open, keys are held, and then handed to
+    /// that editor in their order, as if the user had waited for it. True when `event` is held.
+    bool holdKey(QObject* receiver, QEvent* event);
+    /// After the delegate has seen a key of `editor` that `holdKey` let through.
+    void keyTakenByDelegate(QObject* editor, QEvent* event);
+
+private:
+    void releaseHeldKeys();
+    QWidget* openEditorWidget() const;
+
     std::optional<CellAfterEdit> m_edited;
     std::optional<CellAfterEdit> m_resume;
+    bool m_finishing = false;
+    std::vector<std::unique_ptr<QKeyEvent>> m_heldKeys;
     int m_side;
     PointDataSource& m_source;
     std::shared_ptr<MorvaneGeometryData> m_areaData;

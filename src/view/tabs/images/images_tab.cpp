@@ -111,10 +111,8 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
     m_gcpModel = new GCPsListModel(host.csHandler(), images->bundle(), m_gcpView);
     m_gcpView->setModel(m_gcpModel);
     widenColumnsToHeadings(*m_gcpView);
-    // A GCP's name comes with the count of its marks, and its images' names below it.
-    const auto fitGcpNames = [this] { m_gcpView->resizeColumnToContents(0); };
-    connect(m_gcpModel, &QAbstractItemModel::modelReset, m_gcpView, fitGcpNames);
-    connect(m_gcpView, &QTreeView::expanded, m_gcpView, fitGcpNames);
+    // A GCP's name comes with the count of its marks, and its images' names below it: the column follows them.
+    m_gcpView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(m_imagesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &QvImagesTab::imageSelected);
 
     makeButtons();

@@ -54,11 +54,25 @@ public:
         return keeper;
     }
 
+    /// Follows where the window system sends the keys. A window that goes takes the keyboard with it, and with no
+    /// window manager nothing gives it back; one that stays lost it to the user's choice.
+    void onKeyboardMoved(QWindow* window) {
+        if (window)
+            m_lastKeyboardWindow = window;
+        m_userLeft = !window && m_lastKeyboardWindow && m_lastKeyboardWindow->isVisible();
+    }
+
     bool isUserElsewhere(const QWidget* window) const {
         const QWidget* active = QApplication::activeWindow();
         if (!active)
             return m_userLeft;
         return window && outermost(active) != outermost(window);
+    }
+
+    /// The dialog held last, which is above those held before it.
+    QWidget* topHeld() {
+        std::erase_if(m_held, [](const QPointer<QWidget>& dialog) { return !dialog || !dialog->isVisible(); });
+        return m_held.empty() ? nullptr : m_held.back().data();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -69,11 +83,6 @@ public:
         case QEvent::WindowActivate:
             if (widget->isWindow())
                 onActivated(widget);
-            return false;
-        case QEvent::WindowDeactivate:
-            // A window that goes takes the keyboard with it; one that stays lost it to the user's choice.
-            if (widget->isWindow() && !QApplication::activeWindow() && widget->isVisible())
-                m_userLeft = true;
             return false;
         case QEvent::Show:
             if (widget->isWindow() && !event->spontaneous() && widget->isModal() && isUserElsewhere(owner(widget)))
@@ -96,8 +105,8 @@ public:
     }
 
 private:
-    /// The window that a dialog belongs to, or the dialog itself when it has no parent.
-    static const QWidget* owner(const QWidget* dialog) {
+    /// The window that a dialog belongs to, or null when it has no parent.
+    static QWidget* owner(const QWidget* dialog) {
         return dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     }
 
@@ -109,8 +118,8 @@ private:
             handle->setModality(Qt::NonModal);
         }
         m_held.emplace_back(dialog);
-        const QWidget* window = owner(dialog);
-        QApplication::alert(window ? const_cast<QWidget*>(window) : dialog);
+        QWidget* window = owner(dialog);
+        QApplication::alert(window ? window : dialog);
     }
 
     void release(QWidget* dialog) {
@@ -126,14 +135,6 @@ private:
         dialog->setAttribute(Qt::WA_ShowWithoutActivating, false);
     }
 
-public:
-    /// The dialog held last, which is above those held before it.
-    QWidget* topHeld() {
-        std::erase_if(m_held, [](const QPointer<QWidget>& dialog) { return !dialog || !dialog->isVisible(); });
-        return m_held.empty() ? nullptr : m_held.back().data();
-    }
-
-private:
     /// Whether a held dialog keeps the user's input from `window`, as its modality would: the dialog blocks its own
     /// window and that window's other dialogs, or every window when it has none. What it opens, and windows that are
     /// modal themselves, are not blocked.
@@ -148,7 +149,6 @@ private:
 
     /// The user is back. A window that a held dialog blocks hands the activation on to the dialog.
     void onActivated(QWidget* window) {
-        m_userLeft = false;
         if (!isBlocked(window))
             return;
         QTimer::singleShot(0, topHeld(), [dialog = QPointer(topHeld())] {
@@ -160,6 +160,7 @@ private:
     }
 
     bool m_userLeft = false;
+    QPointer<QWindow> m_lastKeyboardWindow;
     std::vector<QPointer<QWidget>> m_held;
 };
 
@@ -172,6 +173,7 @@ void keepKeyboardWithTheUser() {
     keeper = new KeyboardKeeper(qApp);
     QObject::connect(keeper, &QObject::destroyed, [] { KeyboardKeeper::instance() = nullptr; });
     qApp->installEventFilter(keeper);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, keeper, &KeyboardKeeper::onKeyboardMoved);
 }
 
 bool isUserElsewhere(const QWidget* window) {
