@@ -117,8 +117,9 @@ TEST_F(LongJobsOnTheBeach, ReconstructionWithMeshTextureAndTrueOrthophoto) {
         clickOn(findButton(imagesTab(), "Reconstruction"));
         ASSERT_TRUE(reconstruction.wasAnswered());
     }
+    const ProgressFigures figures = figuresOfLongestJob(watch);
     ASSERT_EQ(window->project()->meshes().size(), meshes + 1);
-    expectSoundProgress(figuresOfLongestJob(watch));
+    expectSoundProgress(figures);
 }
 
 // The points are imported from their file and each is marked in two photographs with the mouse, as a user does: in the
