@@ -73,7 +73,11 @@ private:
     mutable Engine m_engine;
 };
 
-class CadInTheWindow : public CadOnTheBeach {};
+/// These draw at places about the centre of the whole view.
+class CadInTheWindow : public CadOnTheBeach {
+protected:
+    CadInTheWindow() { closesTriangulationPanel = true; }
+};
 
 TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
     showCloudsAlone();

@@ -1,15 +1,18 @@
 /// The hands of a user who draws in the window's CAD tab: choosing tools and clicking snapped points of the cloud.
 #pragma once
 
+#include "app/window/triangulation_dock_opener.h"
 #include "project/cloud/cloud.h"
 #include "support/gui/gui.h"
 #include "view/cad/overlay/cad_layer.h"
 #include "view/cad/panel/cad_tab.h"
+#include "view/cad/panel/triangulation/triangulation_dock.h"
 #include "view/render/render_area.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/point_cloud_render.h"
 #include "window_fixture.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QTabWidget>
 #include <QToolBar>
@@ -84,9 +87,27 @@ public:
                         return mainWindow->height() >= least.height() && mainWindow->width() >= least.width();
                     }));
                     settle(*view);
+                    if (closesTriangulationPanel) {
+                        ASSERT_NO_FATAL_FAILURE(closeTriangulationPanel());
+                    }
                     return;
                 }
         FAIL() << "no tool " << text.toStdString();
+    }
+
+    /// A drawing tool brings the image triangulation panel up beside the view, which narrows about its centre. A user
+    /// who draws across the whole view and does not need the panel closes it with its button, and the view has its
+    /// width and its ground back.
+    void closeTriangulationPanel() const {
+        TriangulationDockOpener* opener = mainWindow->view().triangulationDock();
+        QvCadItemTriangulationDockWidget* dock = opener ? opener->dock() : nullptr;
+        if (!dock || !dock->isVisible())
+            return;
+        auto* close = dock->findChild<QAbstractButton*>("qt_dockwidget_closebutton");
+        ASSERT_TRUE(close);
+        support::click(*close);
+        ASSERT_TRUE(support::waitUntil([&] { return !dock->isVisible(); }));
+        settle(*view);
     }
 
     /// Moves the pointer to `at` or near it until it hovers a cloud point, and returns that point.
@@ -165,6 +186,8 @@ public:
     QvCadTab* tab = nullptr;
     std::shared_ptr<MorvaneCloud> cloud;
     QPointF lastPlace;
+    /// Whether `chooseTool` closes the image triangulation panel that a drawing tool brings up.
+    bool closesTriangulationPanel = false;
 };
 
 /// The window on a copy of the processed beach (`TOLLVIK_BEACH_SITE`), at 1400 x 900, with the hands on its views;

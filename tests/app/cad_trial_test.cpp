@@ -15,8 +15,11 @@ namespace {
 
 using Hovered = cad::Controller::HoveredItem;
 
+/// The trial draws at places about the centre of the whole view.
 class CadTrial : public CadOnTheBeach {
 protected:
+    CadTrial() { closesTriangulationPanel = true; }
+
     void SetUp() override {
         CadOnTheBeach::SetUp();
         if (IsSkipped() || HasFatalFailure())

@@ -6,6 +6,7 @@
 #include "project/orthophoto/orthophoto.h"
 #include "project/orthophoto/world_info.h"
 #include "support/common/damage.h"
+#include "support/terrain/terrain.h"
 #include "view/popups/import/load_geometry_data_dialog.h"
 #include "view/popups/import/load_point_cloud_dialog.h"
 #include "view/popups/io/load_save_dialog.h"
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTreeView>
 #include <QtEndian>
@@ -395,6 +397,75 @@ TEST_F(IoCommands, SaveMeshAsSavesTheHighlightedMesh) {
         triggerAction(*window, "Save mesh as...");
     }
     EXPECT_FALSE(QFileInfo::exists(file("square.ply")));
+}
+
+/// A row's "Save as..." in the mesh tab is the menu's "Save mesh as...": its title and formats (GeoTIFF last for a
+/// surface model only), its option page, and the mesh named after the file.
+TEST_F(IoCommands, AMeshRowSavesAsTheMenuDoes) {
+    SKIP_WITHOUT_DECODERS();
+    const auto dsm = terrainDsm(20, 0.5, [](double x, double y) { return 0.1 * x + 0.2 * y; });
+    dsm->setName("surface");
+    window->project()->addMesh(dsm);
+    showTab(window->view().sideTabs(), "Meshes");
+    auto& tab = *static_cast<QvMeshTab*>(window->view().meshTab());
+    const auto rowOf = [&](const MorvaneMesh::Ptr& chosen) {
+        const QAbstractItemModel& model = *tab.tree().model();
+        for (int top = 0; top < model.rowCount(); ++top)
+            for (int child = 0; child < model.rowCount(model.index(top, 0)); ++child)
+                if (const QModelIndex row = model.index(child, 0, model.index(top, 0));
+                    row.data(Qt::UserRole).value<MorvaneMesh::Ptr>() == chosen)
+                    return row;
+        return QModelIndex();
+    };
+    ASSERT_TRUE(waitUntil([&] { return tab.isVisible() && rowOf(mesh).isValid() && rowOf(dsm).isValid(); }));
+    const auto saveFromRow = [&](const MorvaneMesh::Ptr& chosen) {
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(rowOf(chosen)));
+        findAction(*menu, "Save as...").trigger();
+    };
+    const auto offered = [&](const MorvaneMesh::Ptr& chosen) {
+        QStringList filters;
+        {
+            const auto dialog = expectDialog<QFileDialog>([&](QFileDialog& chooser) {
+                EXPECT_EQ(chooser.windowTitle(), "Save mesh as...");
+                filters = chooser.nameFilters();
+                dismiss(chooser);
+            });
+            saveFromRow(chosen);
+        }
+        return filters;
+    };
+    const QStringList ofMesh = offered(mesh);
+    const QStringList ofDsm = offered(dsm);
+    for (const char* pattern :
+         {"*.xqvx", "*.ply", "*.dxf", "*.txt", "*.koo", "*.xyz", "*.stl", "*.obj", "*.dae", "*.xml"}) {
+        EXPECT_TRUE(ofMesh.join(' ').contains(pattern)) << pattern;
+        EXPECT_TRUE(ofDsm.join(' ').contains(pattern)) << pattern;
+    }
+    EXPECT_FALSE(ofMesh.join(' ').contains("*.tif"));
+    ASSERT_FALSE(ofDsm.isEmpty());
+    EXPECT_TRUE(ofDsm.last().contains("*.tif")) << ofDsm.last().toStdString();
+
+    const QString path = file("row.ply");
+    {
+        const auto fileDialog = expectFileDialog({path});
+        const auto options = expectDialog<LoadSaveDialog>([](LoadSaveDialog& dialog) { clickButton(dialog, "OK"); });
+        saveFromRow(mesh);
+    }
+    EXPECT_EQ(readIndependently(path, "mesh").count, 4);
+    EXPECT_EQ(mesh->name(), "row");
+
+    const QString raster = file("surface_from_row.tif");
+    {
+        const auto fileDialog = expectFileDialog({raster});
+        saveFromRow(dsm);
+    }
+    const auto info = runTool("gdalinfo", {"-json", raster});
+    ASSERT_EQ(info.exitCode, 0) << info.errors.toStdString();
+    const QJsonObject read = QJsonDocument::fromJson(info.output.toUtf8()).object();
+    EXPECT_EQ(read["driverShortName"].toString(), "GTiff");
+    EXPECT_NEAR(read["size"].toArray()[0].toInt(), 20, 1);
+    EXPECT_TRUE(fileBytes(file("surface_from_row.prj")).contains("UTM_zone_33N"));
+    EXPECT_EQ(dsm->name(), "surface_from_row");
 }
 
 /// A drawing at UTM coordinates as ezdxf writes it: a closed 3D polyline and two points, with millimetres that a

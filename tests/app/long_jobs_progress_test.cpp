@@ -117,11 +117,13 @@ TEST_F(LongJobsOnTheBeach, ReconstructionWithMeshTextureAndTrueOrthophoto) {
         clickOn(findButton(imagesTab(), "Reconstruction"));
         ASSERT_TRUE(reconstruction.wasAnswered());
     }
+    const ProgressFigures figures = figuresOfLongestJob(watch);
     ASSERT_EQ(window->project()->meshes().size(), meshes + 1);
-    expectSoundProgress(figuresOfLongestJob(watch));
+    expectSoundProgress(figures);
 }
 
-// The points are imported from their file and each is marked in two photographs with the mouse, as a user does.
+// The points are imported from their file and each is marked in two photographs with the mouse, as a user does: in the
+// wizard maximised on the laptop's screen, zoomed in with the wheel until the photograph's pixels can be told apart.
 TEST_F(LongJobsOnTheBeach, AdjustmentToGroundControlPoints) {
     if (!longTestsWanted() || !startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
         GTEST_SKIP() << "takes minutes; set TOLLVIK_BEACH_SITE and TOLLVIK_LONG_TESTS=1";
@@ -145,6 +147,7 @@ TEST_F(LongJobsOnTheBeach, AdjustmentToGroundControlPoints) {
     const Bundle& scene = *window->project()->imageSet()->bundle();
     ProgressWatch watch;
     const auto wizard = expectDialog<QvGeoOrientationWizard>([&](QvGeoOrientationWizard& shown) {
+        shown.resize(window->size());
         clickButton(shown, "Next");
         auto& locate = *static_cast<QvOrientationLocatePage*>(shown.page(1));
         for (std::size_t index = 0; index < landmarks.size(); ++index) {
@@ -152,7 +155,7 @@ TEST_F(LongJobsOnTheBeach, AdjustmentToGroundControlPoints) {
             int marked = 0;
             for (auto observation = observations.begin(); observation != observations.end() && marked < 2;
                  ++observation, ++marked)
-                markAtPixel(locate, QString("GCP%1").arg(index + 1), observation->first, observation->second.position);
+                markZoomedIn(locate, QString("GCP%1").arg(index + 1), observation->first, observation->second.position);
         }
         clickButton(shown, "Next");
         clickButton(shown, "Next");

@@ -2,12 +2,14 @@
 /// to a point picked on a processed survey.
 #include "app/window/triangulation_dock_opener.h"
 #include "project/cloud/cloud.h"
+#include "support/gui/input.h"
 #include "support/triangulation/observed_scene.h"
 #include "view/cad/overlay/cad_layer.h"
 #include "view/cad/panel/cad_tab.h"
 #include "view/cad/panel/triangulation/triangulation_dock.h"
 #include "view/cad/panel/triangulation/triangulation_widget.h"
 #include "view/cad/tools/points.h"
+#include "view/camera/conversions.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/point_cloud_render.h"
 #include "view/render2d/observation/view_observation_render_area.h"
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <functional>
 #include <optional>
 
 using namespace support;
@@ -36,24 +39,44 @@ std::vector<QvViewObservationRenderArea*> viewsOf(const QvCadItemTriangulationDo
     return views;
 }
 
-/// The frame and client area that the first image triangulation dock to show had when it showed.
-class FirstShownDock : public QObject {
-public:
-    FirstShownDock() { qApp->installEventFilter(this); }
-
-    std::optional<QRect> frame;
-    std::optional<QRect> client;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !client)
-            if (auto* dock = qobject_cast<QvCadItemTriangulationDockWidget*>(watched); dock && dock->isWindow()) {
-                frame = dock->frameGeometry();
-                client = dock->geometry();
-            }
+/// Moves the pointer over a place of the screen, and clicks there, as the window system delivers it: to whatever
+/// widget lies there, on top. `ready` says when the click may come, after the move; false when it never did.
+bool clickOnScreen(const QPoint& global, const std::function<bool()>& ready) {
+    QWidget* under = QApplication::widgetAt(global);
+    if (!under)
         return false;
-    }
-};
+    moveMouse(*under, under->mapFromGlobal(global));
+    if (!waitUntil(ready, std::chrono::milliseconds(500)))
+        return false;
+    click(*under, under->mapFromGlobal(global));
+    return true;
+}
+
+/// Clicks the button of a tool of the CAD tab, and waits for the cloud snapper that it turns on.
+void chooseTool(QvMorvane& window, const QString& text) {
+    QvCadLayer& layer = *window.view().cadLayer();
+    for (QToolBar* bar : window.view().cadTab()->findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (action->text() == text) {
+                click(*bar->widgetForAction(action));
+                ASSERT_TRUE(
+                    waitUntil([&] { return layer.cloudAggregator().point.isReady(); }, std::chrono::seconds(120)));
+                return;
+            }
+    FAIL() << "no tool " << text.toStdString();
+}
+
+/// How far from the pointer, in pixels, the line tool snaps to a cloud point at the default radius of 5 px, with a
+/// pixel for rounding.
+constexpr int kSnapReach = 8;
+
+/// Whether `widget` is `ancestor` or lies inside it.
+bool isWithin(const QWidget* widget, const QWidget& ancestor) {
+    for (; widget; widget = widget->parentWidget())
+        if (widget == &ancestor)
+            return true;
+    return false;
+}
 
 class TriangulationDockInTheWindow : public WindowFixture {
 protected:
@@ -78,7 +101,7 @@ protected:
     ObservedScene scene;
 };
 
-TEST_F(TriangulationDockInTheWindow, FloatsBesideTheViewWithTheCadTabAndComesBackFromItsToolbar) {
+TEST_F(TriangulationDockInTheWindow, DocksBesideTheViewWithTheCadTabAndComesBackFromItsToolbar) {
     // Outside the CAD tab a new current item makes nothing, and showing the tab makes nothing either.
     cad::Points(controller().session()).edit(false, 0);
     processEvents();
@@ -88,24 +111,19 @@ TEST_F(TriangulationDockInTheWindow, FloatsBesideTheViewWithTheCadTabAndComesBac
     EXPECT_FALSE(opener().dock());
     settle(*window->renderArea());
 
-    const FirstShownDock firstShown;
+    QWidget* const typing = &keyboardFocus(*window);
     cad::Points(controller().session()).edit(false, 0);
     ASSERT_TRUE(waitUntil([&] { return opener().dock() && opener().dock()->isVisible(); }));
     QvCadItemTriangulationDockWidget& dock = *opener().dock();
-    EXPECT_TRUE(dock.isFloating());
-    EXPECT_EQ(dock.allowedAreas(), Qt::LeftDockWidgetArea);
     QvRenderArea& view = *window->renderArea();
-    const int bar = view.mainToolbarHeight();
-    ASSERT_GT(bar, 0);
-    // It shows in its place from its first frame, not at the screen's corner over the menus, to move there later.
-    ASSERT_TRUE(firstShown.frame);
-    const QRect place(view.mapToGlobal(QPoint(0, 2 * bar)), QSize(dock.width(), view.height() - 3 * bar));
-    EXPECT_EQ(firstShown.frame->topLeft(), place.topLeft());
-    EXPECT_EQ(firstShown.frame->size(), place.size()) << "it would change its shape right after it showed";
-    EXPECT_TRUE(place.contains(*firstShown.client)) << firstShown.client->x() << ", " << firstShown.client->y();
-    ASSERT_TRUE(waitUntil([&] { return dock.frameGeometry().top() == view.mapToGlobal(QPoint()).y() + 2 * bar; }));
-    EXPECT_EQ(dock.frameGeometry().height(), view.height() - 3 * bar);
-    EXPECT_EQ(dock.frameGeometry().left(), view.mapToGlobal(QPoint()).x());
+    // Beside the view, on its right, and over no part of it.
+    EXPECT_FALSE(dock.isFloating());
+    EXPECT_EQ(window->dockWidgetArea(&dock), Qt::RightDockWidgetArea);
+    settle(view);
+    const QRect viewOnScreen(view.mapToGlobal(QPoint()), view.size());
+    EXPECT_FALSE(QRect(dock.mapToGlobal(QPoint()), dock.size()).intersects(viewOnScreen));
+    EXPECT_GT(dock.mapToGlobal(QPoint()).x(), viewOnScreen.right());
+    EXPECT_EQ(&keyboardFocus(*window), typing) << "it took the focus";
     ASSERT_TRUE(waitUntil([&] { return viewsOf(dock).size() == 5; }));
 
     TriangulationToolbar& toolbar = *opener().toolbar();
@@ -149,6 +167,111 @@ TEST_F(TriangulationDockInTheWindow, FloatsBesideTheViewWithTheCadTabAndComesBac
     ASSERT_TRUE(waitUntil([&] { return gone.isNull() && toolbarGone.isNull(); }));
 }
 
+/// At a laptop's size, the line tool chosen in the CAD tab: the panel that follows the line comes up beside the view as
+/// the tool is chosen, so every click lands on the ground that lay under the pointer when the user aimed, across the
+/// whole view, and the panel takes neither a click nor the keyboard.
+TEST_F(TriangulationDockInTheWindow, ALineDrawnOnALaptopIsAsLongAsTheGroundThatWasClicked) {
+    auto cloud = gridCloud(150);
+    cloud->setOrigin(scene.target);
+    window->project()->addPointCloud(cloud);
+    window->setGeometry(0, 0, 1366, 768);
+    showTab(tabs(), "CAD");
+    ASSERT_TRUE(waitUntil([&] { return controller().isRunning() && controller().currentTool() == 1; }));
+    QvRenderArea& view = *window->renderArea();
+    settle(view);
+    ASSERT_NO_FATAL_FAILURE(chooseTool(*window, "Draw lines tool"));
+    ASSERT_TRUE(waitUntil([&] { return controller().currentTool() == cad::Controller::DrawLine; }));
+    settle(view);
+
+    // Aimed once the tool is chosen, before the first click: beside the middle (where the drawn point lies), then where
+    // the floating panel once came up over the view's left, then the right, where a panel docked at the first click
+    // took the view's place. The ground under a place is read through the view's projection of that moment.
+    const Eigen::Matrix4d localToWindow = toEigen(view.camera().screenMatrix());
+    const Eigen::Matrix4d windowToLocal = localToWindow.inverse();
+    const Eigen::Vector3d centre = view.camera().worldCenter();
+    const double level = scene.target.z() - centre.z();
+    const auto groundUnder = [&](const QPoint& global) -> Eigen::Vector3d {
+        const QPoint place = view.mapFromGlobal(global);
+        const Eigen::Vector3d near = mapPoint(windowToLocal, Eigen::Vector3d(place.x(), place.y(), 0));
+        const Eigen::Vector3d deeper = mapPoint(windowToLocal, Eigen::Vector3d(place.x(), place.y(), 0.5));
+        return near + (deeper - near) * ((level - near.z()) / (deeper.z() - near.z())) + centre;
+    };
+    const auto whereItWasSeen = [&](const Eigen::Vector3d& world) {
+        const Eigen::Vector3d window = mapPoint(localToWindow, world - centre);
+        return QPointF(view.mapToGlobal(QPoint())) + QPointF(window.x(), window.y());
+    };
+    const int middle = view.height() / 2;
+    std::vector<QPoint> aims;
+    for (const QPoint place : {QPoint(view.width() / 2 + 80, middle + 80), QPoint(60, middle - 120),
+                               QPoint(view.width() - 60, middle - 200)})
+        aims.push_back(view.mapToGlobal(place));
+    screenshot(*window, "line_tool_chosen_on_a_laptop");
+
+    const MorvaneGeometryData& data = *window->project()->geometryData();
+    const auto linesBefore = data.lines().size();
+    using CloudHover =
+        cad::Controller::HoveredItem::Item<unsigned long long, cad::Controller::HoveredItem::PointcloudPointParams>;
+    // Near each aim, where the pointer snaps to a point of the cloud.
+    std::vector<Eigen::Vector3d> aimedGround;
+    std::vector<QPoint> clickedPlaces;
+    for (std::size_t k = 0; k < aims.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(QApplication::widgetAt(aims[k]), &view) << "something lies over the view";
+        bool clicked = false;
+        for (int attempt = 0; attempt < 40 && !clicked; ++attempt) {
+            const QPoint place = aims[k] + QPoint(attempt % 7, attempt / 7);
+            const auto* before = controller().hoveredItem().get();
+            clicked = clickOnScreen(place, [&] {
+                const auto* now = controller().hoveredItem().get();
+                return now != before && dynamic_cast<const CloudHover*>(now);
+            });
+            if (clicked) {
+                aimedGround.push_back(groundUnder(place));
+                clickedPlaces.push_back(place);
+            }
+        }
+        ASSERT_TRUE(clicked) << "no click found ground of the cloud";
+        ASSERT_TRUE(waitUntil([&] { return opener().dock() && opener().dock()->isVisible(); }));
+        EXPECT_FALSE(isWithin(&keyboardFocus(*window), *opener().dock())) << "the panel took the focus";
+    }
+    typeKeys(*window, {Qt::Key_Return});
+    ASSERT_TRUE(waitUntil([&] { return data.lines().size() == linesBefore + 1; }));
+
+    // Each vertex is the cloud point that the pointer snapped to, within the snapping radius of the aim as the view
+    // showed it then, and the line is as long as the clicked ground's path, but for that radius at each end.
+    const drawing::Line& line = data.lines().back();
+    ASSERT_EQ(line.vertices.size(), aims.size());
+    const auto vertex = [&](std::size_t k) -> Eigen::Vector3d {
+        return line.vertices[k].position.cast<double>() + data.origin();
+    };
+    double length = 0;
+    double clicked = 0;
+    double reachOnGround = 0;
+    for (std::size_t k = 0; k < aims.size(); ++k) {
+        const QPointF seen = whereItWasSeen(vertex(k));
+        EXPECT_LE(QLineF(seen, clickedPlaces[k]).length(), kSnapReach) << "vertex " << k;
+        reachOnGround =
+            std::max(reachOnGround,
+                     (groundUnder(clickedPlaces[k] + QPoint(kSnapReach, 0)) - groundUnder(clickedPlaces[k])).norm());
+        if (k > 0) {
+            length += (vertex(k) - vertex(k - 1)).norm();
+            clicked += (aimedGround[k] - aimedGround[k - 1]).norm();
+        }
+    }
+    EXPECT_GT(clicked, 50.0);
+    EXPECT_NEAR(length, clicked, 2 * (aims.size() - 1) * reachOnGround);
+    RecordProperty("line_length_m", std::to_string(length));
+    RecordProperty("clicked_ground_m", std::to_string(clicked));
+    const QRect frame = window->frameGeometry();
+    EXPECT_LE(frame.width(), 1366) << "the window grew past the screen to hold the panel";
+    EXPECT_LE(frame.height(), 768);
+    QvCadItemTriangulationDockWidget& dock = *opener().dock();
+    EXPECT_FALSE(dock.isFloating());
+    EXPECT_FALSE(
+        QRect(dock.mapToGlobal(QPoint()), dock.size()).intersects(QRect(view.mapToGlobal(QPoint()), view.size())));
+    screenshot(*window, "line_tool_beside_the_panel");
+}
+
 /// On a processed survey, with the mouse.
 class TriangulationOnTheBeach : public WindowFixture {
 protected:
@@ -181,17 +304,7 @@ protected:
     const MorvaneImageSet& images() const { return *window->project()->imageSet(); }
     Eigen::Vector3d pointPosition() const { return data().points()[0].location.cast<double>() + data().origin(); }
 
-    void chooseTool(const QString& text) {
-        for (QToolBar* bar : window->view().cadTab()->findChildren<QToolBar*>())
-            for (QAction* action : bar->actions())
-                if (action->text() == text) {
-                    click(*bar->widgetForAction(action));
-                    ASSERT_TRUE(
-                        waitUntil([&] { return layer->cloudAggregator().point.isReady(); }, std::chrono::seconds(120)));
-                    return;
-                }
-        FAIL() << "no tool " << text.toStdString();
-    }
+    void chooseTool(const QString& text) { ::chooseTool(*window, text); }
 
     /// Hovers near `at` until a cloud point is under the pointer, and clicks it.
     void pickCloud(QPointF at) {

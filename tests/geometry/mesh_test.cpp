@@ -86,9 +86,13 @@ TEST(MeshVertexTriangles, FindsAndSelectsComponents) {
 TEST(MeshSimplifier, ASphereStaysClosedAndRoundOnAnyNumberOfThreads) {
     auto simplifier = simplifierOf(support::sphereMesh(100));
     auto serial = simplifier;
+    // A long simplification reports as it goes, and that changes nothing of its result.
+    int checkpoints = 0;
+    simplifier.afterPass = [&] { ++checkpoints; };
     simplifier.simplify(8000, false);
     tbb::task_arena(1).execute([&] { serial.simplify(8000, false); });
     EXPECT_TRUE(simplifier.triangles == serial.triangles && positionsOf(simplifier) == positionsOf(serial));
+    EXPECT_GT(checkpoints, 2);
 
     EXPECT_NEAR(simplifier.triangles.size(), 8000, 2);
     EXPECT_EQ(simplifier.vertices.size(), simplifier.triangles.size() / 2 + 2);

@@ -53,9 +53,16 @@ TEST(PottsLabelling, IsOptimalForTwoLabelsAndNearlySoForMore) {
         const std::uint32_t labelCount = 2 + round % 3;
         const PottsProblem problem = randomProblem(dice, labelCount);
         double reported = INFINITY;
-        const auto labels =
-            solvePottsProblem(problem, [&](double energy) { EXPECT_LE(energy, std::exchange(reported, energy)); });
+        std::uint64_t cuts = 0;
+        const auto labels = solvePottsProblem(problem, [&](double energy) {
+            EXPECT_LE(energy, std::exchange(reported, energy));
+            ++cuts;
+        });
         EXPECT_NEAR(energyOf(problem, labels), reported, 1e-5);
+        // The bar counts the cuts towards their most: each of the five cycles, of which one at least runs, cuts each
+        // label once.
+        EXPECT_LE(cuts, mostPottsCuts(problem));
+        EXPECT_GE(5 * cuts, mostPottsCuts(problem));
         EXPECT_LE(reported, (labelCount == 2 ? 1 : 2) * lowestEnergy(problem) + 1e-5) << round;
     }
 }

@@ -120,6 +120,24 @@ TEST_F(Georeferencing, ContradictoryGcpsAreRefused) {
     EXPECT_TRUE(block.startJob(7)->adjust()) << "an error of 10 cm belongs in the report";
 }
 
+// Of five or six GCPs, two whose coordinates were swapped: the fit through the three others must not be outweighed.
+TEST(FewGcps, TwoOfThemSwappedAreRefusedNamingBoth) {
+    const support::CapturedConsole console;
+    for (const int count : {5, 6}) {
+        SCOPED_TRACE(testing::Message() << count << " GCPs");
+        support::GcpBlock block{count, {.points = 1500, .relief = 5}};
+        EXPECT_GT((block.gcps[0].position - block.gcps[2].position).norm(), 20);
+        std::swap(block.gcps[0].position, block.gcps[2].position);
+        const auto job = block.startJob(count);
+        EXPECT_FALSE(job->adjust());
+        const std::string error = job->adjustmentError().toStdString();
+        EXPECT_THAT(error, HasSubstr("standing far out"));
+        EXPECT_THAT(error, HasSubstr("P0 ("));
+        EXPECT_THAT(error, HasSubstr("P2 ("));
+        EXPECT_EQ(job->namedContradictions(), 2u) << error;
+    }
+}
+
 TEST_F(Georeferencing, ARefusalNamesTheGcpsThatContradictMostWithTheirResiduals) {
     block.gcps[2].position += Vector3d(0, 12, 0);
     block.gcps[5].position += Vector3d(-6, 0, 3);

@@ -243,8 +243,9 @@ TEST_F(Engines, TheStagesOfAJobAdvanceItAndStopWithIt) {
                      [&](double share, auto, auto) { shares.push_back(share); });
     {
         SyntheticBlock block(kSmallBlock);
-        C_Progress stages(job, 5);
-        ASSERT_TRUE(block.orient(*make(Kind::Global, block), &stages));
+        const auto engine = make(Kind::Global, block);
+        C_Progress stages(job, engine->stageWeights());
+        ASSERT_TRUE(block.orient(*engine, &stages));
         EXPECT_FALSE(stages.isCanceled());
     }
     ASSERT_THAT(shares, testing::Not(testing::IsEmpty()));
@@ -253,9 +254,33 @@ TEST_F(Engines, TheStagesOfAJobAdvanceItAndStopWithIt) {
     Approximator::Root stoppedJob;
     stoppedJob.keys().halter().stop();
     SyntheticBlock block(kSmallBlock);
-    C_Progress stopping(stoppedJob, 5);
+    C_Progress stopping(stoppedJob, {1, 1});
     EXPECT_TRUE(stopping.isCanceled());
     EXPECT_THROW(block.orient(*make(Kind::Global, block), &stopping), StopError);
+}
+
+// Each engine moves the bar within its stages too, as its solvers and the views that it places get on, so that a long
+// stage is seen to work; the bar never goes back, and it ends full.
+TEST_F(Engines, EveryEngineMovesItsJobOnWithinItsStages) {
+    for (const Kind kind : kAllKinds) {
+        SCOPED_TRACE(int(kind));
+        Approximator::Root job;
+        std::vector<double> shares;
+        QObject::connect(&job, &Approximator::Base::progressChanged,
+                         [&](double share, auto, auto) { shares.push_back(share); });
+        SyntheticBlock block(kSmallBlock);
+        const auto engine = make(kind, block);
+        const std::size_t stageCount = engine->stageWeights().size();
+        {
+            C_Progress stages(job, engine->stageWeights());
+            ASSERT_TRUE(block.orient(*engine, &stages));
+        }
+        ASSERT_THAT(shares, testing::Not(testing::IsEmpty()));
+        EXPECT_TRUE(std::ranges::is_sorted(shares));
+        EXPECT_EQ(shares.back(), 1.0);
+        shares.erase(std::ranges::unique(shares).begin(), shares.end());
+        EXPECT_GT(shares.size(), stageCount + 2) << "only the ends of the stages move the bar";
+    }
 }
 
 TEST_F(Engines, SequentialReportsEscapedNamesAndCountsFourStages) {

@@ -1,4 +1,5 @@
 #include "stereo/depthmaps/controller.h"
+#include "stereo/depthmaps/stereo_engine.h"
 
 #include "core/log.h"
 #include "stereo/errors.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kViews = 4;
 constexpr int kSweeps = 12;
+/// Each part of each sweep counts.
+constexpr int kStepsPerMap = kSweeps * cuda::StereoEngine::kPartsPerSweep;
 
 struct ControllerTest : testing::Test {
     ControllerTest() {
@@ -34,7 +37,7 @@ struct ControllerTest : testing::Test {
     }
 
     /// Each view's map is stored with one checkpoint, and each map computed has one before each of its sweeps.
-    int computedMaps() const { return (progress.checkpoints - progress.totalSteps() / kSweeps) / kSweeps; }
+    int computedMaps() const { return (progress.checkpoints - progress.totalSteps() / kStepsPerMap) / kSweeps; }
 
     std::vector<int> completeViews(bool geometric = false) const {
         std::vector<int> ids;
@@ -55,8 +58,9 @@ TEST_F(ControllerTest, ComputesEachMapOnceAndResumesFromWhatIsOnDisk) {
     options.deviceIds.push_back(options.deviceIds[0]);
     const Eigen::AlignedBox3f bounds = run();
     EXPECT_EQ(computedMaps(), kViews);
-    // A step for every sweep of a map but its first, and one when it is stored: a map moves the bar as it goes.
-    EXPECT_EQ(progress.currentStep(), kViews * kSweeps);
+    // A step for every part of every sweep of a map but its last, and one when it is stored: a map moves the bar as
+    // it goes.
+    EXPECT_EQ(progress.currentStep(), kViews * kStepsPerMap);
     EXPECT_EQ(progress.largestIncrement, 1);
     EXPECT_TRUE(bounds.contains(Eigen::AlignedBox3f(Eigen::Vector3f(-3, -3, -1), Eigen::Vector3f(3, 3, 1))));
 
@@ -68,7 +72,7 @@ TEST_F(ControllerTest, ComputesEachMapOnceAndResumesFromWhatIsOnDisk) {
     EXPECT_EQ(computedMaps(), 1);
 
     run(true);
-    EXPECT_EQ(progress.currentStep(), 2 * kViews * kSweeps);
+    EXPECT_EQ(progress.currentStep(), 2 * kViews * kStepsPerMap);
     EXPECT_THAT(completeViews(true), testing::SizeIs(kViews));
 }
 
@@ -78,7 +82,7 @@ TEST_F(ControllerTest, DropsSourcesWithoutAnImageAndSkipsViewsWithNothingToCompa
     workspace.views[3].sources = {1};
     run();
     EXPECT_THAT(completeViews(), testing::ElementsAre(0, 2));
-    EXPECT_EQ(progress.currentStep(), kViews * kSweeps);
+    EXPECT_EQ(progress.currentStep(), kViews * kStepsPerMap);
 
     const auto view = makeRefView(workspace.views[0]);
     ASSERT_TRUE(workspace.load(0, false, {.depth = true}, *view));
@@ -137,7 +141,7 @@ TEST_F(ControllerTest, AJobPausesAndStopsItThroughItsProxy) {
     EXPECT_EQ(paused.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     halter.resume();
     EXPECT_TRUE(paused.get());
-    EXPECT_EQ(adapter.currentStep(), kViews * kSweeps);
+    EXPECT_EQ(adapter.currentStep(), kViews * kStepsPerMap);
     ASSERT_THAT(reports, testing::Not(testing::IsEmpty()));
     EXPECT_EQ(reports.back(), 1.0);
 

@@ -117,7 +117,7 @@ TEST_F(FusionTest, MakesAPointOfEveryKeptPixelOfTheViewsThatLoad) {
     }
 
     const std::vector<CompressedPoint> points = fuse();
-    EXPECT_EQ(progress.currentStep(), kViews);
+    EXPECT_EQ(progress.currentStep(), progress.totalSteps()) << "a step for each view and a few for the writing";
     ASSERT_GT(kept, 20'000u);
     ASSERT_EQ(points.size(), kept);
     const Vector3f& firstCamera = workspace.views[0].C;

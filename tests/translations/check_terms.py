@@ -16,6 +16,7 @@ CHOICES = re.compile(r"column_\w+")
 # Per language folder: a pattern of words that the language leaves out, and the word that it uses in their place.
 LEFT_OUT = {
     "pl": [(re.compile(r"\bGCP"), "fotopunkt"), (re.compile(r"\bBRAK\b"), "Brak")],
+    "ru": [(re.compile(r"САПР"), "CAD")],
 }
 
 

@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>工具:</translation></message>
   <message><source>transform</source><translation>变换</translation></message>
   <message><source>triangles_count</source><translation>总计：%1 个三角形</translation></message>
-  <message><source>unsupported_format</source><translation>无法写入此文件格式。</translation></message>
   <message><source>view_options</source><translation>视图选项:</translation></message>
   <message><source>volumes_calculated</source><translation>体积已计算</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>未找到可用于计算体积的选择范围</translation></message>

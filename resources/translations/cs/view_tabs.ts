@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Nástroje:</translation></message>
   <message><source>transform</source><translation>Transformovat</translation></message>
   <message><source>triangles_count</source><translation>Celkem: %1 trojúhelníků</translation></message>
-  <message><source>unsupported_format</source><translation>Tento formát souboru nelze zapsat.</translation></message>
   <message><source>view_options</source><translation>Možnosti zobrazení:</translation></message>
   <message><source>volumes_calculated</source><translation>Objemy vypočítány</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nebyly nalezeny žádné vhodné výběry pro výpočet objemů</translation></message>

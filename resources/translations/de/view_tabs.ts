@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Werkzeuge:</translation></message>
   <message><source>transform</source><translation>Transformieren</translation></message>
   <message><source>triangles_count</source><translation>Gesamt: %1 Dreiecke</translation></message>
-  <message><source>unsupported_format</source><translation>Dieses Dateiformat kann nicht geschrieben werden.</translation></message>
   <message><source>view_options</source><translation>Ansichtsoptionen:</translation></message>
   <message><source>volumes_calculated</source><translation>Volumen berechnet</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Keine geeignete Auswahl für die Volumenberechnung gefunden</translation></message>

@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Tools:</translation></message>
   <message><source>transform</source><translation>Transform</translation></message>
   <message><source>triangles_count</source><translation>Total: %1 triangles</translation></message>
-  <message><source>unsupported_format</source><translation>This file format cannot be written.</translation></message>
   <message><source>view_options</source><translation>View options:</translation></message>
   <message><source>volumes_calculated</source><translation>Volumes calculated</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>No suitable selections found to calculate volumes from</translation></message>

@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Herramientas:</translation></message>
   <message><source>transform</source><translation>Transformar</translation></message>
   <message><source>triangles_count</source><translation>Total: %1 triángulos</translation></message>
-  <message><source>unsupported_format</source><translation>No se puede escribir este formato de archivo.</translation></message>
   <message><source>view_options</source><translation>Opciones de vista:</translation></message>
   <message><source>volumes_calculated</source><translation>Volúmenes calculados</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>No se encontraron selecciones adecuadas para calcular volúmenes</translation></message>

@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Outils :</translation></message>
   <message><source>transform</source><translation>Transformer</translation></message>
   <message><source>triangles_count</source><translation>Total : %1 triangles</translation></message>
-  <message><source>unsupported_format</source><translation>Ce format de fichier ne peut pas être écrit.</translation></message>
   <message><source>view_options</source><translation>Options d'affichage :</translation></message>
   <message><source>volumes_calculated</source><translation>Volumes calculés</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Aucune sélection adaptée au calcul de volumes</translation></message>

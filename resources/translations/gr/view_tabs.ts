@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Εργαλεία:</translation></message>
   <message><source>transform</source><translation>Μετασχηματισμός</translation></message>
   <message><source>triangles_count</source><translation>Σύνολο: %1 τρίγωνα</translation></message>
-  <message><source>unsupported_format</source><translation>Αυτή η μορφή αρχείου δεν μπορεί να γραφτεί.</translation></message>
   <message><source>view_options</source><translation>Επιλογές προβολής:</translation></message>
   <message><source>volumes_calculated</source><translation>Οι όγκοι υπολογίστηκαν</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Δεν βρέθηκαν κατάλληλες επιλογές για τον υπολογισμό όγκων</translation></message>

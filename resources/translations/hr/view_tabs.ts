@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Alati:</translation></message>
   <message><source>transform</source><translation>Transformiraj</translation></message>
   <message><source>triangles_count</source><translation>Ukupno: %1 trokuta</translation></message>
-  <message><source>unsupported_format</source><translation>Ovaj format datoteke nije moguće zapisati.</translation></message>
   <message><source>view_options</source><translation>Mogućnosti prikaza:</translation></message>
   <message><source>volumes_calculated</source><translation>Volumeni izračunati</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nisu pronađeni prikladni odabiri za izračun volumena</translation></message>

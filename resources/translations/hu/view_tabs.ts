@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Eszközök:</translation></message>
   <message><source>transform</source><translation>Transzformáció</translation></message>
   <message><source>triangles_count</source><translation>Összesen: %1 háromszög</translation></message>
-  <message><source>unsupported_format</source><translation>Ez a fájlformátum nem írható.</translation></message>
   <message><source>view_options</source><translation>Nézetbeállítások:</translation></message>
   <message><source>volumes_calculated</source><translation>A térfogatok kiszámítva</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nem található a térfogatszámításhoz alkalmas kijelölés</translation></message>

@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Strumenti:</translation></message>
   <message><source>transform</source><translation>Trasforma</translation></message>
   <message><source>triangles_count</source><translation>Totale: %1 triangoli</translation></message>
-  <message><source>unsupported_format</source><translation>Impossibile scrivere questo formato di file.</translation></message>
   <message><source>view_options</source><translation>Opzioni di visualizzazione:</translation></message>
   <message><source>volumes_calculated</source><translation>Volumi calcolati</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nessuna selezione adatta trovata per il calcolo dei volumi</translation></message>

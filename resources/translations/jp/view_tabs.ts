@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>ツール:</translation></message>
   <message><source>transform</source><translation>変換</translation></message>
   <message><source>triangles_count</source><translation>合計: %1 三角形</translation></message>
-  <message><source>unsupported_format</source><translation>このファイル形式には書き出せません。</translation></message>
   <message><source>view_options</source><translation>表示オプション:</translation></message>
   <message><source>volumes_calculated</source><translation>体積を計算しました</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>体積を計算できる選択範囲が見つかりません</translation></message>

@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>도구:</translation></message>
   <message><source>transform</source><translation>변환</translation></message>
   <message><source>triangles_count</source><translation>전체: 삼각형 %1개</translation></message>
-  <message><source>unsupported_format</source><translation>이 파일 형식으로는 쓸 수 없습니다.</translation></message>
   <message><source>view_options</source><translation>보기 옵션:</translation></message>
   <message><source>volumes_calculated</source><translation>볼륨 계산 완료</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>볼륨을 계산할 적합한 선택 영역이 없습니다</translation></message>

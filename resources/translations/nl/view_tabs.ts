@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Gereedschappen:</translation></message>
   <message><source>transform</source><translation>Transformeren</translation></message>
   <message><source>triangles_count</source><translation>Totaal: %1 driehoeken</translation></message>
-  <message><source>unsupported_format</source><translation>Dit bestandsformaat kan niet worden geschreven.</translation></message>
   <message><source>view_options</source><translation>Weergaveopties:</translation></message>
   <message><source>volumes_calculated</source><translation>Volumes berekend</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Geen geschikte selecties gevonden om volumes uit te berekenen</translation></message>

@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Narzędzia:</translation></message>
   <message><source>transform</source><translation>Przekształć</translation></message>
   <message><source>triangles_count</source><translation>Razem: %1 trójkątów</translation></message>
-  <message><source>unsupported_format</source><translation>Nie można zapisać tego formatu pliku.</translation></message>
   <message><source>view_options</source><translation>Opcje widoku:</translation></message>
   <message><source>volumes_calculated</source><translation>Obliczono objętości</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nie znaleziono odpowiednich zaznaczeń do obliczenia objętości</translation></message>

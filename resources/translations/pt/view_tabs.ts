@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Ferramentas:</translation></message>
   <message><source>transform</source><translation>Transformar</translation></message>
   <message><source>triangles_count</source><translation>Total: %1 triângulos</translation></message>
-  <message><source>unsupported_format</source><translation>Este formato de arquivo não pode ser escrito.</translation></message>
   <message><source>view_options</source><translation>Opções de visualização:</translation></message>
   <message><source>volumes_calculated</source><translation>Volumes calculados</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nenhuma seleção adequada encontrada para calcular volumes</translation></message>

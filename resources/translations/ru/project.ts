@@ -31,7 +31,7 @@
   <message><source>default_layer_name</source><translation>По умолчанию</translation></message>
   <message><source>move_select_origin</source><translation>Выберите начальную точку перемещения</translation></message>
   <message><source>move_select_target</source><translation>Выберите конечную точку перемещения</translation></message>
-  <message><source>cad_data_name</source><translation>Данные САПР</translation></message>
+  <message><source>cad_data_name</source><translation>Данные CAD</translation></message>
 </context>
 <context><name>MorvaneImageSet</name>
   <message><source>photographs_resized</source><translation>Фотографии, размер которых не совпадает с указанным в тегах: %1. Первая, %2, имеет %3 × %4 пикселей, а теги указывают %5 × %6, как после изменения размера. Используется их собственный размер.</translation></message>

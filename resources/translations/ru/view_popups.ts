@@ -465,7 +465,7 @@
   <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Не удалось прочитать строку %1.</numerusform><numerusform>Не удалось прочитать строки %1.</numerusform><numerusform>Не удалось прочитать строки %1.</numerusform></translation></message>
   <message><source>rejected_lines_more</source><translation>Не удалось прочитать строки %1 и ещё %2.</translation></message>
   <message><source>import_error_point_cloud</source><translation>При импорте облака точек произошла ошибка</translation></message>
-  <message><source>import_error_cad_data</source><translation>При импорте данных САПР произошла ошибка</translation></message>
+  <message><source>import_error_cad_data</source><translation>При импорте данных CAD произошла ошибка</translation></message>
   <message><source>import_error_gcps</source><translation>При импорте опорных точек произошла ошибка</translation></message>
   <message><source>import_error_external_images</source><translation>При импорте внешних изображений произошла ошибка</translation></message>
   <message><source>import_blocked_no_records</source><translation>В файле нет ни одной читаемой строки.</translation></message>

@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Инструменты:</translation></message>
   <message><source>transform</source><translation>Преобразовать</translation></message>
   <message><source>triangles_count</source><translation>Всего треугольников: %1</translation></message>
-  <message><source>unsupported_format</source><translation>Этот формат файла невозможно записать.</translation></message>
   <message><source>view_options</source><translation>Параметры вида:</translation></message>
   <message><source>volumes_calculated</source><translation>Объёмы рассчитаны</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Не найдено подходящих выделений для расчёта объёмов</translation></message>

@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Nástroje:</translation></message>
   <message><source>transform</source><translation>Transformovať</translation></message>
   <message><source>triangles_count</source><translation>Spolu: %1 trojuholníkov</translation></message>
-  <message><source>unsupported_format</source><translation>Tento formát súboru nemožno zapísať.</translation></message>
   <message><source>view_options</source><translation>Možnosti zobrazenia:</translation></message>
   <message><source>volumes_calculated</source><translation>Objemy vypočítané</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nenašli sa žiadne vhodné výbery na výpočet objemov</translation></message>

@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Orodja:</translation></message>
   <message><source>transform</source><translation>Transformiraj</translation></message>
   <message><source>triangles_count</source><translation>Skupaj trikotnikov: %1</translation></message>
-  <message><source>unsupported_format</source><translation>Tega formata datoteke ni mogoče zapisati.</translation></message>
   <message><source>view_options</source><translation>Možnosti prikaza:</translation></message>
   <message><source>volumes_calculated</source><translation>Prostornine izračunane</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Ni najdenih ustreznih izborov za izračun prostornin</translation></message>

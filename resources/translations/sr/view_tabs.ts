@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Alati:</translation></message>
   <message><source>transform</source><translation>Transformiši</translation></message>
   <message><source>triangles_count</source><translation>Ukupno: %1 trouglova</translation></message>
-  <message><source>unsupported_format</source><translation>Ovaj format datoteke nije moguće zapisati.</translation></message>
   <message><source>view_options</source><translation>Opcije prikaza:</translation></message>
   <message><source>volumes_calculated</source><translation>Zapremine su izračunate</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Nije pronađen odgovarajući izbor za proračun zapremina</translation></message>

@@ -188,7 +188,6 @@
   <message><source>tools</source><translation>Araçlar:</translation></message>
   <message><source>transform</source><translation>Dönüştür</translation></message>
   <message><source>triangles_count</source><translation>Toplam: %1 üçgen</translation></message>
-  <message><source>unsupported_format</source><translation>Bu dosya biçimi yazılamıyor.</translation></message>
   <message><source>view_options</source><translation>Görünüm seçenekleri:</translation></message>
   <message><source>volumes_calculated</source><translation>Hacimler hesaplandı</translation></message>
   <message><source>volumes_calculation_empty_selection_message</source><translation>Hacim hesaplamak için uygun seçim bulunamadı</translation></message>

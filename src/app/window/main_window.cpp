@@ -239,7 +239,10 @@ void QvMorvane::destroyProjectWidgets() {
 void QvMorvane::createView() {
     const QvXrayTab::WindowCommands xrayCommands{
         .saveImageAs = [this](const MorvaneDOF::Ptr& image) { m_commands->saves.saveDofAs(image); }};
-    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath(), *this, m_commands.get(), xrayCommands);
+    const QvMeshTab::WindowCommands meshCommands{
+        .saveMeshAs = [this](const MorvaneMesh::Ptr& mesh) { m_commands->saves.saveMeshAs(mesh); }};
+    m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath(), *this, m_commands.get(), xrayCommands,
+                                           meshCommands);
     setCentralWidget(m_view.get());
     m_commands->follow(*m_view);
 }

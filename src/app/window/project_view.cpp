@@ -62,7 +62,8 @@ QString describeAxes(const CsHandler& handler) {
 } // namespace
 
 ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
-                         ImagesTabCommands* imagesCommands, QvXrayTab::WindowCommands xrayCommands, QWidget* parent)
+                         ImagesTabCommands* imagesCommands, QvXrayTab::WindowCommands xrayCommands,
+                         QvMeshTab::WindowCommands meshCommands, QWidget* parent)
     : QWidget(parent),
       m_project(std::move(project)),
       m_window(window),
@@ -78,13 +79,13 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
         m_viewStack->addWidget(m_startupView);
     }
     makeViews(isOpenGlUsable());
-    makeTabs(imagesCommands, std::move(xrayCommands));
+    makeTabs(imagesCommands, std::move(xrayCommands), std::move(meshCommands));
     connectViews();
     if (!m_startupView)
         showViewsOfTab();
     if (auto* mainWindow = qobject_cast<QMainWindow*>(m_window.mainWindow()); mainWindow && m_cadTab)
-        m_triangulationDock = std::make_unique<TriangulationDockOpener>(*mainWindow, *m_tabs, *m_cadTab,
-                                                                        *m_cadController, m_renderArea, *m_renderPage);
+        m_triangulationDock =
+            std::make_unique<TriangulationDockOpener>(*mainWindow, *m_tabs, *m_cadTab, *m_cadController, m_renderArea);
 
     m_crsLabel->setClickable(false);
     m_crsLabel->setContentsMargins(3, 0, 3, 0);
@@ -131,7 +132,8 @@ void ProjectView::makeViews(bool withOpenGl) {
     m_viewStack->addWidget(m_profileViewer);
 }
 
-void ProjectView::makeTabs(ImagesTabCommands* imagesCommands, QvXrayTab::WindowCommands xrayCommands) {
+void ProjectView::makeTabs(ImagesTabCommands* imagesCommands, QvXrayTab::WindowCommands xrayCommands,
+                           QvMeshTab::WindowCommands meshCommands) {
     m_tabs = new QTabWidget;
     m_tabs->setObjectName("tabs");
     if (imagesCommands) {
@@ -140,7 +142,7 @@ void ProjectView::makeTabs(ImagesTabCommands* imagesCommands, QvXrayTab::WindowC
     }
     m_pointCloudTab = new QvPointCloudTab(*this);
     m_tabs->addTab(m_pointCloudTab, WindowTexts::tr("point_clouds_tab"));
-    m_meshTab = new QvMeshTab(*this);
+    m_meshTab = new QvMeshTab(*this, std::move(meshCommands));
     m_tabs->addTab(m_meshTab, WindowTexts::tr("meshes_tab"));
     m_orthophotoTab = new QvDofTab(*this);
     m_tabs->addTab(m_orthophotoTab, WindowTexts::tr("orthophotos_tab"));

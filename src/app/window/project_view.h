@@ -2,6 +2,7 @@
 
 #include "app/commands/transform_box_command.h"
 #include "crs/cs_handler.h"
+#include "view/tabs/meshes/mesh_tab.h"
 #include "view/tabs/tab_host.h"
 #include "view/tabs/xray/xray_tab.h"
 #include "view/widgets/models/view_model.h"
@@ -22,7 +23,6 @@ class QvCadTab;
 class QvContoursTab;
 class QvDofRenderArea;
 class QvDofTab;
-class QvMeshTab;
 class QvImagesTab;
 class QvPointCloudTab;
 class QvProfileTab;
@@ -41,10 +41,11 @@ class ProjectView : public QWidget, public TabHost {
     Q_OBJECT
 
 public:
-    /// Without `imagesCommands` there is no images tab; `xrayCommands` are what the X-ray tab asks of the window.
+    /// Without `imagesCommands` there is no images tab; `xrayCommands` and `meshCommands` are what the X-ray and mesh
+    /// tabs ask of the window.
     ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
                 ImagesTabCommands* imagesCommands = nullptr, QvXrayTab::WindowCommands xrayCommands = {},
-                QWidget* parent = nullptr);
+                QvMeshTab::WindowCommands meshCommands = {}, QWidget* parent = nullptr);
     ~ProjectView() override;
 
     /// Null for a project that came from a file, and once the user has turned to a tab or loaded photographs.
@@ -99,7 +100,8 @@ public:
 
 private:
     QWidget* makeRenderPage();
-    void makeTabs(ImagesTabCommands* imagesCommands, QvXrayTab::WindowCommands xrayCommands);
+    void makeTabs(ImagesTabCommands* imagesCommands, QvXrayTab::WindowCommands xrayCommands,
+                  QvMeshTab::WindowCommands meshCommands);
     void makeViews(bool withOpenGl);
     void connectViews();
     /// Each tab has its view: the images tab the image viewer, the orthophoto, X-ray and profile tabs their 2D views,

@@ -1,6 +1,7 @@
-/// The window's side of the image triangulation panel: it makes the floating dock the first time the current CAD item
-/// changes while the CAD tab is current, shows it only with that tab, and while the user has closed it offers a small
-/// toolbar on the 3D view whose blinking button brings it back. The dock goes with its controller. GUI thread only.
+/// The window's side of the image triangulation panel: it makes the dock beside the 3D view the first time, with the
+/// CAD tab current, a tool that draws or changes items is chosen or the current CAD item changes; it shows the dock
+/// only with that tab, and while the user has closed it offers a small toolbar on the 3D view whose blinking button
+/// brings it back. The dock goes with its controller. GUI thread only.
 #pragma once
 
 #include <QObject>
@@ -19,17 +20,16 @@ class Controller;
 
 class TriangulationDockOpener : public QObject {
 public:
-    /// All must outlive the opener but the dock, which it follows; `renderArea` may be null. `renderPage` is what
-    /// the window shows in place of the 3D view, or the 3D view itself.
+    /// All must outlive the opener but the dock, which it follows; `renderArea` may be null.
     TriangulationDockOpener(QMainWindow& window, QTabWidget& tabs, QWidget& cadTab, cad::Controller& controller,
-                            QvRenderArea* renderArea, QWidget& renderPage);
+                            QvRenderArea* renderArea);
     ~TriangulationDockOpener() override;
 
     /// Null until made, and again once it has gone.
     QvCadItemTriangulationDockWidget* dock() const;
     TriangulationToolbar* toolbar() const;
 
-    /// The answer to every change of the current CAD item.
+    /// The answer to every change of the current CAD item, and to the choice of a tool that makes or changes one.
     void openCadItemTriangulationDialog();
 
 private:
@@ -45,7 +45,6 @@ private:
     QWidget& m_cadTab;
     cad::Controller& m_controller;
     QPointer<QvRenderArea> m_renderArea;
-    QWidget& m_renderPage;
     QPointer<QvCadItemTriangulationDockWidget> m_dock;
     QPointer<TriangulationToolbar> m_toolbar;
     QPointer<QvViewerToolbarBlinkingPushButton> m_button;

@@ -107,6 +107,11 @@ void Proxy::relay(const Base& node) {
 Stepper::Stepper(Keys& keys, std::uint64_t total)
     : Base(keys), m_total(total), m_exceptionsAtStart(std::uncaught_exceptions()), m_reachedTotal(total == 0) {}
 
+void Stepper::complete() {
+    if (const std::uint64_t done = current(); done < m_total)
+        advance(m_total - done);
+}
+
 Stepper::~Stepper() {
     keys().halter().wait();
     // A step that an exception ends is not complete: the bar stays where the work got to.

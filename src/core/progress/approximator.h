@@ -138,6 +138,8 @@ public:
 
     /// Does not check for a halt.
     void advance(std::uint64_t steps = 1);
+    /// Counts the steps that are left: for work that may end before its total, as a converging solver does.
+    void complete();
     void report();
 
     std::uint64_t current() const;

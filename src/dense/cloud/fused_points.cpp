@@ -43,10 +43,17 @@ void writeFusedPoints(const std::vector<std::string>& chunkFiles, const std::str
     std::ofstream file(path, std::ios::binary);
     Count count = 0;
     writeOrThrow(file, &count, sizeof count);
+    // A chunk takes seconds: each of its three phases counts, and so does its writing.
+    constexpr int kStepsPerChunk = 4;
     if (progress)
-        progress->setTotalSteps(int(chunkFiles.size()));
+        progress->setTotalSteps(int(chunkFiles.size()) * kStepsPerChunk);
 
-    const auto filter = [&](std::size_t chunk) { return filterFusedChunk(chunkFiles[chunk]); };
+    const auto filter = [&](std::size_t chunk) {
+        return filterFusedChunk(chunkFiles[chunk], [&] {
+            if (progress)
+                progress->increment(1);
+        });
+    };
     const auto append = [&](const std::vector<Point>& points) {
         const stereo::ProgressIncrementor step(progress);
         writeOrThrow(file, points.data(), points.size() * sizeof(Point));

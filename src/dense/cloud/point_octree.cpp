@@ -219,13 +219,24 @@ std::vector<Point> readCompressedPoints(const std::string& path) {
     return points;
 }
 
-std::vector<Point> filterFusedChunk(const std::string& path) {
+std::vector<Point> filterFusedChunk(const std::string& path, const std::function<void()>& afterPhase) {
+    const auto phaseDone = [&] {
+        if (afterPhase)
+            afterPhase();
+    };
     std::vector<Point> points = readCompressedPoints(path);
-    if (points.size() < 2)
+    if (points.size() < 2) {
+        for (int phase = 0; phase < 3; ++phase)
+            phaseDone();
         return {};
+    }
     points = PointOctree(std::move(points), kSizeFactor).collapseLeaves();
+    phaseDone();
     points = PointOctree(std::move(points), kSizeFactor).smoothAlongNormals();
-    return PointOctree(std::move(points), kSizeFactor).collapseLeaves();
+    phaseDone();
+    points = PointOctree(std::move(points), kSizeFactor).collapseLeaves();
+    phaseDone();
+    return points;
 }
 
 } // namespace dense

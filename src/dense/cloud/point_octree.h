@@ -4,6 +4,7 @@
 #include "stereo/fusion/dense_point.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -62,6 +63,7 @@ private:
 std::vector<Point> readCompressedPoints(const std::string& path);
 
 /// The points of a leaf file, thinned, smoothed and thinned again. None for a file with fewer than two.
-std::vector<Point> filterFusedChunk(const std::string& path);
+/// `afterPhase`, when given, is called after each of its three phases, from the calling thread.
+std::vector<Point> filterFusedChunk(const std::string& path, const std::function<void()>& afterPhase = {});
 
 } // namespace dense

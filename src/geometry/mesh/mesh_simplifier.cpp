@@ -275,16 +275,23 @@ private:
 
 template <typename Vertex>
 void MeshSimplifier<Vertex>::simplify(std::int64_t targetCount, bool keepBorders, double aggressiveness, bool verbose) {
+    const auto checkpoint = [&] {
+        if (afterPass)
+            afterPass();
+    };
     EdgeCollapser<Vertex> collapser(vertices, std::move(triangles), keepBorders);
+    checkpoint();
     for (int pass = 0; pass < kMostPasses && collapser.remaining() > targetCount; ++pass) {
         const double threshold = 1e-9 * std::pow(pass + 3, aggressiveness);
         if (pass % kPassesPerRefresh == 0) {
             collapser.refresh(pass);
+            checkpoint();
             if (verbose)
                 std::printf("iteration %d - triangles %" PRId64 " threshold %g\n", pass, collapser.remaining(),
                             threshold);
         }
         collapser.collapseBelow(threshold, targetCount);
+        checkpoint();
     }
     triangles = collapser.compact();
 }

@@ -6,6 +6,7 @@
 
 #include <Eigen/Core>
 
+#include <functional>
 #include <vector>
 
 struct SimplifierVertex {
@@ -25,6 +26,10 @@ template <typename Vertex>
 struct MeshSimplifier {
     std::vector<Vertex> vertices;
     std::vector<TriangleIndices> triangles; ///< Every index must name a vertex.
+    /// Optional; called on the calling thread after the set-up, after each refresh of the errors and after every pass,
+    /// where a long simplification may report or stop. What it throws passes through, and leaves both arrays
+    /// unspecified.
+    std::function<void()> afterPass;
 
     /// What survives keeps its order, and unused vertices are dropped. With `keepBorders` the vertices of open
     /// boundaries stay as they are.

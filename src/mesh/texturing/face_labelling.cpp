@@ -66,11 +66,14 @@ std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::spa
     const PottsProblem problem =
         labellingProblem(observeFaces(scene, photoconsistencyCheck, parts->part(0)), adjacentFaces);
 
+    // A cycle that gains little ends the cuts early, and the rest of their steps is counted at the end.
+    const auto cuts = parts->part(1).stepper(std::max<std::uint64_t>(mostPottsCuts(problem), 1));
     std::vector<ViewLabel> labels = solvePottsProblem(problem, [&, start = timingNow()](double energy) {
         logOut() << "[labelling] " << timingElapsed(start) << " ms, Objective " << energy << '\n';
-        progress.checkHalt();
+        cuts->checkHalt();
+        cuts->advance();
     });
-    parts->part(1).finish();
+    cuts->complete();
 
     logOut() << '\t' << std::ranges::count(labels, kUnseen) << " faces have not been seen\n";
     for (ViewLabel& label : labels)

@@ -66,7 +66,9 @@ void takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets) {
 } // namespace
 
 Eigen::MatrixX3d solveOffsets(const OffsetProblem& problem, Approximator::Proxy& progress) {
-    const auto stepper = progress.stepper(kMaxIterations);
+    // Each iteration counts twice, when its equations are made and when they are solved: each takes seconds on a
+    // large mesh.
+    const auto stepper = progress.stepper(2 * kMaxIterations);
     Eigen::MatrixX3d offsets = Eigen::MatrixX3d::Zero(problem.offsetCount, 3);
     double damping = kFirstDamping, lastCost = INFINITY;
     for (int iteration = 0; iteration < kMaxIterations && !problem.seams.empty(); ++iteration) {
@@ -75,10 +77,11 @@ Eigen::MatrixX3d solveOffsets(const OffsetProblem& problem, Approximator::Proxy&
         logOut() << "[color adjustment] iteration " << iteration << ", cost " << equations.cost << '\n';
         if (equations.cost >= std::exchange(lastCost, equations.cost) * (1 - kFunctionTolerance))
             break;
+        stepper->advance();
         takeStep(equations, offsets);
         damping /= kDampingDecay;
         stepper->advance();
     }
-    stepper->advance(kMaxIterations - stepper->current());
+    stepper->complete();
     return offsets;
 }

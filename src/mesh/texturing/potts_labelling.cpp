@@ -183,6 +183,14 @@ private:
 
 } // namespace
 
+std::uint64_t mostPottsCuts(const PottsProblem& problem) {
+    std::uint64_t labels = 0;
+    for (const std::vector<PottsProblem::Choice>& choices : problem.choices)
+        for (const PottsProblem::Choice& choice : choices)
+            labels = std::max<std::uint64_t>(labels, std::uint64_t(choice.label) + 1);
+    return labels * kMaxCycles;
+}
+
 std::vector<std::uint32_t> solvePottsProblem(const PottsProblem& problem, const std::function<void(double)>& afterCut) {
     Expansion expansion(problem);
     for (int cycle = 0; cycle < kMaxCycles; ++cycle) {

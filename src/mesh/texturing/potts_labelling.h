@@ -22,3 +22,6 @@ struct PottsProblem {
 /// than 1 %. `afterCut` receives the energy, which never rises, and may throw.
 std::vector<std::uint32_t> solvePottsProblem(const PottsProblem& problem,
                                              const std::function<void(double energy)>& afterCut);
+
+/// How many times at most `solvePottsProblem` calls its `afterCut`: once for each label in each cycle.
+std::uint64_t mostPottsCuts(const PottsProblem& problem);

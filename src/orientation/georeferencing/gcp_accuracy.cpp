@@ -2,18 +2,143 @@
 
 #include "core/median.h"
 #include "multiview/solvers/similarity_estimation.h"
+#include "orientation/georeferencing/k_permutations.h"
 #include "sfm/bundle/bundle_operations.h"
 
+#include <boost/math/distributions/chi_squared.hpp>
+
 #include <algorithm>
+#include <limits>
+#include <span>
 
 namespace {
 
 /// Rotation, translation and scale.
 constexpr double kSimilarityFreedoms = 7;
 constexpr std::size_t kFewestToTellOutliers = 4;
+/// Up to this many GCPs the robust fit tries every three of them; of more it draws samples.
+constexpr std::size_t kMostForEveryTriple = 30;
+/// Three GCPs narrower than this share of their extent are taken as a line, which fixes no turn about it.
+constexpr double kNarrowestTriple = 0.01;
+/// A GCP agrees with the robust fit when its misfit is within this many times the spread of those that agree.
+constexpr double kAgreementFactor = 3;
+constexpr int kMostRefits = 10;
+/// How seldom the GCPs that agree with the robust fit may meet it more closely by chance than the usual misfit taken
+/// for them says, and the freedoms from which on their own middle misfit is taken: those of seven GCPs.
+constexpr double kChanceOfCloserMeeting = 1e-4;
+constexpr double kSettledFreedoms = 14;
 
 void sortWorstFirst(std::vector<GcpDeviation>& deviations) {
     std::ranges::stable_sort(deviations, std::greater{}, [](const GcpDeviation& entry) { return entry.second.norm(); });
+}
+
+std::vector<double> misfitLengths(const multiview::Similarity3& fit, std::span<const multiview::Vec3> inScene,
+                                  std::span<const multiview::Vec3> surveyed) {
+    std::vector<double> lengths;
+    for (std::size_t i = 0; i < inScene.size(); ++i)
+        lengths.push_back((surveyed[i] - fit(inScene[i])).norm());
+    return lengths;
+}
+
+template <class Values>
+std::vector<Values> chosen(std::span<const Values> values, std::span<const std::size_t> indices) {
+    std::vector<Values> result;
+    for (const std::size_t index : indices)
+        result.push_back(values[index]);
+    return result;
+}
+
+/// The misfit to be expected of a GCP, as `accuracyFromMisfits` draws it from those of `agreeing`: a fit through a few
+/// points meets them more closely than it meets the others, by as much as the freedoms it takes from them.
+double spreadOf(const std::vector<double>& lengths, std::span<const std::size_t> agreeing) {
+    const double freedoms = 3 * double(agreeing.size()) - kSimilarityFreedoms;
+    double squares = 0;
+    for (const std::size_t i : agreeing)
+        squares += lengths[i] * lengths[i];
+    return freedoms > 0 ? std::sqrt(3 * squares / freedoms) : 0;
+}
+
+/// How far the middle misfit of GCPs that agree with a fit, with so many freedoms left, may lie below the usual one,
+/// but for one chance in `kChanceOfCloserMeeting`.
+double closestByChance(double freedoms) {
+    return std::sqrt(boost::math::quantile(boost::math::chi_squared(freedoms), kChanceOfCloserMeeting) / freedoms);
+}
+
+/// The misfit that is usual among the `agreeing` GCPs: the middle one of theirs, and with fewer freedoms left than
+/// `kSettledFreedoms` raised by as much more as it may then lie below the usual one by chance. Of the few GCPs of a
+/// hand-held receiver, three may meet almost exactly by chance, and the fit through them then misses the others by
+/// many times that.
+double usualMisfitOf(const std::vector<double>& lengths, std::span<const std::size_t> agreeing) {
+    std::vector<double> theirs;
+    for (const std::size_t i : agreeing)
+        theirs.push_back(lengths[i]);
+    const double freedoms = 3 * double(agreeing.size()) - kSimilarityFreedoms;
+    const double middle = medianOf(std::move(theirs));
+    if (!(freedoms > 0) || freedoms >= kSettledFreedoms)
+        return middle;
+    return middle * closestByChance(kSettledFreedoms) / closestByChance(freedoms);
+}
+
+/// The fit through three of the points under which the middle misfit of all of them is smallest. Three points fix a
+/// similarity with two of their nine coordinates to spare, so a triple that holds a wrong point does not meet itself,
+/// and the middle misfit may count the triple's own: of five points, two wrong ones are told from the three others,
+/// which a rank beyond the sample, as a general least median takes, cannot.
+std::optional<multiview::Similarity3> fitThroughBestTriple(std::span<const multiview::Vec3> inScene,
+                                                           std::span<const multiview::Vec3> surveyed) {
+    std::optional<multiview::Similarity3> best;
+    double bestMiddle = std::numeric_limits<double>::infinity();
+    KPermutations triples(inScene.size(), 3);
+    do {
+        const auto fit = multiview::fitSimilarity(chosen(inScene, triples.selection()),
+                                                  chosen(surveyed, triples.selection()), kNarrowestTriple);
+        if (!fit)
+            continue;
+        if (const double middle = medianOf(misfitLengths(*fit, inScene, surveyed)); middle < bestMiddle) {
+            best = fit;
+            bestMiddle = middle;
+        }
+    } while (triples.nextCombination());
+    return best;
+}
+
+struct RobustPlacement {
+    multiview::Similarity3 fit;
+    /// Of every GCP, under `fit`.
+    std::vector<double> lengths;
+    /// The GCPs to which `fit` is fitted, ascending.
+    std::vector<std::size_t> agreeing;
+    /// The misfit to be expected of them.
+    double usual = 0;
+};
+
+/// Starts from a fit that up to half of the points cannot pull, and fits again to those that agree with it until they
+/// are the same: those whose misfit is within `kAgreementFactor` times the spread of the agreeing ones'.
+std::optional<RobustPlacement> robustPlacement(std::span<const multiview::Vec3> inScene,
+                                               std::span<const multiview::Vec3> surveyed) {
+    const auto start = inScene.size() <= kMostForEveryTriple ? fitThroughBestTriple(inScene, surveyed)
+                                                             : multiview::estimateSimilarity(inScene, surveyed);
+    if (!start)
+        return std::nullopt;
+    RobustPlacement placement{*start, misfitLengths(*start, inScene, surveyed)};
+    const double middle = medianOf(std::vector(placement.lengths));
+    for (std::size_t i = 0; i < placement.lengths.size(); ++i)
+        if (placement.lengths[i] <= middle)
+            placement.agreeing.push_back(i);
+    for (int round = 0; round < kMostRefits; ++round) {
+        const double spread = spreadOf(placement.lengths, placement.agreeing);
+        std::vector<std::size_t> next;
+        for (std::size_t i = 0; i < placement.lengths.size(); ++i)
+            if (placement.lengths[i] <= kAgreementFactor * spread)
+                next.push_back(i);
+        if (next == placement.agreeing)
+            break;
+        const auto refitted = multiview::fitSimilarity(chosen(inScene, next), chosen(surveyed, next), kNarrowestTriple);
+        if (!refitted)
+            break;
+        placement = {*refitted, misfitLengths(*refitted, inScene, surveyed), std::move(next)};
+    }
+    placement.usual = usualMisfitOf(placement.lengths, placement.agreeing);
+    return placement;
 }
 
 } // namespace
@@ -58,21 +183,17 @@ GrossContradictions grossContradictions(const GcpRecords& records, const GcpPrio
         }
     if (ids.size() < kFewestToTellOutliers)
         return {};
-    const auto robust = multiview::estimateSimilarity(inScene, surveyed);
+    const auto robust = robustPlacement(inScene, surveyed);
     if (!robust)
         return {};
 
     GrossContradictions found;
-    std::vector<double> lengths;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        found.worstFirst.emplace_back(ids[i], surveyed[i] - (*robust)(inScene[i]));
-        lengths.push_back(found.worstFirst.back().second.norm());
-    }
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        found.worstFirst.emplace_back(ids[i], surveyed[i] - robust->fit(inScene[i]));
     sortWorstFirst(found.worstFirst);
-    const double usual = medianOf(std::move(lengths));
     const auto isGross = [&](const GcpDeviation& entry) {
         const auto own = accuracies.find(entry.first);
-        const double tolerated = std::max(usual, own == accuracies.end() ? 0.0 : own->second);
+        const double tolerated = std::max(robust->usual, own == accuracies.end() ? 0.0 : own->second);
         return entry.second.norm() > std::max(kGrossMisfitFactor * tolerated, kSmallestGrossMisfit);
     };
     const auto rest = std::ranges::stable_partition(found.worstFirst, isGross);

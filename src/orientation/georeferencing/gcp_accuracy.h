@@ -17,7 +17,8 @@ using GcpDeviation = std::pair<std::uint64_t, Eigen::Vector3d>;
 /// No drawn accuracy is finer than this: the closed-form fit of a few sharp GCPs can leave almost nothing.
 inline constexpr double kFinestDrawnAccuracy = 0.01;
 /// A GCP contradicts the others grossly when a robust fit misses it by this many times the misfit that is usual among
-/// them, or its own accuracy, and by at least `kSmallestGrossMisfit`.
+/// those that agree with the fit, or its own accuracy, and by at least `kSmallestGrossMisfit`. With few GCPs the usual
+/// misfit is taken larger than theirs, as three of them may meet almost exactly by chance.
 inline constexpr double kGrossMisfitFactor = 10;
 inline constexpr double kSmallestGrossMisfit = 1;
 

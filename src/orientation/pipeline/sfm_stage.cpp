@@ -13,12 +13,14 @@
 #include <QDebug>
 #include <QtMath>
 
+#include <memory>
+#include <utility>
+
 using namespace multiview;
 using namespace multiview::sfm;
 
 namespace {
 
-constexpr int kGlobalStages = 5;
 constexpr double kMinPlacedShare = 0.9;
 constexpr unsigned kMinObservationsPerPose = 6;
 constexpr unsigned kMinObservationsPerLandmark = 3;
@@ -79,7 +81,7 @@ struct Engines {
         GlobalSfMReconstructionEngine_RelativeMotions engine(scene, folder, reportFile());
         engine.setRotationAveragingMethod(RotationAveragingMethod::L2);
         engine.setTranslationAveragingMethod(TranslationAveragingMethod::SoftL1);
-        C_Progress stages(progress, kGlobalStages);
+        C_Progress stages(progress, engine.stageWeights());
         process(engine, stages, progress, kGlobalFailure);
     }
 
@@ -92,18 +94,22 @@ struct Engines {
         return double(scene.poses.size()) < kMinPlacedShare * double(matched.size());
     }
 
-    void growFromPoses(const Approximator::Proxy& progress) {
+    /// Without a part of its own, the engine's progress is not shown.
+    void growFromPoses(const Approximator::Proxy& job, Approximator::Proxy* part) {
         SfMSceneInitializer initializer(scene);
         SequentialSfMReconstructionEngine2 engine(&initializer, scene, folder, reportFile());
-        C_Progress unreported;
-        process(engine, unreported, progress, kGrowingFailure);
+        {
+            auto stages =
+                part ? std::make_unique<C_Progress>(*part, engine.stageWeights()) : std::make_unique<C_Progress>();
+            process(engine, *stages, job, kGrowingFailure);
+        }
         removeUnstablePosesAndObservations(scene, kMinObservationsPerPose, kMinObservationsPerLandmark);
     }
 
-    void growFromNothing(const Approximator::Proxy& progress) {
+    void growFromNothing(const Approximator::Proxy& job, Approximator::Proxy& part) {
         SequentialSfMReconstructionEngine engine(scene, folder, reportFile());
-        C_Progress unreported;
-        process(engine, unreported, progress, kIncrementalFailure);
+        C_Progress stages(part, engine.stageWeights());
+        process(engine, stages, job, kIncrementalFailure);
     }
 
     void process(ReconstructionEngine& engine, C_Progress& stages, const Approximator::Proxy& progress,
@@ -127,12 +133,15 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
     const bool global = context.options.useGlobal;
     const bool incremental = context.options.useIncremental;
     const std::size_t incrementalPart = global ? 2 : 1;
-    const auto parts = context.progress.toMain(incrementalPart + incremental);
+    const std::size_t focalLengthPart = incrementalPart + incremental;
+    const auto parts = context.progress.toMain(focalLengthPart + 1);
     parts->setPart(0, 1, "Matching:SfM:LoadFeatures");
     if (global)
         parts->setPart(1, 45, "Matching:SfM:ProcessGlobal");
     if (incremental)
         parts->setPart(incrementalPart, 9, "Matching:SfM:ProcessIncrementalV2");
+    // An adjustment again, from the remembered focal lengths, when they drifted: half as long as the global one.
+    parts->setPart(focalLengthPart, global ? 20 : 4, "Matching:SfM:FocalLength");
 
     logCameras(scene, lockedCameraIds);
     const FocalLengthGuard guard(scene);
@@ -143,15 +152,16 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
                     context.outputFolder.path().toStdString()};
     if (global)
         engines.runGlobal(parts->part(1));
+    Approximator::Proxy* const growing = incremental ? &parts->part(incrementalPart) : nullptr;
     if (global && (incremental || engines.hasLeftManyViews()))
-        engines.growFromPoses(context.progress);
+        engines.growFromPoses(context.progress, growing);
     else if (incremental)
-        engines.growFromNothing(context.progress);
-    if (incremental)
-        parts->part(incrementalPart).finish();
+        engines.growFromNothing(context.progress, *growing);
 
     CeresSolverSettings settings;
     settings.haltCheck = HaltCheck(*parts);
+    settings.progress = parts->part(focalLengthPart).stepper(kSolverSteps);
     guard.undoDrift(scene, settings, {});
+    completeSteps(std::exchange(settings.progress, nullptr));
     logMotions(scene);
 }

@@ -64,6 +64,10 @@ struct CeresSolverSettings {
     std::shared_ptr<Approximator::Stepper> progress;
 };
 
+/// The steps to give a solver's progress, which it moves on at every iteration by a part of what is left: enough for
+/// hundreds of iterations.
+inline constexpr std::uint64_t kSolverSteps = 1'000'000;
+
 class Bundle_Adjustment {
 public:
     virtual ~Bundle_Adjustment() = default;

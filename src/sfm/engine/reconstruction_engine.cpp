@@ -47,6 +47,7 @@ bool ReconstructionEngine::keepWellConnectedViews() {
 CeresSolverSettings ReconstructionEngine::solverSettings() const {
     CeresSolverSettings settings;
     settings.haltCheck = haltCheck;
+    settings.progress = m_solverSteps;
     return settings;
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace multiview::sfm {
 
@@ -34,6 +35,9 @@ public:
     /// True when the scene has poses and landmarks afterwards; some views may be left without a pose. `progress` may be
     /// null, and is reset after each stage. What it or `haltCheck` throws passes through.
     virtual bool Process(C_Progress* progress) = 0;
+    /// The relative weights of the stages that `Process` passes through, one for each reset and one for the last:
+    /// what a progress over a job's proxy is made with.
+    virtual std::vector<double> stageWeights() const = 0;
 
     /// The engine's copy. It shares the views and the cameras with the caller's, who sees the cameras being refined.
     SfM_Data& scene() { return m_scene; }
@@ -48,11 +52,14 @@ protected:
                          const std::string& reportTitle, const std::string& reportHeading);
 
     static void finishStage(C_Progress* progress);
+    /// The current stage's part of `progress`, for the engine to count its work in; null when nothing sees it.
+    static Approximator::Proxy* stageOf(C_Progress* progress) { return progress ? progress->stage() : nullptr; }
 
     /// Drops the matches of views that hang on to the rest by one pair or not at all. False when there are no pairs.
     bool keepWellConnectedViews();
 
     bool isReconstructed() const { return !m_scene.poses.empty() && !m_scene.structure.empty(); }
+    /// Its solver moves `m_solverSteps` on with its iterations.
     CeresSolverSettings solverSettings() const;
     RefinementOptions refinementOptions(int intrinsicMode, int extrinsicMode) const;
     void writeReport(const std::string& path) const;
@@ -63,6 +70,8 @@ protected:
     std::optional<htmlDocument::htmlDocumentStream> m_report; ///< Present when there is a report file.
     const Features_Provider* m_features = nullptr;
     Matches_Provider* m_matches = nullptr;
+    /// Where the adjustments of the current stage count their iterations; null when nothing sees them.
+    std::shared_ptr<Approximator::Stepper> m_solverSteps;
 };
 
 /// An observation this many pixels off, and a landmark whose rays span fewer degrees than this, are outliers.

@@ -21,6 +21,9 @@ using Engine = GlobalSfMReconstructionEngine_RelativeMotions;
 constexpr unsigned kShortestTrack = 3;
 constexpr unsigned kFewestObservationsOfPose = 12;
 
+/// The seconds that each pass of the adjustment took on 18 photographs, which weight their parts of its stage.
+constexpr std::array<double, 4> kPassSeconds = {1.0, 1.0, 2.5, 0.5};
+
 bool fail(const char* message) {
     logErr() << "GlobalSfM:: " << message << '\n';
     return false;
@@ -100,7 +103,7 @@ bool Engine::Process(C_Progress* progress) {
         return false;
     finishStage(progress);
 
-    RelativePoses relatives = computeRelativeRotations();
+    RelativePoses relatives = computeRelativeRotations(stageOf(progress));
     finishStage(progress);
 
     const std::map<Index, Mat3> rotations = computeGlobalRotations(relatives);
@@ -117,14 +120,19 @@ bool Engine::Process(C_Progress* progress) {
         return fail("Cannot initialize an initial structure!");
     finishStage(progress);
 
-    if (!Adjust() || !isReconstructed())
+    if (!Adjust(stageOf(progress)) || !isReconstructed())
         return fail("Non-linear adjustment failure!");
     reportStatistics();
     return true;
 }
 
-RelativePoses Engine::computeRelativeRotations() {
-    RelativePoses relatives = estimateRelativePoses(m_scene, *m_features, m_matches->pairwiseMatches, haltCheck);
+std::vector<double> Engine::stageWeights() const {
+    // Seconds on 18 photographs: the relative poses and the triplets are quick beside the adjustment.
+    return {0.01, 0.1, 0.01, 0.05, 0.01, 5};
+}
+
+RelativePoses Engine::computeRelativeRotations(Approximator::Proxy* stage) {
+    RelativePoses relatives = estimateRelativePoses(m_scene, *m_features, m_matches->pairwiseMatches, haltCheck, stage);
     exportGraph("global_relative_rotation_view_graph", keysOf(m_matches->pairwiseMatches), GraphUse::FileOnly);
     exportGraph("global_relative_rotation_pose_graph", keysOf(relatives), GraphUse::ShownInReport);
     return relatives;
@@ -192,34 +200,48 @@ bool Engine::computeInitialStructure(const PairWiseMatches& tripletMatches) {
     return !m_scene.structure.empty();
 }
 
-bool Engine::Adjust() {
+bool Engine::Adjust(Approximator::Proxy* stage) {
+    if (stage) {
+        m_passes = stage->main(kPassCount);
+        for (std::size_t pass = 0; pass < kPassCount; ++pass)
+            m_passes->setPart(pass, kPassSeconds[pass]);
+    }
     printMotions(m_scene, kBeforeAdjustment);
     refineInSteps();
     removeOutliers();
-    const bool adjusted = adjustPass(intrinsicsRefinement, kAdjustPose);
+    const bool adjusted = adjustPass(intrinsicsRefinement, kAdjustPose, kFinalPass);
     if (adjusted)
         saveStructureSnapshot("structure_04_outlier_removed");
     printMotions(m_scene, kAfterAdjustment);
+    for (std::size_t pass = 0; m_passes && pass < kPassCount; ++pass)
+        if (!m_passRan[pass])
+            m_passes->part(pass).finish();
+    m_passes.reset();
     return adjusted;
 }
 
-bool Engine::adjustPass(int intrinsicMode, int extrinsicMode) {
-    return Bundle_Adjustment_Ceres(solverSettings()).adjust(m_scene, refinementOptions(intrinsicMode, extrinsicMode));
+bool Engine::adjustPass(int intrinsicMode, int extrinsicMode, Pass pass) {
+    m_passRan[pass] = true;
+    m_solverSteps = m_passes ? m_passes->part(pass).stepper(kSolverSteps) : nullptr;
+    const bool adjusted =
+        Bundle_Adjustment_Ceres(solverSettings()).adjust(m_scene, refinementOptions(intrinsicMode, extrinsicMode));
+    completeSteps(std::exchange(m_solverSteps, nullptr));
+    return adjusted;
 }
 
 void Engine::refineInSteps() {
-    if (!adjustPass(kIntrinsicsFixed, kAdjustCenter))
+    if (!adjustPass(kIntrinsicsFixed, kAdjustCenter, kCentersPass))
         return;
     saveStructureSnapshot("structure_00_refine_T_Xi");
     printMotions(m_scene, kAfterCenters);
 
-    if (!adjustPass(kIntrinsicsFixed, kAdjustPose))
+    if (!adjustPass(kIntrinsicsFixed, kAdjustPose, kPosesPass))
         return;
     if (m_report)
         printMotions(m_scene, kAfterPoses);
     saveStructureSnapshot("structure_01_refine_RT_Xi");
 
-    if (intrinsicsRefinement == kIntrinsicsFixed || !adjustPass(intrinsicsRefinement, kAdjustPose))
+    if (intrinsicsRefinement == kIntrinsicsFixed || !adjustPass(intrinsicsRefinement, kAdjustPose, kCamerasPass))
         return;
     if (m_report)
         printMotions(m_scene, kAfterCameras);

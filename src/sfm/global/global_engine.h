@@ -1,13 +1,16 @@
 /// Orients all views at once: relative poses, then rotations, then centres, then landmarks, then bundle adjustment.
 ///
 /// It needs triangles of matched views, so a single pair or a pure chain of pairs cannot be oriented. The result is in
-/// an arbitrary frame and scale. `Process` resets its progress five times.
+/// an arbitrary frame and scale. `Process` resets its progress five times; it counts the pairs of the second stage and
+/// the solver's iterations of the last in the stages' parts of the progress.
 #pragma once
 
 #include "sfm/engine/reconstruction_engine.h"
 #include "sfm/global/relative_poses.h"
 #include "sfm/global/rotation_averaging.h"
 #include "sfm/global/translation_averaging.h"
+
+#include <array>
 
 namespace multiview::sfm {
 
@@ -21,17 +24,21 @@ public:
     void setTranslationAveragingMethod(TranslationAveragingMethod method) { m_translationMethod = method; }
 
     bool Process(C_Progress* progress) override;
+    std::vector<double> stageWeights() const override;
 
 private:
-    RelativePoses computeRelativeRotations();
+    RelativePoses computeRelativeRotations(Approximator::Proxy* stage);
     /// Empty on failure. Drops from `relatives` the pairs that disagree with the result.
     std::map<Index, Mat3> computeGlobalRotations(RelativePoses& relatives);
     /// Stores the poses, and returns the matches that they were found from; none on failure.
     PairWiseMatches computeGlobalTranslations(const RelativePoses& relatives, const std::map<Index, Mat3>& rotations);
     bool computeInitialStructure(const PairWiseMatches& tripletMatches);
 
-    bool Adjust();
-    bool adjustPass(int intrinsicMode, int extrinsicMode);
+    /// The adjustment's passes, in the order in which they run.
+    enum Pass { kCentersPass, kPosesPass, kCamerasPass, kFinalPass, kPassCount };
+
+    bool Adjust(Approximator::Proxy* stage);
+    bool adjustPass(int intrinsicMode, int extrinsicMode, Pass pass);
     void refineInSteps();
     void removeOutliers();
 
@@ -43,6 +50,9 @@ private:
 
     RotationAveragingMethod m_rotationMethod = RotationAveragingMethod::L2;
     TranslationAveragingMethod m_translationMethod = TranslationAveragingMethod::L1;
+    /// The passes' parts of the adjustment's stage while it runs, and which of them ran; null when nothing sees them.
+    std::shared_ptr<Approximator::Main> m_passes;
+    std::array<bool, kPassCount> m_passRan{};
 };
 
 } // namespace multiview::sfm

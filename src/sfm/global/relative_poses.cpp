@@ -37,7 +37,8 @@ std::optional<RelativePose> estimateInPoseOrder(const SfM_Data& scene, const Fea
 } // namespace
 
 RelativePoses estimateRelativePoses(const SfM_Data& scene, const Features_Provider& features,
-                                    const PairWiseMatches& matches, const HaltCheck& haltCheck) {
+                                    const PairWiseMatches& matches, const HaltCheck& haltCheck,
+                                    Approximator::Proxy* steps) {
     QElapsedTimer timer;
     timer.start();
     const std::map<Index, Index> poseOf = poseOfEachLeadingView(scene);
@@ -47,11 +48,14 @@ RelativePoses estimateRelativePoses(const SfM_Data& scene, const Features_Provid
 
     LogStream console(LogChannel::Out);
     C_Progress_display bar(std::uint32_t(entries.size()), console, "\n- Relative pose computation -\n");
+    const auto pairs = stepperOf(steps, entries.size());
     std::vector<std::optional<RelativePose>> estimates(entries.size());
     tbb::parallel_for(std::size_t{0}, entries.size(), [&](std::size_t i) {
         haltCheck();
         estimates[i] = estimateInPoseOrder(scene, features, poseOf, entries[i]->first, entries[i]->second);
         ++bar;
+        if (pairs)
+            pairs->advance();
     });
 
     RelativePoses relatives;

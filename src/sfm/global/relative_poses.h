@@ -13,8 +13,10 @@ struct RelativePose : PairPose {
 /// By the two pose ids, the smaller first.
 using RelativePoses = std::map<Pair, RelativePose>;
 
-/// Of several views that share a pose, only the first takes part.
+/// Of several views that share a pose, only the first takes part. `steps`, when given, count the pairs: their total is
+/// set to the number of entries of `matches`.
 RelativePoses estimateRelativePoses(const SfM_Data& scene, const Features_Provider& features,
-                                    const PairWiseMatches& matches, const HaltCheck& haltCheck);
+                                    const PairWiseMatches& matches, const HaltCheck& haltCheck,
+                                    Approximator::Proxy* steps = nullptr);
 
 } // namespace multiview::sfm

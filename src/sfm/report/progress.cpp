@@ -4,19 +4,51 @@
 #include <ostream>
 #include <utility>
 
+C_Progress::C_Progress(Approximator::Proxy& progress, const std::vector<double>& stageWeights)
+    : m_stages(progress.main(std::max<std::size_t>(stageWeights.size(), 1))),
+      m_stageCount(std::max<std::size_t>(stageWeights.size(), 1)),
+      m_taken(m_stageCount, false) {
+    for (std::size_t index = 0; index < stageWeights.size(); ++index)
+        m_stages->setPart(index, stageWeights[index]);
+}
+
 C_Progress::~C_Progress() {
-    if (m_stages)
-        m_stages->advance();
+    if (!m_stages || m_stages->keys().halter().isStopped() || std::uncaught_exceptions() > 0)
+        return;
+    try {
+        for (; m_current < m_stageCount; ++m_current)
+            closeStage(m_current);
+    } catch (...) {
+        // A receiver's failure must not leave a destructor.
+    }
 }
 
 void C_Progress::reset(std::uint32_t expected, const std::string&) {
     m_count = m_nextTickCount = m_ticks = 0;
     m_expected = std::max(expected, 1U);
-    if (m_stages) {
-        m_stages->checkHalt();
-        if (std::exchange(m_started, true))
-            m_stages->advance();
-    }
+    if (!m_stages)
+        return;
+    m_stages->checkHalt();
+    if (std::exchange(m_started, true) && m_current < m_stageCount)
+        closeStage(m_current++);
+}
+
+Approximator::Proxy* C_Progress::stage() {
+    if (!m_stages || m_current >= m_stageCount || m_taken[m_current])
+        return nullptr;
+    m_taken[m_current] = true;
+    return &m_stages->part(m_current);
+}
+
+void C_Progress::closeStage(std::size_t index) {
+    // A stage that its engine took is closed by what the engine made of it.
+    if (!m_taken[index])
+        m_stages->part(index).toStepper(1)->advance();
+}
+
+void completeSteps(const std::shared_ptr<Approximator::Stepper>& steps) {
+    if (steps)
+        steps->complete();
 }
 
 std::uint32_t C_Progress::operator+=(std::uint32_t steps) {

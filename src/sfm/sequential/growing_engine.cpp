@@ -71,6 +71,39 @@ PairWiseMatches GrowingEngine::verifiedMatches() const {
     return verified;
 }
 
+PlacementSteps::PlacementSteps(Approximator::Proxy* stage, std::size_t views)
+    : m_views(stage ? stage->main(std::max<std::size_t>(views, 1)) : nullptr),
+      m_count(m_views ? std::max<std::size_t>(views, 1) : 0) {}
+
+PlacementSteps::~PlacementSteps() {
+    if (!m_views || m_views->keys().halter().isStopped() || std::uncaught_exceptions() > 0)
+        return;
+    try {
+        completeSteps(m_round);
+        for (; m_next < m_count; ++m_next)
+            m_views->part(m_next).toStepper(1)->advance();
+    } catch (...) {
+        // A receiver's failure must not leave a destructor.
+    }
+}
+
+std::shared_ptr<Approximator::Stepper> PlacementSteps::beginRound() {
+    closeRound();
+    if (m_next < m_count)
+        m_round = m_views->part(m_next++).stepper(kSolverSteps);
+    return m_round;
+}
+
+void PlacementSteps::endRound(std::size_t placed) {
+    closeRound();
+    for (std::size_t more = 1; more < placed && m_next < m_count; ++more)
+        m_views->part(m_next++).finish();
+}
+
+void PlacementSteps::closeRound() {
+    completeSteps(std::exchange(m_round, nullptr));
+}
+
 void GrowingEngine::adjustScene() {
     CeresSolverSettings settings = solverSettings();
     if (m_scene.poses.size() <= kMostPosesForDenseSolver)

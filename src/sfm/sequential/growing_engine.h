@@ -5,6 +5,31 @@
 
 namespace multiview::sfm {
 
+/// The shares of the views that a growing engine sets out to place, in its stage of adding views. The adjustments of
+/// a round move one share on with their iterations, and the round closes one more for each further view it placed.
+/// The end of this object closes the rest, unless the job was stopped or an exception ends the stage.
+class PlacementSteps {
+public:
+    /// Counts nothing without a stage, which it casts otherwise.
+    PlacementSteps(Approximator::Proxy* stage, std::size_t views);
+    ~PlacementSteps();
+    PlacementSteps(const PlacementSteps&) = delete;
+    PlacementSteps& operator=(const PlacementSteps&) = delete;
+
+    /// The steps for the solvers of the next round, which closes the last one's if it is open; null when nothing sees
+    /// them or every share is closed.
+    std::shared_ptr<Approximator::Stepper> beginRound();
+    void endRound(std::size_t placed);
+
+private:
+    void closeRound();
+
+    std::shared_ptr<Approximator::Main> m_views;
+    std::size_t m_count;
+    std::size_t m_next = 0;
+    std::shared_ptr<Approximator::Stepper> m_round;
+};
+
 /// What the two engines share that add views to a scene by resection. They write their PLY snapshots whether there is
 /// a report or not. A landmark has the id of its track.
 class GrowingEngine : public ReconstructionEngine {

@@ -31,7 +31,7 @@ Engine::SequentialSfMReconstructionEngine2(SfMSceneInitializer* initializer, SfM
         m_report->pushInfo("Poses count: ", m_scene.poses.size(), "<br>");
 }
 
-bool Engine::Process(C_Progress*) {
+bool Engine::Process(C_Progress* progress) {
     if (!m_initializer || !m_initializer->Process()) {
         logOut(LogKind::Failure) << "Initialization status: Failed\n";
         return false;
@@ -40,10 +40,19 @@ bool Engine::Process(C_Progress*) {
     m_scene.poses = m_initializer->scene().poses;
     if (!buildTracks() || m_scene.poses.empty() || !triangulateStartingScene())
         return false;
+    finishStage(progress);
 
-    for (const float leastCoverage : kCoverageSteps)
-        growWhilePosesAreAdded(leastCoverage);
+    {
+        PlacementSteps placement(stageOf(progress),
+                                 m_scene.views.size() - std::min(m_scene.views.size(), m_scene.poses.size()));
+        for (const float leastCoverage : kCoverageSteps)
+            growWhilePosesAreAdded(leastCoverage, placement);
+    }
+    finishStage(progress);
+
+    m_solverSteps = stepperOf(stageOf(progress), kSolverSteps);
     adjustScene();
+    completeSteps(std::exchange(m_solverSteps, nullptr));
     printStatistics("Structure from Motion (statistics)", "-- #Poses loop used: " + std::to_string(m_rounds) + '\n');
     return isReconstructed();
 }
@@ -65,18 +74,27 @@ void Engine::triangulateLandmarks() {
     triangulateSceneRobust(m_scene, kLargestResidual);
 }
 
-void Engine::growWhilePosesAreAdded(float leastCoverage) {
+void Engine::growWhilePosesAreAdded(float leastCoverage, PlacementSteps& placement) {
     for (std::size_t poseCount = m_scene.poses.size(); resectMissingViews(leastCoverage);
          poseCount = m_scene.poses.size()) {
+        m_solverSteps = placement.beginRound();
         triangulateLandmarks();
         adjustScene();
         removeTracksWithSmallAngle(m_scene, kSmallestRayAngle);
         removeObservationsWithLargeResidual(m_scene, kLargestResidual);
         removeUnstableParts();
         saveResectionSnapshot(m_rounds++);
-        if (m_scene.poses.size() <= poseCount)
+        const bool grew = m_scene.poses.size() > poseCount;
+        placement.endRound(grew ? m_scene.poses.size() - poseCount : 0);
+        m_solverSteps = nullptr;
+        if (!grew)
             return;
     }
+}
+
+std::vector<double> Engine::stageWeights() const {
+    // Growing, with an adjustment after each round, takes most of the time; the final adjustment is one of them.
+    return {0.1, 5, 0.5};
 }
 
 bool Engine::resectMissingViews(float leastCoverage) {

@@ -1,5 +1,7 @@
 /// Grows a scene from poses that it is given, such as those of the global engine: triangulates every track, resects all
-/// views that still lack a pose, adjusts, and repeats while that adds poses. It reports no progress.
+/// views that still lack a pose, adjusts, and repeats while that adds poses. `Process` resets its progress twice: after
+/// the starting scene, and after growing it, whose adjustments move the stages' parts on with their iterations, as the
+/// final adjustment does.
 #pragma once
 
 #include "sfm/sequential/growing_engine.h"
@@ -30,11 +32,12 @@ public:
                                        std::string reportFile = {});
 
     bool Process(C_Progress* progress) override;
+    std::vector<double> stageWeights() const override;
 
 private:
     bool triangulateStartingScene();
     void triangulateLandmarks();
-    void growWhilePosesAreAdded(float leastCoverage);
+    void growWhilePosesAreAdded(float leastCoverage, PlacementSteps& placement);
 
     /// Tries the views without a pose more than `leastCoverage` of whose tracks are landmarks. True when one got one.
     bool resectMissingViews(float leastCoverage);

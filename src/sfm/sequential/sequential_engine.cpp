@@ -48,11 +48,13 @@ bool Engine::Process(C_Progress* progress) {
         return false;
     finishStage(progress);
 
+    m_solverSteps = stepperOf(stageOf(progress), kSolverSteps);
     if (!reconstructInitialPair(std::minmax(initialPair.first, initialPair.second)))
         return false;
+    completeSteps(std::exchange(m_solverSteps, nullptr));
     finishStage(progress);
 
-    addAllViews();
+    addAllViews(stageOf(progress));
     if (removeOutliers() > 0)
         removeUnstableParts();
     printStatistics("Structure from Motion (statistics)");
@@ -64,26 +66,40 @@ bool Engine::Process(C_Progress* progress) {
     return isReconstructed();
 }
 
-void Engine::addAllViews() {
-    for (unsigned round = 0;; ++round) {
-        const std::vector<Index> group = findNextViews();
-        if (group.empty())
-            return;
-        bool added = false;
-        for (const Index viewId : group) {
-            haltCheck();
-            added |= resectView(viewId);
-            m_remainingViews.erase(viewId);
-        }
-        if (!added)
-            continue;
+std::vector<double> Engine::stageWeights() const {
+    // Adding the views, with an adjustment after each group, takes most of the time.
+    return {0.1, 0.3, 0.1, 5, 0.01};
+}
 
-        saveResectionSnapshot(round);
-        do
-            adjustScene();
-        while (removeOutliers() > kFewOutliers);
-        removeUnstableParts();
+void Engine::addAllViews(Approximator::Proxy* stage) {
+    PlacementSteps placement(stage, m_remainingViews.size());
+    while (addNextViews(placement))
+        ;
+    m_solverSteps = nullptr;
+}
+
+bool Engine::addNextViews(PlacementSteps& placement) {
+    const std::vector<Index> group = findNextViews();
+    if (group.empty())
+        return false;
+    const unsigned round = m_rounds++;
+    m_solverSteps = placement.beginRound();
+    std::size_t added = 0;
+    for (const Index viewId : group) {
+        haltCheck();
+        added += resectView(viewId) ? 1 : 0;
+        m_remainingViews.erase(viewId);
     }
+    if (added == 0)
+        return true;
+
+    saveResectionSnapshot(round);
+    do
+        adjustScene();
+    while (removeOutliers() > kFewOutliers);
+    removeUnstableParts();
+    placement.endRound(added);
+    return true;
 }
 
 std::vector<Index> Engine::findNextViews() const {

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <list>
+#include <mutex>
 #include <utility>
 
 namespace stereo {
@@ -31,28 +32,40 @@ struct ProcessingElement {
     int stepsCounted = 0;
 };
 
-/// Counts each sweep of one depth map after the first as a step of the pass: a map takes tens of seconds on a
-/// processor, and the bar moves with its work. Storing the map counts the rest of its steps.
+/// A step for each part of each sweep but the last, and one for storing the map.
+int stepsPerView(const StereoOptions& options) {
+    return std::max(1, cuda::StereoEngine::sweepCount(options) * cuda::StereoEngine::kPartsPerSweep);
+}
+
+/// Counts each part of each sweep of one depth map as a step of the pass, from any thread, up to `most`: a map takes
+/// tens of seconds on a processor, and the bar moves with its work. Storing the map counts the rest of its steps.
 class SweepSteps final : public AbstractProgress {
 public:
     SweepSteps(AbstractProgress* pass, int most) : m_pass(pass), m_most(most) {}
 
     void checkpoint(int steps) override {
-        if (!m_pass)
-            return;
-        m_pass->checkpoint(steps);
-        if (std::exchange(m_started, true) && m_counted < m_most) {
-            m_pass->increment(1);
-            ++m_counted;
-        }
+        if (m_pass)
+            m_pass->checkpoint(steps);
     }
 
-    int counted() const { return m_counted; }
+    void increment(int steps) override {
+        const std::lock_guard lock(m_mutex);
+        steps = std::min(steps, m_most - m_counted);
+        if (!m_pass || steps <= 0)
+            return;
+        m_pass->increment(steps);
+        m_counted += steps;
+    }
+
+    int counted() const {
+        const std::lock_guard lock(m_mutex);
+        return m_counted;
+    }
 
 private:
     AbstractProgress* m_pass;
     int m_most;
-    bool m_started = false;
+    mutable std::mutex m_mutex;
     int m_counted = 0;
 };
 
@@ -109,8 +122,7 @@ public:
         const ProgressIncrementor step(m_progress, stepsPerView() - (job ? job->stepsCounted : 0));
     }
 
-    /// A step for each sweep but the first, and one for storing the map.
-    int stepsPerView() const { return std::max(1, cuda::StereoEngine::sweepCount(m_options)); }
+    int stepsPerView() const { return stereo::stepsPerView(m_options); }
 
 private:
     /// True when an earlier run has left the view's maps, whose bounds then count.
@@ -199,8 +211,7 @@ bool Controller::createWorkingFolder(bool geometric, AbstractProgress* progress)
         return false;
     }
     if (progress)
-        progress->setTotalSteps(int(m_workspace->views.size()) * (geometric ? 2 : 1) *
-                                std::max(1, cuda::StereoEngine::sweepCount(m_options)));
+        progress->setTotalSteps(int(m_workspace->views.size()) * (geometric ? 2 : 1) * stepsPerView(m_options));
     runInternal(false, progress);
     if (geometric)
         runInternal(true, progress);

@@ -6,6 +6,7 @@
 #include "stereo/depthmaps/host_kernels.h"
 #include "stereo/depthmaps/kernels.h"
 
+#include <atomic>
 #include <random>
 
 namespace stereo::cuda {
@@ -173,7 +174,7 @@ void StereoEngine::run(AbstractProgress* progress) {
     for (const Sweep& next : sweepSchedule()) {
         if (progress)
             progress->checkpoint(0);
-        sweep(next);
+        sweep(next, progress);
     }
     filter();
 }
@@ -212,18 +213,28 @@ std::vector<Sweep> StereoEngine::sweepSchedule() const {
     return schedule;
 }
 
-void StereoEngine::sweep(const Sweep& sweep) {
+void StereoEngine::sweep(const Sweep& sweep, AbstractProgress* parts) {
     const Range columns = insideFrame(sweep.columns(m_problem));
     const Range rows = insideFrame(sweep.rows(m_problem));
+    std::atomic<int> counted = 0;
     if (m_device.isHost()) {
-        compute::forEachOnHost(pieceCount(columns, kColumnsPerTask), [&](std::int64_t task) {
+        const std::int64_t tasks = pieceCount(columns, kColumnsPerTask);
+        std::atomic<std::int64_t> done = 0;
+        compute::forEachOnHost(tasks, [&](std::int64_t task) {
             sweepBlockOnHost(m_problem, sweep, pieceOf(columns, kColumnsPerTask, task), rows);
+            const std::int64_t finished = ++done;
+            if (parts && finished * kPartsPerSweep / tasks > (finished - 1) * kPartsPerSweep / tasks) {
+                ++counted;
+                parts->increment(1);
+            }
         });
-        return;
+    } else {
+        for (int launch = 0; launch < pieceCount(rows, kRowsPerLaunch); ++launch)
+            compute::forEach(m_device, columns.end - columns.first,
+                             SweepColumn{m_deviceProblem.data(), sweep, pieceOf(rows, kRowsPerLaunch, launch)});
     }
-    for (int launch = 0; launch < pieceCount(rows, kRowsPerLaunch); ++launch)
-        compute::forEach(m_device, columns.end - columns.first,
-                         SweepColumn{m_deviceProblem.data(), sweep, pieceOf(rows, kRowsPerLaunch, launch)});
+    if (parts && counted < kPartsPerSweep)
+        parts->increment(kPartsPerSweep - counted);
 }
 
 void StereoEngine::filter() {

@@ -18,15 +18,19 @@ public:
     /// Uploads the job. Throws `CudaException`, also for more than 20 sources, and `std::runtime_error` for none.
     StereoEngine(const CudaWorkspaceInterface& workspace, const StereoOptions& options);
 
-    /// Runs all the stages below. Before each sweep it calls the checkpoint of `progress`, which may be null.
+    /// Runs all the stages below. Before each sweep it calls the checkpoint of `progress`, which may be null, and it
+    /// counts each of the `kPartsPerSweep` parts of a sweep as a step, from the thread that finished the part.
     void run(AbstractProgress* progress = nullptr);
     /// How many sweeps `run` makes with these options.
     static int sweepCount(const StereoOptions& options);
+    /// A sweep takes seconds on a processor: the bar moves with each of its parts.
+    static constexpr int kPartsPerSweep = 4;
 
     void initializeRefView();
     void computeInitialColorSimilarities();
     std::vector<Sweep> sweepSchedule() const;
-    void sweep(const Sweep& sweep);
+    /// `parts` may be null.
+    void sweep(const Sweep& sweep, AbstractProgress* parts = nullptr);
     /// Fills the reference view's maps, with zeros where too few sources support a pixel.
     void filter();
 

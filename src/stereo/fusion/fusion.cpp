@@ -50,8 +50,10 @@ std::shared_ptr<SrcView> Fusion::loadView(int id, bool geometric) const {
 
 void Fusion::run(std::vector<std::string>& leafFiles, bool geometric, const Eigen::Vector3f& sceneMin,
                  const Eigen::Vector3f& sceneMax, AbstractProgress* progress) const {
+    // Writing out what the views left in memory takes seconds at the end, and counts as a few views do.
+    constexpr int kFlushSteps = 4;
     if (progress)
-        progress->setTotalSteps(int(m_workspace->views.size()));
+        progress->setTotalSteps(int(m_workspace->views.size()) + kFlushSteps);
     OutOfCoreOctree tree(m_folder, sceneMin, sceneMax);
 
     const auto convert = [&](int id) { return pointsOf(loadView(id, geometric)); };
@@ -62,7 +64,12 @@ void Fusion::run(std::vector<std::string>& leafFiles, bool geometric, const Eige
     };
     processInOrder(m_workspace->views.size(), std::max(maxTokens, 1), convert, insert);
 
-    if (!tree.flushAll())
+    int flushSteps = 0;
+    const bool flushed = tree.flushAll([&](double share) {
+        for (const int reached = int(share * kFlushSteps); progress && flushSteps < reached; ++flushSteps)
+            progress->increment(1);
+    });
+    if (!flushed)
         throw FileError(FileReason::kWrite, "Error flushing to files");
     logOut() << "Fusion::run 112 tree.totalPoints() = " << tree.totalPoints() << '\n';
     leafFiles = tree.leafFiles();

@@ -155,8 +155,14 @@ bool OutOfCoreOctree::flushIfNeeded() {
     return flushLargestLeaves() || anySplit;
 }
 
-bool OutOfCoreOctree::flushAll() {
-    return std::ranges::all_of(m_nodes, [](auto& entry) { return entry.second.appendToFile(); });
+bool OutOfCoreOctree::flushAll(const std::function<void(double)>& afterNode) {
+    std::size_t written = 0;
+    return std::ranges::all_of(m_nodes, [&](auto& entry) {
+        const bool appended = entry.second.appendToFile();
+        if (afterNode)
+            afterNode(double(++written) / double(m_nodes.size()));
+        return appended;
+    });
 }
 
 std::uint64_t OutOfCoreOctree::totalPoints() const {

@@ -8,6 +8,7 @@
 #include "stereo/fusion/dense_point.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <span>
 
@@ -32,7 +33,8 @@ public:
     bool flushIfNeeded();
 
     /// Writes all points that are still in memory. False when a write failed.
-    [[nodiscard]] bool flushAll();
+    /// `afterNode`, when given, receives the share of the nodes written so far after each one.
+    [[nodiscard]] bool flushAll(const std::function<void(double)>& afterNode = {});
 
     std::uint64_t totalPoints() const;
 

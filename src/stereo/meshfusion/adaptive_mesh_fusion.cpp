@@ -9,7 +9,9 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <mutex>
 #include <numeric>
@@ -19,10 +21,30 @@ namespace {
 
 using namespace meshfusion;
 
-/// The units of the steps: building the octree, finding the treetops, sorting, the optimisation, the export. The
-/// optimisation takes most of the time, and moves the bar with every iteration of every treetop at every level.
-constexpr std::array<int, 5> kStepUnits = {100'000, 10'000, 10'000, 800'000, 80'000};
-constexpr int kStagesPerTreetop = 5;
+/// The units of the steps: building the octree, finding the treetops, sorting, the optimisation, the export, as their
+/// times on 18 photographs. The optimisation moves the bar with every iteration of every treetop at every level; the
+/// other steps, and the optimisation's other stages, with every checkpoint of their work.
+constexpr std::array<int, 5> kStepUnits = {70'000, 10'000, 20'000, 770'000, 130'000};
+constexpr std::size_t kOptimisationStep = 3;
+
+/// The stages of a treetop's pass at one level, and their shares of its time at the finest level.
+enum Stage {
+    kLoadStage,
+    kIntegrateStage,
+    kConnectivityStage,
+    kInitializeStage,
+    kOptimizeStage,
+    kSaveStage,
+    kStageCount
+};
+constexpr std::array<double, kStageCount> kStageShares = {0.035, 0.05, 0.025, 0.005, 0.86, 0.025};
+
+/// A level has about as many times the nodes of the level above, and takes as many times its time.
+constexpr double kGrowthPerLevel = 3;
+
+/// A checkpoint of work whose checkpoints are not known ahead moves the bar on by this share of what is left of its
+/// step or stage, short of its end: the bar is seen to follow the work, and the end of the step completes it.
+constexpr double kShareOfTheRest = 1.0 / 64;
 
 /// Passes everything on to the job's progress, and tells of every checkpoint: the optimisation has one an iteration.
 class CountedCheckpoints final : public AbstractProgress {
@@ -110,6 +132,10 @@ public:
     std::string run() {
         if (options.progress)
             options.progress->setTotalSteps(std::accumulate(kStepUnits.begin(), kStepUnits.end(), 0));
+        m_spanEnd = kStepUnits.front();
+        counted.onCheckpoint = [this] { creep(); };
+        span = [this](double from, double to) { placeInStep(from, to); };
+        const auto stopCounting = qScopeGuard([&] { counted.onCheckpoint = {}; });
         views.removeCache(); // A run that was stopped leaves pyramids, which may be of other depth maps.
         const bool hasNodes = buildOctree();
         finishStep();
@@ -138,6 +164,22 @@ private:
             options.progress->checkpoint(0);
         m_stepsStart += kStepUnits[std::size_t(m_stepsFinished++)];
         countUpTo(m_stepsStart);
+        if (std::size_t(m_stepsFinished) < kStepUnits.size())
+            m_spanEnd = m_stepsStart + kStepUnits[std::size_t(m_stepsFinished)];
+    }
+
+    void placeInStep(double from, double to) {
+        const double units = kStepUnits[std::min<std::size_t>(std::size_t(m_stepsFinished), kStepUnits.size() - 1)];
+        countUpTo(m_stepsStart + std::int64_t(from * units));
+        m_spanEnd = std::max(m_unitsCounted, m_stepsStart + std::int64_t(to * units));
+    }
+
+    /// A checkpoint within the span of the current step or stage.
+    void creep() {
+        const std::int64_t left = m_spanEnd - m_unitsCounted;
+        if (left > 1)
+            countUpTo(m_unitsCounted +
+                      std::clamp<std::int64_t>(std::int64_t(double(left) * kShareOfTheRest), 1, left - 1));
     }
 
     void countUpTo(std::int64_t units) {
@@ -147,28 +189,40 @@ private:
         }
     }
 
-    /// The units of the optimisation that `stages` of its stages and a share of the next make.
-    std::int64_t optimisationUnits(double stages) const {
-        constexpr std::size_t kOptimisationStep = 3;
-        return m_stepsStart +
-               std::int64_t(kStepUnits[kOptimisationStep] * std::min(1.0, stages / double(m_optimisationStages)));
+    /// The units of the optimisation when passes of `weight` in all are done.
+    std::int64_t optimisationUnits(double weight) const {
+        const double share = m_totalPassWeight > 0 ? std::min(1.0, weight / m_totalPassWeight) : 0;
+        return m_stepsStart + std::int64_t(kStepUnits[kOptimisationStep] * share);
     }
 
-    /// One more of the optimisation's stages.
-    void stageDone() {
-        if (m_optimisationStages > 0)
-            countUpTo(optimisationUnits(double(++m_stagesDone)));
+    /// The units of the current pass when `share` of its stage `stage` is done.
+    std::int64_t passUnits(Stage stage, double share) const {
+        const double before = std::accumulate(kStageShares.begin(), kStageShares.begin() + stage, 0.0);
+        return optimisationUnits(m_passWeightsDone + m_passWeight * (before + kStageShares[stage] * share));
+    }
+
+    /// The weight of a treetop's pass at `level`, as its time is: at the finest level its passes share the iterations.
+    double passWeight(const Treetop& treetop, int level) const {
+        const double nodes = double(treetop.count) * std::pow(kGrowthPerLevel, level - treetop.maxLevel);
+        return level == treetop.maxLevel ? nodes / lastLevelRounds() : nodes;
+    }
+
+    void beginStage(Stage stage) { m_spanEnd = passUnits(stage, 1); }
+
+    void stageDone(Stage stage) {
+        countUpTo(passUnits(stage, 1));
+        if (stage + 1 < kStageCount)
+            beginStage(Stage(stage + 1));
     }
 
     /// The optimisation of one treetop, whose checkpoints, one an iteration, count as a share of its stage.
     void optimize(AdaptiveRangeImageIntegration& integration, std::int64_t iterations, OptimizationLog& log) {
         std::int64_t seen = 0;
         counted.onCheckpoint = [&] {
-            if (m_optimisationStages > 0 && iterations > 0)
-                countUpTo(optimisationUnits(double(m_stagesDone) +
-                                            double(std::min(++seen, iterations)) / double(iterations)));
+            if (iterations > 0)
+                countUpTo(passUnits(kOptimizeStage, double(std::min(++seen, iterations)) / double(iterations)));
         };
-        const auto stopCounting = qScopeGuard([&] { counted.onCheckpoint = {}; });
+        const auto creepAgain = qScopeGuard([&] { counted.onCheckpoint = [this] { creep(); }; });
         log = integration.optimize(std::uint64_t(iterations));
     }
 
@@ -214,12 +268,13 @@ private:
 
     void optimizeTreetops() {
         const std::vector<Treetop>& treetops = store.treetops();
-        m_optimisationStages = 0;
+        m_totalPassWeight = 0;
         for (int level = 0; level <= m_finestLevel; ++level)
             for (const Treetop& treetop : treetops)
-                m_optimisationStages += treetop.startLevel <= level && level <= treetop.maxLevel;
-        m_optimisationStages =
-            kStagesPerTreetop * (m_optimisationStages + std::int64_t(lastLevelRounds() - 1) * std::ssize(treetops));
+                if (treetop.startLevel <= level && level <= treetop.maxLevel)
+                    m_totalPassWeight += passWeight(treetop, level);
+        for (const Treetop& treetop : treetops)
+            m_totalPassWeight += (lastLevelRounds() - 1) * passWeight(treetop, treetop.maxLevel);
         for (int level = 0; level <= m_finestLevel; ++level) {
             logLine("level: ", level);
             for (std::size_t index = 0; index < treetops.size(); ++index)
@@ -250,22 +305,26 @@ private:
                 "): ", describe(treetop), " max level: ", treetop.maxLevel);
         const std::string debugSuffix = std::to_string(level) + '_' + std::to_string(index);
         const std::int64_t iterations = options.iterations / (level == treetop.maxLevel ? lastLevelRounds() : 1);
+        m_passWeight = passWeight(treetop, level);
+        beginStage(kLoadStage);
 
         NodeSet nodes = store.loadSubtree(index, level, Contact::Face);
+        stageDone(kLoadStage);
         const auto integration = makeIntegration(nodes);
         stage("integrate", [&] { integrateViews(*integration, root.boxOf(treetop.code)); });
-        stageDone();
-        stage("calculate connectivity", [&] { nodes.computeConnectivity(); });
-        stageDone();
+        stageDone(kIntegrateStage);
+        stage("calculate connectivity", [&] { nodes.computeConnectivity(checkpoint); });
+        stageDone(kConnectivityStage);
         if (!store.hasValues(index))
             stage("initialize", [&] { integration->initializeU(); });
-        stageDone();
+        stageDone(kInitializeStage);
         if (options.debugOutput)
             writeZeroCrossingPoints(nodes, root, folder + "/octree_initial_" + debugSuffix + ".xyz", {});
         stage("optimize", [&] { optimize(*integration, iterations, m_logs[index].emplace_back()); });
-        stageDone();
+        stageDone(kOptimizeStage);
         stage("save values A&B", [&] { store.saveValues(index, nodes); });
-        stageDone();
+        stageDone(kSaveStage);
+        m_passWeightsDone += m_passWeight;
         if (options.debugOutput)
             writeOptimizedSurface(nodes, debugSuffix);
     }
@@ -306,8 +365,10 @@ private:
     int m_stepsFinished = 0;
     std::int64_t m_stepsStart = 0;
     std::int64_t m_unitsCounted = 0;
-    std::int64_t m_optimisationStages = 0;
-    std::int64_t m_stagesDone = 0;
+    std::int64_t m_spanEnd = 0; ///< The units at which the current step or stage ends.
+    double m_totalPassWeight = 0;
+    double m_passWeightsDone = 0;
+    double m_passWeight = 0;                          ///< Of the pass under way.
     std::vector<std::vector<OptimizationLog>> m_logs; ///< By treetop, one for each of its steps.
 };
 

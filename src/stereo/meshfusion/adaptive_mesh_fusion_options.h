@@ -56,8 +56,10 @@ struct TgvOptions {
 };
 
 /// Reduces a mesh to about `targetFaces` and keeps its borders. Only `movableVertices` may move or go; null means all.
+/// `checkpoint`, which may be empty, is called now and then as the work goes on, and what it throws passes through.
 using MeshPostProcess =
-    std::function<MeshIO::Mesh(const MeshIO::Mesh&, std::size_t targetFaces, const std::vector<int>* movableVertices)>;
+    std::function<MeshIO::Mesh(const MeshIO::Mesh&, std::size_t targetFaces, const std::vector<int>* movableVertices,
+                               const std::function<void()>& checkpoint)>;
 
 struct AdaptiveMeshFusionOptions {
     int levelOffset = 0; ///< Each step up doubles the size of the voxels.

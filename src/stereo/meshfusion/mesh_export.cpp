@@ -9,6 +9,13 @@ namespace {
 
 constexpr const char* meshFolderNames[] = {"/mesh_primal", "/mesh_dual", "/mesh_tetra"};
 
+/// The export's shares of its work, as their times on 18 photographs: the treetops' meshes, one after the other, and
+/// within each the ends of its loading, its extraction and its simplification; then the joined mesh's reading, its
+/// seams' simplification, its reliability and its writing.
+constexpr double kTreetopsShare = 0.75;
+constexpr std::array<double, 3> kTreetopSteps = {0.35, 0.6, 0.97};
+constexpr std::array<double, 4> kWholeMeshSteps = {0.78, 0.82, 0.97, 1};
+
 bool simplifies(const AdaptiveMeshFusionOptions& options) {
     return options.simplificationFactor != 1 && options.meshPostProcess;
 }
@@ -16,40 +23,56 @@ bool simplifies(const AdaptiveMeshFusionOptions& options) {
 void simplify(FusionState& fusion, MeshIO::Mesh& mesh, double targetFaces, const std::vector<int>* movableVertices) {
     // A tiny factor asks for more faces than a count can hold.
     const auto target = std::size_t(std::min(targetFaces, 0x1p62));
-    fusion.timer.measure("mesh simplification",
-                         [&] { mesh = fusion.options.meshPostProcess(mesh, target, movableVertices); });
+    fusion.timer.measure("mesh simplification", [&] {
+        mesh = fusion.options.meshPostProcess(mesh, target, movableVertices, fusion.checkpoint);
+    });
 }
 
 void scoreIfAsked(FusionState& fusion, MeshIO::Mesh& mesh) {
     if (fusion.options.computeReliability)
-        fusion.timer.measure("mesh reliability",
-                             [&] { computeMeshReliability(mesh, fusion.views, fusion.options.integration); });
+        fusion.timer.measure("mesh reliability", [&] {
+            computeMeshReliability(mesh, fusion.views, fusion.options.integration, fusion.checkpoint);
+        });
+}
+
+/// Where in the export the treetop `index` of `count` has come when `share` of its work is done.
+double treetopShare(std::size_t index, std::size_t count, double share) {
+    return kTreetopsShare * (double(index) + share) / double(count);
 }
 
 MeshIO::Mesh extractTreetop(FusionState& fusion, std::size_t index) {
     const std::vector<Treetop>& treetops = fusion.store.treetops();
     logLine("exporting treetop (", index, '/', treetops.size(), ") ", treetops[index].code);
+    fusion.placeWork(treetopShare(index, treetops.size(), 0), treetopShare(index, treetops.size(), kTreetopSteps[0]));
     NodeSet nodes = fusion.store.loadSubtree(index, treetops[index].maxLevel, Contact::Corner);
-    fusion.timer.measureAndLog("calculate connectivity", [&] { nodes.computeConnectivity(); });
+    fusion.timer.measureAndLog("calculate connectivity", [&] { nodes.computeConnectivity(fusion.checkpoint); });
     fusion.checkpoint();
+    fusion.placeWork(treetopShare(index, treetops.size(), kTreetopSteps[0]),
+                     treetopShare(index, treetops.size(), kTreetopSteps[1]));
     MeshIO::Mesh mesh;
-    fusion.timer.measure("mesh extraction",
-                         [&] { mesh = extractMesh(nodes, fusion.root, fusion.options.meshExtractionMethod); });
+    fusion.timer.measure("mesh extraction", [&] {
+        mesh = extractMesh(nodes, fusion.root, fusion.options.meshExtractionMethod, fusion.checkpoint);
+    });
     fusion.checkpoint();
+    fusion.placeWork(treetopShare(index, treetops.size(), kTreetopSteps[1]),
+                     treetopShare(index, treetops.size(), kTreetopSteps[2]));
     return mesh;
 }
 
 Seams mergeTreetops(FusionState& fusion, const std::string& path) {
     FileMeshMerger merger(fusion.folder);
-    for (std::size_t index = 0; index < fusion.store.treetops().size(); ++index) {
+    const std::size_t count = fusion.store.treetops().size();
+    for (std::size_t index = 0; index < count; ++index) {
         MeshIO::Mesh mesh = extractTreetop(fusion, index);
         if (simplifies(fusion.options))
             simplify(fusion, mesh, double(mesh.faces.size()) / fusion.options.simplificationFactor, nullptr);
         else
             scoreIfAsked(fusion, mesh);
+        fusion.placeWork(treetopShare(index, count, kTreetopSteps[2]), treetopShare(index, count, 1));
         fusion.timer.measure("mesh merging", [&] { merger.merge(mesh); });
         fusion.checkpoint();
     }
+    fusion.placeWork(kTreetopsShare, kWholeMeshSteps[0]);
     fusion.timer.measure("mesh finalize", [&] { merger.finalize(path); });
     fusion.checkpoint();
     return merger.seams();
@@ -76,8 +99,11 @@ std::string exportMesh(FusionState& fusion) {
     const Seams seams = mergeTreetops(fusion, path);
     if (simplifies(fusion.options)) {
         MeshIO::Mesh mesh = MeshIO::Mesh::loadFromPly(path);
+        fusion.placeWork(kWholeMeshSteps[0], kWholeMeshSteps[1]);
         simplifySeams(fusion, mesh, seams);
+        fusion.placeWork(kWholeMeshSteps[1], kWholeMeshSteps[2]);
         scoreIfAsked(fusion, mesh);
+        fusion.placeWork(kWholeMeshSteps[2], kWholeMeshSteps[3]);
         mesh.storeToPly(path);
     }
     return path;

@@ -14,6 +14,14 @@ struct FusionState {
     StageTimer timer;
     TreetopStore store{folder, timer, checkpoint};
     RootCube root;
+    /// Places the work from here until the next call between two shares of the current step, from 0 to 1: the bar
+    /// moves to `from`, and the checkpoints on the way move it towards `to`. May be empty.
+    std::function<void(double from, double to)> span;
+
+    void placeWork(double from, double to) const {
+        if (span)
+            span(from, to);
+    }
 };
 
 /// Where the mesh of a method goes, after the folder. Throws `std::runtime_error` for a method that draws no surface.

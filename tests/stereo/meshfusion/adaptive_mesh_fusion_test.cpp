@@ -9,6 +9,8 @@
 #include <tbb/global_control.h>
 
 #include <filesystem>
+#include <functional>
+#include <mutex>
 
 namespace stereo {
 namespace {
@@ -79,7 +81,7 @@ TEST_P(MeshFusion, GivesOneClosedSphereWithOneTreetopOrMany) {
     int treetops = -1; // The last call is for the seams.
     options.maxVoxelsInMemory = 15'000;
     options.simplificationFactor = 1.5;
-    options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t, const std::vector<int>*) {
+    options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t, const std::vector<int>*, const auto&) {
         ++treetops;
         return mesh;
     };
@@ -147,7 +149,8 @@ TEST_P(MeshFusion, SimplifiesEachTreetopAndThenTheSeams) {
     renderSmall();
     std::size_t seamCalls = 0;
     options.simplificationFactor = 4;
-    options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t target, const std::vector<int>* movable) {
+    options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t target, const std::vector<int>* movable,
+                                  const auto&) {
         seamCalls += movable != nullptr;
         if (movable)
             EXPECT_TRUE(!movable->empty() && target < mesh.faces.size() && target > mesh.faces.size() / 2);
@@ -160,6 +163,46 @@ TEST_P(MeshFusion, SimplifiesEachTreetopAndThenTheSeams) {
     options.simplificationFactor = 0.5;
     EXPECT_TRUE(fuse().reliability);
     EXPECT_EQ(seamCalls, 1);
+}
+
+/// Where the bar stood after each of its moves.
+struct PlacesOfTheBar : support::RecordingProgress {
+    void increment(int steps) override {
+        RecordingProgress::increment(steps);
+        const std::lock_guard lock(mutex);
+        places.push_back(currentStep());
+    }
+
+    /// Of the moves that ended strictly between two shares of the total.
+    std::size_t movesBetween(double from, double to) const {
+        return std::size_t(std::ranges::count_if(
+            places, [&](int place) { return place > from * totalSteps() && place < to * totalSteps(); }));
+    }
+
+    std::mutex mutex;
+    std::vector<int> places;
+};
+
+// Not only the optimisation moves the bar: building the octree, the optimisation's other stages and the export, with
+// the checkpoints of the simplification, move it within themselves too. The bar never goes back.
+TEST_P(MeshFusion, MovesTheBarWithinEveryStep) {
+    renderSmall();
+    options.simplificationFactor = 4;
+    int simplifierCheckpoints = 0;
+    options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t, const std::vector<int>*,
+                                  const std::function<void()>& checkpoint) {
+        for (int pass = 0; pass < 10; ++pass, ++simplifierCheckpoints)
+            checkpoint();
+        return mesh;
+    };
+    PlacesOfTheBar progress;
+    options.progress = &progress;
+    fuse();
+    EXPECT_GT(simplifierCheckpoints, 0);
+    EXPECT_TRUE(std::ranges::is_sorted(progress.places));
+    EXPECT_EQ(progress.currentStep(), progress.totalSteps());
+    EXPECT_GT(progress.movesBetween(0, 0.07), 1u) << "building the octree";
+    EXPECT_GT(progress.movesBetween(0.87, 1), 10u) << "the export";
 }
 
 TEST_P(MeshFusion, WritesEachLevelForDebugging) {
@@ -210,7 +253,7 @@ TEST_P(MeshFusion, FailsWhenOneOfItsFilesTurnsOutShort) {
     for (const auto& cut : cuts) {
         bool done = false;
         options.simplificationFactor = 2;
-        options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t, const std::vector<int>*) {
+        options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t, const std::vector<int>*, const auto&) {
             const std::string file = folder + '/' + cut.first;
             if (!std::exchange(done, true))
                 fs::resize_file(file, fs::file_size(file) - cut.second);

@@ -65,9 +65,8 @@ inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, std::size_t 
     return viewsSeeing(flight, site::marks(site::MarkKind::Circle)[circle].position, margin);
 }
 
-/// Selects the view in the list and the point in the combo, and clicks where the photograph shows `pixel`.
-inline void markAtPixel(QvOrientationLocatePage& page, const QString& gcp, std::uint64_t viewId,
-                        const Eigen::Vector2d& pixel) {
+/// Clicks the view in the list, and waits until its photograph is shown.
+inline void selectView(QvOrientationLocatePage& page, std::uint64_t viewId) {
     QListWidget& list = page.imageList();
     for (int row = 0; row < list.count(); ++row)
         if (list.item(row)->data(Qt::UserRole).toULongLong() == viewId) {
@@ -75,10 +74,40 @@ inline void markAtPixel(QvOrientationLocatePage& page, const QString& gcp, std::
             click(*list.viewport(), list.visualItemRect(list.item(row)).center());
         }
     ASSERT_EQ(page.currentViewId(), viewId);
+    ASSERT_TRUE(waitUntil([&] { return !page.renderArea().imageRect().isEmpty(); }));
+}
+
+/// Where the screen shows the photograph's `pixel`.
+inline QPointF onScreen(QvOrientationRenderArea& area, const Eigen::Vector2d& pixel) {
+    return area.viewportTransform().map(QPointF(pixel.x(), pixel.y()));
+}
+
+/// Selects the view in the list and the point in the combo, and clicks where the photograph shows `pixel`.
+inline void markAtPixel(QvOrientationLocatePage& page, const QString& gcp, std::uint64_t viewId,
+                        const Eigen::Vector2d& pixel) {
+    selectView(page, viewId);
     chooseEntry(page.gcpCombo(), gcp);
     QvOrientationRenderArea& area = page.renderArea();
-    const QPointF onScreen = area.viewportTransform().map(QPointF(pixel.x(), pixel.y()));
-    click(*area.viewport(), QPointF(std::floor(onScreen.x()), std::floor(onScreen.y())));
+    const QPointF at = onScreen(area, pixel);
+    click(*area.viewport(), QPointF(std::floor(at.x()), std::floor(at.y())));
+}
+
+/// As `markAtPixel`, the way a point on natural ground is marked well: the wheel turned over it until a pixel of the
+/// photograph covers one of the screen or more, the click, and the wheel turned back as far.
+inline void markZoomedIn(QvOrientationLocatePage& page, const QString& gcp, std::uint64_t viewId,
+                         const Eigen::Vector2d& pixel) {
+    selectView(page, viewId);
+    chooseEntry(page.gcpCombo(), gcp);
+    QvOrientationRenderArea& area = page.renderArea();
+    constexpr int kMostNotches = 60;
+    int notches = 0;
+    for (; area.viewportTransform().m11() < 1 && notches < kMostNotches; ++notches)
+        wheel(*area.viewport(), 1, onScreen(area, pixel));
+    const QPointF at = onScreen(area, pixel);
+    ASSERT_TRUE(area.viewport()->rect().contains(at.toPoint())) << "zoomed away from the point";
+    click(*area.viewport(), QPointF(std::floor(at.x()), std::floor(at.y())));
+    for (; notches > 0; --notches)
+        wheel(*area.viewport(), -1, at);
 }
 
 /// Selects the view in the list and the mark's GCP in the combo, and clicks where the photograph shows the mark.

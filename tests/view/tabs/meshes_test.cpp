@@ -10,16 +10,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTreeView>
 
 using namespace support;
@@ -59,7 +53,7 @@ TEST_F(Meshes, TheContextMenuIsEnabledAsThePartSays) {
     const auto dsm = stockpileDsm();
     project().addMesh(full);
     project().addMesh(dsm);
-    QvMeshTab tab(host);
+    QvMeshTab tab(host, {.saveMeshAs = [](const MorvaneMesh::Ptr&) {}});
     const Entries common = {{"Transform", false},
                             {"Clip", true},
                             {"Manual registration", false},
@@ -165,48 +159,20 @@ TEST_F(Meshes, ProjectsTheDrawingOntoTheMeshFromTheMenu) {
     }
 }
 
-/// A surface model's row menu offers GeoTIFF, and the file is one that GDAL reads at the model's cells, with the
-/// project's coordinate system beside it; a full mesh is not offered GeoTIFF.
-TEST_F(Meshes, TheRowMenuSavesASurfaceModelAsGeoTiff) {
-    project().setProjection(MorvaneCRS::fromUserInput("EPSG:32633"));
+/// A row's "Save as..." is the window's own save of that mesh, a full mesh and a surface model alike: the tab asks no
+/// file of its own (a dialog that nobody expects fails the test).
+TEST_F(Meshes, TheRowMenuSavesThroughTheWindowsSaveOfThatMesh) {
     const auto full = fullMesh("Full");
     const auto dsm = stockpileDsm();
     project().addMesh(full);
     project().addMesh(dsm);
-    QvMeshTab tab(host);
-    const auto saveFromRow = [&](const MorvaneMesh::Ptr& mesh) {
+    MorvaneMesh::Vector saved;
+    QvMeshTab tab(host, {.saveMeshAs = [&](const MorvaneMesh::Ptr& mesh) { saved.push_back(mesh); }});
+    for (const auto& mesh : {std::static_pointer_cast<MorvaneMesh>(dsm), full}) {
         std::unique_ptr<QMenu> menu(tab.makeContextMenu(rowOf(tab, mesh)));
         findAction(*menu, "Save as...").trigger();
-    };
-    const auto offered = [&](const MorvaneMesh::Ptr& mesh) {
-        QStringList filters;
-        const auto dialog = expectDialog<QFileDialog>([&](QFileDialog& chooser) {
-            filters = chooser.nameFilters();
-            dismiss(chooser);
-        });
-        saveFromRow(mesh);
-        return filters.join('\n');
-    };
-    EXPECT_FALSE(offered(full).contains("*.tif")) << offered(full).toStdString();
-    EXPECT_TRUE(offered(dsm).contains("*.tif")) << offered(dsm).toStdString();
-
-    QTemporaryDir folder;
-    const QString path = folder.filePath("dsm.tif");
-    {
-        const auto chooser = expectFileDialog({path});
-        saveFromRow(dsm);
     }
-    const auto info = runTool("gdalinfo", {"-json", path});
-    ASSERT_EQ(info.exitCode, 0) << info.errors.toStdString();
-    const QJsonObject read = QJsonDocument::fromJson(info.output.toUtf8()).object();
-    EXPECT_EQ(read["driverShortName"].toString(), "GTiff");
-    const QJsonArray size = read["size"].toArray();
-    const int cells = static_cast<int>(kPileDsmSide / kPileDsmStep);
-    EXPECT_NEAR(size[0].toInt(), cells, 1);
-    EXPECT_NEAR(size[1].toInt(), cells, 1);
-    const QString prj = folder.filePath("dsm.prj");
-    ASSERT_TRUE(QFileInfo::exists(prj));
-    EXPECT_TRUE(fileBytes(prj).contains("UTM_zone_33N")) << fileBytes(prj).toStdString();
+    EXPECT_EQ(saved, (MorvaneMesh::Vector{dsm, full}));
 }
 
 TEST_F(Meshes, TheTreeGroupsGridsFirstAndMovesWithinAGroup) {

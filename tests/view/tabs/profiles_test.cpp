@@ -1,4 +1,6 @@
 #include "crs/cs_handler.h"
+#include "project/cad/geometry_data.h"
+#include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/profiles/profile_calculation_dialog.h"
 #include "view/tabs/profiles/profile_tab.h"
 #include "view/tabs/profiles/profiles_list_model.h"
@@ -118,6 +120,44 @@ TEST_F(Profiles, TheCalculationDialogKeepsTheKeysOfStoredSettings) {
     EXPECT_EQ(stored("transverse_distance").value(), 10);
     EXPECT_EQ(stored("transverse_length").value(), 12.5);
     EXPECT_FALSE(Setting<double>("view/popups/QvProfileCalculateOptions/segmentLength", -1).isStored());
+}
+
+// A closed CAD line is profiled all round: its definition line comes back to the first vertex; an open one does not.
+TEST_F(Profiles, FromCadAClosedLineRunsBackToItsFirstVertex) {
+    const Eigen::Vector3d origin(576700, 5188100, 160);
+    const auto line = [](std::initializer_list<Eigen::Vector3f> corners, bool closed) {
+        drawing::Line made;
+        for (const Eigen::Vector3f& corner : corners)
+            made.appendVertex(corner);
+        made.closed = closed;
+        return made;
+    };
+    MorvaneGeometryData& drawing = *project().geometryData();
+    drawing.addLine(line({{10, 83, 2}, {19.5f, 83, 2}, {19.7f, 76, 2}, {10, 75.7f, 2}}, true), origin);
+    drawing.addLine(line({{0, 0, 0}, {5, 0, 0}, {5, 5, 0}}, false), origin);
+    ProfileCalculation::Options options;
+    QvProfileCalculationDialog dialog(project(), CsHandler::metric(), options);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(dialog);
+    const auto layers = expectDialog<CADLayerSelectionDialog>([](CADLayerSelectionDialog& chooser) {
+        setChecked(find<QCheckBox>(chooser), true);
+        clickButton(chooser, "Calculate");
+    });
+    clickButton(dialog, "From CAD");
+    ASSERT_TRUE(layers.wasAnswered());
+    const QVector<QPolygonF> lines = dialog.cadDefinitionLines();
+    ASSERT_EQ(lines.size(), 2);
+    const QPolygonF& ring = lines[0];
+    ASSERT_EQ(ring.size(), 5);
+    EXPECT_EQ(ring.first(), ring.last());
+    EXPECT_NEAR(ring[0].x(), 576710, 1e-3);
+    EXPECT_NEAR(ring[0].y(), 5188183, 1e-3);
+    double length = 0;
+    for (int i = 1; i < ring.size(); ++i)
+        length += std::hypot(ring[i].x() - ring[i - 1].x(), ring[i].y() - ring[i - 1].y());
+    EXPECT_NEAR(length, 9.5 + std::hypot(0.2, 7) + std::hypot(9.7, 0.3) + 7.3, 1e-3)
+        << "every side, the closing one too";
+    EXPECT_EQ(lines[1].size(), 3) << "an open line is taken as it stands";
 }
 
 } // namespace

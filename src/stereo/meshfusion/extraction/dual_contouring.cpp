@@ -184,8 +184,9 @@ private:
 
 MeshIO::Mesh dualContouring(const VoxelGrid& grid, const RootCube& root) {
     const DualContouringAdaptive contouring(grid);
-    return weldTriangles(grid.nodes().size(), root,
-                         [&](int node, Triangles& triangles) { contouring.addTriangles(node, triangles); });
+    return weldTriangles(
+        grid.nodes().size(), root, [&](int node, Triangles& triangles) { contouring.addTriangles(node, triangles); },
+        grid.afterBlock());
 }
 
 } // namespace stereo::meshfusion

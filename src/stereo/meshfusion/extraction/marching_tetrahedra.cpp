@@ -54,11 +54,14 @@ void marchCell(const VoxelGrid& grid, const Octants& octants, Triangles& triangl
 } // namespace
 
 MeshIO::Mesh marchingTetrahedra(const VoxelGrid& grid, const RootCube& root) {
-    return weldTriangles(grid.nodes().sizeOfSetA(), root, [&](int node, Triangles& triangles) {
-        for (int corner = 0; corner < 8; ++corner)
-            if (const std::optional<Octants> octants = grid.ownedDualCell(node, corner))
-                marchCell(grid, *octants, triangles);
-    });
+    return weldTriangles(
+        grid.nodes().sizeOfSetA(), root,
+        [&](int node, Triangles& triangles) {
+            for (int corner = 0; corner < 8; ++corner)
+                if (const std::optional<Octants> octants = grid.ownedDualCell(node, corner))
+                    marchCell(grid, *octants, triangles);
+        },
+        grid.afterBlock());
 }
 
 } // namespace stereo::meshfusion

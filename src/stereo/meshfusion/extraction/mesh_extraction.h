@@ -4,11 +4,15 @@
 #include "stereo/meshfusion/adaptive_mesh_fusion_options.h"
 #include "stereo/meshfusion/octree/node_set.h"
 
+#include <functional>
+
 namespace stereo::meshfusion {
 
 /// The zero level of u, facing the positive side, without reliability. With all that touches set A in set B, the meshes
-/// of all treetops together have every triangle once. Throws `std::runtime_error` for an unknown method.
-MeshIO::Mesh extractMesh(const NodeSet& nodes, const RootCube& root, MeshExtractionMethod method);
+/// of all treetops together have every triangle once. `afterBlock`, when given, is called after each block of nodes, on
+/// one thread at a time, and what it throws passes through. Throws `std::runtime_error` for an unknown method.
+MeshIO::Mesh extractMesh(const NodeSet& nodes, const RootCube& root, MeshExtractionMethod method,
+                         std::function<void()> afterBlock = {});
 
 struct ZeroCrossingOptions {
     bool withColour = true; ///< One for each level.

@@ -27,9 +27,10 @@ MeshIO::Mesh setBVoxelFaces(const VoxelGrid& grid, const RootCube& root);
 MeshIO::Mesh allVoxelFaces(const VoxelGrid& grid, const RootCube& root);
 
 /// Calls `produce(node, part)` for the first `count` nodes on all cores, with one `Part` for each block of them, and
-/// `consume(part)` for one block after the other. So the result does not depend on the threads.
+/// `consume(part)` for one block after the other, and then `afterBlock`, when given, on the same thread. So the result
+/// does not depend on the threads.
 template <class Part, class Produce, class Consume>
-void collectInOrder(int count, Produce produce, Consume consume) {
+void collectInOrder(int count, Produce produce, Consume consume, const std::function<void()>& afterBlock = {}) {
     static constexpr int kBlockNodes = 4096;
     using Block = std::pair<int, int>;
     int next = 0;
@@ -46,11 +47,16 @@ void collectInOrder(int count, Produce produce, Consume consume) {
             produce(node, part);
         return part;
     };
+    const auto consumeBlock = [&](const Part& part) {
+        consume(part);
+        if (afterBlock)
+            afterBlock();
+    };
     GuardedPipeline pipeline;
     pipeline.run(4 * tbb::this_task_arena::max_concurrency(),
                  pipeline.source<Block>(nextBlock) &
                      pipeline.stage<Block, Part>(tbb::filter_mode::parallel, produceBlock) &
-                     pipeline.sink<Part>(tbb::filter_mode::serial_in_order, consume));
+                     pipeline.sink<Part>(tbb::filter_mode::serial_in_order, consumeBlock));
 }
 
 /// Triangles by the positions of their corners in the unit cube.
@@ -58,6 +64,7 @@ using Triangle = std::array<Eigen::Vector3d, 3>;
 using Triangles = std::vector<Triangle>;
 
 /// The mesh of what `addTriangles` gives for the first `count` nodes, with one vertex for each position in the world.
-MeshIO::Mesh weldTriangles(int count, const RootCube& root, const std::function<void(int, Triangles&)>& addTriangles);
+MeshIO::Mesh weldTriangles(int count, const RootCube& root, const std::function<void(int, Triangles&)>& addTriangles,
+                           const std::function<void()>& afterBlock = {});
 
 } // namespace stereo::meshfusion

@@ -72,11 +72,14 @@ DualCells findDualCells(const VoxelGrid& grid, const RootCube& root) {
                 addCell(grid, root, *octants, grid.cornerPosition(node, corner), cells);
     };
     DualCells all;
-    collectInOrder<DualCells>(grid.nodes().size(), addCellsOfNode, [&](const DualCells& part) {
-        for (const PolygonCorner& corner : part.corners)
-            all.corners.push_back({corner.edge, corner.angle, corner.vertex + int(all.vertices.size())});
-        all.vertices.insert(all.vertices.end(), part.vertices.begin(), part.vertices.end());
-    });
+    collectInOrder<DualCells>(
+        grid.nodes().size(), addCellsOfNode,
+        [&](const DualCells& part) {
+            for (const PolygonCorner& corner : part.corners)
+                all.corners.push_back({corner.edge, corner.angle, corner.vertex + int(all.vertices.size())});
+            all.vertices.insert(all.vertices.end(), part.vertices.begin(), part.vertices.end());
+        },
+        grid.afterBlock());
     return all;
 }
 

@@ -26,15 +26,19 @@ void voxelFaceQuads(const VoxelGrid& grid, int node, Triangles& triangles) {
 } // namespace
 
 MeshIO::Mesh setBVoxelFaces(const VoxelGrid& grid, const RootCube& root) {
-    return weldTriangles(grid.nodes().size(), root, [&](int node, Triangles& triangles) {
-        if (!grid.nodes().isInSetA(node))
-            voxelFaceQuads(grid, node, triangles);
-    });
+    return weldTriangles(
+        grid.nodes().size(), root,
+        [&](int node, Triangles& triangles) {
+            if (!grid.nodes().isInSetA(node))
+                voxelFaceQuads(grid, node, triangles);
+        },
+        grid.afterBlock());
 }
 
 MeshIO::Mesh allVoxelFaces(const VoxelGrid& grid, const RootCube& root) {
-    return weldTriangles(grid.nodes().size(), root,
-                         [&](int node, Triangles& triangles) { voxelFaceQuads(grid, node, triangles); });
+    return weldTriangles(
+        grid.nodes().size(), root, [&](int node, Triangles& triangles) { voxelFaceQuads(grid, node, triangles); },
+        grid.afterBlock());
 }
 
 } // namespace stereo::meshfusion

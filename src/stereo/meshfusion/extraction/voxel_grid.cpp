@@ -19,7 +19,8 @@ std::optional<double> zeroCrossing(float a, float b) {
     return span == 0 ? 0.5 : std::abs(a) / span;
 }
 
-VoxelGrid::VoxelGrid(const NodeSet& nodes) : m_nodes(nodes), m_cells(nodes.cells()) {}
+VoxelGrid::VoxelGrid(const NodeSet& nodes, std::function<void()> afterBlock)
+    : m_nodes(nodes), m_cells(nodes.cells()), m_afterBlock(std::move(afterBlock)) {}
 
 GridPoint VoxelGrid::pointOf(int node, const CubeOffset& offset) const {
     GridPoint point;

@@ -4,6 +4,8 @@
 #include "stereo/meshfusion/extraction/static_vector.h"
 #include "stereo/meshfusion/octree/node_set.h"
 
+#include <functional>
+
 namespace stereo::meshfusion {
 
 /// How far from a to b a linear function is zero. Empty when their sign bits are equal, so -0 counts as negative.
@@ -24,9 +26,11 @@ using Octants = std::array<int, 8>;
 /// unit cube, and none depends on how the nodes are numbered: two treetops compute the same bits for their seam.
 class VoxelGrid {
 public:
-    explicit VoxelGrid(const NodeSet& nodes);
+    /// `afterBlock` is what the extraction methods call after each block of nodes; it may be empty.
+    explicit VoxelGrid(const NodeSet& nodes, std::function<void()> afterBlock = {});
 
     const NodeSet& nodes() const { return m_nodes; }
+    const std::function<void()>& afterBlock() const { return m_afterBlock; }
     float u(int node) const { return m_nodes.primal[node].u; }
     int level(int node) const { return m_cells[node].level; }
 
@@ -55,6 +59,7 @@ private:
 
     const NodeSet& m_nodes;
     std::vector<Cell> m_cells;
+    std::function<void()> m_afterBlock;
 };
 
 /// Each of the voxels once.

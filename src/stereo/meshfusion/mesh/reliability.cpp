@@ -30,7 +30,8 @@ float reliabilityVote(float distance, float band) {
     return bands < 0 ? std::clamp(2 + bands, 0.0f, 1.0f) : std::clamp(2 - bands, -1.0f, 1.0f);
 }
 
-void computeMeshReliability(MeshIO::Mesh& mesh, const ViewLoader& views, const IntegrationOptions& options) {
+void computeMeshReliability(MeshIO::Mesh& mesh, const ViewLoader& views, const IntegrationOptions& options,
+                            const std::function<void()>& afterView) {
     std::vector<float>& scores = mesh.reliability.emplace(mesh.vertices.size());
     if (scores.empty())
         return;
@@ -45,6 +46,8 @@ void computeMeshReliability(MeshIO::Mesh& mesh, const ViewLoader& views, const I
                 scores[vertex] += reliabilityVote(range.depth - (position - view.C).norm(),
                                                   range.depth / view.K(0, 0) * bandInPixels);
         });
+        if (afterView)
+            afterView();
     });
 }
 

@@ -10,6 +10,8 @@ namespace stereo::meshfusion {
 float reliabilityVote(float distance, float band);
 
 /// Sets each vertex's reliability to the sum of the votes of all views.
-void computeMeshReliability(MeshIO::Mesh& mesh, const ViewLoader& views, const IntegrationOptions& options);
+/// `afterView`, when given, is called after each view.
+void computeMeshReliability(MeshIO::Mesh& mesh, const ViewLoader& views, const IntegrationOptions& options,
+                            const std::function<void()>& afterView = {});
 
 } // namespace stereo::meshfusion

@@ -86,7 +86,11 @@ int NodeSet::find(const MortonCode& code, int hint) const {
     return node != kNone && m_codes[node] == code ? node : kNone;
 }
 
-void NodeSet::computeConnectivity() {
+void NodeSet::computeConnectivity(const std::function<void()>& afterPhase) {
+    const auto phaseDone = [&] {
+        if (afterPhase)
+            afterPhase();
+    };
     for (std::vector<FaceLinks>& links : m_links) {
         reserveHuge(links, size());
         links.resize(size());
@@ -95,12 +99,15 @@ void NodeSet::computeConnectivity() {
         for (int face = 0; face < kFaceCount; ++face)
             linkToSameOrCoarser(int(node), face);
     });
+    phaseDone();
     makeRoomForFinerNeighbours();
+    phaseDone();
     compute::forEachOnHost(size(), [this](std::int64_t node) {
         for (int face = 0; face < kFaceCount; ++face)
             if (adjacency(int(node), face) == Adjacency::Finer)
                 linkToFiner(int(node), face);
     });
+    phaseDone();
 }
 
 void NodeSet::link(int node, int face, Adjacency adjacency, int index) {

@@ -1,6 +1,8 @@
 /// The voxels of one treetop at one level, in memory.
 #pragma once
 
+#include <functional>
+
 #include "stereo/meshfusion/octree/morton_code.h"
 
 #include <span>
@@ -45,7 +47,8 @@ public:
     int find(const MortonCode& code, int hint = 0) const;
 
     /// Links the nodes across their faces. Throws `std::runtime_error` where they differ by more than one level.
-    void computeConnectivity();
+    /// `afterPhase`, when given, is called after each of its three phases.
+    void computeConnectivity(const std::function<void()>& afterPhase = {});
 
     /// One node of the same or the coarser level, up to four finer ones, or none.
     std::span<const std::int32_t> neighbours(int node, int face) const;

@@ -97,6 +97,9 @@ void QvProfileCalculationDialog::loadFromCad() {
         QPolygonF polyline;
         for (const drawing::Vertex& vertex : line.vertices)
             polyline.append({drawing.origin().x() + vertex.position.x(), drawing.origin().y() + vertex.position.y()});
+        // A closed line runs back to its first vertex, so that its profile takes in the closing side too.
+        if (line.closed && polyline.size() > 2)
+            polyline.append(polyline.first());
         m_cadLines.push_back(polyline);
     }
     if (m_cadLines.empty()) {

@@ -37,8 +37,9 @@ QGroupBox* makeGroup(const QString& title, const QList<QList<QWidget*>>& rows) {
 
 } // namespace
 
-QvMeshTab::QvMeshTab(TabHost& host, QWidget* parent)
+QvMeshTab::QvMeshTab(TabHost& host, WindowCommands commands, QWidget* parent)
     : QvTab(host, host.project()->meshes(), true, parent),
+      m_commands(std::move(commands)),
       m_model(new MeshListModel(host.project(), this)),
       m_tree(new QTreeView),
       m_listCheckBox(new QCheckBox(tr("list_of_mesh"))),
@@ -231,8 +232,9 @@ void QvMeshTab::addCommandEntries(QMenu& menu, const MorvaneMesh::Ptr& mesh) {
     menu.addAction(tr("project_cad_to_mesh"), this,
                    [this, mesh] { MeshCommands::projectCadToMesh(host(), mesh, this); });
     menu.addSeparator();
-    menu.addAction(QCoreApplication::translate("QvMorvane", "save_as"), this,
-                   [this, mesh] { MeshCommands::saveAs(host(), mesh, this); });
+    if (m_commands.saveMeshAs)
+        menu.addAction(QCoreApplication::translate("QvMorvane", "save_as"), this,
+                       [this, mesh] { m_commands.saveMeshAs(mesh); });
     TabParts::addDeleteAction(menu, [this, mesh] { removeObjectsWithConfirmation({mesh}); });
 }
 

@@ -7,6 +7,8 @@
 #include "project/project.h"
 #include "view/tabs/tab.h"
 
+#include <functional>
+
 class MeshListModel;
 class QCheckBox;
 class QLabel;
@@ -17,7 +19,13 @@ class QvMeshTab : public QvTab<MorvaneMesh> {
     Q_OBJECT
 
 public:
-    explicit QvMeshTab(TabHost& host, QWidget* parent = nullptr);
+    /// What the tab asks of the main window. A row offers "Save as..." only when `saveMeshAs` is given: the window's
+    /// own save of that mesh, with its formats, option page and renaming.
+    struct WindowCommands {
+        std::function<void(const MorvaneMesh::Ptr& mesh)> saveMeshAs;
+    };
+
+    explicit QvMeshTab(TabHost& host, WindowCommands commands = {}, QWidget* parent = nullptr);
 
     MeshListModel& treeModel() const { return *m_model; }
     QTreeView& tree() const { return *m_tree; }
@@ -57,6 +65,7 @@ private:
     void updateTrianglesCount();
     void openContextMenu(const QModelIndex& index, const QPoint& position);
 
+    WindowCommands m_commands;
     MeshListModel* m_model;
     QTreeView* m_tree;
     QCheckBox* m_listCheckBox;

@@ -1,8 +1,6 @@
 #include "view/tabs/meshes/mesh_tab_commands.h"
 
 #include "core/event_logger.h"
-#include "io/object_files.h"
-#include "io/orthophoto_files.h"
 #include "mesh/cad/cad_to_mesh_projection.h"
 #include "mesh/mesh_colorizer.h"
 #include "mesh/mesh_simplification.h"
@@ -10,7 +8,6 @@
 #include "mesh/mesh_to_point_cloud_converter.h"
 #include "mesh/texturing/mesh_texturizer.h"
 #include "project/cad/cad_utils.h"
-#include "project/mesh/mesh_cloud.h"
 #include "project/thread_affinity.h"
 #include "survey/clipping/clipping.h"
 #include "survey/contour/contour_lines_calculation.h"
@@ -26,15 +23,12 @@
 #include "view/tabs/clip_by_layers.h"
 #include "view/tabs/object_list_widget.h"
 #include "view/tabs/tab_host.h"
-#include "view/widgets/dialogs/file_dialogs.h"
-#include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/out_stream.h"
 #include "view/widgets/models/display_texts.h"
 #include "view/widgets/models/view_model.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPointer>
 #include <QStatusBar>
 
@@ -90,10 +84,6 @@ bool runDialog(Dialog* dialog, Read read) {
     read(*dialog);
     delete dialog;
     return accepted;
-}
-
-QString clipText(const char* key) {
-    return QCoreApplication::translate("QvMorvane", key);
 }
 
 /// What a volume from the selections needs: a region selected on each surface, overlapping in plan, or on the one
@@ -339,31 +329,6 @@ bool drapeOrthophoto(TabHost& host, QWidget* parent) {
     adoptTextures(*target, **textured);
     host.viewModel().setRenderTexture(true);
     return true;
-}
-
-bool saveAs(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent) {
-    std::vector<QvExtensionFilter> formats = {FileFormats::obj, FileFormats::ply, FileFormats::stl,
-                                              FileFormats::collada, FileFormats::kmz};
-    // A surface model is also an elevation raster.
-    if (std::dynamic_pointer_cast<MorvaneMeshCloud>(mesh))
-        formats.push_back(FileFormats::geotiff);
-    const QString filter = QvExtensionFilter::filterString(false, formats);
-    const QString path = QvUtils::getSaveFileName("mesh_cloud", parent, clipText("save_as"), {}, mesh->name(), filter);
-    if (path.isEmpty())
-        return false;
-    const auto format = meshFormatForExtension(path);
-    if (!format) {
-        QvUtils::warning(parent, clipText("save_as"), tr("unsupported_format"));
-        return false;
-    }
-    const CsHandler& handler = host.csHandler();
-    const MorvaneCRS crs = host.project()->projection();
-    const bool raster = QStringList{"tif", "tiff"}.contains(QFileInfo(path).suffix().toLower());
-    return host.runTask(true, [&](MorOutStream* stream) {
-        saveWithFormat(*format, *mesh, path, stream->begin(clipText("save_as")), handler);
-        if (raster)
-            saveCrsBeside(path, crs);
-    });
 }
 
 } // namespace MeshCommands

@@ -38,7 +38,6 @@ bool drapeOrthophoto(TabHost& host, QWidget* parent);
 /// Moves the CAD elements of the chosen layers onto `mesh`: computed on a worker, written into the drawing on the GUI
 /// thread. The drawing announces a change whatever the job's end.
 bool projectCadToMesh(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent);
-bool saveAs(TabHost& host, const MorvaneMesh::Ptr& mesh, QWidget* parent);
 
 void logEvent(const QString& name, const QVariantMap& data = {});
 

@@ -1,4 +1,4 @@
-/// The floating panel that holds the image triangulation widget. Closing it by hand only hides it, and it stays hidden
+/// The dock that holds the image triangulation widget. Closing it by hand only hides it, and it stays hidden
 /// whatever the window asks until `reopen`; when its controller is destroyed it closes for good and deletes itself.
 /// GUI thread only.
 #pragma once
