@@ -231,6 +231,7 @@ TEST_F(CloseDuringCommands, Export) {
 
 /// The video is made to its end, whatever the answer: the window's view lives until the window goes.
 TEST_F(CloseDuringCommands, VideoRecording) {
+    SKIP_WITHOUT_OPEN_GL();
     const QString video = folder.filePath("flight.mp4");
     QPointer<QvRenderAreaRecorder> recorder;
     const auto progressText = [&] { return recorder ? recorder->findChild<QProgressBar*>()->text() : QString(); };
