@@ -32,7 +32,9 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
     const auto parts = progress.toMain(3);
     parts->setPart(0, depthMaps.computed() ? 0 : 0.6, "Depthmap calculation");
     parts->setPart(1, 0.3, "Mesh generation (+cleanup, simplify)");
-    parts->setPart(2, 0.04, "Mesh common");
+    // After the depth maps, the texture and the finishing took about a fifth of the mesh's time on 18 photographs at
+    // the default level (12.5 s of 65 s), so that the estimate holds through the job's last seconds.
+    parts->setPart(2, 0.07, "Mesh common");
     surface.workspace = depthMaps.workspace(parts->part(0));
     MorvaneMesh::Ptr mesh = surface.run(&parts->part(1));
     surface.workspace.reset();
