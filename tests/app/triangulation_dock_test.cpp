@@ -17,12 +17,14 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
@@ -175,6 +177,9 @@ TEST_F(TriangulationDockInTheWindow, ALineDrawnOnALaptopIsAsLongAsTheGroundThatW
     cloud->setOrigin(scene.target);
     window->project()->addPointCloud(cloud);
     window->setGeometry(0, 0, 1366, 768);
+    // The window system moves the window a while after it is asked to; until then, what the test aims at on the screen
+    // lies beside the window.
+    ASSERT_TRUE(waitUntil([&] { return window->windowHandle()->geometry() == window->geometry(); }));
     showTab(tabs(), "CAD");
     ASSERT_TRUE(waitUntil([&] { return controller().isRunning() && controller().currentTool() == 1; }));
     QvRenderArea& view = *window->renderArea();
@@ -205,6 +210,9 @@ TEST_F(TriangulationDockInTheWindow, ALineDrawnOnALaptopIsAsLongAsTheGroundThatW
     for (const QPoint place : {QPoint(view.width() / 2 + 80, middle + 80), QPoint(60, middle - 120),
                                QPoint(view.width() - 60, middle - 200)})
         aims.push_back(view.mapToGlobal(place));
+    ASSERT_TRUE(waitUntil([&] {
+        return QGuiApplication::topLevelAt(view.mapToGlobal(view.rect().center())) == window->windowHandle();
+    })) << "the window is not where it was placed";
     screenshot(*window, "line_tool_chosen_on_a_laptop");
 
     const MorvaneGeometryData& data = *window->project()->geometryData();
