@@ -156,54 +156,6 @@ TEST_F(TargetsOfFlight, EachKindGeoreferencesTheFlightUnaided) {
     }
 }
 
-// A hand-held point on bare ground keeps the user's marks though its list gives it the default target, a circle, and
-// another circle target lies three of its sizes away, in the window that is searched; a mark placed on its own circle
-// is still moved onto the centre.
-TEST_F(TargetsOfFlight, AMarkPlacedByHandMovesOnlyOntoATargetUnderIt) {
-    const support::site::Mark circle = support::site::marks(MarkKind::Circle)[4];
-    const Eigen::Vector2d bare = circle.position.head<2>() + Eigen::Vector2d(3 * circle.size, 0);
-    GroundControlPointInput onBareGround({bare.x(), bare.y(), support::site::groundHeight(bare)}, "N1", false);
-    GroundControlPointInput onItsTarget(circle.position, QString::fromStdString(circle.name), false);
-    onBareGround.parameters = onItsTarget.parameters = std::make_shared<CircleGCPParameters>(circle.size);
-    MorOrientation job(images);
-    job.setGroundControlPoints({onBareGround, onItsTarget}, false);
-
-    const Eigen::Vector2d offTheCentre(0.4 * circle.size / flight.groundPixel(), 0);
-    std::map<std::uint64_t, Eigen::Vector2d> marked;
-    for (std::size_t viewId = 0; viewId < flight.cameras().size() && marked.size() < 3; ++viewId) {
-        const support::TrueCamera& camera = flight.cameras()[viewId];
-        const auto pixel = camera.project(onBareGround.position), target = camera.project(circle.position);
-        if (!pixel || !target || !camera.sees(onBareGround.position) || !camera.sees(circle.position))
-            continue;
-        marked[viewId] = *pixel;
-        job.setObservation(0, viewId, QPointF(pixel->x(), pixel->y()));
-        job.setObservation(1, viewId, QPointF(target->x(), target->y()) + QPointF(offTheCentre.x(), 0));
-    }
-    ASSERT_EQ(marked.size(), 3u);
-    Approximator::Root semiAutomatic;
-    job.detectSemiAutomaticTargets(semiAutomatic);
-
-    for (const auto& [viewId, pixel] : marked) {
-        const BundleGroundControlPointObservation& bare = job.mergedObservations().at(0).observations.at(viewId);
-        EXPECT_TRUE(bare.enabled) << viewId;
-        EXPECT_LT((bare.position - pixel).norm(), 1e-9) << viewId;
-        const BundleGroundControlPointObservation& onTarget = job.mergedObservations().at(1).observations.at(viewId);
-        EXPECT_TRUE(onTarget.enabled) << viewId;
-        EXPECT_LT((onTarget.position - *flight.cameras()[viewId].project(circle.position)).norm(), 0.5) << viewId;
-    }
-    // Their predictions in the other photographs: on the bare ground none is taken, on the target each is.
-    for (const auto& [gcpId, surveyed] : {std::pair(0, onBareGround.position), {1, circle.position}}) {
-        const auto views = usableViews(*images->bundle(), job.mergedObservations().at(gcpId));
-        EXPECT_EQ(views.size() > marked.size(), gcpId == 1) << views.size();
-        for (const std::uint64_t viewId : views)
-            EXPECT_LT((job.mergedObservations().at(gcpId).observations.at(viewId).position -
-                       *flight.cameras()[viewId].project(surveyed))
-                          .norm(),
-                      0.5)
-                << gcpId << " in " << viewId;
-    }
-}
-
 /// Poses equal to the bit.
 bool samePoses(const Bundle& one, const Bundle& other) {
     return std::ranges::equal(one.poses, other.poses, [](const auto& a, const auto& b) {

@@ -90,11 +90,9 @@ public:
 
     void setObservationEnabled(std::uint64_t gcpId, std::uint64_t viewId, bool enabled);
     void setObservationPosition(std::uint64_t gcpId, std::uint64_t viewId, const QPointF& pixel);
-    /// Searches for circles and squares around their observations and predictions. A target found moves a prediction
-    /// onto it and enables it; it moves a mark placed by the user only when it lies within a target size of the mark,
-    /// and a prediction of a point that its marks locate only within half a size. A prediction without one is
-    /// disabled, and marks placed by the user stay enabled unless they disagree with the others. Does nothing while
-    /// the scene cannot be placed. Throws `StopError`.
+    /// Searches for circles and squares around their observations and predictions: a target found moves its mark onto
+    /// it and enables a prediction, a prediction without one is disabled, and marks placed by the user stay enabled
+    /// unless they disagree with the others. Does nothing while the scene cannot be placed. Throws `StopError`.
     void detectSemiAutomaticTargets(Approximator::Proxy& progress);
     void updateManualTargets();
     bool hasTargetKind(GcpDetectionKind kind) const;

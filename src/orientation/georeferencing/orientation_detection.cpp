@@ -8,27 +8,10 @@
 
 #include <opencv2/core/mat.hpp>
 
-#include <cmath>
-
 using multiview::Similarity3;
 using namespace TargetDetectors;
 
 namespace {
-
-/// How far from a known place a found target may lie, in target sizes, and still be the one meant there: a mark that
-/// the user placed lies on the target's plate, and a prediction of a point that its marks already locate on its disc.
-/// Only a prediction from the placement alone may move across the whole window searched. Without these a hand-held
-/// point on bare ground, listed with the default kind of target, would move onto any disc nearby.
-constexpr double kReachOfMarkInTargetSizes = 1;
-constexpr double kReachOfLocatedPredictionInTargetSizes = 0.5;
-
-bool isWithinReach(const BundleGroundControlPointObservation& seen, bool pointLocated, const TargetRequest& request,
-                   const QPointF& hit) {
-    if (seen.automatic && !pointLocated)
-        return true;
-    const double reach = seen.automatic ? kReachOfLocatedPredictionInTargetSizes : kReachOfMarkInTargetSizes;
-    return std::hypot(hit.x() - seen.position.x(), hit.y() - seen.position.y()) <= reach * request.size;
-}
 
 /// Of a target that lies level at `position` in the scene; `size` is in project units.
 double expectedTargetSizeInPixels(const OrientedView& view, const Similarity3& projectToScene,
@@ -91,8 +74,7 @@ void MorOrientation::detectSemiAutomaticTargets(Approximator::Proxy& progress) {
 
 // Runs for several views at once, so it changes the observations of its own view and never the maps that hold them.
 // A target that is found moves its mark onto it, and enables a prediction; the user's own marks stay as they are where
-// none is found near them, whatever the kind of target, and only predictions are switched off. The point's position is
-// only read here: it is triangulated again once every view is done.
+// none is found, whatever the kind of target, and only predictions are switched off.
 void MorOrientation::refineTargetsInImage(const cv::Mat& image, std::uint64_t viewId, const Similarity3& projectToScene,
                                           const Approximator::Proxy& progress) {
     const OrientedView view(scene(), viewId);
@@ -109,8 +91,7 @@ void MorOrientation::refineTargetsInImage(const cv::Mat& image, std::uint64_t vi
                                                                detector->targetSize(*parameters))};
         const auto hits = detector->detectInRegion(image, {{gcpId, request}});
         const auto hit = hits.find(gcpId);
-        if (hit != hits.end() && hit->second.found &&
-            isWithinReach(seen, isLocated(point), request, hit->second.pixel)) {
+        if (hit != hits.end() && hit->second.found) {
             seen.position = {hit->second.pixel.x(), hit->second.pixel.y()};
             seen.enabled = seen.enabled || seen.automatic;
         } else if (seen.automatic) {
