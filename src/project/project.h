@@ -56,6 +56,9 @@ public:
 
     /// The new project belongs to the main thread.
     static Ptr load(const QString& path, Approximator::Proxy* progress = nullptr);
+    /// Reads `copy`, a copy of the project file `file` (its autosave), as the project of `file`: named after `file`,
+    /// which `save` writes. `file` is not read, and need not exist.
+    static Ptr loadInPlaceOf(const QString& file, const QString& copy, Approximator::Proxy* progress = nullptr);
     /// Names the project after its file, and saves. Throws `std::logic_error` when it has no file yet.
     void save(Approximator::Proxy* progress = nullptr);
     /// Saves to `path`, and then makes it the project's file and names the project after it. After a failure the

@@ -121,9 +121,14 @@ TEST_F(Files, AFailedProjectSaveKeepsThePathAndSaysWhyInWords) {
     ASSERT_TRUE(first.endsWith("/first.qvx"));
     {
         const support::FullDisk disk(4000);
-        expectErrors({{"project.save('full.qvx')", "Error: Writing to output file failed"}});
+        const std::string full = "Error: The project could not be saved as " +
+                                 QDir::current().filePath("full.qvx").toStdString() + ": Writing to output file failed";
+        expectErrors({{"project.save('full.qvx')", full.c_str()}});
     }
-    expectErrors({{"project.save('no/folder/site.qvx')", "Error: Could not open output file for writing"}});
+    const std::string absent = "Error: The project could not be saved as " +
+                               QDir::current().filePath("no/folder/site.qvx").toStdString() +
+                               ": the folder does not exist";
+    expectErrors({{"project.save('no/folder/site.qvx')", absent.c_str()}});
     EXPECT_EQ(m_project->filePath(), first);
     EXPECT_EQ(m_project->name(), "first");
     run(R"js(

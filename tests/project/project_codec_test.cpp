@@ -185,10 +185,10 @@ TEST_F(ProjectCodec, RefusesWhatWouldBeUnsafeToUse) {
          {"mesh['triangle_vertex_ids'][0]['third'] = 3", "mesh['triangle_uv_ids'][0]['first'] = -1",
           "mesh['textures'][0]['triangles'] = [1]", "dsm['grid_cell_size'] = 0.0",
           "dsm['grid_dimension'] = {'width': 50000, 'height': 50000}", "dsm['grid_dimension']['width'] = -1"})
-        EXPECT_THAT([&] { loadSample(names + change); }, ThrowsMessage<tr_exception>(StrEq("data_decoding_failed")))
+        EXPECT_THAT([&] { loadSample(names + change); }, ThrowsMessage<NamedError>(StrEq("data_decoding_failed")))
             << change;
     EXPECT_THAT([&] { loadSample(names + "mesh['textures'][0]['image']['rgb']['format'] = 'PNG'"); },
-                ThrowsMessage<tr_exception>(StrEq("data_incompatible_image_formats")));
+                ThrowsMessage<NamedError>(StrEq("data_incompatible_image_formats")));
 }
 
 TEST_F(ProjectCodec, ColumnsOfPointsThatDisagreeAreCorruption) {
@@ -197,7 +197,7 @@ TEST_F(ProjectCodec, ColumnsOfPointsThatDisagreeAreCorruption) {
     for (const char* change :
          {"cloud['positions'] *= 2", "cloud['colors'] *= 2", "cloud['labels'] = []", "cloud['normals'] *= 2",
           "cloud['confidences'] = []", "cloud['scales'] *= 3", "mesh['positions'] *= 2", "mesh['selections'].pop()"})
-        EXPECT_THAT([&] { loadSample(names + change); }, ThrowsMessage<tr_exception>(StrEq("file_corrupt"))) << change;
+        EXPECT_THAT([&] { loadSample(names + change); }, ThrowsMessage<NamedError>(StrEq("file_corrupt"))) << change;
 }
 
 TEST_F(ProjectCodec, AFileSavedBeforeTheContentDigestLoadsAsItDid) {
@@ -233,10 +233,10 @@ TEST_F(ProjectCodec, FramesInTheWrongPlaceAreCorruption) {
             try {
                 MorvaneProject::load(moved);
                 ++loaded;
-            } catch (const tr_exception& error) {
+            } catch (const NamedError& error) {
                 // Unless the first frame was moved away, which leaves no project file at all.
                 if (support::fileBytes(moved).startsWith("qvs\1")) {
-                    EXPECT_STREQ(error.key(), "file_corrupt");
+                    EXPECT_STREQ(error.what(), "file_corrupt");
                 }
             }
         });
@@ -252,7 +252,7 @@ TEST_F(ProjectCodec, CraftedFilesEndInAnErrorOrAProject) {
         try {
             MorvaneProject::load(crafted);
             ++loaded;
-        } catch (const tr_exception&) {
+        } catch (const NamedError&) {
         } catch (const std::exception& error) {
             ADD_FAILURE() << "an error that cannot be shown: " << error.what();
         }

@@ -1,4 +1,6 @@
+#include "core/files/file_error.h"
 #include "core/progress/approximator.h"
+#include "core/settings/languages.h"
 #include "core/tr_exception.h"
 #include "project/project.h"
 #include "support/common/damage.h"
@@ -20,8 +22,9 @@ namespace {
 
 constexpr qint64 kMegabyte = 1 << 20;
 
+/// A failure of the container, named by its key, whose message names the file.
 auto failsWith(const char* key) {
-    return ThrowsMessage<tr_exception>(StrEq(key));
+    return ThrowsMessage<NamedError>(StrEq(key));
 }
 
 /// An open project with one photograph in site/photos and an orthophoto of those in site/older, saved in site/work.
@@ -180,11 +183,21 @@ TEST_F(ProjectFile, AKilledSaveLeavesTheOldFile) {
 
 TEST_F(ProjectFile, RefusedSavesChangeNothing) {
     EXPECT_THROW(MorvaneProject().save(), std::logic_error);
-    EXPECT_THAT([&] { project.saveAs(file + ".txt"); },
-                ThrowsMessage<std::runtime_error>(StrEq("Unknown file extension")));
-    EXPECT_THAT([&] { project.saveAs(folder.filePath("absent/a.qvx")); }, failsWith("file_cannot_write"));
-    QDir().mkpath(folder.filePath("site/work/folder.qvx"));
-    EXPECT_THAT([&] { project.saveAs(folder.filePath("site/work/folder.qvx")); }, failsWith("save_error_write"));
+    const auto refusal = [&](const QString& path, const std::string& message) {
+        EXPECT_THAT([&] { project.saveAs(path); }, ThrowsMessage<std::runtime_error>(StrEq(message)));
+    };
+    refusal(file + ".txt",
+            (file + ".txt is not a project file: the name of a project file ends in .qvx").toStdString());
+    const QString absent = folder.filePath("absent/a.qvx");
+    refusal(absent, ("The project could not be saved as " + absent + ": the folder does not exist").toStdString());
+    const QString aFolder = folder.filePath("site/work/folder.qvx");
+    QDir().mkpath(aFolder);
+    refusal(aFolder, ("The project could not be saved as " + aFolder + ": " + systemErrorText(EISDIR)).toStdString());
+    {
+        RunningLanguage polish;
+        polish.load(":/translations/i18n_pl.qm");
+        refusal(absent, ("Nie można zapisać projektu jako " + absent + ": folder nie istnieje").toStdString());
+    }
 
     const auto broken = std::make_shared<MorvaneMesh>();
     broken->triangles().push_back({0, 1, 2});
@@ -199,14 +212,34 @@ TEST_F(ProjectFile, AFailedLoadLeavesTheOpenProjectUsable) {
         return [path = folder.filePath(name)] { MorvaneProject::load(path); };
     };
     EXPECT_THAT([] { MorvaneProject::load("absent.qvx"); },
-                ThrowsMessage<std::runtime_error>(StrEq("File does not exist")));
-    EXPECT_THAT(loading("other.txt", saved), ThrowsMessage<std::runtime_error>(StrEq("Unknown file extension")));
+                ThrowsMessage<std::runtime_error>(StrEq("The project file absent.qvx does not exist")));
+    EXPECT_THAT(loading("other.txt", saved),
+                ThrowsMessage<std::runtime_error>(StrEq(
+                    (folder.filePath("other.txt") + " is not a project file: the name of a project file ends in .qvx")
+                        .toStdString())));
+    {
+        RunningLanguage japanese;
+        japanese.load(":/translations/i18n_jp.qm");
+        EXPECT_THAT([] { MorvaneProject::load("absent.qvx"); },
+                    ThrowsMessage<std::runtime_error>(StrEq("プロジェクトファイル absent.qvx が存在しません")));
+    }
     EXPECT_THAT(loading("cut.qvx", saved.chopped(5)), failsWith("file_corrupt"));
     EXPECT_THAT(loading("text.qvx", "Just some text"), failsWith("data_decoding_failed"));
     try {
+        RunningLanguage polish;
+        polish.load(":/translations/i18n_pl.qm");
+        loading("cut.qvx", saved.chopped(5))();
+    } catch (const NamedError& error) {
+        EXPECT_EQ(error.message(), "Nie można odczytać pliku projektu " + folder.filePath("cut.qvx") +
+                                       ": Plik wejściowy jest uszkodzony");
+    }
+    try {
         loading("text.qvx", "Just some text")();
-    } catch (const tr_exception& error) {
+    } catch (const NamedError& error) {
         EXPECT_EQ(exceptionText(error).count('\n'), 1) << "the decoder's reason below the message";
+        EXPECT_THAT(error.message().toStdString(),
+                    testing::StartsWith("The project file " + folder.filePath("text.qvx").toStdString() +
+                                        " could not be read: Input file is invalid"));
     }
     support::StoppedJob progress;
     EXPECT_THROW(MorvaneProject::load(file, &progress), StopError);

@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>新断面</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>文件不存在</translation></message>
-  <message><source>save_error_write</source><translation>无法写入文件</translation></message>
   <message><source>profile_distance</source><translation>距离</translation></message>
   <message><source>volume_name</source><translation>体积</translation></message>
   <message><source>new_project_name</source><translation>新建项目</translation></message>
   <message><source>profile_name</source><translation>断面 %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 不是项目文件：项目文件的名称以 .qvx 结尾</translation></message>
+  <message><source>project_file_missing</source><translation>项目文件 %1 不存在</translation></message>
+  <message><source>project_not_written</source><translation>无法将项目另存为 %1：%2</translation></message>
+  <message><source>project_not_read</source><translation>无法读取项目文件 %1：%2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>新体积</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>稀疏点云</translation></message>
   <message><source>surface_model_name</source><translation>表面模型</translation></message>
   <message><source>triangulated_mesh_name</source><translation>三角网格</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>无法压缩 %1 × %2 像素的正射影像瓦片：内存可能已耗尽。</translation></message>
 </context>
 </TS>

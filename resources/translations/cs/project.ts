@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Nový profil</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>Soubor neexistuje</translation></message>
-  <message><source>save_error_write</source><translation>Soubor nelze zapsat</translation></message>
   <message><source>profile_distance</source><translation>vzdálenost</translation></message>
   <message><source>volume_name</source><translation>Objem</translation></message>
   <message><source>new_project_name</source><translation>Nový projekt</translation></message>
   <message><source>profile_name</source><translation>Profil %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 není soubor projektu: název souboru projektu končí na .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>Soubor projektu %1 neexistuje</translation></message>
+  <message><source>project_not_written</source><translation>Projekt nelze uložit jako %1: %2</translation></message>
+  <message><source>project_not_read</source><translation>Soubor projektu %1 nelze přečíst: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nový objem</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Řídké mračno bodů</translation></message>
   <message><source>surface_model_name</source><translation>Model povrchu</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Triangulovaná síť</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>Dlaždici ortofota o %1 × %2 pixelech nelze komprimovat: možná došla paměť.</translation></message>
 </context>
 </TS>

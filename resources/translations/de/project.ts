@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Neues Profil</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>Datei existiert nicht</translation></message>
-  <message><source>save_error_write</source><translation>Datei konnte nicht geschrieben werden</translation></message>
   <message><source>profile_distance</source><translation>Abstand</translation></message>
   <message><source>volume_name</source><translation>Volumen</translation></message>
   <message><source>new_project_name</source><translation>Neues Projekt</translation></message>
   <message><source>profile_name</source><translation>Profil %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 ist keine Projektdatei: Der Name einer Projektdatei endet auf .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>Die Projektdatei %1 existiert nicht</translation></message>
+  <message><source>project_not_written</source><translation>Das Projekt konnte nicht als %1 gespeichert werden: %2</translation></message>
+  <message><source>project_not_read</source><translation>Die Projektdatei %1 konnte nicht gelesen werden: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Neues Volumen</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Dünne Punktwolke</translation></message>
   <message><source>surface_model_name</source><translation>Oberflächenmodell</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Dreiecksmesh</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>Eine Orthofoto-Kachel von %1 × %2 Pixeln konnte nicht komprimiert werden: Der Speicher ist womöglich erschöpft.</translation></message>
 </context>
 </TS>

@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>New profile</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>File does not exist</translation></message>
-  <message><source>save_error_write</source><translation>Could not write file</translation></message>
   <message><source>profile_distance</source><translation>distance</translation></message>
   <message><source>volume_name</source><translation>Volume</translation></message>
   <message><source>new_project_name</source><translation>New project</translation></message>
   <message><source>profile_name</source><translation>Profile %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 is not a project file: the name of a project file ends in .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>The project file %1 does not exist</translation></message>
+  <message><source>project_not_written</source><translation>The project could not be saved as %1: %2</translation></message>
+  <message><source>project_not_read</source><translation>The project file %1 could not be read: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>New volume</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>SparsePointCloud</translation></message>
   <message><source>surface_model_name</source><translation>SurfaceModel</translation></message>
   <message><source>triangulated_mesh_name</source><translation>TriangulatedMesh</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>An orthophoto tile of %1 × %2 pixels could not be compressed: the memory may have run out.</translation></message>
 </context>
 </TS>

@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Nuevo perfil</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>El archivo no existe</translation></message>
-  <message><source>save_error_write</source><translation>No se pudo escribir el archivo</translation></message>
   <message><source>profile_distance</source><translation>distancia</translation></message>
   <message><source>volume_name</source><translation>Volumen</translation></message>
   <message><source>new_project_name</source><translation>Nuevo proyecto</translation></message>
   <message><source>profile_name</source><translation>Perfil %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 no es un archivo de proyecto: el nombre de un archivo de proyecto termina en .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>El archivo de proyecto %1 no existe</translation></message>
+  <message><source>project_not_written</source><translation>No se pudo guardar el proyecto como %1: %2</translation></message>
+  <message><source>project_not_read</source><translation>No se pudo leer el archivo de proyecto %1: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nuevo volumen</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Nube de puntos dispersa</translation></message>
   <message><source>surface_model_name</source><translation>Modelo de superficie</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Malla triangulada</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>No se pudo comprimir una tesela de ortofoto de %1 × %2 píxeles: puede que se haya agotado la memoria.</translation></message>
 </context>
 </TS>

@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Nouveau profil</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>Le fichier n'existe pas</translation></message>
-  <message><source>save_error_write</source><translation>Impossible d'écrire le fichier</translation></message>
   <message><source>profile_distance</source><translation>distance</translation></message>
   <message><source>volume_name</source><translation>Volume</translation></message>
   <message><source>new_project_name</source><translation>Nouveau projet</translation></message>
   <message><source>profile_name</source><translation>Profil %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 n&apos;est pas un fichier de projet : le nom d&apos;un fichier de projet se termine par .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>Le fichier de projet %1 n&apos;existe pas</translation></message>
+  <message><source>project_not_written</source><translation>Le projet n&apos;a pas pu être enregistré sous %1 : %2</translation></message>
+  <message><source>project_not_read</source><translation>Le fichier de projet %1 n&apos;a pas pu être lu : %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nouveau volume</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Nuage de points épars</translation></message>
   <message><source>surface_model_name</source><translation>Modèle de surface</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Maillage triangulé</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>Une tuile d&apos;orthophoto de %1 × %2 pixels n&apos;a pas pu être compressée : la mémoire est peut-être épuisée.</translation></message>
 </context>
 </TS>

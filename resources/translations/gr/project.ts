@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Νέο προφίλ</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>Το αρχείο δεν υπάρχει</translation></message>
-  <message><source>save_error_write</source><translation>Δεν ήταν δυνατή η εγγραφή του αρχείου</translation></message>
   <message><source>profile_distance</source><translation>απόσταση</translation></message>
   <message><source>volume_name</source><translation>Όγκος</translation></message>
   <message><source>new_project_name</source><translation>Νέο έργο</translation></message>
   <message><source>profile_name</source><translation>Προφίλ %1</translation></message>
+  <message><source>not_project_file</source><translation>Το %1 δεν είναι αρχείο έργου: το όνομα ενός αρχείου έργου τελειώνει σε .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>Το αρχείο έργου %1 δεν υπάρχει</translation></message>
+  <message><source>project_not_written</source><translation>Δεν ήταν δυνατή η αποθήκευση του έργου ως %1: %2</translation></message>
+  <message><source>project_not_read</source><translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου έργου %1: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Νέος όγκος</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Αραιό νέφος σημείων</translation></message>
   <message><source>surface_model_name</source><translation>Μοντέλο επιφάνειας</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Τριγωνικό πλέγμα</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>Ένα πλακίδιο ορθοφωτογραφίας %1 × %2 εικονοστοιχείων δεν ήταν δυνατό να συμπιεστεί: ίσως εξαντλήθηκε η μνήμη.</translation></message>
 </context>
 </TS>

@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Új szelvény</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>A fájl nem létezik</translation></message>
-  <message><source>save_error_write</source><translation>A fájl nem írható</translation></message>
   <message><source>profile_distance</source><translation>távolság</translation></message>
   <message><source>volume_name</source><translation>Térfogat</translation></message>
   <message><source>new_project_name</source><translation>Új projekt</translation></message>
   <message><source>profile_name</source><translation>Szelvény %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 nem projektfájl: a projektfájl neve .qvx végződésű</translation></message>
+  <message><source>project_file_missing</source><translation>A(z) %1 projektfájl nem létezik</translation></message>
+  <message><source>project_not_written</source><translation>A projekt nem menthető %1 néven: %2</translation></message>
+  <message><source>project_not_read</source><translation>A(z) %1 projektfájl nem olvasható: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Új térfogat</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Ritka pontfelhő</translation></message>
   <message><source>surface_model_name</source><translation>Felületmodell</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Háromszögháló</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>Egy %1 × %2 képpontos ortofotó-csempe nem tömöríthető: elfogyhatott a memória.</translation></message>
 </context>
 </TS>

@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Nuovo profilo</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>Il file non esiste</translation></message>
-  <message><source>save_error_write</source><translation>Impossibile scrivere il file</translation></message>
   <message><source>profile_distance</source><translation>distanza</translation></message>
   <message><source>volume_name</source><translation>Volume</translation></message>
   <message><source>new_project_name</source><translation>Nuovo progetto</translation></message>
   <message><source>profile_name</source><translation>Profilo %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 non è un file di progetto: il nome di un file di progetto termina con .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>Il file di progetto %1 non esiste</translation></message>
+  <message><source>project_not_written</source><translation>Impossibile salvare il progetto come %1: %2</translation></message>
+  <message><source>project_not_read</source><translation>Impossibile leggere il file di progetto %1: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nuovo volume</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Nuvola di punti sparsa</translation></message>
   <message><source>surface_model_name</source><translation>Modello di superficie</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Mesh triangolata</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>Impossibile comprimere una tessera dell&apos;ortofoto di %1 × %2 pixel: la memoria potrebbe essere esaurita.</translation></message>
 </context>
 </TS>

@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>新しい断面</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>ファイルが存在しません</translation></message>
-  <message><source>save_error_write</source><translation>ファイルに書き込めませんでした</translation></message>
   <message><source>profile_distance</source><translation>距離</translation></message>
   <message><source>volume_name</source><translation>体積</translation></message>
   <message><source>new_project_name</source><translation>新規プロジェクト</translation></message>
   <message><source>profile_name</source><translation>断面 %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 はプロジェクトファイルではありません: プロジェクトファイルの名前は .qvx で終わります</translation></message>
+  <message><source>project_file_missing</source><translation>プロジェクトファイル %1 が存在しません</translation></message>
+  <message><source>project_not_written</source><translation>プロジェクトを %1 として保存できませんでした: %2</translation></message>
+  <message><source>project_not_read</source><translation>プロジェクトファイル %1 を読み込めませんでした: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>新しい体積</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>疎な点群</translation></message>
   <message><source>surface_model_name</source><translation>表層モデル</translation></message>
   <message><source>triangulated_mesh_name</source><translation>三角形メッシュ</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>%1 × %2 ピクセルのオルソ画像タイルを圧縮できませんでした: メモリが不足した可能性があります。</translation></message>
 </context>
 </TS>

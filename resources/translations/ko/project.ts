@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>새 단면</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>파일이 존재하지 않습니다</translation></message>
-  <message><source>save_error_write</source><translation>파일을 쓸 수 없습니다</translation></message>
   <message><source>profile_distance</source><translation>거리</translation></message>
   <message><source>volume_name</source><translation>볼륨</translation></message>
   <message><source>new_project_name</source><translation>새 프로젝트</translation></message>
   <message><source>profile_name</source><translation>단면 %1</translation></message>
+  <message><source>not_project_file</source><translation>%1은(는) 프로젝트 파일이 아닙니다: 프로젝트 파일의 이름은 .qvx로 끝납니다</translation></message>
+  <message><source>project_file_missing</source><translation>프로젝트 파일 %1이(가) 없습니다</translation></message>
+  <message><source>project_not_written</source><translation>프로젝트를 %1(으)로 저장할 수 없습니다: %2</translation></message>
+  <message><source>project_not_read</source><translation>프로젝트 파일 %1을(를) 읽을 수 없습니다: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>새 볼륨</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>희소 점군</translation></message>
   <message><source>surface_model_name</source><translation>표면 모델</translation></message>
   <message><source>triangulated_mesh_name</source><translation>삼각 메시</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>%1 × %2 픽셀의 정사영상 타일을 압축할 수 없습니다: 메모리가 부족했을 수 있습니다.</translation></message>
 </context>
 </TS>

@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Nieuw profiel</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>Bestand bestaat niet</translation></message>
-  <message><source>save_error_write</source><translation>Kan het bestand niet schrijven</translation></message>
   <message><source>profile_distance</source><translation>afstand</translation></message>
   <message><source>volume_name</source><translation>Volume</translation></message>
   <message><source>new_project_name</source><translation>Nieuw project</translation></message>
   <message><source>profile_name</source><translation>Profiel %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 is geen projectbestand: de naam van een projectbestand eindigt op .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>Het projectbestand %1 bestaat niet</translation></message>
+  <message><source>project_not_written</source><translation>Het project kon niet worden opgeslagen als %1: %2</translation></message>
+  <message><source>project_not_read</source><translation>Het projectbestand %1 kon niet worden gelezen: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nieuw volume</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>IJle puntenwolk</translation></message>
   <message><source>surface_model_name</source><translation>Oppervlaktemodel</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Driehoeksmesh</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>Een orthofototegel van %1 × %2 pixels kon niet worden gecomprimeerd: het geheugen is mogelijk op.</translation></message>
 </context>
 </TS>

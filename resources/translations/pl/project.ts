@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Nowy profil</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>Plik nie istnieje</translation></message>
-  <message><source>save_error_write</source><translation>Nie można zapisać pliku</translation></message>
   <message><source>profile_distance</source><translation>odległość</translation></message>
   <message><source>volume_name</source><translation>Objętość</translation></message>
   <message><source>new_project_name</source><translation>Nowy projekt</translation></message>
   <message><source>profile_name</source><translation>Profil %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 nie jest plikiem projektu: nazwa pliku projektu kończy się na .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>Plik projektu %1 nie istnieje</translation></message>
+  <message><source>project_not_written</source><translation>Nie można zapisać projektu jako %1: %2</translation></message>
+  <message><source>project_not_read</source><translation>Nie można odczytać pliku projektu %1: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nowa objętość</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Rzadka chmura punktów</translation></message>
   <message><source>surface_model_name</source><translation>Model pokrycia terenu</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Siatka trójkątów</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>Nie można skompresować kafla ortofotomapy o wymiarach %1 × %2 pikseli: mogło zabraknąć pamięci.</translation></message>
 </context>
 </TS>

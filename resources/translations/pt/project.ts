@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Novo perfil</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>O arquivo não existe</translation></message>
-  <message><source>save_error_write</source><translation>Não foi possível gravar o arquivo</translation></message>
   <message><source>profile_distance</source><translation>distância</translation></message>
   <message><source>volume_name</source><translation>Volume</translation></message>
   <message><source>new_project_name</source><translation>Novo projeto</translation></message>
   <message><source>profile_name</source><translation>Perfil %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 não é um ficheiro de projeto: o nome de um ficheiro de projeto termina em .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>O ficheiro de projeto %1 não existe</translation></message>
+  <message><source>project_not_written</source><translation>Não foi possível guardar o projeto como %1: %2</translation></message>
+  <message><source>project_not_read</source><translation>Não foi possível ler o ficheiro de projeto %1: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Novo volume</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Nuvem de pontos esparsa</translation></message>
   <message><source>surface_model_name</source><translation>Modelo de superfície</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Malha triangulada</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>Não foi possível comprimir um mosaico do ortofoto de %1 × %2 píxeis: a memória pode ter-se esgotado.</translation></message>
 </context>
 </TS>

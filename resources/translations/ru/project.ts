@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Новый профиль</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>Файл не существует</translation></message>
-  <message><source>save_error_write</source><translation>Не удалось записать файл</translation></message>
   <message><source>profile_distance</source><translation>расстояние</translation></message>
   <message><source>volume_name</source><translation>Объём</translation></message>
   <message><source>new_project_name</source><translation>Новый проект</translation></message>
   <message><source>profile_name</source><translation>Профиль %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 не является файлом проекта: имя файла проекта оканчивается на .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>Файл проекта %1 не существует</translation></message>
+  <message><source>project_not_written</source><translation>Не удалось сохранить проект как %1: %2</translation></message>
+  <message><source>project_not_read</source><translation>Не удалось прочитать файл проекта %1: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Новый объём</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Разреженное облако точек</translation></message>
   <message><source>surface_model_name</source><translation>Модель поверхности</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Триангуляционная сетка</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>Не удалось сжать тайл ортофото размером %1 × %2 пикселей: возможно, закончилась память.</translation></message>
 </context>
 </TS>

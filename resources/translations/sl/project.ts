@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Nov profil</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>Datoteka ne obstaja</translation></message>
-  <message><source>save_error_write</source><translation>Datoteke ni bilo mogoče zapisati</translation></message>
   <message><source>profile_distance</source><translation>razdalja</translation></message>
   <message><source>volume_name</source><translation>Prostornina</translation></message>
   <message><source>new_project_name</source><translation>Nov projekt</translation></message>
   <message><source>profile_name</source><translation>Profil %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 ni projektna datoteka: ime projektne datoteke se konča s .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>Projektna datoteka %1 ne obstaja</translation></message>
+  <message><source>project_not_written</source><translation>Projekta ni bilo mogoče shraniti kot %1: %2</translation></message>
+  <message><source>project_not_read</source><translation>Projektne datoteke %1 ni bilo mogoče prebrati: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nova prostornina</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Redki oblak točk</translation></message>
   <message><source>surface_model_name</source><translation>Model površja</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Triangulirana mreža</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>Ploščice ortofota velikosti %1 × %2 slikovnih pik ni bilo mogoče stisniti: morda je zmanjkalo pomnilnika.</translation></message>
 </context>
 </TS>

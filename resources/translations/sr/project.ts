@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Novi profil</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>Datoteka ne postoji</translation></message>
-  <message><source>save_error_write</source><translation>Datoteku nije moguće zapisati</translation></message>
   <message><source>profile_distance</source><translation>rastojanje</translation></message>
   <message><source>volume_name</source><translation>Zapremina</translation></message>
   <message><source>new_project_name</source><translation>Novi projekat</translation></message>
   <message><source>profile_name</source><translation>Profil %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 nije datoteka projekta: naziv datoteke projekta završava se na .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>Datoteka projekta %1 ne postoji</translation></message>
+  <message><source>project_not_written</source><translation>Projekat nije moguće sačuvati kao %1: %2</translation></message>
+  <message><source>project_not_read</source><translation>Datoteku projekta %1 nije moguće pročitati: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Nova zapremina</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Retki oblak tačaka</translation></message>
   <message><source>surface_model_name</source><translation>Model površi</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Triangulisana mreža</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>Pločicu ortofota od %1 × %2 piksela nije moguće komprimovati: možda je ponestalo memorije.</translation></message>
 </context>
 </TS>

@@ -43,12 +43,14 @@
   <message><source>new_profile</source><translation>Yeni profil</translation></message>
 </context>
 <context><name>MorvaneProject</name>
-  <message><source>error_no_file</source><translation>Dosya mevcut değil</translation></message>
-  <message><source>save_error_write</source><translation>Dosya yazılamadı</translation></message>
   <message><source>profile_distance</source><translation>uzaklık</translation></message>
   <message><source>volume_name</source><translation>Hacim</translation></message>
   <message><source>new_project_name</source><translation>Yeni proje</translation></message>
   <message><source>profile_name</source><translation>Profil %1</translation></message>
+  <message><source>not_project_file</source><translation>%1 bir proje dosyası değil: proje dosyasının adı .qvx ile biter</translation></message>
+  <message><source>project_file_missing</source><translation>%1 proje dosyası yok</translation></message>
+  <message><source>project_not_written</source><translation>Proje %1 olarak kaydedilemedi: %2</translation></message>
+  <message><source>project_not_read</source><translation>%1 proje dosyası okunamadı: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Yeni hacim</translation></message>
@@ -60,5 +62,8 @@
   <message><source>sparse_point_cloud_name</source><translation>Seyrek nokta bulutu</translation></message>
   <message><source>surface_model_name</source><translation>Yüzey modeli</translation></message>
   <message><source>triangulated_mesh_name</source><translation>Üçgen ağ</translation></message>
+</context>
+<context><name>MorvaneDOF</name>
+  <message><source>tile_not_compressed</source><translation>%1 × %2 piksellik bir ortofoto karosu sıkıştırılamadı: bellek tükenmiş olabilir.</translation></message>
 </context>
 </TS>

@@ -57,6 +57,9 @@ MorvaneProject::Ptr projectForScript(const QString& path) try {
 } catch (const tr_exception& error) {
     // The translator dies with the application, before anyone can catch this.
     throw std::runtime_error(error.translated().toStdString());
+} catch (const NamedError& error) {
+    // A failure at start-up is one line; the coder's reason went to the log.
+    throw std::runtime_error(error.message().toStdString());
 }
 
 /// The logo on white, below the room for a message.

@@ -2,12 +2,14 @@
 #include "project/project.h"
 
 #include "container/data_file.h"
+#include "core/files/file_error.h"
 #include "core/files/file_replacement.h"
 #include "core/progress/approximator_halter.h"
 #include "core/tr_exception.h"
 #include "project/persistence/object_codecs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace MorvaneAvro;
@@ -18,9 +20,21 @@ avro::ValidSchema loadProjectSchema() {
     return loadSchema(":/avro/project.json", "project");
 }
 
+/// In the user's language.
+[[noreturn]] void fail(const char* key, const QString& path) {
+    throw std::runtime_error(
+        QCoreApplication::translate("MorvaneProject", key).arg(QDir::toNativeSeparators(path)).toStdString());
+}
+
+[[noreturn]] void failToWrite(const QString& path, const QString& cause) {
+    throw std::runtime_error(QCoreApplication::translate("MorvaneProject", "project_not_written")
+                                 .arg(QDir::toNativeSeparators(path), cause)
+                                 .toStdString());
+}
+
 void requireProjectSuffix(const QString& path) {
     if (!path.endsWith(".qvx", Qt::CaseInsensitive))
-        throw std::runtime_error("Unknown file extension");
+        fail(QT_TRANSLATE_NOOP("MorvaneProject", "not_project_file"), path);
 }
 
 /// Without symbolic links, if it exists. The current directory has none either, and ".." leads elsewhere through one.
@@ -62,6 +76,26 @@ MorvaneProject::Ptr readProject(const QString& path, Approximator::Proxy* progre
     return project;
 }
 
+/// The container's failure `error` as a `NamedError` of its key, with `key`'s text naming the file before it; the
+/// coder's reason stays below.
+[[noreturn]] void failAtFile(const tr_exception& error, const char* key, const QString& path) {
+    const NamedError named(
+        error.key(),
+        QCoreApplication::translate("MorvaneProject", key).arg(QDir::toNativeSeparators(path), error.translated()));
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& reason) {
+        throwWithReason(named, reason.what());
+    }
+    throw named;
+}
+
+MorvaneProject::Ptr readProjectFile(const QString& path, Approximator::Proxy* progress) try {
+    return readProject(path, progress);
+} catch (const tr_exception& error) {
+    failAtFile(error, QT_TRANSLATE_NOOP("MorvaneProject", "project_not_read"), path);
+}
+
 /// The project's own, and those that its orthophotos were calculated from. One may be listed many times.
 std::vector<MorvaneImageSet*> imageSetsOf(const MorvaneProject& project) {
     std::vector<MorvaneImageSet*> sets{project.imageSet().get()};
@@ -76,12 +110,21 @@ std::vector<MorvaneImageSet*> imageSetsOf(const MorvaneProject& project) {
 
 MorvaneProject::Ptr MorvaneProject::load(const QString& path, Approximator::Proxy* progress) {
     if (!QFileInfo::exists(path))
-        throw std::runtime_error(QCoreApplication::translate("MorvaneProject", "error_no_file").toStdString());
+        fail(QT_TRANSLATE_NOOP("MorvaneProject", "project_file_missing"), path);
     requireProjectSuffix(path);
-    const Ptr project = readProject(path, progress);
+    const Ptr project = readProjectFile(path, progress);
     project->m_filePath = QFileInfo(path).absoluteFilePath();
     project->rebasePaths(project->imageSet()->baseDirectory(), false);
     project->moveToMainThread();
+    return project;
+}
+
+MorvaneProject::Ptr MorvaneProject::loadInPlaceOf(const QString& file, const QString& copy,
+                                                  Approximator::Proxy* progress) {
+    requireProjectSuffix(file);
+    const Ptr project = load(copy, progress);
+    project->m_filePath = QFileInfo(file).absoluteFilePath();
+    project->m_name = QFileInfo(file).completeBaseName();
     return project;
 }
 
@@ -110,11 +153,19 @@ void MorvaneProject::saveAs(const QString& path, Approximator::Proxy* progress) 
     if (path.isNull())
         throw std::logic_error("Filename not set!");
     requireProjectSuffix(path);
+    if (!QFileInfo(path).absoluteDir().exists())
+        failToWrite(path, QCoreApplication::translate("LoadSaveMessages", "folder_missing_error"));
     // A project opened through a link is saved where the link points.
     FileReplacement replacement(path, FileReplacement::Link::Follow);
-    writeProject(*this, replacement.temporaryPath(), progress);
-    if (!replacement.commit())
-        throw tr_exception("MorvaneProject", "save_error_write");
+    try {
+        writeProject(*this, replacement.temporaryPath(), progress);
+    } catch (const tr_exception& error) {
+        failAtFile(error, QT_TRANSLATE_NOOP("MorvaneProject", "project_not_written"), path);
+    }
+    if (!replacement.commit()) {
+        const int cause = errno;
+        failToWrite(path, cause ? systemErrorText(cause) : loadSaveMessage(FileReason::kWrite));
+    }
 }
 
 void MorvaneProject::rebasePaths(const QDir& base, bool reset) {
