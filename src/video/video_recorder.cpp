@@ -1,8 +1,10 @@
 #include "video/video_recorder.h"
 
 #include "core/files/replacing_file.h"
+#include "core/files/working_folder.h"
 
 #include <QFile>
+#include <QVariant>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -11,6 +13,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -40,6 +43,9 @@ using ScalerPtr = std::unique_ptr<SwsContext, PlainRelease<SwsContext, sws_freeC
 using FormatPtr = std::unique_ptr<AVFormatContext, PlainRelease<AVFormatContext, avformat_free_context>>;
 using IoPtr = std::unique_ptr<AVIOContext, PointerRelease<AVIOContext, releaseIo>>;
 
+/// Where a failed write of the device leaves the system's `errno`.
+constexpr const char* kWriteErrorProperty = "writeErrorNumber";
+
 void require(bool condition, const char* text) {
     if (!condition)
         throw std::runtime_error(text);
@@ -51,7 +57,10 @@ int writePacket(void* opaque, uint8_t* buffer, int size) {
         return AVERROR(EIO);
     const qint64 written = device->write(reinterpret_cast<const char*>(buffer), size);
     // A short write is a failed one: the multiplexer does not write the rest again.
-    return written == size ? size : AVERROR(EIO);
+    if (written == size)
+        return size;
+    device->setProperty(kWriteErrorProperty, errno);
+    return AVERROR(EIO);
 }
 
 int64_t seek(void* opaque, int64_t offset, int whence) {
@@ -297,9 +306,10 @@ void MorVideoRecorder::discard() {
 
 bool MorVideoRecorder::start(const QString& path) {
     m_device.reset();
+    m_path = path;
     auto file = std::make_unique<ReplacingFile>(path);
     if (!file->open(QIODevice::WriteOnly))
-        return false;
+        throw std::runtime_error(writeFailureText(path, errno).toStdString());
     m_device = std::move(file);
     if (!m_encoder)
         throw std::logic_error("no encoder");
@@ -309,7 +319,18 @@ bool MorVideoRecorder::start(const QString& path) {
 bool MorVideoRecorder::encodeFrame(const QImage& image) {
     if (!m_encoder || !m_device)
         throw std::logic_error("recording is not started");
-    return m_encoder->encodeFrame(image);
+    try {
+        return m_encoder->encodeFrame(image);
+    } catch (const std::runtime_error&) {
+        rethrowAtFile();
+    }
+}
+
+void MorVideoRecorder::rethrowAtFile() const {
+    const QVariant cause = m_device->property(kWriteErrorProperty);
+    if (!cause.isValid())
+        throw;
+    throw std::runtime_error(writeFailureText(m_path, cause.toInt()).toStdString());
 }
 
 bool MorVideoRecorder::finish() {
@@ -319,9 +340,14 @@ bool MorVideoRecorder::finish() {
         MorVideoRecorder& recorder;
         ~Discard() { recorder.discard(); }
     } discard{*this};
-    const bool finished = m_encoder->finish();
+    bool finished = false;
+    try {
+        finished = m_encoder->finish();
+    } catch (const std::runtime_error&) {
+        rethrowAtFile();
+    }
     auto* file = static_cast<ReplacingFile*>(m_device.get());
     if (!file->commit())
-        throw std::runtime_error("Error writing trailer data");
+        throw std::runtime_error(writeFailureText(m_path, errno).toStdString());
     return finished;
 }

@@ -33,17 +33,22 @@ public:
 
     std::unique_ptr<Encoder>& encoder() { return m_encoder; }
 
-    /// False when `path` cannot be opened for writing. The video is written beside it and takes its name at `finish`.
+    /// Throws, naming `path` and the system's reason in the user's language, when it cannot be opened for writing.
+    /// The video is written beside it and takes its name at `finish`.
     bool start(const QString& path);
+    /// Throws the encoder's errors; a failed write names the file and why.
     bool encodeFrame(const QImage& image);
-    /// Throws the encoder's errors, also when the file cannot be completed; the file is then removed.
+    /// Throws the encoder's errors, and when the file cannot be completed names it and why; the file is then removed.
     bool finish();
 
 private:
     void discard();
+    /// In a `catch`: rethrows, naming the file and the system's reason where the device's write failed.
+    [[noreturn]] void rethrowAtFile() const;
 
     std::unique_ptr<Encoder> m_encoder;
     std::unique_ptr<QIODevice> m_device;
+    QString m_path;
 };
 
 /// The MPEG-4 encoder and MP4 multiplexer, writing through callbacks into any `QIODevice`.

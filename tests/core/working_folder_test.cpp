@@ -1,4 +1,5 @@
 #include "core/files/working_folder.h"
+#include "core/settings/languages.h"
 
 #include "support/common/environment.h"
 
@@ -193,16 +194,20 @@ TEST(WorkingFiles, AFailedWriteNamesTheFileAndTheSystemsReasonAndAFullDiskOnlyWh
     for (const int error : {ENOSPC, EDQUOT})
         EXPECT_THAT(writeFailureText(path, error).toStdString(),
                     AllOf(HasSubstr("disk is full"), HasSubstr(path.toStdString())));
-    for (const auto& [error, reason] : {std::pair{EACCES, "Permission denied"},
-                                        {EFBIG, "File too large"},
-                                        {EIO, "Input/output error"},
-                                        {EROFS, "Read-only file system"}}) {
+    for (const auto& [error, reason] : {std::pair{EACCES, "permission denied"},
+                                        {EFBIG, "the file is larger than the disk or the system allows"},
+                                        {EIO, "the device reported a read or write error"},
+                                        {EROFS, "the disk is read-only"},
+                                        {EXDEV, "Invalid cross-device link"}}) {
         const std::string text = writeFailureText(path, error).toStdString();
         EXPECT_THAT(text, AllOf(HasSubstr(path.toStdString()), HasSubstr(reason), Not(HasSubstr("full")),
                                 Not(HasSubstr("disk space"))));
     }
     EXPECT_THAT(readFailureText(path, ENOENT).toStdString(),
-                AllOf(HasSubstr(path.toStdString()), HasSubstr("No such file or directory")));
+                AllOf(HasSubstr(path.toStdString()), HasSubstr("the file or its folder does not exist")));
+    RunningLanguage polish;
+    polish.load(":/translations/i18n_pl.qm");
+    EXPECT_EQ(writeFailureText(path, EACCES), "Nie udało się zapisać " + path + ": brak uprawnień");
 }
 
 } // namespace

@@ -350,7 +350,7 @@ TEST_F(Reconstruction, BadRequestsFailBeforeAnyFileIsTouched) {
 TEST_F(Reconstruction, DiskFailuresNameTheFileAndTheSystemsReason) {
     for (const qint64 room : {200, 4000}) { // No photograph fits, then no map.
         const support::FullDisk disk(room);
-        const auto tooLarge = failsWith("could not be written: File too large");
+        const auto tooLarge = failsWith("could not be written: the file is larger than the disk or the system allows");
         EXPECT_THAT([&] { runDepthMaps(); }, tooLarge) << room;
         EXPECT_THAT([&] { runDepthMaps(); }, failsWith(temporary("depthmaps/").toStdString())) << room;
         EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, tooLarge) << room;

@@ -210,7 +210,8 @@ TEST_F(Extraction, DamagedVideosGiveWhatTheyHoldOrNothing) {
 TEST_F(Extraction, FailedWriteAndStopEndTheRun) {
     support::writeVideo(m_video, 20, numberedFrame);
     QDir().mkpath(m_output + "/čas %2.b-0000010.jpg");
-    const std::string named = (m_output + "/čas %2.b-0000010.jpg could not be written: Is a directory").toStdString();
+    const std::string named =
+        (m_output + "/čas %2.b-0000010.jpg could not be written: it is a folder, not a file").toStdString();
     EXPECT_THAT([&] { extract(std::make_shared<NthFrame>(5)); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(named)));
 

@@ -1,3 +1,5 @@
+#include "core/files/working_folder.h"
+#include "core/settings/languages.h"
 #include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/video/video_files.h"
@@ -134,7 +136,7 @@ TEST(VideoRecorder, AFullDiskFailsTheRunAndLeavesNoFile) {
         }
     }
     ASSERT_TRUE(error.has_value());
-    EXPECT_THAT(error->toStdString(), AnyOf(HasSubstr("Error writing"), HasSubstr("Error encoding")));
+    EXPECT_EQ(*error, writeFailureText(path, EFBIG)) << "the stand-in for a full disk limits the file's size";
     recorder.reset();
     EXPECT_THAT(filesIn(folder), IsEmpty());
 }
@@ -151,5 +153,11 @@ TEST(VideoRecorder, RefusesATargetThatCannotBeOpened) {
     QTemporaryDir folder;
     MorVideoRecorder recorder;
     ASSERT_TRUE(MorVideoRecorderAvcodecInterface::create(recorder.encoder(), kFps, kBitRate, {64, 48}));
-    EXPECT_FALSE(recorder.start(folder.filePath("missing/flight.mp4")));
+    const QString path = folder.filePath("missing/flight.mp4");
+    RunningLanguage polish;
+    polish.load(":/translations/i18n_pl.qm");
+    EXPECT_THAT([&] { recorder.start(path); }, testing::ThrowsMessage<std::runtime_error>(
+                                                   testing::StrEq(writeFailureText(path, ENOENT).toStdString())));
+    EXPECT_THAT(writeFailureText(path, ENOENT).toStdString(),
+                testing::StartsWith("Nie udało się zapisać " + path.toStdString()));
 }

@@ -46,4 +46,7 @@
   <message><source>duration_minutes</source><translation>%1分%2秒</translation></message>
   <message><source>duration_seconds</source><translation>%1秒</translation></message>
 </context>
+<context><name>ExternalProcess</name>
+  <message><source>program_not_started</source><translation>无法启动程序 %1：%2</translation></message>
+</context>
 </TS>

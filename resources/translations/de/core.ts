@@ -46,4 +46,7 @@
   <message><source>duration_minutes</source><translation>%1 Min. %2 Sek.</translation></message>
   <message><source>duration_seconds</source><translation>%1 Sek.</translation></message>
 </context>
+<context><name>ExternalProcess</name>
+  <message><source>program_not_started</source><translation>Das Programm %1 konnte nicht gestartet werden: %2</translation></message>
+</context>
 </TS>

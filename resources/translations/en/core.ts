@@ -46,4 +46,7 @@
   <message><source>duration_minutes</source><translation>%1m %2s</translation></message>
   <message><source>duration_seconds</source><translation>%1s</translation></message>
 </context>
+<context><name>ExternalProcess</name>
+  <message><source>program_not_started</source><translation>The program %1 could not be started: %2</translation></message>
+</context>
 </TS>

@@ -46,4 +46,7 @@
   <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
   <message><source>duration_seconds</source><translation>%1 s</translation></message>
 </context>
+<context><name>ExternalProcess</name>
+  <message><source>program_not_started</source><translation>Le programme %1 n&apos;a pas pu être lancé : %2</translation></message>
+</context>
 </TS>

@@ -46,4 +46,7 @@
   <message><source>duration_minutes</source><translation>%1 λεπ. %2 δευτ.</translation></message>
   <message><source>duration_seconds</source><translation>%1 δευτ.</translation></message>
 </context>
+<context><name>ExternalProcess</name>
+  <message><source>program_not_started</source><translation>Δεν ήταν δυνατή η εκκίνηση του προγράμματος %1: %2</translation></message>
+</context>
 </TS>

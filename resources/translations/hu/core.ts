@@ -46,4 +46,7 @@
   <message><source>duration_minutes</source><translation>%1 p %2 mp</translation></message>
   <message><source>duration_seconds</source><translation>%1 mp</translation></message>
 </context>
+<context><name>ExternalProcess</name>
+  <message><source>program_not_started</source><translation>A(z) %1 program nem indítható el: %2</translation></message>
+</context>
 </TS>

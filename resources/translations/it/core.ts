@@ -46,4 +46,7 @@
   <message><source>duration_minutes</source><translation>%1 min %2 s</translation></message>
   <message><source>duration_seconds</source><translation>%1 s</translation></message>
 </context>
+<context><name>ExternalProcess</name>
+  <message><source>program_not_started</source><translation>Impossibile avviare il programma %1: %2</translation></message>
+</context>
 </TS>

@@ -46,4 +46,7 @@
   <message><source>duration_minutes</source><translation>%1분 %2초</translation></message>
   <message><source>duration_seconds</source><translation>%1초</translation></message>
 </context>
+<context><name>ExternalProcess</name>
+  <message><source>program_not_started</source><translation>프로그램 %1을(를) 시작할 수 없습니다: %2</translation></message>
+</context>
 </TS>

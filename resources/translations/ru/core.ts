@@ -46,4 +46,7 @@
   <message><source>duration_minutes</source><translation>%1 мин %2 с</translation></message>
   <message><source>duration_seconds</source><translation>%1 с</translation></message>
 </context>
+<context><name>ExternalProcess</name>
+  <message><source>program_not_started</source><translation>Не удалось запустить программу %1: %2</translation></message>
+</context>
 </TS>

@@ -46,4 +46,7 @@
   <message><source>duration_minutes</source><translation>%1 dk %2 sn</translation></message>
   <message><source>duration_seconds</source><translation>%1 sn</translation></message>
 </context>
+<context><name>ExternalProcess</name>
+  <message><source>program_not_started</source><translation>%1 programı başlatılamadı: %2</translation></message>
+</context>
 </TS>

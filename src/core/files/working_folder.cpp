@@ -1,5 +1,6 @@
 #include "core/files/working_folder.h"
 
+#include "core/files/file_error.h"
 #include "core/files/folders.h"
 #include "core/log.h"
 
@@ -42,8 +43,9 @@ QString shown(const QString& path) {
     fail(text(QT_TRANSLATE_NOOP("WorkingFolder", "working_folder_blocked")).arg(shown(path)));
 }
 
+/// In the user's language for the causes that users meet.
 QString systemReason(int errorNumber) {
-    return QString::fromLocal8Bit(std::strerror(errorNumber));
+    return systemErrorText(errorNumber);
 }
 
 /// Creates the folder `path` when it is missing; refuses a link or a file in its place.

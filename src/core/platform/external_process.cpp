@@ -55,7 +55,9 @@ int runExternalProcess(const QString& program, const QStringList& arguments, con
     process.setProcessEnvironment(environment);
     process.start(path, arguments);
     if (!process.waitForStarted(-1))
-        throw std::runtime_error(QString("Process failed to start (%1).").arg(path).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("ExternalProcess", "program_not_started")
+                                     .arg(QDir::toNativeSeparators(path), process.errorString())
+                                     .toStdString());
 
     while (process.state() != QProcess::NotRunning && !process.waitForFinished(kPollMilliseconds))
         if (*killerDied || (halter && halter->isStopped()))

@@ -110,7 +110,8 @@ TEST_F(Recorder, AFullRecordingTargetShowsTheErrorAndNeverCompleted) {
         return true;
     });
     clickButton(*recorder, "Record");
-    EXPECT_EQ(progressText(), "File opening fail");
+    EXPECT_EQ(progressText(), "File opening fail: " + folder.filePath("missing/flight.mp4") +
+                                  " could not be written: the file or its folder does not exist");
     EXPECT_EQ(findButton(*recorder, "Record").text(), "Record");
     EXPECT_TRUE(findButton(*recorder, "Preview").isEnabled());
 }

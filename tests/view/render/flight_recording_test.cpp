@@ -108,7 +108,8 @@ TEST_F(FlightRecording, AFullDiskEndsTheRunWithAnErrorAndNoFile) {
         ASSERT_TRUE(ended.wait(120'000));
     }
     EXPECT_EQ(ended[0][0].value<FlightPlayback::Outcome>(), FlightPlayback::Outcome::WriteFailed);
-    EXPECT_THAT(ended[0][1].toString().toStdString(), testing::HasSubstr("Error writing"));
+    EXPECT_THAT(ended[0][1].toString().toStdString(),
+                testing::HasSubstr(settings.outputFile.toStdString() + " could not be written: "));
     EXPECT_FALSE(playback.isRunning());
     expectCameraRestored(before);
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
@@ -135,6 +136,7 @@ TEST_F(FlightRecording, AnUnwritableTargetOrABadRateDoesNotStart) {
     EXPECT_FALSE(playback.startRecording(path, 10, settings));
     ASSERT_EQ(ended.size(), 2);
     EXPECT_EQ(ended[0][0].value<FlightPlayback::Outcome>(), FlightPlayback::Outcome::FileOpenFailed);
+    EXPECT_THAT(ended[0][1].toString().toStdString(), testing::HasSubstr(settings.outputFile.toStdString()));
     EXPECT_EQ(ended[1][0].value<FlightPlayback::Outcome>(), FlightPlayback::Outcome::InitializationFailed);
     EXPECT_FALSE(playback.isRunning());
 }

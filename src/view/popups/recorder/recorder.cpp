@@ -194,7 +194,7 @@ void QvRenderAreaRecorder::onEnded(FlightPlayback::Outcome outcome, const QStrin
         m_progress->setFormat(tr("initialization_fail"));
         break;
     case Outcome::FileOpenFailed:
-        m_progress->setFormat(tr("file_open_fail"));
+        m_progress->setFormat(error.isEmpty() ? tr("file_open_fail") : QvUtils::labelled(tr("file_open_fail"), error));
         break;
     case Outcome::FrameSizeMismatch:
         m_progress->setFormat(tr("frame_resolution_mismatch"));

@@ -69,7 +69,7 @@ bool FlightPlayback::startRecording(const CameraPath& path, int seconds, const R
         error = QString::fromUtf8(failure.what());
     }
     if (!started) {
-        Q_EMIT ended(error.isEmpty() ? Outcome::FileOpenFailed : Outcome::WriteFailed, error);
+        Q_EMIT ended(Outcome::FileOpenFailed, error);
         return false;
     }
     m_recorder = std::move(recorder);
