@@ -1,7 +1,9 @@
 #include "services/cloud_upload.h"
 
+#include "core/files/working_folder.h"
 #include "services/web_request.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -40,36 +42,56 @@ Answer await(QNetworkReply* reply) {
     return answer;
 }
 
-QString reasonOf(const Answer& answer) {
-    return answer.status == 401 || answer.status == 403 ? QStringLiteral("not authorised")
-           : answer.failure.isEmpty()                   ? QString("status %1").arg(answer.status)
-                                                        : answer.failure;
+// The steps of an upload, which its failures name.
+constexpr const char* kLogin = QT_TRANSLATE_NOOP("CloudUpload", "step_login");
+constexpr const char* kUser = QT_TRANSLATE_NOOP("CloudUpload", "step_user");
+constexpr const char* kUpload = QT_TRANSLATE_NOOP("CloudUpload", "step_upload");
+constexpr const char* kFiles = QT_TRANSLATE_NOOP("CloudUpload", "step_files");
+constexpr const char* kSend = QT_TRANSLATE_NOOP("CloudUpload", "step_send");
+
+QString text(const char* key) {
+    return QCoreApplication::translate("CloudUpload", key);
 }
 
-[[noreturn]] void fail(const char* what, const Answer& answer) {
-    throw std::runtime_error(std::string(what) + ": " + reasonOf(answer).toStdString());
+/// A clause, without the full stop of the request's own sentence, as more may follow.
+QString reasonOf(const Answer& answer) {
+    if (answer.status == 401 || answer.status == 403)
+        return text("not_authorised");
+    if (answer.failure.isEmpty())
+        return text("http_status").arg(answer.status);
+    QString failure = answer.failure;
+    while (failure.endsWith('.') || failure.endsWith(QChar(0x3002)))
+        failure.chop(1);
+    return failure;
+}
+
+/// In the user's language: the step and why it failed.
+[[noreturn]] void fail(const char* step, const QString& reason) {
+    throw std::runtime_error(text("step_failed").arg(text(step), reason).toStdString());
+}
+
+[[noreturn]] void fail(const char* step, const Answer& answer) {
+    fail(step, reasonOf(answer));
 }
 
 /// Says how much of the file the service acknowledged, which is all that it holds.
 [[noreturn]] void failUpload(const Answer& answer, qint64 acknowledged, qint64 size) {
-    throw std::runtime_error(QString("Upload: %1; the service acknowledged %2 of %3 bytes")
-                                 .arg(reasonOf(answer), QString::number(acknowledged), QString::number(size))
-                                 .toStdString());
+    fail(kSend, text("acknowledged").arg(reasonOf(answer), QString::number(acknowledged), QString::number(size)));
 }
 
-QJsonObject jsonOf(const char* what, const Answer& answer) {
+QJsonObject jsonOf(const char* step, const Answer& answer) {
     if (answer.status < 200 || answer.status >= 300 || answer.error != QNetworkReply::NoError)
-        fail(what, answer);
+        fail(step, answer);
     const QJsonDocument document = QJsonDocument::fromJson(answer.body);
     if (!document.isObject())
-        throw std::runtime_error(std::string(what) + ": the answer is no JSON object");
+        fail(step, text("no_json"));
     return document.object();
 }
 
-QString requiredText(const char* what, const QJsonObject& object, const char* member) {
+QString requiredText(const char* step, const QJsonObject& object, const char* member) {
     const QJsonValue value = object[member];
     if (!value.isString() || value.toString().isEmpty())
-        throw std::runtime_error(std::string(what) + ": the answer lacks \"" + member + "\"");
+        fail(step, text("answer_lacks").arg(member));
     return value.toString();
 }
 
@@ -82,9 +104,9 @@ bool isTransient(const Answer& answer) {
 CloudUploadClient::CloudUploadClient(const QUrl& baseAddress)
     : m_base(baseAddress), m_network(std::make_unique<QNetworkAccessManager>()) {
     if (m_base.isEmpty() || !m_base.isValid())
-        throw std::runtime_error("No address of the cloud service is set");
+        throw std::runtime_error(text("no_address").toStdString());
     if (!WebPolicy::instance().allows(m_base))
-        throw std::runtime_error("The cloud service must be reached by https");
+        throw std::runtime_error(text("https_required").toStdString());
     m_network->setStrictTransportSecurityEnabled(true);
 }
 
@@ -114,19 +136,19 @@ void CloudUploadClient::login(const QString& user, const QString& password) {
     form.addQueryItem("password", QUrl::toPercentEncoding(password));
     form.addQueryItem("client_id", QUrl::toPercentEncoding(CloudSettings::kClientId.value()));
     const QJsonObject answer =
-        jsonOf("Login", await(m_network->post(request, form.toString(QUrl::FullyEncoded).toUtf8())));
-    m_token = requiredText("Login", answer, "access_token");
+        jsonOf(kLogin, await(m_network->post(request, form.toString(QUrl::FullyEncoded).toUtf8())));
+    m_token = requiredText(kLogin, answer, "access_token");
 }
 
 QJsonObject CloudUploadClient::user() {
-    return jsonOf("User", await(m_network->get(requestFor("/api/v1/user"))));
+    return jsonOf(kUser, await(m_network->get(requestFor("/api/v1/user"))));
 }
 
 QString CloudUploadClient::createSurveyUpload(const QString& projectId, const QString& name) {
     QNetworkRequest request = requestFor("/api/v1/create-survey-upload");
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     const QByteArray body = QJsonDocument(QJsonObject{{"projectId", projectId}, {"name", name}}).toJson();
-    return requiredText("Upload", jsonOf("Upload", await(m_network->post(request, body))), "uploadId");
+    return requiredText(kUpload, jsonOf(kUpload, await(m_network->post(request, body))), "uploadId");
 }
 
 QUrl CloudUploadClient::addSurveyFile(const QString& uploadId, const QString& fileName, qint64 size) {
@@ -134,9 +156,9 @@ QUrl CloudUploadClient::addSurveyFile(const QString& uploadId, const QString& fi
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     const QJsonObject file{{"name", fileName}, {"size", size}};
     const QByteArray body = QJsonDocument(QJsonObject{{"uploadId", uploadId}, {"files", QJsonArray{file}}}).toJson();
-    const QUrl address(requiredText("Files", jsonOf("Files", await(m_network->post(request, body))), "tusUrl"));
+    const QUrl address(requiredText(kFiles, jsonOf(kFiles, await(m_network->post(request, body))), "tusUrl"));
     if (!address.isValid() || !WebPolicy::instance().allows(address))
-        throw std::runtime_error("Files: the service named an address that is not allowed");
+        fail(kFiles, text("address_not_allowed"));
     return address;
 }
 
@@ -144,7 +166,7 @@ void CloudUploadClient::uploadFile(const QUrl& tusAddress, const QString& path, 
                                    CloudRetry retry) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read " + path.toStdString());
+        throw std::runtime_error(readFailureText(path, errno).toStdString());
     const qint64 size = file.size();
     const auto tusRequest = [&](const QUrl& url) {
         QNetworkRequest request(url);
@@ -160,10 +182,10 @@ void CloudUploadClient::uploadFile(const QUrl& tusAddress, const QString& path, 
     creation.setRawHeader("Upload-Metadata", "filename " + QFileInfo(path).fileName().toUtf8().toBase64());
     const Answer created = await(m_network->post(creation, QByteArray()));
     if (created.status != 201)
-        fail("Upload", created);
+        fail(kSend, created);
     const QUrl upload = tusAddress.resolved(QUrl(QString::fromUtf8(created.reply->rawHeader("Location"))));
     if (!upload.isValid() || !WebPolicy::instance().allows(upload))
-        throw std::runtime_error("Upload: the server named an address that is not allowed");
+        fail(kSend, text("address_not_allowed"));
 
     qint64 offset = 0;
     int failures = 0;
@@ -183,11 +205,11 @@ void CloudUploadClient::uploadFile(const QUrl& tusAddress, const QString& path, 
             bool valid = false;
             offset = head.reply->rawHeader("Upload-Offset").toLongLong(&valid);
             if (!valid || offset < 0 || offset > size)
-                throw std::runtime_error("Upload: the server reported an impossible offset");
+                fail(kSend, text("impossible_offset"));
             offsetKnown = true;
         }
         if (progress && !progress(offset, size))
-            throw std::runtime_error("Upload: stopped");
+            fail(kSend, text("stopped"));
         if (offset == size && size > 0)
             return;
         file.seek(offset);
@@ -200,7 +222,7 @@ void CloudUploadClient::uploadFile(const QUrl& tusAddress, const QString& path, 
             bool valid = false;
             const qint64 next = sent.reply->rawHeader("Upload-Offset").toLongLong(&valid);
             if (!valid || next <= offset || next > size)
-                throw std::runtime_error("Upload: the server reported an impossible offset");
+                fail(kSend, text("impossible_offset"));
             offset = next;
             failures = 0;
             if (size == 0)

@@ -1,8 +1,11 @@
 #include "services/service_settings.h"
 #include "support/web/loopback_service.h"
 #include "view/popups/application/update_dialog.h"
+#include "view/widgets/jobs/progress_dialog.h"
 #include "window_fixture.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QNetworkReply>
 #include <QTextBrowser>
 
@@ -67,6 +70,29 @@ TEST_F(Updates, OnlyTheManualCheckSaysThatThereIsNothing) {
     ServiceSettings::kAddress.remove();
     start();
     triggerAction(*window, "Check for update...");
+    EXPECT_EQ(takeJobError(), "No update service is set.");
+}
+
+// A check that fails is titled as the check, and as failed, as the menu names it, not as an operation in progress.
+TEST_F(Updates, ACheckWithNoAddressIsTitledAsAFailedCheck) {
+    ServiceSettings::kAddress.remove();
+    start();
+    QMenuBar& bar = *window->menuBar();
+    QAction* help = &findAction(bar, "Help");
+    click(bar, QRectF(bar.actionGeometry(help)).center());
+    QMenu& menu = *help->menu();
+    ASSERT_TRUE(waitUntil([&] { return menu.isVisible(); }));
+    click(menu, QRectF(menu.actionGeometry(&findAction(menu, "Check for update..."))).center());
+    MorProgressDialog* failed = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget* dialog : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<MorProgressDialog*>(dialog);
+                progress && progress->isVisible() && progress->isFinished())
+                failed = progress;
+        return failed != nullptr;
+    }));
+    screenshot(*failed, "update_check_failed");
+    EXPECT_EQ(failed->windowTitle(), "Check for update... (Failed)");
     EXPECT_EQ(takeJobError(), "No update service is set.");
 }
 

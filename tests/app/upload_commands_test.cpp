@@ -80,8 +80,9 @@ TEST_F(RefusingCloud, TheBarOfARefusedUploadStaysAtWhatTheServerAcknowledged) {
     ASSERT_NE(progress, nullptr) << "the failure is left on show";
     EXPECT_LE(find<QProgressBar>(*progress).value(), 0) << "the server holds nothing: an empty bar";
     EXPECT_THAT(textsOnShow(*progress).join('\n').toStdString(), testing::Not(testing::HasSubstr("Remaining: 0s")));
-    EXPECT_THAT(takeJobError().toStdString(),
-                testing::AllOf(testing::HasSubstr("not authorised"), testing::HasSubstr("acknowledged 0 of")));
+    EXPECT_THAT(
+        takeJobError().toStdString(),
+        testing::HasSubstr("Sending the file failed: the service refused access; the service acknowledged 0 of"));
 }
 
 TEST_F(CloudUploadCommand, IsOfferedOnlyForASavedProjectAndAnAddress) {

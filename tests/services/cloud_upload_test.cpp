@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "services/cloud_upload.h"
 #include "services/web_request.h"
 #include "support/common/environment.h"
@@ -114,7 +115,9 @@ TEST_F(CloudService, ResumesAnUploadAfterTheServerWasKilledAndEndsWithTheSameByt
 TEST_F(CloudService, AnUploadWhoseChunksAreRefusedFailsWithWhatTheServerAcknowledged) {
     const QString source = files.filePath("site.qvx");
     writeRandomFile(source, 3 << 20);
-    for (const auto& [status, reason] : {std::pair{401, "not authorised"}, std::pair{500, "status 500"}}) {
+    for (const auto& [status, reason] :
+         {std::pair{401, "Sending the file failed: the service refused access"},
+          std::pair{500, "Sending the file failed: The request failed with status 500; the service acknowledged"}}) {
         SCOPED_TRACE(status);
         startServer({}, {QString("--refuse-chunks=%1").arg(status)});
         CloudUploadClient client(base());
@@ -147,15 +150,21 @@ TEST_F(CloudService, RefusesAWrongPasswordAndCallsWithoutAValidToken) {
         client.login("surveyor", "wrong");
         FAIL() << "a wrong password was accepted";
     } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("Login"));
-        EXPECT_THAT(error.what(), testing::Not(HasSubstr("wrong")));
+        EXPECT_STREQ(error.what(), "Signing in to the cloud service failed: The request failed with status 400");
+    }
+    {
+        RunningLanguage polish;
+        polish.load(":/translations/i18n_pl.qm");
+        EXPECT_THAT([&] { client.login("surveyor", "wrong"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                        "Logowanie do usługi w chmurze nie powiodło się: Żądanie nie powiodło się ze stanem 400")));
     }
     EXPECT_FALSE(client.isLoggedIn());
     try {
         client.user();
         FAIL() << "a call without a token was answered";
     } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("not authorised"));
+        EXPECT_STREQ(error.what(), "Reading the user of the cloud service failed: the service refused access");
     }
     client.login("surveyor", "s3cret&more");
     EXPECT_EQ(client.user()["name"].toString(), "surveyor");

@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>计算 X 射线</translation></message>
   <message><source>calculate_xray_tip</source><translation>计算点云的俯视、前视和右视 X 射线视图</translation></message>
   <message><source>check_for_updates</source><translation>检查更新...</translation></message>
+  <message><source>checking_for_update</source><translation>正在检查更新 ...</translation></message>
   <message><source>classify</source><translation>分类...</translation></message>
   <message><source>cloud_xray</source><translation>X 射线...</translation></message>
   <message><source>contour_lines_tab</source><translation>等高线</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>打开相机参数列表</translation></message>
   <message><source>result_copy_failed</source><translation>“%1”已添加到项目中，但无法将其副本写入结果文件夹</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>网格缺少纹理</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>未计算正射影像：其平面的框已不在三维视图中。请再次选择“新建计算（自定义平面）”。</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>文件不存在</translation></message>

@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Vypočítat rentgen</translation></message>
   <message><source>calculate_xray_tip</source><translation>Vypočítat rentgenové pohledy mračna bodů shora, zepředu a zprava</translation></message>
   <message><source>check_for_updates</source><translation>Zkontrolovat aktualizace...</translation></message>
+  <message><source>checking_for_update</source><translation>Hledání aktualizací ...</translation></message>
   <message><source>classify</source><translation>Klasifikace...</translation></message>
   <message><source>cloud_xray</source><translation>Rentgen...</translation></message>
   <message><source>contour_lines_tab</source><translation>Vrstevnice</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Otevřít seznam parametrů kamer</translation></message>
   <message><source>result_copy_failed</source><translation>&apos;%1&apos; byl přidán do projektu, ale jeho kopii ve složce výsledků nelze zapsat</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Síti chybí textura</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Ortofoto nebylo vypočteno: rámeček jeho roviny už není v 3D zobrazení. Zvolte znovu „Vypočítat nové (vlastní rovina)“.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Soubor neexistuje</translation></message>

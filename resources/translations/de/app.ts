@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Röntgenansicht berechnen</translation></message>
   <message><source>calculate_xray_tip</source><translation>Röntgenansichten einer Punktwolke von oben, vorne und rechts berechnen</translation></message>
   <message><source>check_for_updates</source><translation>Nach Updates suchen...</translation></message>
+  <message><source>checking_for_update</source><translation>Suche nach Aktualisierungen ...</translation></message>
   <message><source>classify</source><translation>Klassifizierung...</translation></message>
   <message><source>cloud_xray</source><translation>Röntgenansicht...</translation></message>
   <message><source>contour_lines_tab</source><translation>Höhenlinien</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Liste der Kameraparameter öffnen</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' wurde dem Projekt hinzugefügt, aber seine Kopie im Ergebnisordner konnte nicht geschrieben werden</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Dem Mesh fehlt die Textur</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Das Orthofoto wurde nicht berechnet: Der Rahmen seiner Ebene ist nicht mehr in der 3D-Ansicht. Wählen Sie erneut „Neu berechnen (eigene Ebene)“.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Datei existiert nicht</translation></message>

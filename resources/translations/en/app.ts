@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Calculate X-ray</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calculate the top, front and right X-ray views of a point cloud</translation></message>
   <message><source>check_for_updates</source><translation>Check for update...</translation></message>
+  <message><source>checking_for_update</source><translation>Checking for update ...</translation></message>
   <message><source>classify</source><translation>Classification...</translation></message>
   <message><source>cloud_xray</source><translation>X-ray...</translation></message>
   <message><source>contour_lines_tab</source><translation>Contour lines</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Open camera parameters list</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' was added to the project, but its copy in the results folder could not be written</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Texture missing on mesh</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>The orthophoto was not calculated: the box of its plane is no longer in the 3D view. Choose “Calculate new (custom plane)” again.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>File does not exist</translation></message>

@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Calcular rayos X</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calcula las vistas de rayos X superior, frontal y derecha de una nube de puntos</translation></message>
   <message><source>check_for_updates</source><translation>Buscar actualizaciones...</translation></message>
+  <message><source>checking_for_update</source><translation>Buscando actualizaciones ...</translation></message>
   <message><source>classify</source><translation>Clasificación...</translation></message>
   <message><source>cloud_xray</source><translation>Rayos X...</translation></message>
   <message><source>contour_lines_tab</source><translation>Curvas de nivel</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Abrir la lista de parámetros de cámara</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' se añadió al proyecto, pero no se pudo escribir su copia en la carpeta de resultados</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Falta la textura en la malla</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>No se calculó la ortofoto: la caja de su plano ya no está en la vista 3D. Elija de nuevo «Calcular nueva (plano personalizado)».</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>El archivo no existe</translation></message>

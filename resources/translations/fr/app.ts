@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Calculer la vue radiographique</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calculer les vues radiographiques de dessus, de face et de droite d'un nuage de points</translation></message>
   <message><source>check_for_updates</source><translation>Rechercher des mises à jour...</translation></message>
+  <message><source>checking_for_update</source><translation>Recherche de mises à jour ...</translation></message>
   <message><source>classify</source><translation>Classification...</translation></message>
   <message><source>cloud_xray</source><translation>Vue radiographique...</translation></message>
   <message><source>contour_lines_tab</source><translation>Courbes de niveau</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Ouvrir la liste des paramètres de caméra</translation></message>
   <message><source>result_copy_failed</source><translation>« %1 » a été ajouté au projet, mais sa copie dans le dossier des résultats n'a pas pu être écrite</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Le maillage n'a pas de texture</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>L&apos;orthophoto n&apos;a pas été calculée : la boîte de son plan n&apos;est plus dans la vue 3D. Choisissez à nouveau « Calculer (plan personnalisé) ».</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Le fichier n'existe pas</translation></message>

@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Υπολογισμός ακτίνων X</translation></message>
   <message><source>calculate_xray_tip</source><translation>Υπολογισμός της κάτοψης, της πρόσοψης και της δεξιάς όψης ακτίνων X ενός νέφους σημείων</translation></message>
   <message><source>check_for_updates</source><translation>Έλεγχος για ενημέρωση...</translation></message>
+  <message><source>checking_for_update</source><translation>Αναζήτηση ενημερώσεων ...</translation></message>
   <message><source>classify</source><translation>Ταξινόμηση...</translation></message>
   <message><source>cloud_xray</source><translation>Ακτίνες X...</translation></message>
   <message><source>contour_lines_tab</source><translation>Ισοϋψείς</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Άνοιγμα λίστας παραμέτρων κάμερας</translation></message>
   <message><source>result_copy_failed</source><translation>Το '%1' προστέθηκε στο έργο, αλλά δεν ήταν δυνατή η εγγραφή του αντιγράφου του στον φάκελο αποτελεσμάτων</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Λείπει η υφή του πλέγματος</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Η ορθοφωτογραφία δεν υπολογίστηκε: το πλαίσιο του επιπέδου της δεν βρίσκεται πλέον στην τρισδιάστατη προβολή. Επιλέξτε ξανά «Υπολογισμός νέας (προσαρμοσμένο επίπεδο)».</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Το αρχείο δεν υπάρχει</translation></message>

@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Izračunaj rendgen</translation></message>
   <message><source>calculate_xray_tip</source><translation>Izračunaj rendgenske poglede odozgo, sprijeda i zdesna za oblak točaka</translation></message>
   <message><source>check_for_updates</source><translation>Provjeri ažuriranja...</translation></message>
+  <message><source>checking_for_update</source><translation>Provjera ažuriranja ...</translation></message>
   <message><source>classify</source><translation>Klasifikacija...</translation></message>
   <message><source>cloud_xray</source><translation>Rendgen...</translation></message>
   <message><source>contour_lines_tab</source><translation>Izohipse</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Otvori popis parametara kamere</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' je dodan u projekt, ali njegovu kopiju u mapi rezultata nije bilo moguće zapisati</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Mreži nedostaje tekstura</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Ortofoto nije izračunat: okvira njegove ravnine više nema u 3D prikazu. Ponovno odaberite „Izračunaj novi (prilagođena ravnina)”.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Datoteka ne postoji</translation></message>

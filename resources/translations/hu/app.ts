@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Röntgen számítása</translation></message>
   <message><source>calculate_xray_tip</source><translation>Egy pontfelhő felül-, elöl- és jobb oldali röntgennézetének számítása</translation></message>
   <message><source>check_for_updates</source><translation>Frissítés keresése...</translation></message>
+  <message><source>checking_for_update</source><translation>Frissítések keresése ...</translation></message>
   <message><source>classify</source><translation>Osztályozás...</translation></message>
   <message><source>cloud_xray</source><translation>Röntgen...</translation></message>
   <message><source>contour_lines_tab</source><translation>Szintvonalak</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Kameraparaméterek listájának megnyitása</translation></message>
   <message><source>result_copy_failed</source><translation>A(z) '%1' bekerült a projektbe, de a másolata nem írható az eredménymappába</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>A hálóról hiányzik a textúra</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Az ortofotó nem készült el: a síkjának kerete már nincs a 3D nézetben. Válassza újra az „Új számítása (egyéni sík)” parancsot.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>A fájl nem létezik</translation></message>

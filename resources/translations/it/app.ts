@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Calcola vista a raggi X</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calcola le viste a raggi X dall'alto, frontale e destra di una nuvola di punti</translation></message>
   <message><source>check_for_updates</source><translation>Verifica aggiornamenti...</translation></message>
+  <message><source>checking_for_update</source><translation>Ricerca di aggiornamenti ...</translation></message>
   <message><source>classify</source><translation>Classificazione...</translation></message>
   <message><source>cloud_xray</source><translation>Raggi X...</translation></message>
   <message><source>contour_lines_tab</source><translation>Curve di livello</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Apri l'elenco dei parametri delle camere</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' è stato aggiunto al progetto, ma non è stato possibile scrivere la sua copia nella cartella dei risultati</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Texture mancante sulla mesh</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>L&apos;ortofoto non è stata calcolata: il riquadro del suo piano non è più nella vista 3D. Scegliere di nuovo «Calcola nuova (piano personalizzato)».</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Il file non esiste</translation></message>

@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>X 線を計算</translation></message>
   <message><source>calculate_xray_tip</source><translation>点群の上面・正面・右側面の X 線ビューを計算します</translation></message>
   <message><source>check_for_updates</source><translation>更新を確認...</translation></message>
+  <message><source>checking_for_update</source><translation>アップデートを確認しています ...</translation></message>
   <message><source>classify</source><translation>分類...</translation></message>
   <message><source>cloud_xray</source><translation>X 線...</translation></message>
   <message><source>contour_lines_tab</source><translation>等高線</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>カメラパラメータの一覧を開く</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' はプロジェクトに追加されましたが、結果フォルダーへのコピーを書き込めませんでした</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>メッシュにテクスチャがありません</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>オルソ画像は計算されませんでした: その平面のボックスが 3D ビューにもうありません。「新規計算 (任意平面)」をもう一度選んでください。</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>ファイルが存在しません</translation></message>

@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>X-ray 계산</translation></message>
   <message><source>calculate_xray_tip</source><translation>점군의 위, 앞, 오른쪽 X-ray 뷰 계산</translation></message>
   <message><source>check_for_updates</source><translation>업데이트 확인...</translation></message>
+  <message><source>checking_for_update</source><translation>업데이트 확인 중 ...</translation></message>
   <message><source>classify</source><translation>분류...</translation></message>
   <message><source>cloud_xray</source><translation>X-ray...</translation></message>
   <message><source>contour_lines_tab</source><translation>등고선</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>카메라 파라미터 목록 열기</translation></message>
   <message><source>result_copy_failed</source><translation>'%1'이(가) 프로젝트에 추가되었지만 결과 폴더에 사본을 쓸 수 없습니다</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>메시에 텍스처가 없습니다</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>정사영상을 계산하지 않았습니다: 평면의 상자가 더 이상 3D 보기에 없습니다. “새로 계산 (사용자 정의 평면)”을 다시 선택하십시오.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>파일이 존재하지 않습니다</translation></message>

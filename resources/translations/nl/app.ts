@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Röntgen berekenen</translation></message>
   <message><source>calculate_xray_tip</source><translation>De röntgenaanzichten boven, voor en rechts van een puntenwolk berekenen</translation></message>
   <message><source>check_for_updates</source><translation>Controleren op updates...</translation></message>
+  <message><source>checking_for_update</source><translation>Zoeken naar updates ...</translation></message>
   <message><source>classify</source><translation>Classificatie...</translation></message>
   <message><source>cloud_xray</source><translation>Röntgen...</translation></message>
   <message><source>contour_lines_tab</source><translation>Hoogtelijnen</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Lijst met cameraparameters openen</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' is aan het project toegevoegd, maar de kopie ervan in de resultatenmap kon niet worden geschreven</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Textuur ontbreekt op de mesh</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>De orthofoto is niet berekend: het kader van het vlak staat niet meer in de 3D-weergave. Kies opnieuw ‘Nieuw berekenen (eigen vlak)’.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Bestand bestaat niet</translation></message>

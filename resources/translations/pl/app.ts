@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Oblicz prześwietlenie</translation></message>
   <message><source>calculate_xray_tip</source><translation>Oblicz widoki prześwietlenia chmury punktów z góry, z przodu i z prawej</translation></message>
   <message><source>check_for_updates</source><translation>Sprawdź aktualizacje...</translation></message>
+  <message><source>checking_for_update</source><translation>Sprawdzanie aktualizacji ...</translation></message>
   <message><source>classify</source><translation>Klasyfikacja...</translation></message>
   <message><source>cloud_xray</source><translation>Prześwietlenie...</translation></message>
   <message><source>contour_lines_tab</source><translation>Warstwice</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Otwórz listę parametrów kamer</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' dodano do projektu, ale nie można zapisać jego kopii w folderze wyników</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Brak tekstury na siatce</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Nie obliczono ortofotomapy: ramki jej płaszczyzny nie ma już w widoku 3D. Wybierz ponownie „Oblicz nową (własna płaszczyzna)”.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Plik nie istnieje</translation></message>

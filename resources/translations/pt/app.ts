@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Calcular raio X</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calcular as vistas de raio X superior, frontal e direita de uma nuvem de pontos</translation></message>
   <message><source>check_for_updates</source><translation>Verificar atualizações...</translation></message>
+  <message><source>checking_for_update</source><translation>Procurando atualizações ...</translation></message>
   <message><source>classify</source><translation>Classificação...</translation></message>
   <message><source>cloud_xray</source><translation>Raio X...</translation></message>
   <message><source>contour_lines_tab</source><translation>Curvas de nível</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Abrir lista de parâmetros da câmera</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' foi adicionado ao projeto, mas sua cópia na pasta de resultados não pôde ser gravada</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Textura ausente na malha</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>O ortofoto não foi calculado: a caixa do seu plano já não está na vista 3D. Escolha de novo «Calcular novo (plano personalizado)».</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>O arquivo não existe</translation></message>

@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Построить рентген-вид</translation></message>
   <message><source>calculate_xray_tip</source><translation>Построить рентген-виды облака точек сверху, спереди и справа</translation></message>
   <message><source>check_for_updates</source><translation>Проверить обновления...</translation></message>
+  <message><source>checking_for_update</source><translation>Поиск обновлений ...</translation></message>
   <message><source>classify</source><translation>Классификация...</translation></message>
   <message><source>cloud_xray</source><translation>Рентген-вид...</translation></message>
   <message><source>contour_lines_tab</source><translation>Горизонтали</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Открыть список параметров камер</translation></message>
   <message><source>result_copy_failed</source><translation>«%1» добавлен в проект, но его копию в папке результатов записать не удалось</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>У сетки нет текстуры</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Ортофото не построено: рамки его плоскости больше нет в 3D-виде. Снова выберите «Построить новое (своя плоскость)».</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Файл не существует</translation></message>

@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Vypočítať röntgen</translation></message>
   <message><source>calculate_xray_tip</source><translation>Vypočítať röntgenové pohľady mračna bodov zhora, spredu a sprava</translation></message>
   <message><source>check_for_updates</source><translation>Skontrolovať aktualizácie...</translation></message>
+  <message><source>checking_for_update</source><translation>Hľadanie aktualizácií ...</translation></message>
   <message><source>classify</source><translation>Klasifikácia...</translation></message>
   <message><source>cloud_xray</source><translation>Röntgen...</translation></message>
   <message><source>contour_lines_tab</source><translation>Vrstevnice</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Otvoriť zoznam parametrov kamier</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' bol pridaný do projektu, ale jeho kópiu v priečinku výsledkov nemožno zapísať</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Sieti chýba textúra</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Ortofoto nebolo vypočítané: rámik jeho roviny už nie je v 3D zobrazení. Zvoľte znova „Vypočítať nové (vlastná rovina)“.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Súbor neexistuje</translation></message>

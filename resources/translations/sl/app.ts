@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>Izračunaj rentgen</translation></message>
   <message><source>calculate_xray_tip</source><translation>Izračunaj rentgenske poglede oblaka točk od zgoraj, od spredaj in z desne</translation></message>
   <message><source>check_for_updates</source><translation>Preveri posodobitve...</translation></message>
+  <message><source>checking_for_update</source><translation>Iskanje posodobitev ...</translation></message>
   <message><source>classify</source><translation>Klasifikacija...</translation></message>
   <message><source>cloud_xray</source><translation>Rentgen...</translation></message>
   <message><source>contour_lines_tab</source><translation>Plastnice</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Odpri seznam parametrov kamer</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' je bil dodan v projekt, vendar njegove kopije v mapi z rezultati ni bilo mogoče zapisati</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Mreži manjka tekstura</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Ortofoto ni bil izračunan: okvirja njegove ravnine ni več v 3D-pogledu. Znova izberite „Izračunaj nov ortofoto (poljubna ravnina)“.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Datoteka ne obstaja</translation></message>

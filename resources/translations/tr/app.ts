@@ -40,6 +40,7 @@
   <message><source>calculate_xray</source><translation>X-ışını hesapla</translation></message>
   <message><source>calculate_xray_tip</source><translation>Bir nokta bulutunun üst, ön ve sağ X-ışını görünümlerini hesapla</translation></message>
   <message><source>check_for_updates</source><translation>Güncellemeleri denetle...</translation></message>
+  <message><source>checking_for_update</source><translation>Güncellemeler denetleniyor ...</translation></message>
   <message><source>classify</source><translation>Sınıflandırma...</translation></message>
   <message><source>cloud_xray</source><translation>X-ışını...</translation></message>
   <message><source>contour_lines_tab</source><translation>Eş yükselti eğrileri</translation></message>
@@ -161,6 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Kamera parametreleri listesini aç</translation></message>
   <message><source>result_copy_failed</source><translation>&apos;%1&apos; projeye eklendi, ancak sonuçlar klasöründeki kopyası yazılamadı</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Ağda doku eksik</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Ortofoto hesaplanmadı: düzleminin kutusu artık 3B görünümde değil. “Yeni hesapla (özel düzlem)” komutunu yeniden seçin.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Dosya mevcut değil</translation></message>

@@ -27,8 +27,10 @@ void UpdateCommands::checkSilently() {
 }
 
 void UpdateCommands::checkManually() {
+    // Named as the menu names it, so that a failure is titled as the check that failed.
     const auto request = [](MorOutStream* stream) {
-        Q_EMIT stream->streamOut("Checking for update ...");
+        Q_EMIT stream->streamTitle(tr("check_for_updates"));
+        Q_EMIT stream->streamOut(tr("checking_for_update"));
         return askService();
     };
     const auto show = [this](const std::optional<QVariant>& reply) {
