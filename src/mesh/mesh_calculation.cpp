@@ -36,7 +36,8 @@ MorvaneMesh::Ptr MeshCalculation::run(Approximator::Proxy& progress) const {
     progress.checkHalt();
     progress.setStatus(QCoreApplication::translate("MeshCalculation", "calculating_mesh"));
     if (!m_cloud->hasNormals())
-        throw std::invalid_argument("Input point cloud has no normals which are required");
+        throw std::invalid_argument(
+            QCoreApplication::translate("MeshCalculation", "cloud_without_normals").arg(m_cloud->name()).toStdString());
     const WorkingFolder folder(m_workingDirectory.absolutePath());
 
     const auto parts = progress.toMain(2);

@@ -1,4 +1,5 @@
 #include "cad_fixture.h"
+#include "core/settings/languages.h"
 #include "io/kml/kml_cad_format.h"
 #include "io/landxml/landxml_formats.h"
 #include "io/points/cad_point_formats.h"
@@ -160,9 +161,17 @@ TEST_F(CadFormats, LandXmlOfOtherProgramsLosesOnlyItsBadElements) {
     const QByteArray sound = fileBytes(path("site.xml"));
     for (int size = sound.size() - 1; size >= 0; size -= 13) {
         put("cut.xml", sound.left(size));
-        EXPECT_THAT([&] { drawingIn("cut.xml", data); },
-                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("LandXML parse error - ")));
+        EXPECT_THAT(failureOf([&] { drawingIn("cut.xml", data); }).toStdString(),
+                    testing::StartsWith("Error loading LandXML geometry data - the XML is malformed at line "));
     }
+    // The place and the file, in the user's language.
+    put("cut.xml", sound.left(sound.indexOf("</CgPoints>") + 3));
+    RunningLanguage polish;
+    polish.load(":/translations/i18n_pl.qm");
+    EXPECT_THAT(failureOf([&] { drawingIn("cut.xml", data); }).toStdString(),
+                testing::MatchesRegex("Błąd wczytywania danych geometrycznych LandXML - XML jest błędny w wierszu 2, "
+                                      "kolumnie [0-9]+: .+ \\(" +
+                                      path("cut.xml").toStdString() + "\\)"));
     EXPECT_EQ(data->points().size(), 1);
     forEachMutatedFile(path("site.xml"), 100, [&](const QString& damaged) { drawingIn(damaged); });
     forEachMutatedFile(path("site.xml"), 100, [&](const QString& damaged) { meshIn(damaged); });

@@ -255,6 +255,10 @@ TEST_F(CloudFormats, CutAndDamagedFilesFailCleanly) {
             testing::AnyOf(
                 testing::EndsWith(inFile("parse error", name).toStdString()),
                 testing::EndsWith(inFile("the file holds fewer points than its header counts", name).toStdString()),
+                testing::EndsWith(inFile("the file is shorter than its header says: it was cut short, as by a copy or "
+                                         "a download that did not finish",
+                                         name)
+                                      .toStdString()),
                 testing::MatchesRegex(".* - line [0-9]+ \\(vertex number [0-9]+\\) holds .*")))
             << name;
     }
@@ -371,8 +375,8 @@ TEST_F(CloudFormats, DamagedAndEmptyE57SamplesAreToldApart) {
 }
 
 // A load or save that fails names its file and its real cause, in the user's language: a folder that is not there, a
-// page that fails its checksum, points with wave packets, never only "file error", "parse error" or "unsupported
-// version".
+// page that fails its checksum, a scan cut short, points with wave packets, never only "file error", "parse error" or
+// "unsupported version".
 TEST_F(CloudFormats, AFailureNamesTheFileAndItsCauseInTheUsersLanguage) {
     SKIP_WITHOUT_TEST_DATA();
     struct Case {
@@ -381,11 +385,17 @@ TEST_F(CloudFormats, AFailureNamesTheFileAndItsCauseInTheUsersLanguage) {
         QString english;
     };
     const auto cloud = makeCloud(100);
+    // As a copy or a download that did not finish leaves a scan.
+    const QByteArray scan = fileBytes(testDataPath("e57/bunnyDouble.e57"));
+    put("cut.e57", scan.left(scan.size() * 2 / 3));
     const Case cases[] = {
         {path("no such folder/cloud.las"), [&](const QString& file) { save(*cloud, file); },
          "Error saving LAS point cloud - the folder does not exist"},
         {testDataPath("e57/bad-crc.e57"), [&](const QString& file) { cloudIn(file); },
          "Error loading E57 point cloud - a part of the file fails its checksum: the file is damaged"},
+        {path("cut.e57"), [&](const QString& file) { cloudIn(file); },
+         "Error loading E57 point cloud - the file is shorter than its header says: it was cut short, as by a copy or "
+         "a download that did not finish"},
         {testDataPath("las/fullwave.laz"), [&](const QString& file) { cloudIn(file); },
          "Error loading LAS/LAZ point cloud - its points carry full-waveform wave packets, which cannot be read; "
          "convert it to a point format without waveforms"},

@@ -331,7 +331,8 @@ TEST_F(MeshFormats, EveryWriterReportsAFullDisk) {
     }
     EXPECT_EQ(failures.filter("Error saving"), failures);
     EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::Files | QDir::Hidden));
-    EXPECT_THROW(exportProfiles(path("no/folder.lng"), {}), std::runtime_error);
+    EXPECT_EQ(failureOf([&] { exportProfiles(path("no/folder.lng"), {}); }),
+              inFile("Error saving CADdy profiles - the folder does not exist", "no/folder.lng"));
 }
 
 TEST_F(MeshFormats, Volumes) {

@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "core/tr_exception.h"
 #include "fixtures.h"
 #include "mesh/mesh_calculation.h"
@@ -216,9 +217,16 @@ TEST_F(PoissonMesh, ExplainsEachFailure) {
     EXPECT_EQ(support::fileBytes(work.filePath("call.txt")),
               "passive --in point_cloud.ply --out mesh.ply --bType 3 --depth 10 --density --normals --colors\n");
     calculation.setProgram("external/missing");
-    EXPECT_THAT(errorOf<std::runtime_error>([&] { run(); }), HasSubstr("Process failed to start (/"));
+    EXPECT_THAT(errorOf<std::runtime_error>([&] { run(); }),
+                testing::MatchesRegex("The program /.*/external/missing could not be started: .+"));
     cloud.setHasNormals(false);
-    EXPECT_EQ(refusal(), "Input point cloud has no normals which are required");
+    cloud.setName("scan");
+    EXPECT_EQ(refusal(), "The point cloud “scan” has no normals, which the mesh is calculated from: calculate its "
+                         "normals first.");
+    RunningLanguage polish;
+    polish.load(":/translations/i18n_pl.qm");
+    EXPECT_EQ(refusal(), "Chmura punktów „scan” nie ma normalnych, z których oblicza się siatkę: najpierw oblicz jej "
+                         "normalne.");
 }
 
 TEST_F(PoissonMesh, AStopEndsTheHelper) {

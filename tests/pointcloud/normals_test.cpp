@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "pointcloud/normals/cloud_normals_calculator.h"
 #include "pointcloud/sampling/random_sampling.h"
 #include "support/common/environment.h"
@@ -59,19 +60,27 @@ TEST(Normals, PointUpOnEveryIslandIgnoreStrayPointsAndCanBeInverted) {
     EXPECT_NEAR(cloud->point(1).nz, -0.8, 0.001);
 }
 
+// A refusal names the cloud and why, in the user's language.
 TEST(Normals, RefuseBadInputWithoutChangeAndStop) {
-    const auto expectRefused = [](const MorvanePointCloud::Ptr& cloud, const char* message) {
+    RunningLanguage polish;
+    polish.load(":/translations/i18n_pl.qm");
+    const auto expectRefused = [](const MorvanePointCloud::Ptr& cloud, const std::string& message) {
+        if (cloud)
+            cloud->setName("skan 3");
         EXPECT_THAT([&] { CloudNormalsCalculator(cloud.get()).run(); },
-                    testing::ThrowsMessage<std::runtime_error>(message));
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(message)));
     };
     expectRefused(nullptr, "No cloud selected in algorithm");
-    expectRefused(sphere(19), "Not enough points in cloud");
+    expectRefused(sphere(19), "Nie można obliczyć normalnych chmury punktów „skan 3”: liczba jej punktów to 19, a "
+                              "normalna jest dopasowywana do 20 punktów.");
+    const std::string noPlane = "Nie można obliczyć normalnych chmury punktów „skan 3”: jej punkty leżą na jednej "
+                                "prostej albo niektóre nie mają skończonych współrzędnych.";
     const auto cloud = sphere(21);
     cloud->point(20).x = NAN;
-    expectRefused(cloud, "Could not create plane");
+    expectRefused(cloud, noPlane);
     EXPECT_EQ(cloud->point(0).normal().norm(), 0);
     const auto line = cloudOf(100, [](std::size_t i) { return Eigen::Vector3d(0.1 * i, 0.05 * i, 0); });
-    expectRefused(line, "Could not create plane");
+    expectRefused(line, noPlane);
     EXPECT_TRUE(std::ranges::all_of(*line, [](const PointXYZRGBL& point) { return point.normal().isZero(); }));
 
     cloud->keepPoints(PointCloudRandomSampling(sphere(20).get()).run());

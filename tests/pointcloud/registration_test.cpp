@@ -118,11 +118,12 @@ TEST(AutomaticRegistration, ChangesNothingWhenItCannotWork) {
     EXPECT_TRUE(registered(reference, {}).empty());
     EXPECT_TRUE(registered(reference, {apart}).empty());
     apart.cloud->clear();
+    apart.cloud->setName("empty scan");
     EXPECT_THAT(
         [&] {
             registered(reference, {near, apart});
         },
-        testing::ThrowsMessage<std::runtime_error>("Not enough points in cloud"));
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("point cloud “empty scan”: it has 0 points")));
     EXPECT_FALSE(reference.cloud->hasNormals() || near.cloud->hasNormals());
     const Scan line(3, dice);
     for (PointXYZRGBL& point : *line.cloud)
@@ -131,7 +132,7 @@ TEST(AutomaticRegistration, ChangesNothingWhenItCannotWork) {
         [&] {
             registered(reference, {near, line});
         },
-        testing::ThrowsMessage<std::runtime_error>("Could not create plane"));
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("its points lie on one line")));
     EXPECT_FALSE(reference.cloud->hasNormals() || near.cloud->hasNormals());
 
     reference.cloud->setHasNormals(true);

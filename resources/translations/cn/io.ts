@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>该栅格是旋转的，或其像素不是正方形</translation></message>
   <message><source>folder_missing_error</source><translation>文件夹不存在</translation></message>
   <message><source>checksum_error</source><translation>文件的某一部分校验和不符：文件已损坏</translation></message>
+  <message><source>cut_short_error</source><translation>文件比其文件头所述的短：文件被截断，例如复制或下载未完成</translation></message>
   <message><source>wave_packets_error</source><translation>其点包含全波形数据包，无法读取；请将其转换为不含波形的点格式</translation></message>
   <message><source>empty_file_note</source><translation>%1 为空：未从中读取任何内容</translation></message>
+  <message><source>landxml_xml_error</source><translation>XML 在第 %1 行第 %2 列格式错误：%3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>正在加载正射影像</translation></message>

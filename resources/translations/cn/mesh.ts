@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>正在计算网格</translation></message>
   <message><source>mesh_calculation_failed</source><translation>网格计算失败。请使用较低级别重试。</translation></message>
+  <message><source>cloud_without_normals</source><translation>点云“%1”没有用于计算网格的法线：请先计算其法线。</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>影像 %1 无法读取、不是 JPEG 文件，或尺寸与其相机不符。</translation></message>

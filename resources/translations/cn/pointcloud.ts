@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>点云中没有点</translation></message>
   <message><source>no_extent</source><translation>视图只是一条线或一个点</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>无法计算点云“%1”的法线：它只有 %2 个点，而每条法线需拟合 %3 个点。</translation></message>
+  <message><source>no_plane_for_normals</source><translation>无法计算点云“%1”的法线：其点位于一条直线上，或部分点没有有限坐标。</translation></message>
+</context>
 </TS>

@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>rastr je otočený nebo jeho pixely nejsou čtvercové</translation></message>
   <message><source>folder_missing_error</source><translation>složka neexistuje</translation></message>
   <message><source>checksum_error</source><translation>část souboru nesouhlasí s kontrolním součtem: soubor je poškozený</translation></message>
+  <message><source>cut_short_error</source><translation>soubor je kratší, než uvádí jeho hlavička: byl zkrácen, například nedokončeným kopírováním nebo stahováním</translation></message>
   <message><source>wave_packets_error</source><translation>jeho body nesou vlnové pakety plného průběhu, které nelze načíst; převeďte jej na formát bodů bez průběhů</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prázdný: nic z něj nebylo načteno</translation></message>
+  <message><source>landxml_xml_error</source><translation>XML je chybné na řádku %1, ve sloupci %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Načítání ortofota</translation></message>

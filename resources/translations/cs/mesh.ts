@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Výpočet sítě</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Výpočet sítě selhal. Zkuste to znovu na nižší úrovni.</translation></message>
+  <message><source>cloud_without_normals</source><translation>Mračno bodů „%1“ nemá normály, ze kterých se počítá síť: nejprve vypočítejte jeho normály.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>Snímek %1 nelze přečíst, není souborem JPEG nebo nemá velikost své kamery.</translation></message>

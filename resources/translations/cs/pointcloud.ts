@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>Mračno bodů nemá žádné body</translation></message>
   <message><source>no_extent</source><translation>Pohled je jen čára nebo bod</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Pro mračno bodů „%1“ nelze vypočítat normály: počet jeho bodů je %2 a normála se prokládá %3 body.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Pro mračno bodů „%1“ nelze vypočítat normály: jeho body leží na jedné přímce, nebo některé nemají konečné souřadnice.</translation></message>
+</context>
 </TS>

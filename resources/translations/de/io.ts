@@ -49,7 +49,9 @@
   <message><source>raster_rotated_error</source><translation>das Raster ist gedreht, oder seine Pixel sind nicht quadratisch</translation></message>
   <message><source>folder_missing_error</source><translation>der Ordner existiert nicht</translation></message>
   <message><source>checksum_error</source><translation>ein Teil der Datei besteht die Prüfsumme nicht: die Datei ist beschädigt</translation></message>
+  <message><source>cut_short_error</source><translation>die Datei ist kürzer, als ihr Kopf angibt: sie wurde abgeschnitten, etwa durch ein unvollständiges Kopieren oder Herunterladen</translation></message>
   <message><source>wave_packets_error</source><translation>seine Punkte tragen Full-Waveform-Wellenpakete, die nicht gelesen werden können; wandeln Sie sie in ein Punktformat ohne Wellenformen um</translation></message>
+  <message><source>landxml_xml_error</source><translation>das XML ist in Zeile %1, Spalte %2 fehlerhaft: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Orthofoto wird geladen</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Mesh wird berechnet</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Mesh-Berechnung fehlgeschlagen. Versuchen Sie es mit einer niedrigeren Stufe erneut.</translation></message>
+  <message><source>cloud_without_normals</source><translation>Die Punktwolke „%1“ hat keine Normalen, aus denen das Mesh berechnet wird: Berechnen Sie zuerst ihre Normalen.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>Das Bild %1 kann nicht gelesen werden, ist keine JPEG-Datei oder hat nicht die Größe seiner Kamera.</translation></message>

@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>Die Punktwolke hat keine Punkte</translation></message>
   <message><source>no_extent</source><translation>Die Ansicht ist nur eine Linie oder ein Punkt</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Für die Punktwolke „%1“ können keine Normalen berechnet werden: Sie hat %2 Punkte, und eine Normale wird an %3 angepasst.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Für die Punktwolke „%1“ können keine Normalen berechnet werden: Ihre Punkte liegen auf einer Geraden, oder einige haben keine endlichen Koordinaten.</translation></message>
+</context>
 </TS>

@@ -49,7 +49,9 @@
   <message><source>raster_rotated_error</source><translation>the raster is rotated, or its pixels are not square</translation></message>
   <message><source>folder_missing_error</source><translation>the folder does not exist</translation></message>
   <message><source>checksum_error</source><translation>a part of the file fails its checksum: the file is damaged</translation></message>
+  <message><source>cut_short_error</source><translation>the file is shorter than its header says: it was cut short, as by a copy or a download that did not finish</translation></message>
   <message><source>wave_packets_error</source><translation>its points carry full-waveform wave packets, which cannot be read; convert it to a point format without waveforms</translation></message>
+  <message><source>landxml_xml_error</source><translation>the XML is malformed at line %1, column %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Loading orthophoto</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Calculating mesh</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Mesh calculation failed. Try again on lower level.</translation></message>
+  <message><source>cloud_without_normals</source><translation>The point cloud “%1” has no normals, which the mesh is calculated from: calculate its normals first.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>The image %1 cannot be read, is not a JPEG file or does not have the size of its camera.</translation></message>

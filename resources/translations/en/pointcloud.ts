@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>The point cloud has no points</translation></message>
   <message><source>no_extent</source><translation>The view is only a line or a point</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Normals cannot be calculated for the point cloud “%1”: it has %2 points, and a normal is fitted to %3.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Normals cannot be calculated for the point cloud “%1”: its points lie on one line, or some of them have no finite coordinates.</translation></message>
+</context>
 </TS>

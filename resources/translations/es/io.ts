@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>el ráster está girado, o sus píxeles no son cuadrados</translation></message>
   <message><source>folder_missing_error</source><translation>la carpeta no existe</translation></message>
   <message><source>checksum_error</source><translation>una parte del archivo no supera su suma de comprobación: el archivo está dañado</translation></message>
+  <message><source>cut_short_error</source><translation>el archivo es más corto de lo que indica su cabecera: quedó truncado, como por una copia o una descarga que no terminó</translation></message>
   <message><source>wave_packets_error</source><translation>sus puntos llevan paquetes de onda completa, que no se pueden leer; conviértalo a un formato de puntos sin ondas</translation></message>
   <message><source>empty_file_note</source><translation>%1 está vacío: no se ha leído nada de él</translation></message>
+  <message><source>landxml_xml_error</source><translation>el XML está mal formado en la línea %1, columna %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Cargando ortofoto</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Calculando malla</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Falló el cálculo de la malla. Inténtelo de nuevo con un nivel más bajo.</translation></message>
+  <message><source>cloud_without_normals</source><translation>La nube de puntos «%1» no tiene normales, a partir de las cuales se calcula la malla: calcule primero sus normales.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>La imagen %1 no se puede leer, no es un archivo JPEG o no tiene el tamaño de su cámara.</translation></message>

@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>La nube de puntos no tiene puntos</translation></message>
   <message><source>no_extent</source><translation>La vista es solo una línea o un punto</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>No se pueden calcular las normales de la nube de puntos «%1»: tiene %2 puntos y cada normal se ajusta a %3.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>No se pueden calcular las normales de la nube de puntos «%1»: sus puntos están en una sola recta o algunos no tienen coordenadas finitas.</translation></message>
+</context>
 </TS>

@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>le raster est tourné, ou ses pixels ne sont pas carrés</translation></message>
   <message><source>folder_missing_error</source><translation>le dossier n'existe pas</translation></message>
   <message><source>checksum_error</source><translation>une partie du fichier ne correspond pas à sa somme de contrôle : le fichier est endommagé</translation></message>
+  <message><source>cut_short_error</source><translation>le fichier est plus court que ne l'indique son en-tête : il a été tronqué, comme par une copie ou un téléchargement inachevé</translation></message>
   <message><source>wave_packets_error</source><translation>ses points portent des paquets d'onde complète, qui ne peuvent pas être lus ; convertissez-le en un format de points sans formes d'onde</translation></message>
   <message><source>empty_file_note</source><translation>%1 est vide : rien n'y a été lu</translation></message>
+  <message><source>landxml_xml_error</source><translation>le XML est mal formé à la ligne %1, colonne %2 : %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Chargement de l'orthophoto</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Calcul du maillage</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Le calcul du maillage a échoué. Réessayez avec un niveau plus bas.</translation></message>
+  <message><source>cloud_without_normals</source><translation>Le nuage de points « %1 » n&apos;a pas de normales, à partir desquelles le maillage est calculé : calculez d&apos;abord ses normales.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>L'image %1 est illisible, n'est pas un fichier JPEG ou n'a pas la taille de sa caméra.</translation></message>

@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>Le nuage de points est vide</translation></message>
   <message><source>no_extent</source><translation>La vue se réduit à une ligne ou un point</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Impossible de calculer les normales du nuage de points « %1 » : il compte %2 points, et une normale est ajustée sur %3.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Impossible de calculer les normales du nuage de points « %1 » : ses points sont sur une même droite, ou certains n&apos;ont pas de coordonnées finies.</translation></message>
+</context>
 </TS>

@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>το ράστερ είναι περιστραμμένο ή τα εικονοστοιχεία του δεν είναι τετράγωνα</translation></message>
   <message><source>folder_missing_error</source><translation>ο φάκελος δεν υπάρχει</translation></message>
   <message><source>checksum_error</source><translation>ένα τμήμα του αρχείου αποτυγχάνει στο άθροισμα ελέγχου: το αρχείο είναι κατεστραμμένο</translation></message>
+  <message><source>cut_short_error</source><translation>το αρχείο είναι μικρότερο από όσο δηλώνει η κεφαλίδα του: έχει περικοπεί, π.χ. από αντιγραφή ή λήψη που δεν ολοκληρώθηκε</translation></message>
   <message><source>wave_packets_error</source><translation>τα σημεία του φέρουν πακέτα πλήρους κυματομορφής, που δεν μπορούν να διαβαστούν· μετατρέψτε το σε μορφή σημείων χωρίς κυματομορφές</translation></message>
   <message><source>empty_file_note</source><translation>Το %1 είναι κενό: δεν διαβάστηκε τίποτα από αυτό</translation></message>
+  <message><source>landxml_xml_error</source><translation>το XML είναι κακοσχηματισμένο στη γραμμή %1, στήλη %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Φόρτωση ορθοφωτογραφίας</translation></message>

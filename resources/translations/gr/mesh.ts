@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Υπολογισμός πλέγματος</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Ο υπολογισμός του πλέγματος απέτυχε. Δοκιμάστε ξανά σε χαμηλότερο επίπεδο.</translation></message>
+  <message><source>cloud_without_normals</source><translation>Το νέφος σημείων «%1» δεν έχει κάθετα διανύσματα, από τα οποία υπολογίζεται το πλέγμα: υπολογίστε πρώτα τα κάθετα διανύσματά του.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>Η εικόνα %1 δεν μπορεί να διαβαστεί, δεν είναι αρχείο JPEG ή δεν έχει το μέγεθος της κάμεράς της.</translation></message>

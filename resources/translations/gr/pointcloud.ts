@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>Το νέφος σημείων δεν έχει σημεία</translation></message>
   <message><source>no_extent</source><translation>Η όψη είναι μόνο μια γραμμή ή ένα σημείο</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Δεν είναι δυνατός ο υπολογισμός κάθετων διανυσμάτων για το νέφος σημείων «%1»: έχει %2 σημεία, ενώ κάθε κάθετο διάνυσμα προσαρμόζεται σε %3.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Δεν είναι δυνατός ο υπολογισμός κάθετων διανυσμάτων για το νέφος σημείων «%1»: τα σημεία του βρίσκονται σε μία ευθεία ή κάποια δεν έχουν πεπερασμένες συντεταγμένες.</translation></message>
+</context>
 </TS>

@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>raster je zakrenut ili mu pikseli nisu kvadratni</translation></message>
   <message><source>folder_missing_error</source><translation>mapa ne postoji</translation></message>
   <message><source>checksum_error</source><translation>dio datoteke ne odgovara kontrolnom zbroju: datoteka je oštećena</translation></message>
+  <message><source>cut_short_error</source><translation>datoteka je kraća nego što navodi njezino zaglavlje: odrezana je, primjerice nedovršenim kopiranjem ili preuzimanjem</translation></message>
   <message><source>wave_packets_error</source><translation>njegove točke nose pakete punog valnog oblika, koji se ne mogu pročitati; pretvorite ga u format točaka bez valnih oblika</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ništa nije pročitano</translation></message>
+  <message><source>landxml_xml_error</source><translation>XML je neispravan u retku %1, stupcu %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Učitavanje ortofota</translation></message>

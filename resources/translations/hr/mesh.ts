@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Izračun mreže</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Izračun mreže nije uspio. Pokušajte ponovno na nižoj razini.</translation></message>
+  <message><source>cloud_without_normals</source><translation>Oblak točaka „%1” nema normale iz kojih se izračunava mreža: najprije izračunajte njegove normale.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>Sliku %1 nije moguće pročitati, nije JPEG datoteka ili nema veličinu svoje kamere.</translation></message>

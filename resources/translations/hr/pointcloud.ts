@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>Oblak točaka nema točaka</translation></message>
   <message><source>no_extent</source><translation>Pogled je samo linija ili točka</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Za oblak točaka „%1” nije moguće izračunati normale: broj njegovih točaka je %2, a normala se prilagođava na %3 točaka.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Za oblak točaka „%1” nije moguće izračunati normale: njegove točke leže na jednom pravcu ili neke nemaju konačne koordinate.</translation></message>
+</context>
 </TS>

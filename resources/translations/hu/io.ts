@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>a raszter el van forgatva, vagy a pixelei nem négyzetesek</translation></message>
   <message><source>folder_missing_error</source><translation>a mappa nem létezik</translation></message>
   <message><source>checksum_error</source><translation>a fájl egy része nem felel meg az ellenőrzőösszegnek: a fájl sérült</translation></message>
+  <message><source>cut_short_error</source><translation>a fájl rövidebb, mint amit a fejléce megad: csonka, például befejezetlen másolás vagy letöltés miatt</translation></message>
   <message><source>wave_packets_error</source><translation>a pontjai teljes hullámforma-csomagokat hordoznak, amelyek nem olvashatók; alakítsa át hullámformák nélküli pontformátumra</translation></message>
   <message><source>empty_file_note</source><translation>%1 üres: semmit sem olvastunk be belőle</translation></message>
+  <message><source>landxml_xml_error</source><translation>az XML hibás a(z) %1. sor %2. oszlopában: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Ortofotó betöltése</translation></message>

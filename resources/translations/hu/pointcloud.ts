@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>A pontfelhőnek nincsenek pontjai</translation></message>
   <message><source>no_extent</source><translation>A nézet csak egy vonal vagy egy pont</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>A(z) „%1” pontfelhő normálisai nem számíthatók: %2 pontja van, egy normálist pedig %3 pontra illesztünk.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>A(z) „%1” pontfelhő normálisai nem számíthatók: pontjai egy egyenesen fekszenek, vagy némelyiknek nincsenek véges koordinátái.</translation></message>
+</context>
 </TS>

@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>il raster è ruotato, o i suoi pixel non sono quadrati</translation></message>
   <message><source>folder_missing_error</source><translation>la cartella non esiste</translation></message>
   <message><source>checksum_error</source><translation>una parte del file non supera il checksum: il file è danneggiato</translation></message>
+  <message><source>cut_short_error</source><translation>il file è più corto di quanto indica la sua intestazione: è stato troncato, come da una copia o un download non completati</translation></message>
   <message><source>wave_packets_error</source><translation>i suoi punti portano pacchetti d'onda completa, che non si possono leggere; convertirlo in un formato di punti senza forme d'onda</translation></message>
   <message><source>empty_file_note</source><translation>%1 è vuoto: non è stato letto nulla</translation></message>
+  <message><source>landxml_xml_error</source><translation>l&apos;XML non è ben formato alla riga %1, colonna %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Caricamento dell'ortofoto</translation></message>

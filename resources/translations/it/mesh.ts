@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Calcolo della mesh</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Calcolo della mesh non riuscito. Riprovare con un livello inferiore.</translation></message>
+  <message><source>cloud_without_normals</source><translation>La nuvola di punti «%1» non ha normali, da cui si calcola la mesh: calcolare prima le sue normali.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>L'immagine %1 non può essere letta, non è un file JPEG o non ha la dimensione della sua camera.</translation></message>

@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>La nuvola di punti non ha punti</translation></message>
   <message><source>no_extent</source><translation>La vista è solo una linea o un punto</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Impossibile calcolare le normali della nuvola di punti «%1»: ha %2 punti e una normale si adatta a %3.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Impossibile calcolare le normali della nuvola di punti «%1»: i suoi punti giacciono su una retta o alcuni non hanno coordinate finite.</translation></message>
+</context>
 </TS>

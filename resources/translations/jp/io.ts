@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>ラスターが回転しているか、ピクセルが正方形ではありません</translation></message>
   <message><source>folder_missing_error</source><translation>フォルダーが存在しません</translation></message>
   <message><source>checksum_error</source><translation>ファイルの一部がチェックサムと一致しません：ファイルが破損しています</translation></message>
+  <message><source>cut_short_error</source><translation>ファイルがヘッダーの示す長さより短くなっています：完了しなかったコピーやダウンロードなどで途中で切れています</translation></message>
   <message><source>wave_packets_error</source><translation>点にフルウェーブフォームの波形パケットが含まれており、読み込めません。波形のない点形式に変換してください</translation></message>
   <message><source>empty_file_note</source><translation>%1 は空です: 何も読み込まれませんでした</translation></message>
+  <message><source>landxml_xml_error</source><translation>XML の %1 行 %2 列目が正しくありません: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>オルソ画像を読み込み中</translation></message>

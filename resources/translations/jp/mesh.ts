@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>メッシュを計算中</translation></message>
   <message><source>mesh_calculation_failed</source><translation>メッシュの計算に失敗しました。低いレベルで再試行してください。</translation></message>
+  <message><source>cloud_without_normals</source><translation>点群「%1」には、メッシュの計算に使う法線がありません: 先に法線を計算してください。</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>画像 %1 は読み取れないか、JPEG ファイルではないか、カメラのサイズと一致しません。</translation></message>

@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>点群に点がありません</translation></message>
   <message><source>no_extent</source><translation>ビューが線または点にすぎません</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>点群「%1」の法線を計算できません: 点が %2 個しかなく、法線は %3 個の点に当てはめます。</translation></message>
+  <message><source>no_plane_for_normals</source><translation>点群「%1」の法線を計算できません: 点が一直線上にあるか、一部の点の座標が有限ではありません。</translation></message>
+</context>
 </TS>

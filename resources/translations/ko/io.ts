@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>래스터가 회전되어 있거나 픽셀이 정사각형이 아닙니다</translation></message>
   <message><source>folder_missing_error</source><translation>폴더가 존재하지 않습니다</translation></message>
   <message><source>checksum_error</source><translation>파일 일부의 체크섬이 맞지 않습니다: 파일이 손상되었습니다</translation></message>
+  <message><source>cut_short_error</source><translation>파일이 헤더에 적힌 길이보다 짧습니다: 끝나지 않은 복사나 다운로드 등으로 잘렸습니다</translation></message>
   <message><source>wave_packets_error</source><translation>점에 전체 파형 패킷이 있어 읽을 수 없습니다. 파형이 없는 점 형식으로 변환하십시오</translation></message>
   <message><source>empty_file_note</source><translation>%1이(가) 비어 있습니다: 읽은 내용이 없습니다</translation></message>
+  <message><source>landxml_xml_error</source><translation>XML의 %1행 %2열 형식이 잘못되었습니다: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>정사영상 불러오는 중</translation></message>

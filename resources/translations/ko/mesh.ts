@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>메시 계산 중</translation></message>
   <message><source>mesh_calculation_failed</source><translation>메시 계산에 실패했습니다. 더 낮은 수준으로 다시 시도하십시오.</translation></message>
+  <message><source>cloud_without_normals</source><translation>점군 “%1”에 메시 계산에 쓰이는 법선이 없습니다: 먼저 법선을 계산하십시오.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>이미지 %1을(를) 읽을 수 없거나, JPEG 파일이 아니거나, 카메라와 크기가 다릅니다.</translation></message>

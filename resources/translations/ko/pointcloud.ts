@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>점군에 점이 없습니다</translation></message>
   <message><source>no_extent</source><translation>보기가 선 또는 점에 불과합니다</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>점군 “%1”의 법선을 계산할 수 없습니다: 점이 %2개인데 법선은 %3개의 점에 맞춥니다.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>점군 “%1”의 법선을 계산할 수 없습니다: 점들이 한 직선 위에 있거나 일부 점의 좌표가 유한하지 않습니다.</translation></message>
+</context>
 </TS>

@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>het raster is gedraaid, of de pixels zijn niet vierkant</translation></message>
   <message><source>folder_missing_error</source><translation>de map bestaat niet</translation></message>
   <message><source>checksum_error</source><translation>een deel van het bestand klopt niet met de controlesom: het bestand is beschadigd</translation></message>
+  <message><source>cut_short_error</source><translation>het bestand is korter dan de header aangeeft: het is afgekapt, zoals door een kopie of download die niet is voltooid</translation></message>
   <message><source>wave_packets_error</source><translation>de punten bevatten full-waveform-golfpakketten, die niet gelezen kunnen worden; zet het om naar een puntformaat zonder golfvormen</translation></message>
   <message><source>empty_file_note</source><translation>%1 is leeg: er is niets uit gelezen</translation></message>
+  <message><source>landxml_xml_error</source><translation>de XML is onjuist op regel %1, kolom %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Orthofoto wordt geladen</translation></message>

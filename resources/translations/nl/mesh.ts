@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Mesh wordt berekend</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Meshberekening mislukt. Probeer het opnieuw op een lager niveau.</translation></message>
+  <message><source>cloud_without_normals</source><translation>De puntenwolk ‘%1’ heeft geen normalen, waaruit de mesh wordt berekend: bereken eerst de normalen.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>Het beeld %1 kan niet worden gelezen, is geen JPEG-bestand of heeft niet de grootte van zijn camera.</translation></message>

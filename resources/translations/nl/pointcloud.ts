@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>De puntenwolk heeft geen punten</translation></message>
   <message><source>no_extent</source><translation>Het aanzicht is slechts een lijn of een punt</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Voor de puntenwolk ‘%1’ kunnen geen normalen worden berekend: hij heeft %2 punten en een normaal wordt op %3 punten gepast.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Voor de puntenwolk ‘%1’ kunnen geen normalen worden berekend: de punten liggen op één lijn, of sommige hebben geen eindige coördinaten.</translation></message>
+</context>
 </TS>

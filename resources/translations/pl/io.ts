@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>raster jest obrócony lub jego piksele nie są kwadratowe</translation></message>
   <message><source>folder_missing_error</source><translation>folder nie istnieje</translation></message>
   <message><source>checksum_error</source><translation>część pliku ma niezgodną sumę kontrolną: plik jest uszkodzony</translation></message>
+  <message><source>cut_short_error</source><translation>plik jest krótszy, niż podaje jego nagłówek: został obcięty, np. przez niedokończone kopiowanie lub pobieranie</translation></message>
   <message><source>wave_packets_error</source><translation>jego punkty zawierają pakiety pełnego przebiegu fali, których nie można odczytać; przekonwertuj go na format punktów bez przebiegów</translation></message>
   <message><source>empty_file_note</source><translation>Plik %1 jest pusty: nic z niego nie wczytano</translation></message>
+  <message><source>landxml_xml_error</source><translation>XML jest błędny w wierszu %1, kolumnie %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Wczytywanie ortofotomapy</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Obliczanie siatki</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Obliczanie siatki nie powiodło się. Spróbuj ponownie na niższym poziomie.</translation></message>
+  <message><source>cloud_without_normals</source><translation>Chmura punktów „%1” nie ma normalnych, z których oblicza się siatkę: najpierw oblicz jej normalne.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>Nie można odczytać zdjęcia %1, nie jest ono plikiem JPEG lub nie ma rozmiaru swojej kamery.</translation></message>

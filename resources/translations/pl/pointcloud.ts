@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>Chmura punktów nie ma punktów</translation></message>
   <message><source>no_extent</source><translation>Widok jest tylko linią lub punktem</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Nie można obliczyć normalnych chmury punktów „%1”: liczba jej punktów to %2, a normalna jest dopasowywana do %3 punktów.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Nie można obliczyć normalnych chmury punktów „%1”: jej punkty leżą na jednej prostej albo niektóre nie mają skończonych współrzędnych.</translation></message>
+</context>
 </TS>

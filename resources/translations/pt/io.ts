@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>o raster está girado, ou seus pixels não são quadrados</translation></message>
   <message><source>folder_missing_error</source><translation>a pasta não existe</translation></message>
   <message><source>checksum_error</source><translation>uma parte do arquivo falha a soma de verificação: o arquivo está danificado</translation></message>
+  <message><source>cut_short_error</source><translation>o arquivo é mais curto do que indica o seu cabeçalho: foi truncado, como por uma cópia ou um download que não terminou</translation></message>
   <message><source>wave_packets_error</source><translation>os seus pontos trazem pacotes de forma de onda completa, que não podem ser lidos; converta-o para um formato de pontos sem formas de onda</translation></message>
   <message><source>empty_file_note</source><translation>%1 está vazio: nada foi lido dele</translation></message>
+  <message><source>landxml_xml_error</source><translation>o XML está mal formado na linha %1, coluna %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Carregando o ortofoto</translation></message>

@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>A nuvem de pontos não tem pontos</translation></message>
   <message><source>no_extent</source><translation>A vista é apenas uma linha ou um ponto</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Não é possível calcular as normais da nuvem de pontos «%1»: tem %2 pontos e cada normal é ajustada a %3.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Não é possível calcular as normais da nuvem de pontos «%1»: os seus pontos estão numa só reta ou alguns não têm coordenadas finitas.</translation></message>
+</context>
 </TS>

@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>растр повёрнут, или его пиксели не квадратные</translation></message>
   <message><source>folder_missing_error</source><translation>папка не существует</translation></message>
   <message><source>checksum_error</source><translation>часть файла не совпадает с контрольной суммой: файл повреждён</translation></message>
+  <message><source>cut_short_error</source><translation>файл короче, чем указано в его заголовке: он обрезан, например незавершённым копированием или загрузкой</translation></message>
   <message><source>wave_packets_error</source><translation>его точки несут пакеты полной формы волны, которые нельзя прочитать; преобразуйте его в формат точек без форм волны</translation></message>
   <message><source>empty_file_note</source><translation>Файл %1 пуст: из него ничего не прочитано</translation></message>
+  <message><source>landxml_xml_error</source><translation>XML повреждён в строке %1, столбце %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Загрузка ортофото</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Построение сетки</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Не удалось построить сетку. Повторите на более низком уровне.</translation></message>
+  <message><source>cloud_without_normals</source><translation>У облака точек «%1» нет нормалей, по которым строится сетка: сначала рассчитайте его нормали.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>Снимок %1 не читается, не является файлом JPEG или не совпадает по размеру со своей камерой.</translation></message>

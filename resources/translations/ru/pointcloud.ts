@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>В облаке нет точек</translation></message>
   <message><source>no_extent</source><translation>Вид вырождается в линию или точку</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Не удалось рассчитать нормали облака точек «%1»: число его точек — %2, а нормаль подбирается по %3 точкам.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Не удалось рассчитать нормали облака точек «%1»: его точки лежат на одной прямой или у некоторых нет конечных координат.</translation></message>
+</context>
 </TS>

@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>raster je otočený alebo jeho pixely nie sú štvorcové</translation></message>
   <message><source>folder_missing_error</source><translation>priečinok neexistuje</translation></message>
   <message><source>checksum_error</source><translation>časť súboru nesúhlasí s kontrolným súčtom: súbor je poškodený</translation></message>
+  <message><source>cut_short_error</source><translation>súbor je kratší, ako uvádza jeho hlavička: bol skrátený, napríklad nedokončeným kopírovaním alebo sťahovaním</translation></message>
   <message><source>wave_packets_error</source><translation>jeho body nesú vlnové pakety plného priebehu, ktoré nemožno načítať; preveďte ho na formát bodov bez priebehov</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prázdny: nič sa z neho nenačítalo</translation></message>
+  <message><source>landxml_xml_error</source><translation>XML je chybné na riadku %1, v stĺpci %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Načítanie ortofota</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Výpočet siete</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Výpočet siete zlyhal. Skúste to znova na nižšej úrovni.</translation></message>
+  <message><source>cloud_without_normals</source><translation>Mračno bodov „%1“ nemá normály, z ktorých sa počíta sieť: najprv vypočítajte jeho normály.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>Snímku %1 nemožno prečítať, nie je súborom JPEG alebo nemá veľkosť svojej kamery.</translation></message>

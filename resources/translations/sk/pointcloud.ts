@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>Mračno bodov nemá žiadne body</translation></message>
   <message><source>no_extent</source><translation>Pohľad je len čiara alebo bod</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Pre mračno bodov „%1“ nemožno vypočítať normály: počet jeho bodov je %2 a normála sa prekladá %3 bodmi.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Pre mračno bodov „%1“ nemožno vypočítať normály: jeho body ležia na jednej priamke, alebo niektoré nemajú konečné súradnice.</translation></message>
+</context>
 </TS>

@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>raster je zasukan ali njegove slikovne točke niso kvadratne</translation></message>
   <message><source>folder_missing_error</source><translation>mapa ne obstaja</translation></message>
   <message><source>checksum_error</source><translation>del datoteke se ne ujema s kontrolno vsoto: datoteka je poškodovana</translation></message>
+  <message><source>cut_short_error</source><translation>datoteka je krajša, kot navaja njena glava: bila je odrezana, na primer z nedokončanim kopiranjem ali prenosom</translation></message>
   <message><source>wave_packets_error</source><translation>njegove točke nosijo pakete polne valovne oblike, ki jih ni mogoče prebrati; pretvorite ga v obliko točk brez valovnih oblik</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ni bilo prebrano nič</translation></message>
+  <message><source>landxml_xml_error</source><translation>XML je napačno oblikovan v vrstici %1, stolpcu %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Nalaganje ortofota</translation></message>

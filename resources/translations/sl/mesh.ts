@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Izračun mreže</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Izračun mreže ni uspel. Poskusite znova z nižjo ravnjo.</translation></message>
+  <message><source>cloud_without_normals</source><translation>Oblak točk „%1“ nima normal, iz katerih se izračuna mreža: najprej izračunajte njegove normale.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>Slike %1 ni mogoče prebrati, ni datoteka JPEG ali nima velikosti svoje kamere.</translation></message>

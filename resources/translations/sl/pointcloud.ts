@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>Oblak točk nima točk</translation></message>
   <message><source>no_extent</source><translation>Pogled je samo linija ali točka</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Za oblak točk „%1“ ni mogoče izračunati normal: število njegovih točk je %2, normala pa se prilega %3 točkam.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Za oblak točk „%1“ ni mogoče izračunati normal: njegove točke ležijo na eni premici ali pa nekatere nimajo končnih koordinat.</translation></message>
+</context>
 </TS>

@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>raster je zarotiran ili mu pikseli nisu kvadratni</translation></message>
   <message><source>folder_missing_error</source><translation>fascikla ne postoji</translation></message>
   <message><source>checksum_error</source><translation>deo datoteke ne odgovara kontrolnom zbiru: datoteka je oštećena</translation></message>
+  <message><source>cut_short_error</source><translation>datoteka je kraća nego što navodi njeno zaglavlje: odsečena je, na primer nedovršenim kopiranjem ili preuzimanjem</translation></message>
   <message><source>wave_packets_error</source><translation>njegove tačke nose pakete punog talasnog oblika, koji se ne mogu pročitati; pretvorite ga u format tačaka bez talasnih oblika</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ništa nije pročitano</translation></message>
+  <message><source>landxml_xml_error</source><translation>XML je neispravan u redu %1, koloni %2: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Učitavanje ortofota</translation></message>

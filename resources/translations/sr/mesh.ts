@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Proračun mreže</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Proračun mreže nije uspeo. Pokušajte ponovo sa nižim nivoom.</translation></message>
+  <message><source>cloud_without_normals</source><translation>Oblak tačaka „%1“ nema normale iz kojih se izračunava mreža: najpre izračunajte njegove normale.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>Sliku %1 nije moguće pročitati, nije JPEG datoteka ili nema veličinu svoje kamere.</translation></message>

@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>Oblak tačaka nema tačaka</translation></message>
   <message><source>no_extent</source><translation>Pogled je samo linija ili tačka</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>Za oblak tačaka „%1“ nije moguće izračunati normale: broj njegovih tačaka je %2, a normala se prilagođava na %3 tačaka.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Za oblak tačaka „%1“ nije moguće izračunati normale: njegove tačke leže na jednoj pravoj ili neke nemaju konačne koordinate.</translation></message>
+</context>
 </TS>

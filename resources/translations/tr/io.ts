@@ -48,8 +48,10 @@
   <message><source>raster_rotated_error</source><translation>raster döndürülmüş ya da pikselleri kare değil</translation></message>
   <message><source>folder_missing_error</source><translation>klasör mevcut değil</translation></message>
   <message><source>checksum_error</source><translation>dosyanın bir kısmı sağlama toplamını tutturamıyor: dosya hasarlı</translation></message>
+  <message><source>cut_short_error</source><translation>dosya, başlığının belirttiğinden kısa: tamamlanmamış bir kopyalama ya da indirme gibi bir nedenle kesilmiş</translation></message>
   <message><source>wave_packets_error</source><translation>noktaları okunamayan tam dalga biçimi paketleri taşıyor; dalga biçimleri olmayan bir nokta biçimine dönüştürün</translation></message>
   <message><source>empty_file_note</source><translation>%1 boş: içinden hiçbir şey okunmadı</translation></message>
+  <message><source>landxml_xml_error</source><translation>XML, %1. satır %2. sütunda bozuk: %3</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Ortofoto yükleniyor</translation></message>

@@ -6,6 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Ağ hesaplanıyor</translation></message>
   <message><source>mesh_calculation_failed</source><translation>Ağ hesaplaması başarısız oldu. Daha düşük bir düzeyde yeniden deneyin.</translation></message>
+  <message><source>cloud_without_normals</source><translation>“%1” nokta bulutunun, ağın hesaplandığı normalleri yok: önce normallerini hesaplayın.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>%1 görüntüsü okunamıyor, JPEG dosyası değil veya kamerasının boyutunda değil.</translation></message>

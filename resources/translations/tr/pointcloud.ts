@@ -26,4 +26,8 @@
   <message><source>empty_cloud</source><translation>Nokta bulutunda nokta yok</translation></message>
   <message><source>no_extent</source><translation>Görünüm yalnızca bir çizgi veya bir nokta</translation></message>
 </context>
+<context><name>CloudNormalsCalculator</name>
+  <message><source>too_few_points_for_normals</source><translation>“%1” nokta bulutunun normalleri hesaplanamıyor: %2 noktası var ve bir normal %3 noktaya uydurulur.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>“%1” nokta bulutunun normalleri hesaplanamıyor: noktaları tek bir doğru üzerinde ya da bazılarının sonlu koordinatları yok.</translation></message>
+</context>
 </TS>

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::uint64_t kBatchRecords = 1 << 14;
 constexpr std::uint64_t kLargestByteArray = std::numeric_limits<int>::max() / 2;
+constexpr const char* kCutShort = QT_TRANSLATE_NOOP("LoadSaveMessages", "cut_short_error");
 
 QByteArray readByteArray(const PagedReader& pages, std::uint64_t logical, std::uint64_t count) {
     if (count > kLargestByteArray)
@@ -106,6 +107,9 @@ File::File(const QString& path) : m_pages(path) {
         throw DamagedFile("Not an E57 file");
     if (loadLittle<std::uint32_t>(&header[layout::kMajorVersion]) > 1 || numberAt(layout::kPageSize) != kPageBytes)
         throw UnsupportedFile("This version of E57 is not supported");
+    // As a copy or a download that did not finish leaves it; the XML, which comes last, would be missing.
+    if (numberAt(layout::kFileLength) > m_pages.physicalSize())
+        throw DamagedFile("The E57 file is shorter than its header says", kCutShort);
     m_root =
         parseXml(readByteArray(m_pages, logicalOffset(numberAt(layout::kXmlOffset)), numberAt(layout::kXmlLength)));
 }

@@ -24,6 +24,7 @@ public:
     explicit PagedReader(const QString& path) : m_file(path) {}
 
     std::uint64_t logicalSize() const { return m_file.size() / kPageBytes * kPagePayload; }
+    std::uint64_t physicalSize() const { return m_file.size(); }
 
     /// Checks every page that it touches. Throws `DamagedFile`. Safe from many threads.
     io::Bytes read(std::uint64_t logical, std::uint64_t count) const;

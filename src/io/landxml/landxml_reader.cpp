@@ -17,6 +17,7 @@ namespace LandXml {
 namespace {
 
 constexpr const char* kNothingRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "nothing_read_error");
+constexpr const char* kXmlError = QT_TRANSLATE_NOOP("LoadSaveMessages", "landxml_xml_error");
 constexpr const char* kUnresolvedReferences = QT_TRANSLATE_NOOP("LoadSaveMessages", "unresolved_point_references");
 constexpr const char* kParcelsNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "landxml_parcels_not_read");
 constexpr const char* kOutsideNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "landxml_outside_features_not_read");
@@ -105,7 +106,10 @@ public:
 private:
     void throwIfMalformed() const {
         if (m_xml.hasError())
-            throw std::runtime_error(QString("LandXML parse error - %1").arg(m_xml.errorString()).toStdString());
+            throw FileError(
+                kXmlError,
+                {QString::number(m_xml.lineNumber()), QString::number(m_xml.columnNumber()), m_xml.errorString()},
+                "LandXML parse error - " + m_xml.errorString().toStdString());
     }
 
     /// Numbers are in the linear unit that the document names, or else in the units of the project's axes.

@@ -1,6 +1,6 @@
 #include "io/results/caddy_profiles.h"
 
-#include "core/files/file_io.h"
+#include "io/formats/format_kit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,8 +36,14 @@ QString claimName(QString name, QSet<QString>& taken) {
 }
 
 void writeText(const QString& path, const QString& text) {
-    if (!writeFile(path, text.toLocal8Bit()))
-        throw std::runtime_error(QString("Can't open file %1").arg(path).toStdString());
+    try {
+        io::OutputFile file(path);
+        const QByteArray bytes = text.toLocal8Bit();
+        file.write(std::string_view(bytes.constData(), bytes.size()));
+        file.commit();
+    } catch (const FileError& error) {
+        throw error.during(io::kSaveProfiles, "CADdy").inFile(path);
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "project/cloud/for_each_point.h"
 
 #include <Eigen/Eigenvalues>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QVarLengthArray>
 
 #include <numeric>
@@ -23,6 +25,12 @@ constexpr double kLeastWidthPerLength = 1e-5;
 
 [[noreturn]] void failPlane() {
     throw std::runtime_error("Could not create plane");
+}
+
+/// In the user's language, naming the cloud.
+std::runtime_error refusal(const MorvaneCloud& cloud, const char* key) {
+    return std::runtime_error(
+        QCoreApplication::translate("CloudNormalsCalculator", key).arg(cloud.name()).toStdString());
 }
 
 void flipNormal(PointXYZRGBL& point) {
@@ -141,10 +149,13 @@ void CloudNormalsCalculator::checkCloud(const MorvaneCloud* cloud) {
     if (!cloud)
         throw std::runtime_error("No cloud selected in algorithm");
     if (cloud->size() < kPlanePoints)
-        throw std::runtime_error("Not enough points in cloud");
+        throw std::runtime_error(
+            QCoreApplication::translate("CloudNormalsCalculator", "too_few_points_for_normals")
+                .arg(cloud->name(), QLocale().toString(qulonglong(cloud->size())), QString::number(kPlanePoints))
+                .toStdString());
     if (!std::ranges::all_of(*cloud, [](const PointXYZRGBL& point) { return point.position().allFinite(); }) ||
         !spansPlane(*cloud))
-        failPlane();
+        throw refusal(*cloud, "no_plane_for_normals");
 }
 
 void CloudNormalsCalculator::run(Approximator::Proxy* progress) const {

@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "crs/cs_handler.h"
 #include "project/project.h"
 #include "support/gui/gui.h"
@@ -426,4 +427,22 @@ TEST_F(ProfileViewerTest, ExportsTheShownChartsAsDxfOrNothingWhenCancelled) {
     const QByteArray text = dxf.readAll();
     EXPECT_TRUE(text.contains("SECTION"));
     EXPECT_TRUE(text.contains("ENDSEC"));
+}
+
+// A file that cannot be written is said to have failed, and named, in the user's language.
+TEST_F(ProfileViewerTest, AnExportThatCannotBeWrittenSaysSoNamingTheFile) {
+    // A folder that is there, in which no one may write.
+    const QString dxf = "/proc/profiles.dxf", pdf = "/proc/profiles.pdf";
+    RunningLanguage polish;
+    polish.load(":/translations/i18n_pl.qm");
+    {
+        const auto save = support::expectFileDialog({dxf});
+        EXPECT_FALSE(viewer.exportProfiles(ProfileViewer::ExportFormat::Dxf));
+    }
+    EXPECT_EQ(support::takeJobError(), "Wystąpił błąd: Błąd zapisu profili DXF - zapis nie powiódł się (" + dxf + ")");
+    const auto save = support::expectFileDialog({pdf});
+    const auto refusal =
+        support::expectMessage(QCoreApplication::translate("QvUtils", "exception")
+                                   .arg("Błąd zapisu profili PDF - zapis nie powiódł się (" + pdf + ")"));
+    EXPECT_FALSE(viewer.exportProfiles(ProfileViewer::ExportFormat::Pdf));
 }

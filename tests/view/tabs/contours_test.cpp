@@ -117,6 +117,18 @@ TEST_F(Contours, ThePdfIsOneA4PageAndNeedsATickedSet) {
     EXPECT_THAT(info.output.toStdString(), testing::ContainsRegex("Page size: +595 x 842 pts \\(A4\\)"));
 }
 
+TEST_F(Contours, AnUnwritableDxfIsAnErrorThatNamesTheFile) {
+    calculateFromTheMeshTab();
+    QvContoursTab tab(host);
+    show(tab);
+    const auto file = expectFileDialog({"/proc/contours.dxf"});
+    triggerAction(tab, "DXF - 3D");
+    ASSERT_TRUE(file.wasAnswered());
+    EXPECT_THAT(takeJobError().toStdString(),
+                testing::EndsWith("Error saving DXF geometry data - write failed (/proc/contours.dxf)"));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
 TEST_F(Contours, AnUnwritablePdfIsAnErrorAndOpensNoFolder) {
     auto lines = std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{1, {{{0, 0, 0}, {1, 1, 0}}}}}, 1.0,
                                                        kTerrainOrigin);

@@ -2,6 +2,7 @@
 
 #include "core/files/replacing_file.h"
 #include "io/dxf/dxf_exports.h"
+#include "io/formats/format_kit.h"
 #include "io/results/caddy_profiles.h"
 #include "project/project.h"
 #include "survey/profile/profile_editing.h"
@@ -9,6 +10,7 @@
 #include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/extension_filter.h"
 #include "view/widgets/dialogs/file_dialogs.h"
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/host/window_host.h"
 
 #include <QBoxLayout>
@@ -35,6 +37,11 @@ ProfileChartLayout chartLayoutOf(const ProfileRenderUtility::RenderInfo& info) {
     for (auto it = info.heightOffsets.begin(); it != info.heightOffsets.end(); ++it)
         layout.verticalShifts[it.key().get()] = it.value();
     return layout;
+}
+
+/// The writers say only that they failed; the file is named.
+FileError notWritten(const char* format, const QString& path) {
+    return FileError(FileReason::kWrite).during(io::kSaveProfiles, format).inFile(path);
 }
 
 } // namespace
@@ -148,7 +155,11 @@ bool ProfileViewer::exportProfiles(ExportFormat format) {
     if (path.isEmpty())
         return false;
     const bool written = format == ExportFormat::Dxf   ? exportDxf(path)
-                         : format == ExportFormat::Pdf ? exportPdf(path)
+                         : format == ExportFormat::Pdf ? QvUtils::showingErrors(this, tr(dialog.caption),
+                                                                                [&] {
+                                                                                    if (!exportPdf(path))
+                                                                                        throw notWritten("PDF", path);
+                                                                                })
                                                        : exportCaddy(path);
     if (written)
         QvUtils::showInExplorer(path);
@@ -161,13 +172,12 @@ bool ProfileViewer::exportDxf(const QString& path) {
     for (auto it = m_renderArea->groups().begin(); it != m_renderArea->groups().end(); ++it)
         groups[it.key()] = it.value();
     const ProfileChartLayout layout = chartLayoutOf(m_renderArea->layout());
-    bool written = false;
-    m_host.runTask(false, [&](MorOutStream* stream) {
+    return m_host.runTask(false, [&](MorOutStream* stream) {
         stream->begin(tr("exporting_profiles"));
         Q_EMIT stream->streamOut(QFileInfo(path).fileName());
-        written = exportProfilesDxf(groups, path, layout, *m_csHandler);
+        if (!exportProfilesDxf(groups, path, layout, *m_csHandler))
+            throw notWritten("DXF", path);
     });
-    return written;
 }
 
 bool ProfileViewer::exportCaddy(const QString& path) {

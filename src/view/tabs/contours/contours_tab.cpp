@@ -3,6 +3,7 @@
 #include "core/files/file_error.h"
 #include "core/platform/system.h"
 #include "io/dxf/dxf_exports.h"
+#include "io/formats/format_kit.h"
 #include "project/thread_affinity.h"
 #include "survey/contour/contour_lines_calculation.h"
 #include "view/popups/orthophotos/pdf_page.h"
@@ -161,7 +162,7 @@ bool QvContoursTab::exportDxf(bool in3d) {
         MorvaneContourLines::Vector sets;
         runInMainThread([&] { sets = project->renderedContourLines(); });
         if (!exportContoursDxf(sets, path, handler, in3d))
-            throw FileError(FileReason::kWrite, path.toStdString());
+            throw FileError(FileReason::kWrite).during(io::kSaveCad, "DXF").inFile(path);
     });
     if (written)
         QvUtils::showInExplorer(path);
