@@ -2,7 +2,11 @@
 
 #include "core/platform/system.h"
 #include "core/progress/approximator.h"
+#include "ortho/mosaic/tile_mosaic.h"
 #include "project/project.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 #include <stdexcept>
 
@@ -27,11 +31,25 @@ std::shared_ptr<Approximator::Main> split(Approximator::Proxy& progress, const s
     return parts;
 }
 
-void recalculateTiles(MorvaneDOF& orthophoto, const CorrectionGrids& grids, Approximator::Proxy& progress) {
+std::runtime_error unfitTileData(const MorvaneProject& project, const MorvaneDOF& orthophoto, std::size_t tile) {
+    return std::runtime_error(
+        QCoreApplication::translate("MorDofCalculation", "tile_data_damaged")
+            .arg(orthophoto.name(), QString::number(tile + 1), QDir::toNativeSeparators(project.filePath()))
+            .toStdString());
+}
+
+void recalculateTiles(const MorvaneProject& project, MorvaneDOF& orthophoto, const CorrectionGrids& grids,
+                      Approximator::Proxy& progress) {
     const auto parts = split(progress, tileWeights(orthophoto, grids));
     MorvaneDOF::Subimages tiles;
-    for (std::size_t tile = 0; tile < grids.size(); ++tile)
-        tiles.push_back(MorDofCalculation::recalculate(orthophoto.subimages()[tile], parts->part(tile), grids[tile]));
+    for (std::size_t tile = 0; tile < grids.size(); ++tile) {
+        try {
+            tiles.push_back(
+                MorDofCalculation::recalculate(orthophoto.subimages()[tile], parts->part(tile), grids[tile]));
+        } catch (const MorDofCalculation::UnfitTileData&) {
+            throw unfitTileData(project, orthophoto, tile);
+        }
+    }
     // The views read the tiles on the main thread.
     runInMainThread([&] { orthophoto.setSubimages(std::move(tiles)); });
 }
@@ -57,7 +75,7 @@ void recalculateOrthophotos(MorvaneProject& project, const MorvaneDOF::Vector& o
     }
     const auto parts = split(progress, weights);
     for (std::size_t index = 0; index < orthophotos.size(); ++index)
-        recalculateTiles(*orthophotos[index], choices[index], parts->part(index));
+        recalculateTiles(project, *orthophotos[index], choices[index], parts->part(index));
     runInMainThread([&] {
         Q_EMIT project.dofs().renderedChanged(true);
         Q_EMIT project.dofs().modelChanged(false);

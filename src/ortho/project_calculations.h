@@ -11,7 +11,9 @@ MorvaneDOF::Ptr calculateDOF(MorvaneProject& project, const MorDofCalculationOpt
                              Approximator::Proxy& progress);
 
 /// `choices` has the grids of each orthophoto; anything else throws `std::invalid_argument`. After a failure, the
-/// orthophotos that were finished keep their new tiles and the others are unchanged.
+/// orthophotos that were finished keep their new tiles and the others are unchanged. Tiles whose stored calculation
+/// data do not fit their pictures are refused with a translated `std::runtime_error` naming the orthophoto and the
+/// project's file.
 void recalculateOrthophotos(MorvaneProject& project, const MorvaneDOF::Vector& orthophotos,
                             const std::vector<MorDofCalculation::CorrectionGrids>& choices,
                             Approximator::Proxy& progress);

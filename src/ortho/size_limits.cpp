@@ -2,6 +2,9 @@
 
 #include "core/platform/system.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -32,6 +35,8 @@ bool isFeasibleImage(double width, double height) {
 
 QSize checkedImageSize(double width, double height) {
     if (!isFeasibleImage(width, height))
-        throw std::invalid_argument("Invalid orthophoto size");
+        throw std::invalid_argument(QCoreApplication::translate("SizeLimits", "image_too_large")
+                                        .arg(QLocale().toString(width, 'f', 0), QLocale().toString(height, 'f', 0))
+                                        .toStdString());
     return {int(width), int(height)};
 }

@@ -13,5 +13,5 @@ void requirePixelSize(double pixelSize);
 /// Whether pixel coordinates fit 32 bits, and the machine could hold such an image once it is compressed.
 bool isFeasibleImage(double width, double height);
 
-/// Throws `std::invalid_argument` for an image that is not feasible.
+/// Throws `std::invalid_argument` for an image that is not feasible, saying so with its size in the user's language.
 QSize checkedImageSize(double width, double height);

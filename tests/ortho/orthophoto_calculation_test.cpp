@@ -1,5 +1,6 @@
 #include "core/files/folders.h"
 #include "core/progress/approximator.h"
+#include "core/settings/languages.h"
 #include "crs/cs_handler.h"
 #include "ortho/orthophoto_jobs.h"
 #include "ortho/project_calculations.h"
@@ -255,6 +256,35 @@ TEST_F(DofCalculation, RepaintsOnlyThePolygonAndOneCellAroundAfterLoading) {
             }
         }
     }
+}
+
+// A project file whose stored calculation data of a tile do not cover the tile's picture, as a damaged file gives.
+TEST_F(DofCalculation, ARecalculationOfADamagedTileNamesTheOrthophotoAndTheFileInTheUsersLanguage) {
+    const auto first = run();
+    ASSERT_EQ(first->subimages().size(), 1u);
+    first->subimages()[0].data->maxCorner += QPoint(3, 0);
+    const QString file = folder.filePath("site.qvx");
+    project.saveAs(file);
+    const QString startFolder = QDir::currentPath();
+    const auto loaded = MorvaneProject::load(file);
+    const MorvaneDOF::Ptr orthophoto = loaded->dofs().at(0);
+    const Picture before(*orthophoto);
+    CorrectionGrids grids;
+    prepareCorrections(*orthophoto, grids);
+    assignImageInPolygon(*orthophoto, grids, squareAround(site::origin().head<2>(), 2), trueViewId(4));
+
+    RunningLanguage polish;
+    polish.load(":/translations/i18n_pl.qm");
+    Approximator::Root progress;
+    EXPECT_THAT([&] { recalculateOrthophotos(*loaded, {orthophoto}, {grids}, progress); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                    QString("Nie można przeliczyć ortofotomapy „%1”: dane obliczeniowe zapisane dla jej kafla 1 nie "
+                            "pasują do obrazu kafla, więc plik projektu %2 jest uszkodzony. Oblicz ortofotomapę od "
+                            "nowa.")
+                        .arg(orthophoto->name(), QDir::toNativeSeparators(file))
+                        .toStdString())));
+    QDir::setCurrent(startFolder);
+    EXPECT_EQ(Picture(*orthophoto).image, before.image) << "the orthophoto stays as it was";
 }
 
 TEST_F(DofCalculation, TakesGreyPhotographsAndNamesAnUnreadableOne) {

@@ -1,10 +1,11 @@
 #include "core/progress/approximator.h"
+#include "core/settings/languages.h"
 #include "core/tr_exception.h"
 #include "ortho/true_ortho/gap_filling.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "scenes.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <future>
 
@@ -129,6 +130,38 @@ TEST_F(TrueOrthophoto, AFrameBesideTheSourceIsRefusedAndMakesNoOrthophotoOfNothi
     }
 }
 
+// An object narrower than the filling's disc, seen from the side as the custom plane's first box does: a scanned
+// statue of 16 cm in a box of 5 m at 1 cm a pixel, near the origin of local coordinates and on the site alike.
+TEST_F(TrueOrthophoto, ASmallObjectInALargeFrameIsShownAndNotFilledAway) {
+    for (const Eigen::Vector3d& centre : {Eigen::Vector3d(-2.5, -2.4, -2.5), site::origin()}) {
+        SCOPED_TRACE(centre.transpose());
+        const auto cloud = gridCloud(centre, 0.08, 0.004, [](PointXYZRGBL& point) {
+            point.z = point.x * point.y * 10;
+            point.setRgb(200, 100, 50);
+            return true;
+        });
+        constexpr double kHalf = 2.5;
+        TrueOrthophotoCalculation::Frame frame = Eigen::Matrix4d::Identity();
+        frame.topRows<3>() << Eigen::Vector3d(kHalf, 0, 0), Eigen::Vector3d(0, 0, kHalf),
+            Eigen::Vector3d(0, 2 * kHalf, 0), centre - Eigen::Vector3d(0, kHalf, 0);
+        PointCloudTrueOrthophotoCalculation calculation(*cloud);
+        calculation.setFrame(frame);
+        const QImage image = Picture(*render(calculation, 0.01)).image;
+        ASSERT_EQ(image.size(), QSize(501, 501));
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) == 255;
+        // 17 columns, and the rows that the saddle of ±6.4 cm spans at each of them.
+        EXPECT_GT(opaque, 17 * 3);
+        EXPECT_LT(opaque, 17 * 15);
+        const QRgb middle = image.pixel(250, 250);
+        EXPECT_EQ(qAlpha(middle), 255);
+        EXPECT_GT(qRed(middle), qGreen(middle));
+        EXPECT_GT(qGreen(middle), qBlue(middle));
+    }
+}
+
 TEST_F(TrueOrthophoto, CloudShowsItsMarksForAnyOriginAndLeavesOutHiddenClasses) {
     for (const Eigen::Vector3d& shift : {Eigen::Vector3d(0, 0, 0), Eigen::Vector3d(0.037, -0.061, 3)}) {
         const auto cloud = siteCloud(0.071, site::origin() + shift);
@@ -157,6 +190,16 @@ TEST(TrueOrthophotoSettings, AreCheckedBeforeOpenGlIsTouched) {
         calculation.setPixelSize(pixelSize);
         EXPECT_THROW(calculation.run(), std::invalid_argument) << pixelSize;
     }
+    {
+        // Ten million by five million pixels, in the user's language.
+        RunningLanguage polish;
+        polish.load(":/translations/i18n_pl.qm");
+        calculation.setPixelSize(1e-5);
+        EXPECT_THAT([&] { calculation.run(); },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::MatchesRegex(
+                        "Obraz miałby 10.000.001 × 5.000.001 pikseli, więcej niż ten komputer może pomieścić: "
+                        "wybierz większy rozmiar piksela\\.")));
+    }
     calculation.setPixelSize(1);
     calculation.setMaxTileSize(0);
     EXPECT_THROW(calculation.run(), std::invalid_argument);
@@ -178,6 +221,20 @@ TEST(GapFilling, MixesSquaredColoursAndDropsSpecks) {
     EXPECT_EQ(image.pixel(20, 20), qRgb(158, 0, 0));
     EXPECT_EQ(image.pixel(21, 20), qRgb(200, 0, 0));
     EXPECT_EQ(qAlpha(image.pixel(41, 20)) + qAlpha(image.pixel(80, 20)), 0);
+}
+
+// Where everything drawn is narrower than the disc, it is no speck of something larger: it stays, and no gap is filled.
+TEST(GapFilling, KeepsADrawingThatIsAllSmallerThanTheDisc) {
+    QImage image(60, 60, QImage::Format_ARGB32);
+    image.fill(0);
+    for (int y = 25; y < 35; ++y)
+        for (int x = 25; x < 35; x += 2)
+            image.setPixel(x, y, qRgb(10, 20, 30));
+    Approximator::Root progress;
+    fillHoles(image, 12, progress);
+    EXPECT_EQ(image.pixel(27, 30), qRgb(10, 20, 30));
+    EXPECT_EQ(qAlpha(image.pixel(28, 30)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(5, 5)), 0);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>正在准备矩阵...</translation></message>
   <message><source>processing_image</source><translation>正在处理影像 </translation></message>
   <message><source>recalculating_dof</source><translation>正在重新计算正射影像</translation></message>
+  <message><source>tile_data_damaged</source><translation>无法重新计算正射影像“%1”：为其瓦片 %2 保存的计算数据与瓦片的图像不符，因此项目文件 %3 已损坏。请重新计算正射影像。</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>正在计算规则格网</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>真正射影像需要用 OpenGL 绘制，而此显示器无法提供 OpenGL 绘图表面</translation></message>
   <message><source>no_source</source><translation>请选择用于生成正射影像的网格或点云</translation></message>
   <message><source>error_no_data_in_frame</source><translation>未生成正射影像：框内没有数据源的任何内容。请将框放在数据上后重试。</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>图像将为 %1 × %2 像素，超出这台计算机的容量：请选择更大的像素尺寸。</translation></message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Příprava matic...</translation></message>
   <message><source>processing_image</source><translation>Zpracování snímku </translation></message>
   <message><source>recalculating_dof</source><translation>Přepočítávání ortofota</translation></message>
+  <message><source>tile_data_damaged</source><translation>Ortofoto „%1“ nelze přepočítat: výpočetní data uložená pro jeho dlaždici %2 neodpovídají obrazu dlaždice, soubor projektu %3 je tedy poškozený. Vypočítejte ortofoto znovu.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Výpočet pravidelné mřížové sítě</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>Skutečný ortofotosnímek se kreslí pomocí OpenGL a tento displej neposkytuje žádnou plochu OpenGL</translation></message>
   <message><source>no_source</source><translation>Vyberte síť nebo mračno bodů, z něhož se má ortofotosnímek vytvořit</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Ortofoto nebylo vytvořeno: v kvádru neleží nic ze zdroje. Umístěte kvádr na data a zkuste to znovu.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>Obraz by měl %1 × %2 pixelů, víc, než tento počítač pojme: zvolte větší velikost pixelu.</translation></message>
 </context>
 </TS>

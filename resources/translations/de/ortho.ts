@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Matrizen werden vorbereitet...</translation></message>
   <message><source>processing_image</source><translation>Bild wird verarbeitet </translation></message>
   <message><source>recalculating_dof</source><translation>Orthofoto wird neu berechnet</translation></message>
+  <message><source>tile_data_damaged</source><translation>Das Orthofoto „%1“ kann nicht neu berechnet werden: Die für seine Kachel %2 gespeicherten Berechnungsdaten passen nicht zum Bild der Kachel, die Projektdatei %3 ist also beschädigt. Berechnen Sie das Orthofoto neu.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Rastermesh wird berechnet</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>Das echte Orthofoto wird mit OpenGL gezeichnet, und diese Anzeige stellt keine OpenGL-Zeichenfläche bereit</translation></message>
   <message><source>no_source</source><translation>Wählen Sie ein Netz oder eine Punktwolke, aus dem das Orthofoto entstehen soll</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Es wurde kein Orthofoto erstellt: In der Box liegt nichts von der Quelle. Legen Sie die Box über die Daten und versuchen Sie es erneut.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>Das Bild hätte %1 × %2 Pixel, mehr als dieser Computer fassen kann: Wählen Sie eine größere Pixelgröße.</translation></message>
 </context>
 </TS>

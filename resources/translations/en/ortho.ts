@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Preparing matrices...</translation></message>
   <message><source>processing_image</source><translation>Processing image </translation></message>
   <message><source>recalculating_dof</source><translation>Recalculating Orthophoto</translation></message>
+  <message><source>tile_data_damaged</source><translation>The orthophoto “%1” cannot be recalculated: the calculation data stored for its tile %2 do not match the tile&apos;s picture, so the project file %3 is damaged. Calculate the orthophoto anew.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Calculating regular grid mesh</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>The true orthophoto is drawn with OpenGL, and this display gives no OpenGL surface to draw on</translation></message>
   <message><source>no_source</source><translation>Choose a mesh or a point cloud to make the orthophoto of</translation></message>
   <message><source>error_no_data_in_frame</source><translation>No orthophoto was made: nothing of the source lies in the box. Place the box over the data and try again.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>The picture would be %1 × %2 pixels, more than this computer can hold: choose a larger pixel size.</translation></message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Preparando matrices...</translation></message>
   <message><source>processing_image</source><translation>Procesando imagen </translation></message>
   <message><source>recalculating_dof</source><translation>Recalculando ortofoto</translation></message>
+  <message><source>tile_data_damaged</source><translation>No se puede recalcular la ortofoto «%1»: los datos de cálculo guardados para su tesela %2 no coinciden con la imagen de la tesela, por lo que el archivo de proyecto %3 está dañado. Calcule la ortofoto de nuevo.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Calculando malla de cuadrícula regular</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>La ortofoto verdadera se dibuja con OpenGL, y esta pantalla no ofrece ninguna superficie OpenGL en la que dibujar</translation></message>
   <message><source>no_source</source><translation>Elija una malla o una nube de puntos de la que hacer la ortofoto</translation></message>
   <message><source>error_no_data_in_frame</source><translation>No se creó ninguna ortofoto: nada de la fuente está dentro de la caja. Coloque la caja sobre los datos e inténtelo de nuevo.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>La imagen tendría %1 × %2 píxeles, más de lo que este equipo puede contener: elija un tamaño de píxel mayor.</translation></message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Préparation des matrices...</translation></message>
   <message><source>processing_image</source><translation>Traitement de l'image </translation></message>
   <message><source>recalculating_dof</source><translation>Recalcul de l'orthophoto</translation></message>
+  <message><source>tile_data_damaged</source><translation>L&apos;orthophoto « %1 » ne peut pas être recalculée : les données de calcul enregistrées pour sa tuile %2 ne correspondent pas à l&apos;image de la tuile, le fichier de projet %3 est donc endommagé. Calculez l&apos;orthophoto à nouveau.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Calcul du maillage en grille régulière</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>L'orthophoto vraie est dessinée avec OpenGL, et cet affichage ne fournit aucune surface OpenGL où dessiner</translation></message>
   <message><source>no_source</source><translation>Choisissez un maillage ou un nuage de points dont faire l'orthophoto</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Aucune orthophoto n'a été créée : rien de la source ne se trouve dans la boîte. Placez la boîte sur les données et réessayez.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>L&apos;image ferait %1 × %2 pixels, plus que cet ordinateur ne peut contenir : choisissez une taille de pixel plus grande.</translation></message>
 </context>
 </TS>

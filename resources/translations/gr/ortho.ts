@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Προετοιμασία πινάκων...</translation></message>
   <message><source>processing_image</source><translation>Επεξεργασία εικόνας </translation></message>
   <message><source>recalculating_dof</source><translation>Επανυπολογισμός ορθοφωτογραφίας</translation></message>
+  <message><source>tile_data_damaged</source><translation>Η ορθοφωτογραφία «%1» δεν μπορεί να επανυπολογιστεί: τα δεδομένα υπολογισμού που αποθηκεύτηκαν για το πλακίδιό της %2 δεν ταιριάζουν με την εικόνα του πλακιδίου, άρα το αρχείο έργου %3 είναι κατεστραμμένο. Υπολογίστε ξανά την ορθοφωτογραφία.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Υπολογισμός πλέγματος κανονικού καννάβου</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>Η αληθής ορθοφωτογραφία σχεδιάζεται με OpenGL και αυτή η οθόνη δεν παρέχει επιφάνεια OpenGL</translation></message>
   <message><source>no_source</source><translation>Επιλέξτε πλέγμα ή νέφος σημείων για την ορθοφωτογραφία</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Δεν δημιουργήθηκε ορθοφωτογραφία: τίποτα από την πηγή δεν βρίσκεται στο κουτί. Τοποθετήστε το κουτί πάνω στα δεδομένα και δοκιμάστε ξανά.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>Η εικόνα θα είχε %1 × %2 εικονοστοιχεία, περισσότερα από όσα χωρά αυτός ο υπολογιστής: επιλέξτε μεγαλύτερο μέγεθος εικονοστοιχείου.</translation></message>
 </context>
 </TS>

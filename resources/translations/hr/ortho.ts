@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Priprema matrica...</translation></message>
   <message><source>processing_image</source><translation>Obrada slike </translation></message>
   <message><source>recalculating_dof</source><translation>Ponovni izračun ortofota</translation></message>
+  <message><source>tile_data_damaged</source><translation>Ortofoto „%1” nije moguće ponovno izračunati: podaci izračuna spremljeni za njegovu pločicu %2 ne odgovaraju slici pločice, pa je datoteka projekta %3 oštećena. Izračunajte ortofoto ispočetka.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Izračun mreže pravilnog rastera</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>Pravi ortofoto crta se pomoću OpenGL-a, a ovaj zaslon ne daje OpenGL površinu za crtanje</translation></message>
   <message><source>no_source</source><translation>Odaberite mrežu ili oblak točaka od kojeg će se napraviti ortofoto</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Ortofoto nije izrađen: ništa od izvora ne leži u kvadru. Postavite kvadar na podatke i pokušajte ponovno.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>Slika bi imala %1 × %2 piksela, više nego što ovo računalo može primiti: odaberite veću veličinu piksela.</translation></message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Mátrixok előkészítése...</translation></message>
   <message><source>processing_image</source><translation>Kép feldolgozása </translation></message>
   <message><source>recalculating_dof</source><translation>Ortofotó újraszámítása</translation></message>
+  <message><source>tile_data_damaged</source><translation>A(z) „%1” ortofotó nem számítható újra: a(z) %2. csempéjéhez tárolt számítási adatok nem illenek a csempe képéhez, így a(z) %3 projektfájl sérült. Számítsa ki újra az ortofotót.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Szabályos rácsú háló számítása</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>A valódi ortofotó OpenGL-lel készül, és ez a kijelző nem ad OpenGL rajzfelületet</translation></message>
   <message><source>no_source</source><translation>Válasszon hálót vagy pontfelhőt, amelyből az ortofotó készül</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Nem készült ortofotó: a forrásból semmi sincs a dobozban. Helyezze a dobozt az adatokra, és próbálja újra.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>A kép %1 × %2 képpontos lenne, több, mint amennyit ez a számítógép elbír: válasszon nagyobb képpontméretet.</translation></message>
 </context>
 </TS>

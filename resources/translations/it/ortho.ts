@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Preparazione delle matrici...</translation></message>
   <message><source>processing_image</source><translation>Elaborazione dell'immagine </translation></message>
   <message><source>recalculating_dof</source><translation>Ricalcolo dell'ortofoto</translation></message>
+  <message><source>tile_data_damaged</source><translation>Impossibile ricalcolare l&apos;ortofoto «%1»: i dati di calcolo salvati per la sua tessera %2 non corrispondono all&apos;immagine della tessera, quindi il file di progetto %3 è danneggiato. Calcolare di nuovo l&apos;ortofoto.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Calcolo della mesh a griglia regolare</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>L'ortofoto vera si disegna con OpenGL, e questo schermo non fornisce alcuna superficie OpenGL su cui disegnare</translation></message>
   <message><source>no_source</source><translation>Scegliere una mesh o una nuvola di punti da cui fare l'ortofoto</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Nessuna ortofoto creata: nulla della sorgente si trova nel riquadro. Posizionare il riquadro sui dati e riprovare.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>L&apos;immagine sarebbe di %1 × %2 pixel, più di quanto questo computer possa contenere: scegliere una dimensione del pixel maggiore.</translation></message>
 </context>
 </TS>

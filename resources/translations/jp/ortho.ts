@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>行列を準備中...</translation></message>
   <message><source>processing_image</source><translation>画像を処理中 </translation></message>
   <message><source>recalculating_dof</source><translation>オルソ画像を再計算中</translation></message>
+  <message><source>tile_data_damaged</source><translation>オルソ画像「%1」を再計算できません: タイル %2 に保存された計算データがタイルの画像と一致しないため、プロジェクトファイル %3 は破損しています。オルソ画像を新たに計算してください。</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>規則格子メッシュを計算中</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>トゥルーオルソはOpenGLで描画されますが、このディスプレイには描画用のOpenGLサーフェスがありません</translation></message>
   <message><source>no_source</source><translation>オルソ画像を作るメッシュまたは点群を選んでください</translation></message>
   <message><source>error_no_data_in_frame</source><translation>オルソ画像は作成されませんでした。ボックス内にソースのデータがありません。ボックスをデータの上に置いて、もう一度お試しください。</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>画像は %1 × %2 ピクセルになり、このコンピューターで扱える量を超えます: より大きいピクセルサイズを選んでください。</translation></message>
 </context>
 </TS>

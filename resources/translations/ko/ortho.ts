@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>행렬 준비 중...</translation></message>
   <message><source>processing_image</source><translation>이미지 처리 중 </translation></message>
   <message><source>recalculating_dof</source><translation>정사영상 다시 계산 중</translation></message>
+  <message><source>tile_data_damaged</source><translation>정사영상 “%1”을(를) 다시 계산할 수 없습니다: 타일 %2에 저장된 계산 데이터가 타일의 이미지와 맞지 않으므로 프로젝트 파일 %3이(가) 손상되었습니다. 정사영상을 새로 계산하십시오.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>정규 격자 메시 계산 중</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>트루 정사영상은 OpenGL로 그려지지만 이 디스플레이에는 그릴 OpenGL 표면이 없습니다</translation></message>
   <message><source>no_source</source><translation>정사영상을 만들 메시나 점군을 선택하십시오</translation></message>
   <message><source>error_no_data_in_frame</source><translation>정사영상이 만들어지지 않았습니다. 상자 안에 소스 데이터가 없습니다. 상자를 데이터 위에 놓고 다시 시도하십시오.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>이미지가 %1 × %2 픽셀이 되어 이 컴퓨터가 담을 수 있는 양을 넘습니다: 더 큰 픽셀 크기를 선택하십시오.</translation></message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Matrices worden voorbereid...</translation></message>
   <message><source>processing_image</source><translation>Beeld wordt verwerkt </translation></message>
   <message><source>recalculating_dof</source><translation>Orthofoto wordt opnieuw berekend</translation></message>
+  <message><source>tile_data_damaged</source><translation>De orthofoto ‘%1’ kan niet opnieuw worden berekend: de rekengegevens die voor tegel %2 zijn opgeslagen passen niet bij het beeld van de tegel, dus het projectbestand %3 is beschadigd. Bereken de orthofoto opnieuw.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Regelmatig-rastermesh wordt berekend</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>De echte orthofoto wordt met OpenGL getekend, en dit scherm biedt geen OpenGL-oppervlak om op te tekenen</translation></message>
   <message><source>no_source</source><translation>Kies een mesh of een puntenwolk om de orthofoto van te maken</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Er is geen orthofoto gemaakt: niets van de bron ligt in de doos. Plaats de doos over de gegevens en probeer het opnieuw.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>Het beeld zou %1 × %2 pixels zijn, meer dan deze computer kan bevatten: kies een grotere pixelgrootte.</translation></message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Przygotowywanie macierzy...</translation></message>
   <message><source>processing_image</source><translation>Przetwarzanie zdjęcia </translation></message>
   <message><source>recalculating_dof</source><translation>Przeliczanie ortofotomapy</translation></message>
+  <message><source>tile_data_damaged</source><translation>Nie można przeliczyć ortofotomapy „%1”: dane obliczeniowe zapisane dla jej kafla %2 nie pasują do obrazu kafla, więc plik projektu %3 jest uszkodzony. Oblicz ortofotomapę od nowa.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Obliczanie siatki regularnej</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>Prawdziwa ortofotomapa jest rysowana za pomocą OpenGL, a ten ekran nie udostępnia powierzchni OpenGL</translation></message>
   <message><source>no_source</source><translation>Wybierz siatkę lub chmurę punktów, z której ma powstać ortofotomapa</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Nie utworzono ortofotomapy: w prostopadłościanie nie ma nic ze źródła. Umieść go na danych i spróbuj ponownie.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>Obraz miałby %1 × %2 pikseli, więcej niż ten komputer może pomieścić: wybierz większy rozmiar piksela.</translation></message>
 </context>
 </TS>

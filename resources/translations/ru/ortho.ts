@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Подготовка матриц...</translation></message>
   <message><source>processing_image</source><translation>Обработка снимка </translation></message>
   <message><source>recalculating_dof</source><translation>Перестроение ортофото</translation></message>
+  <message><source>tile_data_damaged</source><translation>Не удалось перестроить ортофото «%1»: сохранённые для его тайла %2 данные расчёта не соответствуют изображению тайла, значит, файл проекта %3 повреждён. Рассчитайте ортофото заново.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Построение регулярной сетки</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>Истинный ортофотоплан рисуется через OpenGL, а этот дисплей не даёт поверхности OpenGL для рисования</translation></message>
   <message><source>no_source</source><translation>Выберите сетку или облако точек, по которым строить ортофотоплан</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Ортофото не создано: в параллелепипеде нет ничего из источника. Поместите его на данные и повторите попытку.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>Изображение имело бы %1 × %2 пикселей — больше, чем вмещает этот компьютер: выберите больший размер пикселя.</translation></message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Príprava matíc...</translation></message>
   <message><source>processing_image</source><translation>Spracovanie snímky </translation></message>
   <message><source>recalculating_dof</source><translation>Prepočítavanie ortofota</translation></message>
+  <message><source>tile_data_damaged</source><translation>Ortofoto „%1“ nemožno prepočítať: výpočtové údaje uložené pre jeho dlaždicu %2 nezodpovedajú obrazu dlaždice, súbor projektu %3 je teda poškodený. Vypočítajte ortofoto znova.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Výpočet pravidelnej mriežkovej siete</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>Skutočná ortofotomapa sa kreslí pomocou OpenGL a tento displej neposkytuje žiadnu plochu OpenGL</translation></message>
   <message><source>no_source</source><translation>Vyberte sieť alebo mračno bodov, z ktorého sa má ortofotomapa vytvoriť</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Ortofoto nebolo vytvorené: v kvádri neleží nič zo zdroja. Umiestnite kváder na údaje a skúste to znova.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>Obraz by mal %1 × %2 pixelov, viac, než tento počítač pojme: zvoľte väčšiu veľkosť pixela.</translation></message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Pripravljanje matrik...</translation></message>
   <message><source>processing_image</source><translation>Obdelava slike </translation></message>
   <message><source>recalculating_dof</source><translation>Ponovni izračun ortofota</translation></message>
+  <message><source>tile_data_damaged</source><translation>Ortofota „%1“ ni mogoče ponovno izračunati: računski podatki, shranjeni za njeno ploščico %2, se ne ujemajo s sliko ploščice, zato je projektna datoteka %3 poškodovana. Ortofoto izračunajte znova.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Izračun mreže pravilnega rastra</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>Pravi ortofoto se riše z OpenGL, ta zaslon pa ne nudi površine OpenGL za risanje</translation></message>
   <message><source>no_source</source><translation>Izberite mrežo ali oblak točk, iz katerega naj nastane ortofoto</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Ortofoto ni bil izdelan: v kvadru ni ničesar iz vira. Postavite kvader na podatke in poskusite znova.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>Slika bi imela %1 × %2 slikovnih pik, več, kot jih ta računalnik zmore: izberite večjo velikost slikovne pike.</translation></message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
   <message><source>preparing_matrices</source><translation>Matrisler hazırlanıyor...</translation></message>
   <message><source>processing_image</source><translation>Görüntü işleniyor </translation></message>
   <message><source>recalculating_dof</source><translation>Ortofoto yeniden hesaplanıyor</translation></message>
+  <message><source>tile_data_damaged</source><translation>“%1” ortofotosu yeniden hesaplanamıyor: %2 numaralı karosu için saklanan hesaplama verileri karonun resmiyle uyuşmuyor, yani %3 proje dosyası hasarlı. Ortofotoyu yeniden hesaplayın.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Düzenli ızgara ağı hesaplanıyor</translation></message>
@@ -38,5 +39,8 @@
   <message><source>no_opengl_surface</source><translation>Gerçek ortofoto OpenGL ile çizilir ve bu ekran çizim için bir OpenGL yüzeyi sağlamıyor</translation></message>
   <message><source>no_source</source><translation>Ortofotonun yapılacağı bir ağ ya da nokta bulutu seçin</translation></message>
   <message><source>error_no_data_in_frame</source><translation>Ortofoto oluşturulmadı: kutuda kaynağa ait hiçbir şey yok. Kutuyu verilerin üzerine yerleştirip yeniden deneyin.</translation></message>
+</context>
+<context><name>SizeLimits</name>
+  <message><source>image_too_large</source><translation>Resim %1 × %2 piksel olurdu, bu bilgisayarın alabileceğinden fazla: daha büyük bir piksel boyutu seçin.</translation></message>
 </context>
 </TS>

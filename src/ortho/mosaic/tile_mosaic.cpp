@@ -205,7 +205,7 @@ QRect cellsOfPicture(const TileData& data, const cv::Mat& picture) {
     if (!tile.contains(data.minCorner) || !tile.contains(data.maxCorner) || data.cellResolution < 1 ||
         !spans(data.minCorner.x(), data.maxCorner.x(), picture.cols) ||
         !spans(data.minCorner.y(), data.maxCorner.y(), picture.rows))
-        throw std::runtime_error("The orthophoto tile does not match its calculation data");
+        throw UnfitTileData();
     return {data.minCorner, data.maxCorner};
 }
 

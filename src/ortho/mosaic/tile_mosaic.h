@@ -20,7 +20,14 @@ namespace MorDofCalculation {
 /// and the gains of the data. Empty when nothing is selected.
 cv::Mat mosaicTile(TileData& data, const Selection& selection, const QRect& seen, Approximator::Proxy& progress);
 
+/// The calculation data of a tile do not cover its picture: they came from a damaged file. `what()` is English, for
+/// the log; the caller, which knows the orthophoto and its file, tells the user.
+struct UnfitTileData : std::runtime_error {
+    UnfitTileData() : std::runtime_error("The orthophoto tile does not match its calculation data") {}
+};
+
 /// Paints the selected cells anew, in place, and feathers them into the cells around. False when nothing is selected.
+/// Throws `UnfitTileData` when the data do not fit the picture.
 bool repaintTile(const TileData& data, const Selection& selection, cv::Mat& picture, Approximator::Proxy& progress);
 
 /// Advises a lower resolution.

@@ -79,15 +79,21 @@ void fillHoles(QImage& image, int radius, Approximator::Proxy& progress) {
     const cv::Mat1b covered = coverageOf(hits, radius, progress);
     const std::vector<Neighbour> neighbours = disc(radius);
 
+    // Where the opening leaves nothing of what was drawn, the whole picture is narrower than the disc (a small object
+    // in a large frame): those are not specks of something larger, and they stay as drawn.
+    const bool dropSpecks = cv::countNonZero(covered) > 0;
+
     // In place: only the colours of drawn pixels are read, and those are never written.
     const auto stepper = progress.toStepper(pixels.rows);
     tbb::parallel_for(0, pixels.rows, [&](int row) {
         progress.checkHalt();
         for (int column = 0; column < pixels.cols; ++column) {
-            if (!covered(row, column))
-                pixels(row, column)[3] = 0;
-            else if (!hits(row, column))
+            if (!covered(row, column)) {
+                if (dropSpecks)
+                    pixels(row, column)[3] = 0;
+            } else if (!hits(row, column)) {
                 pixels(row, column) = interpolated(pixels, hits, {column, row}, neighbours);
+            }
         }
         stepper->advance();
     });

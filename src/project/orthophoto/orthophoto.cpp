@@ -4,6 +4,7 @@
 #include "core/platform/system.h"
 #include "project/images/image_set.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <tbb/task_arena.h>
 
@@ -55,7 +56,9 @@ void collectTiles(const MorvaneDOF::Subimages& tiles, std::vector<const Subimage
 Subimage::Subimage(const QImage& pixels, const QPoint& offset, std::shared_ptr<Data> data)
     : Subimage(std::make_unique<CompressedRgbaImageContainer>(pixels), offset, std::move(data)) {
     if (image->isNull())
-        throw std::runtime_error("Could not compress orthophoto tile");
+        throw std::runtime_error(QCoreApplication::translate("MorvaneDOF", "tile_not_compressed")
+                                     .arg(QString::number(pixels.width()), QString::number(pixels.height()))
+                                     .toStdString());
 }
 
 QPointF Subimage::worldToPixel(const Eigen::Vector3d& world) const {
