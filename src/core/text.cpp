@@ -137,6 +137,14 @@ QString plainNumber(double value, int decimals, QLocale locale) {
     return text;
 }
 
+int decimalsApart(double first, double second, int fewest, int most) {
+    const QLocale plain = QLocale::c();
+    for (int decimals = fewest; decimals < most; ++decimals)
+        if (plainNumber(first, decimals, plain) != plainNumber(second, decimals, plain))
+            return decimals;
+    return most;
+}
+
 QString significantNumber(double value, int digits) {
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);

@@ -48,6 +48,9 @@ TypedNumber readTypedNumber(const QString& text, const QLocale& locale, bool gro
 /// show numbers, and as `readTypedNumber` reads them back. A value that rounds to zero has no sign ("0,00", not
 /// "-0,00").
 QString plainNumber(double value, int decimals, QLocale locale = QLocale());
+/// The fewest decimals from `fewest` to `most` with which `plainNumber` writes `first` and `second` apart, so that two
+/// figures that are compared read as they compare; `most` where none does. Rounding in any locale is the same.
+int decimalsApart(double first, double second, int fewest, int most);
 /// `value` with at most `digits` significant digits in the interface's locale, without group separators and without
 /// trailing zeros: for numbers that have no fixed number of decimals ("4,5", "12,3456").
 /// `QLocale::FloatingPointShortest` gives as many as tell the double apart.

@@ -216,6 +216,37 @@ TEST_F(HandHeldGcps, TakeTheirOwnAccuracyWhereTheListGivesOne) {
     EXPECT_THAT(warnings, HasSubstr("P2 ("));
 }
 
+// A validation point takes no part in the fit, so its residual stays while its accuracy is set to give each pair of
+// figures, in a unit in which the residual is the case's.
+TEST_F(HandHeldGcps, AWarningShowsAResidualBeyondItsAccuracyInFiguresThatDiffer) {
+    constexpr std::uint64_t kValidation = 10;
+    const auto firstJob = block.startJob(12);
+    ASSERT_TRUE(firstJob->adjust());
+    double residual = 0;
+    for (const auto& [gcpId, vector] : firstJob->residuals())
+        if (gcpId == kValidation)
+            residual = vector.norm();
+    ASSERT_GT(residual, 0);
+
+    struct Case {
+        double residual, accuracy;
+        const char* shown;
+    };
+    for (const Case& shown : {Case{0.014, 0.010, "P10 (0.014 m, accuracy 0.010 m)"},
+                              Case{0.0104, 0.0100, "P10 (0.0104 m, accuracy 0.0100 m)"},
+                              Case{2.04, 0.05, "P10 (2.04 m, accuracy 0.05 m)"}}) {
+        SCOPED_TRACE(shown.shown);
+        const double unitFactor = residual / shown.residual;
+        block.gcps[kValidation].accuracy = shown.accuracy * unitFactor;
+        const auto job = block.startJob(12);
+        ASSERT_TRUE(job->adjust());
+        const std::string warnings = job->adjustmentWarnings(unitFactor, "m").join('\n').toStdString();
+        EXPECT_THAT(warnings, HasSubstr(std::string("Validation points farther from the adjusted scene than their "
+                                                    "accuracy: ") +
+                                        shown.shown));
+    }
+}
+
 TEST_F(HandHeldGcps, AFocalLengthFarFromTheTagsIsWarnedOf) {
     // Tags that say 8 % less than the camera has.
     CameraIntrinsicParameters& tagged = block.images->bundle()->intrinsics_prior.at(0);

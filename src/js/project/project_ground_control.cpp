@@ -3,6 +3,7 @@
 #include "js/project/project.h"
 #include "js/values/coordinate_reference_system.h"
 #include "js/values/geometry_values.h"
+#include "orientation/georeferencing/gcp_residuals.h"
 #include "orientation/georeferencing/orientation.h"
 
 #include <QDebug>
@@ -112,13 +113,15 @@ void reportResiduals(const MorOrientation& job) {
                  .arg(job.drawnAccuracy(), 0, 'f', 3));
     for (const auto& [gcpId, residual] : job.residuals()) {
         const BundleGroundControlPointPrior& prior = job.groundControlPointPriors().at(gcpId);
+        const double accuracy = job.accuracies().at(gcpId);
+        const int decimals = residualDecimals(residual.norm(), accuracy, 3);
         tellUser(QString("  %1%2: %3 m (%4, %5, %6), accuracy %7 m")
                      .arg(prior.name, prior.control ? " (validation)" : "")
-                     .arg(residual.norm(), 0, 'f', 3)
+                     .arg(residual.norm(), 0, 'f', decimals)
                      .arg(residual.x(), 0, 'f', 3)
                      .arg(residual.y(), 0, 'f', 3)
                      .arg(residual.z(), 0, 'f', 3)
-                     .arg(job.accuracies().at(gcpId), 0, 'f', 3));
+                     .arg(accuracy, 0, 'f', decimals));
     }
     for (const QString& warning : job.adjustmentWarnings())
         tellUser("Warning: " + warning);

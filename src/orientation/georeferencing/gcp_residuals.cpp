@@ -1,6 +1,13 @@
 #include "orientation/georeferencing/gcp_residuals.h"
 
+#include "core/text.h"
+
+#include <algorithm>
+
 namespace {
+
+/// A micrometre in metres: a residual that exceeds its accuracy by less is not told apart.
+constexpr int kMostDecimals = 6;
 
 struct SquareSums {
     std::size_t count = 0;
@@ -32,4 +39,10 @@ GcpResidualSummary summarizeResiduals(const GcpPriors& priors, const GcpRecords&
         (prior.control ? validation : gcps).add(prior.position - estimate->second.position);
     }
     return {gcps.rms(), validation.rms()};
+}
+
+int residualDecimals(double residual, double accuracy, int fewest) {
+    if (!(residual > accuracy))
+        return fewest;
+    return decimalsApart(residual, accuracy, fewest, std::max(fewest, kMostDecimals));
 }

@@ -18,3 +18,8 @@ struct GcpResidualSummary {
 
 /// A residual is the surveyed position minus the estimated one. Points without a finite estimate are left out.
 GcpResidualSummary summarizeResiduals(const GcpPriors& priors, const GcpRecords& estimates);
+
+/// The decimals with which a residual's length and the accuracy it is compared with are shown side by side, both in
+/// the units shown: `fewest`, or as many more as it takes for a residual longer than its accuracy to read longer (at
+/// most six).
+int residualDecimals(double residual, double accuracy, int fewest);

@@ -3,6 +3,7 @@
 
 #include "core/log.h"
 #include "core/text.h"
+#include "orientation/georeferencing/gcp_residuals.h"
 #include "orientation/georeferencing/oriented_view.h"
 #include "orientation/georeferencing/point_pairs.h"
 #include "orientation/georeferencing/single_ray.h"
@@ -19,6 +20,8 @@ namespace {
 
 /// How many of the GCPs that contradict most a refusal names, when the adjustment tore the block to meet them.
 constexpr std::size_t kNamedWhenTorn = 3;
+/// Centimetres in metres; more where a residual would otherwise read as long as its accuracy.
+constexpr int kWarningDecimals = 2;
 
 bool isAnyObserved(const Bundle& bundle, const GcpRecords& records) {
     return std::ranges::any_of(records, [&](const auto& entry) { return !usableViews(bundle, entry.second).empty(); });
@@ -220,15 +223,17 @@ std::vector<GcpDeviation> MorOrientation::residuals() const {
 QStringList MorOrientation::adjustmentWarnings(double unitFactor, const QString& unitSymbol) const {
     if (m_lastResult != GcpAdjustmentResult::Adjusted)
         return {};
-    const auto length = [&](double value) { return plainNumber(value / unitFactor, 2) + ' ' + unitSymbol; };
     QStringList gcps, validation;
     for (const auto& [gcpId, residual] : residuals()) {
         const BundleGroundControlPointPrior& prior = groundControlPointPriors().at(gcpId);
         const auto accuracy = m_accuracies.find(gcpId);
         if (accuracy == m_accuracies.end() || !(residual.norm() > accuracy->second))
             continue;
-        (prior.control ? validation : gcps)
-            << tr("gcp_residual_accuracy").arg(prior.name, length(residual.norm()), length(accuracy->second));
+        const double shown[] = {residual.norm() / unitFactor, accuracy->second / unitFactor};
+        const int decimals = residualDecimals(shown[0], shown[1], kWarningDecimals);
+        (prior.control ? validation : gcps) << tr("gcp_residual_accuracy")
+                                                   .arg(prior.name, numberWithUnit(shown[0], decimals, unitSymbol),
+                                                        numberWithUnit(shown[1], decimals, unitSymbol));
     }
     QStringList warnings;
     if (!gcps.isEmpty())

@@ -14,6 +14,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+/// Millimetres in metres, the table's figures.
+constexpr int kDecimals = 3;
+
+} // namespace
+
 QvOrientationSummaryPage::QvOrientationSummaryPage(WindowHost& host, std::shared_ptr<MorOrientation> orientation,
                                                    QWidget* parent)
     : OrientationWizardPage(host, std::move(orientation), parent) {
@@ -109,16 +116,24 @@ void QvOrientationSummaryPage::fillTable() {
         texts.fill(tr("n_a"));
         // Only an adjustment of this job puts the estimates in the frame of the surveyed positions.
         const auto estimate = estimates.find(gcpId);
-        if (m_adjusted && estimate != estimates.end() && estimate->second.position.allFinite()) {
+        const bool located = m_adjusted && estimate != estimates.end() && estimate->second.position.allFinite();
+        const auto accuracy = m_orientation->accuracies().find(gcpId);
+        const bool accurate = m_adjusted && accuracy != m_orientation->accuracies().end();
+        const double unitFactor = m_handler->axis(1).unitFactor;
+        const double total = located ? (prior.position - estimate->second.position).norm() / unitFactor : 0;
+        const double shownAccuracy = accurate ? accuracy->second / unitFactor : 0;
+        // The warnings compare these two: a total beyond the accuracy reads so.
+        const int decimals = located && accurate ? residualDecimals(total, shownAccuracy, kDecimals) : kDecimals;
+        if (located) {
             const Eigen::Vector3d d = prior.position - estimate->second.position;
             const double values[] = {m_handler->toAxis1(d.x(), d.y()), m_handler->toAxis2(d.x(), d.y()),
-                                     m_handler->toAxis3(d.x(), d.y(), d.z()), d.norm() / m_handler->axis(1).unitFactor};
-            for (int column = 0; column < 4; ++column)
-                texts[column] = plainNumber(values[column], 3);
+                                     m_handler->toAxis3(d.x(), d.y(), d.z())};
+            for (int column = 0; column < 3; ++column)
+                texts[column] = plainNumber(values[column], kDecimals);
+            texts[3] = plainNumber(total, decimals);
         }
-        if (const auto accuracy = m_orientation->accuracies().find(gcpId);
-            m_adjusted && accuracy != m_orientation->accuracies().end())
-            texts[4] = plainNumber(accuracy->second / m_handler->axis(1).unitFactor, 3);
+        if (accurate)
+            texts[4] = plainNumber(shownAccuracy, decimals);
         for (int column = 0; column < kColumns; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
