@@ -1,7 +1,7 @@
 // The long jobs on the beach's real photographs, as a user follows them in the window: each names its stage within the
 // first second, its bar never stands for more than 2 s, and every remaining time shown lies within a factor of two of
-// the time that really remained. Each takes minutes: run them with TOLLVIK_TEST_DATA, TOLLVIK_BEACH_SITE and
-// TOLLVIK_LONG_TESTS=1 set.
+// the time that really remained. The walks that mark ground control also check what the adjustment makes of the marks.
+// Each takes minutes: run them with TOLLVIK_TEST_DATA, TOLLVIK_BEACH_SITE and TOLLVIK_LONG_TESTS=1 set.
 #include "main_road_fixture.h"
 #include "support/gui/progress_watch.h"
 #include "support/view/gcp_marking.h"
@@ -13,8 +13,11 @@
 #include "view/tabs/images/images_tab.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QTableWidget>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 
 using namespace support;
@@ -88,6 +91,67 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(lines.toUtf8()) == lines.toUtf8().size());
         return path;
     }
+
+    /// Each GCP's distance from its surveyed position, in metres, as the summary's table shows it.
+    static std::vector<double> residuals(const QvOrientationSummaryPage& summary) {
+        constexpr int kResidualColumn = 3;
+        std::vector<double> values;
+        for (int row = 0; row < summary.table().rowCount(); ++row) {
+            const QString text = summary.table().item(row, kResidualColumn)->text();
+            std::cout << summary.table().verticalHeaderItem(row)->text().toStdString() << ": " << text.toStdString()
+                      << " m" << std::endl;
+            values.push_back(QLocale().toDouble(text));
+        }
+        return values;
+    }
+
+    /// Imports five landmarks as control points and marks each in the first two photographs that observe it, zoomed in
+    /// on the laptop's screen or where the wizard first shows the photograph; `check` sees the summary before Finish.
+    void georeferenceByMouse(bool zoomedIn, const std::function<void(QvOrientationSummaryPage&)>& check) {
+        ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }, 120s));
+        window->resize(1366, 768);
+        const std::vector<std::uint64_t> landmarks = controlLandmarks();
+        importControlFile(writeControlFile(landmarks));
+        const Bundle& scene = *window->project()->imageSet()->bundle();
+        const auto wizard = expectDialog<QvGeoOrientationWizard>([&](QvGeoOrientationWizard& shown) {
+            if (zoomedIn)
+                shown.resize(window->size());
+            clickButton(shown, "Next");
+            auto& locate = *static_cast<QvOrientationLocatePage*>(shown.page(1));
+            for (std::size_t index = 0; index < landmarks.size(); ++index) {
+                const auto& observations = scene.landmarks.at(landmarks[index]).observations;
+                const QString name = QString("GCP%1").arg(index + 1);
+                int marked = 0;
+                for (auto observation = observations.begin(); observation != observations.end() && marked < 2;
+                     ++observation, ++marked)
+                    (zoomedIn ? markZoomedIn : markAtPixel)(locate, name, observation->first,
+                                                            observation->second.position);
+            }
+            clickButton(shown, "Next");
+            clickButton(shown, "Next");
+            auto& summary = *static_cast<QvOrientationSummaryPage*>(shown.page(3));
+            EXPECT_TRUE(summary.isComplete()) << summary.errorLabel().text().toStdString();
+            check(summary);
+            screenshot(shown, zoomedIn ? "beach_gcp_summary" : "beach_gcp_summary_unzoomed");
+            clickButton(shown, "Finish");
+        });
+        chooseFromMenu("Georeferencing", "Georeference with GCPs");
+        ASSERT_TRUE(wizard.wasAnswered());
+    }
+
+    void importControlFile(const QString& file) {
+        const auto import = expectDialog<LoadGcpDialog>([&](LoadGcpDialog& dialog) {
+            browse(dialog, file);
+            chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
+            chooseSource(dialog, "EPSG:32615");
+            chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation"});
+            clickOn(dialog.importPushButton());
+        });
+        const auto popup = expectDialogAfterItsOwn<GcpConfigurationPopup>(
+            [](GcpConfigurationPopup& dialog) { clickButton(dialog, "Close"); });
+        chooseFromMenu("Georeferencing", "Import ground control points");
+        ASSERT_TRUE(import.wasAnswered());
+    }
 };
 
 TEST_F(LongJobsOnTheBeach, OrientationWithItsTelemetry) {
@@ -127,46 +191,24 @@ TEST_F(LongJobsOnTheBeach, ReconstructionWithMeshTextureAndTrueOrthophoto) {
 TEST_F(LongJobsOnTheBeach, AdjustmentToGroundControlPoints) {
     if (!longTestsWanted() || !startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
         GTEST_SKIP() << "takes minutes; set TOLLVIK_BEACH_SITE and TOLLVIK_LONG_TESTS=1";
-    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }, 120s));
-    window->resize(1366, 768);
-    const std::vector<std::uint64_t> landmarks = controlLandmarks();
-    const QString file = writeControlFile(landmarks);
-    {
-        const auto import = expectDialog<LoadGcpDialog>([&](LoadGcpDialog& dialog) {
-            browse(dialog, file);
-            chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
-            chooseSource(dialog, "EPSG:32615");
-            chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation"});
-            clickOn(dialog.importPushButton());
-        });
-        const auto popup = expectDialogAfterItsOwn<GcpConfigurationPopup>(
-            [](GcpConfigurationPopup& dialog) { clickButton(dialog, "Close"); });
-        chooseFromMenu("Georeferencing", "Import ground control points");
-        ASSERT_TRUE(import.wasAnswered());
-    }
-    const Bundle& scene = *window->project()->imageSet()->bundle();
     ProgressWatch watch;
-    const auto wizard = expectDialog<QvGeoOrientationWizard>([&](QvGeoOrientationWizard& shown) {
-        shown.resize(window->size());
-        clickButton(shown, "Next");
-        auto& locate = *static_cast<QvOrientationLocatePage*>(shown.page(1));
-        for (std::size_t index = 0; index < landmarks.size(); ++index) {
-            const auto& observations = scene.landmarks.at(landmarks[index]).observations;
-            int marked = 0;
-            for (auto observation = observations.begin(); observation != observations.end() && marked < 2;
-                 ++observation, ++marked)
-                markZoomedIn(locate, QString("GCP%1").arg(index + 1), observation->first, observation->second.position);
-        }
-        clickButton(shown, "Next");
-        clickButton(shown, "Next");
-        auto& summary = *static_cast<QvOrientationSummaryPage*>(shown.page(3));
-        EXPECT_TRUE(summary.isComplete()) << summary.errorLabel().text().toStdString();
-        screenshot(shown, "beach_gcp_summary");
-        clickButton(shown, "Finish");
+    georeferenceByMouse(true, [](QvOrientationSummaryPage& summary) {
+        EXPECT_LT(std::ranges::max(residuals(summary)), 0.1);
+        EXPECT_FALSE(summary.warningLabel().isVisible()) << summary.warningLabel().text().toStdString();
     });
-    chooseFromMenu("Georeferencing", "Georeference with GCPs");
-    ASSERT_TRUE(wizard.wasAnswered());
     expectSoundProgress(figuresOfLongestJob(watch));
+}
+
+// The same points on natural ground, each clicked where the wizard first shows the photograph, small in its own window:
+// a click falls up to a screen pixel, some 20 of the photograph's, off the point. The circle target that the list gives
+// them by default is looked for, and dark stones and shadows near the clicks are not taken for it.
+TEST_F(LongJobsOnTheBeach, MarksClickedAtTheWizardsOwnScaleStayOnTheGround) {
+    if (!longTestsWanted() || !startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
+        GTEST_SKIP() << "takes minutes; set TOLLVIK_BEACH_SITE and TOLLVIK_LONG_TESTS=1";
+    georeferenceByMouse(false, [](QvOrientationSummaryPage& summary) {
+        for (const double residual : residuals(summary))
+            EXPECT_LT(residual, 0.5);
+    });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/progress/approximator.h"
+#include "image/raster/image_worker_graph.h"
 #include "orientation/georeferencing/orientation.h"
 #include "orientation/georeferencing/target_orientation.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
@@ -12,6 +13,10 @@
 #include <QPainter>
 #include <gmock/gmock.h>
 #include <opencv2/core/mat.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <optional>
+#include <random>
 
 namespace {
 
@@ -89,6 +94,93 @@ TEST(TargetWindows, FindNothingWhereThereIsNotExactlyOneTarget) {
         ASSERT_EQ(hits.size(), 2u);
         EXPECT_FALSE(hits.at(0).found || hits.at(1).found);
         EXPECT_EQ(hits.at(0).pixel, QPointF(100, 100));
+    }
+}
+
+/// A photograph of natural ground where a point was marked by hand, with the size that a circle target would have
+/// there.
+struct MarkedGround {
+    const char* name;
+    cv::Mat image; ///< Owns its pixels.
+    QPointF mark;
+    double size;
+};
+
+/// Sand of speckled grey, with a dark oblong stone two and a half target sizes from the mark.
+MarkedGround stoneOnSand() {
+    constexpr int kSide = 240;
+    constexpr double kSize = 16;
+    QImage sand(kSide, kSide, QImage::Format_BGR888);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> grain(105, 155);
+    for (int row = 0; row < kSide; ++row)
+        for (int column = 0; column < kSide; ++column) {
+            const int level = grain(random);
+            sand.setPixel(column, row, qRgb(level, level, level));
+        }
+    QPainter painter(&sand);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(120 + 2.5 * kSize, 120 - 0.5 * kSize);
+    painter.rotate(30);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(45, 42, 40));
+    painter.drawEllipse(QPointF(), 0.5 * kSize, 0.25 * kSize);
+    painter.end();
+    const cv::Mat view(kSide, kSide, CV_8UC3, sand.bits(), size_t(sand.bytesPerLine()));
+    return {"stone on sand", view.clone(), {120, 120}, kSize};
+}
+
+/// A point of the beach's survey, marked at the wizard's scale: a shadow lies 2.6 target sizes from it in DJI_0029, a
+/// patch of dark weed 0.8 sizes from it in DJI_0020. Absent without the real photographs.
+std::optional<MarkedGround> onTheBeach(const char* name, const QString& photograph, QPointF mark, double size) {
+    if (support::testDataPath().isEmpty())
+        return std::nullopt;
+    const QByteArray bytes = support::fileBytes(support::testDataPath("beach/photos/" + photograph));
+    std::optional<cv::Mat> image = decodePhotograph<cv::Mat>(std::span<const char>(bytes.data(), size_t(bytes.size())));
+    if (!image)
+        return std::nullopt;
+    return MarkedGround{name, *image, mark, size};
+}
+
+/// Paints a circle target, a black disc on its white plate of twice its size, blurred a little as a lens does.
+void paintTarget(cv::Mat& image, QPointF centre, double size) {
+    QImage canvas(image.data, image.cols, image.rows, int(image.step), QImage::Format_BGR888);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(QRectF(centre - QPointF(size, size) + QPointF(0.5, 0.5), QSizeF(2 * size, 2 * size)),
+                     QColor(235, 235, 230));
+    painter.setBrush(QColor(20, 20, 20));
+    painter.drawEllipse(centre + QPointF(0.5, 0.5), size / 2, size / 2);
+    painter.end();
+    const cv::Rect plate =
+        cv::Rect(int(centre.x() - 1.5 * size), int(centre.y() - 1.5 * size), int(3 * size), int(3 * size)) &
+        cv::Rect({}, image.size());
+    cv::Mat blurred;
+    cv::GaussianBlur(image(plate), blurred, {}, 0.8);
+    blurred.copyTo(image(plate));
+}
+
+// A mark that the user placed on ground without a target is not taken by a dark spot near it, whatever the size of the
+// target listed: the detector finds a target only where a disc of that size lies on light ground. A target painted
+// three sizes away in the same photograph is found, at its centre.
+TEST(TargetWindows, ADarkSpotOfTheGroundIsNoTargetButAPaintedDiscNearItIs) {
+    std::vector<MarkedGround> grounds{stoneOnSand()};
+    for (auto beach : {onTheBeach("shadow on the beach", "DJI_0029.JPG", {3947.644, 785.340}, 15.795),
+                       onTheBeach("weed on the beach", "DJI_0020.JPG", {2986.481, 507.683}, 17.088)})
+        if (beach)
+            grounds.push_back(std::move(*beach));
+    for (MarkedGround& ground : grounds) {
+        SCOPED_TRACE(ground.name);
+        const TargetHit left = circleDetector.detectInRegion(ground.image, {{0, {ground.mark, ground.size}}}).at(0);
+        EXPECT_FALSE(left.found);
+        EXPECT_EQ(left.pixel, ground.mark);
+
+        const QPointF disc = ground.mark - QPointF(3 * ground.size, 0.3 * ground.size);
+        paintTarget(ground.image, disc, ground.size);
+        const TargetHit taken = circleDetector.detectInRegion(ground.image, {{0, {ground.mark, ground.size}}}).at(0);
+        EXPECT_TRUE(taken.found);
+        EXPECT_LT(QLineF(taken.pixel, disc).length(), 1.0);
     }
 }
 

@@ -5,6 +5,9 @@
 #include <Eigen/LU>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -14,6 +17,15 @@ constexpr double kRadiusInWideSigmas = 1.4;
 constexpr double kSigmaRatio = 1.6;
 constexpr double kMinPeak = 20;
 constexpr double kBlobShareOfPeak = 0.8;
+
+// What tells a painted disc from a dark stone, a shadow or a patch of grass that the band-pass also picks: the window
+// is compared with a perfect disc of the target's size, on its light plate, at the centre found.
+constexpr double kPlateInRadii = 1.5;
+constexpr double kLeastLikenessToDisc = 0.8;
+constexpr double kCoreInRadii = 0.8;
+constexpr double kRingFromRadii = 1.2;
+constexpr int kRingSectors = 8;
+constexpr double kLeastSectorShareOfContrast = 0.5;
 
 /// A black disc whose rim rises to white. Its side is odd, so that a pixel is its centre.
 cv::Mat1b makeTemplate(double radius) {
@@ -81,6 +93,75 @@ Eigen::Vector2d subPixelShift(const cv::Mat1b& patch, const cv::Mat1b& disc) {
     return -Eigen::Vector2d(fit[1], fit[0]) / fit[2];
 }
 
+/// Calls `visit(offset, level)` for each pixel of the window within `reach` of `centre`.
+template <class Visit>
+void visitPlate(const cv::Mat1b& grey, const Eigen::Vector2d& centre, double reach, const Visit& visit) {
+    const int top = std::max(0, int(std::ceil(centre.y() - reach)));
+    const int bottom = std::min(grey.rows - 1, int(std::floor(centre.y() + reach)));
+    const int left = std::max(0, int(std::ceil(centre.x() - reach)));
+    const int right = std::min(grey.cols - 1, int(std::floor(centre.x() + reach)));
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            if (const Eigen::Vector2d offset(column - centre.x(), row - centre.y()); offset.norm() <= reach)
+                visit(offset, double(grey(row, column)));
+}
+
+/// The zero-mean correlation of the plate with a perfect disc of `radius` about `centre`, its edge one pixel wide.
+double likenessToDisc(const cv::Mat1b& grey, const Eigen::Vector2d& centre, double radius) {
+    double n = 0, sumDisc = 0, sumGrey = 0, sumDiscGrey = 0, sumDisc2 = 0, sumGrey2 = 0;
+    visitPlate(grey, centre, kPlateInRadii * radius, [&](const Eigen::Vector2d& offset, double level) {
+        const double disc = std::clamp(offset.norm() - radius + 0.5, 0.0, 1.0);
+        n += 1;
+        sumDisc += disc;
+        sumGrey += level;
+        sumDiscGrey += disc * level;
+        sumDisc2 += disc * disc;
+        sumGrey2 += level * level;
+    });
+    const double covariance = sumDiscGrey - sumDisc * sumGrey / n;
+    const double spread = (sumDisc2 - sumDisc * sumDisc / n) * (sumGrey2 - sumGrey * sumGrey / n);
+    return spread > 0 ? covariance / std::sqrt(spread) : 0;
+}
+
+struct Mean {
+    double sum = 0;
+    double count = 0;
+
+    void add(double value) {
+        sum += value;
+        count += 1;
+    }
+    double value() const { return sum / count; }
+};
+
+/// Whether the plate is lighter than the disc all round: each sector of the ring outside the disc's edge by at least a
+/// share of the contrast of the whole ring.
+bool isLightAllRound(const cv::Mat1b& grey, const Eigen::Vector2d& centre, double radius) {
+    Mean core, ring;
+    std::array<Mean, kRingSectors> sectors;
+    visitPlate(grey, centre, kPlateInRadii * radius, [&](const Eigen::Vector2d& offset, double level) {
+        const double distance = offset.norm() / radius;
+        if (distance < kCoreInRadii) {
+            core.add(level);
+        } else if (distance > kRingFromRadii) {
+            ring.add(level);
+            const double turn = (std::atan2(offset.y(), offset.x()) + M_PI) / (2 * M_PI);
+            sectors[std::min(int(turn * kRingSectors), kRingSectors - 1)].add(level);
+        }
+    });
+    if (core.count == 0 || ring.count == 0)
+        return false;
+    const double contrast = ring.value() - core.value();
+    return contrast > 0 && std::ranges::all_of(sectors, [&](const Mean& sector) {
+               return sector.count == 0 || sector.value() - core.value() >= kLeastSectorShareOfContrast * contrast;
+           });
+}
+
+/// A dark disc of the target's size on a light plate, as a printed target is, and not any dark spot of about its size.
+bool looksLikeTarget(const cv::Mat1b& grey, const Eigen::Vector2d& centre, double radius) {
+    return likenessToDisc(grey, centre, radius) >= kLeastLikenessToDisc && isLightAllRound(grey, centre, radius);
+}
+
 TargetHit findCircle(const cv::Mat1b& grey, double radius) {
     const cv::Mat1b response = bandPass(grey, radius);
     double peak = 0;
@@ -98,7 +179,10 @@ TargetHit findCircle(const cv::Mat1b& grey, double radius) {
     if (!shift.allFinite())
         return miss;
     const int half = disc.cols / 2;
-    return {QPointF(place->x + half + shift.x(), place->y + half + shift.y()), true};
+    const Eigen::Vector2d centre(place->x + half + shift.x(), place->y + half + shift.y());
+    if (!looksLikeTarget(grey, centre, radius))
+        return miss;
+    return {QPointF(centre.x(), centre.y()), true};
 }
 
 } // namespace

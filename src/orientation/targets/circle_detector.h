@@ -4,7 +4,8 @@
 
 namespace TargetDetectors {
 
-/// Finds a dark disc on a light ground; the target's size is its diameter.
+/// Finds a dark disc on a light ground; the target's size is its diameter. A dark spot of the ground that is not shaped
+/// as such a disc, or not lighter all round it, is not a target.
 class CircleDetector final : public SemiAutomaticTargetDetector {
 public:
     GcpDetectorType detectorType() const override { return GcpDetectorType::Circle; }
