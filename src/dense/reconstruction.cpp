@@ -22,9 +22,10 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
                               Approximator::Proxy& progress) {
     const auto parts = progress.toMain(kSteps);
     // The cloud's part holds the depth maps, which the mesh then shares: on 18 photographs at the default level the
-    // cloud took twice the time of the mesh and its texture, and the true orthophoto a second.
+    // mesh and its texture took 0.6 to 0.75 of the cloud's time (65 s of 89 s alone on eight cores, 115 s of 184 s
+    // beside other work), and the true orthophoto a second.
     parts->setPart(kCloud, plan.cloud ? 1 : 0, "Point cloud");
-    parts->setPart(kMesh, plan.mesh ? (plan.cloud ? 0.5 : 1) : 0, "Mesh");
+    parts->setPart(kMesh, plan.mesh ? (plan.cloud ? 0.7 : 1) : 0, "Mesh");
     parts->setPart(kOrthophoto, plan.mesh && plan.orthophotoResolution ? 0.005 : 0, "True orthophoto");
     SharedDepthMaps depthMaps(images, dense);
     if (plan.cloud)

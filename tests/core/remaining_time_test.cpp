@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <vector>
 
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
@@ -15,8 +17,12 @@ struct SyntheticJob {
     const char* name;
     std::function<double(double)> progress;
     double end; ///< seconds
-    /// When the rate changes, after which no estimate may rest on the old rate once the change has shown.
+    /// When the rate changes unannounced.
     std::optional<double> rateChanged;
+    /// When the job names a new stage.
+    std::vector<double> stages = {};
+    /// How long after an unannounced change the job's end has moved by a quarter.
+    double noticed = 1.5;
 };
 
 double steadyRate(double t) {
@@ -38,29 +44,84 @@ double slowFirstHalf(double t) {
     return t < 36 ? t / 72 : 0.5 + (t - 36) / 8;
 }
 
+/// Four fifths in 30 s, then a last stage that goes at less than half that rate: a texture slower than its weight.
+double slowLastStage(double t) {
+    return t < 30 ? 0.8 * t / 30 : 0.8 + 0.2 * (t - 30) / 20;
+}
+
+/// Half in 40 s, then a last stage that does the other half in 4 s.
+double quickLastStage(double t) {
+    return t < 40 ? t / 80 : 0.5 + (t - 40) / 8;
+}
+
+/// Four fifths in 20 s, then a stage that stands for 10 s before it moves, as a file written in one piece.
+double stallingStage(double t) {
+    return t < 20 ? 0.04 * t : t < 30 ? 0.8 : 0.8 + 0.1 * (t - 30);
+}
+
+/// Four fifths in 100 s, then a stage that does a twentieth in 2 s and the rest at a quarter of the job's rate, as a
+/// texture whose labelling is quick to begin with.
+double stageThatSlows(double t) {
+    return t < 100 ? 0.008 * t : t < 102 ? 0.8 + 0.025 * (t - 100) : 0.85 + 0.002 * (t - 102);
+}
+
+/// 88 % in 100 s, then a crawl of 8 s, and a last stage that does the rest in 2 s: a mesh whose export the bar hardly
+/// follows, and a quick texture.
+double crawlNearTheEnd(double t) {
+    return t < 100 ? 0.0088 * t : t < 108 ? 0.88 + 0.0005 * (t - 100) : std::min(1.0, 0.884 + 0.058 * (t - 108));
+}
+
+/// In steps of a second up to 97 %, then a last unit of 6 s, with no stage named.
+double longLastUnit(double t) {
+    return t < 31 ? std::floor(t) * 0.97 / 31 : t < 37 ? 0.97 : 1.0;
+}
+
+/// Two stages of equal rate, of which the second names itself with a new count at every step.
+double evenStages(double t) {
+    return std::floor(t * 2) / 80;
+}
+
+/// What no rate so far can foresee, a change still to come, is not checked: a named stage is checked from its start,
+/// an unannounced change from a moment after it.
+double checkedFrom(const SyntheticJob& job) {
+    if (job.stages.empty() && !job.rateChanged)
+        return 0;
+    const double unannounced = job.rateChanged ? *job.rateChanged + job.noticed : job.end;
+    return std::min(unannounced, job.stages.empty() ? job.end : job.stages.front());
+}
+
 } // namespace
 
-// Sampled five times a second, as a dialog receives its reports. An estimate comes before half of a steady job;
-// none rests on a rate that the job has left, from a moment after the change (when the job's end has moved by a
-// quarter) until the new rate has held; and every estimate shown lies within a factor of two of the time that the job
-// really had left, or within the 2 s that a dialog of whole seconds, counting down between reports, cannot tell apart.
-// What no rate so far can foresee, a change still to come, is left out.
-TEST(RemainingTime, IsShownOnlyOnceTheWholeJobsRateCanBeTrusted) {
+// Sampled five times a second, as a dialog receives its reports, with a stage begun where the job names one. An
+// estimate comes before half of a steady job; none rests on a rate that the job has left, from a moment after an
+// unannounced change until the new rate has held, and none at all from the moment a stage begins until its rate
+// agrees with the job's; every estimate shown lies within a factor of two of the time that the job really had left, or
+// within the 2 s that a dialog of whole seconds, counting down between reports, cannot tell apart.
+TEST(RemainingTime, IsShownOnlyWhileTheRatesOfTheJobAndOfItsStageCanBeTrusted) {
     const SyntheticJob jobs[] = {
         {"steady", steadyRate, 40},
         {"in jumps", inJumps, 40},
         {"quick first half", quickFirstHalf, 40, 4.0},
         {"slow first half", slowFirstHalf, 40, 36.0},
+        {"last stage slower than its weight", slowLastStage, 50, {}, {30}},
+        {"last stage faster than its weight", quickLastStage, 44, {}, {40}},
+        {"a stage that stalls", stallingStage, 32, {}, {20}},
+        {"a stage that slows", stageThatSlows, 177, {}, {100}},
+        {"a crawl near the end", crawlNearTheEnd, 110, 100.0, {108}, 2.5},
+        {"a last unit longer than the rest", longLastUnit, 37, 31.0},
+        {"stages of one rate", evenStages, 40, {}, {20}},
     };
     for (const SyntheticJob& job : jobs) {
         SCOPED_TRACE(job.name);
         RemainingTime estimate;
         std::optional<double> firstShown;
-        for (double t = 0.2; t <= job.end; t += 0.2) {
+        auto stage = job.stages.begin();
+        for (double t = 0.2; t <= job.end + 1e-9; t += 0.2) {
+            if (stage != job.stages.end() && t >= *stage - 1e-9)
+                estimate.beginStage(milliseconds(std::llround(*stage++ * 1000)));
             estimate.add(milliseconds(std::llround(t * 1000)), job.progress(t));
             const auto left = estimate.remaining();
-            constexpr double kNoticed = 1.5;
-            if (!left || t < job.rateChanged.value_or(0) + kNoticed)
+            if (!left || t < checkedFrom(job) || job.progress(t) >= 1)
                 continue;
             firstShown = firstShown.value_or(t);
             const double shown = double(left->count()) / 1000;
@@ -68,11 +129,27 @@ TEST(RemainingTime, IsShownOnlyOnceTheWholeJobsRateCanBeTrusted) {
             EXPECT_TRUE(std::abs(shown - truth) <= 2 || (shown <= 2 * truth && truth <= 2 * shown))
                 << "at " << t << " s: " << shown << " s shown, " << truth << " s left";
         }
-        if (!job.rateChanged) {
+        if (!job.rateChanged && job.stages.empty()) {
             ASSERT_TRUE(firstShown);
             EXPECT_LT(*firstShown, 0.5 * job.end);
         }
     }
+}
+
+// A stage's rate is known a few seconds after it begins, and then the estimate comes back where it agrees.
+TEST(RemainingTime, ComesBackOnceAStageOfTheJobsRateHasRunAWhile) {
+    RemainingTime estimate;
+    for (int tenth = 1; tenth <= 200; ++tenth)
+        estimate.add(milliseconds(tenth * 100), tenth / 400.0);
+    ASSERT_TRUE(estimate.remaining());
+    estimate.beginStage(20s);
+    EXPECT_FALSE(estimate.remaining()) << "a stage that has only begun";
+    for (int tenth = 201; tenth < 200 + 10 * RemainingTime::kStageSettling.count() / 1000; ++tenth) {
+        estimate.add(milliseconds(tenth * 100), tenth / 400.0);
+        EXPECT_FALSE(estimate.remaining()) << "at " << tenth / 10.0 << " s";
+    }
+    estimate.add(23s, 230 / 400.0);
+    EXPECT_EQ(estimate.remaining(), 17s);
 }
 
 TEST(RemainingTime, NeedsAShareOfTheWorkAndTimeAndStartsOverWhenTheWorkGoesBack) {

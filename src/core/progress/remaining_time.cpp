@@ -7,21 +7,46 @@ void RemainingTime::add(Duration worked, double progress) {
     if (!(progress > 0) || !std::isfinite(progress))
         return;
     progress = std::min(progress, 1.0);
-    if (!m_samples.empty() && (progress < m_samples.back().progress || worked < m_samples.back().worked))
+    if (!m_samples.empty() && (progress < m_samples.back().progress || worked < m_samples.back().worked)) {
         m_samples.clear();
+        m_lastMove.progress = progress;
+        beginStage(worked);
+    }
+    if (progress > m_lastMove.progress) {
+        m_longestStand = std::max(m_longestStand, worked - m_lastMove.worked);
+        m_lastMove = {worked, progress};
+    }
     m_samples.push_back({worked, progress, static_cast<double>(worked.count()) / progress});
     const Duration half = worked / 2;
     while (m_samples.size() > 2 && m_samples[1].worked <= half)
         m_samples.pop_front();
+    m_stageHalf.add({worked, progress}, m_stage.worked + (worked - m_stage.worked) / 2);
+    m_recent.add({worked, progress}, worked - kRecentSpan);
+}
+
+void RemainingTime::beginStage(Duration worked) {
+    m_stage = m_lastMove = {worked, m_lastMove.progress};
+    m_stageHalf.marks.assign(1, m_stage);
+    m_recent.marks.assign(1, m_stage);
+    m_longestStand = {};
+}
+
+void RemainingTime::Trail::add(Mark mark, Duration from) {
+    marks.push_back(mark);
+    while (marks.size() > 2 && marks[1].worked <= from)
+        marks.pop_front();
 }
 
 std::optional<RemainingTime::Duration> RemainingTime::remaining() const {
     if (!m_samples.empty() && m_samples.back().progress >= 1)
         return Duration(0);
-    if (!isSteady())
+    if (!isSteady() || !stageAgrees())
         return std::nullopt;
     const Sample& last = m_samples.back();
-    return Duration(static_cast<Duration::rep>(last.projectedEnd)) - last.worked;
+    const Duration left = Duration(static_cast<Duration::rep>(last.projectedEnd)) - last.worked;
+    if (!isLongerThanAUnit(left))
+        return std::nullopt;
+    return left;
 }
 
 bool RemainingTime::isSteady() const {
@@ -32,4 +57,25 @@ bool RemainingTime::isSteady() const {
         return false;
     const auto [least, most] = std::ranges::minmax(m_samples, {}, &Sample::projectedEnd);
     return most.projectedEnd <= least.projectedEnd * kSteadiness;
+}
+
+bool RemainingTime::stageAgrees() const {
+    const Sample& last = m_samples.back();
+    if (last.worked - m_stage.worked < kStageSettling)
+        return false;
+    // Rates as shares of the work a millisecond, compared by their ratio either way round.
+    const double jobRate = last.progress / static_cast<double>(last.worked.count());
+    const auto agrees = [&](const Mark& from) {
+        const double done = last.progress - from.progress;
+        if (!(done > 0))
+            return false;
+        const double rate = done / static_cast<double>((last.worked - from.worked).count());
+        return std::max(rate / jobRate, jobRate / rate) <= kStageAgreement;
+    };
+    return agrees(m_stage) && agrees(m_stageHalf.marks.front()) && agrees(m_recent.marks.front());
+}
+
+bool RemainingTime::isLongerThanAUnit(Duration left) const {
+    const Duration stand = std::max(m_longestStand, m_samples.back().worked - m_lastMove.worked);
+    return static_cast<double>(left.count()) >= kUnitsLeft * static_cast<double>(stand.count());
 }

@@ -1,13 +1,21 @@
-/// How long a job has left, from the rate at which the whole job has gone so far, and only once that rate says enough.
+/// How long a job has left, from the rate at which the whole job has gone so far, and only while that rate says enough.
 ///
-/// The share of a job that is done is a weighted sum of its steps, and the weights are guesses: a step may take ten
-/// times its share. So the rate of the first minutes can say nothing of the end. The estimate is withheld until the
-/// whole job's rate has held, within `kSteadiness`, over the later half of the time that the job has worked, and a
-/// twentieth of the work is done: then the time at which the job would end, its time so far divided by its share done,
-/// has moved little for as long again as it will be shown, and a remaining time within a factor of two is to be
-/// expected. A step that changes the rate makes the estimate unsound again until the new rate has held as long.
+/// The share of a job that is done is a weighted sum of its stages, and the weights are guesses: a stage may take ten
+/// times its share. The time left at the whole job's rate, (1 - share) x time / share, is then off by as much as the
+/// rate of the work now differs from that of the whole job, however long the stage has run. So the estimate is shown
+/// only while two things hold:
+/// - the whole job's rate has held: its projected end, time over share, has moved by less than `kSteadiness` over the
+///   later half of the time worked, and a twentieth of the work is done, so that the first minutes' rate is not
+///   taken for the job's;
+/// - the stage now running has run for `kStageSettling` and has moved since it began, and its own rate, since it
+///   began, over the later half of its time and over its last `kRecentSpan`, lies within `kStageAgreement` of the
+///   whole job's, which leaves room for what the stages still to come may differ.
+/// Right after a stage begins nothing is shown, until its rate is known. A job that names no stage is one stage. Nor is
+/// an estimate shown that is shorter than `kUnitsLeft` times the longest that the stage has gone without moving: one
+/// unit of its work may take that long, and so no rate can tell such a time within a factor of two.
 ///
 ///     RemainingTime estimate;
+///     estimate.beginStage(worked);        // when the job names a new stage
 ///     estimate.add(worked, progress);     // at every report, with the time worked, pauses left out
 ///     if (const auto left = estimate.remaining()) ...
 ///
@@ -27,12 +35,19 @@ public:
     static constexpr Duration kLeastTime{3000};
     /// How far the projected end may move over the later half of the time worked, as a ratio of its extremes.
     static constexpr double kSteadiness = 1.25;
+    /// How long a stage runs before its rate counts, and how far that rate may lie from the whole job's, as a ratio.
+    static constexpr Duration kStageSettling{3000};
+    static constexpr double kStageAgreement = 1.5;
+    static constexpr Duration kRecentSpan{5000};
+    static constexpr double kUnitsLeft = 2;
 
     /// `worked` is the time that the job has worked, as the caller measures it; `progress` the share done, from 0 to 1.
     /// A report of no progress is passed over; one of less than the last one starts the estimate over.
     void add(Duration worked, double progress);
+    /// A new stage of the work begins after `worked`: from the share done at the last report.
+    void beginStage(Duration worked);
 
-    /// The time left after the last report, when the rate has held, and none once the work is complete; nothing
+    /// The time left after the last report, while the rates agree, and none once the work is complete; nothing
     /// otherwise.
     std::optional<Duration> remaining() const;
 
@@ -43,9 +58,27 @@ private:
         /// The whole job's time at the rate so far.
         double projectedEnd;
     };
+    struct Mark {
+        Duration worked{0};
+        double progress = 0;
+    };
+    /// The marks from a moment on, and the last one before it.
+    struct Trail {
+        std::deque<Mark> marks = {Mark{}};
+        void add(Mark mark, Duration from);
+    };
 
     bool isSteady() const;
+    bool stageAgrees() const;
+    bool isLongerThanAUnit(Duration left) const;
 
     /// Those of the later half of the time worked, and the last one before it.
     std::deque<Sample> m_samples;
+    Mark m_stage;
+    /// The stage's reports of the later half of its time, and of its last `kRecentSpan`.
+    Trail m_stageHalf;
+    Trail m_recent;
+    /// When the work last moved on, and the longest that the stage has gone without moving before that.
+    Mark m_lastMove;
+    Duration m_longestStand{0};
 };

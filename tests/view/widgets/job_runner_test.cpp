@@ -284,53 +284,91 @@ TEST(ProgressDialog, TheBarMovesWithEveryStepAndTheRemainingTimeWaitsForABasis) 
     dialog.close();
 }
 
-/// A job of two steps of even weight, each of `steps` steps of `stepTime`, that names its stage before it starts.
-struct TwoStepJob {
-    int firstSteps;
-    std::chrono::milliseconds firstStepTime;
-    int secondSteps;
-    std::chrono::milliseconds secondStepTime;
+/// A job of weighted stages, each of `steps` steps of `stepTime`, that names each stage before it starts: with its
+/// count of steps done, where `counted`, as a job names the photograph or tile that it works on.
+struct StagedJob {
+    struct Stage {
+        QString name;
+        double weight;
+        int steps;
+        std::chrono::milliseconds stepTime;
+        bool counted = false;
+    };
+    std::vector<Stage> stages;
 
     void operator()(MorOutStream* stream) const {
         Approximator::Proxy& root = stream->begin("Reconstructing");
-        root.setStatus("Depth maps");
-        const auto parts = root.main({0.5, 0.5});
-        for (const auto& [part, steps, time] :
-             {std::tuple(0, firstSteps, firstStepTime), std::tuple(1, secondSteps, secondStepTime)}) {
-            const auto stepper = parts->part(part).stepper(steps);
-            for (int step = 0; step < steps; ++step) {
+        root.setStatus(stages.front().name);
+        const auto parts = root.main(stages.size());
+        for (std::size_t index = 0; index < stages.size(); ++index)
+            parts->setPart(index, stages[index].weight);
+        for (std::size_t index = 0; index < stages.size(); ++index) {
+            const Stage& stage = stages[index];
+            const auto stepper = parts->part(index).stepper(stage.steps);
+            for (int step = 0; step < stage.steps; ++step) {
                 stepper->checkHalt();
-                QThread::msleep(time.count());
+                if (stage.counted)
+                    root.setStatus(QString("%1 %2/%3").arg(stage.name).arg(step + 1).arg(stage.steps));
+                else if (step == 0)
+                    root.setStatus(stage.name);
+                QThread::msleep(stage.stepTime.count());
                 stepper->advance();
             }
         }
     }
 };
 
-// A job names its stage at once, and its remaining time shows only once the rate of the whole job can be trusted: never
-// from a first step that went four times faster than its share (1.5 s, then 6 s), and early for a job of a steady
-// rate (8 s, long enough that a busy machine's late timers still leave it seconds to show one). Every estimate shown
-// lies within a factor of two of the time that was really left.
-TEST(ProgressDialog, AJobNamesItsStageAtOnceAndEstimatesOnlyFromARateThatHolds) {
-    const std::pair<TwoStepJob, bool> jobs[] = {
-        {{30, 50ms, 60, 100ms}, false},
-        {{40, 100ms, 40, 100ms}, true},
+// A job names its stage at once, and its remaining time shows only while the rate of the whole job can be trusted:
+// never from a first step that went four times faster than its share (1.5 s, then 6 s), nor once a last stage begins
+// that goes at less than half the job's rate (2.8 s, then 6 s for 30 % of the work); early for a job of a steady rate
+// (8 s, long enough that a busy machine's late timers still leave it seconds to show one), also when it names every
+// step with its count. Every estimate shown lies within a factor of two of the time that was really left.
+TEST(ProgressDialog, AJobNamesItsStageAtOnceAndEstimatesOnlyWhileTheRatesAgree) {
+    struct Case {
+        const char* name;
+        StagedJob job;
+        bool estimable;
     };
-    for (const auto& [job, estimable] : jobs) {
+    const Case cases[] = {
+        {"quick first step", {{{"Depth maps", 0.5, 30, 50ms}, {"Depth maps", 0.5, 60, 100ms}}}, false},
+        {"steady", {{{"Depth maps", 0.5, 40, 100ms}, {"Depth maps", 0.5, 40, 100ms}}}, true},
+        {"slow last stage", {{{"Depth maps", 0.7, 28, 100ms}, {"Texture", 0.3, 30, 200ms}}}, false},
+        {"steady, counting its photographs", {{{"Photograph", 1, 80, 100ms, true}}}, true},
+    };
+    for (const auto& [name, job, estimable] : cases) {
+        SCOPED_TRACE(name);
         ProgressWatch watch;
         EXPECT_TRUE(runTaskWithProgress(true, job, nullptr));
         ASSERT_EQ(watch.jobs().size(), 1u);
         const ProgressFigures figures = figuresOf(watch.jobs()[0]);
-        std::cout << figures.summary(estimable ? "steady job" : "quick first step") << '\n';
+        std::cout << figures.summary(name) << '\n';
         ASSERT_TRUE(figures.stageNamed);
         EXPECT_LE(*figures.stageNamed, 1s);
-        EXPECT_EQ(watch.jobs()[0].samples.back().message, "Depth maps");
+        EXPECT_THAT(watch.jobs()[0].samples.back().message.toStdString(),
+                    testing::StartsWith(job.stages.back().name.toStdString()));
         EXPECT_LE(figures.worstEstimate, 2.0) << "at " << figures.worstEstimateAt.count() << " ms";
         EXPECT_EQ(figures.estimates > 0, estimable);
         if (estimable) {
             EXPECT_LE(figures.firstEstimate.value_or(0ms), 3500ms);
         }
     }
+}
+
+// A pause is neither work nor a stand of the bar: once the job resumes, its estimate shows again at once.
+TEST(ProgressDialog, APauseLeavesTheEstimateSound) {
+    const StagedJob job{{{"Depth maps", 1, 80, 100ms}}};
+    const auto pause = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
+        const auto times = [&] { return find<QLabel>(dialog, 1).text(); };
+        ASSERT_TRUE(waitUntil([&] { return find<QProgressBar>(dialog).value() >= 70'000; }, 30s));
+        EXPECT_TRUE(waitUntil([&] { return !times().endsWith("Remaining: N/A"); }, 2s)) << times().toStdString();
+        clickButton(dialog, "Pause");
+        waitFor(3s);
+        clickButton(dialog, "Resume");
+        EXPECT_TRUE(waitUntil([&] { return !times().endsWith("Remaining: N/A"); }, 1s)) << times().toStdString();
+    });
+    ProgressWatch watch;
+    EXPECT_TRUE(runTaskWithProgress(true, job, nullptr));
+    EXPECT_TRUE(pause.wasAnswered());
 }
 
 TEST(JobRunner, ShowsAndRecordsEachKindOfException) {

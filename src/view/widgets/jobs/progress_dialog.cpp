@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -107,6 +108,7 @@ void MorProgressDialog::setStatus(const QString& status) {
 void MorProgressDialog::showMessage(const QString& message) {
     m_showsError = false;
     showText(message, QPalette::Text);
+    noteStage(message);
 }
 
 void MorProgressDialog::showError(const QString& message) {
@@ -160,6 +162,23 @@ void MorProgressDialog::showProgress(double progress, std::chrono::milliseconds 
     if (const auto remaining = m_estimate.remaining())
         m_expectedEnd = m_pauseStart.value_or(Clock::now()) + *remaining;
     refreshTimes();
+}
+
+// A message that names a new stage begins it, and the stage's rate is unknown until it has run a while. One that
+// differs from the last only in its numbers, as a count of photographs or tiles, goes on with the same stage.
+void MorProgressDialog::noteStage(const QString& message) {
+    static const QRegularExpression kNumbers(QStringLiteral("\\d+"));
+    QString stage = message;
+    stage.replace(kNumbers, QStringLiteral("#"));
+    if (stage == m_stage)
+        return;
+    m_stage = stage;
+    if (const auto worked = workingTime()) {
+        m_estimate.beginStage(std::chrono::duration_cast<std::chrono::milliseconds>(*worked));
+        if (!m_estimate.remaining())
+            m_expectedEnd.reset();
+        refreshTimes();
+    }
 }
 
 // A job whose bar stands still goes more slowly than its rate so far said: the estimate may have lost its basis.

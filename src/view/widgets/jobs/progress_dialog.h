@@ -33,8 +33,8 @@ public Q_SLOTS:
     /// Switches from the busy indicator to a percentage with elapsed and remaining time.
     void setProgressEnabled(bool enable);
     /// `progress` runs from 0 to 1; every report that moves the bar shows. The dialog estimates the remaining time by
-    /// its own clock from the rate of the whole job, only once that rate has held (`RemainingTime`), and says nothing
-    /// of it once that estimate has run out.
+    /// its own clock from the rate of the whole job, only while that rate has held and agrees with the rate of the
+    /// stage that the last message named (`RemainingTime`), and says nothing of it once that estimate has run out.
     void setProgress(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds est_remain);
     void onFinished();
     /// Finishes with the error on show, titled as failed, and the bar where the work got to: a failure never shows as
@@ -66,6 +66,7 @@ private:
     void disableHalting();
     void showWhereTheWorkGotTo();
     std::optional<Clock::duration> workingTime() const;
+    void noteStage(const QString& message);
     void checkEstimate();
     void refreshTimes();
     void finish(const QString& status);
@@ -89,6 +90,8 @@ private:
     /// The bar's last value short of its end.
     int m_lastIncomplete = 0;
     RemainingTime m_estimate;
+    /// The stage that the last message named, with its numbers left out.
+    QString m_stage;
     std::optional<Clock::time_point> m_progressStart;
     std::optional<Clock::time_point> m_expectedEnd;
     std::optional<Clock::time_point> m_pauseStart; ///< Set while paused.
