@@ -13,6 +13,7 @@
 #include "view/cad/panel/properties/property_value_delegate.h"
 #include "view/render/renderer_registry.h"
 #include "view/render/renderers/point_cloud_render.h"
+#include "view/widgets/cad/cad_input_widget.h"
 
 #include <QDoubleSpinBox>
 #include <QPaintEngine>
@@ -178,6 +179,41 @@ TEST_F(CadInTheWindow, DrawsAndMeasuresOnTheCloudWithSnappedPoints) {
             EXPECT_EQ(model.index(row, GeomDataLayerListModel::Name).data().toString(), data().layer(selected).name());
         }
     EXPECT_TRUE(listed);
+}
+
+/// The Point clouds tab's measuring uses the CAD tools; the length box in the view's corner reads the segment that
+/// the pointer draws, as it is drawn.
+TEST_F(CadInTheWindow, TheLengthBoxReadsTheSegmentThatThePointerMeasures) {
+    showCloudsAlone();
+    QWidget& clouds = showObjectTab(*window, "Point clouds");
+    QPushButton* measurement = nullptr;
+    for (QPushButton* button : clouds.findChildren<QPushButton*>())
+        if (button->text() == "Measurement")
+            measurement = button;
+    ASSERT_TRUE(measurement);
+    clickOn(*measurement);
+    ASSERT_TRUE(waitUntil([&] { return controller->currentTool() == cad::Controller::Measure; }));
+    ASSERT_TRUE(waitUntil([&] { return layer->cloudAggregator().point.isReady(); }, std::chrono::seconds(120)));
+    settle(*view);
+    auto* box = view->findChild<CADInputWidget*>();
+    ASSERT_TRUE(box);
+    auto* field = box->findChild<QDoubleSpinBox*>();
+    const auto shown = [&] { return field && field->isVisible() ? field->value() : -1.0; };
+
+    const QPointF centre(view->width() / 2.0, view->height() / 2.0);
+    const Eigen::Vector3d from = pick(centre + QPointF(-200, 120));
+    const Eigen::Vector3d to = pick(centre + QPointF(-60, 200));
+    ASSERT_TRUE(waitUntil([&] { return field = box->findChild<QDoubleSpinBox*>(); }));
+    ASSERT_TRUE(waitUntil([&] { return box->isVisible(); }));
+    const Eigen::Vector3d further = hoverCloud(centre + QPointF(80, 120));
+    const double expected = (further - to).norm();
+    EXPECT_GT(expected, 1.0);
+    EXPECT_TRUE(waitUntil([&] { return std::abs(shown() - expected) < 1e-3; }))
+        << "shows " << shown() << " for a segment of " << expected << " m (the first was " << (to - from).norm()
+        << " m)";
+    windowShot("measurement_length_box");
+    EXPECT_FALSE(box->hasInputFocus()) << "the keys stay with the view";
+    hitKey(*view, Qt::Key_Escape);
 }
 
 TEST_F(CadInTheWindow, SelectedPointShowsAndTakesItsPropertiesInThePanel) {

@@ -95,7 +95,7 @@ public:
         FAIL() << "no tool " << text.toStdString();
     }
 
-    /// A drawing tool brings the image triangulation panel up beside the view, which narrows about its centre. A user
+    /// A drawing tool brings the image triangulation panel up beside the view, which gives up its right part. A user
     /// who draws across the whole view and does not need the panel closes it with its button, and the view has its
     /// width and its ground back.
     void closeTriangulationPanel() const {

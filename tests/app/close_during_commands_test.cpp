@@ -48,6 +48,8 @@ struct Command {
     /// A command that changes nothing in the project and runs no job of the window, which then closes without a
     /// question.
     bool asksNothing = false;
+    /// The error that the command's job ends with; none unless said otherwise.
+    std::function<QString()> error = [] { return QString(); };
 };
 
 class CloseDuringCommands : public MainRoad {
@@ -94,16 +96,30 @@ protected:
         timer->start();
     }
 
+    /// Closes the dialog of a job that failed as the user does, once its error is on show, and keeps the error in
+    /// `jobError`: a command that had made results before the failure waits for that before it saves them.
+    void answerJobErrors() {
+        auto* timer = new QTimer(window.get());
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, window.get(), [this] {
+            if (const QString error = takeJobError(); !error.isEmpty())
+                jobError = error;
+        });
+        timer->start();
+    }
+
     void closeDuring(const Command& command);
     void orient();
     QvRenderAreaRecorder& openRecorderWithAPath();
 
     bool closed = false;
     int closings = 0;
+    QString jobError;
 };
 
 /// The window closed during a command with each answer: the project on disk then holds everything it held before the
-/// command, the window stays only on Cancel, and the command still ends without an error.
+/// command, the window stays only on Cancel, and the command still ends as it would have, without an error unless the
+/// command says otherwise.
 void CloseDuringCommands::closeDuring(const Command& command) {
     const Flight flight(smallFlight());
     const QStringList photographs = copyPhotographs(flight, "photos");
@@ -120,12 +136,14 @@ void CloseDuringCommands::closeDuring(const Command& command) {
         const std::size_t orthophotos = before.dofs().size();
         const std::size_t paths = before.cameraPaths().size();
         closings = 0;
+        jobError.clear();
         closeWhileRunning(answer.button, command.isRunning ? command.isRunning : jobRunning);
+        answerJobErrors();
         command.run();
         EXPECT_EQ(closings, 1) << "the command never ran";
         EXPECT_EQ(closed, !answer.windowStays);
         EXPECT_EQ(window->isVisible(), answer.windowStays);
-        EXPECT_EQ(takeJobError(), "");
+        EXPECT_EQ(jobError + takeJobError(), command.error());
 
         const auto reloaded = MorvaneProject::load(site());
         EXPECT_EQ(reloaded->imageSet()->imagePaths().size(), photographs.size());
@@ -179,7 +197,8 @@ TEST_F(CloseDuringCommands, Reconstruction) {
                      [this] {
                          const auto options = answerWith<ReconstructionOptions>("OK");
                          clickOn(findButton(imagesTab(), "Reconstruction"));
-                     }});
+                     },
+                 .error = trueOrthophotoError});
 }
 
 TEST_F(CloseDuringCommands, SurfaceModel) {

@@ -161,17 +161,18 @@ QStringList englishOnShow(const QWidget& root, const QString& language) {
 }
 
 /// Those of the texts on show that hold a number written with a decimal point, in a language whose decimal mark is
-/// another. Versions ("4.1.0"), names with a dot ("PZ-90.11") and, where the language groups with points, grouped
-/// thousands ("1.681") are not such numbers.
+/// another. Versions ("4.1.0", "OpenGL 3.2"), names with a dot ("PZ-90.11") and, where the language groups with points,
+/// grouped thousands ("1.681") are not such numbers.
 QStringList pointedNumbersOnShow(const QWidget& root) {
     if (QLocale().decimalPoint() == '.')
         return {};
     static const QRegularExpression pointed(R"((?<![\w.,-])[-+]?\d+\.\d+(?![\w.]))");
     static const QRegularExpression grouped(R"(^[-+]?\d{1,3}(\.\d{3})+$)");
+    static const QRegularExpression openGlVersion(R"(OpenGL \d+\.\d+)");
     const bool groupsWithPoints = QLocale().groupSeparator() == '.';
     QStringList pointedTexts;
     for (const QString& text : textsOnShow(root) + itemTextsOnShow(root))
-        for (auto matches = pointed.globalMatch(text); matches.hasNext();) {
+        for (auto matches = pointed.globalMatch(QString(text).remove(openGlVersion)); matches.hasNext();) {
             const QString number = matches.next().captured();
             if (!groupsWithPoints || !grouped.match(number).hasMatch()) {
                 pointedTexts << text;
@@ -291,6 +292,9 @@ protected:
             QSet<QString> chosen;
             for (const QStringList& files : {QStringList(), QStringList{project}}) {
                 start(files);
+                // A laptop's screen: in the fixture's 900 px the menu bar's last menus go into its overflow where no
+                // window system keeps the window at its least width.
+                window->resize(1366, 768);
                 expectTranslated(*window);
                 if (QStringList{"de", "fr", "es"}.contains(language))
                     screenshot(*window, QString("walk_%1_window%2").arg(language, files.isEmpty() ? "" : "_project"));

@@ -1,4 +1,5 @@
 /// The window on a laptop's screen: 1366 x 768 pixels with a task bar.
+#include "core/settings/languages.h"
 #include "image/camera/pinhole.h"
 #include "project/project.h"
 #include "support/gui/gui.h"
@@ -9,7 +10,9 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -18,6 +21,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace support;
 
@@ -79,10 +83,11 @@ bool scrollUntilOnScreen(QWidget& panel, const QWidget& control) {
 
 class LaptopScreen : public WindowFixture {
 protected:
-    /// The window at the first start, made to fill the laptop's room as a window manager would make it.
+    /// The window at the first start, made to fill the laptop's room as a window manager would make it: with its frame,
+    /// where the platform draws one, inside the room too.
     void startOnLaptop() {
         start();
-        window->setGeometry(kLaptopRoom);
+        window->setGeometry(kLaptopRoom.marginsRemoved(window->windowHandle()->frameMargins()));
         processEvents();
         ASSERT_TRUE(waitUntilSteady(*window));
     }
@@ -125,6 +130,33 @@ TEST_F(LaptopScreen, TheLastControlOfEveryPanelIsReached) {
 
 // The camera parameters open at twice their natural size where the screen has room for it; on a laptop that would
 // put their buttons below the screen.
+/// Whatever the language, the window fits the laptop, beside its 3D views or beside the notice that stands in for them
+/// where the platform offers no OpenGL; the notice is whole there.
+TEST_F(LaptopScreen, TheWindowFitsInEveryLanguage) {
+    RunningLanguage running;
+    for (const LanguageOption& language : languageOptions()) {
+        SCOPED_TRACE(language.path.toStdString());
+        running.load(language.path);
+        startOnLaptop();
+        expectFits("first start");
+        if (!QvRenderArea::isOpenGlUsable()) {
+            showTab(tabs(), QCoreApplication::translate("QvMorvane", "point_clouds_tab"));
+            ASSERT_TRUE(waitUntilSteady(*window));
+            const QString notice = std::unique_ptr<QLabel>(makeNoOpenGlNotice())->text();
+            int shown = 0;
+            for (const QLabel* label : window->findChildren<QLabel*>())
+                if (label->isVisible() && label->text() == notice) {
+                    ++shown;
+                    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+                    EXPECT_TRUE(kLaptopRoom.contains(QRect(label->mapToGlobal(QPoint()), label->size())));
+                }
+            EXPECT_EQ(shown, 1);
+            screenshot(*window, "laptop_no_open_gl_" + QFileInfo(language.path).completeBaseName());
+        }
+        window.reset();
+    }
+}
+
 TEST_F(LaptopScreen, TheCameraParametersLieWithinTheScreen) {
     startOnLaptop();
     window->project()->imageSet()->bundle()->intrinsics_prior[1] = CameraIntrinsicParameters{
@@ -152,7 +184,13 @@ TEST_F(LaptopScreen, TheCameraParametersLieWithinTheScreen) {
 TEST_F(LaptopScreen, TheCadPanelIsReachedWithEveryTool) {
     startOnLaptop();
     QTabBar& bar = *tabs().tabBar();
-    const int cad = tabs().count() - 1;
+    int cad = 0;
+    while (cad < tabs().count() && tabs().tabText(cad) != "CAD")
+        ++cad;
+    // The CAD tab draws in the 3D view, and the window makes neither without OpenGL.
+    if (cad == tabs().count() && !QvRenderArea::isOpenGlUsable())
+        GTEST_SKIP() << "the platform offers no OpenGL for the 3D views";
+    ASSERT_LT(cad, tabs().count()) << "no CAD tab";
     click(bar, QRectF(bar.tabRect(cad)).center());
     ASSERT_TRUE(waitUntil([&] { return tabs().currentIndex() == cad; }));
     QToolBar& toolsBar = find<QToolBar>(*tabs().currentWidget());

@@ -69,6 +69,8 @@ QString scriptOf(const QString& photos, const MorvaneMeshCloud& dsm, const Choic
 
 /// The road through the window, and the script's over another copy of the photographs. Prints the wall times.
 void MainRoad::driveAndCompare(const QStringList& photos, const QString& scriptPhotos, const QString& name) {
+    if (!trueOrthophotoError().isEmpty())
+        GTEST_SKIP() << "the platform gives no OpenGL surface for the true orthophoto";
     start();
     QElapsedTimer clock;
     clock.start();

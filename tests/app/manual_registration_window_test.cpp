@@ -59,6 +59,8 @@ constexpr std::size_t kPairs = 4;
 class ManualRegistrationInTheWindow : public WindowFixture {
 protected:
     void SetUp() override {
+        // The points are picked on what the dialog's two 3D views draw.
+        SKIP_WITHOUT_OPEN_GL();
         if (!startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
             GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
         window->resize(1366, 768);

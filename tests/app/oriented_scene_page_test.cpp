@@ -32,6 +32,8 @@ int namePixels(const QImage& named, const QImage& plain) {
 class OrientedScenePage : public MainRoad {
 protected:
     void SetUp() override {
+        // Each test looks at what the scene's 3D view draws.
+        SKIP_WITHOUT_OPEN_GL();
         const Flight flight(smallFlight());
         start();
         loadPhotographs(copyPhotographs(flight, "photos"));

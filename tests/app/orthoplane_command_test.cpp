@@ -42,6 +42,7 @@ protected:
 } // namespace
 
 TEST_F(OrthoplaneCommand, AnOrthophotoOnTheBoxOfThePopupPlacesThePaintedMarks) {
+    SKIP_WITHOUT_OPEN_GL();
     project->addMesh(siteSquare());
     QvOrthoplaneCalcOptionsPopup* popup = openPopup();
     ASSERT_TRUE(popup);
@@ -87,7 +88,20 @@ TEST_F(OrthoplaneCommand, AnOrthophotoOnTheBoxOfThePopupPlacesThePaintedMarks) {
     std::cout << "worst mark error " << placement.worst << " px over " << placement.checked << " marks\n";
 }
 
+/// Its plane is set with a box in the 3D view, which the window does not make without OpenGL, and its orthophoto is
+/// drawn with OpenGL: the command says so in place of a popup that could not work.
+TEST_F(OrthoplaneCommand, SaysThatItNeedsOpenGlWhereTheWindowHasNo3dView) {
+    if (QvRenderArea::isOpenGlUsable())
+        GTEST_SKIP() << "the platform offers OpenGL for the 3D views";
+    project->addMesh(siteSquare());
+    const auto notice = expectMessage(QvRenderArea::noOpenGlNotice());
+    triggerAction(*window, "Calculate new (custom plane)");
+    EXPECT_TRUE(notice.wasAnswered());
+    EXPECT_EQ(window->findChild<QvOrthoplaneCalcOptionsPopup*>(), nullptr);
+}
+
 TEST_F(OrthoplaneCommand, ThePopupFollowsTheTabsAndShowsWhyItCannotCalculate) {
+    SKIP_WITHOUT_OPEN_GL();
     auto untextured = squareMesh();
     untextured->setName("bare");
     project->addMesh(untextured);
@@ -139,6 +153,9 @@ TEST_F(OrthoplaneCommand, ThePopupFollowsTheTabsAndShowsWhyItCannotCalculate) {
 }
 
 TEST_F(OrthoplaneCommand, TheTopDownOrthophotoIsShownOnItsTab) {
+    // The textured mesh's orthophoto is a true one.
+    if (!trueOrthophotoError().isEmpty())
+        GTEST_SKIP() << "the platform gives no OpenGL surface for the true orthophoto";
     project->addMesh(siteSquare());
     QTabWidget& tabs = window->view().sideTabs();
     tabs.setCurrentIndex(0);

@@ -29,6 +29,8 @@ protected:
         centre.resize(1100, 760);
         support::show(centre);
     }
+    // Each test looks at the 3D view beside the tab.
+    void SetUp() override { SKIP_WITHOUT_OPEN_GL(); }
 
     FakeHost window;
     MorvaneProject::Ptr project = MorvaneProject::create();

@@ -81,6 +81,9 @@ protected:
 };
 
 TEST_F(ProcessingPipelines, TheOneStepReconstructionIsTheEngines) {
+    // Both end with the true orthophoto.
+    if (!trueOrthophotoError().isEmpty())
+        GTEST_SKIP() << "the platform gives no OpenGL surface for the true orthophoto";
     const ReconstructionPlan plan = reconstructInTheWindow();
     ASSERT_EQ(project().pointClouds().size(), 1u);
     ASSERT_EQ(project().meshes().size(), 1u);

@@ -4,6 +4,7 @@
 #include "project/project.h"
 #include "support/gui/gui.h"
 #include "support/host/fake_host.h"
+#include "support/view/view_fixture.h"
 #include "view/popups/recorder/recorder.h"
 #include "view/render/render_area.h"
 #include "view/render2d/orthophoto/orthophoto_render_area.h"
@@ -11,6 +12,7 @@
 #include "view/render2d/xray/xray_render_area_aggregator.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -52,6 +54,11 @@ TEST_F(ProjectViewOnAFakeHost, AnswersForItsOwnProjectAndItsViews) {
     EXPECT_EQ(rebuilt.count(), 1);
 
     QvRenderArea* view = host.renderArea();
+    // Where the platform offers no OpenGL, no 3D view is made: a notice stands in its place.
+    if (!QvRenderArea::isOpenGlUsable()) {
+        EXPECT_FALSE(view);
+        return;
+    }
     ASSERT_TRUE(view);
     EXPECT_EQ(view->project(), project);
     EXPECT_EQ(view->csHandler(), &handler);
@@ -81,6 +88,7 @@ TEST_F(ProjectViewOnAFakeHost, HandsTheWindowsServicesToTheWindow) {
 } // namespace
 
 TEST_F(ProjectViewOnAFakeHost, TheViewsRecorderButtonOpensOneRecorder) {
+    SKIP_WITHOUT_OPEN_GL();
     QvRenderArea* view = host.renderArea();
     ASSERT_TRUE(view);
     // Behind the start page, so clicked without the mouse.
@@ -90,6 +98,13 @@ TEST_F(ProjectViewOnAFakeHost, TheViewsRecorderButtonOpensOneRecorder) {
     ASSERT_EQ(recorders.size(), 1);
     EXPECT_TRUE(recorders[0]->isVisible());
     recorders[0]->close();
+}
+
+/// The 3D view, or the notice in its place where the platform offers no OpenGL: a page of the views beside the tabs.
+QWidget* threeDPage(ProjectView& centre) {
+    if (centre.renderArea())
+        return centre.renderArea();
+    return centre.orthophotoView().parentWidget()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 /// The start page stays until photographs come or another tab is chosen; from then on each tab shows its own view.
@@ -104,13 +119,15 @@ TEST_F(ProjectViewOnAFakeHost, TheStartPageGivesWayToThePhotographsAndEachTabSho
     images.syncMetadataWithViews();
     Q_EMIT images.rawFilesModelChanged();
     EXPECT_FALSE(centre.startupView());
-    EXPECT_EQ(centre.currentView(), host.renderArea()) << "the point-cloud tab is current without an images tab";
+    QWidget* const threeD = threeDPage(centre);
+    ASSERT_TRUE(threeD);
+    EXPECT_EQ(centre.currentView(), threeD) << "the point-cloud tab is current without an images tab";
 
     TabHost& tabs = centre;
     const std::pair<ObjectTab, QWidget*> pages[] = {{ObjectTab::Orthophotos, &centre.orthophotoView()},
                                                     {ObjectTab::Profiles, &centre.profileViewer()},
                                                     {ObjectTab::Xrays, &centre.xrayViews()},
-                                                    {ObjectTab::Meshes, host.renderArea()}};
+                                                    {ObjectTab::Meshes, threeD}};
     for (const auto& [tab, page] : pages) {
         tabs.makeTabCurrent(tab);
         EXPECT_EQ(centre.currentView(), page) << int(tab);

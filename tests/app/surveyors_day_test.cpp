@@ -530,6 +530,9 @@ protected:
 };
 
 TEST_F(SurveyorsDay, FromPhotographsToEveryResultWithTheMouseAndKeys) {
+    // The day's reconstruction ends with its true orthophoto, which the later steps use.
+    if (!trueOrthophotoError().isEmpty())
+        GTEST_SKIP() << "the platform gives no OpenGL surface for the true orthophoto";
     QElapsedTimer whole;
     whole.start();
     const Flight flight(dayFlight());

@@ -3,6 +3,7 @@
 #include "project/project.h"
 #include "support/gui/gui.h"
 #include "support/host/fake_host.h"
+#include "support/view/view_fixture.h"
 #include "view/popups/registration/transform_box_popup.h"
 #include "view/render/boxes/transform_box.h"
 #include "view/render/render_area.h"
@@ -29,6 +30,8 @@ MorvanePointCloud::Ptr smallCloud(const QString& name, const Eigen::Vector3d& or
 
 /// The window keeps one transform popup on the 3D view's box, which goes with the popup, its object and the tab.
 TEST(TransformBoxCommand, KeepsOnePopupOnTheBoxOfItsObject) {
+    // The popup edits the 3D view's box.
+    SKIP_WITHOUT_OPEN_GL();
     registerProjectMetaTypes();
     FakeHost window;
     auto project = MorvaneProject::create();

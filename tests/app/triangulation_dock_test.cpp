@@ -1,6 +1,7 @@
 /// The image triangulation panel in the window: where it appears, when it shows, how it comes back, and what it does
 /// to a point picked on a processed survey.
 #include "app/window/triangulation_dock_opener.h"
+#include "core/settings/languages.h"
 #include "project/cloud/cloud.h"
 #include "support/gui/input.h"
 #include "support/triangulation/observed_scene.h"
@@ -16,6 +17,7 @@
 #include "view/widgets/toolbar/viewer_toolbar.h"
 #include "window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScrollArea>
@@ -41,17 +43,43 @@ std::vector<QvViewObservationRenderArea*> viewsOf(const QvCadItemTriangulationDo
     return views;
 }
 
+/// How long the pointer may wait over an item before the view says it hovers it, where other tests' windows load the
+/// machine: the view finds the item at its next frame.
+constexpr std::chrono::milliseconds kHoverOnALoadedMachine{5000};
+
 /// Moves the pointer over a place of the screen, and clicks there, as the window system delivers it: to whatever
 /// widget lies there, on top. `ready` says when the click may come, after the move; false when it never did.
-bool clickOnScreen(const QPoint& global, const std::function<bool()>& ready) {
+bool clickOnScreen(const QPoint& global, const std::function<bool()>& ready,
+                   std::chrono::milliseconds patience = std::chrono::milliseconds(500)) {
     QWidget* under = QApplication::widgetAt(global);
     if (!under)
         return false;
     moveMouse(*under, under->mapFromGlobal(global));
-    if (!waitUntil(ready, std::chrono::milliseconds(500)))
+    if (!waitUntil(ready, patience))
         return false;
     click(*under, under->mapFromGlobal(global));
     return true;
+}
+
+/// Clicks at `global` or a few pixels beside it, where the pointer first hovers a point of the cloud anew, and returns
+/// that place; nothing when no place near did.
+std::optional<QPoint> clickCloudNear(const QPoint& global, const cad::Controller& controller,
+                                     std::chrono::milliseconds patience = std::chrono::milliseconds(500)) {
+    using CloudHover =
+        cad::Controller::HoveredItem::Item<unsigned long long, cad::Controller::HoveredItem::PointcloudPointParams>;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const QPoint place = global + QPoint(attempt % 7, attempt / 7);
+        const auto* before = controller.hoveredItem().get();
+        if (clickOnScreen(
+                place,
+                [&] {
+                    const auto* now = controller.hoveredItem().get();
+                    return now != before && dynamic_cast<const CloudHover*>(now);
+                },
+                patience))
+            return place;
+    }
+    return std::nullopt;
 }
 
 /// Clicks the button of a tool of the CAD tab, and waits for the cloud snapper that it turns on.
@@ -72,6 +100,37 @@ void chooseTool(QvMorvane& window, const QString& text) {
 /// pixel for rounding.
 constexpr int kSnapReach = 8;
 
+/// What the 3D view showed at one moment, read through its projection then: the ground under a place of the screen,
+/// and where a world point was seen on the screen.
+class ViewSight {
+public:
+    ViewSight(const QvRenderArea& view, double groundLevel)
+        : m_localToWindow(toEigen(view.camera().screenMatrix())),
+          m_windowToLocal(m_localToWindow.inverse()),
+          m_centre(view.camera().worldCenter()),
+          m_level(groundLevel - m_centre.z()),
+          m_corner(view.mapToGlobal(QPoint())) {}
+
+    Eigen::Vector3d groundUnder(const QPoint& global) const {
+        const QPoint place = global - m_corner;
+        const Eigen::Vector3d near = mapPoint(m_windowToLocal, Eigen::Vector3d(place.x(), place.y(), 0));
+        const Eigen::Vector3d deeper = mapPoint(m_windowToLocal, Eigen::Vector3d(place.x(), place.y(), 0.5));
+        return near + (deeper - near) * ((m_level - near.z()) / (deeper.z() - near.z())) + m_centre;
+    }
+
+    QPointF whereSeen(const Eigen::Vector3d& world) const {
+        const Eigen::Vector3d window = mapPoint(m_localToWindow, world - m_centre);
+        return QPointF(m_corner) + QPointF(window.x(), window.y());
+    }
+
+private:
+    Eigen::Matrix4d m_localToWindow;
+    Eigen::Matrix4d m_windowToLocal;
+    Eigen::Vector3d m_centre;
+    double m_level;
+    QPoint m_corner;
+};
+
 /// Whether `widget` is `ancestor` or lies inside it.
 bool isWithin(const QWidget* widget, const QWidget& ancestor) {
     for (; widget; widget = widget->parentWidget())
@@ -82,17 +141,35 @@ bool isWithin(const QWidget* widget, const QWidget& ancestor) {
 
 class TriangulationDockInTheWindow : public WindowFixture {
 protected:
-    TriangulationDockInTheWindow() : scene(pictures.path()) {
+    TriangulationDockInTheWindow() : scene(pictures.path()) {}
+
+    void SetUp() override {
+        SKIP_WITHOUT_OPEN_GL();
         drawing::Point point = scene.project->geometryData()->createPoint();
         scene.project->geometryData()->addPoint(point, scene.target);
         // A project from a file, which opens on the 3D view rather than on the start page.
         scene.project->saveAs(folder.filePath("scene.qvx"));
         start({folder.filePath("scene.qvx")});
         window->resize(1200, 800);
-        EXPECT_TRUE(waitUntil([&] {
+        ASSERT_TRUE(waitUntil([&] {
             return window->project()->hasFilePath() && window->view().renderArea() &&
                    window->view().triangulationDock();
         }));
+    }
+
+    /// The window at 1366 x 768 over a flat cloud of 301 x 301 points 1 m apart around the target, with the CAD tab
+    /// and its Edit tool.
+    void openTheCadTabOnALaptop() {
+        auto cloud = gridCloud(150);
+        cloud->setOrigin(scene.target);
+        window->project()->addPointCloud(cloud);
+        window->setGeometry(0, 0, 1366, 768);
+        // The window system moves the window a while after it is asked to; until then, what the test aims at on the
+        // screen lies beside the window.
+        ASSERT_TRUE(waitUntil([&] { return window->windowHandle()->geometry() == window->geometry(); }));
+        showTab(tabs(), "CAD");
+        ASSERT_TRUE(waitUntil([&] { return controller().isRunning() && controller().currentTool() == 1; }));
+        settle(*window->renderArea());
     }
 
     TriangulationDockOpener& opener() const { return *window->view().triangulationDock(); }
@@ -173,17 +250,8 @@ TEST_F(TriangulationDockInTheWindow, DocksBesideTheViewWithTheCadTabAndComesBack
 /// the tool is chosen, so every click lands on the ground that lay under the pointer when the user aimed, across the
 /// whole view, and the panel takes neither a click nor the keyboard.
 TEST_F(TriangulationDockInTheWindow, ALineDrawnOnALaptopIsAsLongAsTheGroundThatWasClicked) {
-    auto cloud = gridCloud(150);
-    cloud->setOrigin(scene.target);
-    window->project()->addPointCloud(cloud);
-    window->setGeometry(0, 0, 1366, 768);
-    // The window system moves the window a while after it is asked to; until then, what the test aims at on the screen
-    // lies beside the window.
-    ASSERT_TRUE(waitUntil([&] { return window->windowHandle()->geometry() == window->geometry(); }));
-    showTab(tabs(), "CAD");
-    ASSERT_TRUE(waitUntil([&] { return controller().isRunning() && controller().currentTool() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(openTheCadTabOnALaptop());
     QvRenderArea& view = *window->renderArea();
-    settle(view);
     ASSERT_NO_FATAL_FAILURE(chooseTool(*window, "Draw lines tool"));
     ASSERT_TRUE(waitUntil([&] { return controller().currentTool() == cad::Controller::DrawLine; }));
     settle(view);
@@ -191,20 +259,7 @@ TEST_F(TriangulationDockInTheWindow, ALineDrawnOnALaptopIsAsLongAsTheGroundThatW
     // Aimed once the tool is chosen, before the first click: beside the middle (where the drawn point lies), then where
     // the floating panel once came up over the view's left, then the right, where a panel docked at the first click
     // took the view's place. The ground under a place is read through the view's projection of that moment.
-    const Eigen::Matrix4d localToWindow = toEigen(view.camera().screenMatrix());
-    const Eigen::Matrix4d windowToLocal = localToWindow.inverse();
-    const Eigen::Vector3d centre = view.camera().worldCenter();
-    const double level = scene.target.z() - centre.z();
-    const auto groundUnder = [&](const QPoint& global) -> Eigen::Vector3d {
-        const QPoint place = view.mapFromGlobal(global);
-        const Eigen::Vector3d near = mapPoint(windowToLocal, Eigen::Vector3d(place.x(), place.y(), 0));
-        const Eigen::Vector3d deeper = mapPoint(windowToLocal, Eigen::Vector3d(place.x(), place.y(), 0.5));
-        return near + (deeper - near) * ((level - near.z()) / (deeper.z() - near.z())) + centre;
-    };
-    const auto whereItWasSeen = [&](const Eigen::Vector3d& world) {
-        const Eigen::Vector3d window = mapPoint(localToWindow, world - centre);
-        return QPointF(view.mapToGlobal(QPoint())) + QPointF(window.x(), window.y());
-    };
+    const ViewSight sight(view, scene.target.z());
     const int middle = view.height() / 2;
     std::vector<QPoint> aims;
     for (const QPoint place : {QPoint(view.width() / 2 + 80, middle + 80), QPoint(60, middle - 120),
@@ -217,28 +272,16 @@ TEST_F(TriangulationDockInTheWindow, ALineDrawnOnALaptopIsAsLongAsTheGroundThatW
 
     const MorvaneGeometryData& data = *window->project()->geometryData();
     const auto linesBefore = data.lines().size();
-    using CloudHover =
-        cad::Controller::HoveredItem::Item<unsigned long long, cad::Controller::HoveredItem::PointcloudPointParams>;
     // Near each aim, where the pointer snaps to a point of the cloud.
     std::vector<Eigen::Vector3d> aimedGround;
     std::vector<QPoint> clickedPlaces;
     for (std::size_t k = 0; k < aims.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(QApplication::widgetAt(aims[k]), &view) << "something lies over the view";
-        bool clicked = false;
-        for (int attempt = 0; attempt < 40 && !clicked; ++attempt) {
-            const QPoint place = aims[k] + QPoint(attempt % 7, attempt / 7);
-            const auto* before = controller().hoveredItem().get();
-            clicked = clickOnScreen(place, [&] {
-                const auto* now = controller().hoveredItem().get();
-                return now != before && dynamic_cast<const CloudHover*>(now);
-            });
-            if (clicked) {
-                aimedGround.push_back(groundUnder(place));
-                clickedPlaces.push_back(place);
-            }
-        }
-        ASSERT_TRUE(clicked) << "no click found ground of the cloud";
+        const std::optional<QPoint> place = clickCloudNear(aims[k], controller());
+        ASSERT_TRUE(place) << "no click found ground of the cloud";
+        aimedGround.push_back(sight.groundUnder(*place));
+        clickedPlaces.push_back(*place);
         ASSERT_TRUE(waitUntil([&] { return opener().dock() && opener().dock()->isVisible(); }));
         EXPECT_FALSE(isWithin(&keyboardFocus(*window), *opener().dock())) << "the panel took the focus";
     }
@@ -256,11 +299,11 @@ TEST_F(TriangulationDockInTheWindow, ALineDrawnOnALaptopIsAsLongAsTheGroundThatW
     double clicked = 0;
     double reachOnGround = 0;
     for (std::size_t k = 0; k < aims.size(); ++k) {
-        const QPointF seen = whereItWasSeen(vertex(k));
+        const QPointF seen = sight.whereSeen(vertex(k));
         EXPECT_LE(QLineF(seen, clickedPlaces[k]).length(), kSnapReach) << "vertex " << k;
-        reachOnGround =
-            std::max(reachOnGround,
-                     (groundUnder(clickedPlaces[k] + QPoint(kSnapReach, 0)) - groundUnder(clickedPlaces[k])).norm());
+        reachOnGround = std::max(
+            reachOnGround,
+            (sight.groundUnder(clickedPlaces[k] + QPoint(kSnapReach, 0)) - sight.groundUnder(clickedPlaces[k])).norm());
         if (k > 0) {
             length += (vertex(k) - vertex(k - 1)).norm();
             clicked += (aimedGround[k] - aimedGround[k - 1]).norm();
@@ -280,6 +323,146 @@ TEST_F(TriangulationDockInTheWindow, ALineDrawnOnALaptopIsAsLongAsTheGroundThatW
     screenshot(*window, "line_tool_beside_the_panel");
 }
 
+/// At a laptop's size, the Edit tool's click on a stored line brings the panel up beside the view: the line stays
+/// under the pointer as the view narrows, so the next click, where the user saw a vertex, takes that vertex, and the
+/// vertex can be moved. The panel's going and coming back with the tab, and its closing, move nothing either.
+TEST_F(TriangulationDockInTheWindow, AnEditClickThatBringsThePanelUpLeavesTheLineUnderThePointer) {
+    ASSERT_NO_FATAL_FAILURE(openTheCadTabOnALaptop());
+    QvRenderArea& view = *window->renderArea();
+    ASSERT_FALSE(opener().dock());
+
+    // A line across the left of the view, which the panel leaves uncovered, on the ground under three places.
+    const ViewSight before(view, scene.target.z());
+    const int middle = view.height() / 2;
+    std::vector<QPoint> places;
+    for (const QPoint place : {QPoint(120, middle + 100), QPoint(300, middle - 120), QPoint(520, middle + 40)})
+        places.push_back(view.mapToGlobal(place));
+    MorvaneGeometryData& data = *window->project()->geometryData();
+    drawing::Line drawn = data.createLine();
+    for (const QPoint& place : places)
+        drawn.appendVertex((before.groundUnder(place) - scene.target).cast<float>());
+    data.addLine(drawn, scene.target);
+    const std::size_t index = data.lines().size() - 1;
+    const auto vertex = [&](int k) -> Eigen::Vector3d {
+        return data.lines()[index].vertices[k].position.cast<double>() + data.origin();
+    };
+    settle(view);
+    ASSERT_TRUE(waitUntil([&] {
+        return QGuiApplication::topLevelAt(view.mapToGlobal(view.rect().center())) == window->windowHandle();
+    })) << "the window is not where it was placed";
+    screenshot(*window, "edit_tool_before_the_panel");
+
+    using Hovered = cad::Controller::HoveredItem;
+    const auto hoversTheLine = [&] {
+        return dynamic_cast<const Hovered::Item<drawing::Line, Hovered::LineParams>*>(
+                   controller().hoveredItem().get()) != nullptr;
+    };
+    const auto hoversTheLastVertex = [&] {
+        const auto* hovered = dynamic_cast<const Hovered::Item<drawing::Line, Hovered::LineVertexParams>*>(
+            controller().hoveredItem().get());
+        return hovered && hovered->vertex == 2;
+    };
+    ASSERT_TRUE(clickOnScreen((places[0] + places[1]) / 2, hoversTheLine, kHoverOnALoadedMachine));
+    ASSERT_TRUE(waitUntil([&] { return opener().dock() && opener().dock()->isVisible(); }));
+    QvCadItemTriangulationDockWidget& dock = *opener().dock();
+    settle(view);
+    screenshot(*window, "edit_tool_beside_the_panel");
+    EXPECT_FALSE(
+        QRect(dock.mapToGlobal(QPoint()), dock.size()).intersects(QRect(view.mapToGlobal(QPoint()), view.size())));
+
+    // Every vertex is seen where it was before the panel came up, to the pixel.
+    const auto seenAsBefore = [&](const char* when) {
+        const ViewSight now(view, scene.target.z());
+        for (int k = 0; k < 3; ++k)
+            EXPECT_LE(QLineF(now.whereSeen(vertex(k)), before.whereSeen(vertex(k))).length(), 1.0)
+                << when << ", vertex " << k;
+    };
+    seenAsBefore("the panel up");
+
+    // The click where the last vertex was seen takes that vertex; two more pick it up and drop it on the cloud.
+    EXPECT_EQ(QApplication::widgetAt(places[2]), &view);
+    ASSERT_TRUE(clickOnScreen(places[2], hoversTheLastVertex, kHoverOnALoadedMachine))
+        << "the vertex is not where it was seen";
+    using VertexItem = cad::Controller::CurrentItem::LineVertexItem;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto* item = dynamic_cast<const VertexItem*>(controller().currentItem().item.get());
+        return item && item->vertex == 2;
+    }));
+    ASSERT_TRUE(clickOnScreen(places[2], hoversTheLastVertex, kHoverOnALoadedMachine));
+    const std::optional<QPoint> dropped =
+        clickCloudNear(view.mapToGlobal(QPoint(420, middle + 150)), controller(), kHoverOnALoadedMachine);
+    ASSERT_TRUE(dropped) << "no cloud point to drop the vertex on";
+    const Eigen::Vector3d moved = before.groundUnder(*dropped);
+    ASSERT_TRUE(waitUntil([&] { return (vertex(2) - moved).norm() < 2.0; })) << "the vertex was not moved there";
+    settle(view);
+    screenshot(*window, "edit_tool_vertex_moved");
+
+    // The panel goes with the tab and comes back with it, and then is closed with its button.
+    showTab(tabs(), "Point clouds");
+    ASSERT_TRUE(waitUntil([&] { return !dock.isVisible(); }));
+    settle(view);
+    seenAsBefore("the panel gone with the tab");
+    showTab(tabs(), "CAD");
+    ASSERT_TRUE(waitUntil([&] { return dock.isVisible(); }));
+    settle(view);
+    seenAsBefore("the panel back with the tab");
+    auto* close = dock.findChild<QAbstractButton*>("qt_dockwidget_closebutton");
+    ASSERT_TRUE(close);
+    click(*close);
+    ASSERT_TRUE(waitUntil([&] { return !dock.isVisible(); }));
+    settle(view);
+    seenAsBefore("the panel closed");
+}
+
+/// The window of a French user on a laptop's screen, whose tabs need more room than the English ones.
+class TriangulationDockInFrench : public WindowFixture {
+protected:
+    TriangulationDockInFrench() : scene(pictures.path()) {}
+
+    void SetUp() override {
+        SKIP_WITHOUT_OPEN_GL();
+        french.load(":/translations/i18n_fr.qm");
+        scene.project->saveAs(folder.filePath("scene.qvx"));
+        start({folder.filePath("scene.qvx")});
+        ASSERT_TRUE(waitUntil([&] {
+            return window->project()->hasFilePath() && window->renderArea() && window->view().triangulationDock();
+        }));
+    }
+
+    RunningLanguage french;
+    QTemporaryDir pictures;
+    ObservedScene scene;
+};
+
+// Chosen at 1366 x 768, the line tool brings up the panel beside the view with room for what it says: its count of
+// images whole, and its views, while the view keeps room to draw in.
+TEST_F(TriangulationDockInFrench, TheLineToolsPanelShowsItsTextsWholeOnALaptop) {
+    window->setGeometry(0, 0, 1366, 768);
+    ASSERT_TRUE(waitUntil([&] { return window->windowHandle()->geometry() == window->geometry(); }));
+    auto& tabs = find<QTabWidget>(window->view());
+    showTab(tabs, QCoreApplication::translate("QvMorvane", "cad_tab"));
+    cad::Controller& controller = *window->view().cadController();
+    ASSERT_TRUE(waitUntil([&] { return controller.isRunning() && controller.currentTool() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(chooseTool(*window, QCoreApplication::translate("QvCadTab", "draw_line_tool")));
+    TriangulationDockOpener& opener = *window->view().triangulationDock();
+    ASSERT_TRUE(waitUntil([&] { return opener.dock() && opener.dock()->isVisible(); }));
+    QvCadItemTriangulationDockWidget& dock = *opener.dock();
+    processEvents();
+    screenshot(*window, "line_tool_in_french_on_a_laptop");
+    EXPECT_EQ(cutTextsOnShow(dock), QStringList());
+    EXPECT_GE(dock.width(), dock.widget()->minimumSizeHint().width());
+    EXPECT_GE(window->renderArea()->width(), window->renderArea()->sizeHint().width());
+    EXPECT_LE(window->frameGeometry().width(), 1366);
+
+    // The widest tab, back in sight, has its room again.
+    showTab(tabs, QCoreApplication::translate("QvMorvane", "meshes_tab"));
+    processEvents();
+    EXPECT_EQ(cutTextsOnShow(*tabs.currentWidget()), QStringList());
+    EXPECT_GE(tabs.currentWidget()->width(), tabs.currentWidget()->minimumSizeHint().width());
+    EXPECT_LE(window->frameGeometry().width(), 1366);
+    screenshot(*window, "meshes_tab_in_french_on_a_laptop");
+}
+
 /// On a processed survey, with the mouse.
 class TriangulationOnTheBeach : public WindowFixture {
 protected:
@@ -287,6 +470,8 @@ protected:
     using CloudHover = Hovered::Item<unsigned long long, Hovered::PointcloudPointParams>;
 
     void SetUp() override {
+        // The point is picked in the 3D view, which the window makes only with OpenGL.
+        SKIP_WITHOUT_OPEN_GL();
         const QString site = qEnvironmentVariable("TOLLVIK_BEACH_SITE");
         if (site.isEmpty())
             GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";

@@ -94,8 +94,11 @@ TEST_F(ViewsInTheWindow, NewProjectLeavesNothingOfTheClosedViews) {
     showTab(tabs(), "Orthophotos");
     ASSERT_TRUE(waitUntil([&] { return VolumeThicknessSource::liveCount() > 0; })) << "the volume's colours are drawn";
     showTab(tabs(), "Point clouds");
-    ASSERT_TRUE(waitUntil([&] { return window->renderArea()->isVisible(); }));
-    ASSERT_FALSE(steadyPicture([&] { return window->renderArea()->capture(); }).isNull());
+    // Where the platform offers no OpenGL, the window has no 3D view to draw.
+    if (QvRenderArea* view = window->renderArea()) {
+        ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }));
+        ASSERT_FALSE(steadyPicture([&] { return view->capture(); }).isNull());
+    }
 
     // Looking changed nothing, so nothing asks to be saved.
     const std::weak_ptr<MorvaneProject> closed = window->project();
@@ -175,6 +178,7 @@ TEST_F(ViewsInTheWindow, TheMapPageShowsEveryCameraWithinAPixelAndFetchesNothing
 /// The telemetry and the oriented cameras each in a 3D view of their own, with the select, deselect and name buttons of
 /// that view shown only with its page.
 TEST_F(ViewsInTheWindow, TheOrientationPagesDrawTheCamerasIn3d) {
+    SKIP_WITHOUT_OPEN_GL();
     for (const auto page : {ImageViewerPages::Page::Telemetry, ImageViewerPages::Page::SparseCloud}) {
         const bool telemetry = page == ImageViewerPages::Page::Telemetry;
         SCOPED_TRACE(telemetry ? "telemetry" : "sparse cloud");

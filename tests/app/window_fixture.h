@@ -6,10 +6,13 @@
 #include "app/window/project_view.h"
 #include "core/settings/application_settings.h"
 #include "crs/epsg/registries.h"
+#include "ortho/true_ortho/offscreen_renderer.h"
 #include "support/gui/screen.h"
 #include "support/view/desktop.h"
 #include "support/view/view_fixture.h"
 #include "view/render/render_area.h"
+
+#include <QOffscreenSurface>
 
 #include <unistd.h>
 
@@ -46,6 +49,14 @@ inline QImage steadyCapture(QvRenderArea& view) {
         return steady;
     ADD_FAILURE() << "the view keeps changing its picture";
     return view.capture();
+}
+
+/// Where the platform gives no OpenGL surface, as with no display, a true orthophoto cannot be drawn: a job that makes
+/// one ends with this error, once it has made its other results. Empty where one can be drawn.
+inline QString trueOrthophotoError() {
+    if (OffscreenRenderer::createSurface())
+        return {};
+    return QCoreApplication::translate("TrueOrthophotoCalculation", "no_opengl_surface");
 }
 
 /// The tables that start-up fills, default settings, a folder for files and, on request, the main window.

@@ -3,7 +3,10 @@
 #include "app/window/project_view.h"
 #include "ortho/orthophoto_jobs.h"
 #include "project/project.h"
+#include "view/render/render_area.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
+#include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -19,6 +22,11 @@ void OrthoplaneCommands::openOrthoplaneDialog() {
     if (m_dialog)
         return;
     ProjectView& view = m_projects.view();
+    // The plane is set with a box in the 3D view, and the orthophoto on it is drawn with OpenGL.
+    if (!view.renderArea()) {
+        QvUtils::warning(mainWindow(), tr("calculate_new_orthoplane"), QvRenderArea::noOpenGlNotice());
+        return;
+    }
     QTabWidget& tabs = view.sideTabs();
     const auto project = this->project();
     const bool onCloudTab = tabs.currentWidget() == &view.pointCloudTab();
@@ -31,7 +39,10 @@ void OrthoplaneCommands::openOrthoplaneDialog() {
                                                 project->pointClouds().objects(), view.renderArea(),
                                                 view.cadController(), &tabs, Qt::Dialog);
     m_dialog->setPreferMesh(tabs.currentWidget() == view.meshTab());
-    m_dialog->show();
+    if (const QvRenderArea* shown = view.renderArea())
+        showBesideView(*m_dialog, *shown);
+    else
+        m_dialog->show();
     QObject::connect(m_dialog, &QDialog::accepted, this, [this] { onOrthoplaneAccepted(); });
     followTabs();
 }
@@ -61,7 +72,7 @@ void OrthoplaneCommands::onOrthoplaneAccepted() {
         Approximator::Proxy& progress = stream->begin(tr("calculating_dof"));
         Q_EMIT stream->streamOut(tr("calculating_dof"));
         if (!plane)
-            throw std::runtime_error("Orthoplane missing");
+            throw std::runtime_error(tr("orthoplane_box_missing").toStdString());
         if (MorvaneDOF::Ptr orthophoto = orthophotoOnPlane(mesh, cloud, *plane, resolution, progress))
             project->addDOF(orthophoto);
     });

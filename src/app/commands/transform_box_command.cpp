@@ -6,6 +6,7 @@
 #include "view/render/render_area.h"
 #include "view/render/renderers/abstract_rendered_object.h"
 #include "view/tabs/tab_host.h"
+#include "view/widgets/dialogs/dialog_parts.h"
 
 QvTransformBoxPopup* TransformBoxCommand::open(const QString& name, AbstractRenderedObject* renderer,
                                                QvTransformBoxOptions& options,
@@ -31,6 +32,9 @@ QvTransformBoxPopup* TransformBoxCommand::open(const QString& name, AbstractRend
     if (renderer)
         QObject::connect(renderer, &QObject::destroyed, popup, [popup] { delete popup; });
     QObject::connect(&m_host.tabSignals(), &TabHostSignals::tabChanged, popup, &QWidget::close);
-    popup->show();
+    if (view)
+        showBesideView(*popup, *view);
+    else
+        popup->show();
     return popup;
 }

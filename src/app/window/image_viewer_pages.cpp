@@ -10,7 +10,6 @@
 #include "view/widgets/look/icons.h"
 #include "view/widgets/toolbar/viewer_toolbar.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -98,9 +97,7 @@ QWidget* ImageViewerPages::makeMapPage() {
         try {
             return new QvMapsRenderArea(m_csHandler, m_project);
         } catch (const std::exception& error) {
-            auto* notice = new QLabel(QString::fromStdString(error.what()));
-            notice->setAlignment(Qt::AlignCenter);
-            return notice;
+            return makeNotice(QString::fromStdString(error.what()));
         }
     });
     return m_mapPage;

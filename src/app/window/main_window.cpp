@@ -1,11 +1,11 @@
 #include "app/window/main_window.h"
 
 #include "app/commands/commands.h"
-#include "app/window/open_gl_notice.h"
 #include "app/window/project_view.h"
 #include "core/platform/system.h"
 #include "project/project.h"
 #include "view/render/gl/gl_objects.h"
+#include "view/render/render_area.h"
 #include "view/widgets/jobs/background.h"
 #include "view/widgets/jobs/job_runner.h"
 #include "view/widgets/look/cursors.h"
@@ -159,7 +159,7 @@ bool QvMorvane::eventFilter(QObject* watched, QEvent* event) {
 /// that done once the empty window has shown, and goes once composed: the menu bar covers it, so that the window shows
 /// the same pixels meanwhile.
 void QvMorvane::prepareGlComposition() {
-    if (m_glCompositionPrepared || !menuBar()->isVisible() || !isOpenGlUsable())
+    if (m_glCompositionPrepared || !menuBar()->isVisible() || !QvRenderArea::isOpenGlUsable())
         return;
     m_glCompositionPrepared = true;
     auto* pixel = new QOpenGLWidget(this);

@@ -2,24 +2,30 @@
 
 #include "view/render/render_area.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QOpenGLContext>
 
-bool isOpenGlUsable() {
-    return hasOpenGlContext() &&
-           QOpenGLContext::globalShareContext()->format().version() >= QvRenderArea::surfaceFormat().version();
-}
+namespace {
+
+/// Keeps the text off the edges of its page, where the splitter's handle lies.
+constexpr int kNoticeMargin = 12;
+
+} // namespace
 
 bool hasOpenGlContext() {
     const QOpenGLContext* context = QOpenGLContext::globalShareContext();
     return context && context->isValid();
 }
 
-QLabel* makeNoOpenGlNotice() {
-    const auto [major, minor] = QvRenderArea::surfaceFormat().version();
-    auto* notice =
-        new QLabel(QCoreApplication::translate("QvMorvane", "no_open_gl").arg(QString("%1.%2").arg(major).arg(minor)));
+QLabel* makeNotice(const QString& text) {
+    auto* notice = new QLabel(text);
     notice->setAlignment(Qt::AlignCenter);
+    // Unwrapped, a sentence would set the window's least width, wider than a laptop's screen in some languages.
+    notice->setWordWrap(true);
+    notice->setMargin(kNoticeMargin);
     return notice;
+}
+
+QLabel* makeNoOpenGlNotice() {
+    return makeNotice(QvRenderArea::noOpenGlNotice());
 }

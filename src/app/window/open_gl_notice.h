@@ -2,10 +2,11 @@
 #pragma once
 
 class QLabel;
+class QString;
 
-/// The shared context of the application offers the version that the 3D views ask for.
-bool isOpenGlUsable();
 /// The application has a shared context at all, which the web map draws with: without one, its view cannot be made.
 bool hasOpenGlContext();
-/// A centred notice that names the version needed.
+/// A centred text in place of a page that cannot be made, wrapped to the width that the page is given.
+QLabel* makeNotice(const QString& text);
+/// The notice that names the version needed.
 QLabel* makeNoOpenGlNotice();

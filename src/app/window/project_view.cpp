@@ -39,6 +39,23 @@
 
 namespace {
 
+/// The side takes the room that the tab on show needs. Left to Qt, every page counts, and the widest of the hidden ones
+/// held the side so wide that, in a language with longer words, the CAD tab's panel had no room beside the 3D view.
+void sizeTabsByThePageOnShow(QTabWidget& tabs) {
+    std::map<QWidget*, QSizePolicy::Policy> own;
+    for (int index = 0; index < tabs.count(); ++index)
+        own[tabs.widget(index)] = tabs.widget(index)->sizePolicy().horizontalPolicy();
+    const auto fit = [&tabs, own] {
+        for (const auto& [page, policy] : own) {
+            QSizePolicy sizing = page->sizePolicy();
+            sizing.setHorizontalPolicy(page == tabs.currentWidget() ? policy : QSizePolicy::Ignored);
+            page->setSizePolicy(sizing);
+        }
+    };
+    QObject::connect(&tabs, &QTabWidget::currentChanged, &tabs, fit);
+    fit();
+}
+
 /// The texts of the window's centre are in the window's context.
 struct WindowTexts {
     Q_DECLARE_TR_FUNCTIONS(QvMorvane)
@@ -78,7 +95,7 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
         m_startupView = new QvStartupView;
         m_viewStack->addWidget(m_startupView);
     }
-    makeViews(isOpenGlUsable());
+    makeViews(QvRenderArea::isOpenGlUsable());
     makeTabs(imagesCommands, std::move(xrayCommands), std::move(meshCommands));
     connectViews();
     if (!m_startupView)
@@ -158,6 +175,7 @@ void ProjectView::makeTabs(ImagesTabCommands* imagesCommands, QvXrayTab::WindowC
         m_cadTab = new QvCadTab(*this, m_cadController);
         m_tabs->addTab(m_cadTab, WindowTexts::tr("cad_tab"));
     }
+    sizeTabsByThePageOnShow(*m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         removeStartPage();
         showViewsOfTab();

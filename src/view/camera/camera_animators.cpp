@@ -55,10 +55,14 @@ CameraLinearMove::CameraLinearMove(CameraRig& rig, const QMatrix4x4& start, cons
       m_startPosition(columnOf(start, 3)),
       m_endPosition(columnOf(end, 3)),
       m_startRotation(QQuaternion::fromRotationMatrix(start.normalMatrix())),
-      m_endRotation(QQuaternion::fromRotationMatrix(end.normalMatrix())) {}
+      m_endRotation(QQuaternion::fromRotationMatrix(end.normalMatrix())),
+      m_startAxisShift(rig.lens().axisShift) {}
 
 void CameraLinearMove::update(float progress) {
     const float share = eased(progress);
+    CameraRig::Lens lens = m_rig.lens();
+    lens.axisShift = m_startAxisShift * (1 - share);
+    m_rig.setLens(lens);
     const QQuaternion rotation = QQuaternion::slerp(m_startRotation, m_endRotation, share).normalized();
     m_rig.setPose(movedTo(QMatrix4x4(rotation.toRotationMatrix()), mixed(m_startPosition, m_endPosition, share)));
 }
@@ -68,7 +72,8 @@ CameraPointOfInterest::CameraPointOfInterest(CameraRig& rig, const QVector3D& ta
       m_target(target),
       m_startEye(rig.eye()),
       m_startWorldMatrix(rig.worldMatrix()),
-      m_startOrthoScale(rig.lens().orthoScale) {
+      m_startOrthoScale(rig.lens().orthoScale),
+      m_startAxisShift(rig.lens().axisShift) {
     const QVector3D fromTarget = m_startEye - target;
     const QVector3D eyeInCameraAxes = rig.pose().transposed().mapVector(m_startEye);
     const QVector3D direction = levelledPose(rig.pose(), fromTarget).mapVector(eyeInCameraAxes).normalized();
@@ -79,6 +84,7 @@ void CameraPointOfInterest::update(float progress) {
     const float share = eased(progress);
     CameraRig::Lens lens = m_rig.lens();
     lens.orthoScale = m_startOrthoScale * std::lerp(1.0f, kApproach, share);
+    lens.axisShift = m_startAxisShift * (1 - share);
     m_rig.setLens(lens);
 
     const QVector3D eye = mixed(m_startEye, m_endEye, share);

@@ -22,7 +22,7 @@ struct SampledCurve {
 /// `count` + 1 points at even steps of the parameter, both ends included; none unless `count` is positive.
 SampledCurve sampleBezierCubicCurve(const BezierCubicCurve& curve, int count);
 
-/// Straight from one pose to another, starting and ending gently.
+/// Straight from one pose to another, starting and ending gently; the camera's axis goes to the middle of the view.
 class CameraLinearMove final : public QvAnimation::Animator {
 public:
     CameraLinearMove(CameraRig& rig, const QMatrix4x4& start, const QMatrix4x4& end);
@@ -34,9 +34,10 @@ private:
     QVector3D m_endPosition;
     QQuaternion m_startRotation;
     QQuaternion m_endRotation;
+    double m_startAxisShift;
 };
 
-/// Makes `target` the pivot, turns to it and enlarges it by the root of two.
+/// Makes `target` the pivot, turns to it, brings it to the middle of the view and enlarges it by the root of two.
 class CameraPointOfInterest final : public QvAnimation::Animator {
 public:
     CameraPointOfInterest(CameraRig& rig, const QVector3D& target);
@@ -49,6 +50,7 @@ private:
     QVector3D m_endEye;
     QMatrix4x4 m_startWorldMatrix;
     double m_startOrthoScale;
+    double m_startAxisShift;
 };
 
 /// One turn about the vertical through the pivot, on top of whatever else moves the camera.

@@ -57,7 +57,8 @@ CameraRig::CameraRig() {
     updateProjection();
 }
 
-void CameraRig::resize(const QSize& size) {
+void CameraRig::resize(const QSize& size, double axisMove) {
+    m_lens.axisShift += axisMove;
     m_camera.resizeViewport(size);
     m_depthBuffer.reset(size);
     updateProjection();
@@ -97,6 +98,11 @@ QMatrix4x4 CameraRig::projectionMatrix() const {
     } else {
         projection.perspective(m_lens.fieldOfView, size.width() / size.height(), m_lens.nearPlane, m_lens.farPlane);
     }
+    // Moving every point of the view by the same number of pixels, whatever its depth, is a shift of its clip x by
+    // that share of its w.
+    const float shift = float(2 * m_lens.axisShift / size.width());
+    for (int column = 0; column < 4; ++column)
+        projection(0, column) += shift * projection(3, column);
     return projection;
 }
 
@@ -124,9 +130,11 @@ QMatrix4x4 CameraRig::frame(const Eigen::AlignedBox3d& box) {
         target.translate(0, 0, kFitDistancePerDiagonal * m_sceneDiagonal);
         setWorldCenter(box.center());
     }
+    // The axis keeps its place until the flight to the returned pose takes it to the middle.
     m_lens = {.orthographic = m_lens.orthographic,
               .nearPlane = m_lens.nearPlane,
-              .farPlane = kFarPlanePerDiagonal * m_sceneDiagonal};
+              .farPlane = kFarPlanePerDiagonal * m_sceneDiagonal,
+              .axisShift = m_lens.axisShift};
     // An orthographic view shows the box as large as the perspective one would from the same place.
     m_lens.orthoScale = orthoScaleAt(kFitDistancePerDiagonal * m_sceneDiagonal);
     place(pose(), {});

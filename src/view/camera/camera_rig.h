@@ -16,6 +16,8 @@ public:
         double farPlane = 1;
         double fieldOfView = 45; ///< Vertical.
         double orthoScale = 0.5; ///< Units per pixel.
+        /// Pixels by which the view's axis, and with it the pivot's place, lies right of the middle of the viewport.
+        double axisShift = 0;
     };
 
     static constexpr double kWidestFieldOfView = 120;
@@ -27,7 +29,9 @@ public:
     const ClipBox& clipBox() const { return m_clipBox; }
     DepthBuffer& depthBuffer() { return m_depthBuffer; }
 
-    void resize(const QSize& size);
+    /// `axisMove` pixels to the right moves the axis too, so that a view that gains or loses room on one side can keep
+    /// the scene where it was on the screen.
+    void resize(const QSize& size, double axisMove = 0);
 
     const Eigen::Vector3d& worldCenter() const { return m_worldCenter; }
     /// False until the first `setWorldCenter`, or `frame` of something.
@@ -50,7 +54,8 @@ public:
     QMatrix4x4 poseFromWorld(const WorldPose& pose) const;
 
     /// Makes the centre of a world box the world centre and the pivot, and sets the lens for it. Returns the pose that
-    /// shows the box from above, and leaves it to the caller to go there.
+    /// shows the box from above, and leaves it to the caller to go there (with the axis to the middle of the view, as
+    /// a `CameraLinearMove` does).
     QMatrix4x4 frame(const Eigen::AlignedBox3d& box);
 
     // Picking, from the depth buffer. Depths resolve about z² / 168,000.

@@ -86,6 +86,16 @@ QSurfaceFormat QvRenderArea::surfaceFormat() {
     return format;
 }
 
+bool QvRenderArea::isOpenGlUsable() {
+    const QOpenGLContext* context = QOpenGLContext::globalShareContext();
+    return context && context->isValid() && context->format().version() >= surfaceFormat().version();
+}
+
+QString QvRenderArea::noOpenGlNotice() {
+    const auto [major, minor] = surfaceFormat().version();
+    return QCoreApplication::translate("QvMorvane", "no_open_gl").arg(QString("%1.%2").arg(major).arg(minor));
+}
+
 void QvRenderArea::connectParts() {
     connect(m_csHandler, &CsHandler::changed, this, &QvRenderArea::requestFrame);
     connect(&m_rig, &CameraRig::changed, this, &QvRenderArea::requestFrame);
@@ -355,8 +365,8 @@ void QvRenderArea::fitToBox(const Eigen::AlignedBox3d& box) {
     m_navigation->flyToBox(box);
 }
 
-std::vector<Eigen::AlignedBox3d> QvRenderArea::sceneBoxes(bool includeHidden) const {
-    std::vector<Eigen::AlignedBox3d> boxes = m_registry->sceneBoxes(includeHidden);
+std::vector<Eigen::AlignedBox3d> QvRenderArea::sceneBoxes(bool includeHidden, bool framing) const {
+    std::vector<Eigen::AlignedBox3d> boxes = m_registry->sceneBoxes(includeHidden, framing);
     for (const RenderAreaExtension* extension : extensions())
         boxes.push_back(extension->sceneBox());
     return boxes;
@@ -364,12 +374,12 @@ std::vector<Eigen::AlignedBox3d> QvRenderArea::sceneBoxes(bool includeHidden) co
 
 void QvRenderArea::resetView() {
     // Of objects far apart, the view frames the part that holds the most, which it can show.
-    const Eigen::AlignedBox3d shown = framedPart(sceneBoxes(false));
-    fitToBox(shown.isEmpty() ? framedPart(sceneBoxes(true)) : shown);
+    const Eigen::AlignedBox3d shown = framedPart(sceneBoxes(false, true));
+    fitToBox(shown.isEmpty() ? framedPart(sceneBoxes(true, true)) : shown);
 }
 
 void QvRenderArea::zoomTo(const AbstractRenderedObject& renderer) {
-    if (const Eigen::AlignedBox3d box = renderer.boundingBox(); !box.isEmpty())
+    if (const Eigen::AlignedBox3d box = renderer.framingBox(); !box.isEmpty())
         fitToBox(transformBoundingBox(box, renderer.transform()));
 }
 
@@ -536,7 +546,7 @@ void QvRenderArea::toggleOrthoplaneBox(bool shown) {
         if (!shown)
             return;
         m_orthoplaneBox = std::make_shared<QvOrthoplaneBox>();
-        const Eigen::AlignedBox3d scene = framedPart(sceneBoxes(false));
+        const Eigen::AlignedBox3d scene = framedPart(sceneBoxes(false, true));
         m_orthoplaneBox->resetAround(scene.isEmpty() ? m_rig.worldCenter() : scene.center());
         m_orthoplaneRender = std::make_unique<OrthoplaneBoxRender>(m_orthoplaneBox, m_rig.camera());
         connect(m_orthoplaneBox.get(), &QvOrthoplaneBox::changed, this, &QvRenderArea::requestFrame);

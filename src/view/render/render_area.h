@@ -60,6 +60,10 @@ public:
 
     /// OpenGL 3.2 with the compatibility profile and four samples.
     static QSurfaceFormat surfaceFormat();
+    /// Whether the application's shared context offers that version: without it, as with no display, no view draws.
+    static bool isOpenGlUsable();
+    /// What is said in place of a view where OpenGL is not usable: the version needed.
+    static QString noOpenGlNotice();
     QSize sizeHint() const override { return {640, 480}; }
 
     const CsHandler* csHandler() const { return m_csHandler; }
@@ -76,8 +80,8 @@ public:
     const ClipBox& getBoundingBox() const { return m_rig.clipBox(); }
     /// In the world, of what the tab shows.
     Eigen::AlignedBox3d sceneBox(bool includeHidden) const;
-    /// The same, one box an object, camera set or extension.
-    std::vector<Eigen::AlignedBox3d> sceneBoxes(bool includeHidden) const;
+    /// The same, one box an object, camera set or extension. `framing` takes each object's `framingBox` instead.
+    std::vector<Eigen::AlignedBox3d> sceneBoxes(bool includeHidden, bool framing = false) const;
     /// Ends any mode, tool and clipping, moves the world centre to the box and flies to above it.
     void fitToBox(const Eigen::AlignedBox3d& box);
     void animateCameraTo(const WorldPose& pose, bool leaveMode);
@@ -238,6 +242,11 @@ private:
     void toggleHeightmapWidget();
     void setButtonsVisible(bool visible);
     void placeChildren();
+    /// How far the camera's axis moves, to the right, at a resize to `size`: as far as the view's middle moved on the
+    /// window where a panel beside it opened, closed or changed its width, so that what the view shows stays where
+    /// the user saw it; none where the view only followed the window's own resize, or changed its height, and keeps
+    /// its middle.
+    double axisMoveAt(const QSize& size);
 
     std::vector<RenderAreaExtension*> extensions() const;
     template <class Event>
@@ -262,6 +271,13 @@ private:
     std::vector<QPointer<RenderAreaExtension>> m_extensions;
     bool m_framePending = false;
     bool m_resizing = false;
+    /// Where the view lay in its window, and the window's size, at the last resize.
+    struct Placement {
+        QRect place;
+        const QWidget* window = nullptr;
+        QSize windowSize;
+    };
+    std::optional<Placement> m_placement;
     struct HeldScissor {
         bool enabled = false;
         std::array<GLint, 4> box{};

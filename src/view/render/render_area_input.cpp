@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace {
 
 SphericalPosePicker posePicker(const QvRenderArea& view) {
@@ -32,8 +34,18 @@ void QvRenderArea::tellExtensions(void (RenderAreaExtension::*handler)(Event*), 
             (extension->*handler)(event);
 }
 
+double QvRenderArea::axisMoveAt(const QSize& size) {
+    const Placement now{QRect(mapTo(window(), QPoint()), size), window(), window()->size()};
+    const std::optional<Placement> last = std::exchange(m_placement, now);
+    // The view follows the window where it changes its width by as much as the window did.
+    if (!last || last->window != now.window || last->place.height() != size.height() ||
+        size.width() - last->place.width() == now.windowSize.width() - last->windowSize.width())
+        return 0;
+    return last->place.left() + last->place.width() / 2.0 - (now.place.left() + size.width() / 2.0);
+}
+
 void QvRenderArea::resizeEvent(QResizeEvent* event) {
-    m_rig.resize(event->size());
+    m_rig.resize(event->size(), axisMoveAt(event->size()));
     {
         // The base draws a frame at once, which a layout may ask for several times in a row (as a window opens, or
         // as a project's other views go): the frame is asked for instead, so that one is drawn once they are done.

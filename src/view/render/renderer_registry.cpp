@@ -436,11 +436,11 @@ Eigen::AlignedBox3d RendererRegistry::sceneBox(bool includeHidden) {
     return box;
 }
 
-std::vector<Eigen::AlignedBox3d> RendererRegistry::sceneBoxes(bool includeHidden) {
+std::vector<Eigen::AlignedBox3d> RendererRegistry::sceneBoxes(bool includeHidden, bool framing) {
     std::vector<Eigen::AlignedBox3d> boxes;
     for (const AbstractRenderedObject* renderer : joined(objects(), m_sphericalPoses))
         if (includeHidden || renderer->isVisible())
-            boxes.push_back(renderer->boundingBox());
+            boxes.push_back(framing ? renderer->framingBox() : renderer->boundingBox());
     for (const AbstractRenderedObject* cameras : cameraSets())
         if (cameras->isVisible())
             boxes.push_back(cameras->boundingBox());

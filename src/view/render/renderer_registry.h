@@ -76,8 +76,8 @@ public:
 
     /// In the world. `includeHidden` adds the hidden objects, but no cameras of other tabs.
     Eigen::AlignedBox3d sceneBox(bool includeHidden);
-    /// The same, one box an object or camera set, unjoined.
-    std::vector<Eigen::AlignedBox3d> sceneBoxes(bool includeHidden);
+    /// The same, one box an object or camera set, unjoined. `framing` takes each object's `framingBox` instead.
+    std::vector<Eigen::AlignedBox3d> sceneBoxes(bool includeHidden, bool framing = false);
 
 Q_SIGNALS:
     void requestUpdate();

@@ -144,6 +144,12 @@ bool registerAutomatically(TabHost& host, const MorvanePointCloud::Ptr& referenc
 }
 
 QvTransformBoxPopup* registerByPoints(TabHost& host, const std::shared_ptr<MorvaneCloud>& object, QWidget* parent) {
+    // The points are picked in two 3D views.
+    if (!QvRenderArea::isOpenGlUsable()) {
+        QvUtils::warning(parent, QCoreApplication::translate("ManualPairwiseRegistrationDialog", "title"),
+                         QvRenderArea::noOpenGlNotice());
+        return nullptr;
+    }
     const auto project = host.project();
     ManualPairwiseRegistration job;
     MaximizedDialog<ManualPairwiseRegistrationDialog> dialog(host, &job, parent);

@@ -20,6 +20,9 @@ namespace {
 constexpr char kAllowedProperty[] = "allowedByTest";
 /// How long a dialog may stay open after its answer.
 constexpr std::chrono::seconds kClosingTime(20);
+/// How long the error or the stop notice of a job may stay unread. A command that waits until the user has read it
+/// would otherwise wait for ever, where a test did not expect the job to end so.
+constexpr std::chrono::minutes kUnreadEndTime(1);
 
 std::list<ExpectedDialog*> pending;
 AnyDialogs* anyDialogs = nullptr;
@@ -32,6 +35,22 @@ void failAndClose(QDialog& dialog, const std::string& reason) {
     ADD_FAILURE() << reason << ": " << dialog.metaObject()->className() << ", "
                   << textsOnShow(dialog).join(" | ").toStdString();
     dialog.done(QDialog::Rejected);
+}
+
+/// Fails the test, and closes the dialog, once the job has ended on show and nobody has read its end for a while.
+void closeWhenEndIsUnread(MorProgressDialog& dialog) {
+    auto* watch = new QTimer(&dialog);
+    watch->setInterval(std::chrono::seconds(1));
+    QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, watch] {
+        if (!dialog.isFinished() || !dialog.isVisible())
+            return;
+        watch->stop();
+        QTimer::singleShot(kUnreadEndTime, &dialog, [&dialog] {
+            if (dialog.isVisible())
+                failAndClose(dialog, "The end of a job was left unread");
+        });
+    });
+    watch->start();
 }
 
 QList<QDialog*> openModalDialogs() {
@@ -81,7 +100,7 @@ private:
         else if (expected != pending.end())
             answer(dialog, **expected);
         else if (isProgressDialog(dialog))
-            return;
+            closeWhenEndIsUnread(static_cast<MorProgressDialog&>(dialog));
         else if (anyDialogs)
             answerAny(dialog, *anyDialogs);
         else

@@ -4,7 +4,8 @@
 ///     window.close();
 ///
 /// A modal dialog that nobody expects, or that an answer leaves open, fails the test and is closed. Progress dialogs
-/// need no expectation, but one that is left with an error fails the test unless `takeJobError` has read it.
+/// need no expectation, but one that is left with an error fails the test unless `takeJobError` has read it, and one
+/// whose error or stop notice stays unread for a minute fails it and is closed then.
 #pragma once
 
 #include <QDialog>

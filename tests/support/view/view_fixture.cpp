@@ -5,7 +5,6 @@
 #include "view/render/renderer_registry.h"
 
 #include <QBuffer>
-#include <QOpenGLContext>
 #include <QPainter>
 #include <QtMath>
 
@@ -127,8 +126,7 @@ void addCameras(MorvaneImageSet& images, const std::vector<Eigen::Vector3d>& off
 }
 
 bool openGlUsable() {
-    const QOpenGLContext* context = QOpenGLContext::globalShareContext();
-    return context && context->isValid() && context->format().version() >= QvRenderArea::surfaceFormat().version();
+    return QvRenderArea::isOpenGlUsable();
 }
 
 bool waitUntilStill(const QvRenderArea& view) {

@@ -1,6 +1,7 @@
 #include "project/project.h"
 #include "support/shapes/shapes.h"
 #include "view/camera/box_handling.h"
+#include "view/camera/camera_animators.h"
 #include "view/camera/camera_rig.h"
 #include "view/camera/conversions.h"
 #include "view/camera/measurement.h"
@@ -84,6 +85,42 @@ TEST_P(ViewCamera, ProjectsAndUnprojectsAtMapCoordinates) {
         EXPECT_LT((rig.worldPoseOf(camera.state()).position - pose.position).norm(), 1e-4);
         EXPECT_FALSE(camera.project(pose.position + pose.orientation.col(2)));
     }
+}
+
+TEST_P(ViewCamera, AViewThatLosesRoomOnOneSideKeepsEveryPointWhereItWasAndAFlightCentresIt) {
+    // 220 px lost on the right: the middle moves 110 px to the left, and the axis as far to the right of it.
+    for (int round = 0; round < 50; ++round) {
+        rig.resize({800, 600});
+        lookFromAnywhere(100);
+        std::vector<std::pair<Eigen::Vector3d, QPointF>> seen;
+        while (seen.size() < 20)
+            if (const Eigen::Vector3d local = dice.vector(18); marginInView(local) > 0 && truePlace(local).x() < 570)
+                seen.emplace_back(local, camera.project(kSite + local).value());
+        const auto stayed = [&](const char* when) {
+            for (const auto& [local, place] : seen) {
+                const std::optional<QPointF> now = camera.project(kSite + local);
+                ASSERT_TRUE(now) << when;
+                EXPECT_LT(QLineF(*now, place).length(), 0.05) << when;
+                const auto ray = camera.ray(place);
+                const QVector3D along = toQVector(local) - ray.origin;
+                EXPECT_LT((along - QVector3D::dotProduct(along, ray.direction) * ray.direction).length(), 1e-3) << when;
+            }
+        };
+        rig.resize({580, 600}, 110);
+        EXPECT_EQ(rig.lens().axisShift, 110);
+        stayed("narrowed");
+        rig.resize({800, 600}, -110);
+        EXPECT_EQ(rig.lens().axisShift, 0);
+        stayed("widened again");
+    }
+
+    // A flight ends with its target in the middle of the view.
+    rig.resize({580, 600}, 110);
+    const QVector3D ahead = rig.eye() + 50 * camera.viewDirection();
+    CameraLinearMove(rig, rig.pose(), rig.pose()).update(1);
+    EXPECT_EQ(rig.lens().axisShift, 0);
+    EXPECT_LT(QLineF(camera.projectLocal(rig.worldMatrix().inverted().map(ahead), true).value(), {290, 300}).length(),
+              0.05);
 }
 
 TEST_P(ViewCamera, SignalsOnlyARealChange) {

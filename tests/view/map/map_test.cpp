@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QOpenGLContext>
 #include <QWebEngineProfile>
 #include <gmock/gmock.h>
 
@@ -19,6 +20,11 @@ namespace {
 const Eigen::Vector3d kSite(576700.25, 5188170.75, 180.5);
 const QRgb kDisabledGlyph = qRgb(0x80, 0x80, 0x80);
 const QColor kGreen("green");
+
+/// The web engine draws the map with OpenGL, and aborts the program where the platform gives it no context at all.
+#define SKIP_WITHOUT_OPEN_GL_CONTEXT()                                                                                 \
+    if (const QOpenGLContext* shared = QOpenGLContext::globalShareContext(); !shared || !shared->isValid())            \
+    GTEST_SKIP() << "the platform offers no OpenGL context for the map's web engine"
 
 class WebMap : public testing::Test {
 protected:
@@ -103,6 +109,7 @@ TEST_F(WebMap, PublishesTheLocatedImagesInCameraGroupsAndTheGcpsAtTheLatitudesOf
 }
 
 TEST_F(WebMap, DrawsEveryLocatedElementWithinAPixelOfItsPlaceAndFetchesNothing) {
+    SKIP_WITHOUT_OPEN_GL_CONTEXT();
     buildProject();
     open();
     ASSERT_TRUE(waitForMarkers(16));
@@ -124,6 +131,7 @@ TEST_F(WebMap, DrawsEveryLocatedElementWithinAPixelOfItsPlaceAndFetchesNothing) 
 }
 
 TEST_F(WebMap, FetchesTilesOnlyFromTheAddressThatIsSet) {
+    SKIP_WITHOUT_OPEN_GL_CONTEXT();
     MapSettings::kTileAddress.setValue("http://127.0.0.1:9/{z}/{x}/{y}.png");
     buildProject();
     open();
@@ -135,6 +143,7 @@ TEST_F(WebMap, FetchesTilesOnlyFromTheAddressThatIsSet) {
 }
 
 TEST_F(WebMap, ShowsANameAsTextAndRecoloursOnlyTheMarkerOfADisabledImage) {
+    SKIP_WITHOUT_OPEN_GL_CONTEXT();
     buildProject();
     open();
     ASSERT_TRUE(waitForMarkers(16));
@@ -164,6 +173,7 @@ TEST_F(WebMap, ShowsANameAsTextAndRecoloursOnlyTheMarkerOfADisabledImage) {
 }
 
 TEST_F(WebMap, ALocalProjectShowsNothingUntilItGetsACrsAndEachChangeRedrawsOnce) {
+    SKIP_WITHOUT_OPEN_GL_CONTEXT();
     buildProject(false);
     open();
     ASSERT_TRUE(waitForNotice("no-content"));
@@ -188,6 +198,7 @@ TEST_F(WebMap, ALocalProjectShowsNothingUntilItGetsACrsAndEachChangeRedrawsOnce)
 }
 
 TEST_F(WebMap, LoadsThePageOnItsFirstShowOnly) {
+    SKIP_WITHOUT_OPEN_GL_CONTEXT();
     buildProject();
     view = std::make_unique<QvMapsRenderArea>(CsHandler::metric(), project);
     view->resize(400, 300);
@@ -210,6 +221,7 @@ namespace {
 /// position with a place lies within a pixel of it. Its images' own latitudes and longitudes come first, as the map
 /// takes them; the others are converted by cs2cs.
 TEST_F(WebMap, ShowsTheCamerasOfASavedProject) {
+    SKIP_WITHOUT_OPEN_GL_CONTEXT();
     const QString path = qEnvironmentVariable("TOLLVIK_SAVED_PROJECT");
     if (path.isEmpty())
         GTEST_SKIP() << "TOLLVIK_SAVED_PROJECT is not set";

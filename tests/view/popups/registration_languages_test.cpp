@@ -1,6 +1,6 @@
-// The lines that the registration and orthophoto dialogs add to say why or what stays, in Polish, Japanese and German,
-// whose words are long, in dialogs as wide as a laptop's screen of 1366 x 768 pixels: each shows its texts whole.
-// Their pictures are saved to be looked at (TOLLVIK_SCREENSHOTS).
+// The lines that the registration and orthophoto dialogs add to say why or what stays, in Polish, Japanese, German and
+// French, whose words are long, in dialogs as wide as a laptop's screen of 1366 x 768 pixels: each shows its texts
+// whole. Their pictures are saved to be looked at (TOLLVIK_SCREENSHOTS).
 #include "core/settings/languages.h"
 #include "option_cases.h"
 #include "pointcloud/registration/manual_pairwise_registration.h"
@@ -8,6 +8,7 @@
 #include "project/mesh/mesh_cloud.h"
 #include "support/gui/gui.h"
 #include "support/host/fake_host.h"
+#include "support/view/view_fixture.h"
 #include "view/popups/processing/orthophoto_calculation_widget.h"
 #include "view/popups/registration/manual_pairwise_registration_dialog.h"
 #include "view/popups/registration/transform_box_popup.h"
@@ -51,13 +52,18 @@ TEST_P(RegistrationLanguages, TheLinesThatSayWhyShowWhole) {
     QTemporaryDir folder;
     FakeHost host;
     host.currentProject->imageSet()->setBaseDirectory(QDir(folder.path()));
-    addToProject(*host.currentProject, {makeCloud("from", true), makeCloud("to", true)});
-    {
+    // With a name as long as those that the program gives to what it merges.
+    addToProject(*host.currentProject,
+                 {makeCloud("from", true), makeCloud("to", true),
+                  makeCloud("PointCloud_2026_12_31-06_52_35 + PointCloud_2026_12_31-07_10_02", false)});
+    // The manual registration's dialog is two 3D views: without OpenGL the window says so in its place.
+    if (support::openGlUsable()) {
         ManualPairwiseRegistration job;
         ManualPairwiseRegistrationDialog dialog(host, &job);
         dialog.resize(1366, 740);
         show(dialog);
         look(dialog, "manual_registration_too_few_pairs", "pairsNote");
+        EXPECT_LE(dialog.minimumSizeHint().width(), 1366) << "squeezed below its least width on a laptop";
         for (const QSlider* size : dialog.findChildren<QSlider*>())
             EXPECT_GE(size->width(), 6 * (size->maximum() - size->minimum() + 1))
                 << "a point size slider too narrow to pick a size";
@@ -91,4 +97,4 @@ TEST_P(RegistrationLanguages, TheLinesThatSayWhyShowWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RegistrationLanguages, testing::Values("pl", "jp", "de"));
+INSTANTIATE_TEST_SUITE_P(Languages, RegistrationLanguages, testing::Values("pl", "jp", "de", "fr"));

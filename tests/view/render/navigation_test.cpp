@@ -20,6 +20,18 @@ protected:
     double pixelsBetween(const Eigen::Vector3d& offset, QPointF place) const {
         return QLineF(placeOf(offset), place).length();
     }
+
+    /// Clicks Reset view, and expects the survey's 20 m square to fill the view.
+    void expectResetViewToFrameTheSurvey(const QString& screenshotName) {
+        processEvents();
+        clickButton(*view, "Reset view");
+        waitUntilStill();
+        const auto shown = [&](const Eigen::Vector3d& offset) { return view->camera().project(kSite + offset); };
+        ASSERT_TRUE(shown({-10, 0, 0}) && shown({10, 0, 0})) << "the survey is in the view";
+        EXPECT_GT(QLineF(*shown({-10, 0, 0}), *shown({10, 0, 0})).length(), 150) << "and fills it";
+        EXPECT_TRUE(isDrawn({0, 0, 0}));
+        screenshot(*view, screenshotName);
+    }
 };
 
 TEST_F(Navigating, AFitEndsAboveTheScene) {
@@ -54,14 +66,22 @@ TEST_F(Navigating, AFitFramesTheSurveyWhenACloudInLocalCoordinatesJoinsIt) {
     const MorvanePointCloud::Ptr local = gridCloud(5);
     local->setOrigin(Eigen::Vector3d(100, 200, 10));
     project->addPointCloud(local);
-    processEvents();
-    clickButton(*view, "Reset view");
-    waitUntilStill();
-    const auto shown = [&](const Eigen::Vector3d& offset) { return view->camera().project(kSite + offset); };
-    ASSERT_TRUE(shown({-10, 0, 0}) && shown({10, 0, 0})) << "the survey is in the view";
-    EXPECT_GT(QLineF(*shown({-10, 0, 0}), *shown({10, 0, 0})).length(), 150) << "and fills it";
-    EXPECT_TRUE(isDrawn({0, 0, 0}));
-    screenshot(*view, "reset_view_beside_a_local_cloud");
+    expectResetViewToFrameTheSurvey("reset_view_beside_a_local_cloud");
+}
+
+// One cloud of both: the survey's points merged with those of a cloud in local coordinates. Framed whole, the survey
+// would be a dot; the view frames the place that holds most of its points.
+TEST_F(Navigating, AFitFramesTheSurveyInACloudMergedWithOneInLocalCoordinates) {
+    std::vector<Marker> markers;
+    for (int y = -10; y <= 10; ++y)
+        for (int x = -10; x <= 10; ++x)
+            markers.push_back({Eigen::Vector3f(x, y, 0)});
+    const Eigen::Vector3f local = (Eigen::Vector3d(100, 200, 10) - kSite).cast<float>();
+    for (int y = -2; y <= 2; ++y)
+        for (int x = -2; x <= 2; ++x)
+            markers.push_back({local + Eigen::Vector3f(x, y, 0)});
+    project->addPointCloud(cloudOf(markers));
+    expectResetViewToFrameTheSurvey("reset_view_of_a_merged_cloud");
 }
 
 TEST_F(Navigating, PickingFindsThePlaneUnderTheCursor) {

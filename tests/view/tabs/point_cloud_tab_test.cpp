@@ -1,5 +1,6 @@
 #include "io/object_files.h"
 #include "pointcloud/color/color_based_selection.h"
+#include "support/view/view_fixture.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
 #include "view/popups/classification/classification_wizard.h"
 #include "view/popups/profiles/profile_calculation_dialog.h"
@@ -148,6 +149,7 @@ TEST_F(PointCloudTab, TheTotalFollowsADeletionOfSelectedPointsAndItsUndo) {
 }
 
 TEST_F(PointCloudTab, ClassificationOpensTheWizardOnTheProject) {
+    SKIP_WITHOUT_OPEN_GL();
     const auto events = RecordedEvents::install();
     project().addPointCloud(gridOfPoints("cloud", 400));
     tab = std::make_unique<QvPointCloudTab>(host);
@@ -163,6 +165,22 @@ TEST_F(PointCloudTab, ClassificationOpensTheWizardOnTheProject) {
     EXPECT_EQ(title, "Classification");
     ASSERT_FALSE(events->events.empty());
     EXPECT_EQ(events->events.back().first, "openClassificationWizard");
+}
+
+/// The classification and the manual registration work in 3D views: where those cannot draw, as with no display, each
+/// says so in place of opening a dialog of views that show nothing.
+TEST_F(PointCloudTab, TheCommandsThatWorkIn3dViewsSayWhyWhereThoseCannotDraw) {
+    if (QvRenderArea::isOpenGlUsable())
+        GTEST_SKIP() << "the platform offers OpenGL for the 3D views";
+    project().addPointCloud(gridOfPoints("cloud", 400));
+    tab = std::make_unique<QvPointCloudTab>(host);
+    show(*tab);
+    for (const char* command : {"Classification", "Manual registration"}) {
+        SCOPED_TRACE(command);
+        const auto notice = expectMessage(QvRenderArea::noOpenGlNotice());
+        clickOn(button(command));
+        EXPECT_TRUE(notice.wasAnswered());
+    }
 }
 
 TEST_F(PointCloudTab, TheListCheckBoxShowsAndHidesEveryCloud) {

@@ -6,6 +6,7 @@
 #include "io/object_files.h"
 #include "pointcloud/registration/transform_model.h"
 #include "support/registration/point_picking.h"
+#include "support/view/view_fixture.h"
 #include "view/popups/registration/automatic_multiview_registration_dialog.h"
 #include "view/popups/registration/manual_pairwise_registration_dialog.h"
 #include "view/popups/registration/point_data_source.h"
@@ -187,6 +188,8 @@ TEST_F(RegistrationOnBeach, AutomaticRegistrationBringsBackASmallTurnAndShift) {
 }
 
 TEST_F(RegistrationOnBeach, PointPairsPickedInBothViewsBringBackALargeTurnAndShift) {
+    // The points are picked on what the dialog's two 3D views draw.
+    SKIP_WITHOUT_OPEN_GL();
     const Eigen::Affine3d movedBy = movement(*moved, 20, {30, 0, 0});
     // What the project holds beside the moved cloud was surveyed with it and went with it: photographs above the site
     // and a point drawn on it. Where each belongs is known.

@@ -248,6 +248,14 @@ void QvCadLayer::applyTypedValue(const QVariant& value) {
     m_view->setFocus(Qt::OtherFocusReason);
 }
 
+std::vector<QRect> QvCadLayer::shownToolbars() const {
+    std::vector<QRect> shown;
+    for (const QvViewerToolbar* bar : m_view->findChildren<QvViewerToolbar*>(QString(), Qt::FindDirectChildrenOnly))
+        if (bar->isVisible())
+            shown.push_back(bar->geometry());
+    return shown;
+}
+
 bool QvCadLayer::hasTextInputFocus() const {
     return m_input && m_input->hasInputFocus();
 }
@@ -529,7 +537,7 @@ void QvCadLayer::paintPass(PainterPass pass, const QvRenderAreaCamera& camera, Q
         }
         if (const auto info = m_infoBox.infoData())
             if (const auto anchor = camera.project(info->absolute()))
-                m_infoBox.paint(anchor->toPoint(), painter, QRect(QPoint(), m_view->size()));
+                m_infoBox.paint(anchor->toPoint(), painter, QRect(QPoint(), m_view->size()), shownToolbars());
         return;
     }
     const bool volumes = m_view->tab() == TabMode::Volumes;

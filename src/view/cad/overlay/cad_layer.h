@@ -108,6 +108,8 @@ private:
     void makeInputToolbar();
     void updateTypedEntry();
     void applyTypedValue(const QVariant& value);
+    /// The tool bars over the view, in its pixels, which the info box keeps clear of.
+    std::vector<QRect> shownToolbars() const;
     /// Meshes and volumes.
     void addSurface(AbstractRenderedObject* renderer);
     /// Whether the view's tab shows the drawing, and with it all the tools' feedback. The volumes tab shows only

@@ -131,28 +131,55 @@ void InfoBoxRendererFactoryVisitor::visitVolume(const InfoData::Volume& data) {
     result = std::make_shared<LinesRenderer>(data);
 }
 
-QPoint infoTextPosition(const QRectF& text, const QPoint& anchor, const QRect& within) {
-    constexpr int kOffset = 20;
-    constexpr int kMargin = 10;
-    QPoint position = anchor + QPoint(kOffset, kOffset);
+namespace {
+
+constexpr int kInfoOffset = 20;
+constexpr int kInfoMargin = 10;
+
+QRectF boxAt(const QRectF& text, const QPoint& position) {
+    return text.translated(position).adjusted(-kInfoMargin, -kInfoMargin, kInfoMargin, kInfoMargin);
+}
+
+QPoint positionWithin(const QRectF& text, const QPoint& anchor, const QRect& within) {
+    QPoint position = anchor + QPoint(kInfoOffset, kInfoOffset);
     if (within.isEmpty())
         return position;
-    const QRectF box = text.translated(position).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    const QRectF box = boxAt(text, position);
     if (box.right() > within.right())
-        position.rx() = anchor.x() - kOffset - int(std::ceil(text.right()));
+        position.rx() = anchor.x() - kInfoOffset - int(std::ceil(text.right()));
     if (box.bottom() > within.bottom())
-        position.ry() = anchor.y() - kOffset - int(std::ceil(text.bottom()));
+        position.ry() = anchor.y() - kInfoOffset - int(std::ceil(text.bottom()));
     return position;
 }
 
-void InfoBoxRender::paint(const QPoint& anchor, QPainter* painter, const QRect& within) const {
+} // namespace
+
+QPoint infoTextPosition(const QRectF& text, const QPoint& anchor, const QRect& within, std::span<const QRect> clear) {
+    QPoint position = positionWithin(text, anchor, within);
+    for (const QRect& bar : clear) {
+        if (!boxAt(text, position).intersects(bar))
+            continue;
+        QRect leftOfIt = within;
+        leftOfIt.setRight(std::min(within.right(), bar.left() - 1));
+        position = positionWithin(text, anchor, leftOfIt);
+        if (!boxAt(text, position).intersects(bar))
+            continue;
+        QRect aboveIt = within;
+        aboveIt.setBottom(std::min(within.bottom(), bar.top() - 1));
+        position = positionWithin(text, anchor, aboveIt);
+    }
+    return position;
+}
+
+void InfoBoxRender::paint(const QPoint& anchor, QPainter* painter, const QRect& within,
+                          std::span<const QRect> clear) const {
     if (!m_data || !m_handler)
         return;
     InfoBoxRendererFactoryVisitor visitor;
     m_data->accept(visitor);
     const QRectF text = visitor.result->boundingRect(m_handler);
-    const QPoint position = infoTextPosition(text, anchor, within);
-    const QRectF box = text.translated(position).adjusted(-10, -10, 10, 10);
+    const QPoint position = infoTextPosition(text, anchor, within, clear);
+    const QRectF box = boxAt(text, position);
     const PainterWrapper guard(painter);
     painter->setPen(QColor(Qt::transparent));
     painter->setBrush(QBrush(QColor(255, 255, 255, 255), Qt::SolidPattern));

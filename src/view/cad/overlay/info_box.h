@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include <memory>
+#include <span>
 
 class CsHandler;
 class QPainter;
@@ -50,9 +51,11 @@ public:
 
     /// Draws the box 20 pixels right of and below `anchor`, or where it would reach past the right or the bottom of
     /// `within` (the view, in the painter's pixels), left of or above it: the box is whole wherever the pointer is.
-    /// An empty `within` keeps no bounds. The texts follow the handler's axes and units and the CAD decimal places as
-    /// they are at this paint.
-    void paint(const QPoint& anchor, QPainter* painter, const QRect& within = {}) const;
+    /// An empty `within` keeps no bounds. Where the box would lie over one of `clear` (the tool bars over the view),
+    /// it goes left of the anchor, or else above it. The texts follow the handler's axes and units and the CAD decimal
+    /// places as they are at this paint.
+    void paint(const QPoint& anchor, QPainter* painter, const QRect& within = {},
+               std::span<const QRect> clear = {}) const;
 
 private:
     const CsHandler* m_handler;
@@ -61,7 +64,8 @@ private:
 
 /// Where the box puts the top left of the text `text` (its bounding rectangle at the origin) for `anchor`, as `paint`
 /// says.
-QPoint infoTextPosition(const QRectF& text, const QPoint& anchor, const QRect& within);
+QPoint infoTextPosition(const QRectF& text, const QPoint& anchor, const QRect& within,
+                        std::span<const QRect> clear = {});
 
 /// The lines of a record as the box shows them, top to bottom.
 QStringList infoLines(const InfoData::AbstractData& data, const CsHandler& handler);

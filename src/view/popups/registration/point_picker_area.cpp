@@ -23,6 +23,8 @@ constexpr int kPointSizeTicks = 2;
 /// Pixels of the slider for each point size, so that a size can be picked where the longer languages wrap their
 /// label beside it.
 constexpr int kSliderPixelsPerSize = 6;
+/// Characters of an object's name that its list shows at the least.
+constexpr int kShortestShownName = 16;
 
 QString areaText(const char* key) {
     return QCoreApplication::translate("ManualPairwiseRegistrationDialog", key);
@@ -70,6 +72,10 @@ PointPickerWidgetArea::PointPickerWidgetArea(int side, const CsHandler& csHandle
 
     m_objects = new GroupedComboBox;
     m_objects->setObjectName("objects");
+    // The names that the program gives are long: the list must not hold the dialog wider than a laptop's screen, and
+    // squeeze the options beside it.
+    m_objects->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_objects->setMinimumContentsLength(kShortestShownName);
     fillObjects();
     selectInitialObject();
     connect(m_objects, qOverload<int>(&QComboBox::currentIndexChanged), this, &PointPickerWidgetArea::showObject);

@@ -45,6 +45,9 @@ public:
 
     /// In the world, without `transform`. Empty when there is nothing to show.
     virtual Eigen::AlignedBox3d boundingBox() const { return {}; }
+    /// What Reset view and "Zoom to this object" frame of it, in the world without `transform`: the bounding box, or
+    /// of an object whose parts lie far apart, the part that holds the most of it.
+    virtual Eigen::AlignedBox3d framingBox() const { return boundingBox(); }
     /// The world point from which the vertices count.
     virtual Eigen::Vector3d origin() const { return Eigen::Vector3d::Zero(); }
 

@@ -1,10 +1,14 @@
 #include "view/render/renderers/point_cloud_render.h"
 
 #include "project/cloud/point_cloud.h"
+#include "view/camera/scene_framing.h"
 #include "view/render/gl/gl_functions.h"
 #include "view/render/gl/shader_pass.h"
 
 namespace {
+
+/// Points enough to tell the places of a cloud apart, few enough to group at every Reset view.
+constexpr std::size_t kFramingSamples = 1024;
 
 int returnIndexOf(std::uint8_t returnData) {
     return returnData >> 4;
@@ -148,6 +152,20 @@ void PointCloudRender::uploadScaleValues(GlBuffer& values, HeightmapType type, c
 
 Eigen::AlignedBox3d PointCloudRender::boundingBox() const {
     return boxInWorld(m_data->boundingBox(), origin());
+}
+
+Eigen::AlignedBox3d PointCloudRender::framingBox() const {
+    const Eigen::AlignedBox3d whole = boundingBox();
+    // Points of one place never lie apart.
+    if (whole.isEmpty() || whole.diagonal().norm() <= kGroupGapPerSpan * kLeastGroupSpan)
+        return whole;
+    std::vector<Eigen::AlignedBox3d> samples;
+    for (const Eigen::Vector3d& position : m_data->samplePositions(kFramingSamples))
+        samples.emplace_back(position + origin(), position + origin());
+    const Eigen::AlignedBox3d part = framedPart(samples);
+    const bool together =
+        std::ranges::all_of(samples, [&](const Eigen::AlignedBox3d& sample) { return part.contains(sample); });
+    return together || part.isEmpty() ? whole : part;
 }
 
 HeightmapType PointCloudRender::heightmapType() const {

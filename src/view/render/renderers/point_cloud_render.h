@@ -21,6 +21,9 @@ public:
     bool prepareBuffers() override;
     /// Of the drawn points of visible classes.
     Eigen::AlignedBox3d boundingBox() const override;
+    /// Of a cloud whose points lie in places far apart, as after merging one in local coordinates with a survey, the
+    /// place that holds the most of its points.
+    Eigen::AlignedBox3d framingBox() const override;
 
     /// In pixels. Points above 1 are round.
     float pointSize() const { return m_pointSize; }

@@ -200,6 +200,16 @@ Eigen::AlignedBox3d PointCloudRenderData::boundingBox() {
     return box.cast<double>();
 }
 
+std::vector<Eigen::Vector3d> PointCloudRenderData::samplePositions(std::size_t count) const {
+    const PointClassFilter classes = drawnClasses(*m_cloud);
+    const std::size_t stride = std::max<std::size_t>(1, m_cloud->size() / std::max<std::size_t>(count, 1));
+    std::vector<Eigen::Vector3d> positions;
+    for (std::size_t at = 0; at < m_cloud->size() && positions.size() < count; at += stride)
+        if (const PointXYZRGBL& point = m_cloud->point(at); classes.accepts(point))
+            positions.push_back(point.position().cast<double>());
+    return positions;
+}
+
 void PointCloudRenderData::followNormals(Level& level) const {
     if (m_cloud->hasNormals() && !level.normals.exists() && !(level.dirty & MorvaneCloud::Normals)) {
         level.dirty |= MorvaneCloud::Normals;

@@ -41,6 +41,8 @@ public:
     std::vector<Range> visibleRanges();
     /// Of the drawn points of visible classes, relative to the cloud's origin.
     Eigen::AlignedBox3d boundingBox();
+    /// At most `count` of the points of visible classes, evenly in storage order, relative to the cloud's origin.
+    std::vector<Eigen::Vector3d> samplePositions(std::size_t count) const;
 
     /// Whether a moving frame draws fewer points than a still one.
     bool hasMovingLevel();

@@ -12,6 +12,7 @@
 #include "view/tabs/registration_commands.h"
 #include "view/widgets/controls/layouts.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/event_filters.h"
 #include "view/widgets/heightmap/heightmap_button.h"
 #include "view/widgets/look/cursors.h"
@@ -156,6 +157,12 @@ void QvPointCloudTab::followProject() {
 }
 
 void QvPointCloudTab::classifyButtonClicked() {
+    // The regions are chosen in a 3D view.
+    if (!QvRenderArea::isOpenGlUsable()) {
+        QvUtils::warning(this, QCoreApplication::translate("QvClassificationWizard", "classification"),
+                         QvRenderArea::noOpenGlNotice());
+        return;
+    }
     SQLITEEventLogger::instance().logEvent("openClassificationWizard", {});
     auto* wizard = new MaximizedDialog<QvClassificationWizard>(host(), this);
     wizard->exec();
@@ -410,7 +417,10 @@ void QvPointCloudTab::openColorSelectDialog() {
     dialog->setWindowFlag(Qt::Tool);
     m_colorDialog = dialog;
     connectColorDialog(*dialog, options);
-    dialog->show();
+    if (const QvRenderArea* view = host().renderArea())
+        showBesideView(*dialog, *view);
+    else
+        dialog->show();
 }
 
 void QvPointCloudTab::closeColorSelectDialog() {

@@ -6,6 +6,8 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace {
 
@@ -16,6 +18,45 @@ QPoint placeInside(const QRect& frame, const QRect& room) {
     place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - frame.width())));
     place.setY(std::max(room.top(), std::min(place.y(), room.bottom() + 1 - frame.height())));
     return place;
+}
+
+/// Where a frame of `size` lies inside `room` beside `view`: on its right, left, below or above, the first of these
+/// that covers none of the view, else the one that covers the least of it. Beside the view it stands level with the
+/// view's bottom, away from the tool bar along the view's top.
+QRect placeBeside(QSize size, const QRect& view, const QRect& room) {
+    const int level = view.bottom() + 1 - size.height();
+    const std::array<QPoint, 4> wanted{QPoint(view.right() + 1, level), QPoint(view.left() - size.width(), level),
+                                       QPoint(view.left(), view.bottom() + 1),
+                                       QPoint(view.left(), view.top() - size.height())};
+    QRect best;
+    qint64 leastCovered = std::numeric_limits<qint64>::max();
+    for (const QPoint& place : wanted) {
+        const QRect frame(placeInside(QRect(place, size), room), size);
+        const QRect covered = frame.intersected(view);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (area < leastCovered) {
+            best = frame;
+            leastCovered = area;
+        }
+    }
+    return best;
+}
+
+/// The room that the window manager's frame adds to `window`, guessed from `other` while `window` has none yet.
+QSize frameExtra(const QWidget& window, const QWidget& other) {
+    const QWidget& framed = window.isVisible() ? window : other;
+    return framed.frameGeometry().size() - framed.geometry().size();
+}
+
+void moveBeside(QWidget& window, const QWidget& view) {
+    const QScreen* screen = view.screen();
+    if (!screen)
+        return;
+    const QRect shown(view.mapToGlobal(QPoint(0, 0)), view.size());
+    const QSize frame = window.size() + frameExtra(window, *view.window());
+    const QPoint place = placeBeside(frame, shown, screen->availableGeometry()).topLeft();
+    if (!window.isVisible() || place != window.frameGeometry().topLeft())
+        window.move(place);
 }
 
 class ScreenKeeper : public QObject {
@@ -66,6 +107,16 @@ void setUpDialog(QDialog& dialog, const QString& title, DialogGeometry geometry)
 
 void keepOnScreen(QWidget& window) {
     window.installEventFilter(new ScreenKeeper(&window));
+}
+
+void showBesideView(QWidget& window, const QWidget& view) {
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
+    moveBeside(window, view);
+    window.show();
+    // Now with its own frame, which the window manager may have made other than the guess.
+    moveBeside(window, view);
 }
 
 QDialogButtonBox* makeDialogButtons(QDialog* dialog, const QString& acceptText, const QString& rejectText) {

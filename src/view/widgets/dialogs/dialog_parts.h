@@ -27,6 +27,11 @@ void setUpDialog(QDialog& dialog, const QString& title, DialogGeometry geometry 
 /// makes a dialog taller downwards), as far as its size lets it: its buttons then stay where they can be reached.
 void keepOnScreen(QWidget& window);
 
+/// Shows the tool window `window`, which waits for clicks in `view`, where it covers none of the view: beside the view
+/// inside the view's screen, or else where it covers the least of it. It leaves the keyboard with the view's window,
+/// whose keys the tool may use; a click on the window gives it the keys.
+void showBesideView(QWidget& window, const QWidget& view);
+
 /// Two buttons that accept and reject `dialog`, for the caller to lay out.
 QDialogButtonBox* makeDialogButtons(QDialog* dialog, const QString& acceptText, const QString& rejectText);
 

@@ -133,6 +133,8 @@ TEST_F(CloudUnderCanopy, TheProviderOffersTheDrawnPointsOfTheShownClassesOnly) {
 }
 
 TEST_F(CloudUnderCanopy, AHiddenCanopyIsNotSnappedToButTheGroundBelowIt) {
+    // It aims at what the view draws.
+    SKIP_WITHOUT_OPEN_GL();
     const Eigen::Vector3d canopy(4, 4, kCanopyHeight);
     waitUntilReady();
     const auto shown = snappedHeightAt(canopy);
@@ -153,6 +155,8 @@ TEST_F(CloudUnderCanopy, AHiddenCanopyIsNotSnappedToButTheGroundBelowIt) {
 }
 
 TEST_F(CloudUnderCanopy, ACloudUnderTheTransformBoxIsNotSnappedToUntilTheBoxCloses) {
+    // It aims at what the view draws.
+    SKIP_WITHOUT_OPEN_GL();
     const Eigen::Vector3d ground(2, 1, 0);
     waitUntilReady();
     ASSERT_TRUE(snappedHeightAt(ground));

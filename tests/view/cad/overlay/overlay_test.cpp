@@ -10,6 +10,7 @@
 #include "view/cad/overlay/info_box.h"
 #include "view/render/gl/shader_pass.h"
 #include "view/widgets/models/display_texts.h"
+#include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QApplication>
 #include <QPaintEngine>
@@ -445,6 +446,8 @@ std::string describe(const std::vector<Eigen::Vector3d>& vertices) {
 }
 
 TEST_F(LinesOnAGrid, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
+    // It aims at what the view draws.
+    SKIP_WITHOUT_OPEN_GL();
     using support::click, support::keyboardFocus, support::typeKeys, support::waitUntil;
     // Snapped to the grid's points: from (0, 0) towards (3, 4).
     hoverGridPoint({0, 0, 0});
@@ -475,6 +478,8 @@ TEST_F(LinesOnAGrid, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
 
 // While another window is active, a move of the pointer over the view leaves a length that is being typed alone.
 TEST_F(LinesOnAGrid, ALengthBeingTypedStaysWhileAnotherWindowIsActive) {
+    // It aims at what the view draws.
+    SKIP_WITHOUT_OPEN_GL();
     hoverGridPoint({0, 0, 0});
     support::click(*view, placeOf({0, 0, 0}));
     pointAt({3, 4, 0});
@@ -492,6 +497,8 @@ TEST_F(LinesOnAGrid, ALengthBeingTypedStaysWhileAnotherWindowIsActive) {
 // On a busy machine the click that starts a line, the pointer's move and the length typed after them wait in one batch,
 // and the tools' machine has not taken the click when the first digit comes.
 TEST_F(LinesOnAGrid, KeysTypedBeforeTheToolTookTheClickGoIntoTheLengthFieldInTheirOrder) {
+    // It aims at what the view draws.
+    SKIP_WITHOUT_OPEN_GL();
     hoverGridPoint({3, 4, 0});
     hoverGridPoint({0, 0, 0});
     support::click(*view, placeOf({0, 0, 0}));
@@ -520,6 +527,8 @@ TEST_F(LinesOnAGrid, TheCloudSnapperBecomesReadyAgainForACloudAddedAfterOneWasRe
 }
 
 TEST_F(LinesOnAGrid, ThePointSnappingSwitchPicksCloudPointsAndShowsTheirCoordinates) {
+    // It aims at what the view draws.
+    SKIP_WITHOUT_OPEN_GL();
     QStatusBar statusBar;
     layer->setStatusBar(&statusBar);
     QPushButton snapping("Point snapping");
@@ -640,9 +649,13 @@ TEST_F(CadInAView, TheInfoBoxIsWholeWhereverThePointIs) {
             offset.y() -= 0.01;
         return offset;
     };
-    const QRect middle = boxFor(Eigen::Vector3d::Zero());
+    // In the left half, where the tool bars along the view's right edge are not in the way.
+    Eigen::Vector3d roomy = Eigen::Vector3d::Zero();
+    for (int step = 0; step < 10000 && placeOf(roomy).x() > size.width() / 4; ++step)
+        roomy.x() -= 0.01;
+    const QRect middle = boxFor(roomy);
     ASSERT_FALSE(middle.isEmpty());
-    EXPECT_GT(middle.left(), placeOf(Eigen::Vector3d::Zero()).x()) << "right of the point where there is room";
+    EXPECT_GT(middle.left(), placeOf(roomy).x()) << "right of the point where there is room";
     for (const auto& [right, bottom] : {std::pair{false, true}, {true, false}, {true, true}}) {
         SCOPED_TRACE(std::string(right ? "right " : "") + (bottom ? "bottom" : ""));
         const Eigen::Vector3d offset = nearEdges(right, bottom);
@@ -651,6 +664,26 @@ TEST_F(CadInAView, TheInfoBoxIsWholeWhereverThePointIs) {
         EXPECT_TRUE(QRect(QPoint(), size).contains(box));
         EXPECT_FALSE(box.contains(placeOf(offset).toPoint())) << "the box leaves the point in sight";
     }
+    // Left of the tool bar along the view's right edge, so near that the box, whole inside the view on the point's
+    // right, would lie under the bar.
+    const QvViewerToolbar* side = nullptr;
+    for (const QvViewerToolbar* bar : view->findChildren<QvViewerToolbar*>())
+        if (bar->isVisible() && bar->height() > bar->width())
+            side = bar;
+    ASSERT_TRUE(side);
+    const QRect bar = side->geometry();
+    Eigen::Vector3d offset = Eigen::Vector3d::Zero();
+    for (int step = 0; step < 10000 && placeOf(offset).x() < bar.left() - middle.width(); ++step)
+        offset.x() += 0.01;
+    for (int step = 0; step < 10000 && placeOf(offset).x() > bar.left() - middle.width(); ++step)
+        offset.x() -= 0.01;
+    for (int step = 0; step < 10000 && placeOf(offset).y() < bar.top() - middle.height() / 2; ++step)
+        offset.y() -= 0.01;
+    const QRect beside = boxFor(offset);
+    EXPECT_EQ(beside.size(), middle.size());
+    EXPECT_FALSE(beside.intersects(bar)) << "under the tool bar at " << bar.x() << ", " << bar.y() << ": box at "
+                                         << beside.x() << ", " << beside.y();
+    EXPECT_FALSE(beside.contains(placeOf(offset).toPoint()));
 }
 
 // In the volumes tab the volume tool hovers the volume's surfaces; the marker and the info box of the hover are
@@ -714,6 +747,8 @@ TEST_F(CadInAView, TheVolumesTabPaintsOnlyTheHoverOverTheKeptScene) {
 // Back on a vertex that a click has just placed, as when an outline is closed, the box shows that vertex, not the
 // last position that it showed before.
 TEST_F(LinesOnAGrid, TheInfoBoxShowsAVertexJustPlacedWhenThePointerComesBackToIt) {
+    // It aims at what the view draws.
+    SKIP_WITHOUT_OPEN_GL();
     using support::click, support::moveMouse, support::waitUntil;
     std::shared_ptr<InfoData::AbstractData> shown;
     QObject::connect(layer.get(), &QvCadLayer::infoDataChanged,
@@ -765,6 +800,8 @@ TEST_F(LinesOnAGrid, TheInfoBoxShowsAVertexJustPlacedWhenThePointerComesBackToIt
 // Over the panel beside the view, as after a click there, neither the box, nor the hovered point's marker, nor the
 // status bar tells of a place. The marker comes back with the pointer.
 TEST_F(LinesOnAGrid, TheInfoBoxTheMarkerAndTheCoordinatesGoWhenThePointerLeavesTheView) {
+    // It aims at what the view draws.
+    SKIP_WITHOUT_OPEN_GL();
     using support::moveMouse, support::waitUntil;
     QStatusBar statusBar;
     layer->setStatusBar(&statusBar);
