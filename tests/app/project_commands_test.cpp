@@ -37,6 +37,18 @@ protected:
 
     ProjectCommands& commands() { return window->commands().project; }
 
+    /// The autosave beside `site` that a run which was killed an hour after the last save leaves: one cloud more.
+    QString newerAutosaveOf(const QString& site) {
+        const MorvaneProject::Ptr project = MorvaneProject::load(site);
+        project->addPointCloud(gridCloud(4));
+        const QString path = QFileInfo(site).dir().filePath("autosave.qvx");
+        project->saveAs(path);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(QFileInfo(site).lastModified().addSecs(3600), QFileDevice::FileModificationTime));
+        return path;
+    }
+
     /// Ctrl and `key` in the window, which a dialog that has closed may have left inactive.
     void hitShortcut(Qt::Key key) {
         show(*window);
@@ -162,7 +174,7 @@ TEST_F(MainWindow, AsksToSaveOnlyAfterAChange) {
     ASSERT_EQ(window->project()->filePath(), site);
     support::showTab(*window->findChild<QTabWidget*>("tabs"), "Point clouds");
     // Without OpenGL a notice stands in the view's place, and there is no drawing to wait for.
-    if (isOpenGlUsable()) {
+    if (QvRenderArea::isOpenGlUsable()) {
         QvRenderArea* view = window->view().renderArea();
         ASSERT_TRUE(view && waitUntil([view] { return view->isVisible() && !view->isAnimating(); }));
     }
@@ -280,7 +292,7 @@ TEST_F(MainWindow, OpeningAProjectWithANewerAutosaveSaysSoAndChangesNeither) {
         const auto yes = answer(QMessageBox::Yes);
         commands().loadProjectInternal(site);
     }
-    EXPECT_EQ(window->project()->filePath(), autosaved);
+    EXPECT_EQ(window->project()->filePath(), site) << "the autosave stands in for the project";
     EXPECT_EQ(window->project()->pointClouds().size(), 2u);
     window.reset();
     EXPECT_EQ(contents(), before);
@@ -292,6 +304,87 @@ TEST_F(MainWindow, OpeningAProjectWithANewerAutosaveSaysSoAndChangesNeither) {
     start({site});
     ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }));
     EXPECT_EQ(window->project()->filePath(), site);
+}
+
+/// The autosave opened in a project's place is that project with work that its file lacks: the window names the
+/// project, Save writes the project's file, and the autosave then goes as after any save.
+TEST_F(MainWindow, AProjectOpenedFromItsNewerAutosaveIsSavedIntoItsOwnFile) {
+    const QString site = saveSite();
+    const QString autosaved = newerAutosaveOf(site);
+    start();
+    {
+        const auto file = expectFileDialog({site});
+        const auto yes = expectMessage("is newer than the project", QMessageBox::Yes);
+        triggerAction(*window, "Open");
+    }
+    ASSERT_EQ(window->project()->pointClouds().size(), 2u);
+    EXPECT_EQ(window->project()->filePath(), site);
+    EXPECT_EQ(window->windowTitle(), "Tollvik (4.0.0) - site [" + site + ']');
+    EXPECT_EQ(QvUtils::recentProjects(), QStringList(site));
+    {
+        const auto question = answerSaveQuestion(QMessageBox::Cancel);
+        EXPECT_FALSE(window->close()) << "the project's file lacks the autosave's work";
+    }
+
+    hitShortcut(Qt::Key_S);
+    EXPECT_EQ(MorvaneProject::load(site)->pointClouds().size(), 2u);
+    EXPECT_FALSE(QFile::exists(autosaved)) << "what it held is in the project's file";
+    EXPECT_TRUE(window->close()) << "nothing is left to save";
+
+    // Opened again, the project has no newer autosave to offer.
+    show(*window);
+    {
+        const auto file = expectFileDialog({site});
+        triggerAction(*window, "Open");
+    }
+    EXPECT_EQ(window->project()->pointClouds().size(), 2u);
+}
+
+/// Until the project's file has the autosave's work, the autosave stays: leaving without saving keeps it, and it is
+/// offered again. Saving on the way to another project, or under a new name, writes the work there.
+TEST_F(MainWindow, NoPathLosesTheWorkOfAnOpenedAutosaveBeforeItIsSaved) {
+    const QString site = saveSite();
+    const QByteArray siteBytes = fileBytes(site);
+    const QString autosaved = newerAutosaveOf(site);
+    const QByteArray autosaveBytes = fileBytes(autosaved);
+    const auto openTheAutosave = [&] {
+        const auto file = expectFileDialog({site});
+        const auto yes = expectMessage("is newer than the project", QMessageBox::Yes);
+        triggerAction(*window, "Open");
+        ASSERT_EQ(window->project()->pointClouds().size(), 2u);
+    };
+    start();
+    openTheAutosave();
+    {
+        const auto discard = answerSaveQuestion(QMessageBox::No);
+        triggerAction(*window, "Exit");
+    }
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(fileBytes(site), siteBytes);
+    EXPECT_EQ(fileBytes(autosaved), autosaveBytes);
+
+    start();
+    openTheAutosave();
+    {
+        const auto save = answerSaveQuestion(QMessageBox::Yes);
+        triggerAction(*window, "New project");
+    }
+    EXPECT_FALSE(window->project()->hasFilePath());
+    EXPECT_EQ(MorvaneProject::load(site)->pointClouds().size(), 2u);
+    EXPECT_FALSE(QFile::exists(autosaved));
+
+    writeBytes(site, siteBytes);
+    ASSERT_EQ(newerAutosaveOf(site), autosaved);
+    openTheAutosave();
+    const QString copy = folder.filePath("copy.qvx");
+    {
+        const auto file = expectFileDialog({copy});
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_EQ(window->windowTitle(), "Tollvik (4.0.0) - copy [" + copy + ']');
+    EXPECT_EQ(MorvaneProject::load(copy)->pointClouds().size(), 2u);
+    EXPECT_EQ(fileBytes(site), siteBytes);
+    EXPECT_TRUE(window->close());
 }
 
 /// With two meshes, a mesh and a surface model, or two orthophotos shown, Export's entry of the kind stays enabled and
@@ -411,8 +504,9 @@ TEST_F(MainWindow, AFailedLoadKeepsTheProjectAndItsFolder) {
     start({path});
     const MorvaneProject::Ptr before = window->project();
     const QString folderBefore = QDir::currentPath();
-    for (const auto& [name, error] :
-         {std::pair{"cut.qvx", ".+"}, {"a.xqvx", "Unknown file extension"}, {"gone.qvx", "not exist"}}) {
+    for (const auto& [name, error] : {std::pair{"cut.qvx", "cut.qvx could not be read"},
+                                      {"a.xqvx", "a.xqvx is not a project file"},
+                                      {"gone.qvx", "gone.qvx does not exist"}}) {
         commands().loadProjectInternal(folder.filePath(name));
         EXPECT_THAT(takeJobError().toStdString(), testing::ContainsRegex(error));
         EXPECT_EQ(window->project(), before);
@@ -436,7 +530,7 @@ TEST_F(MainWindow, TwentyOpenAndNewCyclesLeaveNothingBehind) {
         click(labelWith("site"));
         processEvents();
         ASSERT_TRUE(window->project()->hasFilePath());
-        if (isOpenGlUsable())
+        if (QvRenderArea::isOpenGlUsable())
             EXPECT_FALSE(window->view().renderArea()->grabFramebuffer().isNull());
         else
             EXPECT_FALSE(window->view().renderArea()) << "a notice stands in the 3D view's place";

@@ -57,12 +57,12 @@ std::optional<QFileInfo> newerAutosave(const QFileInfo& projectFile) {
     return autosave;
 }
 
-/// Which of the two to open: the autosave when the user chooses it. Neither file is touched.
-QString chooseBetweenProjectAndAutosave(const QString& path, QWidget* parent) {
-    const QFileInfo project(path);
+/// The newer autosave beside `file` when the user chooses to open it in the project's place. Neither file is touched.
+std::optional<QString> autosaveToOpen(const QString& file, QWidget* parent) {
+    const QFileInfo project(file);
     const auto autosave = newerAutosave(project);
     if (!autosave)
-        return path;
+        return std::nullopt;
     const QLocale locale;
     const QString text = QCoreApplication::translate("QvMorvane", "newer_autosave")
                              .arg(QDir::toNativeSeparators(autosave->absoluteFilePath()),
@@ -71,7 +71,9 @@ QString chooseBetweenProjectAndAutosave(const QString& path, QWidget* parent) {
                                   locale.toString(project.lastModified(), QLocale::LongFormat));
     const auto answer =
         QvUtils::question(parent, QCoreApplication::applicationName(), text, QvUtils::Yes | QvUtils::No, QvUtils::No);
-    return answer == QvUtils::Yes ? autosave->absoluteFilePath() : path;
+    if (answer != QvUtils::Yes)
+        return std::nullopt;
+    return autosave->absoluteFilePath();
 }
 
 /// False when no image is missing, or the user goes on without them.
@@ -166,16 +168,21 @@ void ProjectCommands::newProject() {
     install(MorvaneProject::create());
 }
 
-void ProjectCommands::install(std::shared_ptr<MorvaneProject> project) {
+void ProjectCommands::install(std::shared_ptr<MorvaneProject> project, const QString& openedAutosave) {
     removeAutosaves();
     m_projects.setProject(project);
     m_changes = std::make_unique<UnsavedChanges>(*project);
+    m_openedAutosave = openedAutosave;
+    if (!openedAutosave.isEmpty()) {
+        m_changes->markUnsaved();
+        m_autosaves << openedAutosave;
+    }
 }
 
 void ProjectCommands::removeAutosaves() {
     const QString projectFile = project() ? QFileInfo(project()->filePath()).absoluteFilePath() : QString();
     for (const QString& path : std::exchange(m_autosaves, {}))
-        if (QFileInfo(path).absoluteFilePath() != projectFile)
+        if (QFileInfo(path).absoluteFilePath() != projectFile && path != m_openedAutosave)
             QFile::remove(path);
 }
 
@@ -200,15 +207,18 @@ void ProjectCommands::loadProjectInternal() {
 void ProjectCommands::loadProjectInternal(const QString& path) {
     if (path.isEmpty())
         return;
-    const QString file = QFileInfo(chooseBetweenProjectAndAutosave(path, mainWindow())).absoluteFilePath();
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const std::optional<QString> autosave = autosaveToOpen(file, mainWindow());
     const QString previousFolder = enterWorkingDirectory();
-    const auto load = [&file](MorOutStream* stream) {
-        return MorvaneProject::load(file, &beginFileJob(*stream, tr("loading_ardentis_project"), file));
+    const auto load = [&file, &autosave](MorOutStream* stream) {
+        Approximator::Proxy& progress = beginFileJob(*stream, tr("loading_ardentis_project"), autosave.value_or(file));
+        return autosave ? MorvaneProject::loadInPlaceOf(file, *autosave, &progress)
+                        : MorvaneProject::load(file, &progress);
     };
     if (const auto loaded = host().run(true, load)) {
         QvUtils::addRecentProject(file);
         locateMissingImages(**loaded);
-        install(*loaded);
+        install(*loaded, autosave.value_or(QString()));
         if (const QString note = (*loaded)->imageSet()->outsideFolderNote(); !note.isEmpty())
             QvUtils::showLoadNotes(mainWindow(), tr("loading_ardentis_project"), {note});
     } else {
@@ -292,6 +302,7 @@ bool ProjectCommands::runProjectSaveJob(const QString& path, const std::function
     if (!runSaveJob(path, save))
         return false;
     m_changes->saved(revision);
+    m_openedAutosave.clear();
     removeAutosaves();
     return true;
 }

@@ -41,7 +41,8 @@ public:
     void saveProject();
     void saveAsProject();
     /// Writes a copy, "autosave.qvx", to the project's folder, if it has one and the settings allow it. The copies
-    /// are removed when the project is saved or let go; only a program that did not end cleanly leaves them.
+    /// are removed when the project is saved or let go; only a program that did not end cleanly leaves them. Opened in
+    /// the project's place, such a copy stays until the project is saved.
     void autosave();
 
     QAction* newProjectAction;
@@ -51,8 +52,10 @@ public:
     QMenu* recentProjectsMenu;
 
 private:
-    /// Shows `project` in the window in place of the one there, whose autosaves go.
-    void install(std::shared_ptr<MorvaneProject> project);
+    /// Shows `project` in the window in place of the one there, whose autosaves go. A project read from its autosave,
+    /// `openedAutosave`, has changes that its file lacks.
+    void install(std::shared_ptr<MorvaneProject> project, const QString& openedAutosave = {});
+    /// Those written for the project on show, but not the one it was opened from until the project has been saved.
     void removeAutosaves();
     /// Where the file dialogs start when they remember no folder.
     QStringList projectFolders() const;
@@ -72,4 +75,7 @@ private:
     std::unique_ptr<UnsavedChanges> m_changes;
     /// Those written for the project on show.
     QStringList m_autosaves;
+    /// The autosave from which the project on show was opened, until the project has been saved: it holds work that
+    /// no other file has.
+    QString m_openedAutosave;
 };

@@ -22,6 +22,8 @@ public:
     /// ran still counts.
     std::uint64_t revision() const { return m_revision; }
     void saved(std::uint64_t revision) { m_savedRevision = revision; }
+    /// For a project whose file lacks what was read, as when it was read from its autosave.
+    void markUnsaved() { ++m_revision; }
 
 private:
     void count() { ++m_revision; }
