@@ -162,7 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Otevřít seznam parametrů kamer</translation></message>
   <message><source>result_copy_failed</source><translation>&apos;%1&apos; byl přidán do projektu, ale jeho kopii ve složce výsledků nelze zapsat</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Síti chybí textura</translation></message>
-  <message><source>orthoplane_box_missing</source><translation>Ortofoto nebylo vypočteno: rámeček jeho roviny už není v 3D zobrazení. Zvolte znovu „Vypočítat nové (vlastní rovina)“.</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Ortofoto nebylo vypočteno: kvádr jeho roviny už není v 3D zobrazení. Zvolte znovu „Vypočítat nové (vlastní rovina)“.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Soubor neexistuje</translation></message>

@@ -162,7 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Liste der Kameraparameter öffnen</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' wurde dem Projekt hinzugefügt, aber seine Kopie im Ergebnisordner konnte nicht geschrieben werden</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Dem Mesh fehlt die Textur</translation></message>
-  <message><source>orthoplane_box_missing</source><translation>Das Orthofoto wurde nicht berechnet: Der Rahmen seiner Ebene ist nicht mehr in der 3D-Ansicht. Wählen Sie erneut „Neu berechnen (eigene Ebene)“.</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Das Orthofoto wurde nicht berechnet: Der Quader seiner Ebene ist nicht mehr in der 3D-Ansicht. Wählen Sie erneut „Neu berechnen (eigene Ebene)“.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Datei existiert nicht</translation></message>

@@ -162,7 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Kameraparaméterek listájának megnyitása</translation></message>
   <message><source>result_copy_failed</source><translation>A(z) '%1' bekerült a projektbe, de a másolata nem írható az eredménymappába</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>A hálóról hiányzik a textúra</translation></message>
-  <message><source>orthoplane_box_missing</source><translation>Az ortofotó nem készült el: a síkjának kerete már nincs a 3D nézetben. Válassza újra az „Új számítása (egyéni sík)” parancsot.</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Az ortofotó nem készült el: a síkjának doboza már nincs a 3D nézetben. Válassza újra az „Új számítása (egyéni sík)” parancsot.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>A fájl nem létezik</translation></message>

@@ -162,7 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Otwórz listę parametrów kamer</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' dodano do projektu, ale nie można zapisać jego kopii w folderze wyników</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Brak tekstury na siatce</translation></message>
-  <message><source>orthoplane_box_missing</source><translation>Nie obliczono ortofotomapy: ramki jej płaszczyzny nie ma już w widoku 3D. Wybierz ponownie „Oblicz nową (własna płaszczyzna)”.</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Nie obliczono ortofotomapy: prostopadłościanu jej płaszczyzny nie ma już w widoku 3D. Wybierz ponownie „Oblicz nową (własna płaszczyzna)”.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Plik nie istnieje</translation></message>

@@ -162,7 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Открыть список параметров камер</translation></message>
   <message><source>result_copy_failed</source><translation>«%1» добавлен в проект, но его копию в папке результатов записать не удалось</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>У сетки нет текстуры</translation></message>
-  <message><source>orthoplane_box_missing</source><translation>Ортофото не построено: рамки его плоскости больше нет в 3D-виде. Снова выберите «Построить новое (своя плоскость)».</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Ортофото не построено: параллелепипеда его плоскости больше нет в 3D-виде. Снова выберите «Построить новое (своя плоскость)».</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Файл не существует</translation></message>

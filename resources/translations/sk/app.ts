@@ -162,7 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Otvoriť zoznam parametrov kamier</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' bol pridaný do projektu, ale jeho kópiu v priečinku výsledkov nemožno zapísať</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Sieti chýba textúra</translation></message>
-  <message><source>orthoplane_box_missing</source><translation>Ortofoto nebolo vypočítané: rámik jeho roviny už nie je v 3D zobrazení. Zvoľte znova „Vypočítať nové (vlastná rovina)“.</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Ortofoto nebolo vypočítané: kváder jeho roviny už nie je v 3D zobrazení. Zvoľte znova „Vypočítať nové (vlastná rovina)“.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Súbor neexistuje</translation></message>

@@ -162,7 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Odpri seznam parametrov kamer</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' je bil dodan v projekt, vendar njegove kopije v mapi z rezultati ni bilo mogoče zapisati</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Mreži manjka tekstura</translation></message>
-  <message><source>orthoplane_box_missing</source><translation>Ortofoto ni bil izračunan: okvirja njegove ravnine ni več v 3D-pogledu. Znova izberite „Izračunaj nov ortofoto (poljubna ravnina)“.</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Ortofoto ni bil izračunan: kvadra njegove ravnine ni več v 3D-pogledu. Znova izberite „Izračunaj nov ortofoto (poljubna ravnina)“.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Datoteka ne obstaja</translation></message>

@@ -162,7 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Otvori listu parametara kamere</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' je dodat u projekat, ali njegovu kopiju u fascikli rezultata nije bilo moguće zapisati</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Mreži nedostaje tekstura</translation></message>
-  <message><source>orthoplane_box_missing</source><translation>Ortofoto nije izračunat: okvira njegove ravni više nema u 3D prikazu. Ponovo izaberite „Izračunaj novi (proizvoljna ravan)“.</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>Ortofoto nije izračunat: kvadra njegove ravni više nema u 3D prikazu. Ponovo izaberite „Izračunaj novi (proizvoljna ravan)“.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>Datoteka ne postoji</translation></message>
