@@ -15,7 +15,7 @@
   <message><source>step_upload</source><translation>La creazione del caricamento</translation></message>
   <message><source>step_files</source><translation>L&apos;aggiunta del file al caricamento</translation></message>
   <message><source>step_send</source><translation>L&apos;invio del file</translation></message>
-  <message><source>step_failed</source><translation>%1 non è riuscito: %2</translation></message>
+  <message><source>step_failed</source><translation>%1 ha avuto esito negativo: %2</translation></message>
   <message><source>not_authorised</source><translation>il servizio ha negato l&apos;accesso</translation></message>
   <message><source>http_status</source><translation>il servizio ha risposto con lo stato %1</translation></message>
   <message><source>no_json</source><translation>la risposta del servizio non può essere letta</translation></message>
