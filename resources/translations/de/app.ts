@@ -40,7 +40,7 @@
   <message><source>calculate_xray</source><translation>Röntgenansicht berechnen</translation></message>
   <message><source>calculate_xray_tip</source><translation>Röntgenansichten einer Punktwolke von oben, vorne und rechts berechnen</translation></message>
   <message><source>check_for_updates</source><translation>Nach Updates suchen...</translation></message>
-  <message><source>checking_for_update</source><translation>Suche nach Aktualisierungen ...</translation></message>
+  <message><source>checking_for_update</source><translation>Suche nach Updates ...</translation></message>
   <message><source>classify</source><translation>Klassifizierung...</translation></message>
   <message><source>cloud_xray</source><translation>Röntgenansicht...</translation></message>
   <message><source>contour_lines_tab</source><translation>Höhenlinien</translation></message>

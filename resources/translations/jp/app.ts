@@ -40,7 +40,7 @@
   <message><source>calculate_xray</source><translation>X 線を計算</translation></message>
   <message><source>calculate_xray_tip</source><translation>点群の上面・正面・右側面の X 線ビューを計算します</translation></message>
   <message><source>check_for_updates</source><translation>更新を確認...</translation></message>
-  <message><source>checking_for_update</source><translation>アップデートを確認しています ...</translation></message>
+  <message><source>checking_for_update</source><translation>更新を確認しています ...</translation></message>
   <message><source>classify</source><translation>分類...</translation></message>
   <message><source>cloud_xray</source><translation>X 線...</translation></message>
   <message><source>contour_lines_tab</source><translation>等高線</translation></message>
