@@ -10,8 +10,8 @@
   <message><source>error_write</source><translation>Δεν ήταν δυνατή η εγγραφή του ληφθέντος αρχείου.</translation></message>
 </context>
 <context><name>CloudUpload</name>
-  <message><source>step_login</source><translation>Η σύνδεση στην υπηρεσία νέφους</translation></message>
-  <message><source>step_user</source><translation>Η ανάγνωση του χρήστη της υπηρεσίας νέφους</translation></message>
+  <message><source>step_login</source><translation>Η σύνδεση στην υπηρεσία cloud</translation></message>
+  <message><source>step_user</source><translation>Η ανάγνωση του χρήστη της υπηρεσίας cloud</translation></message>
   <message><source>step_upload</source><translation>Η δημιουργία της μεταφόρτωσης</translation></message>
   <message><source>step_files</source><translation>Η προσθήκη του αρχείου στη μεταφόρτωση</translation></message>
   <message><source>step_send</source><translation>Η αποστολή του αρχείου</translation></message>
@@ -24,7 +24,7 @@
   <message><source>impossible_offset</source><translation>η υπηρεσία ανέφερε αδύνατη μετατόπιση</translation></message>
   <message><source>acknowledged</source><translation>%1· η υπηρεσία επιβεβαίωσε %2 από %3 byte</translation></message>
   <message><source>stopped</source><translation>διακόπηκε</translation></message>
-  <message><source>no_address</source><translation>Δεν έχει οριστεί διεύθυνση της υπηρεσίας νέφους.</translation></message>
-  <message><source>https_required</source><translation>Η υπηρεσία νέφους πρέπει να προσεγγίζεται μέσω https.</translation></message>
+  <message><source>no_address</source><translation>Δεν έχει οριστεί διεύθυνση της υπηρεσίας cloud.</translation></message>
+  <message><source>https_required</source><translation>Η υπηρεσία cloud πρέπει να προσεγγίζεται μέσω https.</translation></message>
 </context>
 </TS>

@@ -12,8 +12,8 @@
 <context><name>CloudUpload</name>
   <message><source>step_login</source><translation>Prijava v storitev v oblaku</translation></message>
   <message><source>step_user</source><translation>Branje uporabnika storitve v oblaku</translation></message>
-  <message><source>step_upload</source><translation>Ustvarjanje prenosa</translation></message>
-  <message><source>step_files</source><translation>Dodajanje datoteke v prenos</translation></message>
+  <message><source>step_upload</source><translation>Ustvarjanje nalaganja</translation></message>
+  <message><source>step_files</source><translation>Dodajanje datoteke v nalaganje</translation></message>
   <message><source>step_send</source><translation>Pošiljanje datoteke</translation></message>
   <message><source>step_failed</source><translation>%1 – neuspeh: %2</translation></message>
   <message><source>not_authorised</source><translation>storitev je zavrnila dostop</translation></message>
