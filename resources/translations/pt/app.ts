@@ -9,8 +9,8 @@
   <message><source>epsg_database_invalid</source><translation>Não é possível ler a base de dados de sistemas de coordenadas que vem com o programa: instale o programa de novo</translation></message>
 </context>
 <context><name>QvMorvane</name>
-  <message><source>far_from_project_data</source><translation>%1 está a %2 km dos outros dados do projeto, talvez noutro sistema de coordenadas. «%3» mostra a parte com mais objetos; «%4» no menu do objeto mostra %1.</translation></message>
-  <message><source>far_orthophoto_from_project_data</source><translation>%1 está a %2 km dos outros dados do projeto, talvez noutro sistema de coordenadas. A vista de ortofotos mostra a parte com mais ortofotos; oculte as outras para ver %1.</translation></message>
+  <message><source>far_from_project_data</source><translation>%1 está a %2 km dos outros dados do projeto, talvez em outro sistema de coordenadas. “%3” mostra a parte com mais objetos; “%4” no menu do objeto mostra %1.</translation></message>
+  <message><source>far_orthophoto_from_project_data</source><translation>%1 está a %2 km dos outros dados do projeto, talvez em outro sistema de coordenadas. A vista de ortofotos mostra a parte com mais ortofotos; oculte os outros para ver %1.</translation></message>
   <message><source>report_written</source><translation>Relatório escrito em %1</translation></message>
   <message><source>generate_report_tip</source><translation>Gerar um relatório PDF do projeto atual.</translation></message>
   <message><source>load_external_images_tip</source><translation>Carregar imagens externas, como imagens esféricas de 360 graus</translation></message>
@@ -102,7 +102,7 @@
   <message><source>save</source><translation>Salvar</translation></message>
   <message><source>save_as</source><translation>Salvar como...</translation></message>
   <message><source>save_changes</source><translation>Deseja salvar as alterações feitas em %1?</translation></message>
-  <message><source>newer_autosave</source><translation>A gravação automática %1 (escrita %2) é mais recente do que o projeto %3 (gravado %4): pode conter trabalho não gravado. Abrir a gravação automática em vez dele? Nenhum dos ficheiros muda até gravar.</translation></message>
+  <message><source>newer_autosave</source><translation>O salvamento automático %1 (gravado em %2) é mais recente que o projeto %3 (salvo em %4): pode conter trabalho não salvo. Abrir o salvamento automático em vez dele? Nenhum dos arquivos é alterado até você salvar.</translation></message>
   <message><source>save_dof_as</source><translation>Salvar ortofoto como...</translation></message>
   <message><source>save_geom_as</source><translation>Salvar CAD como...</translation></message>
   <message><source>save_mesh_as</source><translation>Salvar malha como...</translation></message>
@@ -111,7 +111,7 @@
   <message><source>save_project_as_tip</source><translation>Salvar projeto como...</translation></message>
   <message><source>save_project_tip</source><translation>Salvar projeto</translation></message>
   <message><source>save_several_dofs</source><translation>Não é possível salvar vários ortofotos. Mostre apenas o que deseja salvar.</translation></message>
-  <message><source>save_several_meshes</source><translation>Não é possível guardar várias malhas. Realce a que pretende guardar no separador de malhas, ou mostre apenas essa.</translation></message>
+  <message><source>save_several_meshes</source><translation>Não é possível salvar várias malhas. Destaque a que deseja salvar na aba Malhas ou mostre apenas ela.</translation></message>
   <message><source>save_several_point_clouds</source><translation>Não é possível salvar várias nuvens de pontos. Mostre apenas a que deseja salvar.</translation></message>
   <message><source>save_several_volumes</source><translation>Não é possível salvar vários volumes. Mostre apenas o que deseja salvar.</translation></message>
   <message><source>save_volume_as</source><translation>Salvar volume como...</translation></message>
@@ -162,7 +162,7 @@
   <message><source>open_camera_parameters_tip</source><translation>Abrir lista de parâmetros da câmera</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' foi adicionado ao projeto, mas sua cópia na pasta de resultados não pôde ser gravada</translation></message>
   <message><source>texture_missing_on_mesh</source><translation>Textura ausente na malha</translation></message>
-  <message><source>orthoplane_box_missing</source><translation>O ortofoto não foi calculado: a caixa do seu plano já não está na vista 3D. Escolha de novo «Calcular novo (plano personalizado)».</translation></message>
+  <message><source>orthoplane_box_missing</source><translation>O ortofoto não foi calculado: a caixa do seu plano não está mais na vista 3D. Escolha novamente “Calcular novo (plano personalizado)”.</translation></message>
 </context>
 <context><name>QvStartupView</name>
   <message><source>file_missing_tooltip</source><translation>O arquivo não existe</translation></message>
