@@ -24,7 +24,7 @@
   <message><source>impossible_offset</source><translation>el servicio informó de un desplazamiento imposible</translation></message>
   <message><source>acknowledged</source><translation>%1; el servicio confirmó %2 de %3 bytes</translation></message>
   <message><source>stopped</source><translation>detenido</translation></message>
-  <message><source>no_address</source><translation>No hay ninguna dirección del servicio en la nube.</translation></message>
+  <message><source>no_address</source><translation>No hay ninguna dirección del servicio en la nube configurada.</translation></message>
   <message><source>https_required</source><translation>Al servicio en la nube debe accederse por https.</translation></message>
 </context>
 </TS>

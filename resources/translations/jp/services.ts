@@ -15,7 +15,7 @@
   <message><source>step_upload</source><translation>アップロードの作成</translation></message>
   <message><source>step_files</source><translation>アップロードへのファイルの追加</translation></message>
   <message><source>step_send</source><translation>ファイルの送信</translation></message>
-  <message><source>step_failed</source><translation>%1 に失敗しました: %2</translation></message>
+  <message><source>step_failed</source><translation>%1に失敗しました: %2</translation></message>
   <message><source>not_authorised</source><translation>サービスがアクセスを拒否しました</translation></message>
   <message><source>http_status</source><translation>サービスがステータス %1 で応答しました</translation></message>
   <message><source>no_json</source><translation>サービスの応答を読み取れません</translation></message>
