@@ -12,8 +12,8 @@
 <context><name>CloudUpload</name>
   <message><source>step_login</source><translation>El inicio de sesión en el servicio en la nube</translation></message>
   <message><source>step_user</source><translation>La lectura del usuario del servicio en la nube</translation></message>
-  <message><source>step_upload</source><translation>La creación de la carga</translation></message>
-  <message><source>step_files</source><translation>La adición del archivo a la carga</translation></message>
+  <message><source>step_upload</source><translation>La creación de la subida</translation></message>
+  <message><source>step_files</source><translation>La adición del archivo a la subida</translation></message>
   <message><source>step_send</source><translation>El envío del archivo</translation></message>
   <message><source>step_failed</source><translation>%1 falló: %2</translation></message>
   <message><source>not_authorised</source><translation>el servicio denegó el acceso</translation></message>

@@ -12,8 +12,8 @@
 <context><name>CloudUpload</name>
   <message><source>step_login</source><translation>La connexion au service cloud</translation></message>
   <message><source>step_user</source><translation>La lecture de l&apos;utilisateur du service cloud</translation></message>
-  <message><source>step_upload</source><translation>La création du téléversement</translation></message>
-  <message><source>step_files</source><translation>L&apos;ajout du fichier au téléversement</translation></message>
+  <message><source>step_upload</source><translation>La création de l&apos;envoi</translation></message>
+  <message><source>step_files</source><translation>L&apos;ajout du fichier à l&apos;envoi</translation></message>
   <message><source>step_send</source><translation>L&apos;envoi du fichier</translation></message>
   <message><source>step_failed</source><translation>%1 a échoué : %2</translation></message>
   <message><source>not_authorised</source><translation>le service a refusé l&apos;accès</translation></message>

@@ -10,21 +10,21 @@
   <message><source>error_write</source><translation>Preuzetu datoteku nije moguće zapisati.</translation></message>
 </context>
 <context><name>CloudUpload</name>
-  <message><source>step_login</source><translation>Prijava na uslugu u oblaku</translation></message>
-  <message><source>step_user</source><translation>Čitanje korisnika usluge u oblaku</translation></message>
+  <message><source>step_login</source><translation>Prijava na servis u oblaku</translation></message>
+  <message><source>step_user</source><translation>Čitanje korisnika servisa u oblaku</translation></message>
   <message><source>step_upload</source><translation>Stvaranje otpremanja</translation></message>
   <message><source>step_files</source><translation>Dodavanje datoteke u otpremanje</translation></message>
   <message><source>step_send</source><translation>Slanje datoteke</translation></message>
   <message><source>step_failed</source><translation>%1 – neuspeh: %2</translation></message>
-  <message><source>not_authorised</source><translation>usluga je odbila pristup</translation></message>
-  <message><source>http_status</source><translation>usluga je odgovorila statusom %1</translation></message>
-  <message><source>no_json</source><translation>odgovor usluge nije moguće pročitati</translation></message>
-  <message><source>answer_lacks</source><translation>u odgovoru usluge nedostaje „%1“</translation></message>
-  <message><source>address_not_allowed</source><translation>usluga je navela adresu koja nije dozvoljena</translation></message>
-  <message><source>impossible_offset</source><translation>usluga je prijavila nemoguć pomak</translation></message>
-  <message><source>acknowledged</source><translation>%1; usluga je potvrdila %2 od %3 bajtova</translation></message>
+  <message><source>not_authorised</source><translation>servis je odbio pristup</translation></message>
+  <message><source>http_status</source><translation>servis je odgovorio statusom %1</translation></message>
+  <message><source>no_json</source><translation>odgovor servisa nije moguće pročitati</translation></message>
+  <message><source>answer_lacks</source><translation>u odgovoru servisa nedostaje „%1“</translation></message>
+  <message><source>address_not_allowed</source><translation>servis je naveo adresu koja nije dozvoljena</translation></message>
+  <message><source>impossible_offset</source><translation>servis je prijavio nemoguć pomak</translation></message>
+  <message><source>acknowledged</source><translation>%1; servis je potvrdio %2 od %3 bajtova</translation></message>
   <message><source>stopped</source><translation>zaustavljeno</translation></message>
-  <message><source>no_address</source><translation>Adresa usluge u oblaku nije podešena.</translation></message>
-  <message><source>https_required</source><translation>Usluzi u oblaku mora se pristupati preko https.</translation></message>
+  <message><source>no_address</source><translation>Adresa servisa u oblaku nije podešena.</translation></message>
+  <message><source>https_required</source><translation>Servisu u oblaku mora se pristupati preko https.</translation></message>
 </context>
 </TS>
