@@ -128,8 +128,6 @@ TEST_F(LaptopScreen, TheLastControlOfEveryPanelIsReached) {
     }
 }
 
-// The camera parameters open at twice their natural size where the screen has room for it; on a laptop that would
-// put their buttons below the screen.
 /// Whatever the language, the window fits the laptop, beside its 3D views or beside the notice that stands in for them
 /// where the platform offers no OpenGL; the notice is whole there.
 TEST_F(LaptopScreen, TheWindowFitsInEveryLanguage) {
@@ -157,6 +155,8 @@ TEST_F(LaptopScreen, TheWindowFitsInEveryLanguage) {
     }
 }
 
+// The camera parameters open at twice their natural size where the screen has room for it; on a laptop that would
+// put their buttons below the screen.
 TEST_F(LaptopScreen, TheCameraParametersLieWithinTheScreen) {
     startOnLaptop();
     window->project()->imageSet()->bundle()->intrinsics_prior[1] = CameraIntrinsicParameters{

@@ -52,6 +52,7 @@ TEST_F(ProjectViewOnAFakeHost, AnswersForItsOwnProjectAndItsViews) {
     EXPECT_EQ(&host.csHandler(), &handler);
     EXPECT_EQ(handler.axisUnit(1), "ftUS");
     EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_NE(&host.viewModel(), &window.viewModel());
 
     QvRenderArea* view = host.renderArea();
     // Where the platform offers no OpenGL, no 3D view is made: a notice stands in its place.
@@ -63,7 +64,6 @@ TEST_F(ProjectViewOnAFakeHost, AnswersForItsOwnProjectAndItsViews) {
     EXPECT_EQ(view->project(), project);
     EXPECT_EQ(view->csHandler(), &handler);
     EXPECT_EQ(&view->viewModel(), &host.viewModel());
-    EXPECT_NE(&host.viewModel(), &window.viewModel());
 }
 
 TEST_F(ProjectViewOnAFakeHost, HandsTheWindowsServicesToTheWindow) {
@@ -85,8 +85,6 @@ TEST_F(ProjectViewOnAFakeHost, HandsTheWindowsServicesToTheWindow) {
     EXPECT_TRUE(takeJobError().contains("Disk full"));
 }
 
-} // namespace
-
 TEST_F(ProjectViewOnAFakeHost, TheViewsRecorderButtonOpensOneRecorder) {
     SKIP_WITHOUT_OPEN_GL();
     QvRenderArea* view = host.renderArea();
@@ -100,11 +98,16 @@ TEST_F(ProjectViewOnAFakeHost, TheViewsRecorderButtonOpensOneRecorder) {
     recorders[0]->close();
 }
 
-/// The 3D view, or the notice in its place where the platform offers no OpenGL: a page of the views beside the tabs.
+/// The 3D view, a page of the views beside the tabs; where the platform offers no OpenGL, the notice in its place.
 QWidget* threeDPage(ProjectView& centre) {
-    if (centre.renderArea())
+    if (QvRenderArea::isOpenGlUsable())
         return centre.renderArea();
-    return centre.orthophotoView().parentWidget()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_FALSE(centre.renderArea());
+    for (QLabel* label :
+         centre.orthophotoView().parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->text() == QvRenderArea::noOpenGlNotice())
+            return label;
+    return nullptr;
 }
 
 /// The start page stays until photographs come or another tab is chosen; from then on each tab shows its own view.
@@ -134,3 +137,5 @@ TEST_F(ProjectViewOnAFakeHost, TheStartPageGivesWayToThePhotographsAndEachTabSho
         EXPECT_TRUE(waitUntil([page] { return page->isVisible(); })) << int(tab);
     }
 }
+
+} // namespace

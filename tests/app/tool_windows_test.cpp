@@ -12,6 +12,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -38,21 +39,41 @@ MorvanePointCloud::Ptr surveyedPatch() {
     return cloud;
 }
 
-/// Clicks the entry with this text in the menu that `open` pops up.
+/// How long a menu may take to pop up on a loaded machine.
+constexpr std::chrono::seconds kMenuPatience(10);
+
+/// Clicks the entry with this text in the menu that `open` pops up; `open` may wait in the menu's own loop until it
+/// closes. Where no menu comes, or it has no such entry, the menu is closed and the test fails: nothing is left
+/// waiting for a menu that no one closes.
 void chooseFromPoppedMenu(const QString& text, const std::function<void()>& open) {
-    bool chosen = false;
-    QTimer::singleShot(0, [&] {
+    enum class Outcome { Waiting, Chosen, NoEntry, NoMenu } outcome = Outcome::Waiting;
+    const QDeadlineTimer deadline(kMenuPatience);
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu);
-        for (QAction* action : menu->actions())
-            if (action->text() == text) {
-                chosen = true;
-                return click(*menu, QPointF(menu->actionGeometry(action).center()));
-            }
-        menu->close();
+        if (outcome == Outcome::Waiting && menu && menu->isVisible()) {
+            for (QAction* action : menu->actions())
+                if (action->text() == text && action->isEnabled()) {
+                    outcome = Outcome::Chosen;
+                    return click(*menu, QPointF(menu->actionGeometry(action).center()));
+                }
+            outcome = Outcome::NoEntry;
+            menu->close();
+        } else if (deadline.hasExpired()) {
+            // Whatever still pops up goes: a menu that the click left open, one that came too late, or another
+            // popup. (A dialog that came in the menu's place fails the test and is closed, as any unexpected one is.)
+            if (outcome == Outcome::Waiting)
+                outcome = Outcome::NoMenu;
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        }
     });
+    reader.start(5);
     open();
-    ASSERT_TRUE(chosen) << "no entry " << text.toStdString();
+    // Where `open` does not wait for the menu, the reader still answers within its time.
+    ASSERT_TRUE(waitUntil([&] { return outcome != Outcome::Waiting; }, 2 * kMenuPatience));
+    ASSERT_NE(outcome, Outcome::NoMenu) << "no menu popped up";
+    ASSERT_EQ(outcome, Outcome::Chosen) << "no entry " << text.toStdString();
 }
 
 /// Counts the windows that the window system makes active, which then take the keys.
@@ -103,6 +124,7 @@ protected:
                 for (QAction* entry : menu->actions())
                     if (entry->text() == item)
                         return click(*menu, QRectF(menu->actionGeometry(entry)).center());
+                menu->close();
                 FAIL() << "no entry " << item.toStdString();
             }
         FAIL() << "no menu " << title.toStdString();

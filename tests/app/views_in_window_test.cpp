@@ -94,10 +94,18 @@ TEST_F(ViewsInTheWindow, NewProjectLeavesNothingOfTheClosedViews) {
     showTab(tabs(), "Orthophotos");
     ASSERT_TRUE(waitUntil([&] { return VolumeThicknessSource::liveCount() > 0; })) << "the volume's colours are drawn";
     showTab(tabs(), "Point clouds");
-    // Where the platform offers no OpenGL, the window has no 3D view to draw.
-    if (QvRenderArea* view = window->renderArea()) {
+    if (QvRenderArea::isOpenGlUsable()) {
+        QvRenderArea* view = window->renderArea();
+        ASSERT_TRUE(view);
         ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }));
         ASSERT_FALSE(steadyPicture([&] { return view->capture(); }).isNull());
+    } else {
+        // Where the platform offers no OpenGL, the window makes no 3D view: its notice stands in the view's place.
+        EXPECT_FALSE(window->renderArea());
+        const auto* notice = qobject_cast<const QLabel*>(window->view().currentView());
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->text(), QvRenderArea::noOpenGlNotice());
+        EXPECT_TRUE(waitUntil([&] { return notice->isVisible(); }));
     }
 
     // Looking changed nothing, so nothing asks to be saved.

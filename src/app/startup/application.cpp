@@ -58,7 +58,8 @@ MorvaneProject::Ptr projectForScript(const QString& path) try {
     // The translator dies with the application, before anyone can catch this.
     throw std::runtime_error(error.translated().toStdString());
 } catch (const NamedError& error) {
-    // A failure at start-up is one line; the coder's reason went to the log.
+    // A failure at start-up is one line: the message, which names the file and the cause. The reasons nested below it
+    // are left out; only a decoding failure's was logged, where it was caught.
     throw std::runtime_error(error.message().toStdString());
 }
 

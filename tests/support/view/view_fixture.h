@@ -85,4 +85,15 @@ protected:
     std::unique_ptr<QvRenderArea> view = std::make_unique<QvRenderArea>(&csHandler, project, &model);
 };
 
+/// `Fixture` for those of its tests that aim at what the view draws: where the platform offers no OpenGL, they are
+/// skipped before the fixture's set-up waits for anything.
+template <class Fixture>
+class WithOpenGl : public Fixture {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_OPEN_GL();
+        Fixture::SetUp();
+    }
+};
+
 } // namespace support

@@ -22,9 +22,12 @@ const QRgb kDisabledGlyph = qRgb(0x80, 0x80, 0x80);
 const QColor kGreen("green");
 
 /// The web engine draws the map with OpenGL, and aborts the program where the platform gives it no context at all.
-#define SKIP_WITHOUT_OPEN_GL_CONTEXT()                                                                                 \
-    if (const QOpenGLContext* shared = QOpenGLContext::globalShareContext(); !shared || !shared->isValid())            \
-    GTEST_SKIP() << "the platform offers no OpenGL context for the map's web engine"
+bool hasSharedOpenGlContext() {
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    return shared && shared->isValid();
+}
+
+const char* const kNoOpenGlContext = "the platform offers no OpenGL context for the map's web engine";
 
 class WebMap : public testing::Test {
 protected:
@@ -109,7 +112,8 @@ TEST_F(WebMap, PublishesTheLocatedImagesInCameraGroupsAndTheGcpsAtTheLatitudesOf
 }
 
 TEST_F(WebMap, DrawsEveryLocatedElementWithinAPixelOfItsPlaceAndFetchesNothing) {
-    SKIP_WITHOUT_OPEN_GL_CONTEXT();
+    if (!hasSharedOpenGlContext())
+        GTEST_SKIP() << kNoOpenGlContext;
     buildProject();
     open();
     ASSERT_TRUE(waitForMarkers(16));
@@ -131,7 +135,8 @@ TEST_F(WebMap, DrawsEveryLocatedElementWithinAPixelOfItsPlaceAndFetchesNothing) 
 }
 
 TEST_F(WebMap, FetchesTilesOnlyFromTheAddressThatIsSet) {
-    SKIP_WITHOUT_OPEN_GL_CONTEXT();
+    if (!hasSharedOpenGlContext())
+        GTEST_SKIP() << kNoOpenGlContext;
     MapSettings::kTileAddress.setValue("http://127.0.0.1:9/{z}/{x}/{y}.png");
     buildProject();
     open();
@@ -143,7 +148,8 @@ TEST_F(WebMap, FetchesTilesOnlyFromTheAddressThatIsSet) {
 }
 
 TEST_F(WebMap, ShowsANameAsTextAndRecoloursOnlyTheMarkerOfADisabledImage) {
-    SKIP_WITHOUT_OPEN_GL_CONTEXT();
+    if (!hasSharedOpenGlContext())
+        GTEST_SKIP() << kNoOpenGlContext;
     buildProject();
     open();
     ASSERT_TRUE(waitForMarkers(16));
@@ -173,7 +179,8 @@ TEST_F(WebMap, ShowsANameAsTextAndRecoloursOnlyTheMarkerOfADisabledImage) {
 }
 
 TEST_F(WebMap, ALocalProjectShowsNothingUntilItGetsACrsAndEachChangeRedrawsOnce) {
-    SKIP_WITHOUT_OPEN_GL_CONTEXT();
+    if (!hasSharedOpenGlContext())
+        GTEST_SKIP() << kNoOpenGlContext;
     buildProject(false);
     open();
     ASSERT_TRUE(waitForNotice("no-content"));
@@ -198,7 +205,8 @@ TEST_F(WebMap, ALocalProjectShowsNothingUntilItGetsACrsAndEachChangeRedrawsOnce)
 }
 
 TEST_F(WebMap, LoadsThePageOnItsFirstShowOnly) {
-    SKIP_WITHOUT_OPEN_GL_CONTEXT();
+    if (!hasSharedOpenGlContext())
+        GTEST_SKIP() << kNoOpenGlContext;
     buildProject();
     view = std::make_unique<QvMapsRenderArea>(CsHandler::metric(), project);
     view->resize(400, 300);
@@ -221,7 +229,8 @@ namespace {
 /// position with a place lies within a pixel of it. Its images' own latitudes and longitudes come first, as the map
 /// takes them; the others are converted by cs2cs.
 TEST_F(WebMap, ShowsTheCamerasOfASavedProject) {
-    SKIP_WITHOUT_OPEN_GL_CONTEXT();
+    if (!hasSharedOpenGlContext())
+        GTEST_SKIP() << kNoOpenGlContext;
     const QString path = qEnvironmentVariable("TOLLVIK_SAVED_PROJECT");
     if (path.isEmpty())
         GTEST_SKIP() << "TOLLVIK_SAVED_PROJECT is not set";

@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace support;
 
 namespace {
@@ -28,6 +30,12 @@ protected:
     RegistrationLanguages() {
         registerProjectMetaTypes();
         running.load(QString(":/translations/i18n_%1.qm").arg(GetParam()));
+        host.emplace();
+        host->currentProject->imageSet()->setBaseDirectory(QDir(folder.path()));
+        // With a name as long as those that the program gives to what it merges.
+        addToProject(*host->currentProject,
+                     {makeCloud("from", true), makeCloud("to", true),
+                      makeCloud("PointCloud_2026_12_31-06_52_35 + PointCloud_2026_12_31-07_10_02", false)});
     }
 
     void look(QWidget& dialog, const QString& name, const char* line) const {
@@ -44,36 +52,34 @@ protected:
     }
 
     RunningLanguage running;
+    QTemporaryDir folder;
+    /// Made in the language.
+    std::optional<FakeHost> host;
 };
 
 } // namespace
 
+/// The manual registration's dialog is two 3D views: without OpenGL the window says so in its place.
+TEST_P(RegistrationLanguages, TheManualRegistrationsLinesShowWhole) {
+    SKIP_WITHOUT_OPEN_GL();
+    ManualPairwiseRegistration job;
+    ManualPairwiseRegistrationDialog dialog(*host, &job);
+    dialog.resize(1366, 740);
+    show(dialog);
+    look(dialog, "manual_registration_too_few_pairs", "pairsNote");
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1366) << "squeezed below its least width on a laptop";
+    for (const QSlider* size : dialog.findChildren<QSlider*>())
+        EXPECT_GE(size->width(), 6 * (size->maximum() - size->minimum() + 1))
+            << "a point size slider too narrow to pick a size";
+    dialog.reject();
+}
+
 TEST_P(RegistrationLanguages, TheLinesThatSayWhyShowWhole) {
-    QTemporaryDir folder;
-    FakeHost host;
-    host.currentProject->imageSet()->setBaseDirectory(QDir(folder.path()));
-    // With a name as long as those that the program gives to what it merges.
-    addToProject(*host.currentProject,
-                 {makeCloud("from", true), makeCloud("to", true),
-                  makeCloud("PointCloud_2026_12_31-06_52_35 + PointCloud_2026_12_31-07_10_02", false)});
-    // The manual registration's dialog is two 3D views: without OpenGL the window says so in its place.
-    if (support::openGlUsable()) {
-        ManualPairwiseRegistration job;
-        ManualPairwiseRegistrationDialog dialog(host, &job);
-        dialog.resize(1366, 740);
-        show(dialog);
-        look(dialog, "manual_registration_too_few_pairs", "pairsNote");
-        EXPECT_LE(dialog.minimumSizeHint().width(), 1366) << "squeezed below its least width on a laptop";
-        for (const QSlider* size : dialog.findChildren<QSlider*>())
-            EXPECT_GE(size->width(), 6 * (size->maximum() - size->minimum() + 1))
-                << "a point size slider too narrow to pick a size";
-        dialog.reject();
-    }
     {
         TransformModel model;
         QvTransformBoxOptions options{.transformProject = false, .model = &model, .keptObjectName = "reference survey"};
         MorvaneGeometryData::Ptr drawing = std::make_shared<MorvaneGeometryData>();
-        auto* popup = new QvTransformBoxPopup(host, "moved cloud", &options, &drawing);
+        auto* popup = new QvTransformBoxPopup(*host, "moved cloud", &options, &drawing);
         show(*popup);
         look(*popup, "transform_popup_what_stays", "project_stays");
         popup->close();
@@ -83,7 +89,7 @@ TEST_P(RegistrationLanguages, TheLinesThatSayWhyShowWhole) {
         auto dsm = std::make_shared<MorvaneMeshCloud>(200, 400);
         dsm->setName("DSM_1");
         dsm->setCellSize(0.05f);
-        OrthophotoCalculationWidget widget(host.csHandler(), std::make_shared<MorvaneImageSet>(), {dsm},
+        OrthophotoCalculationWidget widget(host->csHandler(), std::make_shared<MorvaneImageSet>(), {dsm},
                                            {makeCloud("c", true)});
         widget.resize(480, 260);
         show(widget);

@@ -75,6 +75,8 @@ protected:
     std::unique_ptr<QvCadLayer> layer;
 };
 
+using DrawnCloudUnderCanopy = WithOpenGl<CloudUnderCanopy>;
+
 } // namespace
 
 TEST_F(CloudUnderCanopy, TheProviderOffersTheDrawnPointsOfTheShownClassesOnly) {
@@ -132,9 +134,7 @@ TEST_F(CloudUnderCanopy, TheProviderOffersTheDrawnPointsOfTheShownClassesOnly) {
     EXPECT_TRUE(copiesAsOffered());
 }
 
-TEST_F(CloudUnderCanopy, AHiddenCanopyIsNotSnappedToButTheGroundBelowIt) {
-    // It aims at what the view draws.
-    SKIP_WITHOUT_OPEN_GL();
+TEST_F(DrawnCloudUnderCanopy, AHiddenCanopyIsNotSnappedToButTheGroundBelowIt) {
     const Eigen::Vector3d canopy(4, 4, kCanopyHeight);
     waitUntilReady();
     const auto shown = snappedHeightAt(canopy);
@@ -154,9 +154,7 @@ TEST_F(CloudUnderCanopy, AHiddenCanopyIsNotSnappedToButTheGroundBelowIt) {
     EXPECT_NEAR(picked->z() - kSite.z(), 0, 1e-3);
 }
 
-TEST_F(CloudUnderCanopy, ACloudUnderTheTransformBoxIsNotSnappedToUntilTheBoxCloses) {
-    // It aims at what the view draws.
-    SKIP_WITHOUT_OPEN_GL();
+TEST_F(DrawnCloudUnderCanopy, ACloudUnderTheTransformBoxIsNotSnappedToUntilTheBoxCloses) {
     const Eigen::Vector3d ground(2, 1, 0);
     waitUntilReady();
     ASSERT_TRUE(snappedHeightAt(ground));

@@ -438,6 +438,8 @@ protected:
     std::unique_ptr<QvCadLayer> layer;
 };
 
+using DrawnLinesOnAGrid = support::WithOpenGl<LinesOnAGrid>;
+
 std::string describe(const std::vector<Eigen::Vector3d>& vertices) {
     std::ostringstream text;
     for (const Eigen::Vector3d& vertex : vertices)
@@ -445,9 +447,7 @@ std::string describe(const std::vector<Eigen::Vector3d>& vertices) {
     return text.str();
 }
 
-TEST_F(LinesOnAGrid, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
-    // It aims at what the view draws.
-    SKIP_WITHOUT_OPEN_GL();
+TEST_F(DrawnLinesOnAGrid, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
     using support::click, support::keyboardFocus, support::typeKeys, support::waitUntil;
     // Snapped to the grid's points: from (0, 0) towards (3, 4).
     hoverGridPoint({0, 0, 0});
@@ -477,9 +477,7 @@ TEST_F(LinesOnAGrid, ATypedLengthFixesTheVertexAtThatDistanceAlongThePointer) {
 }
 
 // While another window is active, a move of the pointer over the view leaves a length that is being typed alone.
-TEST_F(LinesOnAGrid, ALengthBeingTypedStaysWhileAnotherWindowIsActive) {
-    // It aims at what the view draws.
-    SKIP_WITHOUT_OPEN_GL();
+TEST_F(DrawnLinesOnAGrid, ALengthBeingTypedStaysWhileAnotherWindowIsActive) {
     hoverGridPoint({0, 0, 0});
     support::click(*view, placeOf({0, 0, 0}));
     pointAt({3, 4, 0});
@@ -496,9 +494,7 @@ TEST_F(LinesOnAGrid, ALengthBeingTypedStaysWhileAnotherWindowIsActive) {
 
 // On a busy machine the click that starts a line, the pointer's move and the length typed after them wait in one batch,
 // and the tools' machine has not taken the click when the first digit comes.
-TEST_F(LinesOnAGrid, KeysTypedBeforeTheToolTookTheClickGoIntoTheLengthFieldInTheirOrder) {
-    // It aims at what the view draws.
-    SKIP_WITHOUT_OPEN_GL();
+TEST_F(DrawnLinesOnAGrid, KeysTypedBeforeTheToolTookTheClickGoIntoTheLengthFieldInTheirOrder) {
     hoverGridPoint({3, 4, 0});
     hoverGridPoint({0, 0, 0});
     support::click(*view, placeOf({0, 0, 0}));
@@ -526,9 +522,7 @@ TEST_F(LinesOnAGrid, TheCloudSnapperBecomesReadyAgainForACloudAddedAfterOneWasRe
     EXPECT_TRUE(ready());
 }
 
-TEST_F(LinesOnAGrid, ThePointSnappingSwitchPicksCloudPointsAndShowsTheirCoordinates) {
-    // It aims at what the view draws.
-    SKIP_WITHOUT_OPEN_GL();
+TEST_F(DrawnLinesOnAGrid, ThePointSnappingSwitchPicksCloudPointsAndShowsTheirCoordinates) {
     QStatusBar statusBar;
     layer->setStatusBar(&statusBar);
     QPushButton snapping("Point snapping");
@@ -746,9 +740,7 @@ TEST_F(CadInAView, TheVolumesTabPaintsOnlyTheHoverOverTheKeptScene) {
 
 // Back on a vertex that a click has just placed, as when an outline is closed, the box shows that vertex, not the
 // last position that it showed before.
-TEST_F(LinesOnAGrid, TheInfoBoxShowsAVertexJustPlacedWhenThePointerComesBackToIt) {
-    // It aims at what the view draws.
-    SKIP_WITHOUT_OPEN_GL();
+TEST_F(DrawnLinesOnAGrid, TheInfoBoxShowsAVertexJustPlacedWhenThePointerComesBackToIt) {
     using support::click, support::moveMouse, support::waitUntil;
     std::shared_ptr<InfoData::AbstractData> shown;
     QObject::connect(layer.get(), &QvCadLayer::infoDataChanged,
@@ -799,9 +791,7 @@ TEST_F(LinesOnAGrid, TheInfoBoxShowsAVertexJustPlacedWhenThePointerComesBackToIt
 
 // Over the panel beside the view, as after a click there, neither the box, nor the hovered point's marker, nor the
 // status bar tells of a place. The marker comes back with the pointer.
-TEST_F(LinesOnAGrid, TheInfoBoxTheMarkerAndTheCoordinatesGoWhenThePointerLeavesTheView) {
-    // It aims at what the view draws.
-    SKIP_WITHOUT_OPEN_GL();
+TEST_F(DrawnLinesOnAGrid, TheInfoBoxTheMarkerAndTheCoordinatesGoWhenThePointerLeavesTheView) {
     using support::moveMouse, support::waitUntil;
     QStatusBar statusBar;
     layer->setStatusBar(&statusBar);

@@ -107,11 +107,11 @@ protected:
     std::unique_ptr<QvCadLayer> layer;
 };
 
+using ToolsInADrawnView = support::WithOpenGl<ToolsInAView>;
+
 /// A drawing tool first snaps as the first snap modes say: to drawn points, to the ends of lines and to the nearest
 /// point along them but not to their middles, and to the points of a cloud themselves, not between them.
-TEST_F(ToolsInAView, ADrawingToolFirstSnapsToPointsToEndsAndAlongLinesAndToTheCloudsOwnPoints) {
-    // It aims at what the view draws.
-    SKIP_WITHOUT_OPEN_GL();
+TEST_F(ToolsInADrawnView, ADrawingToolFirstSnapsToPointsToEndsAndAlongLinesAndToTheCloudsOwnPoints) {
     ASSERT_TRUE(switchTo(Controller::DrawLine, crossHugeCursor()));
     ASSERT_TRUE(cloudSnapperReady());
     EXPECT_EQ(restOn(kOnThePoint + Eigen::Vector3d(0.2, -0.15, 0)), Snap::DrawnPoint);
@@ -139,9 +139,7 @@ const QCursor& pointerOf(ToolCase::Pointer pointer) {
     return *pointers[pointer];
 }
 
-TEST_F(ToolsInAView, EachToolShowsItsPointerAndSnapsToWhatItWorksOn) {
-    // It aims at what the view draws.
-    SKIP_WITHOUT_OPEN_GL();
+TEST_F(ToolsInADrawnView, EachToolShowsItsPointerAndSnapsToWhatItWorksOn) {
     using T = ToolCase;
     constexpr Snap no = Snap::Nothing, cloud = Snap::CloudPoint, line = Snap::Line, point = Snap::DrawnPoint;
     // The tools of the CAD tab's buttons, each after the one before it.
@@ -199,7 +197,9 @@ TEST_F(ToolsInAView, TheSelectionToolKeepsTheHighlightWhileThePointerMovesAlongA
 /// A cloud of half a million points, a metre apart, just shown in the CAD tab, where no tool has been used yet.
 class ACloudJustShown : public support::ViewFixture {
 protected:
+    // Its test aims at what the view draws.
     void SetUp() override {
+        SKIP_WITHOUT_OPEN_GL();
         project->addPointCloud(support::gridCloud(350));
         layer = std::make_unique<QvCadLayer>(view.get(), controller);
         view->setTab(TabMode::Cad);
@@ -214,8 +214,6 @@ protected:
 /// The cloud's search trees are built once it is shown, not when a tool first needs them: the first click of the
 /// line tool lands on the cloud point under the pointer.
 TEST_F(ACloudJustShown, IsSearchableBeforeAnyToolAndTheFirstClickLandsOnItsPoint) {
-    // It aims at what the view draws.
-    SKIP_WITHOUT_OPEN_GL();
     ASSERT_TRUE(support::waitUntil([&] {
         view->requestFrame();
         return layer->cloudAggregator().point.isReady();
