@@ -344,8 +344,12 @@ TEST(ProgressDialog, AJobNamesItsStageAtOnceAndEstimatesOnlyWhileTheRatesAgree) 
         std::cout << figures.summary(name) << '\n';
         ASSERT_TRUE(figures.stageNamed);
         EXPECT_LE(*figures.stageNamed, 1s);
-        EXPECT_THAT(watch.jobs()[0].samples.back().message.toStdString(),
-                    testing::StartsWith(job.stages.back().name.toStdString()));
+        const StagedJob::Stage& last = job.stages.back();
+        if (last.counted)
+            EXPECT_THAT(watch.jobs()[0].samples.back().message.toStdString(),
+                        testing::StartsWith(last.name.toStdString() + ' '));
+        else
+            EXPECT_EQ(watch.jobs()[0].samples.back().message, last.name);
         EXPECT_LE(figures.worstEstimate, 2.0) << "at " << figures.worstEstimateAt.count() << " ms";
         EXPECT_EQ(figures.estimates > 0, estimable);
         if (estimable) {
