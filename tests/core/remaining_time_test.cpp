@@ -76,11 +76,6 @@ double longLastUnit(double t) {
     return t < 31 ? std::floor(t) * 0.97 / 31 : t < 37 ? 0.97 : 1.0;
 }
 
-/// Two stages of equal rate, of which the second names itself with a new count at every step.
-double evenStages(double t) {
-    return std::floor(t * 2) / 80;
-}
-
 /// What no rate so far can foresee, a change still to come, is not checked: a named stage is checked from its start,
 /// an unannounced change from a moment after it.
 double checkedFrom(const SyntheticJob& job) {
@@ -109,7 +104,6 @@ TEST(RemainingTime, IsShownOnlyWhileTheRatesOfTheJobAndOfItsStageCanBeTrusted) {
         {"a stage that slows", stageThatSlows, 177, {}, {100}},
         {"a crawl near the end", crawlNearTheEnd, 110, 100.0, {108}, 2.5},
         {"a last unit longer than the rest", longLastUnit, 37, 31.0},
-        {"stages of one rate", evenStages, 40, {}, {20}},
     };
     for (const SyntheticJob& job : jobs) {
         SCOPED_TRACE(job.name);

@@ -82,6 +82,12 @@ TEST(Normals, RefuseBadInputWithoutChangeAndStop) {
     const auto line = cloudOf(100, [](std::size_t i) { return Eigen::Vector3d(0.1 * i, 0.05 * i, 0); });
     expectRefused(line, noPlane);
     EXPECT_TRUE(std::ranges::all_of(*line, [](const PointXYZRGBL& point) { return point.normal().isZero(); }));
+    // Floats cannot hold the squares of distances of 2e19 m, by which the neighbours are found.
+    const auto far =
+        cloudOf(30, [](std::size_t i) -> Eigen::Vector3d { return 5e18 * Eigen::Vector3d(i % 5, i / 5, i % 2); });
+    expectRefused(far, "Nie można obliczyć normalnych chmury punktów „skan 3”: niektóre jej punkty leżą zbyt daleko "
+                       "od siebie, by obliczyć odległości między nimi.");
+    EXPECT_TRUE(std::ranges::all_of(*far, [](const PointXYZRGBL& point) { return point.normal().isZero(); }));
 
     cloud->keepPoints(PointCloudRandomSampling(sphere(20).get()).run());
     Approximator::Root progress;

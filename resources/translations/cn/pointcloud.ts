@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>无法计算点云“%1”的法线：它只有 %2 个点，而每条法线需拟合 %3 个点。</translation></message>
   <message><source>no_plane_for_normals</source><translation>无法计算点云“%1”的法线：其点位于一条直线上，或部分点没有有限坐标。</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>无法计算点云“%1”的法线：部分点相距过远，无法计算它们之间的距离。</translation></message>
 </context>
 </TS>

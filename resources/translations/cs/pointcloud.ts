@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Pro mračno bodů „%1“ nelze vypočítat normály: počet jeho bodů je %2 a normála se prokládá %3 body.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Pro mračno bodů „%1“ nelze vypočítat normály: jeho body leží na jedné přímce, nebo některé nemají konečné souřadnice.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Pro mračno bodů „%1“ nelze vypočítat normály: některé jeho body leží příliš daleko od sebe, než aby bylo možné vypočítat vzdálenosti mezi nimi.</translation></message>
 </context>
 </TS>

@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Für die Punktwolke „%1“ können keine Normalen berechnet werden: Sie hat %2 Punkte, und eine Normale wird an %3 angepasst.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Für die Punktwolke „%1“ können keine Normalen berechnet werden: Ihre Punkte liegen auf einer Geraden, oder einige haben keine endlichen Koordinaten.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Für die Punktwolke „%1“ können keine Normalen berechnet werden: Einige ihrer Punkte liegen zu weit auseinander, um die Abstände zwischen ihnen zu berechnen.</translation></message>
 </context>
 </TS>

@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Normals cannot be calculated for the point cloud “%1”: it has %2 points, and a normal is fitted to %3.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Normals cannot be calculated for the point cloud “%1”: its points lie on one line, or some of them have no finite coordinates.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Normals cannot be calculated for the point cloud “%1”: some of its points lie too far apart for the distances between them to be calculated.</translation></message>
 </context>
 </TS>

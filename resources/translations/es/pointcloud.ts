@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>No se pueden calcular las normales de la nube de puntos «%1»: tiene %2 puntos y cada normal se ajusta a %3.</translation></message>
   <message><source>no_plane_for_normals</source><translation>No se pueden calcular las normales de la nube de puntos «%1»: sus puntos están en una sola recta o algunos no tienen coordenadas finitas.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>No se pueden calcular las normales de la nube de puntos «%1»: algunos de sus puntos están demasiado alejados entre sí para calcular las distancias entre ellos.</translation></message>
 </context>
 </TS>

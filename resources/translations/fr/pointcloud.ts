@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Impossible de calculer les normales du nuage de points « %1 » : il compte %2 points, et une normale est ajustée sur %3.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Impossible de calculer les normales du nuage de points « %1 » : ses points sont sur une même droite, ou certains n&apos;ont pas de coordonnées finies.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Impossible de calculer les normales du nuage de points « %1 » : certains de ses points sont trop éloignés les uns des autres pour que leurs distances puissent être calculées.</translation></message>
 </context>
 </TS>

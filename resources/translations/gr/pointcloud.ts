@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Δεν είναι δυνατός ο υπολογισμός κάθετων διανυσμάτων για το νέφος σημείων «%1»: έχει %2 σημεία, ενώ κάθε κάθετο διάνυσμα προσαρμόζεται σε %3.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Δεν είναι δυνατός ο υπολογισμός κάθετων διανυσμάτων για το νέφος σημείων «%1»: τα σημεία του βρίσκονται σε μία ευθεία ή κάποια δεν έχουν πεπερασμένες συντεταγμένες.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Δεν είναι δυνατός ο υπολογισμός κάθετων διανυσμάτων για το νέφος σημείων «%1»: ορισμένα σημεία του απέχουν τόσο πολύ μεταξύ τους, ώστε οι αποστάσεις τους δεν μπορούν να υπολογιστούν.</translation></message>
 </context>
 </TS>

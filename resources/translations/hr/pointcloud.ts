@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Za oblak točaka „%1” nije moguće izračunati normale: broj njegovih točaka je %2, a normala se prilagođava na %3 točaka.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Za oblak točaka „%1” nije moguće izračunati normale: njegove točke leže na jednom pravcu ili neke nemaju konačne koordinate.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Za oblak točaka „%1” nije moguće izračunati normale: neke njegove točke leže predaleko jedna od druge da bi se izračunale udaljenosti među njima.</translation></message>
 </context>
 </TS>

@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>A(z) „%1” pontfelhő normálisai nem számíthatók: %2 pontja van, egy normálist pedig %3 pontra illesztünk.</translation></message>
   <message><source>no_plane_for_normals</source><translation>A(z) „%1” pontfelhő normálisai nem számíthatók: pontjai egy egyenesen fekszenek, vagy némelyiknek nincsenek véges koordinátái.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>A(z) „%1” pontfelhő normálisai nem számíthatók: egyes pontjai túl messze vannak egymástól ahhoz, hogy a köztük lévő távolság kiszámítható legyen.</translation></message>
 </context>
 </TS>

@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Impossibile calcolare le normali della nuvola di punti «%1»: ha %2 punti e una normale si adatta a %3.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Impossibile calcolare le normali della nuvola di punti «%1»: i suoi punti giacciono su una retta o alcuni non hanno coordinate finite.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Impossibile calcolare le normali della nuvola di punti «%1»: alcuni dei suoi punti sono troppo distanti tra loro per calcolarne le distanze.</translation></message>
 </context>
 </TS>

@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>点群「%1」の法線を計算できません: 点が %2 個しかなく、法線は %3 個の点に当てはめます。</translation></message>
   <message><source>no_plane_for_normals</source><translation>点群「%1」の法線を計算できません: 点が一直線上にあるか、一部の点の座標が有限ではありません。</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>点群「%1」の法線を計算できません: 一部の点が互いに離れすぎていて、点の間の距離を計算できません。</translation></message>
 </context>
 </TS>

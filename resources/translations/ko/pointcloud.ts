@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>점군 “%1”의 법선을 계산할 수 없습니다: 점이 %2개인데 법선은 %3개의 점에 맞춥니다.</translation></message>
   <message><source>no_plane_for_normals</source><translation>점군 “%1”의 법선을 계산할 수 없습니다: 점들이 한 직선 위에 있거나 일부 점의 좌표가 유한하지 않습니다.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>점군 “%1”의 법선을 계산할 수 없습니다: 일부 점이 서로 너무 멀리 떨어져 있어 점 사이의 거리를 계산할 수 없습니다.</translation></message>
 </context>
 </TS>

@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Voor de puntenwolk ‘%1’ kunnen geen normalen worden berekend: hij heeft %2 punten en een normaal wordt op %3 punten gepast.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Voor de puntenwolk ‘%1’ kunnen geen normalen worden berekend: de punten liggen op één lijn, of sommige hebben geen eindige coördinaten.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Voor de puntenwolk ‘%1’ kunnen geen normalen worden berekend: sommige punten liggen te ver uit elkaar om de afstanden ertussen te berekenen.</translation></message>
 </context>
 </TS>

@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Nie można obliczyć normalnych chmury punktów „%1”: liczba jej punktów to %2, a normalna jest dopasowywana do %3 punktów.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Nie można obliczyć normalnych chmury punktów „%1”: jej punkty leżą na jednej prostej albo niektóre nie mają skończonych współrzędnych.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Nie można obliczyć normalnych chmury punktów „%1”: niektóre jej punkty leżą zbyt daleko od siebie, by obliczyć odległości między nimi.</translation></message>
 </context>
 </TS>

@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Não é possível calcular as normais da nuvem de pontos «%1»: tem %2 pontos e cada normal é ajustada a %3.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Não é possível calcular as normais da nuvem de pontos «%1»: os seus pontos estão numa só reta ou alguns não têm coordenadas finitas.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Não é possível calcular as normais da nuvem de pontos «%1»: alguns dos seus pontos estão demasiado afastados entre si para calcular as distâncias entre eles.</translation></message>
 </context>
 </TS>

@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Не удалось рассчитать нормали облака точек «%1»: число его точек — %2, а нормаль подбирается по %3 точкам.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Не удалось рассчитать нормали облака точек «%1»: его точки лежат на одной прямой или у некоторых нет конечных координат.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Не удалось рассчитать нормали облака точек «%1»: некоторые его точки лежат слишком далеко друг от друга, чтобы рассчитать расстояния между ними.</translation></message>
 </context>
 </TS>

@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Pre mračno bodov „%1“ nemožno vypočítať normály: počet jeho bodov je %2 a normála sa prekladá %3 bodmi.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Pre mračno bodov „%1“ nemožno vypočítať normály: jeho body ležia na jednej priamke, alebo niektoré nemajú konečné súradnice.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Pre mračno bodov „%1“ nemožno vypočítať normály: niektoré jeho body ležia príliš ďaleko od seba na to, aby sa dali vypočítať vzdialenosti medzi nimi.</translation></message>
 </context>
 </TS>

@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>Za oblak točk „%1“ ni mogoče izračunati normal: število njegovih točk je %2, normala pa se prilega %3 točkam.</translation></message>
   <message><source>no_plane_for_normals</source><translation>Za oblak točk „%1“ ni mogoče izračunati normal: njegove točke ležijo na eni premici ali pa nekatere nimajo končnih koordinat.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Za oblak točk „%1“ ni mogoče izračunati normal: nekatere njegove točke so preveč oddaljene druga od druge, da bi bilo mogoče izračunati razdalje med njimi.</translation></message>
 </context>
 </TS>

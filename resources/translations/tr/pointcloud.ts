@@ -29,5 +29,6 @@
 <context><name>CloudNormalsCalculator</name>
   <message><source>too_few_points_for_normals</source><translation>“%1” nokta bulutunun normalleri hesaplanamıyor: %2 noktası var ve bir normal %3 noktaya uydurulur.</translation></message>
   <message><source>no_plane_for_normals</source><translation>“%1” nokta bulutunun normalleri hesaplanamıyor: noktaları tek bir doğru üzerinde ya da bazılarının sonlu koordinatları yok.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>“%1” nokta bulutunun normalleri hesaplanamıyor: bazı noktaları birbirinden, aralarındaki uzaklıklar hesaplanamayacak kadar uzakta.</translation></message>
 </context>
 </TS>

@@ -22,10 +22,8 @@ constexpr std::size_t kPointsPerBlock = 4096;
 constexpr std::size_t kPlanePoints = CloudNormalsCalculator::kPlanePoints;
 /// A cloud whose width, against its length, is below this is a line: floats would make up the planes of its points.
 constexpr double kLeastWidthPerLength = 1e-5;
-
-[[noreturn]] void failPlane() {
-    throw std::runtime_error("Could not create plane");
-}
+/// The neighbours are found by squared distances in floats, and these overflow for points farther apart on one axis.
+constexpr double kLargestSpan = 1e19;
 
 /// In the user's language, naming the cloud.
 std::runtime_error refusal(const MorvaneCloud& cloud, const char* key) {
@@ -46,7 +44,8 @@ void forEachPosition(const Tree& tree, Approximator::Proxy& progress, Visit visi
         [&](std::size_t first, std::size_t last) { std::ranges::for_each(order.subspan(first, last - first), visit); });
 }
 
-Eigen::Vector3f fittedNormal(const Tree& tree, const Eigen::Vector3f& place) {
+/// None where no residual of the fit is finite: never for the points that `checkCloud` lets through.
+std::optional<Eigen::Vector3f> fittedNormal(const Tree& tree, const Eigen::Vector3f& place) {
     std::array<Tree::Position, kPlanePoints> nearest{};
     std::array<float, kPlanePoints> distances;
     tree.nearest(place, nearest, distances);
@@ -55,13 +54,16 @@ Eigen::Vector3f fittedNormal(const Tree& tree, const Eigen::Vector3f& place) {
         offsets[i] = (tree.points()[nearest[i]].position() - place).cast<double>();
     const auto fit = fitPlaneRobust(offsets);
     if (!fit)
-        failPlane();
+        return std::nullopt;
     return fit->plane.normal().cast<float>();
 }
 
 void fitNormals(MorvaneCloud& cloud, const Tree& all, Approximator::Proxy& progress) {
     forEachPosition(all, progress, [&](std::size_t index) {
-        cloud.point(index).setNormal(fittedNormal(all, cloud.point(index).position()));
+        const auto normal = fittedNormal(all, cloud.point(index).position());
+        if (!normal)
+            throw refusal(cloud, "points_too_far_apart_for_normals");
+        cloud.point(index).setNormal(*normal);
     });
 }
 
@@ -137,6 +139,16 @@ bool spansPlane(const MorvaneCloud& cloud) {
     return spreads[1] > kLeastWidthPerLength * kLeastWidthPerLength * spreads[2];
 }
 
+/// Whether the distances between the points can be measured in floats.
+bool isWithinReach(const MorvaneCloud& cloud) {
+    Eigen::Vector3f least = cloud.point(0).position(), most = least;
+    for (const PointXYZRGBL& point : cloud) {
+        least = least.cwiseMin(point.position());
+        most = most.cwiseMax(point.position());
+    }
+    return ((most.cast<double>() - least.cast<double>()).array() < kLargestSpan).all();
+}
+
 void turnUpwards(MorvaneCloud& cloud) {
     const auto addZ = [](double sum, const PointXYZRGBL& point) { return sum + point.nz; };
     if (std::accumulate(cloud.begin(), cloud.end(), 0.0, addZ) < 0)
@@ -156,6 +168,8 @@ void CloudNormalsCalculator::checkCloud(const MorvaneCloud* cloud) {
     if (!std::ranges::all_of(*cloud, [](const PointXYZRGBL& point) { return point.position().allFinite(); }) ||
         !spansPlane(*cloud))
         throw refusal(*cloud, "no_plane_for_normals");
+    if (!isWithinReach(*cloud))
+        throw refusal(*cloud, "points_too_far_apart_for_normals");
 }
 
 void CloudNormalsCalculator::run(Approximator::Proxy* progress) const {

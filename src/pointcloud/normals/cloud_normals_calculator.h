@@ -28,8 +28,9 @@ public:
     /// Marks the cloud as having normals and emits `cloudModelChanged`. `progress` may be null.
     ///
     /// Changes nothing when it throws `std::runtime_error` (no cloud, fewer than `kPlanePoints` points, one that is
-    /// not finite, or all on one line; but for the first, in the user's language and naming the cloud) or
-    /// `std::out_of_range` (a bad index). After a `StopError` some normals are new.
+    /// not finite, all on one line, or some too far apart to measure their distances in floats; but for the first, in
+    /// the user's language and naming the cloud) or `std::out_of_range` (a bad index). After a `StopError` some
+    /// normals are new.
     void run(Approximator::Proxy* progress = nullptr) const;
 
     /// Throws what `run` would throw for this cloud.

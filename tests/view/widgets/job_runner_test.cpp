@@ -344,8 +344,12 @@ TEST(ProgressDialog, AJobNamesItsStageAtOnceAndEstimatesOnlyWhileTheRatesAgree) 
         std::cout << figures.summary(name) << '\n';
         ASSERT_TRUE(figures.stageNamed);
         EXPECT_LE(*figures.stageNamed, 1s);
-        EXPECT_THAT(watch.jobs()[0].samples.back().message.toStdString(),
-                    testing::StartsWith(job.stages.back().name.toStdString()));
+        const StagedJob::Stage& last = job.stages.back();
+        if (last.counted)
+            EXPECT_THAT(watch.jobs()[0].samples.back().message.toStdString(),
+                        testing::StartsWith(last.name.toStdString() + ' '));
+        else
+            EXPECT_EQ(watch.jobs()[0].samples.back().message, last.name);
         EXPECT_LE(figures.worstEstimate, 2.0) << "at " << figures.worstEstimateAt.count() << " ms";
         EXPECT_EQ(figures.estimates > 0, estimable);
         if (estimable) {
@@ -354,21 +358,30 @@ TEST(ProgressDialog, AJobNamesItsStageAtOnceAndEstimatesOnlyWhileTheRatesAgree) 
     }
 }
 
-// A pause is neither work nor a stand of the bar: once the job resumes, its estimate shows again at once.
+// A pause is neither work nor a stand of the bar: once the job resumes, its estimate goes on from where it stood. The
+// dialog runs by a clock of the test's own, and is fed a steady job of 1/64 of the work every 250 ms, paused for a
+// minute at half of it.
 TEST(ProgressDialog, APauseLeavesTheEstimateSound) {
-    const StagedJob job{{{"Depth maps", 1, 80, 100ms}}};
-    const auto pause = expectDialog<MorProgressDialog>([&](MorProgressDialog& dialog) {
-        const auto times = [&] { return find<QLabel>(dialog, 1).text(); };
-        ASSERT_TRUE(waitUntil([&] { return find<QProgressBar>(dialog).value() >= 70'000; }, 30s));
-        EXPECT_TRUE(waitUntil([&] { return !times().endsWith("Remaining: N/A"); }, 2s)) << times().toStdString();
-        clickButton(dialog, "Pause");
-        waitFor(3s);
-        clickButton(dialog, "Resume");
-        EXPECT_TRUE(waitUntil([&] { return !times().endsWith("Remaining: N/A"); }, 1s)) << times().toStdString();
-    });
-    ProgressWatch watch;
-    EXPECT_TRUE(runTaskWithProgress(true, job, nullptr));
-    EXPECT_TRUE(pause.wasAnswered());
+    MorProgressDialog dialog(true);
+    MorProgressDialog::Clock::time_point now{};
+    dialog.setClock([&] { return now; });
+    show(dialog);
+    dialog.setProgressEnabled(true);
+    const auto times = [&] { return find<QLabel>(dialog, 1).text().toStdString(); };
+    const auto step = [&](int done) {
+        now += 250ms;
+        dialog.setProgress(done / 64.0, 0ms, 0ms);
+    };
+    for (int done = 1; done <= 32; ++done)
+        step(done);
+    EXPECT_EQ(times(), "Elapsed: 8s, Remaining: 8s");
+    clickButton(dialog, "Pause");
+    now += 1min;
+    clickButton(dialog, "Resume");
+    step(33);
+    EXPECT_EQ(times(), "Elapsed: 8s, Remaining: 7s");
+    dialog.onFinished();
+    dialog.close();
 }
 
 TEST(JobRunner, ShowsAndRecordsEachKindOfException) {

@@ -132,7 +132,7 @@ void MorProgressDialog::setProgressEnabled(bool enable) {
     m_bar->setTextVisible(enable);
     m_bar->setRange(0, kBarSteps);
     if (enable) {
-        m_progressStart = m_pauseStart.value_or(Clock::now());
+        m_progressStart = m_pauseStart.value_or(m_now());
         m_pausedTotal = {};
         m_estimate = {};
     }
@@ -160,7 +160,7 @@ void MorProgressDialog::showProgress(double progress, std::chrono::milliseconds 
     const auto worked = std::chrono::duration_cast<std::chrono::milliseconds>(workingTime().value_or(elapsed));
     m_estimate.add(worked, progress);
     if (const auto remaining = m_estimate.remaining())
-        m_expectedEnd = m_pauseStart.value_or(Clock::now()) + *remaining;
+        m_expectedEnd = m_pauseStart.value_or(m_now()) + *remaining;
     refreshTimes();
 }
 
@@ -194,7 +194,7 @@ void MorProgressDialog::checkEstimate() {
 std::optional<MorProgressDialog::Clock::duration> MorProgressDialog::workingTime() const {
     if (!m_progressStart)
         return std::nullopt;
-    return m_pauseStart.value_or(Clock::now()) - *m_progressStart - m_pausedTotal;
+    return m_pauseStart.value_or(m_now()) - *m_progressStart - m_pausedTotal;
 }
 
 void MorProgressDialog::refreshTimes() {
@@ -205,7 +205,7 @@ void MorProgressDialog::refreshTimes() {
         m_times->setText(tr("elapsed").arg(elapsed));
         return;
     }
-    const Clock::time_point now = m_pauseStart.value_or(Clock::now());
+    const Clock::time_point now = m_pauseStart.value_or(m_now());
     // An estimate that has run out before the work did has lost its basis: it would say that nothing is left.
     const bool estimated = m_expectedEnd && (*m_expectedEnd - now >= kShortestEstimate || m_bar->value() >= kBarSteps);
     const QString remaining = estimated ? QvUtils::formatDuration(*m_expectedEnd - now) : tr("n_a");
@@ -227,13 +227,13 @@ void MorProgressDialog::disableHalting() {
 void MorProgressDialog::onPause() {
     showPaused(true);
     m_refreshTimer.stop();
-    m_pauseStart = Clock::now();
+    m_pauseStart = m_now();
     Q_EMIT sigPause();
 }
 
 void MorProgressDialog::onResume() {
     showPaused(false);
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = m_now();
     const Clock::duration pause = now - std::exchange(m_pauseStart, std::nullopt).value_or(now);
     m_pausedTotal += pause;
     if (m_expectedEnd)

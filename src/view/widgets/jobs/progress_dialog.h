@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -20,6 +21,11 @@ class MorProgressDialog : public QDialog {
 public:
     /// Only a `pausable` dialog offers to pause and to stop.
     explicit MorProgressDialog(bool pausable, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    using Clock = std::chrono::steady_clock;
+    /// The clock by which the dialog times the work and its pauses: the steady clock, unless a test sets its own
+    /// before the progress is enabled.
+    void setClock(std::function<Clock::time_point()> now) { m_now = std::move(now); }
 
     bool isFinished() const { return m_finished; }
     QString message() const;
@@ -56,8 +62,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     QLayout* makeButtonRow(bool pausable);
     void showText(const QString& text, QPalette::ColorRole role);
     void setStatus(const QString& status);
@@ -92,6 +96,7 @@ private:
     RemainingTime m_estimate;
     /// The stage that the last message named, with its numbers left out.
     QString m_stage;
+    std::function<Clock::time_point()> m_now = &Clock::now;
     std::optional<Clock::time_point> m_progressStart;
     std::optional<Clock::time_point> m_expectedEnd;
     std::optional<Clock::time_point> m_pauseStart; ///< Set while paused.
