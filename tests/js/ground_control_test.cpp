@@ -2,6 +2,11 @@
 #include "support/flight/flight.h"
 #include "support/gcp_block/gcp_block.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using Eigen::Vector3d;
@@ -119,6 +124,50 @@ TEST_F(HandHeldGroundControl, TakesTheAccuracyOfTheListsFifthColumnOrElseOfTheOp
                   {"GroundControlPoint(Vector3(1, 2, 3), false).accuracy = NaN", "RangeError: 'accuracy'"},
                   {"project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {accuracy: 0})",
                    "RangeError: 'accuracy' must be greater than 0"}});
+}
+
+// A validation point's residual just beyond its accuracy reads beyond it in the report, with as many decimals as that
+// takes, where three would show both alike. A validation point stays out of the adjustment, so its accuracy does not
+// move the residual: it is measured once and the scene put back.
+TEST_F(HandHeldGroundControl, ReportsAValidationPointJustBeyondItsAccuracyInFiguresThatDiffer) {
+    constexpr std::size_t kValidation = 4;
+    const auto points = [&](double accuracy) {
+        QStringList entries;
+        for (std::size_t i = 0; i < m_marks.size(); ++i) {
+            const Vector3d p = m_marks[i].position + m_errors[i];
+            const QString vector =
+                QString("Vector3(%1, %2, %3)").arg(p.x(), 0, 'f', 3).arg(p.y(), 0, 'f', 3).arg(p.z(), 0, 'f', 3);
+            entries << QString("'%1': %2")
+                           .arg(QString::fromStdString(m_marks[i].name),
+                                i == kValidation
+                                    ? QString("GroundControlPoint(%1, true, %2)").arg(vector).arg(accuracy, 0, 'f', 9)
+                                    : vector);
+        }
+        return "project.georeferenceWithGroundControlPoints({" + entries.join(", ") +
+               "}, '../observations.txt', {coordinateSystem: 32633})";
+    };
+    const Bundle::Ptr unreferenced = m_project->imageSet()->bundle()->clone(true, true);
+    run(points(10));
+    const Bundle& scene = *m_project->imageSet()->bundle();
+    const double residual = (scene.ground_control_points_prior.at(kValidation).position -
+                             scene.ground_control_points.at(kValidation).position)
+                                .norm();
+    // Below the residual, yet the same to three decimals.
+    const double rounded = std::round(residual * 1000) / 1000;
+    const double accuracy = residual - std::min(1e-4, (residual - (rounded - 5e-4)) / 2);
+    ASSERT_EQ(QString::number(accuracy, 'f', 3), QString::number(residual, 'f', 3));
+
+    m_project->imageSet()->assignBundle(*unreferenced, false);
+    const CapturedMessages output;
+    run(points(accuracy));
+    const QString line = QString::fromStdString(output.text());
+    const QRegularExpression shown(QString::fromStdString(m_marks[kValidation].name) +
+                                   R"( \(validation\): ([0-9.]+) m \(.+\), accuracy ([0-9.]+) m)");
+    const QRegularExpressionMatch figures = shown.match(line);
+    ASSERT_TRUE(figures.hasMatch()) << line.toStdString();
+    EXPECT_GT(figures.captured(1).toDouble(), figures.captured(2).toDouble()) << figures.captured(0).toStdString();
+    EXPECT_EQ(figures.captured(1), QString::number(residual, 'f', figures.captured(1).section('.', 1).size()));
+    EXPECT_EQ(figures.captured(1).section('.', 1).size(), figures.captured(2).section('.', 1).size());
 }
 
 TEST_F(HandHeldGroundControl, WithTwoNamesSwappedIsRefusedNamingBoth) {

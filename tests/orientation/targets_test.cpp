@@ -11,10 +11,12 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QtMath>
 #include <gmock/gmock.h>
 #include <opencv2/core/mat.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
 #include <optional>
 #include <random>
 
@@ -106,18 +108,24 @@ struct MarkedGround {
     double size;
 };
 
-/// Sand of speckled grey, with a dark oblong stone two and a half target sizes from the mark.
-MarkedGround stoneOnSand() {
-    constexpr int kSide = 240;
-    constexpr double kSize = 16;
-    QImage sand(kSide, kSide, QImage::Format_BGR888);
+/// Sand of speckled grey.
+QImage speckledSand(int side) {
+    QImage sand(side, side, QImage::Format_BGR888);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> grain(105, 155);
-    for (int row = 0; row < kSide; ++row)
-        for (int column = 0; column < kSide; ++column) {
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column) {
             const int level = grain(random);
             sand.setPixel(column, row, qRgb(level, level, level));
         }
+    return sand;
+}
+
+/// Sand with a dark oblong stone two and a half target sizes from the mark.
+MarkedGround stoneOnSand() {
+    constexpr int kSide = 240;
+    constexpr double kSize = 16;
+    QImage sand = speckledSand(kSide);
     QPainter painter(&sand);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(120 + 2.5 * kSize, 120 - 0.5 * kSize);
@@ -142,16 +150,19 @@ std::optional<MarkedGround> onTheBeach(const char* name, const QString& photogra
     return MarkedGround{name, *image, mark, size};
 }
 
-/// Paints a circle target, a black disc on its white plate of twice its size, blurred a little as a lens does.
-void paintTarget(cv::Mat& image, QPointF centre, double size) {
+/// Paints a circle target, a black disc on its white plate of twice its size, blurred a little as a lens does. Seen
+/// `tilt` degrees from straight above, it is squeezed across the direction `turn` degrees from the columns.
+void paintTarget(cv::Mat& image, QPointF centre, double size, double tilt = 0, double turn = 0) {
     QImage canvas(image.data, image.cols, image.rows, int(image.step), QImage::Format_BGR888);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.fillRect(QRectF(centre - QPointF(size, size) + QPointF(0.5, 0.5), QSizeF(2 * size, 2 * size)),
-                     QColor(235, 235, 230));
+    painter.translate(centre + QPointF(0.5, 0.5));
+    painter.rotate(turn);
+    painter.scale(1, std::cos(qDegreesToRadians(tilt)));
+    painter.fillRect(QRectF(-size, -size, 2 * size, 2 * size), QColor(235, 235, 230));
     painter.setBrush(QColor(20, 20, 20));
-    painter.drawEllipse(centre + QPointF(0.5, 0.5), size / 2, size / 2);
+    painter.drawEllipse(QPointF(), size / 2, size / 2);
     painter.end();
     const cv::Rect plate =
         cv::Rect(int(centre.x() - 1.5 * size), int(centre.y() - 1.5 * size), int(3 * size), int(3 * size)) &
@@ -182,6 +193,34 @@ TEST(TargetWindows, ADarkSpotOfTheGroundIsNoTargetButAPaintedDiscNearItIs) {
         EXPECT_TRUE(taken.found);
         EXPECT_LT(QLineF(taken.pixel, disc).length(), 1.0);
     }
+}
+
+// A target is still found where it is smaller or larger in the photograph than the size asked for, as where its
+// listed diameter or height is off, and where it is seen at a slant, as an ellipse, with the size asked being what the
+// georeferencing gives a flat target: the mean of its two diameters. It lies on sand, among the sand's speckles.
+TEST(TargetWindows, FindATargetOffItsExpectedSizeOrSeenAtASlant) {
+    struct Seen {
+        double scale;
+        double tilt;
+        double tolerance;
+    };
+    // A third larger than asked, or at 60 degrees, the template of the size asked fits its centre less closely.
+    const Seen cases[] = {{0.7, 0, 0.7}, {0.8, 0, 0.5}, {0.9, 0, 0.3}, {1.1, 0, 0.3}, {1.2, 0, 0.5},
+                          {1.3, 0, 3.5}, {1, 30, 0.2},  {1, 45, 0.5},  {1, 60, 2}};
+    for (const double size : {16.0, 30.0})
+        for (const auto& [scale, tilt, tolerance] : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << size << " px asked, drawn at " << std::lround(100 * scale) << " %, " << tilt << " deg");
+            const int side = int(12 * size);
+            QImage sand = speckledSand(side);
+            cv::Mat image(side, side, CV_8UC3, sand.bits(), size_t(sand.bytesPerLine()));
+            const QPointF centre(side / 2 - 0.3, side / 2 + 0.6);
+            paintTarget(image, centre, scale * size, tilt, 20);
+            const double asked = size * (1 + std::cos(qDegreesToRadians(tilt))) / 2;
+            const TargetHit hit = circleDetector.detectInRegion(image, {{0, {centre + QPointF(3, -2), asked}}}).at(0);
+            EXPECT_TRUE(hit.found);
+            EXPECT_LT(QLineF(hit.pixel, centre).length(), tolerance);
+        }
 }
 
 /// The rendered flight, oriented from its photographs, with telemetry that is 3 m off.

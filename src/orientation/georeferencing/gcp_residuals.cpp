@@ -6,7 +6,8 @@
 
 namespace {
 
-/// A micrometre in metres: a residual that exceeds its accuracy by less is not told apart.
+/// A millionth of the unit shown (a micrometre where it is the metre): a residual that exceeds its accuracy by less is
+/// not told apart.
 constexpr int kMostDecimals = 6;
 
 struct SquareSums {

@@ -20,7 +20,8 @@ namespace {
 
 /// How many of the GCPs that contradict most a refusal names, when the adjustment tore the block to meet them.
 constexpr std::size_t kNamedWhenTorn = 3;
-/// Centimetres in metres; more where a residual would otherwise read as long as its accuracy.
+/// Hundredths of the unit shown (centimetres where it is the metre); more where a residual would otherwise read as long
+/// as its accuracy.
 constexpr int kWarningDecimals = 2;
 
 bool isAnyObserved(const Bundle& bundle, const GcpRecords& records) {

@@ -2,6 +2,7 @@
 
 #include "orientation/targets/image_window.h"
 
+#include <Eigen/Eigenvalues>
 #include <Eigen/LU>
 #include <opencv2/imgproc.hpp>
 
@@ -18,14 +19,20 @@ constexpr double kSigmaRatio = 1.6;
 constexpr double kMinPeak = 20;
 constexpr double kBlobShareOfPeak = 0.8;
 
-// What tells a painted disc from a dark stone, a shadow or a patch of grass that the band-pass also picks: the window
-// is compared with a perfect disc of the target's size, on its light plate, at the centre found.
+// What tells a painted disc from a dark stone, a shadow or a patch of grass that the band-pass also picks. The dark
+// spot at the centre found is measured as an ellipse, so that a disc seen at a slant, or smaller or larger than
+// expected, still counts: it must be about the target's size, shaped as an ellipse, and lie on an even light plate.
+constexpr double kSpotReachInRadii = 2;
+constexpr double kLargestSpotInRadii = 1.6;
+constexpr double kSmallestSpotInRadii = 0.35;
+constexpr double kLeastSpotAspect = 0.45;
 constexpr double kPlateInRadii = 1.5;
 constexpr double kLeastLikenessToDisc = 0.8;
 constexpr double kCoreInRadii = 0.8;
 constexpr double kRingFromRadii = 1.2;
 constexpr int kRingSectors = 8;
 constexpr double kLeastSectorShareOfContrast = 0.5;
+constexpr double kMostPlateSpreadShareOfContrast = 0.12;
 
 /// A black disc whose rim rises to white. Its side is odd, so that a pixel is its centre.
 cv::Mat1b makeTemplate(double radius) {
@@ -93,73 +100,144 @@ Eigen::Vector2d subPixelShift(const cv::Mat1b& patch, const cv::Mat1b& disc) {
     return -Eigen::Vector2d(fit[1], fit[0]) / fit[2];
 }
 
-/// Calls `visit(offset, level)` for each pixel of the window within `reach` of `centre`.
-template <class Visit>
-void visitPlate(const cv::Mat1b& grey, const Eigen::Vector2d& centre, double reach, const Visit& visit) {
-    const int top = std::max(0, int(std::ceil(centre.y() - reach)));
-    const int bottom = std::min(grey.rows - 1, int(std::floor(centre.y() + reach)));
-    const int left = std::max(0, int(std::ceil(centre.x() - reach)));
-    const int right = std::min(grey.cols - 1, int(std::floor(centre.x() + reach)));
-    for (int row = top; row <= bottom; ++row)
-        for (int column = left; column <= right; ++column)
-            if (const Eigen::Vector2d offset(column - centre.x(), row - centre.y()); offset.norm() <= reach)
-                visit(offset, double(grey(row, column)));
+struct Mean {
+    double sum = 0;
+    double squares = 0;
+    double count = 0;
+
+    void add(double value) {
+        sum += value;
+        squares += value * value;
+        count += 1;
+    }
+    double value() const { return sum / count; }
+    double spread() const { return std::sqrt(std::max(0.0, squares / count - value() * value())); }
+};
+
+/// The dark spot as an ellipse: `toUnit` takes an offset from `centre` to one of the unit circle, so that its edge
+/// lies at 1.
+struct Spot {
+    Eigen::Vector2d centre;
+    Eigen::Matrix2d toUnit;
+    double major;
+    double minor;
+};
+
+/// The pixels of `grey` darker than a level between the spot's and its surround's, joined to the one at `centre`,
+/// within `reach`. Nothing where that region reaches the edge of the search, as a shadow or the dark ground does.
+std::optional<Spot> measureSpot(const cv::Mat1b& grey, const Eigen::Vector2d& centre, double reach) {
+    const cv::Rect search = cv::Rect(int(std::floor(centre.x() - reach)), int(std::floor(centre.y() - reach)),
+                                     int(2 * reach) + 2, int(2 * reach) + 2) &
+                            cv::Rect({}, grey.size());
+    const cv::Point seed(int(std::lround(centre.x())) - search.x, int(std::lround(centre.y())) - search.y);
+    if (search.empty() || !cv::Rect({}, search.size()).contains(seed))
+        return std::nullopt;
+    const cv::Mat1b patch = grey(search);
+    double darkest = 0, lightest = 0;
+    cv::minMaxLoc(patch, &darkest, &lightest);
+    // Between the mean levels on either side of it, found by a few halvings.
+    double level = (darkest + lightest) / 2;
+    for (int round = 0; round < 8; ++round) {
+        Mean dark, light;
+        for (const uchar value : patch)
+            (value < level ? dark : light).add(value);
+        if (dark.count == 0 || light.count == 0)
+            return std::nullopt;
+        level = (dark.value() + light.value()) / 2;
+    }
+    if (patch(seed) >= level)
+        return std::nullopt;
+    cv::Mat labels;
+    cv::Mat stats, centroids;
+    cv::connectedComponentsWithStats(patch < level, labels, stats, centroids, 4);
+    const int label = labels.at<int>(seed);
+    const cv::Rect box(stats.at<int>(label, cv::CC_STAT_LEFT), stats.at<int>(label, cv::CC_STAT_TOP),
+                       stats.at<int>(label, cv::CC_STAT_WIDTH), stats.at<int>(label, cv::CC_STAT_HEIGHT));
+    if (box.x == 0 || box.y == 0 || box.br().x == patch.cols || box.br().y == patch.rows)
+        return std::nullopt;
+    const cv::Moments moments = cv::moments(labels == label, true);
+    const Eigen::Matrix2d spread =
+        Eigen::Matrix2d{{moments.mu20, moments.mu11}, {moments.mu11, moments.mu02}} / moments.m00;
+    const Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d> axes(spread);
+    // A filled ellipse's spread along an axis is a quarter of the square of its half-axis.
+    const Eigen::Vector2d halfAxes = 2 * axes.eigenvalues().cwiseMax(0).cwiseSqrt();
+    if (!(halfAxes.minCoeff() > 0))
+        return std::nullopt;
+    return Spot{{search.x + moments.m10 / moments.m00, search.y + moments.m01 / moments.m00},
+                halfAxes.cwiseInverse().asDiagonal() * axes.eigenvectors().transpose(),
+                halfAxes.maxCoeff(),
+                halfAxes.minCoeff()};
 }
 
-/// The zero-mean correlation of the plate with a perfect disc of `radius` about `centre`, its edge one pixel wide.
-double likenessToDisc(const cv::Mat1b& grey, const Eigen::Vector2d& centre, double radius) {
+/// Calls `visit(offset, unit, level)` for each pixel of the window whose offset from the spot lies within `reach` of
+/// its unit circle.
+template <class Visit>
+void visitPlate(const cv::Mat1b& grey, const Spot& spot, double reach, const Visit& visit) {
+    const double extent = reach * spot.major;
+    const int top = std::max(0, int(std::ceil(spot.centre.y() - extent)));
+    const int bottom = std::min(grey.rows - 1, int(std::floor(spot.centre.y() + extent)));
+    const int left = std::max(0, int(std::ceil(spot.centre.x() - extent)));
+    const int right = std::min(grey.cols - 1, int(std::floor(spot.centre.x() + extent)));
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column) {
+            const Eigen::Vector2d offset(column - spot.centre.x(), row - spot.centre.y());
+            if (const Eigen::Vector2d unit = spot.toUnit * offset; unit.norm() <= reach)
+                visit(offset, unit, double(grey(row, column)));
+        }
+}
+
+/// The zero-mean correlation of the plate with a perfect dark ellipse of the spot's shape, its edge one pixel wide.
+double likenessToDisc(const cv::Mat1b& grey, const Spot& spot) {
     double n = 0, sumDisc = 0, sumGrey = 0, sumDiscGrey = 0, sumDisc2 = 0, sumGrey2 = 0;
-    visitPlate(grey, centre, kPlateInRadii * radius, [&](const Eigen::Vector2d& offset, double level) {
-        const double disc = std::clamp(offset.norm() - radius + 0.5, 0.0, 1.0);
-        n += 1;
-        sumDisc += disc;
-        sumGrey += level;
-        sumDiscGrey += disc * level;
-        sumDisc2 += disc * disc;
-        sumGrey2 += level * level;
-    });
+    visitPlate(grey, spot, kPlateInRadii,
+               [&](const Eigen::Vector2d& offset, const Eigen::Vector2d& unit, double level) {
+                   // The distance from the edge along the offset's own direction.
+                   const double fromEdge = unit.norm() > 0 ? offset.norm() * (1 - 1 / unit.norm()) : -spot.minor;
+                   const double disc = std::clamp(fromEdge + 0.5, 0.0, 1.0);
+                   n += 1;
+                   sumDisc += disc;
+                   sumGrey += level;
+                   sumDiscGrey += disc * level;
+                   sumDisc2 += disc * disc;
+                   sumGrey2 += level * level;
+               });
     const double covariance = sumDiscGrey - sumDisc * sumGrey / n;
     const double spread = (sumDisc2 - sumDisc * sumDisc / n) * (sumGrey2 - sumGrey * sumGrey / n);
     return spread > 0 ? covariance / std::sqrt(spread) : 0;
 }
 
-struct Mean {
-    double sum = 0;
-    double count = 0;
-
-    void add(double value) {
-        sum += value;
-        count += 1;
-    }
-    double value() const { return sum / count; }
-};
-
-/// Whether the plate is lighter than the disc all round: each sector of the ring outside the disc's edge by at least a
-/// share of the contrast of the whole ring.
-bool isLightAllRound(const cv::Mat1b& grey, const Eigen::Vector2d& centre, double radius) {
+/// Whether the plate is lighter than the spot all round, and even: each sector of the ring outside the spot's edge
+/// lighter than its core by at least a share of the contrast of the whole ring, and the ring's levels spread by at most
+/// a share of it.
+bool isEvenLightAllRound(const cv::Mat1b& grey, const Spot& spot) {
     Mean core, ring;
     std::array<Mean, kRingSectors> sectors;
-    visitPlate(grey, centre, kPlateInRadii * radius, [&](const Eigen::Vector2d& offset, double level) {
-        const double distance = offset.norm() / radius;
+    visitPlate(grey, spot, kPlateInRadii, [&](const Eigen::Vector2d&, const Eigen::Vector2d& unit, double level) {
+        const double distance = unit.norm();
         if (distance < kCoreInRadii) {
             core.add(level);
         } else if (distance > kRingFromRadii) {
             ring.add(level);
-            const double turn = (std::atan2(offset.y(), offset.x()) + M_PI) / (2 * M_PI);
+            const double turn = (std::atan2(unit.y(), unit.x()) + M_PI) / (2 * M_PI);
             sectors[std::min(int(turn * kRingSectors), kRingSectors - 1)].add(level);
         }
     });
     if (core.count == 0 || ring.count == 0)
         return false;
     const double contrast = ring.value() - core.value();
-    return contrast > 0 && std::ranges::all_of(sectors, [&](const Mean& sector) {
+    return contrast > 0 && ring.spread() <= kMostPlateSpreadShareOfContrast * contrast &&
+           std::ranges::all_of(sectors, [&](const Mean& sector) {
                return sector.count == 0 || sector.value() - core.value() >= kLeastSectorShareOfContrast * contrast;
            });
 }
 
-/// A dark disc of the target's size on a light plate, as a printed target is, and not any dark spot of about its size.
+/// A dark disc of about the target's size on an even light plate, as a printed target is, seen straight or at a slant,
+/// and not any dark spot of about its size.
 bool looksLikeTarget(const cv::Mat1b& grey, const Eigen::Vector2d& centre, double radius) {
-    return likenessToDisc(grey, centre, radius) >= kLeastLikenessToDisc && isLightAllRound(grey, centre, radius);
+    const std::optional<Spot> spot = measureSpot(grey, centre, kSpotReachInRadii * radius);
+    return spot && spot->major <= kLargestSpotInRadii * radius && spot->minor >= kSmallestSpotInRadii * radius &&
+           spot->minor >= kLeastSpotAspect * spot->major && likenessToDisc(grey, *spot) >= kLeastLikenessToDisc &&
+           isEvenLightAllRound(grey, *spot);
 }
 
 TargetHit findCircle(const cv::Mat1b& grey, double radius) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-/// Millimetres in metres, the table's figures.
+/// The table's figures, in thousandths of the unit shown (millimetres where it is the metre).
 constexpr int kDecimals = 3;
 
 } // namespace
