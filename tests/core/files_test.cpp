@@ -190,4 +190,6 @@ TEST_F(Files, AFileForADeviceWriterReplacesALinkOnlyOnCommit) {
     ASSERT_TRUE(full.open(QIODevice::WriteOnly));
     full.write("x");
     EXPECT_FALSE(full.commit());
+    EXPECT_TRUE(full.failed());
+    EXPECT_EQ(full.errorNumber(), ENOSPC) << "taken at the flush that failed";
 }
