@@ -4,7 +4,6 @@
 #include "core/files/working_folder.h"
 
 #include <QFile>
-#include <QVariant>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -43,9 +42,6 @@ using ScalerPtr = std::unique_ptr<SwsContext, PlainRelease<SwsContext, sws_freeC
 using FormatPtr = std::unique_ptr<AVFormatContext, PlainRelease<AVFormatContext, avformat_free_context>>;
 using IoPtr = std::unique_ptr<AVIOContext, PointerRelease<AVIOContext, releaseIo>>;
 
-/// Where a failed write of the device leaves the system's `errno`.
-constexpr const char* kWriteErrorProperty = "writeErrorNumber";
-
 void require(bool condition, const char* text) {
     if (!condition)
         throw std::runtime_error(text);
@@ -57,10 +53,7 @@ int writePacket(void* opaque, uint8_t* buffer, int size) {
         return AVERROR(EIO);
     const qint64 written = device->write(reinterpret_cast<const char*>(buffer), size);
     // A short write is a failed one: the multiplexer does not write the rest again.
-    if (written == size)
-        return size;
-    device->setProperty(kWriteErrorProperty, errno);
-    return AVERROR(EIO);
+    return written == size ? size : AVERROR(EIO);
 }
 
 int64_t seek(void* opaque, int64_t offset, int whence) {
@@ -223,8 +216,10 @@ bool MorVideoRecorderAvcodecInterface::open(int fps, qint64 bitRate, QSize size)
 bool MorVideoRecorderAvcodecInterface::start(QIODevice* device) {
     if (m_device)
         throw std::logic_error("encoder is already initialized");
-    require(m_codec->formatContext != nullptr, "encoder is not open");
-    require(device != nullptr, "No output device");
+    if (!m_codec->formatContext)
+        throw std::logic_error("encoder is not open");
+    if (!device)
+        throw std::logic_error("No output device");
     m_device = device;
     m_codec->ioContext->opaque = device;
     if (avformat_write_header(m_codec->formatContext.get(), nullptr) < 0) {
@@ -308,12 +303,22 @@ bool MorVideoRecorder::start(const QString& path) {
     m_device.reset();
     m_path = path;
     auto file = std::make_unique<ReplacingFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
-        throw std::runtime_error(writeFailureText(path, errno).toStdString());
+    errno = 0;
+    if (!file->open(QIODevice::WriteOnly)) {
+        const int cause = errno;
+        throw OpenFailure(writeFailureText(path, cause).toStdString());
+    }
     m_device = std::move(file);
     if (!m_encoder)
         throw std::logic_error("no encoder");
-    return m_encoder->start(m_device.get());
+    try {
+        return m_encoder->start(m_device.get());
+    } catch (const std::runtime_error&) {
+        // The header did not reach the file, whether the device or the multiplexer refused it.
+        const QString text = writeFailureText(m_path, m_device->errorNumber());
+        m_device.reset();
+        throw std::runtime_error(text.toStdString());
+    }
 }
 
 bool MorVideoRecorder::encodeFrame(const QImage& image) {
@@ -327,10 +332,9 @@ bool MorVideoRecorder::encodeFrame(const QImage& image) {
 }
 
 void MorVideoRecorder::rethrowAtFile() const {
-    const QVariant cause = m_device->property(kWriteErrorProperty);
-    if (!cause.isValid())
+    if (!m_device->failed())
         throw;
-    throw std::runtime_error(writeFailureText(m_path, cause.toInt()).toStdString());
+    throw std::runtime_error(writeFailureText(m_path, m_device->errorNumber()).toStdString());
 }
 
 bool MorVideoRecorder::finish() {
@@ -346,8 +350,7 @@ bool MorVideoRecorder::finish() {
     } catch (const std::runtime_error&) {
         rethrowAtFile();
     }
-    auto* file = static_cast<ReplacingFile*>(m_device.get());
-    if (!file->commit())
-        throw std::runtime_error(writeFailureText(m_path, errno).toStdString());
+    if (!m_device->commit())
+        throw std::runtime_error(writeFailureText(m_path, m_device->errorNumber()).toStdString());
     return finished;
 }

@@ -2,12 +2,15 @@
 /// display.
 #pragma once
 
+#include "core/files/replacing_file.h"
+
 #include <QIODevice>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 #include <memory>
+#include <stdexcept>
 
 /// One recording run: the encoder and the file it writes. Failures of the encoder are exceptions with English texts;
 /// a run that fails, or ends without `finish`, removes its file, so that no partial video is left behind.
@@ -18,12 +21,19 @@ public:
         virtual ~Encoder() = default;
         /// `bitRate` in bits per second. Width and height are rounded down to multiples of 4.
         virtual bool open(int fps, qint64 bitRate, QSize size) = 0;
-        /// Writes the container header into `device`, which the encoder does not own.
+        /// Writes the container header into `device`, which the encoder does not own; throws a `std::runtime_error`
+        /// when it cannot.
         virtual bool start(QIODevice* device) = 0;
         /// The top-left video-sized part of `image` becomes the next frame.
         virtual bool encodeFrame(const QImage& image) = 0;
         /// Drains the codec and writes the trailer; the device is released in both outcomes.
         virtual bool finish() = 0;
+    };
+
+    /// What `start` throws when the file cannot be opened for writing.
+    class OpenFailure : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
     };
 
     MorVideoRecorder() = default;
@@ -33,8 +43,9 @@ public:
 
     std::unique_ptr<Encoder>& encoder() { return m_encoder; }
 
-    /// Throws, naming `path` and the system's reason in the user's language, when it cannot be opened for writing.
-    /// The video is written beside it and takes its name at `finish`.
+    /// Throws `OpenFailure`, naming `path` and the system's reason in the user's language, when it cannot be opened for
+    /// writing, and names them too when the encoder's header cannot be written. The video is written beside it and
+    /// takes its name at `finish`.
     bool start(const QString& path);
     /// Throws the encoder's errors; a failed write names the file and why.
     bool encodeFrame(const QImage& image);
@@ -47,7 +58,7 @@ private:
     [[noreturn]] void rethrowAtFile() const;
 
     std::unique_ptr<Encoder> m_encoder;
-    std::unique_ptr<QIODevice> m_device;
+    std::unique_ptr<ReplacingFile> m_device;
     QString m_path;
 };
 

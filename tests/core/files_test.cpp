@@ -61,7 +61,9 @@ TEST_F(Files, AReplacementTouchesTheOldFileOnlyOnCommit) {
         const FileReplacement abandoned(path);
         writeBytes(abandoned.temporaryPath(), "half");
     }
-    EXPECT_FALSE(FileReplacement(path).commit());
+    FileReplacement unwritten(path);
+    EXPECT_FALSE(unwritten.commit());
+    EXPECT_EQ(unwritten.errorNumber(), ENOENT) << "nothing was written beside the file";
     EXPECT_EQ(fileBytes(path), "old");
     EXPECT_EQ(entries().size(), 1);
 
@@ -188,4 +190,6 @@ TEST_F(Files, AFileForADeviceWriterReplacesALinkOnlyOnCommit) {
     ASSERT_TRUE(full.open(QIODevice::WriteOnly));
     full.write("x");
     EXPECT_FALSE(full.commit());
+    EXPECT_TRUE(full.failed());
+    EXPECT_EQ(full.errorNumber(), ENOSPC) << "taken at the flush that failed";
 }

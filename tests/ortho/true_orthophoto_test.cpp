@@ -191,14 +191,15 @@ TEST(TrueOrthophotoSettings, AreCheckedBeforeOpenGlIsTouched) {
         EXPECT_THROW(calculation.run(), std::invalid_argument) << pixelSize;
     }
     {
-        // Ten million by five million pixels, in the user's language.
+        // Ten million by five million pixels, in the user's language and its grouping of digits (a no-break space),
+        // whatever the locale of the process.
         RunningLanguage polish;
         polish.load(":/translations/i18n_pl.qm");
         calculation.setPixelSize(1e-5);
         EXPECT_THAT([&] { calculation.run(); },
-                    testing::ThrowsMessage<std::invalid_argument>(testing::MatchesRegex(
-                        "Obraz miałby 10.000.001 × 5.000.001 pikseli, więcej niż ten komputer może pomieścić: "
-                        "wybierz większy rozmiar piksela\\.")));
+                    testing::ThrowsMessage<std::invalid_argument>(testing::StrEq(
+                        "Obraz miałby 10\u00a0000\u00a0001 × 5\u00a0000\u00a0001 pikseli, więcej niż ten komputer "
+                        "może pomieścić: wybierz większy rozmiar piksela.")));
     }
     calculation.setPixelSize(1);
     calculation.setMaxTileSize(0);

@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "crs/cs_handler.h"
 #include "object_fixtures.h"
 #include "project/orthophoto/orthophoto_manipulation.h"
@@ -204,6 +205,22 @@ TEST(OrthophotoManipulation, ImpossibleSizesAreRefused) {
     }
     EXPECT_THROW(resample(*source, 1e-12), std::invalid_argument);
     EXPECT_THROW(split(*source, 0), std::invalid_argument);
+
+    // A region typed far wider than the orthophoto, in the user's language with the orthophoto's name and the size.
+    const QRectF wide(worldOf({-50, 30}), worldOf({3e9 - 50, 40}));
+    const auto refusal = [&](const std::string& message) {
+        EXPECT_THAT([&] { cut(*source, wide); },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::StrEq(message)));
+    };
+    {
+        RunningLanguage english;
+        refusal("The cut of the orthophoto “Ortho %1” would be 3,000,000,000 × 10 pixels, more than an orthophoto can "
+                "hold: choose a smaller region.");
+    }
+    RunningLanguage polish;
+    polish.load(":/translations/i18n_pl.qm");
+    refusal("Wycinek ortofotomapy „Ortho %1” miałby 3\u00a0000\u00a0000\u00a0000 × 10 pikseli, więcej niż może "
+            "pomieścić ortofotomapa: wybierz mniejszy obszar.");
 }
 
 TEST(OrthophotoManipulation, APolygonIsMeasuredAtMapCoordinates) {

@@ -53,6 +53,21 @@ QStringList filesIn(const QTemporaryDir& folder) {
     return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
+/// Writes a header larger than the file's buffer at `start`, so that it reaches the disk at once, and fails when the
+/// file does not take it whole.
+class LargeHeaderEncoder : public MorVideoRecorder::Encoder {
+public:
+    bool open(int, qint64, QSize) override { return true; }
+    bool start(QIODevice* device) override {
+        const QByteArray header(256 * 1024, 'h');
+        if (device->write(header) != header.size())
+            throw std::runtime_error("Error writing header data");
+        return true;
+    }
+    bool encodeFrame(const QImage&) override { return true; }
+    bool finish() override { return true; }
+};
+
 } // namespace
 
 TEST(VideoRecorder, WritesEveryFrameInOrderAtASizeOfMultiplesOfFour) {
@@ -138,6 +153,20 @@ TEST(VideoRecorder, AFullDiskFailsTheRunAndLeavesNoFile) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(*error, writeFailureText(path, EFBIG)) << "the stand-in for a full disk limits the file's size";
     recorder.reset();
+    EXPECT_THAT(filesIn(folder), IsEmpty());
+
+    // A header that does not fit names the file too, and is not taken for a file that could not be opened.
+    MorVideoRecorder headed;
+    headed.encoder() = std::make_unique<LargeHeaderEncoder>();
+    const support::FullDisk full(20'000);
+    try {
+        headed.start(path);
+        ADD_FAILURE() << "the header was written";
+    } catch (const MorVideoRecorder::OpenFailure& failure) {
+        ADD_FAILURE() << "taken for an opening failure: " << failure.what();
+    } catch (const std::runtime_error& failure) {
+        EXPECT_EQ(failure.what(), writeFailureText(path, EFBIG).toStdString());
+    }
     EXPECT_THAT(filesIn(folder), IsEmpty());
 }
 

@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>无法压缩 %1 × %2 像素的正射影像瓦片：内存可能已耗尽。</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>正射影像“%1”的裁剪结果将为 %2 × %3 像素，超出正射影像的容量：请选择更小的区域。</translation></message>
+</context>
 </TS>

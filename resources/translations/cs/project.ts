@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Dlaždici ortofota o %1 × %2 pixelech nelze komprimovat: možná došla paměť.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>Výřez ortofota „%1“ by měl %2 × %3 pixelů, víc, než ortofoto pojme: zvolte menší oblast.</translation></message>
+</context>
 </TS>

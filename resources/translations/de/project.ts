@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Eine Orthofoto-Kachel von %1 × %2 Pixeln konnte nicht komprimiert werden: Der Speicher ist womöglich erschöpft.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>Der Zuschnitt des Orthofotos „%1“ hätte %2 × %3 Pixel, mehr als ein Orthofoto fassen kann: Wählen Sie einen kleineren Bereich.</translation></message>
+</context>
 </TS>

@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>An orthophoto tile of %1 × %2 pixels could not be compressed: the memory may have run out.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>The cut of the orthophoto “%1” would be %2 × %3 pixels, more than an orthophoto can hold: choose a smaller region.</translation></message>
+</context>
 </TS>

@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>No se pudo comprimir una tesela de ortofoto de %1 × %2 píxeles: puede que se haya agotado la memoria.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>El recorte de la ortofoto «%1» tendría %2 × %3 píxeles, más de lo que puede contener una ortofoto: elija una región más pequeña.</translation></message>
+</context>
 </TS>

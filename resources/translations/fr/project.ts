@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Une tuile d&apos;orthophoto de %1 × %2 pixels n&apos;a pas pu être compressée : la mémoire est peut-être épuisée.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>La découpe de l&apos;orthophoto « %1 » ferait %2 × %3 pixels, plus qu&apos;une orthophoto ne peut contenir : choisissez une zone plus petite.</translation></message>
+</context>
 </TS>

@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Ένα πλακίδιο ορθοφωτογραφίας %1 × %2 εικονοστοιχείων δεν ήταν δυνατό να συμπιεστεί: ίσως εξαντλήθηκε η μνήμη.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>Η αποκοπή της ορθοφωτογραφίας «%1» θα είχε %2 × %3 εικονοστοιχεία, περισσότερα από όσα χωρά μια ορθοφωτογραφία: επιλέξτε μικρότερη περιοχή.</translation></message>
+</context>
 </TS>

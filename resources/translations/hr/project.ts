@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Pločicu ortofota od %1 × %2 piksela nije moguće komprimirati: možda je ponestalo memorije.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>Izrezani dio ortofota „%1” imao bi %2 × %3 piksela, više nego što ortofoto može primiti: odaberite manje područje.</translation></message>
+</context>
 </TS>

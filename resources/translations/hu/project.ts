@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Egy %1 × %2 képpontos ortofotó-csempe nem tömöríthető: elfogyhatott a memória.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>A(z) „%1” ortofotó kivágása %2 × %3 képpontos lenne, több, mint amennyit egy ortofotó elbír: válasszon kisebb területet.</translation></message>
+</context>
 </TS>

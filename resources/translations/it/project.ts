@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Impossibile comprimere una tessera dell&apos;ortofoto di %1 × %2 pixel: la memoria potrebbe essere esaurita.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>Il taglio dell&apos;ortofoto «%1» sarebbe di %2 × %3 pixel, più di quanto un&apos;ortofoto possa contenere: scegliere una regione più piccola.</translation></message>
+</context>
 </TS>

@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>%1 × %2 ピクセルのオルソ画像タイルを圧縮できませんでした: メモリが不足した可能性があります。</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>オルソ画像「%1」の切り抜きは %2 × %3 ピクセルになり、オルソ画像で扱える量を超えます: より小さい範囲を選んでください。</translation></message>
+</context>
 </TS>

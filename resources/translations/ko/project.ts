@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>%1 × %2 픽셀의 정사영상 타일을 압축할 수 없습니다: 메모리가 부족했을 수 있습니다.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>정사영상 “%1”의 자른 부분이 %2 × %3 픽셀이 되어 정사영상이 담을 수 있는 양을 넘습니다: 더 작은 영역을 선택하십시오.</translation></message>
+</context>
 </TS>

@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Een orthofototegel van %1 × %2 pixels kon niet worden gecomprimeerd: het geheugen is mogelijk op.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>De uitsnede van de orthofoto ‘%1’ zou %2 × %3 pixels zijn, meer dan een orthofoto kan bevatten: kies een kleiner gebied.</translation></message>
+</context>
 </TS>

@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Nie można skompresować kafla ortofotomapy o wymiarach %1 × %2 pikseli: mogło zabraknąć pamięci.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>Wycinek ortofotomapy „%1” miałby %2 × %3 pikseli, więcej niż może pomieścić ortofotomapa: wybierz mniejszy obszar.</translation></message>
+</context>
 </TS>

@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Não foi possível comprimir um mosaico do ortofoto de %1 × %2 píxeis: a memória pode ter-se esgotado.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>O recorte do ortofoto «%1» teria %2 × %3 píxeis, mais do que um ortofoto consegue conter: escolha uma região mais pequena.</translation></message>
+</context>
 </TS>

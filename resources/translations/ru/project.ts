@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Не удалось сжать тайл ортофото размером %1 × %2 пикселей: возможно, закончилась память.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>Вырезанная часть ортофото «%1» имела бы %2 × %3 пикселей — больше, чем вмещает ортофото: выберите меньшую область.</translation></message>
+</context>
 </TS>

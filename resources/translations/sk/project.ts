@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Dlaždicu ortofota s %1 × %2 pixelmi nemožno komprimovať: možno došla pamäť.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>Výrez ortofota „%1“ by mal %2 × %3 pixelov, viac, než ortofoto pojme: zvoľte menšiu oblasť.</translation></message>
+</context>
 </TS>

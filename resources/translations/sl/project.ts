@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Ploščice ortofota velikosti %1 × %2 slikovnih pik ni bilo mogoče stisniti: morda je zmanjkalo pomnilnika.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>Izrez ortofota „%1“ bi imel %2 × %3 slikovnih pik, več, kot jih ortofoto zmore: izberite manjše območje.</translation></message>
+</context>
 </TS>

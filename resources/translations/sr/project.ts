@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>Pločicu ortofota od %1 × %2 piksela nije moguće komprimovati: možda je ponestalo memorije.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>Isečeni deo ortofota „%1“ imao bi %2 × %3 piksela, više nego što ortofoto može da primi: izaberite manju oblast.</translation></message>
+</context>
 </TS>

@@ -66,4 +66,7 @@
 <context><name>MorvaneDOF</name>
   <message><source>tile_not_compressed</source><translation>%1 × %2 piksellik bir ortofoto karosu sıkıştırılamadı: bellek tükenmiş olabilir.</translation></message>
 </context>
+<context><name>DofManipulation</name>
+  <message><source>cut_too_large</source><translation>“%1” ortofotosunun kırpılmış hali %2 × %3 piksel olurdu, bir ortofotonun alabileceğinden fazla: daha küçük bir alan seçin.</translation></message>
+</context>
 </TS>

@@ -39,10 +39,7 @@ void OrthoplaneCommands::openOrthoplaneDialog() {
                                                 project->pointClouds().objects(), view.renderArea(),
                                                 view.cadController(), &tabs, Qt::Dialog);
     m_dialog->setPreferMesh(tabs.currentWidget() == view.meshTab());
-    if (const QvRenderArea* shown = view.renderArea())
-        showBesideView(*m_dialog, *shown);
-    else
-        m_dialog->show();
+    showBesideView(*m_dialog, *view.renderArea());
     QObject::connect(m_dialog, &QDialog::accepted, this, [this] { onOrthoplaneAccepted(); });
     followTabs();
 }

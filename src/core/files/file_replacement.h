@@ -29,8 +29,11 @@ public:
 
     /// Forces the closed temporary file to the disk and renames it over the target in one step.
     [[nodiscard]] bool commit();
+    /// Why the last `commit` failed: the system's `errno`, taken at the call that failed; 0 when it did not fail.
+    int errorNumber() const { return m_errorNumber; }
 
 private:
     QString m_target;
     QString m_temporary;
+    int m_errorNumber = 0;
 };

@@ -3,11 +3,14 @@
 #include "project/cad/cad_utils.h"
 #include "project/orthophoto/tile_painter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLineF>
+#include <QLocale>
 #include <tbb/parallel_for.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace DofManipulation {
@@ -56,11 +59,24 @@ std::vector<QRect> fullTiles(QSize size) {
     return tiles;
 }
 
+/// Refuses, in the user's language, a cut whose pixels lie beyond what `toPixels` takes.
+void requireCutFits(const MorvaneDOF& source, const QRectF& area) {
+    // A pixel of room for the rounding of the edges.
+    const auto fits = [](double value) { return std::abs(value) < std::numeric_limits<int>::max() / 2 - 1; };
+    if (fits(area.left()) && fits(area.right()) && fits(area.top()) && fits(area.bottom()))
+        return;
+    throw std::invalid_argument(
+        QCoreApplication::translate("DofManipulation", "cut_too_large")
+            .arg(source.name(), QLocale().toString(area.width(), 'f', 0), QLocale().toString(area.height(), 'f', 0))
+            .toStdString());
+}
+
 QRect pixelsOfRegion(const MorvaneDOF& source, const QRectF& region) {
     QPolygonF corners(region);
     for (QPointF& corner : corners)
         corner = source.worldToPixel(corner);
     const QRectF area = corners.boundingRect();
+    requireCutFits(source, area);
     return {QPoint(pixelsDown(area.left()), pixelsDown(area.top())),
             QPoint(pixelsUp(area.right()) - 1, pixelsUp(area.bottom()) - 1)};
 }

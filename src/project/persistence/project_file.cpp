@@ -162,10 +162,8 @@ void MorvaneProject::saveAs(const QString& path, Approximator::Proxy* progress) 
     } catch (const tr_exception& error) {
         failAtFile(error, QT_TRANSLATE_NOOP("MorvaneProject", "project_not_written"), path);
     }
-    if (!replacement.commit()) {
-        const int cause = errno;
-        failToWrite(path, cause ? systemErrorText(cause) : loadSaveMessage(FileReason::kWrite));
-    }
+    if (!replacement.commit())
+        failToWrite(path, systemErrorText(replacement.errorNumber()));
 }
 
 void MorvaneProject::rebasePaths(const QDir& base, bool reset) {

@@ -41,6 +41,21 @@ private:
     std::vector<WorldPose>& m_poses;
 };
 
+/// Writes a header larger than the file's buffer, so that it reaches the disk at once, and fails when the file does
+/// not take it whole.
+class LargeHeaderEncoder : public MorVideoRecorder::Encoder {
+public:
+    bool open(int, qint64, QSize) override { return true; }
+    bool start(QIODevice* device) override {
+        const QByteArray header(256 * 1024, 'h');
+        if (device->write(header) != header.size())
+            throw std::runtime_error("Error writing header data");
+        return true;
+    }
+    bool encodeFrame(const QImage&) override { return true; }
+    bool finish() override { return true; }
+};
+
 class FlightRecording : public ViewFixture {
 protected:
     FlightRecording() {
@@ -139,4 +154,20 @@ TEST_F(FlightRecording, AnUnwritableTargetOrABadRateDoesNotStart) {
     EXPECT_THAT(ended[0][1].toString().toStdString(), testing::HasSubstr(settings.outputFile.toStdString()));
     EXPECT_EQ(ended[1][0].value<FlightPlayback::Outcome>(), FlightPlayback::Outcome::InitializationFailed);
     EXPECT_FALSE(playback.isRunning());
+
+    // A file that opens but does not take the video's header is a failed write, not a failed opening.
+    ended.clear();
+    settings.outputFile = folder.filePath("flight.mp4");
+    settings.frameRate = 25;
+    playback.setEncoderFactory([] { return std::make_unique<LargeHeaderEncoder>(); });
+    {
+        const FullDisk full(20'000);
+        EXPECT_FALSE(playback.startRecording(path, 10, settings));
+    }
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_EQ(ended[0][0].value<FlightPlayback::Outcome>(), FlightPlayback::Outcome::WriteFailed);
+    EXPECT_THAT(ended[0][1].toString().toStdString(),
+                testing::HasSubstr(settings.outputFile.toStdString() + " could not be written: "));
+    EXPECT_FALSE(playback.isRunning());
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
 }

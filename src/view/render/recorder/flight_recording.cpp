@@ -62,14 +62,17 @@ bool FlightPlayback::startRecording(const CameraPath& path, int seconds, const R
         return false;
     }
     bool started = false;
-    QString error;
     try {
         started = recorder->start(settings.outputFile);
+    } catch (const MorVideoRecorder::OpenFailure& failure) {
+        Q_EMIT ended(Outcome::FileOpenFailed, QString::fromUtf8(failure.what()));
+        return false;
     } catch (const std::exception& failure) {
-        error = QString::fromUtf8(failure.what());
+        Q_EMIT ended(Outcome::WriteFailed, QString::fromUtf8(failure.what()));
+        return false;
     }
     if (!started) {
-        Q_EMIT ended(Outcome::FileOpenFailed, error);
+        Q_EMIT ended(Outcome::FileOpenFailed, {});
         return false;
     }
     m_recorder = std::move(recorder);
