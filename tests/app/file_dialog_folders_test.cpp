@@ -4,6 +4,7 @@
 #include "project/project.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
+#include "support/gui/menus.h"
 #include "support/view/view_fixture.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/widgets/dialogs/file_dialogs.h"
@@ -12,8 +13,6 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMenu>
-#include <QTimer>
 #include <QTreeView>
 
 using namespace support;
@@ -56,20 +55,8 @@ protected:
         tree.scrollTo(row);
         const QPointF place = QRectF(tree.visualRect(row)).center();
         click(*tree.viewport(), place);
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_TRUE(menu);
-            for (QAction* action : menu->actions())
-                if (action->text() == "Save as...") {
-                    click(*menu, QPointF(menu->actionGeometry(action).center()));
-                    chosen = true;
-                    return;
-                }
-            menu->close();
-        });
-        requestContextMenu(*tree.viewport(), place);
-        ASSERT_TRUE(chosen) << "the row menu has no Save as...";
+        ASSERT_TRUE(chooseFromPoppedMenu("Save as...", [&] { requestContextMenu(*tree.viewport(), place); }))
+            << "in the row menu";
     }
 
     /// The file dialog's own start folder, where it is accepted with `name` typed.

@@ -2,6 +2,7 @@
 #include "core/settings/setting.h"
 #include "image/camera/camera_model.h"
 #include "support/common/recorded_events.h"
+#include "support/gui/menus.h"
 #include "support/video/video_files.h"
 #include "view/popups/georeferencing/geo_orientation_telemetry_wizard.h"
 #include "view/popups/georeferencing/geo_orientation_wizard.h"
@@ -20,7 +21,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -100,20 +100,7 @@ TEST_F(ImageCommands, EveryEntryOfTheOrientateMenuRuns) {
 
     QAbstractButton& orientate = findButton(*window, "Orientate");
     const auto choose = [&](const QString& entry) {
-        bool chosen = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_TRUE(menu);
-            for (QAction* action : menu->actions())
-                if (action->text() == entry && action->isEnabled()) {
-                    click(*menu, QPointF(menu->actionGeometry(action).center()));
-                    chosen = true;
-                    return;
-                }
-            menu->close();
-        });
-        click(orientate);
-        EXPECT_TRUE(chosen) << "no enabled entry " << entry.toStdString();
+        EXPECT_TRUE(chooseFromPoppedMenu(entry, [&] { click(orientate); }));
     };
     const auto leave = [](QDialog& wizard) { dismiss(wizard); };
     {

@@ -12,12 +12,10 @@
 #include "window_fixture.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QWindow>
@@ -37,43 +35,6 @@ MorvanePointCloud::Ptr surveyedPatch() {
     }
     cloud->resetHistory();
     return cloud;
-}
-
-/// How long a menu may take to pop up on a loaded machine.
-constexpr std::chrono::seconds kMenuPatience(10);
-
-/// Clicks the entry with this text in the menu that `open` pops up; `open` may wait in the menu's own loop until it
-/// closes. Where no menu comes, or it has no such entry, the menu is closed and the test fails: nothing is left
-/// waiting for a menu that no one closes.
-void chooseFromPoppedMenu(const QString& text, const std::function<void()>& open) {
-    enum class Outcome { Waiting, Chosen, NoEntry, NoMenu } outcome = Outcome::Waiting;
-    const QDeadlineTimer deadline(kMenuPatience);
-    QTimer reader;
-    QObject::connect(&reader, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (outcome == Outcome::Waiting && menu && menu->isVisible()) {
-            for (QAction* action : menu->actions())
-                if (action->text() == text && action->isEnabled()) {
-                    outcome = Outcome::Chosen;
-                    return click(*menu, QPointF(menu->actionGeometry(action).center()));
-                }
-            outcome = Outcome::NoEntry;
-            menu->close();
-        } else if (deadline.hasExpired()) {
-            // Whatever still pops up goes: a menu that the click left open, one that came too late, or another
-            // popup. (A dialog that came in the menu's place fails the test and is closed, as any unexpected one is.)
-            if (outcome == Outcome::Waiting)
-                outcome = Outcome::NoMenu;
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
-        }
-    });
-    reader.start(5);
-    open();
-    // Where `open` does not wait for the menu, the reader still answers within its time.
-    ASSERT_TRUE(waitUntil([&] { return outcome != Outcome::Waiting; }, 2 * kMenuPatience));
-    ASSERT_NE(outcome, Outcome::NoMenu) << "no menu popped up";
-    ASSERT_EQ(outcome, Outcome::Chosen) << "no entry " << text.toStdString();
 }
 
 /// Counts the windows that the window system makes active, which then take the keys.
@@ -151,7 +112,8 @@ TEST_F(ToolWindows, OpenBesideTheViewAndLeaveItTheKeys) {
              QToolButton& select = *found;
              ASSERT_EQ(select.popupMode(), QToolButton::MenuButtonPopup);
              // The arrow at the button's right end opens its menu.
-             chooseFromPoppedMenu("By color", [&] { click(select, QPointF(select.width() - 5, select.height() / 2)); });
+             ASSERT_TRUE(chooseFromPoppedMenu(
+                 "By color", [&] { click(select, QPointF(select.width() - 5, select.height() / 2)); }));
          },
          [this]() -> QWidget* { return cloudTab().findChild<ColorBasedSelectionDialog*>(); }},
         {"transform",
@@ -161,7 +123,7 @@ TEST_F(ToolWindows, OpenBesideTheViewAndLeaveItTheKeys) {
              const QModelIndex row = tree.model()->index(0, 0, group);
              ASSERT_EQ(row.data().toString(), "patch");
              const QPoint place = tree.viewport()->mapTo(&tree, tree.visualRect(row).center());
-             chooseFromPoppedMenu("Transform", [&] { requestContextMenu(tree, QPointF(place)); });
+             ASSERT_TRUE(chooseFromPoppedMenu("Transform", [&] { requestContextMenu(tree, QPointF(place)); }));
          },
          [this]() -> QWidget* { return window->findChild<QvTransformBoxPopup*>(); }},
         {"orthophoto on a custom plane", [this] { chooseFromMenuBar("Orthophoto", "Calculate new (custom plane)"); },

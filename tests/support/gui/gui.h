@@ -5,4 +5,5 @@
 #include "support/common/environment.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
+#include "support/gui/menus.h"
 #include "support/gui/screen.h"

@@ -54,10 +54,13 @@ MATCHER_P2(IsColor, expected, tolerance, "") {
 /// The platform offers the OpenGL that a 3D view draws with: an offscreen one with no display offers none.
 bool openGlUsable();
 
-/// Skips a test of what a 3D view draws where the platform cannot give it a context.
+/// Skips a test of what a 3D view draws where the platform cannot give it a context. It is one statement, which takes
+/// no `else` of an `if` around it.
 #define SKIP_WITHOUT_OPEN_GL()                                                                                         \
-    if (!support::openGlUsable())                                                                                      \
-    GTEST_SKIP() << "the platform offers no OpenGL for the 3D views"
+    if (!support::openGlUsable()) {                                                                                    \
+        GTEST_SKIP() << "the platform offers no OpenGL for the 3D views";                                              \
+    } else                                                                                                             \
+        static_cast<void>(0)
 
 /// The view is 400 x 300 pixels, follows every kind of object and hides the marker of the pivot.
 class ViewFixture : public testing::Test {

@@ -10,7 +10,6 @@
 #include "view/widgets/jobs/progress_dialog.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
@@ -77,22 +76,8 @@ inline void chooseFromCloudMenu(QvPointCloudTab& tab, const MorvanePointCloud& t
     const QModelIndex index = model.index(row, 0, model.index(0, 0));
     QTreeView& tree = tab.tree();
     tree.scrollTo(index);
-    bool chosen = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu);
-        for (QAction* action : menu->actions()) {
-            if (action->text() == text) {
-                click(*menu, QPointF(menu->actionGeometry(action).center()));
-                chosen = true;
-                return;
-            }
-        }
-        menu->close();
-    });
     const QPoint place = tree.viewport()->mapTo(&tree, tree.visualRect(index).center());
-    requestContextMenu(tree, QPointF(place));
-    ASSERT_TRUE(chosen) << "no entry " << text.toStdString();
+    ASSERT_TRUE(chooseFromPoppedMenu(text, [&] { requestContextMenu(tree, QPointF(place)); }));
 }
 
 } // namespace support

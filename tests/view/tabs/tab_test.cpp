@@ -3,11 +3,8 @@
 #include "view/tabs/object_list_model.h"
 
 #include <QAbstractItemModelTester>
-#include <QApplication>
-#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTreeView>
 
 using namespace support;
@@ -103,15 +100,7 @@ TEST_F(TabTemplate, DeleteInARowsMenuAsksNamingTheCloudAndKeepsItByDefault) {
     ASSERT_EQ(row.data().toString(), "A");
     const QPointF place = QRectF(tree.visualRect(row)).center();
     const auto chooseDelete = [&] {
-        QTimer::singleShot(0, [] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_TRUE(menu);
-            for (QAction* action : menu->actions())
-                if (action->text() == "Delete")
-                    return click(*menu, QPointF(menu->actionGeometry(action).center()));
-            menu->close();
-        });
-        requestContextMenu(*tree.viewport(), place);
+        EXPECT_TRUE(chooseFromPoppedMenu("Delete", [&] { requestContextMenu(*tree.viewport(), place); }));
     };
     QString asked;
     {

@@ -1,0 +1,22 @@
+/// Choosing from the popup menus that the code under test opens and waits in.
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace support {
+
+/// How long a menu may take to pop up on a loaded machine.
+inline constexpr std::chrono::seconds kMenuPatience(10);
+
+/// Clicks the enabled entry with this text in the menu that `open` pops up; `open` may wait in the menu's own loop
+/// until it closes. Where no menu comes within `patience`, or it has no such entry, the menu is closed and the result
+/// is a failure that says which: nothing is left waiting for a menu that no one closes.
+[[nodiscard]] testing::AssertionResult chooseFromPoppedMenu(const QString& text, const std::function<void()>& open,
+                                                            std::chrono::milliseconds patience = kMenuPatience);
+
+} // namespace support
