@@ -32,8 +32,8 @@
   <message><source>language</source><translation>Português</translation></message>
 </context>
 <context><name>WorkingFolder</name>
-  <message><source>working_folder_blocked</source><translation>%1 está onde o Tollvik guarda os seus ficheiros de trabalho, mas é um ficheiro, ou uma ligação para outro local, através da qual o Tollvik não trabalha. Mova-o e execute novamente.</translation></message>
-  <message><source>working_folder_not_own</source><translation>%1 contém ficheiros que o Tollvik não colocou lá, por isso o Tollvik não a esvazia. Mova-os, ou remova a pasta, e execute novamente.</translation></message>
+  <message><source>working_folder_blocked</source><translation>%1 está onde o Tollvik mantém seus arquivos de trabalho, mas é um arquivo, ou um link para outro local, através do qual o Tollvik não trabalha. Mova-o e execute novamente.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 contém arquivos que o Tollvik não colocou lá, por isso o Tollvik não a esvazia. Mova-os, ou remova a pasta, e execute novamente.</translation></message>
   <message><source>working_folder_not_emptied</source><translation>Não foi possível esvaziar a pasta de trabalho %1.</translation></message>
   <message><source>working_folder_in_use</source><translation>Outra execução do Tollvik está a trabalhar em %1: processo %2 em %3 (%4), desde %5. Aguarde até terminar, ou trabalhe numa cópia das fotografias.</translation></message>
   <message><source>working_folder_lock_failed</source><translation>Não foi possível tomar a pasta de trabalho para esta execução: %1: %2</translation></message>

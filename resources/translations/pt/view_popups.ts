@@ -811,9 +811,9 @@
   <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>contour_lines</source><translation>Curvas de nível</translation></message>
   <message><source>empty_region</source><translation>A região está vazia ou é grande demais para o tamanho do pixel.</translation></message>
-  <message><source>image_pixels</source><translation>%1 × %2 píxeis (%3 megapíxeis)</translation></message>
-  <message><source>image_too_large_for_jpeg</source><translation>A imagem teria %1, mas um ficheiro JPEG contém no máximo %2 píxeis por lado. Escolha um tamanho de píxel maior, uma região menor ou TIFF.</translation></message>
-  <message><source>image_too_large_for_memory</source><translation>A imagem teria %1 e precisaria de %2 de memória, mas há %3 disponíveis. Escolha um tamanho de píxel maior ou uma região menor.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 pixels (%3 megapixels)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>A imagem teria %1, mas um arquivo JPEG contém no máximo %2 pixels por lado. Escolha um tamanho de pixel maior, uma região menor ou TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>A imagem teria %1 e precisaria de %2 de memória, mas há %3 disponíveis. Escolha um tamanho de pixel maior ou uma região menor.</translation></message>
   <message><source>image_large</source><translation>A imagem terá %1: precisa de %2 de memória, de %3 disponíveis, e até %4 no disco, onde há %5 livres. Exportá-la?</translation></message>
   <message><source>export</source><translation>Exportar</translation></message>
   <message><source>export_image_title</source><translation>Exportar ortofoto como imagem</translation></message>
@@ -1305,7 +1305,7 @@
   <message><source>empty_space_weight</source><translation>Peso do espaço vazio:</translation></message>
   <message><source>empty_space_weight_tip</source><translation>Fator de ponderação que reduz a influência de profundidades erradas atrás da superfície real.</translation></message>
   <message><source>max_voxels_in_memory</source><translation>Máx. de voxels na memória:</translation></message>
-  <message><source>max_voxels_in_memory_tip</source><translation>Número máximo de voxels (em milhões) que podem ser guardados na memória. Se for excedido, o algoritmo usa o disco. 0 significa decidir pela memória disponível.</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Número máximo de voxels (em milhões) que podem ser armazenados na memória. Se for excedido, o algoritmo usa o disco. 0 significa decidir pela memória disponível.</translation></message>
   <message><source>min_samples_per_voxel</source><translation>Mín. de amostras por voxel:</translation></message>
   <message><source>min_samples_per_voxel_tip</source><translation>Remove os voxels que contêm menos amostras do que este número. Alguns voxels podem surgir de dados com ruído; aumentar este valor reduz esses voxels e acelera o cálculo.</translation></message>
   <message><source>min_votes_per_voxel</source><translation>Mín. de votos por voxel:</translation></message>
