@@ -36,9 +36,9 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Ocorreu um erro ao calcular o ortofoto verdadeiro. Pode não haver memória suficiente na placa de vídeo. Feche outros aplicativos e tente novamente.</translation></message>
-  <message><source>no_opengl_surface</source><translation>O ortofoto verdadeiro é desenhado com OpenGL, e este ecrã não oferece nenhuma superfície OpenGL para desenhar</translation></message>
+  <message><source>no_opengl_surface</source><translation>O ortofoto verdadeiro é desenhado com OpenGL, e esta tela não oferece nenhuma superfície OpenGL para desenhar</translation></message>
   <message><source>no_source</source><translation>Escolha uma malha ou uma nuvem de pontos para fazer o ortofoto</translation></message>
-  <message><source>error_no_data_in_frame</source><translation>Nenhuma ortofoto foi criada: nada da fonte está dentro da caixa. Coloque a caixa sobre os dados e tente novamente.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Nenhum ortofoto foi criado: nada da fonte está dentro da caixa. Coloque a caixa sobre os dados e tente novamente.</translation></message>
 </context>
 <context><name>SizeLimits</name>
   <message><source>image_too_large</source><translation>A imagem teria %1 × %2 pixels, mais do que este computador consegue conter: escolha um tamanho de pixel maior.</translation></message>
