@@ -38,7 +38,7 @@
   <message><source>error_calculating</source><translation>Bei der Berechnung des wahren Orthofotos ist ein Fehler aufgetreten. Möglicherweise reicht der Speicher der Grafikkarte nicht. Bitte schließen Sie andere Anwendungen und versuchen Sie es erneut.</translation></message>
   <message><source>no_opengl_surface</source><translation>Das echte Orthofoto wird mit OpenGL gezeichnet, und diese Anzeige stellt keine OpenGL-Zeichenfläche bereit</translation></message>
   <message><source>no_source</source><translation>Wählen Sie ein Netz oder eine Punktwolke, aus dem das Orthofoto entstehen soll</translation></message>
-  <message><source>error_no_data_in_frame</source><translation>Es wurde kein Orthofoto erstellt: In der Box liegt nichts von der Quelle. Legen Sie die Box über die Daten und versuchen Sie es erneut.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Es wurde kein Orthofoto erstellt: Im Quader liegt nichts von der Quelle. Legen Sie den Quader über die Daten und versuchen Sie es erneut.</translation></message>
 </context>
 <context><name>SizeLimits</name>
   <message><source>image_too_large</source><translation>Das Bild hätte %1 × %2 Pixel, mehr als dieser Computer fassen kann: Wählen Sie eine größere Pixelgröße.</translation></message>

@@ -38,7 +38,7 @@
   <message><source>error_calculating</source><translation>Παρουσιάστηκε σφάλμα κατά τον υπολογισμό της αληθούς ορθοφωτογραφίας. Ενδέχεται να μην επαρκεί η μνήμη της κάρτας γραφικών. Κλείστε άλλες εφαρμογές και δοκιμάστε ξανά.</translation></message>
   <message><source>no_opengl_surface</source><translation>Η αληθής ορθοφωτογραφία σχεδιάζεται με OpenGL και αυτή η οθόνη δεν παρέχει επιφάνεια OpenGL</translation></message>
   <message><source>no_source</source><translation>Επιλέξτε πλέγμα ή νέφος σημείων για την ορθοφωτογραφία</translation></message>
-  <message><source>error_no_data_in_frame</source><translation>Δεν δημιουργήθηκε ορθοφωτογραφία: τίποτα από την πηγή δεν βρίσκεται στο κουτί. Τοποθετήστε το κουτί πάνω στα δεδομένα και δοκιμάστε ξανά.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Δεν δημιουργήθηκε ορθοφωτογραφία: τίποτα από την πηγή δεν βρίσκεται στο πλαίσιο. Τοποθετήστε το πλαίσιο πάνω στα δεδομένα και δοκιμάστε ξανά.</translation></message>
 </context>
 <context><name>SizeLimits</name>
   <message><source>image_too_large</source><translation>Η εικόνα θα είχε %1 × %2 εικονοστοιχεία, περισσότερα από όσα χωρά αυτός ο υπολογιστής: επιλέξτε μεγαλύτερο μέγεθος εικονοστοιχείου.</translation></message>

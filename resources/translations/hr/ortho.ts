@@ -38,7 +38,7 @@
   <message><source>error_calculating</source><translation>Došlo je do pogreške pri izračunu pravog ortofota. Možda nema dovoljno memorije na grafičkoj kartici. Zatvorite druge aplikacije i pokušajte ponovno.</translation></message>
   <message><source>no_opengl_surface</source><translation>Pravi ortofoto crta se pomoću OpenGL-a, a ovaj zaslon ne daje OpenGL površinu za crtanje</translation></message>
   <message><source>no_source</source><translation>Odaberite mrežu ili oblak točaka od kojeg će se napraviti ortofoto</translation></message>
-  <message><source>error_no_data_in_frame</source><translation>Ortofoto nije izrađen: ništa od izvora ne leži u kvadru. Postavite kvadar na podatke i pokušajte ponovno.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Ortofoto nije izrađen: ništa od izvora ne leži u okviru. Postavite okvir na podatke i pokušajte ponovno.</translation></message>
 </context>
 <context><name>SizeLimits</name>
   <message><source>image_too_large</source><translation>Slika bi imala %1 × %2 piksela, više nego što ovo računalo može primiti: odaberite veću veličinu piksela.</translation></message>

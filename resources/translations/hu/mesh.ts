@@ -6,7 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Háló számítása</translation></message>
   <message><source>mesh_calculation_failed</source><translation>A hálószámítás sikertelen. Próbálja újra alacsonyabb szinten.</translation></message>
-  <message><source>cloud_without_normals</source><translation>A(z) „%1” pontfelhőnek nincsenek normálisai, amelyekből a háló számítódik: először számítsa ki a normálisait.</translation></message>
+  <message><source>cloud_without_normals</source><translation>A(z) „%1” pontfelhőnek nincsenek normálisai, amelyekből a háló készül: először számítsa ki a normálisait.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>A(z) %1 kép nem olvasható, nem JPEG fájl, vagy nem egyezik a mérete a kamerájáéval.</translation></message>

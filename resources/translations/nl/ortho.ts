@@ -38,7 +38,7 @@
   <message><source>error_calculating</source><translation>Er is een fout opgetreden bij het berekenen van de ware orthofoto. Mogelijk is er onvoldoende geheugen op de grafische kaart. Sluit andere toepassingen en probeer het opnieuw.</translation></message>
   <message><source>no_opengl_surface</source><translation>De echte orthofoto wordt met OpenGL getekend, en dit scherm biedt geen OpenGL-oppervlak om op te tekenen</translation></message>
   <message><source>no_source</source><translation>Kies een mesh of een puntenwolk om de orthofoto van te maken</translation></message>
-  <message><source>error_no_data_in_frame</source><translation>Er is geen orthofoto gemaakt: niets van de bron ligt in de doos. Plaats de doos over de gegevens en probeer het opnieuw.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Er is geen orthofoto gemaakt: niets van de bron ligt in het kader. Plaats het kader over de gegevens en probeer het opnieuw.</translation></message>
 </context>
 <context><name>SizeLimits</name>
   <message><source>image_too_large</source><translation>Het beeld zou %1 × %2 pixels zijn, meer dan deze computer kan bevatten: kies een grotere pixelgrootte.</translation></message>

@@ -25,17 +25,17 @@
   <message><source>read_only_error</source><translation>o disco é só de leitura</translation></message>
   <message><source>is_folder_error</source><translation>é uma pasta, não um arquivo</translation></message>
   <message><source>not_folder_error</source><translation>uma parte do caminho não é uma pasta</translation></message>
-  <message><source>name_too_long_error</source><translation>o nome é demasiado longo</translation></message>
+  <message><source>name_too_long_error</source><translation>o nome é longo demais</translation></message>
   <message><source>device_error</source><translation>o dispositivo comunicou um erro de leitura ou escrita</translation></message>
 </context>
 <context><name>MorvaneApp</name>
   <message><source>language</source><translation>Português</translation></message>
 </context>
 <context><name>WorkingFolder</name>
-  <message><source>working_folder_blocked</source><translation>%1 está onde o Tollvik guarda os seus ficheiros de trabalho, mas é um ficheiro, ou uma ligação para outro local, através da qual o Tollvik não trabalha. Mova-o e execute novamente.</translation></message>
-  <message><source>working_folder_not_own</source><translation>%1 contém ficheiros que o Tollvik não colocou lá, por isso o Tollvik não a esvazia. Mova-os, ou remova a pasta, e execute novamente.</translation></message>
+  <message><source>working_folder_blocked</source><translation>%1 está onde o Tollvik mantém seus arquivos de trabalho, mas é um arquivo, ou um link para outro local, através do qual o Tollvik não trabalha. Mova-o e execute novamente.</translation></message>
+  <message><source>working_folder_not_own</source><translation>%1 contém arquivos que o Tollvik não colocou lá, por isso o Tollvik não a esvazia. Mova-os, ou remova a pasta, e execute novamente.</translation></message>
   <message><source>working_folder_not_emptied</source><translation>Não foi possível esvaziar a pasta de trabalho %1.</translation></message>
-  <message><source>working_folder_in_use</source><translation>Outra execução do Tollvik está a trabalhar em %1: processo %2 em %3 (%4), desde %5. Aguarde até terminar, ou trabalhe numa cópia das fotografias.</translation></message>
+  <message><source>working_folder_in_use</source><translation>Outra execução do Tollvik está trabalhando em %1: processo %2 em %3 (%4), desde %5. Aguarde até terminar, ou trabalhe em uma cópia das fotografias.</translation></message>
   <message><source>working_folder_lock_failed</source><translation>Não foi possível tomar a pasta de trabalho para esta execução: %1: %2</translation></message>
   <message><source>write_failed</source><translation>Não foi possível escrever %1: %2</translation></message>
   <message><source>read_failed</source><translation>Não foi possível ler %1: %2</translation></message>

@@ -2,8 +2,8 @@
 <TS version="2.1" language="pt">
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Executando a reconstrução densa</translation></message>
-  <message><source>preparing_dense_reconstruction</source><translation>A preparar a reconstrução densa</translation></message>
-  <message><source>computing_depth_maps</source><translation>A calcular mapas de profundidade</translation></message>
+  <message><source>preparing_dense_reconstruction</source><translation>Preparando a reconstrução densa</translation></message>
+  <message><source>computing_depth_maps</source><translation>Calculando mapas de profundidade</translation></message>
   <message><source>saving_results</source><translation>Salvando os resultados</translation></message>
   <message><source>missing_directory</source><translation>Pasta ausente:</translation></message>
   <message><source>error_dense_cuda_out_of_memory</source><translation>Memória insuficiente na placa de vídeo. Libere memória da GPU fechando outros aplicativos e tente novamente.</translation></message>

@@ -6,7 +6,7 @@
 <context><name>MeshCalculation</name>
   <message><source>calculating_mesh</source><translation>Calculando a malha</translation></message>
   <message><source>mesh_calculation_failed</source><translation>O cálculo da malha falhou. Tente novamente em um nível mais baixo.</translation></message>
-  <message><source>cloud_without_normals</source><translation>A nuvem de pontos «%1» não tem normais, a partir das quais a malha é calculada: calcule primeiro as suas normais.</translation></message>
+  <message><source>cloud_without_normals</source><translation>A nuvem de pontos “%1” não tem normais, a partir das quais a malha é calculada: calcule primeiro suas normais.</translation></message>
 </context>
 <context><name>MeshPhotographs</name>
   <message><source>unusable_photograph</source><translation>A imagem %1 não pode ser lida, não é um arquivo JPEG ou não tem o tamanho da sua câmera.</translation></message>

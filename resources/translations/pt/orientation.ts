@@ -20,11 +20,11 @@
   <message><source>too_few_gcps</source><translation>Há poucos pontos de controle localizados nas imagens, ou eles estão alinhados em uma reta.</translation></message>
   <message><source>contradictory_gcps</source><translation>Os pontos de controle contradizem as imagens. Verifique suas coordenadas e suas marcações.</translation></message>
   <message><source>gcp_adjustment_failed</source><translation>O ajustamento aos pontos de controle não encontrou solução.</translation></message>
-  <message><source>adjusting_to_gcps</source><translation>A ajustar a cena aos pontos de controlo</translation></message>
+  <message><source>adjusting_to_gcps</source><translation>Ajustando a cena aos pontos de controle</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Os que mais contradizem os outros, pela distância a um ajuste provisório: %1. Transforme-os em pontos de verificação, ou verifique suas coordenadas e marcações.</translation></message>
   <message><source>gross_gcps</source><translation>Estes afastam-se muito dos outros, pela distância a um ajuste que não influenciam: %1. Torne-os pontos de validação, ou verifique as coordenadas e as marcas.</translation></message>
-  <message><source>gcps_beyond_accuracy</source><translation>Pontos de controlo terrestre mais afastados da cena ajustada do que a sua precisão: %1.</translation></message>
+  <message><source>gcps_beyond_accuracy</source><translation>Pontos de controle mais afastados da cena ajustada do que sua precisão: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Pontos de validação mais afastados da cena ajustada do que a sua precisão: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, precisão %3)</translation></message>
   <message><source>focal_length_moved</source><translation>A distância focal passou de %1 px, segundo as etiquetas das fotografias, para %2 px (%3 %).</translation></message>

@@ -16,7 +16,7 @@
   <message><source>preparing_matrices</source><translation>Preparando as matrizes...</translation></message>
   <message><source>processing_image</source><translation>Processando a imagem </translation></message>
   <message><source>recalculating_dof</source><translation>Recalculando o ortofoto</translation></message>
-  <message><source>tile_data_damaged</source><translation>Não é possível recalcular o ortofoto «%1»: os dados de cálculo guardados para o seu mosaico %2 não correspondem à imagem do mosaico, pelo que o ficheiro de projeto %3 está danificado. Calcule o ortofoto de novo.</translation></message>
+  <message><source>tile_data_damaged</source><translation>Não é possível recalcular o ortofoto “%1”: os dados de cálculo salvos para sua parte %2 não correspondem à imagem da parte, portanto o arquivo de projeto %3 está danificado. Calcule o ortofoto novamente.</translation></message>
 </context>
 <context><name>MorDsmCalculation</name>
   <message><source>calculating</source><translation>Calculando a malha em grade regular</translation></message>
@@ -36,11 +36,11 @@
 </context>
 <context><name>TrueOrthophotoCalculation</name>
   <message><source>error_calculating</source><translation>Ocorreu um erro ao calcular o ortofoto verdadeiro. Pode não haver memória suficiente na placa de vídeo. Feche outros aplicativos e tente novamente.</translation></message>
-  <message><source>no_opengl_surface</source><translation>O ortofoto verdadeiro é desenhado com OpenGL, e este ecrã não oferece nenhuma superfície OpenGL para desenhar</translation></message>
+  <message><source>no_opengl_surface</source><translation>O ortofoto verdadeiro é desenhado com OpenGL, e esta tela não oferece nenhuma superfície OpenGL para desenhar</translation></message>
   <message><source>no_source</source><translation>Escolha uma malha ou uma nuvem de pontos para fazer o ortofoto</translation></message>
-  <message><source>error_no_data_in_frame</source><translation>Nenhuma ortofoto foi criada: nada da fonte está dentro da caixa. Coloque a caixa sobre os dados e tente novamente.</translation></message>
+  <message><source>error_no_data_in_frame</source><translation>Nenhum ortofoto foi criado: nada da fonte está dentro da caixa. Coloque a caixa sobre os dados e tente novamente.</translation></message>
 </context>
 <context><name>SizeLimits</name>
-  <message><source>image_too_large</source><translation>A imagem teria %1 × %2 píxeis, mais do que este computador consegue conter: escolha um tamanho de píxel maior.</translation></message>
+  <message><source>image_too_large</source><translation>A imagem teria %1 × %2 pixels, mais do que este computador consegue conter: escolha um tamanho de pixel maior.</translation></message>
 </context>
 </TS>

@@ -27,8 +27,8 @@
   <message><source>no_extent</source><translation>A vista é apenas uma linha ou um ponto</translation></message>
 </context>
 <context><name>CloudNormalsCalculator</name>
-  <message><source>too_few_points_for_normals</source><translation>Não é possível calcular as normais da nuvem de pontos «%1»: tem %2 pontos e cada normal é ajustada a %3.</translation></message>
-  <message><source>no_plane_for_normals</source><translation>Não é possível calcular as normais da nuvem de pontos «%1»: os seus pontos estão numa só reta ou alguns não têm coordenadas finitas.</translation></message>
-  <message><source>points_too_far_apart_for_normals</source><translation>Não é possível calcular as normais da nuvem de pontos «%1»: alguns dos seus pontos estão demasiado afastados entre si para calcular as distâncias entre eles.</translation></message>
+  <message><source>too_few_points_for_normals</source><translation>Não é possível calcular as normais da nuvem de pontos “%1”: ela tem %2 pontos e cada normal é ajustada a %3.</translation></message>
+  <message><source>no_plane_for_normals</source><translation>Não é possível calcular as normais da nuvem de pontos “%1”: seus pontos estão em uma só reta ou alguns não têm coordenadas finitas.</translation></message>
+  <message><source>points_too_far_apart_for_normals</source><translation>Não é possível calcular as normais da nuvem de pontos “%1”: alguns de seus pontos estão afastados demais entre si para calcular as distâncias entre eles.</translation></message>
 </context>
 </TS>

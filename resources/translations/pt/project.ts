@@ -34,7 +34,7 @@
   <message><source>cad_data_name</source><translation>Dados CAD</translation></message>
 </context>
 <context><name>MorvaneImageSet</name>
-  <message><source>photographs_resized</source><translation>Fotografias cujo tamanho não é o que as suas etiquetas indicam: %1. A primeira, %2, tem %3 × %4 píxeis onde as etiquetas indicam %5 × %6, como após um redimensionamento. É usado o seu próprio tamanho.</translation></message>
+  <message><source>photographs_resized</source><translation>Fotografias cujo tamanho não é o que suas etiquetas indicam: %1. A primeira, %2, tem %3 × %4 pixels onde as etiquetas indicam %5 × %6, como após um redimensionamento. É usado o seu próprio tamanho.</translation></message>
   <message><source>photographs_outside_folder</source><translation>O projeto indica %1 fotografias fora da sua pasta de fotografias %2. Não são lidas ao abrir, apenas quando as processar:
 %3</translation></message>
   <message><source>photographs_not_in_folder</source><translation>Nenhuma fotografia do projeto está na sua pasta de fotografias %1, por isso não é criada lá nenhuma pasta de trabalho. Localize primeiro as fotografias.</translation></message>
@@ -47,10 +47,10 @@
   <message><source>volume_name</source><translation>Volume</translation></message>
   <message><source>new_project_name</source><translation>Novo projeto</translation></message>
   <message><source>profile_name</source><translation>Perfil %1</translation></message>
-  <message><source>not_project_file</source><translation>%1 não é um ficheiro de projeto: o nome de um ficheiro de projeto termina em .qvx</translation></message>
-  <message><source>project_file_missing</source><translation>O ficheiro de projeto %1 não existe</translation></message>
-  <message><source>project_not_written</source><translation>Não foi possível guardar o projeto como %1: %2</translation></message>
-  <message><source>project_not_read</source><translation>Não foi possível ler o ficheiro de projeto %1: %2</translation></message>
+  <message><source>not_project_file</source><translation>%1 não é um arquivo de projeto: o nome de um arquivo de projeto termina em .qvx</translation></message>
+  <message><source>project_file_missing</source><translation>O arquivo de projeto %1 não existe</translation></message>
+  <message><source>project_not_written</source><translation>Não foi possível salvar o projeto como %1: %2</translation></message>
+  <message><source>project_not_read</source><translation>Não foi possível ler o arquivo de projeto %1: %2</translation></message>
 </context>
 <context><name>MorvaneVolume</name>
   <message><source>new_volume</source><translation>Novo volume</translation></message>
@@ -64,9 +64,9 @@
   <message><source>triangulated_mesh_name</source><translation>Malha triangulada</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
-  <message><source>tile_not_compressed</source><translation>Não foi possível comprimir um mosaico do ortofoto de %1 × %2 píxeis: a memória pode ter-se esgotado.</translation></message>
+  <message><source>tile_not_compressed</source><translation>Não foi possível compactar uma parte do ortofoto de %1 × %2 pixels: a memória pode ter se esgotado.</translation></message>
 </context>
 <context><name>DofManipulation</name>
-  <message><source>cut_too_large</source><translation>O recorte do ortofoto «%1» teria %2 × %3 píxeis, mais do que um ortofoto consegue conter: escolha uma região mais pequena.</translation></message>
+  <message><source>cut_too_large</source><translation>O recorte do ortofoto “%1” teria %2 × %3 pixels, mais do que um ortofoto consegue conter: escolha uma região menor.</translation></message>
 </context>
 </TS>

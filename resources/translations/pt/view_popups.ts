@@ -466,7 +466,7 @@
   <message><source>rejected_lines_more</source><translation>Não foi possível ler as linhas %1 e mais %2.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Ocorreu um erro ao importar a nuvem de pontos</translation></message>
   <message><source>import_error_cad_data</source><translation>Ocorreu um erro ao importar os dados CAD</translation></message>
-  <message><source>import_error_gcps</source><translation>Ocorreu um erro ao importar os pontos de controlo</translation></message>
+  <message><source>import_error_gcps</source><translation>Ocorreu um erro ao importar os pontos de controle</translation></message>
   <message><source>import_error_external_images</source><translation>Ocorreu um erro ao importar as imagens externas</translation></message>
   <message><source>import_blocked_no_records</source><translation>O arquivo não contém nenhuma linha legível.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Atribua a uma coluna o tipo Nome.</translation></message>
@@ -724,7 +724,7 @@
   <message><source>keep_gcps</source><translation>Manter os pontos como estão</translation></message>
   <message><source>accuracy</source><translation>Precisão</translation></message>
   <message><source>accuracy_from_fit</source><translation>Do ajuste</translation></message>
-  <message><source>accuracy_tip</source><translation>Quanto a posição levantada pode estar desviada, como média quadrática. «Do ajuste» obtém-na de quão bem todos os pontos concordam entre si.</translation></message>
+  <message><source>accuracy_tip</source><translation>Quanto a posição levantada pode estar desviada, como média quadrática. “Do ajuste” a obtém de quão bem todos os pontos concordam entre si.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
   <message><source>gcp_image_positions_unreadable</source><translation>Nenhuma posição de GCP na imagem pôde ser lida de %1. As marcações permanecem como estavam.</translation></message>
@@ -757,7 +757,7 @@
   <message><source>next_image</source><translation>Próxima imagem</translation></message>
   <message><source>previous_image</source><translation>Imagem anterior</translation></message>
   <message><source>mark_place_taken</source><translation>%1 já está marcado ali nesta fotografia, então %2 não é marcado ali.</translation></message>
-  <message><source>too_few_marked_gcps</source><translation>Para continuar, marque pelo menos três pontos de controlo terrestre que não estejam numa linha, cada um em duas fotografias.</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>Para continuar, marque pelo menos três pontos de controle que não estejam em uma linha, cada um em duas fotografias.</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>O ajustamento não terminou. O projeto permanece como estava.</translation></message>
@@ -784,7 +784,7 @@
   <message><source>set_unactive_button</source><translation>Desativar</translation></message>
   <message><source>zoom</source><translation>Zoom</translation></message>
   <message><source>detection_not_done</source><translation>A procura de alvos não chegou ao fim: volte atrás e venha de novo a esta página.</translation></message>
-  <message><source>too_few_active_gcps</source><translation>Para continuar, pelo menos três pontos de controlo terrestre que não estejam numa linha precisam de marcas ativas em duas fotografias cada.</translation></message>
+  <message><source>too_few_active_gcps</source><translation>Para continuar, pelo menos três pontos de controle que não estejam em uma linha precisam de marcas ativas em duas fotografias cada.</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Fechar</translation></message>
@@ -811,9 +811,9 @@
   <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>contour_lines</source><translation>Curvas de nível</translation></message>
   <message><source>empty_region</source><translation>A região está vazia ou é grande demais para o tamanho do pixel.</translation></message>
-  <message><source>image_pixels</source><translation>%1 × %2 píxeis (%3 megapíxeis)</translation></message>
-  <message><source>image_too_large_for_jpeg</source><translation>A imagem teria %1, mas um ficheiro JPEG contém no máximo %2 píxeis por lado. Escolha um tamanho de píxel maior, uma região menor ou TIFF.</translation></message>
-  <message><source>image_too_large_for_memory</source><translation>A imagem teria %1 e precisaria de %2 de memória, mas há %3 disponíveis. Escolha um tamanho de píxel maior ou uma região menor.</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 pixels (%3 megapixels)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>A imagem teria %1, mas um arquivo JPEG contém no máximo %2 pixels por lado. Escolha um tamanho de pixel maior, uma região menor ou TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>A imagem teria %1 e precisaria de %2 de memória, mas há %3 disponíveis. Escolha um tamanho de pixel maior ou uma região menor.</translation></message>
   <message><source>image_large</source><translation>A imagem terá %1: precisa de %2 de memória, de %3 disponíveis, e até %4 no disco, onde há %5 livres. Exportá-la?</translation></message>
   <message><source>export</source><translation>Exportar</translation></message>
   <message><source>export_image_title</source><translation>Exportar ortofoto como imagem</translation></message>
@@ -1232,7 +1232,7 @@
 <context><name>QvTransformBoxPopup</name>
   <message><source>apply_to_project</source><translation>Aplicar transformação ao projeto</translation></message>
   <message><source>apply_to_project_description</source><translation>posições das câmeras, nuvem de pontos esparsa, dados CAD, nuvens de pontos e malhas 3D completas</translation></message>
-  <message><source>apply_to_project_keeps_reference</source><translation>A referência «%1» fica onde está.</translation></message>
+  <message><source>apply_to_project_keeps_reference</source><translation>A referência “%1” fica onde está.</translation></message>
   <message><source>apply_to_project_stays</source><translation>Modelos de superfície, ortofotos, curvas de nível, volumes, perfis e raios X ficam onde estão.</translation></message>
   <message><source>calculate_parameters</source><translation>Calcular parâmetros</translation></message>
   <message><source>cancel</source><translation>Cancelar</translation></message>
@@ -1289,7 +1289,7 @@
   <message><source>iterations</source><translation>Iterações:</translation></message>
   <message><source>iterations_tip</source><translation>Número de iterações da otimização. Mais iterações melhoram a precisão, mas aumentam o tempo de cálculo.</translation></message>
   <message><source>regularization</source><translation>Regularização:</translation></message>
-  <message><source>regularization_tip</source><translation>Parâmetro de regularização que equilibra a fidelidade aos dados e a suavidade. Valores altos ajustam-se mais aos dados de entrada; valores baixos dão superfícies mais suaves.</translation></message>
+  <message><source>regularization_tip</source><translation>Parâmetro de regularização que equilibra a fidelidade aos dados e a suavidade. Valores altos se ajustam mais aos dados de entrada; valores baixos dão superfícies mais suaves.</translation></message>
   <message><source>tv_relaxation</source><translation>Relaxação TV:</translation></message>
   <message><source>tv_relaxation_tip</source><translation>Parâmetro de relaxação: grandeza numérica que determina o acoplamento entre as equações; deve ser baixa.</translation></message>
   <message><source>tgv_theta</source><translation>Teta TGV:</translation></message>
@@ -1305,7 +1305,7 @@
   <message><source>empty_space_weight</source><translation>Peso do espaço vazio:</translation></message>
   <message><source>empty_space_weight_tip</source><translation>Fator de ponderação que reduz a influência de profundidades erradas atrás da superfície real.</translation></message>
   <message><source>max_voxels_in_memory</source><translation>Máx. de voxels na memória:</translation></message>
-  <message><source>max_voxels_in_memory_tip</source><translation>Número máximo de voxels (em milhões) que podem ser guardados na memória. Se for excedido, o algoritmo usa o disco. 0 significa decidir pela memória disponível.</translation></message>
+  <message><source>max_voxels_in_memory_tip</source><translation>Número máximo de voxels (em milhões) que podem ser armazenados na memória. Se for excedido, o algoritmo usa o disco. 0 significa decidir pela memória disponível.</translation></message>
   <message><source>min_samples_per_voxel</source><translation>Mín. de amostras por voxel:</translation></message>
   <message><source>min_samples_per_voxel_tip</source><translation>Remove os voxels que contêm menos amostras do que este número. Alguns voxels podem surgir de dados com ruído; aumentar este valor reduz esses voxels e acelera o cálculo.</translation></message>
   <message><source>min_votes_per_voxel</source><translation>Mín. de votos por voxel:</translation></message>

@@ -146,9 +146,9 @@
   <message><source>exception</source><translation>Ocorreu um erro: %1</translation></message>
   <message><source>exception_unknown</source><translation>Ocorreu um erro desconhecido</translation></message>
   <message><source>Busy, please wait...</source><translation>Ocupado, aguarde...</translation></message>
-  <message><source>file_name_with_quote</source><translation>Um nome de ficheiro não pode conter o carácter ". Escreva o nome sem ele.</translation></message>
+  <message><source>file_name_with_quote</source><translation>Um nome de arquivo não pode conter o caractere ". Digite o nome sem ele.</translation></message>
   <message><source>folder_does_not_exist</source><translation>A pasta %1 não existe. Escolha uma pasta que exista ou crie-a primeiro.</translation></message>
-  <message><source>file_location</source><translation>O ficheiro está em %1</translation></message>
+  <message><source>file_location</source><translation>O arquivo está em %1</translation></message>
   <message><source>folder_location</source><translation>A pasta é %1</translation></message>
 </context>
 <context><name>QvWidget</name>
