@@ -2,6 +2,7 @@
 #include "core/settings/languages.h"
 #include "support/common/damage.h"
 #include "support/common/environment.h"
+#include "support/video/header_encoder.h"
 #include "support/video/video_files.h"
 #include "video/video_recorder.h"
 
@@ -52,21 +53,6 @@ int largestDeviation(const QImage& frame, QColor color) {
 QStringList filesIn(const QTemporaryDir& folder) {
     return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
-
-/// Writes a header larger than the file's buffer at `start`, so that it reaches the disk at once, and fails when the
-/// file does not take it whole.
-class LargeHeaderEncoder : public MorVideoRecorder::Encoder {
-public:
-    bool open(int, qint64, QSize) override { return true; }
-    bool start(QIODevice* device) override {
-        const QByteArray header(256 * 1024, 'h');
-        if (device->write(header) != header.size())
-            throw std::runtime_error("Error writing header data");
-        return true;
-    }
-    bool encodeFrame(const QImage&) override { return true; }
-    bool finish() override { return true; }
-};
 
 } // namespace
 
@@ -157,7 +143,7 @@ TEST(VideoRecorder, AFullDiskFailsTheRunAndLeavesNoFile) {
 
     // A header that does not fit names the file too, and is not taken for a file that could not be opened.
     MorVideoRecorder headed;
-    headed.encoder() = std::make_unique<LargeHeaderEncoder>();
+    headed.encoder() = std::make_unique<support::LargeHeaderEncoder>();
     const support::FullDisk full(20'000);
     try {
         headed.start(path);

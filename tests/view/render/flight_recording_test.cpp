@@ -1,4 +1,5 @@
 #include "support/common/damage.h"
+#include "support/video/header_encoder.h"
 #include "support/video/video_files.h"
 #include "support/view/view_fixture.h"
 #include "view/render/recorder/flight_recording.h"
@@ -39,21 +40,6 @@ private:
     MorVideoRecorderAvcodecInterface m_encoder;
     QvRenderArea& m_view;
     std::vector<WorldPose>& m_poses;
-};
-
-/// Writes a header larger than the file's buffer, so that it reaches the disk at once, and fails when the file does
-/// not take it whole.
-class LargeHeaderEncoder : public MorVideoRecorder::Encoder {
-public:
-    bool open(int, qint64, QSize) override { return true; }
-    bool start(QIODevice* device) override {
-        const QByteArray header(256 * 1024, 'h');
-        if (device->write(header) != header.size())
-            throw std::runtime_error("Error writing header data");
-        return true;
-    }
-    bool encodeFrame(const QImage&) override { return true; }
-    bool finish() override { return true; }
 };
 
 class FlightRecording : public ViewFixture {
@@ -159,7 +145,7 @@ TEST_F(FlightRecording, AnUnwritableTargetOrABadRateDoesNotStart) {
     ended.clear();
     settings.outputFile = folder.filePath("flight.mp4");
     settings.frameRate = 25;
-    playback.setEncoderFactory([] { return std::make_unique<LargeHeaderEncoder>(); });
+    playback.setEncoderFactory([] { return std::make_unique<support::LargeHeaderEncoder>(); });
     {
         const FullDisk full(20'000);
         EXPECT_FALSE(playback.startRecording(path, 10, settings));
