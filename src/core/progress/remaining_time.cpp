@@ -76,6 +76,8 @@ bool RemainingTime::stageAgrees() const {
 }
 
 bool RemainingTime::isLongerThanAUnit(Duration left) const {
+    if (m_samples.empty())
+        return false;
     const Duration stand = std::max(m_longestStand, m_samples.back().worked - m_lastMove.worked);
     return static_cast<double>(left.count()) >= kUnitsLeft * static_cast<double>(stand.count());
 }

@@ -50,6 +50,10 @@ public:
     /// The time left after the last report, while the rates agree, and none once the work is complete; nothing
     /// otherwise.
     std::optional<Duration> remaining() const;
+    /// Whether a time left of `left` is at least `kUnitsLeft` times the longest that the stage has gone without moving,
+    /// the present stand included, as `remaining` asks of its own: for a time that the caller counts down between
+    /// reports.
+    bool isLongerThanAUnit(Duration left) const;
 
 private:
     struct Sample {
@@ -70,7 +74,6 @@ private:
 
     bool isSteady() const;
     bool stageAgrees() const;
-    bool isLongerThanAUnit(Duration left) const;
 
     /// Those of the later half of the time worked, and the last one before it.
     std::deque<Sample> m_samples;

@@ -384,6 +384,28 @@ TEST(ProgressDialog, APauseLeavesTheEstimateSound) {
     dialog.close();
 }
 
+// The time left is counted down between reports, and the bar may stand meanwhile: once what the countdown leaves is
+// less than twice the longest stand, one unit of the work may take all of it, and the estimate goes, though the job's
+// rate still says more. A steady job of a sixteenth of the work a second, on a clock of the test's own, stands still
+// for 1.2 s with 3 s to go.
+TEST(ProgressDialog, ACountdownAsShortAsAStepOfTheWorkIsNotShown) {
+    MorProgressDialog dialog(true);
+    MorProgressDialog::Clock::time_point now{};
+    dialog.setClock([&] { return now; });
+    show(dialog);
+    dialog.setProgressEnabled(true);
+    const auto times = [&] { return find<QLabel>(dialog, 1).text().toStdString(); };
+    for (int done = 1; done <= 13; ++done) {
+        now += 1s;
+        dialog.setProgress(done / 16.0, 0ms, 0ms);
+    }
+    EXPECT_EQ(times(), "Elapsed: 13s, Remaining: 3s");
+    now += 1200ms;
+    EXPECT_TRUE(waitUntil([&] { return times() == "Elapsed: 14s, Remaining: N/A"; }, 5s)) << times();
+    dialog.onFinished();
+    dialog.close();
+}
+
 TEST(JobRunner, ShowsAndRecordsEachKindOfException) {
     const std::pair<std::function<void(MorOutStream*)>, QString> cases[] = {
         {[](auto) { throw std::runtime_error("Škoda %1"); }, "An error has occurred: Škoda %1"},

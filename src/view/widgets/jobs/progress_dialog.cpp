@@ -181,11 +181,16 @@ void MorProgressDialog::noteStage(const QString& message) {
     }
 }
 
-// A job whose bar stands still goes more slowly than its rate so far said: the estimate may have lost its basis.
+// A job whose bar stands still goes more slowly than its rate so far said: the estimate may have lost its basis. And
+// the time counted down since the last report may have become as short as one unit of the stage's work can take.
 void MorProgressDialog::checkEstimate() {
+    using std::chrono::duration_cast;
     if (const auto worked = workingTime()) {
-        m_estimate.add(std::chrono::duration_cast<std::chrono::milliseconds>(*worked), m_lastProgress);
-        if (!m_estimate.remaining())
+        m_estimate.add(duration_cast<std::chrono::milliseconds>(*worked), m_lastProgress);
+        const bool tellsTheCountdown =
+            !m_expectedEnd ||
+            m_estimate.isLongerThanAUnit(duration_cast<std::chrono::milliseconds>(*m_expectedEnd - m_now()));
+        if (!m_estimate.remaining() || !tellsTheCountdown)
             m_expectedEnd.reset();
     }
     refreshTimes();
