@@ -306,6 +306,49 @@ TEST_F(MainWindow, OpeningAProjectWithANewerAutosaveSaysSoAndChangesNeither) {
     EXPECT_EQ(window->project()->filePath(), site);
 }
 
+/// Where the two files' times read the same to the second, the question gives them with as many decimals of the second
+/// as tell them apart, where it would seem to call the autosave newer than a project of the same time.
+TEST_F(MainWindow, TheQuestionOfANewerAutosaveTellsItsTimeFromTheProjectsWithinASecond) {
+    const QString site = saveSite();
+    const QString autosaved = newerAutosaveOf(site);
+    const QDateTime second(QDate(2026, 6, 1), QTime(10, 0, 0));
+    const auto setTime = [](const QString& path, const QDateTime& time) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    struct Case {
+        const char* locale;
+        int project, autosave; ///< Milliseconds after `second`.
+        const char *projectTime, *autosaveTime;
+    };
+    start();
+    const QLocale before;
+    for (const auto& [locale, project, autosave, projectTime, autosaveTime] :
+         {Case{"en_GB", 100, 700, "10:00:00.1 ", "10:00:00.7 "},
+          {"en_GB", 120, 150, "10:00:00.12 ", "10:00:00.15 "},
+          {"en_GB", 0, 5, "10:00:00.000 ", "10:00:00.005 "},
+          {"pl_PL", 990, 999, "10:00:00,990 ", "10:00:00,999 "},
+          // Whose seconds come as a number before a word.
+          {"ko_KR", 100, 700, " 0.1\uCD08", " 0.7\uCD08"}}) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(locale));
+        setTime(site, second.addMSecs(project));
+        setTime(autosaved, second.addMSecs(autosave));
+        QString told;
+        {
+            const auto no = expectDialog<QMessageBox>([&told](QMessageBox& box) {
+                told = box.text();
+                box.button(QMessageBox::No)->click();
+            });
+            commands().loadProjectInternal(site);
+        }
+        EXPECT_THAT(told.toStdString(), testing::HasSubstr(projectTime));
+        EXPECT_THAT(told.toStdString(), testing::HasSubstr(autosaveTime));
+        EXPECT_EQ(window->project()->pointClouds().size(), 1u) << "the project is opened, not its autosave";
+    }
+    QLocale::setDefault(before);
+}
+
 /// The autosave opened in a project's place is that project with work that its file lacks: the window names the
 /// project, Save writes the project's file, and the autosave then goes as after any save.
 TEST_F(MainWindow, AProjectOpenedFromItsNewerAutosaveIsSavedIntoItsOwnFile) {

@@ -57,18 +57,47 @@ std::optional<QFileInfo> newerAutosave(const QFileInfo& projectFile) {
     return autosave;
 }
 
+/// `format` with `fraction`, the digits of the second after the decimal point, after its seconds.
+QString withFractionOfSecond(const QString& format, const QString& fraction, const QLocale& locale) {
+    // The last run of s outside quotes is the seconds; the fraction follows it as a quoted literal.
+    int end = -1;
+    bool quoted = false;
+    for (int i = 0; i < format.size(); ++i) {
+        if (format[i] == '\'')
+            quoted = !quoted;
+        else if (!quoted && format[i] == 's')
+            end = i + 1;
+    }
+    if (end < 0)
+        return format;
+    return QString(format).insert(end, '\'' + QString(locale.decimalPoint()) + fraction + '\'');
+}
+
+/// The times of the autosave and of the project as the question names them. Where they would read the same, they show
+/// the least number of decimals of the second that tells them apart.
+std::pair<QString, QString> timesApart(const QDateTime& autosave, const QDateTime& project, const QLocale& locale) {
+    const QString format = locale.dateTimeFormat(QLocale::LongFormat);
+    const auto write = [&](const QDateTime& time, int digits) {
+        if (digits == 0)
+            return locale.toString(time, format);
+        const QString fraction = QString::number(time.time().msec()).rightJustified(3, '0').left(digits);
+        return locale.toString(time, withFractionOfSecond(format, fraction, locale));
+    };
+    for (int digits = 0;; ++digits)
+        if (digits == 3 || write(autosave, digits) != write(project, digits))
+            return {write(autosave, digits), write(project, digits)};
+}
+
 /// The newer autosave beside `file` when the user chooses to open it in the project's place. Neither file is touched.
 std::optional<QString> autosaveToOpen(const QString& file, QWidget* parent) {
     const QFileInfo project(file);
     const auto autosave = newerAutosave(project);
     if (!autosave)
         return std::nullopt;
-    const QLocale locale;
+    const auto [autosaved, saved] = timesApart(autosave->lastModified(), project.lastModified(), QLocale());
     const QString text = QCoreApplication::translate("QvMorvane", "newer_autosave")
-                             .arg(QDir::toNativeSeparators(autosave->absoluteFilePath()),
-                                  locale.toString(autosave->lastModified(), QLocale::LongFormat),
-                                  QDir::toNativeSeparators(project.absoluteFilePath()),
-                                  locale.toString(project.lastModified(), QLocale::LongFormat));
+                             .arg(QDir::toNativeSeparators(autosave->absoluteFilePath()), autosaved,
+                                  QDir::toNativeSeparators(project.absoluteFilePath()), saved);
     const auto answer =
         QvUtils::question(parent, QCoreApplication::applicationName(), text, QvUtils::Yes | QvUtils::No, QvUtils::No);
     if (answer != QvUtils::Yes)

@@ -244,6 +244,10 @@ QStringList cutTextsOnShow(const QWidget& root) {
             label->pixmap(Qt::ReturnByValue).isNull() && !label->text().isEmpty() && label->width() > 0 &&
             label->width() < label->minimumSizeHint().width())
             cut << "label: " + label->text();
+        // A label that wraps its lines needs the height of all of them at its width.
+        if (label->isVisibleTo(&root) && label->wordWrap() && !label->text().isEmpty() && label->width() > 0 &&
+            label->height() < label->heightForWidth(label->width()))
+            cut << "lines: " + label->text();
     }
     for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
         if (button->isVisibleTo(&root) && !button->text().isEmpty() && button->width() > 0 &&

@@ -61,7 +61,8 @@ QStringList textsOnShow(const QWidget& root);
 QStringList rawKeysOnShow(const QWidget& root);
 
 /// The title of a window, the texts of its labels and buttons, and the headings of its lists' columns that have too
-/// little room to be read whole. Labels that shorten their lines on purpose, or wrap them, are not counted.
+/// little room to be read whole. Labels that shorten their lines on purpose are not counted; those that wrap them are
+/// where they are too low for their lines.
 QStringList cutTextsOnShow(const QWidget& root);
 
 /// What the widget shows on the screen. A plain grab leaves out what its OpenGL views paint over their scenes (labels,

@@ -458,7 +458,8 @@ TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheir
     EXPECT_TRUE(page.rmsLabel().isVisible());
     EXPECT_THAT(page.rmsLabel().text().toStdString(), testing::HasSubstr("RMS of the GCPs (5)"));
     EXPECT_THAT(page.rmsLabel().text().toStdString(), testing::HasSubstr("RMS of the validation points (2)"));
-    EXPECT_EQ(support::cutTextsOnShow(page), QStringList()) << "every heading whole";
+    support::processEvents();
+    EXPECT_EQ(support::cutTextsOnShow(page), QStringList()) << "every heading and line whole";
     support::screenshot(page, "georeferencing_summary_rms");
     host.shownHandler = nullptr;
 }

@@ -13,6 +13,7 @@
 #include "view/popups/crs/project_crs_selector_dialog.h"
 #include "view/popups/georeferencing/gcp_texts.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/import/load_geometry_data_dialog.h"
 #include "view/popups/orthophotos/orthophoto_export_wizard.h"
 #include "view/popups/processing/reconstruction_options_popup.h"
 #include "view/popups/processing/surface_reconstruction_dialog.h"
@@ -114,6 +115,13 @@ TEST_P(LaptopLanguages, TheDialogsShowTheirTextsWholeWithinTheScreen) {
     look(gcps, "gcp_import");
     gcps.reject();
 
+    LoadGeometryDataDialog cad(host, handler, project,
+                               file("# name e n h code\nP1 500000.1 5100000.2 300.3 TREE\n", "points.txt"));
+    cad.setAttribute(Qt::WA_DeleteOnClose, false);
+    show(cad);
+    look(cad, "cad_import");
+    cad.reject();
+
     MorProgressDialog progress(true);
     progress.setAttribute(Qt::WA_DeleteOnClose, false);
     progress.setTitle(QvUtils::formatDuration(294s));
@@ -122,7 +130,10 @@ TEST_P(LaptopLanguages, TheDialogsShowTheirTextsWholeWithinTheScreen) {
     progress.setProgress(0.5, 294'000ms, 294'000ms);
     processEvents();
     look(progress, "progress");
+    // A CAD import's ends with its status beside the title.
+    progress.setTitle(QCoreApplication::translate("QvMorvane", "importing_geom"));
     progress.onFinished();
+    look(progress, "progress_finished");
     progress.close();
 
     std::vector<SkippedObservationLine> skipped;

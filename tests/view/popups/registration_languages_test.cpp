@@ -1,6 +1,6 @@
-// The lines that the registration and orthophoto dialogs add to say why or what stays, in Polish, Japanese, German and
-// French, whose words are long, in dialogs as wide as a laptop's screen of 1366 x 768 pixels: each shows its texts
-// whole. Their pictures are saved to be looked at (TOLLVIK_SCREENSHOTS).
+// The lines that the registration and orthophoto dialogs add to say why or what stays, in Polish, Japanese, German,
+// French and Russian, whose words are long, in dialogs as wide as a laptop's screen of 1366 x 768 pixels: each shows
+// its texts whole. Their pictures are saved to be looked at (TOLLVIK_SCREENSHOTS).
 #include "core/settings/languages.h"
 #include "option_cases.h"
 #include "pointcloud/registration/manual_pairwise_registration.h"
@@ -12,10 +12,12 @@
 #include "view/popups/processing/orthophoto_calculation_widget.h"
 #include "view/popups/registration/manual_pairwise_registration_dialog.h"
 #include "view/popups/registration/transform_box_popup.h"
+#include "view/widgets/controls/collapsible_group.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 
@@ -82,6 +84,13 @@ TEST_P(RegistrationLanguages, TheLinesThatSayWhyShowWhole) {
         auto* popup = new QvTransformBoxPopup(*host, "moved cloud", &options, &drawing);
         show(*popup);
         look(*popup, "transform_popup_what_stays", "project_stays");
+        // Unfolded, the centre makes the window taller than a laptop's screen lets it be at its own width.
+        ShowMoreWidget& more = find<ShowMoreWidget>(*popup);
+        clickButton(more, find<CollapseButton>(more).text());
+        look(*popup, "transform_popup_centre", "project_stays");
+        EXPECT_TRUE(popup->screen()->availableGeometry().contains(popup->frameGeometry()))
+            << popup->frameGeometry().height() << " px high on a screen of "
+            << popup->screen()->availableGeometry().height();
         popup->close();
         processEvents();
     }
@@ -103,4 +112,4 @@ TEST_P(RegistrationLanguages, TheLinesThatSayWhyShowWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RegistrationLanguages, testing::Values("pl", "jp", "de", "fr"));
+INSTANTIATE_TEST_SUITE_P(Languages, RegistrationLanguages, testing::Values("pl", "jp", "de", "fr", "ru"));

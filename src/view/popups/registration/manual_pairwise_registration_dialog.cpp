@@ -35,6 +35,7 @@ ManualPairwiseRegistrationDialog::ManualPairwiseRegistrationDialog(WindowHost& h
     const CsHandler& csHandler = host.csHandler();
     const std::shared_ptr<MorvaneProject>& project = m_project;
     setUpDialog(*this, tr("title"));
+    keepWrappedLinesWhole(*this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_source = std::make_unique<PointDataSource>(job);
 

@@ -60,6 +60,7 @@ QvTransformBoxPopup::QvTransformBoxPopup(WindowHost& host, const QString& object
       m_options(options),
       m_model(options->model) {
     setUpDialog(*this, tr("transform_title"));
+    keepWrappedLinesWhole(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     TransformModel* model = options->model;
     connect(model, &QObject::destroyed, this, &QDialog::close);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 
 #include <algorithm>
@@ -81,6 +82,40 @@ private:
     }
 };
 
+/// Grows `window` to the height that the lines of its wrapped texts take at its width, within its screen. Where they
+/// would need more than the screen's height, the window widens first, in steps, which leaves them fewer lines.
+void fitWrappedLines(QWidget& window) {
+    constexpr int kWidthStep = 40;
+    QLayout* layout = window.layout();
+    if (!window.isVisible() || window.isMaximized() || window.isFullScreen() || !window.screen() || !layout ||
+        !layout->hasHeightForWidth())
+        return;
+    const QSize room = window.screen()->availableGeometry().size() - (window.frameGeometry().size() - window.size());
+    int width = window.width();
+    while (layout->totalHeightForWidth(width) > room.height() && width < room.width())
+        width = std::min(room.width(), width + kWidthStep);
+    const QSize wanted(width, std::min(room.height(), layout->totalHeightForWidth(width)));
+    const QSize grown = wanted.expandedTo(window.size()).boundedTo(window.maximumSize());
+    if (grown != window.size())
+        window.resize(grown);
+}
+
+class WrappedLinesKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto& window = *static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::LayoutRequest && window.layout())
+            // The layout would take the request after this filter: its new sizes are needed now.
+            window.layout()->activate();
+        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
+            fitWrappedLines(window);
+        return false;
+    }
+};
+
 } // namespace
 
 void removeContextHelpButton(QWidget* window) {
@@ -107,6 +142,10 @@ void setUpDialog(QDialog& dialog, const QString& title, DialogGeometry geometry)
 
 void keepOnScreen(QWidget& window) {
     window.installEventFilter(new ScreenKeeper(&window));
+}
+
+void keepWrappedLinesWhole(QWidget& window) {
+    window.installEventFilter(new WrappedLinesKeeper(&window));
 }
 
 void showBesideView(QWidget& window, const QWidget& view) {

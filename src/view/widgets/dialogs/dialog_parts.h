@@ -27,6 +27,11 @@ void setUpDialog(QDialog& dialog, const QString& title, DialogGeometry geometry 
 /// makes a dialog taller downwards), as far as its size lets it: its buttons then stay where they can be reached.
 void keepOnScreen(QWidget& window);
 
+/// Grows `window` on show, and whenever its layout changes, to the height that its texts that wrap their lines need at
+/// its width, as far as its screen lets it, widening it where that height would pass the screen's: a window's own size
+/// leaves them the height of fewer lines where it is held below its wish on a small screen.
+void keepWrappedLinesWhole(QWidget& window);
+
 /// Shows the tool window `window`, which waits for clicks in `view`, where it covers none of the view: beside the view
 /// inside the view's screen, or else where it covers the least of it. It leaves the keyboard with the view's window,
 /// whose keys the tool may use; a click on the window gives it the keys.

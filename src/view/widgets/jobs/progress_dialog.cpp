@@ -103,6 +103,8 @@ void MorProgressDialog::setTitle(const QString& title) {
 void MorProgressDialog::setStatus(const QString& status) {
     m_status = status;
     setWindowTitle(status.isEmpty() ? m_title : QString("%1 (%2)").arg(m_title, status));
+    // A job's long title with its status could pass the least width, where a window manager would cut it.
+    setMinimumWidth(std::max(kMinimumWidth, titleBarWidth(*this)));
 }
 
 void MorProgressDialog::showMessage(const QString& message) {
