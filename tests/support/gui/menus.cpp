@@ -60,4 +60,39 @@ testing::AssertionResult chooseFromPoppedMenu(const QString& text, const std::fu
     }
 }
 
+testing::AssertionResult readPoppedMenu(QStringList& entries, const std::function<void()>& open,
+                                        std::chrono::milliseconds patience) {
+    entries.clear();
+    bool read = false, late = false;
+    const QDeadlineTimer deadline(patience);
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        auto* menu = qobject_cast<QMenu*>(popup);
+        if (!read && !late && menu && menu->isVisible()) {
+            for (const QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    entries << "|";
+                else
+                    entries << action->text() + (action->menu() ? " >" : "") + (action->isEnabled() ? "" : " (off)");
+            }
+            read = true;
+            menu->close();
+            reader.stop();
+        } else if (!read && deadline.hasExpired()) {
+            // Whatever pops up once the time is over goes, as a menu that came too late would wait for ever.
+            late = true;
+            if (popup)
+                popup->close();
+        }
+    });
+    reader.start(5);
+    open();
+    if (!waitUntil([&] { return read || late; }, 2 * patience))
+        return testing::AssertionFailure() << "the menu was not read";
+    if (!read)
+        return testing::AssertionFailure() << "no menu popped up";
+    return testing::AssertionSuccess();
+}
+
 } // namespace support

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -18,5 +19,11 @@ inline constexpr std::chrono::seconds kMenuPatience(10);
 /// is a failure that says which: nothing is left waiting for a menu that no one closes.
 [[nodiscard]] testing::AssertionResult chooseFromPoppedMenu(const QString& text, const std::function<void()>& open,
                                                             std::chrono::milliseconds patience = kMenuPatience);
+
+/// The entries of the menu that `open` pops up, as "Entry", "Entry (off)" for a disabled one, "Menu >" for a submenu
+/// and "|" for a separator; the menu is then closed unchosen. Where no menu comes within `patience`, the result is a
+/// failure and `entries` stays empty.
+[[nodiscard]] testing::AssertionResult readPoppedMenu(QStringList& entries, const std::function<void()>& open,
+                                                      std::chrono::milliseconds patience = kMenuPatience);
 
 } // namespace support

@@ -69,15 +69,26 @@ private:
     bool m_clicked = false;
 };
 
-/// Right-clicks the row of the cloud in the tab's tree and clicks the entry with this text in the menu that opens.
-inline void chooseFromCloudMenu(QvPointCloudTab& tab, const MorvanePointCloud& target, const QString& text) {
+/// Right-clicks the row of the cloud in the tab's tree, as a user opens its menu.
+inline void requestCloudMenu(QvPointCloudTab& tab, const MorvanePointCloud& target) {
     const PointCloudListModel& model = tab.treeModel();
     const int row = tab.host().project()->pointClouds().indexOf(&target);
     const QModelIndex index = model.index(row, 0, model.index(0, 0));
     QTreeView& tree = tab.tree();
     tree.scrollTo(index);
     const QPoint place = tree.viewport()->mapTo(&tree, tree.visualRect(index).center());
-    ASSERT_TRUE(chooseFromPoppedMenu(text, [&] { requestContextMenu(tree, QPointF(place)); }));
+    requestContextMenu(tree, QPointF(place));
+}
+
+/// Right-clicks the row of the cloud in the tab's tree and clicks the entry with this text in the menu that opens.
+inline void chooseFromCloudMenu(QvPointCloudTab& tab, const MorvanePointCloud& target, const QString& text) {
+    ASSERT_TRUE(chooseFromPoppedMenu(text, [&] { requestCloudMenu(tab, target); }));
+}
+
+/// The entries of the menu that the right click on the cloud's row opens, as `readPoppedMenu` gives them.
+inline testing::AssertionResult readCloudMenu(QvPointCloudTab& tab, const MorvanePointCloud& target,
+                                              QStringList& entries) {
+    return readPoppedMenu(entries, [&] { requestCloudMenu(tab, target); });
 }
 
 } // namespace support

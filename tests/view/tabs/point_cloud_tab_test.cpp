@@ -295,6 +295,37 @@ TEST_F(PointCloudTab, OffersTheEntriesOfEachKindOfRow) {
     EXPECT_EQ(entries(*heights), QStringList({"None", "Height", "scanning time"}));
 }
 
+/// The entries of a cloud's menu whose commands have a button of the tab are offered exactly where the button is: an
+/// automatic registration takes a second cloud, from the menu too.
+TEST_F(PointCloudTab, TheCloudMenuOffersTheCommandsOfTheButtonsAsTheButtonsDo) {
+    const char* const commands[] = {"Reduce point cloud", "Manual registration", "Automatic registration"};
+    struct Case {
+        const char* name;
+        int clouds;
+        bool registersAutomatically;
+    };
+    const Case cases[] = {{"one cloud", 1, false}, {"two clouds", 2, true}};
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.name);
+        host.base.currentProject = MorvaneProject::create();
+        for (int index = 0; index < example.clouds; ++index)
+            project().addPointCloud(gridOfPoints(QString("cloud %1").arg(index + 1), 100));
+        tab = std::make_unique<QvPointCloudTab>(host);
+        show(*tab);
+        ASSERT_EQ(button("Automatic registration").isEnabled(), example.registersAutomatically);
+        for (const auto& cloud : project().pointClouds()) {
+            SCOPED_TRACE(cloud->name().toStdString());
+            QStringList entries;
+            ASSERT_TRUE(readCloudMenu(*tab, *cloud, entries));
+            for (const QString command : commands) {
+                SCOPED_TRACE(command.toStdString());
+                const QString offered = button(command).isEnabled() ? command : command + " (off)";
+                EXPECT_EQ(entries.count(offered), 1) << entries.join('|').toStdString();
+            }
+        }
+    }
+}
+
 /// A closed square on a named layer and an empty one, as CAD lines in world coordinates.
 void drawSquares(MorvaneGeometryData& drawing, const Eigen::Vector3d& corner) {
     for (const char* name : {"Plots", "  "}) {

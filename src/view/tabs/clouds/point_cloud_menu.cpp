@@ -126,10 +126,11 @@ void QvPointCloudTab::addCloudEntries(QMenu& menu, const MorvanePointCloud::Ptr&
         closeColorSelectDialog();
         RegistrationCommands::registerByPoints(host(), cloud, this);
     });
-    menu.addAction(tr("automatic_registration"), this, [this, cloud] {
+    QAction* automatic = menu.addAction(tr("automatic_registration"), this, [this, cloud] {
         closeColorSelectDialog();
         RegistrationCommands::registerAutomatically(host(), cloud, this);
     });
+    automatic->setEnabled(offersAutomaticRegistration());
     menu.addSeparator();
     menu.addAction(tr("set_class_to_points"), this, [this, cloud] {
         closeColorSelectDialog();

@@ -294,8 +294,12 @@ void QvPointCloudTab::refreshButtonState() {
     const MorViewModel& model = host().viewModel();
     const auto usable = [](const MorViewModel::Setting<bool>& entry) { return entry.value || entry.enabled; };
     m_profileButton->setEnabled(rendered > 0 && usable(model.renderTopDown) && usable(model.renderOrthoMode));
-    m_automaticRegistrationButton->setEnabled(clouds.size() >= 2);
+    m_automaticRegistrationButton->setEnabled(offersAutomaticRegistration());
     refreshHeightmapButtonState();
+}
+
+bool QvPointCloudTab::offersAutomaticRegistration() const {
+    return objects().size() >= 2;
 }
 
 void QvPointCloudTab::refreshHeightmapButtonState() {

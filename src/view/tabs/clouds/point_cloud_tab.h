@@ -43,6 +43,9 @@ public:
     void classifyButtonClicked();
     /// Onto the first rendered cloud, or the first cloud, which the dialog may change.
     void registerAutomatically();
+    /// A registration moves other clouds onto a reference, so it takes two clouds, shown or not; the button and the
+    /// entry of a cloud's menu both follow this.
+    bool offersAutomaticRegistration() const;
     /// Profiles of every rendered cloud, along the lines of chosen CAD layers at once, or else along a line that the
     /// user then draws in the 3D view, which the polygon selection gives way to meanwhile.
     void profileButtonClicked();
