@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>横断面间距:</translation></message>
   <message><source>from_cad</source><translation>来自 CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>所选图层中的线将用于断面计算。</translation></message>
-  <message><source>length_transverse_profile</source><translation>每侧横断面长度</translation></message>
+  <message><source>length_transverse_profile</source><translation>每侧横断面长度:</translation></message>
   <message><source>profile_calculation</source><translation>断面计算</translation></message>
   <message><source>profile_definition_line</source><translation>选择断面定义线</translation></message>
 </context>

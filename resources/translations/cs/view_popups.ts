@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Vzdálenost mezi příčnými profily:</translation></message>
   <message><source>from_cad</source><translation>Z CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Pro výpočet profilu budou použity linie z vybraných vrstev.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Délka příčného profilu na každou stranu</translation></message>
+  <message><source>length_transverse_profile</source><translation>Délka příčného profilu na každou stranu:</translation></message>
   <message><source>profile_calculation</source><translation>Výpočet profilu</translation></message>
   <message><source>profile_definition_line</source><translation>Vyberte definiční linii profilu</translation></message>
 </context>

@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Abstand zwischen Querprofilen:</translation></message>
   <message><source>from_cad</source><translation>Aus CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Linien der gewählten Layer werden für die Profilberechnung verwendet.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Länge des Querprofils je Seite</translation></message>
+  <message><source>length_transverse_profile</source><translation>Länge des Querprofils je Seite:</translation></message>
   <message><source>profile_calculation</source><translation>Profilberechnung</translation></message>
   <message><source>profile_definition_line</source><translation>Definitionslinie des Profils wählen</translation></message>
 </context>

@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Distance between transverse profiles:</translation></message>
   <message><source>from_cad</source><translation>From CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Lines from selected layers will be used for profile calculation.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Length of transverse profile on each side</translation></message>
+  <message><source>length_transverse_profile</source><translation>Length of transverse profile on each side:</translation></message>
   <message><source>profile_calculation</source><translation>Profile calculation</translation></message>
   <message><source>profile_definition_line</source><translation>Select profile definition line</translation></message>
 </context>

@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Distancia entre perfiles transversales:</translation></message>
   <message><source>from_cad</source><translation>Desde CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Las líneas de las capas seleccionadas se usarán para el cálculo de perfiles.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Longitud del perfil transversal a cada lado</translation></message>
+  <message><source>length_transverse_profile</source><translation>Longitud del perfil transversal a cada lado:</translation></message>
   <message><source>profile_calculation</source><translation>Cálculo de perfiles</translation></message>
   <message><source>profile_definition_line</source><translation>Seleccionar la línea de definición del perfil</translation></message>
 </context>

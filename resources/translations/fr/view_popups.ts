@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Espacement des profils en travers :</translation></message>
   <message><source>from_cad</source><translation>Depuis la CAO</translation></message>
   <message><source>layer_selection_notice</source><translation>Les lignes des calques sélectionnés servent au calcul du profil.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Longueur du profil en travers de chaque côté</translation></message>
+  <message><source>length_transverse_profile</source><translation>Longueur du profil en travers de chaque côté :</translation></message>
   <message><source>profile_calculation</source><translation>Calcul de profil</translation></message>
   <message><source>profile_definition_line</source><translation>Choisir la ligne de définition du profil</translation></message>
 </context>

@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Απόσταση μεταξύ εγκάρσιων τομών:</translation></message>
   <message><source>from_cad</source><translation>Από CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Οι γραμμές των επιλεγμένων επιπέδων θα χρησιμοποιηθούν για τον υπολογισμό προφίλ.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Μήκος εγκάρσιας τομής σε κάθε πλευρά</translation></message>
+  <message><source>length_transverse_profile</source><translation>Μήκος εγκάρσιας τομής σε κάθε πλευρά:</translation></message>
   <message><source>profile_calculation</source><translation>Υπολογισμός προφίλ</translation></message>
   <message><source>profile_definition_line</source><translation>Επιλογή γραμμής ορισμού προφίλ</translation></message>
 </context>

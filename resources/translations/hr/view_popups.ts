@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Razmak između poprečnih profila:</translation></message>
   <message><source>from_cad</source><translation>Iz CAD-a</translation></message>
   <message><source>layer_selection_notice</source><translation>Linije iz odabranih slojeva koristit će se za izračun profila.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Duljina poprečnog profila sa svake strane</translation></message>
+  <message><source>length_transverse_profile</source><translation>Duljina poprečnog profila sa svake strane:</translation></message>
   <message><source>profile_calculation</source><translation>Izračun profila</translation></message>
   <message><source>profile_definition_line</source><translation>Odaberite liniju definicije profila</translation></message>
 </context>

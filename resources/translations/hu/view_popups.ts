@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Keresztszelvények távolsága:</translation></message>
   <message><source>from_cad</source><translation>CAD-ből</translation></message>
   <message><source>layer_selection_notice</source><translation>A kijelölt rétegek vonalai lesznek felhasználva a szelvényszámításhoz.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Keresztszelvény hossza oldalanként</translation></message>
+  <message><source>length_transverse_profile</source><translation>Keresztszelvény hossza oldalanként:</translation></message>
   <message><source>profile_calculation</source><translation>Szelvényszámítás</translation></message>
   <message><source>profile_definition_line</source><translation>Szelvény meghatározó vonalának kijelölése</translation></message>
 </context>

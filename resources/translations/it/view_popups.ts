@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Distanza tra i profili trasversali:</translation></message>
   <message><source>from_cad</source><translation>Da CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Le linee dei layer selezionati verranno usate per il calcolo del profilo.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Lunghezza del profilo trasversale su ciascun lato</translation></message>
+  <message><source>length_transverse_profile</source><translation>Lunghezza del profilo trasversale su ciascun lato:</translation></message>
   <message><source>profile_calculation</source><translation>Calcolo del profilo</translation></message>
   <message><source>profile_definition_line</source><translation>Seleziona la linea di definizione del profilo</translation></message>
 </context>

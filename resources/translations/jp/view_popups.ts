@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>横断面の間隔:</translation></message>
   <message><source>from_cad</source><translation>CAD から</translation></message>
   <message><source>layer_selection_notice</source><translation>選択したレイヤーの線が断面計算に使用されます。</translation></message>
-  <message><source>length_transverse_profile</source><translation>片側の横断面長</translation></message>
+  <message><source>length_transverse_profile</source><translation>片側の横断面長:</translation></message>
   <message><source>profile_calculation</source><translation>断面計算</translation></message>
   <message><source>profile_definition_line</source><translation>断面の定義線を選択</translation></message>
 </context>

@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>횡단면 간격:</translation></message>
   <message><source>from_cad</source><translation>CAD에서</translation></message>
   <message><source>layer_selection_notice</source><translation>선택한 레이어의 선을 단면 계산에 사용합니다.</translation></message>
-  <message><source>length_transverse_profile</source><translation>양쪽 횡단면 길이</translation></message>
+  <message><source>length_transverse_profile</source><translation>양쪽 횡단면 길이:</translation></message>
   <message><source>profile_calculation</source><translation>단면 계산</translation></message>
   <message><source>profile_definition_line</source><translation>단면 기준선 선택</translation></message>
 </context>

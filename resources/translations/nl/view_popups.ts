@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Afstand tussen dwarsprofielen:</translation></message>
   <message><source>from_cad</source><translation>Uit CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Lijnen uit de geselecteerde lagen worden gebruikt voor de profielberekening.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Lengte van het dwarsprofiel aan elke zijde</translation></message>
+  <message><source>length_transverse_profile</source><translation>Lengte van het dwarsprofiel aan elke zijde:</translation></message>
   <message><source>profile_calculation</source><translation>Profielberekening</translation></message>
   <message><source>profile_definition_line</source><translation>Definitielijn van het profiel selecteren</translation></message>
 </context>

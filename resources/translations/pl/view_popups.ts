@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Odległość między przekrojami poprzecznymi:</translation></message>
   <message><source>from_cad</source><translation>Z CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Linie z wybranych warstw zostaną użyte do obliczenia profilu.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Długość przekroju poprzecznego po każdej stronie</translation></message>
+  <message><source>length_transverse_profile</source><translation>Długość przekroju poprzecznego po każdej stronie:</translation></message>
   <message><source>profile_calculation</source><translation>Obliczanie profilu</translation></message>
   <message><source>profile_definition_line</source><translation>Wybierz linię definiującą profil</translation></message>
 </context>

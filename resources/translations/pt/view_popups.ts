@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Distância entre perfis transversais:</translation></message>
   <message><source>from_cad</source><translation>A partir do CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>As linhas das camadas selecionadas serão usadas no cálculo dos perfis.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Comprimento do perfil transversal de cada lado</translation></message>
+  <message><source>length_transverse_profile</source><translation>Comprimento do perfil transversal de cada lado:</translation></message>
   <message><source>profile_calculation</source><translation>Cálculo de perfil</translation></message>
   <message><source>profile_definition_line</source><translation>Selecionar linha de definição do perfil</translation></message>
 </context>

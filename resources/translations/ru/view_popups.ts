@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Шаг поперечных профилей:</translation></message>
   <message><source>from_cad</source><translation>Из CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Линии выбранных слоёв будут использованы для построения профиля.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Длина поперечного профиля в каждую сторону</translation></message>
+  <message><source>length_transverse_profile</source><translation>Длина поперечного профиля в каждую сторону:</translation></message>
   <message><source>profile_calculation</source><translation>Построение профиля</translation></message>
   <message><source>profile_definition_line</source><translation>Выберите линию профиля</translation></message>
 </context>

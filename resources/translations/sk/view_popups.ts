@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Vzdialenosť medzi priečnymi profilmi:</translation></message>
   <message><source>from_cad</source><translation>Z CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Na výpočet profilu sa použijú línie z vybraných vrstiev.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Dĺžka priečneho profilu na každú stranu</translation></message>
+  <message><source>length_transverse_profile</source><translation>Dĺžka priečneho profilu na každú stranu:</translation></message>
   <message><source>profile_calculation</source><translation>Výpočet profilu</translation></message>
   <message><source>profile_definition_line</source><translation>Vyberte definičnú líniu profilu</translation></message>
 </context>

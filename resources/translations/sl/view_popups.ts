@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Razdalja med prečnimi profili:</translation></message>
   <message><source>from_cad</source><translation>Iz CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Linije iz izbranih slojev bodo uporabljene za izračun profila.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Dolžina prečnega profila na vsaki strani</translation></message>
+  <message><source>length_transverse_profile</source><translation>Dolžina prečnega profila na vsaki strani:</translation></message>
   <message><source>profile_calculation</source><translation>Izračun profila</translation></message>
   <message><source>profile_definition_line</source><translation>Izberite definicijsko linijo profila</translation></message>
 </context>

@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Rastojanje između poprečnih profila:</translation></message>
   <message><source>from_cad</source><translation>Iz CAD-a</translation></message>
   <message><source>layer_selection_notice</source><translation>Linije iz izabranih slojeva koristiće se za proračun profila.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Dužina poprečnog profila sa svake strane</translation></message>
+  <message><source>length_transverse_profile</source><translation>Dužina poprečnog profila sa svake strane:</translation></message>
   <message><source>profile_calculation</source><translation>Proračun profila</translation></message>
   <message><source>profile_definition_line</source><translation>Izaberite definicionu liniju profila</translation></message>
 </context>

@@ -904,7 +904,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Enkesitler arası uzaklık:</translation></message>
   <message><source>from_cad</source><translation>CAD&apos;den</translation></message>
   <message><source>layer_selection_notice</source><translation>Profil hesaplamada seçili katmanlardaki çizgiler kullanılacak.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Her iki yanda enkesit uzunluğu</translation></message>
+  <message><source>length_transverse_profile</source><translation>Her iki yanda enkesit uzunluğu:</translation></message>
   <message><source>profile_calculation</source><translation>Profil hesaplama</translation></message>
   <message><source>profile_definition_line</source><translation>Profil tanım çizgisini seçin</translation></message>
 </context>
