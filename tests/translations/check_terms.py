@@ -17,6 +17,7 @@ CHOICES = re.compile(r"column_\w+")
 LEFT_OUT = {
     "pl": [(re.compile(r"\bGCP"), "fotopunkt"), (re.compile(r"\bBRAK\b"), "Brak")],
     "ru": [(re.compile(r"САПР"), "CAD")],
+    "fr": [(re.compile(r"\bGCP"), "point d'appui")],
     "pt": [
         (re.compile(r"\bficheiros?\b", re.IGNORECASE), "arquivo"),
         (re.compile(r"píxe(is|l)\b", re.IGNORECASE), "pixel"),
