@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI 设备:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI 域:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU 设备信息</translation></message>
+  <message><source>gpu_no_device</source><translation>未找到 CUDA 设备：计算在处理器上运行。</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>确定</translation></message>
   <message><source>reconstruction_max_threads</source><translation>最大并行线程数:</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Zařízení PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Doména PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Informace o zařízení GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Nebylo nalezeno žádné zařízení s podporou CUDA: výpočty běží na procesoru.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Maximum paralelních vláken:</translation></message>

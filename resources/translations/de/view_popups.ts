@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI-Gerät:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI-Domäne:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU-Geräteinformationen</translation></message>
+  <message><source>gpu_no_device</source><translation>Es wurde kein CUDA-fähiges Gerät gefunden: Die Berechnungen laufen auf dem Prozessor.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Maximale parallele Threads:</translation></message>

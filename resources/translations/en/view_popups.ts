@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI device:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI domain:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU device information</translation></message>
+  <message><source>gpu_no_device</source><translation>No CUDA device was found: the work runs on the processor.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Maximum parallel threads:</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Dispositivo PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Dominio PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Información del dispositivo GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>No se encontró ningún dispositivo compatible con CUDA: los cálculos se ejecutan en el procesador.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>Aceptar</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Máximo de hilos en paralelo:</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Périphérique PCI :</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Domaine PCI :</translation></message>
   <message><source>gpu_info_title</source><translation>Informations sur le GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Aucun périphérique compatible CUDA n'a été trouvé : les calculs s'exécutent sur le processeur.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Fils d'exécution parallèles maximum :</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Συσκευή PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Τομέας PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Πληροφορίες συσκευής GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Δεν βρέθηκε συσκευή με υποστήριξη CUDA: οι υπολογισμοί εκτελούνται στον επεξεργαστή.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>ΟΚ</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Μέγιστος αριθμός παράλληλων νημάτων:</translation></message>

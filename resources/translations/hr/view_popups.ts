@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI uređaj:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI domena:</translation></message>
   <message><source>gpu_info_title</source><translation>Informacije o GPU uređaju</translation></message>
+  <message><source>gpu_no_device</source><translation>Nije pronađen nijedan uređaj s podrškom za CUDA: izračuni se izvode na procesoru.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>U redu</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Najveći broj paralelnih niti:</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI-eszköz:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI-tartomány:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU-eszköz adatai</translation></message>
+  <message><source>gpu_no_device</source><translation>Nem található CUDA-képes eszköz: a számítások a processzoron futnak.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Párhuzamos szálak legnagyobb száma:</translation></message>

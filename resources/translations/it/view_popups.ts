@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Dispositivo PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Dominio PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Informazioni sul dispositivo GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Nessun dispositivo con supporto CUDA trovato: i calcoli vengono eseguiti sul processore.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Numero massimo di thread paralleli:</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI デバイス:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI ドメイン:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU デバイス情報</translation></message>
+  <message><source>gpu_no_device</source><translation>CUDA 対応デバイスが見つかりません: 処理はプロセッサーで実行されます。</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>最大並列スレッド数:</translation></message>

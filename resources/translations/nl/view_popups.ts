@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI-apparaat:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI-domein:</translation></message>
   <message><source>gpu_info_title</source><translation>Informatie over het GPU-apparaat</translation></message>
+  <message><source>gpu_no_device</source><translation>Er is geen CUDA-compatibel apparaat gevonden: de berekeningen worden op de processor uitgevoerd.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Maximum aantal parallelle threads:</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Urządzenie PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Domena PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Informacje o urządzeniu GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Nie znaleziono urządzenia obsługującego CUDA: obliczenia są wykonywane na procesorze.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Maksymalna liczba wątków równoległych:</translation></message>

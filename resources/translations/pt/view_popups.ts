@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Dispositivo PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Domínio PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Informações do dispositivo GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Nenhum dispositivo compatível com CUDA foi encontrado: os cálculos são executados no processador.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Máximo de threads paralelas:</translation></message>

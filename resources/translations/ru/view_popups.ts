@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Устройство PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Домен PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Сведения об устройстве GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Устройство с поддержкой CUDA не найдено: вычисления выполняются на процессоре.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>ОК</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Макс. параллельных потоков:</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Zariadenie PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Doména PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Informácie o zariadení GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Nenašlo sa žiadne zariadenie s podporou CUDA: výpočty bežia na procesore.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Maximum paralelných vlákien:</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Naprava PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Domena PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Podatki o napravi GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Nobena naprava s podporo CUDA ni bila najdena: izračuni tečejo na procesorju.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>V redu</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Največje število vzporednih niti:</translation></message>

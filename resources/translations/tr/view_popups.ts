@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI aygıtı:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI etki alanı:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU aygıt bilgisi</translation></message>
+  <message><source>gpu_no_device</source><translation>CUDA destekli aygıt bulunamadı: işlemler işlemcide çalışır.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>Tamam</translation></message>
   <message><source>reconstruction_max_threads</source><translation>En fazla paralel iş parçacığı:</translation></message>
