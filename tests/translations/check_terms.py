@@ -17,6 +17,8 @@ CHOICES = re.compile(r"column_\w+")
 LEFT_OUT = {
     "pl": [(re.compile(r"\bGCP"), "fotopunkt"), (re.compile(r"\bBRAK\b"), "Brak")],
     "ru": [(re.compile(r"САПР"), "CAD")],
+    "fr": [(re.compile(r"\bGCP"), "point d'appui")],
+    "jp": [(re.compile(r"写真"), "画像")],
     "pt": [
         (re.compile(r"\bficheiros?\b", re.IGNORECASE), "arquivo"),
         (re.compile(r"píxe(is|l)\b", re.IGNORECASE), "pixel"),

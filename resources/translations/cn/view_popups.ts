@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI 设备:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI 域:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU 设备信息</translation></message>
+  <message><source>gpu_no_device</source><translation>未找到 CUDA 设备：计算在处理器上运行。</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>确定</translation></message>
   <message><source>reconstruction_max_threads</source><translation>最大并行线程数:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>横断面间距:</translation></message>
   <message><source>from_cad</source><translation>来自 CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>所选图层中的线将用于断面计算。</translation></message>
-  <message><source>length_transverse_profile</source><translation>每侧横断面长度</translation></message>
+  <message><source>length_transverse_profile</source><translation>每侧横断面长度:</translation></message>
   <message><source>profile_calculation</source><translation>断面计算</translation></message>
   <message><source>profile_definition_line</source><translation>选择断面定义线</translation></message>
 </context>

@@ -101,7 +101,7 @@
   <message><source>reduce_point_cloud</source><translation>Zredukovat mračno bodů...</translation></message>
   <message><source>save</source><translation>Uložit</translation></message>
   <message><source>save_as</source><translation>Uložit jako...</translation></message>
-  <message><source>save_changes</source><translation>Chcete uložit změny provedené v %1?</translation></message>
+  <message><source>save_changes</source><translation>Chcete uložit změny provedené v projektu „%1“?</translation></message>
   <message><source>newer_autosave</source><translation>Automatické uložení %1 (zapsáno %2) je novější než projekt %3 (uložen %4): může obsahovat neuloženou práci. Otevřít místo něj automatické uložení? Dokud neuložíte, žádný z obou souborů se nezmění.</translation></message>
   <message><source>save_dof_as</source><translation>Uložit ortofoto jako...</translation></message>
   <message><source>save_geom_as</source><translation>Uložit CAD jako...</translation></message>

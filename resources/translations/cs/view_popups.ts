@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Zařízení PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Doména PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Informace o zařízení GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Nebylo nalezeno žádné zařízení s podporou CUDA: výpočty běží na procesoru.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Maximum paralelních vláken:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Vzdálenost mezi příčnými profily:</translation></message>
   <message><source>from_cad</source><translation>Z CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Pro výpočet profilu budou použity linie z vybraných vrstev.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Délka příčného profilu na každou stranu</translation></message>
+  <message><source>length_transverse_profile</source><translation>Délka příčného profilu na každou stranu:</translation></message>
   <message><source>profile_calculation</source><translation>Výpočet profilu</translation></message>
   <message><source>profile_definition_line</source><translation>Vyberte definiční linii profilu</translation></message>
 </context>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI-Gerät:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI-Domäne:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU-Geräteinformationen</translation></message>
+  <message><source>gpu_no_device</source><translation>Es wurde kein CUDA-fähiges Gerät gefunden: Die Berechnungen laufen auf dem Prozessor.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Maximale parallele Threads:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Abstand zwischen Querprofilen:</translation></message>
   <message><source>from_cad</source><translation>Aus CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Linien der gewählten Layer werden für die Profilberechnung verwendet.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Länge des Querprofils je Seite</translation></message>
+  <message><source>length_transverse_profile</source><translation>Länge des Querprofils je Seite:</translation></message>
   <message><source>profile_calculation</source><translation>Profilberechnung</translation></message>
   <message><source>profile_definition_line</source><translation>Definitionslinie des Profils wählen</translation></message>
 </context>

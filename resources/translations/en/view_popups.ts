@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI device:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI domain:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU device information</translation></message>
+  <message><source>gpu_no_device</source><translation>No CUDA device was found: the work runs on the processor.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Maximum parallel threads:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Distance between transverse profiles:</translation></message>
   <message><source>from_cad</source><translation>From CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Lines from selected layers will be used for profile calculation.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Length of transverse profile on each side</translation></message>
+  <message><source>length_transverse_profile</source><translation>Length of transverse profile on each side:</translation></message>
   <message><source>profile_calculation</source><translation>Profile calculation</translation></message>
   <message><source>profile_definition_line</source><translation>Select profile definition line</translation></message>
 </context>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Dispositivo PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Dominio PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Información del dispositivo GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>No se encontró ningún dispositivo compatible con CUDA: los cálculos se ejecutan en el procesador.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>Aceptar</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Máximo de hilos en paralelo:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Distancia entre perfiles transversales:</translation></message>
   <message><source>from_cad</source><translation>Desde CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Las líneas de las capas seleccionadas se usarán para el cálculo de perfiles.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Longitud del perfil transversal a cada lado</translation></message>
+  <message><source>length_transverse_profile</source><translation>Longitud del perfil transversal a cada lado:</translation></message>
   <message><source>profile_calculation</source><translation>Cálculo de perfiles</translation></message>
   <message><source>profile_definition_line</source><translation>Seleccionar la línea de definición del perfil</translation></message>
 </context>

@@ -29,7 +29,7 @@
   <message><source>no_telemetry_to_georeference</source><translation>Les photographies orientées n'ont pas de positions de télémétrie : la scène reste en coordonnées locales. Importez leurs positions avec Images &gt; Télémétrie, ou géoréférencez avec des points d'appui.</translation></message>
   <message><source>georeferencing_menu</source><translation>Géoréférencement</translation></message>
   <message><source>import_gcps</source><translation>Importer les points d'appui</translation></message>
-  <message><source>orientate_with_gcp</source><translation>Géoréférencer par les GCP</translation></message>
+  <message><source>orientate_with_gcp</source><translation>Géoréférencer par les points d'appui</translation></message>
   <message><source>about</source><translation>À propos</translation></message>
   <message><source>about_app</source><translation>À propos de %1</translation></message>
   <message><source>about_version</source><translation>Version</translation></message>
@@ -178,7 +178,7 @@
   <message><source>aprilGCP</source><translation>AprilTag</translation></message>
   <message><source>circleGCP</source><translation>Cercle</translation></message>
   <message><source>error</source><translation>Erreur</translation></message>
-  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>gcp</source><translation>Point d'appui</translation></message>
   <message numerus="yes"><source>gcp_projections</source><translation><numerusform>%n projection</numerusform><numerusform>%n projections</numerusform></translation></message>
   <message><source>gcp_text</source><translation>Point d'appui</translation></message>
   <message><source>other</source><translation>Manuel</translation></message>
@@ -216,7 +216,7 @@
   <message><source>n_a</source><translation>N/D</translation></message>
   <message><source>open_camera_parameters</source><translation>Paramètres de caméra</translation></message>
   <message><source>orientate</source><translation>Orienter</translation></message>
-  <message><source>orientate_with_gcp</source><translation>Orienter avec les données GCP</translation></message>
+  <message><source>orientate_with_gcp</source><translation>Orienter avec les points d'appui</translation></message>
   <message><source>orientate_with_telemetry</source><translation>Orienter avec la télémétrie</translation></message>
   <message><source>rebundle_warning_text</source><translation>Voulez-vous vraiment relancer l'aérotriangulation ? Cela peut prendre un certain temps.</translation></message>
   <message><source>rebundle_warning_title</source><translation>Relancer l'aérotriangulation</translation></message>

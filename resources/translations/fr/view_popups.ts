@@ -201,7 +201,7 @@
 </context>
 <context><name>OrientationWidget</name>
   <message><source>ground_control_points</source><translation>Points d'appui :</translation></message>
-  <message><source>import_gcp_data</source><translation>Importer les données GCP</translation></message>
+  <message><source>import_gcp_data</source><translation>Importer les points d'appui</translation></message>
   <message><source>note_ardentis_targets</source><translation>REMARQUE : l'orientation par points d'appui ne fonctionne qu'avec des cibles compatibles Tollvik</translation></message>
   <message><source>orientation_info</source><translation>Informations d'orientation :</translation></message>
   <message><source>telemetry_images</source><translation>Images avec télémétrie :</translation></message>
@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Périphérique PCI :</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Domaine PCI :</translation></message>
   <message><source>gpu_info_title</source><translation>Informations sur le GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Aucun périphérique compatible CUDA n'a été trouvé : les calculs s'exécutent sur le processeur.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Fils d'exécution parallèles maximum :</translation></message>
@@ -276,7 +277,7 @@
   <message><source>no_steps_enabled</source><translation>Aucune étape de traitement activée</translation></message>
   <message><source>options</source><translation>Options de l'étape</translation></message>
   <message><source>orientation</source><translation>Orientation</translation></message>
-  <message><source>orientation_bundle_local</source><translation>Impossible d'orienter si les données GCP sont dans un système de coordonnées local</translation></message>
+  <message><source>orientation_bundle_local</source><translation>Impossible d'orienter si les points d'appui sont dans un système de coordonnées local</translation></message>
   <message><source>orientation_previous_step</source><translation>Impossible d'orienter si l'étape d'aérotriangulation n'est pas activée et que le projet n'est pas encore compensé</translation></message>
   <message><source>orthophoto_calculation</source><translation>Calcul de l'orthophoto</translation></message>
   <message><source>orthophoto_mesh_no_texturizer</source><translation>Impossible de calculer l'orthophoto à partir du maillage de l'étape de maillage, car ce maillage sera sans texture</translation></message>
@@ -705,13 +706,13 @@
   <message><source>circle</source><translation>Cercle</translation></message>
   <message><source>circle_parameter</source><translation>Diamètre :</translation></message>
   <message><source>control</source><translation>Contrôle</translation></message>
-  <message><source>gcp</source><translation>GCP</translation></message>
+  <message><source>gcp</source><translation>Point d'appui</translation></message>
   <message><source>general_parameter</source><translation>Paramètre général :</translation></message>
   <message><source>general_type</source><translation>Type de cible général :</translation></message>
   <message><source>import</source><translation>Importer</translation></message>
-  <message><source>import_gcp_data</source><translation>Importer les données GCP</translation></message>
-  <message><source>import_gcp_image_positions</source><translation>Import des positions GCP dans les images</translation></message>
-  <message><source>import_label</source><translation>Importez les positions GCP dans les images pour éviter de les pointer à la main. Cette étape est facultative.</translation></message>
+  <message><source>import_gcp_data</source><translation>Importer les points d'appui</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>Import des positions des points d'appui dans les images</translation></message>
+  <message><source>import_label</source><translation>Importez les positions des points d'appui dans les images pour éviter de les pointer à la main. Cette étape est facultative.</translation></message>
   <message><source>no_value</source><translation>aucune valeur</translation></message>
   <message><source>other</source><translation>Manuel</translation></message>
   <message><source>parameter</source><translation>Paramètre</translation></message>
@@ -727,9 +728,9 @@
   <message><source>accuracy_tip</source><translation>De combien la position levée peut s'écarter, en moyenne quadratique. « De l'ajustement » la déduit de l'accord de tous les points entre eux.</translation></message>
 </context>
 <context><name>QvGcpConfigurationPage</name>
-  <message><source>gcp_image_positions_unreadable</source><translation>Aucune position GCP n'a pu être lue dans %1. Les pointés restent inchangés.</translation></message>
-  <message><source>import_gcp_image_positions</source><translation>Import des positions GCP dans les images</translation></message>
-  <message><source>select_gcp_file</source><translation>Choisir le fichier GCP</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>Aucune position de point d'appui n'a pu être lue dans %1. Les pointés restent inchangés.</translation></message>
+  <message><source>import_gcp_image_positions</source><translation>Import des positions des points d'appui dans les images</translation></message>
+  <message><source>select_gcp_file</source><translation>Choisir le fichier des points d'appui</translation></message>
 </context>
 <context><name>QvGeoOrientationWizard</name>
   <message><source>cancel</source><translation>Annuler</translation></message>
@@ -748,12 +749,12 @@
   <message><source>clear_mark</source><translation>Effacer le pointé</translation></message>
   <message><source>clear_unknown_marks</source><translation>Effacer les pointés inconnus</translation></message>
   <message><source>confirm_unknown_marks</source><translation>Confirmer les pointés inconnus</translation></message>
-  <message><source>detect_targets</source><translation>Détecter les cibles GCP</translation></message>
+  <message><source>detect_targets</source><translation>Détecter les cibles d'appui</translation></message>
   <message><source>detecting_targets</source><translation>Détection des cibles</translation></message>
-  <message><source>estimated_errors</source><translation>Erreurs GCP estimées :</translation></message>
+  <message><source>estimated_errors</source><translation>Erreurs estimées des points d'appui :</translation></message>
   <message><source>identifying_targets</source><translation>Identification des cibles</translation></message>
-  <message><source>locate_gcps</source><translation>Pointer les GCP</translation></message>
-  <message><source>minimap_gcp_list_label</source><translation>GCP sélectionné :</translation></message>
+  <message><source>locate_gcps</source><translation>Pointer les points d'appui</translation></message>
+  <message><source>minimap_gcp_list_label</source><translation>Point d'appui sélectionné :</translation></message>
   <message><source>next_image</source><translation>Image suivante</translation></message>
   <message><source>previous_image</source><translation>Image précédente</translation></message>
   <message><source>mark_place_taken</source><translation>%1 est déjà pointé à cet endroit de la photographie : %2 n'y est donc pas pointé.</translation></message>
@@ -776,10 +777,10 @@
   <message><source>detecting_targets</source><translation>Détection des cibles</translation></message>
   <message><source>detection_overview</source><translation>Aperçu de la détection</translation></message>
   <message><source>export</source><translation>Exporter</translation></message>
-  <message><source>export_failed</source><translation>Les positions GCP n'ont pas pu être écrites dans %1.</translation></message>
-  <message><source>export_gcp_image_positions</source><translation>Export des positions GCP dans les images</translation></message>
-  <message><source>export_label</source><translation>Exportez les positions GCP dans les images pour ne pas les pointer à nouveau si vous relancez l'orientation. Cette étape est facultative.</translation></message>
-  <message><source>gcp</source><translation>GCP : </translation></message>
+  <message><source>export_failed</source><translation>Les positions des points d'appui dans les images n'ont pas pu être écrites dans %1.</translation></message>
+  <message><source>export_gcp_image_positions</source><translation>Export des positions des points d'appui dans les images</translation></message>
+  <message><source>export_label</source><translation>Exportez les positions des points d'appui dans les images pour ne pas les pointer à nouveau si vous relancez l'orientation. Cette étape est facultative.</translation></message>
+  <message><source>gcp</source><translation>Point d'appui : </translation></message>
   <message><source>set_active_button</source><translation>Activer</translation></message>
   <message><source>set_unactive_button</source><translation>Désactiver</translation></message>
   <message><source>zoom</source><translation>Zoom</translation></message>
@@ -788,7 +789,7 @@
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>Fermer</translation></message>
-  <message><source>gcp_image_positions_unreadable</source><translation>Aucune position GCP n'a pu être lue dans %1. Les pointés restent inchangés.</translation></message>
+  <message><source>gcp_image_positions_unreadable</source><translation>Aucune position de point d'appui n'a pu être lue dans %1. Les pointés restent inchangés.</translation></message>
   <message><source>import</source><translation>Importer</translation></message>
   <message><source>reimport</source><translation>Réimporter</translation></message>
   <message><source>title</source><translation>Choisir le type de cible</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Espacement des profils en travers :</translation></message>
   <message><source>from_cad</source><translation>Depuis la CAO</translation></message>
   <message><source>layer_selection_notice</source><translation>Les lignes des calques sélectionnés servent au calcul du profil.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Longueur du profil en travers de chaque côté</translation></message>
+  <message><source>length_transverse_profile</source><translation>Longueur du profil en travers de chaque côté :</translation></message>
   <message><source>profile_calculation</source><translation>Calcul de profil</translation></message>
   <message><source>profile_definition_line</source><translation>Choisir la ligne de définition du profil</translation></message>
 </context>

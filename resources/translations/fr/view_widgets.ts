@@ -67,6 +67,7 @@
   <message><source>n_a</source><translation>N/D</translation></message>
   <message><source>elapsed</source><translation>Écoulé : %1</translation></message>
   <message><source>remaining</source><translation>Restant : %1</translation></message>
+  <message><source>elapsed_and_remaining</source><translation>%1, %2</translation></message>
 </context>
 <context><name>PathField</name>
   <message><source>browse</source><translation>Parcourir...</translation></message>
@@ -86,7 +87,7 @@
   <message><source>dsv_format</source><translation>Format à valeurs délimitées</translation></message>
   <message><source>dxf_format</source><translation>Format d'échange de dessins DXF</translation></message>
   <message><source>e57_format</source><translation>Format ASTM E57</translation></message>
-  <message><source>gcp_generic_format</source><translation>Format GCP générique à valeurs délimitées</translation></message>
+  <message><source>gcp_generic_format</source><translation>Format générique de points d'appui à valeurs délimitées</translation></message>
   <message><source>geotiff_format</source><translation>Format d'image TIFF géoréférencé</translation></message>
   <message><source>jpeg_format</source><translation>Format d'image JPEG</translation></message>
   <message><source>json_volume_format</source><translation>Format de volume JSON</translation></message>

@@ -101,7 +101,7 @@
   <message><source>reduce_point_cloud</source><translation>Μείωση νέφους σημείων...</translation></message>
   <message><source>save</source><translation>Αποθήκευση</translation></message>
   <message><source>save_as</source><translation>Αποθήκευση ως...</translation></message>
-  <message><source>save_changes</source><translation>Θέλετε να αποθηκευτούν οι αλλαγές στο %1;</translation></message>
+  <message><source>save_changes</source><translation>Θέλετε να αποθηκευτούν οι αλλαγές στο έργο «%1»;</translation></message>
   <message><source>newer_autosave</source><translation>Η αυτόματη αποθήκευση %1 (γράφτηκε %2) είναι νεότερη από το έργο %3 (αποθηκεύτηκε %4): μπορεί να περιέχει εργασία που δεν αποθηκεύτηκε. Άνοιγμα της αυτόματης αποθήκευσης αντί γι' αυτό; Κανένα από τα δύο αρχεία δεν αλλάζει μέχρι να αποθηκεύσετε.</translation></message>
   <message><source>save_dof_as</source><translation>Αποθήκευση ορθοφωτογραφίας ως...</translation></message>
   <message><source>save_geom_as</source><translation>Αποθήκευση CAD ως...</translation></message>

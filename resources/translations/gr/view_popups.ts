@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Συσκευή PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Τομέας PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Πληροφορίες συσκευής GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Δεν βρέθηκε συσκευή με υποστήριξη CUDA: οι υπολογισμοί εκτελούνται στον επεξεργαστή.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>ΟΚ</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Μέγιστος αριθμός παράλληλων νημάτων:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Απόσταση μεταξύ εγκάρσιων τομών:</translation></message>
   <message><source>from_cad</source><translation>Από CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Οι γραμμές των επιλεγμένων επιπέδων θα χρησιμοποιηθούν για τον υπολογισμό προφίλ.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Μήκος εγκάρσιας τομής σε κάθε πλευρά</translation></message>
+  <message><source>length_transverse_profile</source><translation>Μήκος εγκάρσιας τομής σε κάθε πλευρά:</translation></message>
   <message><source>profile_calculation</source><translation>Υπολογισμός προφίλ</translation></message>
   <message><source>profile_definition_line</source><translation>Επιλογή γραμμής ορισμού προφίλ</translation></message>
 </context>

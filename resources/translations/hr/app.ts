@@ -101,7 +101,7 @@
   <message><source>reduce_point_cloud</source><translation>Smanji oblak točaka...</translation></message>
   <message><source>save</source><translation>Spremi</translation></message>
   <message><source>save_as</source><translation>Spremi kao...</translation></message>
-  <message><source>save_changes</source><translation>Želite li spremiti promjene u %1?</translation></message>
+  <message><source>save_changes</source><translation>Želite li spremiti promjene u projektu „%1”?</translation></message>
   <message><source>newer_autosave</source><translation>Automatsko spremanje %1 (zapisano %2) novije je od projekta %3 (spremljen %4): može sadržavati nespremljeni rad. Otvoriti umjesto toga automatsko spremanje? Nijedna datoteka ne mijenja se dok ne spremite.</translation></message>
   <message><source>save_dof_as</source><translation>Spremi ortofoto kao...</translation></message>
   <message><source>save_geom_as</source><translation>Spremi CAD kao...</translation></message>

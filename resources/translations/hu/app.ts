@@ -101,7 +101,7 @@
   <message><source>reduce_point_cloud</source><translation>Pontfelhő csökkentése...</translation></message>
   <message><source>save</source><translation>Mentés</translation></message>
   <message><source>save_as</source><translation>Mentés másként...</translation></message>
-  <message><source>save_changes</source><translation>Menti a(z) %1 módosításait?</translation></message>
+  <message><source>save_changes</source><translation>Menti a(z) „%1” projekt módosításait?</translation></message>
   <message><source>newer_autosave</source><translation>A(z) %1 automatikus mentés (írva: %2) újabb, mint a(z) %3 projekt (mentve: %4): nem mentett munkát tartalmazhat. Megnyitja inkább az automatikus mentést? Egyik fájl sem változik, amíg nem ment.</translation></message>
   <message><source>save_dof_as</source><translation>Ortofotó mentése másként...</translation></message>
   <message><source>save_geom_as</source><translation>CAD mentése másként...</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI-eszköz:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI-tartomány:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU-eszköz adatai</translation></message>
+  <message><source>gpu_no_device</source><translation>Nem található CUDA-képes eszköz: a számítások a processzoron futnak.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Párhuzamos szálak legnagyobb száma:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Keresztszelvények távolsága:</translation></message>
   <message><source>from_cad</source><translation>CAD-ből</translation></message>
   <message><source>layer_selection_notice</source><translation>A kijelölt rétegek vonalai lesznek felhasználva a szelvényszámításhoz.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Keresztszelvény hossza oldalanként</translation></message>
+  <message><source>length_transverse_profile</source><translation>Keresztszelvény hossza oldalanként:</translation></message>
   <message><source>profile_calculation</source><translation>Szelvényszámítás</translation></message>
   <message><source>profile_definition_line</source><translation>Szelvény meghatározó vonalának kijelölése</translation></message>
 </context>

@@ -67,6 +67,7 @@
   <message><source>n_a</source><translation>ismeretlen</translation></message>
   <message><source>elapsed</source><translation>Eltelt: %1</translation></message>
   <message><source>remaining</source><translation>Hátralévő: %1</translation></message>
+  <message><source>elapsed_and_remaining</source><translation>%1, %2</translation></message>
 </context>
 <context><name>PathField</name>
   <message><source>browse</source><translation>Tallózás...</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Dispositivo PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Dominio PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Informazioni sul dispositivo GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Nessun dispositivo con supporto CUDA trovato: i calcoli vengono eseguiti sul processore.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Numero massimo di thread paralleli:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Distanza tra i profili trasversali:</translation></message>
   <message><source>from_cad</source><translation>Da CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Le linee dei layer selezionati verranno usate per il calcolo del profilo.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Lunghezza del profilo trasversale su ciascun lato</translation></message>
+  <message><source>length_transverse_profile</source><translation>Lunghezza del profilo trasversale su ciascun lato:</translation></message>
   <message><source>profile_calculation</source><translation>Calcolo del profilo</translation></message>
   <message><source>profile_definition_line</source><translation>Seleziona la linea di definizione del profilo</translation></message>
 </context>

@@ -14,7 +14,7 @@
   <message><source>report_written</source><translation>レポートを %1 に書き出しました</translation></message>
   <message><source>generate_report_tip</source><translation>現在のプロジェクトの PDF レポートを作成します。</translation></message>
   <message><source>load_external_images_tip</source><translation>360 度全天球画像などの外部画像を読み込む</translation></message>
-  <message><source>show_images</source><translation>写真</translation></message>
+  <message><source>show_images</source><translation>画像</translation></message>
   <message><source>show_maps</source><translation>地図</translation></message>
   <message><source>show_telemetry</source><translation>テレメトリ</translation></message>
   <message><source>show_sparse_cloud</source><translation>標定済みカメラと疎な点群</translation></message>
@@ -26,7 +26,7 @@
   <message><source>sparse_cloud_convert</source><translation>点群に変換</translation></message>
   <message><source>sparse_cloud_toggle_text</source><translation>カメラ名を表示</translation></message>
   <message><source>orientate_with_telemetry</source><translation>テレメトリでジオリファレンス</translation></message>
-  <message><source>no_telemetry_to_georeference</source><translation>向きを求めた写真にはテレメトリの位置がないため、シーンはローカル座標のままです。画像 &gt; テレメトリ で位置をインポートするか、地上基準点でジオリファレンスしてください。</translation></message>
+  <message><source>no_telemetry_to_georeference</source><translation>向きを求めた画像にはテレメトリの位置がないため、シーンはローカル座標のままです。画像 &gt; テレメトリ で位置をインポートするか、地上基準点でジオリファレンスしてください。</translation></message>
   <message><source>georeferencing_menu</source><translation>ジオリファレンス</translation></message>
   <message><source>import_gcps</source><translation>地上基準点を読み込む</translation></message>
   <message><source>orientate_with_gcp</source><translation>GCP でジオリファレンス</translation></message>
@@ -125,7 +125,7 @@
   <message><source>triangulate_mesh</source><translation>CAD データからメッシュを三角形分割</translation></message>
   <message><source>triangulation_popup_notice</source><translation>選択したレイヤーの点が三角形分割の頂点として使われます。</translation></message>
   <message><source>triangulation_popup_title</source><translation>メッシュの三角形分割</translation></message>
-  <message><source>undistortion_overwrites_images</source><translation>歪み補正画像が元の写真を上書きしてしまいます。別のフォルダーまたは接頭辞を選択してください。</translation></message>
+  <message><source>undistortion_overwrites_images</source><translation>歪み補正画像が元の画像を上書きしてしまいます。別のフォルダーまたは接頭辞を選択してください。</translation></message>
   <message><source>uom</source><translation>単位</translation></message>
   <message><source>upload_to_cloud</source><translation>クラウドにアップロード ...</translation></message>
   <message><source>uploading_to_cloud</source><translation>クラウドにアップロード中</translation></message>
@@ -155,9 +155,9 @@
   <message><source>reload_images_text</source><translation>抽出した画像を読み込みますか? 現在の画像は置き換えられます。</translation></message>
   <message><source>load_gcps</source><translation>地上基準点を読み込む</translation></message>
   <message><source>load_images</source><translation>画像を読み込む</translation></message>
-  <message><source>load_images_tip</source><translation>点群の計算に使う写真を読み込みます</translation></message>
+  <message><source>load_images_tip</source><translation>点群の計算に使う画像を読み込みます</translation></message>
   <message><source>mesh</source><translation>メッシュ</translation></message>
-  <message><source>no_image_sees_dsm</source><translation>有効な標定済み写真のどれにも表面モデルが写っていません</translation></message>
+  <message><source>no_image_sees_dsm</source><translation>有効な標定済み画像のどれにも表面モデルが写っていません</translation></message>
   <message><source>open_camera_parameters</source><translation>カメラパラメータ</translation></message>
   <message><source>open_camera_parameters_tip</source><translation>カメラパラメータの一覧を開く</translation></message>
   <message><source>result_copy_failed</source><translation>'%1' はプロジェクトに追加されましたが、結果フォルダーへのコピーを書き込めませんでした</translation></message>
@@ -201,7 +201,7 @@
   <message><source>running_dense_reconstruction</source><translation>高密度再構築を実行中</translation></message>
 </context>
 <context><name>QvImagesTab</name>
-  <message><source>telemetry_residuals</source><translation>%1 枚の写真の GPS で配置；平面の差 RMS %2（最大 %3）、高さの差 RMS %4（最大 %5）</translation></message>
+  <message><source>telemetry_residuals</source><translation>%1 枚の画像の GPS で配置；平面の差 RMS %2（最大 %3）、高さの差 RMS %4（最大 %5）</translation></message>
   <message><source>bundle_adjustment</source><translation>バンドル調整</translation></message>
   <message><source>cancel</source><translation>キャンセル</translation></message>
   <message><source>continue</source><translation>続行</translation></message>
@@ -231,7 +231,7 @@
   <message><source>selected</source><translation>選択:</translation></message>
   <message><source>total</source><translation>合計:</translation></message>
   <message><source>poor_placement_title</source><translation>シーンの配置が不良です</translation></message>
-  <message><source>poor_placement_residuals</source><translation>写真の GPS によるシーンの配置が不良です：平面で RMS %1、高さで %2 ずれています。</translation></message>
+  <message><source>poor_placement_residuals</source><translation>画像の GPS によるシーンの配置が不良です：平面で RMS %1、高さで %2 ずれています。</translation></message>
   <message><source>poor_placement_tilt</source><translation>カメラを通る平面が %1 度傾いています。</translation></message>
   <message><source>poor_placement_advice</source><translation>その中で測った距離、高さ、体積は誤っている可能性があります。地上基準点を使って測量してください。</translation></message>
 </context>

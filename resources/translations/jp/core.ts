@@ -35,7 +35,7 @@
   <message><source>working_folder_blocked</source><translation>%1 は Tollvik が作業ファイルを置く場所にありますが、ファイルか、別の場所へのリンクであり、Tollvik はそれを経由して作業しません。移動してから再実行してください。</translation></message>
   <message><source>working_folder_not_own</source><translation>%1 には Tollvik が置いたのではないファイルがあるため、Tollvik は空にしません。それらを移動するか、フォルダーを削除してから再実行してください。</translation></message>
   <message><source>working_folder_not_emptied</source><translation>作業フォルダー %1 を空にできませんでした。</translation></message>
-  <message><source>working_folder_in_use</source><translation>別の Tollvik の実行が %1 で作業中です：%3 のプロセス %2（%4）、%5 から。終了するまで待つか、写真のコピーで作業してください。</translation></message>
+  <message><source>working_folder_in_use</source><translation>別の Tollvik の実行が %1 で作業中です：%3 のプロセス %2（%4）、%5 から。終了するまで待つか、画像のコピーで作業してください。</translation></message>
   <message><source>working_folder_lock_failed</source><translation>この実行のために作業フォルダーを確保できませんでした：%1：%2</translation></message>
   <message><source>write_failed</source><translation>%1 を書き込めませんでした：%2</translation></message>
   <message><source>read_failed</source><translation>%1 を読み込めませんでした：%2</translation></message>

@@ -15,7 +15,7 @@
   <message><source>failed_undistorting_images</source><translation>次の画像を読み書きできませんでした: %1</translation></message>
   <message><source>unknown_level</source><translation>再構成レベルは「最高」「高」「中」「低」のいずれかでなければなりません</translation></message>
   <message><source>invalid_optimization_method</source><translation>無効な最適化方法です</translation></message>
-  <message><source>no_perspective_camera</source><translation>写真 %1 には、高密度再構築に必要な透視投影カメラがありません</translation></message>
+  <message><source>no_perspective_camera</source><translation>画像 %1 には、高密度再構築に必要な透視投影カメラがありません</translation></message>
 </context>
 <context><name>QvMorvane</name>
   <message><source>calculating_mesh</source><translation>フル 3D メッシュを計算中</translation></message>

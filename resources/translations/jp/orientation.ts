@@ -13,7 +13,7 @@
   <message><source>sfm_global_failed</source><translation>グローバルモードで画像を配置できませんでした。マッチングによって一貫した1つのブロックにつながっている画像が少なすぎます。重なりの多い画像を追加するか、インクリメンタルモードを選択してください。</translation></message>
   <message><source>sfm_growing_failed</source><translation>グローバルモードで配置した画像をシーンに補完できませんでした。十分な数の画像に写っている点が少なすぎます。重なりの多い画像を追加するか、インクリメンタルモードを選択してください。</translation></message>
   <message><source>sfm_incremental_failed</source><translation>インクリメンタルモードで画像の向きを決定できませんでした。開始に適した画像ペアがないか、他の画像をそれにつなぐマッチングが少なすぎます。重なりの多い画像を追加してください。</translation></message>
-  <message><source>photographs_not_oriented</source><translation>バンドル調整が完了しました：%2 枚中 %1 枚の写真を標定しました。標定できなかった写真：%3</translation></message>
+  <message><source>photographs_not_oriented</source><translation>バンドル調整が完了しました：%2 枚中 %1 枚の画像を標定しました。標定できなかった画像：%3</translation></message>
 </context>
 <context>
   <name>MorOrientation</name>
@@ -27,6 +27,6 @@
   <message><source>gcps_beyond_accuracy</source><translation>調整後のシーンから精度を超えて離れている地上基準点: %1。</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>調整後のシーンから精度を超えて離れている検証点: %1。</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1（%2、精度 %3）</translation></message>
-  <message><source>focal_length_moved</source><translation>焦点距離が写真のタグの %1 px から %2 px に変わりました（%3 %）。</translation></message>
+  <message><source>focal_length_moved</source><translation>焦点距離が画像のタグの %1 px から %2 px に変わりました（%3 %）。</translation></message>
 </context>
 </TS>

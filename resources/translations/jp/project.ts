@@ -34,10 +34,10 @@
   <message><source>cad_data_name</source><translation>CAD データ</translation></message>
 </context>
 <context><name>MorvaneImageSet</name>
-  <message><source>photographs_resized</source><translation>サイズがタグの記載と異なる写真：%1。最初の %2 は %3 × %4 ピクセルですが、タグには %5 × %6 とあり、リサイズ後のようです。写真自体のサイズを使用します。</translation></message>
-  <message><source>photographs_outside_folder</source><translation>プロジェクトは写真フォルダー %2 の外にある %1 枚の写真を指しています。開くときには読み込まず、処理するときにだけ読み込みます：
+  <message><source>photographs_resized</source><translation>サイズがタグの記載と異なる画像：%1。最初の %2 は %3 × %4 ピクセルですが、タグには %5 × %6 とあり、リサイズ後のようです。画像自体のサイズを使用します。</translation></message>
+  <message><source>photographs_outside_folder</source><translation>プロジェクトは画像フォルダー %2 の外にある %1 枚の画像を指しています。開くときには読み込まず、処理するときにだけ読み込みます：
 %3</translation></message>
-  <message><source>photographs_not_in_folder</source><translation>プロジェクトの写真が写真フォルダー %1 に 1 枚もないため、そこに作業フォルダーは作られません。先に写真の場所を指定してください。</translation></message>
+  <message><source>photographs_not_in_folder</source><translation>プロジェクトの画像が画像フォルダー %1 に 1 枚もないため、そこに作業フォルダーは作られません。先に画像の場所を指定してください。</translation></message>
 </context>
 <context><name>MorvaneProfile</name>
   <message><source>new_profile</source><translation>新しい断面</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI デバイス:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI ドメイン:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU デバイス情報</translation></message>
+  <message><source>gpu_no_device</source><translation>CUDA 対応デバイスが見つかりません: 処理はプロセッサーで実行されます。</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>最大並列スレッド数:</translation></message>
@@ -316,7 +317,7 @@
   <message><source>output_directory</source><translation>出力フォルダー:</translation></message>
   <message><source>file_prefix</source><translation>ファイル接頭辞:</translation></message>
   <message><source>output_folder_missing</source><translation>出力フォルダーが存在しません。</translation></message>
-  <message><source>output_overwrites_images</source><translation>このフォルダーと接頭辞では、元の写真が上書きされてしまいます。</translation></message>
+  <message><source>output_overwrites_images</source><translation>このフォルダーと接頭辞では、元の画像が上書きされてしまいます。</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>参照</translation></message>
@@ -583,7 +584,7 @@
   <message><source>file_open_title</source><translation>テレメトリファイルを選択</translation></message>
   <message><source>metadata_from_file</source><translation>外部ファイルのメタデータ</translation></message>
   <message><source>metadata_from_images</source><translation>画像のメタデータ</translation></message>
-  <message><source>no_image_has_position</source><translation>%1 枚の写真のどれにも EXIF または XMP タグに GPS 位置がないため、写真からインポートするものはありません。プロジェクトはローカル座標のままです。ファイルから位置をインポートするには、ソースの横のボタンで選択してください。</translation></message>
+  <message><source>no_image_has_position</source><translation>%1 枚の画像のどれにも EXIF または XMP タグに GPS 位置がないため、画像からインポートするものはありません。プロジェクトはローカル座標のままです。ファイルから位置をインポートするには、ソースの横のボタンで選択してください。</translation></message>
   <message><source>reimport</source><translation>再読み込み</translation></message>
   <message><source>skip</source><translation>スキップ</translation></message>
   <message><source>telemetery_import_status</source><translation>テレメトリの読み込み状況</translation></message>
@@ -756,8 +757,8 @@
   <message><source>minimap_gcp_list_label</source><translation>選択した GCP:</translation></message>
   <message><source>next_image</source><translation>次の画像</translation></message>
   <message><source>previous_image</source><translation>前の画像</translation></message>
-  <message><source>mark_place_taken</source><translation>この写真のその位置には既に %1 がマークされているため、%2 はマークされません。</translation></message>
-  <message><source>too_few_marked_gcps</source><translation>次に進むには、一直線上にない少なくとも三つの地上基準点を、それぞれ二枚の写真でマークしてください。</translation></message>
+  <message><source>mark_place_taken</source><translation>この画像のその位置には既に %1 がマークされているため、%2 はマークされません。</translation></message>
+  <message><source>too_few_marked_gcps</source><translation>次に進むには、一直線上にない少なくとも三つの地上基準点を、それぞれ二枚の画像でマークしてください。</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>調整が完了しませんでした。プロジェクトは変更されていません。</translation></message>
@@ -767,7 +768,7 @@
   <message><source>orientation_summary</source><translation>標定の概要</translation></message>
   <message><source>progress_title</source><translation>標定</translation></message>
   <message><source>total</source><translation>合計</translation></message>
-  <message><source>residual_sign</source><translation>各誤差は、地上基準点の測量位置から写真で測った位置を引いた値です。</translation></message>
+  <message><source>residual_sign</source><translation>各誤差は、地上基準点の測量位置から画像で測った位置を引いた値です。</translation></message>
   <message><source>rms_gcps</source><translation>地上基準点の RMS（%1）：平面 %2、高さ %3、全体 %4</translation></message>
   <message><source>rms_validation</source><translation>検証点の RMS（%1）：平面 %2、高さ %3、全体 %4</translation></message>
   <message><source>accuracy</source><translation>精度</translation></message>
@@ -784,7 +785,7 @@
   <message><source>set_unactive_button</source><translation>無効化</translation></message>
   <message><source>zoom</source><translation>ズーム</translation></message>
   <message><source>detection_not_done</source><translation>ターゲットの検索が最後まで終わっていません。前のページに戻り、もう一度このページに来てください。</translation></message>
-  <message><source>too_few_active_gcps</source><translation>次に進むには、一直線上にない少なくとも三つの地上基準点に、それぞれ二枚の写真で有効なマークが必要です。</translation></message>
+  <message><source>too_few_active_gcps</source><translation>次に進むには、一直線上にない少なくとも三つの地上基準点に、それぞれ二枚の画像で有効なマークが必要です。</translation></message>
 </context>
 <context><name>GcpConfigurationPopup</name>
   <message><source>close</source><translation>閉じる</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>横断面の間隔:</translation></message>
   <message><source>from_cad</source><translation>CAD から</translation></message>
   <message><source>layer_selection_notice</source><translation>選択したレイヤーの線が断面計算に使用されます。</translation></message>
-  <message><source>length_transverse_profile</source><translation>片側の横断面長</translation></message>
+  <message><source>length_transverse_profile</source><translation>片側の横断面長:</translation></message>
   <message><source>profile_calculation</source><translation>断面計算</translation></message>
   <message><source>profile_definition_line</source><translation>断面の定義線を選択</translation></message>
 </context>
@@ -1267,7 +1268,7 @@
   <message><source>skipped_lines</source><translation>ファイルの次の行は使われませんでした：</translation></message>
   <message><source>line_field_count</source><translation>%1 行目：「;」で区切られた 5 つのフィールドではありません</translation></message>
   <message><source>line_unknown_gcp</source><translation>%1 行目：%2 という名前の地上基準点はありません</translation></message>
-  <message><source>line_unknown_image</source><translation>%1 行目：拡張子の有無にかかわらず、%2 という名前の写真がプロジェクトにありません（または大文字小文字だけが違う写真が複数あります）</translation></message>
+  <message><source>line_unknown_image</source><translation>%1 行目：拡張子の有無にかかわらず、%2 という名前の画像がプロジェクトにありません（または大文字小文字だけが違う画像が複数あります）</translation></message>
   <message><source>line_bad_number</source><translation>%1 行目：画素座標が数値ではありません</translation></message>
   <message><source>more_lines</source><translation>ほか %1 行</translation></message>
   <message><source>line_close_to_other_mark</source><translation>%1 行目：%6 で %2 は %4（%5 行目）から %3 px の位置にあります。どちらかが他方のターゲットに置かれている可能性があります</translation></message>

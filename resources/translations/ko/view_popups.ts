@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI 장치:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI 도메인:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU 장치 정보</translation></message>
+  <message><source>gpu_no_device</source><translation>CUDA 지원 장치를 찾을 수 없습니다. 작업은 프로세서에서 실행됩니다.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>확인</translation></message>
   <message><source>reconstruction_max_threads</source><translation>최대 병렬 스레드 수:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>횡단면 간격:</translation></message>
   <message><source>from_cad</source><translation>CAD에서</translation></message>
   <message><source>layer_selection_notice</source><translation>선택한 레이어의 선을 단면 계산에 사용합니다.</translation></message>
-  <message><source>length_transverse_profile</source><translation>양쪽 횡단면 길이</translation></message>
+  <message><source>length_transverse_profile</source><translation>양쪽 횡단면 길이:</translation></message>
   <message><source>profile_calculation</source><translation>단면 계산</translation></message>
   <message><source>profile_definition_line</source><translation>단면 기준선 선택</translation></message>
 </context>

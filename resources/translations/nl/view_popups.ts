@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI-apparaat:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI-domein:</translation></message>
   <message><source>gpu_info_title</source><translation>Informatie over het GPU-apparaat</translation></message>
+  <message><source>gpu_no_device</source><translation>Er is geen CUDA-compatibel apparaat gevonden: de berekeningen worden op de processor uitgevoerd.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Maximum aantal parallelle threads:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Afstand tussen dwarsprofielen:</translation></message>
   <message><source>from_cad</source><translation>Uit CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Lijnen uit de geselecteerde lagen worden gebruikt voor de profielberekening.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Lengte van het dwarsprofiel aan elke zijde</translation></message>
+  <message><source>length_transverse_profile</source><translation>Lengte van het dwarsprofiel aan elke zijde:</translation></message>
   <message><source>profile_calculation</source><translation>Profielberekening</translation></message>
   <message><source>profile_definition_line</source><translation>Definitielijn van het profiel selecteren</translation></message>
 </context>

@@ -67,6 +67,7 @@
   <message><source>n_a</source><translation>n.v.t.</translation></message>
   <message><source>elapsed</source><translation>Verstreken: %1</translation></message>
   <message><source>remaining</source><translation>Resterend: %1</translation></message>
+  <message><source>elapsed_and_remaining</source><translation>%1, %2</translation></message>
 </context>
 <context><name>PathField</name>
   <message><source>browse</source><translation>Bladeren...</translation></message>

@@ -101,7 +101,7 @@
   <message><source>reduce_point_cloud</source><translation>Zredukuj chmurę punktów...</translation></message>
   <message><source>save</source><translation>Zapisz</translation></message>
   <message><source>save_as</source><translation>Zapisz jako...</translation></message>
-  <message><source>save_changes</source><translation>Czy chcesz zapisać zmiany w %1?</translation></message>
+  <message><source>save_changes</source><translation>Czy chcesz zapisać zmiany w projekcie „%1”?</translation></message>
   <message><source>newer_autosave</source><translation>Autozapis %1 (zapisany %2) jest nowszy niż projekt %3 (zapisany %4): może zawierać niezapisaną pracę. Otworzyć zamiast niego autozapis? Żaden z plików nie zmieni się, dopóki nie zapiszesz.</translation></message>
   <message><source>save_dof_as</source><translation>Zapisz ortofotomapę jako...</translation></message>
   <message><source>save_geom_as</source><translation>Zapisz CAD jako...</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Urządzenie PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Domena PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Informacje o urządzeniu GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Nie znaleziono urządzenia obsługującego CUDA: obliczenia są wykonywane na procesorze.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Maksymalna liczba wątków równoległych:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Odległość między przekrojami poprzecznymi:</translation></message>
   <message><source>from_cad</source><translation>Z CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Linie z wybranych warstw zostaną użyte do obliczenia profilu.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Długość przekroju poprzecznego po każdej stronie</translation></message>
+  <message><source>length_transverse_profile</source><translation>Długość przekroju poprzecznego po każdej stronie:</translation></message>
   <message><source>profile_calculation</source><translation>Obliczanie profilu</translation></message>
   <message><source>profile_definition_line</source><translation>Wybierz linię definiującą profil</translation></message>
 </context>

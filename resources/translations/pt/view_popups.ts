@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Dispositivo PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Domínio PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Informações do dispositivo GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Nenhum dispositivo compatível com CUDA foi encontrado: os cálculos são executados no processador.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Máximo de threads paralelas:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Distância entre perfis transversais:</translation></message>
   <message><source>from_cad</source><translation>A partir do CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>As linhas das camadas selecionadas serão usadas no cálculo dos perfis.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Comprimento do perfil transversal de cada lado</translation></message>
+  <message><source>length_transverse_profile</source><translation>Comprimento do perfil transversal de cada lado:</translation></message>
   <message><source>profile_calculation</source><translation>Cálculo de perfil</translation></message>
   <message><source>profile_definition_line</source><translation>Selecionar linha de definição do perfil</translation></message>
 </context>

@@ -101,7 +101,7 @@
   <message><source>reduce_point_cloud</source><translation>Прореживание облака точек...</translation></message>
   <message><source>save</source><translation>Сохранить</translation></message>
   <message><source>save_as</source><translation>Сохранить как...</translation></message>
-  <message><source>save_changes</source><translation>Сохранить изменения в %1?</translation></message>
+  <message><source>save_changes</source><translation>Сохранить изменения в проекте «%1»?</translation></message>
   <message><source>newer_autosave</source><translation>Автосохранение %1 (записано %2) новее проекта %3 (сохранён %4): в нём может быть несохранённая работа. Открыть вместо проекта автосохранение? Ни один из файлов не изменится, пока вы не сохраните.</translation></message>
   <message><source>save_dof_as</source><translation>Сохранить ортофото как...</translation></message>
   <message><source>save_geom_as</source><translation>Сохранить CAD как...</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Устройство PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Домен PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Сведения об устройстве GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Устройство с поддержкой CUDA не найдено: вычисления выполняются на процессоре.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>ОК</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Макс. параллельных потоков:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Шаг поперечных профилей:</translation></message>
   <message><source>from_cad</source><translation>Из CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Линии выбранных слоёв будут использованы для построения профиля.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Длина поперечного профиля в каждую сторону</translation></message>
+  <message><source>length_transverse_profile</source><translation>Длина поперечного профиля в каждую сторону:</translation></message>
   <message><source>profile_calculation</source><translation>Построение профиля</translation></message>
   <message><source>profile_definition_line</source><translation>Выберите линию профиля</translation></message>
 </context>

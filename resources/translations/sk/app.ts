@@ -101,7 +101,7 @@
   <message><source>reduce_point_cloud</source><translation>Zredukovať mračno bodov...</translation></message>
   <message><source>save</source><translation>Uložiť</translation></message>
   <message><source>save_as</source><translation>Uložiť ako...</translation></message>
-  <message><source>save_changes</source><translation>Chcete uložiť zmeny vykonané v %1?</translation></message>
+  <message><source>save_changes</source><translation>Chcete uložiť zmeny vykonané v projekte „%1“?</translation></message>
   <message><source>newer_autosave</source><translation>Automatické uloženie %1 (zapísané %2) je novšie ako projekt %3 (uložený %4): môže obsahovať neuloženú prácu. Otvoriť namiesto neho automatické uloženie? Žiadny zo súborov sa nezmení, kým neuložíte.</translation></message>
   <message><source>save_dof_as</source><translation>Uložiť ortofoto ako...</translation></message>
   <message><source>save_geom_as</source><translation>Uložiť CAD ako...</translation></message>

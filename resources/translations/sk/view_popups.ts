@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Zariadenie PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Doména PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Informácie o zariadení GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Nenašlo sa žiadne zariadenie s podporou CUDA: výpočty bežia na procesore.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>OK</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Maximum paralelných vlákien:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Vzdialenosť medzi priečnymi profilmi:</translation></message>
   <message><source>from_cad</source><translation>Z CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Na výpočet profilu sa použijú línie z vybraných vrstiev.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Dĺžka priečneho profilu na každú stranu</translation></message>
+  <message><source>length_transverse_profile</source><translation>Dĺžka priečneho profilu na každú stranu:</translation></message>
   <message><source>profile_calculation</source><translation>Výpočet profilu</translation></message>
   <message><source>profile_definition_line</source><translation>Vyberte definičnú líniu profilu</translation></message>
 </context>

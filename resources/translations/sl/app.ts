@@ -101,7 +101,7 @@
   <message><source>reduce_point_cloud</source><translation>Zmanjšaj oblak točk...</translation></message>
   <message><source>save</source><translation>Shrani</translation></message>
   <message><source>save_as</source><translation>Shrani kot...</translation></message>
-  <message><source>save_changes</source><translation>Ali želite shraniti spremembe v %1?</translation></message>
+  <message><source>save_changes</source><translation>Ali želite shraniti spremembe v projektu „%1“?</translation></message>
   <message><source>newer_autosave</source><translation>Samodejno shranjevanje %1 (zapisano %2) je novejše od projekta %3 (shranjen %4): morda vsebuje neshranjeno delo. Želite namesto tega odpreti samodejno shranjevanje? Nobena datoteka se ne spremeni, dokler ne shranite.</translation></message>
   <message><source>save_dof_as</source><translation>Shrani ortofoto kot...</translation></message>
   <message><source>save_geom_as</source><translation>Shrani CAD kot...</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>Naprava PCI:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>Domena PCI:</translation></message>
   <message><source>gpu_info_title</source><translation>Podatki o napravi GPU</translation></message>
+  <message><source>gpu_no_device</source><translation>Nobena naprava s podporo CUDA ni bila najdena: izračuni tečejo na procesorju.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>V redu</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Največje število vzporednih niti:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Razdalja med prečnimi profili:</translation></message>
   <message><source>from_cad</source><translation>Iz CAD</translation></message>
   <message><source>layer_selection_notice</source><translation>Linije iz izbranih slojev bodo uporabljene za izračun profila.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Dolžina prečnega profila na vsaki strani</translation></message>
+  <message><source>length_transverse_profile</source><translation>Dolžina prečnega profila na vsaki strani:</translation></message>
   <message><source>profile_calculation</source><translation>Izračun profila</translation></message>
   <message><source>profile_definition_line</source><translation>Izberite definicijsko linijo profila</translation></message>
 </context>

@@ -67,6 +67,7 @@
   <message><source>n_a</source><translation>neznano</translation></message>
   <message><source>elapsed</source><translation>Pretečeni čas: %1</translation></message>
   <message><source>remaining</source><translation>Preostali čas: %1</translation></message>
+  <message><source>elapsed_and_remaining</source><translation>%1, %2</translation></message>
 </context>
 <context><name>PathField</name>
   <message><source>browse</source><translation>Prebrskaj...</translation></message>

@@ -101,7 +101,7 @@
   <message><source>reduce_point_cloud</source><translation>Smanji oblak tačaka...</translation></message>
   <message><source>save</source><translation>Sačuvaj</translation></message>
   <message><source>save_as</source><translation>Sačuvaj kao...</translation></message>
-  <message><source>save_changes</source><translation>Želite li da sačuvate izmene u %1?</translation></message>
+  <message><source>save_changes</source><translation>Želite li da sačuvate izmene u projektu „%1“?</translation></message>
   <message><source>newer_autosave</source><translation>Аутоматски сачувана датотека %1 (записана %2) новија је од пројекта %3 (сачуван %4): може да садржи несачуван рад. Отворити уместо тога аутоматски сачувану датотеку? Ниједна датотека се не мења док не сачувате.</translation></message>
   <message><source>save_dof_as</source><translation>Sačuvaj ortofoto kao...</translation></message>
   <message><source>save_geom_as</source><translation>Sačuvaj CAD kao...</translation></message>

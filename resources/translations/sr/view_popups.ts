@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI uređaj:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI domen:</translation></message>
   <message><source>gpu_info_title</source><translation>Informacije o GPU uređaju</translation></message>
+  <message><source>gpu_no_device</source><translation>Nije pronađen nijedan uređaj sa podrškom za CUDA: proračuni se izvršavaju na procesoru.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>U redu</translation></message>
   <message><source>reconstruction_max_threads</source><translation>Najveći broj paralelnih niti:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Rastojanje između poprečnih profila:</translation></message>
   <message><source>from_cad</source><translation>Iz CAD-a</translation></message>
   <message><source>layer_selection_notice</source><translation>Linije iz izabranih slojeva koristiće se za proračun profila.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Dužina poprečnog profila sa svake strane</translation></message>
+  <message><source>length_transverse_profile</source><translation>Dužina poprečnog profila sa svake strane:</translation></message>
   <message><source>profile_calculation</source><translation>Proračun profila</translation></message>
   <message><source>profile_definition_line</source><translation>Izaberite definicionu liniju profila</translation></message>
 </context>

@@ -67,6 +67,7 @@
   <message><source>n_a</source><translation>N/D</translation></message>
   <message><source>elapsed</source><translation>Proteklo: %1</translation></message>
   <message><source>remaining</source><translation>Preostalo: %1</translation></message>
+  <message><source>elapsed_and_remaining</source><translation>%1, %2</translation></message>
 </context>
 <context><name>PathField</name>
   <message><source>browse</source><translation>Pregledaj...</translation></message>

@@ -256,6 +256,7 @@
   <message><source>gpu_info_pci_device</source><translation>PCI aygıtı:</translation></message>
   <message><source>gpu_info_pci_domain</source><translation>PCI etki alanı:</translation></message>
   <message><source>gpu_info_title</source><translation>GPU aygıt bilgisi</translation></message>
+  <message><source>gpu_no_device</source><translation>CUDA destekli aygıt bulunamadı: işlemler işlemcide çalışır.</translation></message>
   <message><source>gpu_tab</source><translation>GPU</translation></message>
   <message><source>ok</source><translation>Tamam</translation></message>
   <message><source>reconstruction_max_threads</source><translation>En fazla paralel iş parçacığı:</translation></message>
@@ -904,7 +905,7 @@
   <message><source>distance_between_transverse_profiles</source><translation>Enkesitler arası uzaklık:</translation></message>
   <message><source>from_cad</source><translation>CAD&apos;den</translation></message>
   <message><source>layer_selection_notice</source><translation>Profil hesaplamada seçili katmanlardaki çizgiler kullanılacak.</translation></message>
-  <message><source>length_transverse_profile</source><translation>Her iki yanda enkesit uzunluğu</translation></message>
+  <message><source>length_transverse_profile</source><translation>Her iki yanda enkesit uzunluğu:</translation></message>
   <message><source>profile_calculation</source><translation>Profil hesaplama</translation></message>
   <message><source>profile_definition_line</source><translation>Profil tanım çizgisini seçin</translation></message>
 </context>

@@ -67,6 +67,7 @@
   <message><source>n_a</source><translation>Yok</translation></message>
   <message><source>elapsed</source><translation>Geçen: %1</translation></message>
   <message><source>remaining</source><translation>Kalan: %1</translation></message>
+  <message><source>elapsed_and_remaining</source><translation>%1, %2</translation></message>
 </context>
 <context><name>PathField</name>
   <message><source>browse</source><translation>Gözat...</translation></message>

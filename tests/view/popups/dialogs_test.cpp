@@ -283,6 +283,33 @@ TEST(DeviceSettings, TheHostDeviceIsNoCudaDevice) {
     EXPECT_THAT(enabledGpuDevices(), testing::ElementsAre(0));
 }
 
+/// The devices' page says where no CUDA device was found, where it would be an empty box, and only there.
+TEST(DeviceSettings, SaysWhereNoCudaDeviceWasFound) {
+    ASSERT_TRUE(crs::loadEpsgDatabase());
+    const struct {
+        const char* name;
+        std::vector<CudaDeviceInfo> devices;
+        bool none;
+    } cases[] = {
+        {"host only", {{.name = "CPU", .totalGlobalMemory = 6ull << 30, .isHost = true}}, true},
+        {"one card", {{.name = "Card", .totalGlobalMemory = 8ull << 30}}, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ApplicationSettings::instance() = {};
+        const ScopedDeviceList devices(test.devices);
+        QvApplicationSettings dialog;
+        show(dialog);
+        const QString shown = textsOnShow(page(dialog, "GPU")).join(" | ");
+        EXPECT_EQ(shown.contains("No CUDA device was found: the work runs on the processor."), test.none)
+            << shown.toStdString();
+        EXPECT_EQ(shown.contains("Card"), !test.none) << shown.toStdString();
+        if (test.none)
+            screenshot(dialog, "settings_devices_none_found");
+        clickButton(dialog, "Cancel");
+    }
+}
+
 /// As the program's start runs it: the language that the user chooses is loaded at once, and the dialog speaks it.
 TEST(FirstStart, TheDialogSpeaksEachLanguageAsItIsChosen) {
     ApplicationSettings::instance() = {};

@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "project/mesh/mesh_cloud.h"
 #include "support/view/view_fixture.h"
 #include "view/popups/orthoplane/orthoplane_calc_options_popup.h"
@@ -5,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -64,6 +66,26 @@ TEST_F(OrthoplanePopup, EditsTheBoxInTheDisplayUnitsAndHidesItWhenClosed) {
     popup->close();
     EXPECT_TRUE(waitUntil([&] { return !popup; }));
     EXPECT_FALSE(box.isEnabled());
+}
+
+// French sets a no-break space before the colon of the position's axes, as of its other labels.
+TEST_F(OrthoplanePopup, LabelsThePositionsAxesAsTheLanguageDoes) {
+    for (const auto& [file, colon] :
+         {std::pair{":/translations/i18n_en.qm", ":"}, {":/translations/i18n_fr.qm", "\u00A0:"}}) {
+        RunningLanguage language;
+        language.load(file);
+        QPointer<QvOrthoplaneCalcOptionsPopup> popup = open();
+        for (int axis = 0; axis < 3; ++axis) {
+            QDoubleSpinBox& position = field(*popup, QString("position%1").arg(axis).toUtf8().constData());
+            const auto* form = qobject_cast<QFormLayout*>(position.parentWidget()->layout());
+            ASSERT_NE(form, nullptr);
+            const auto* label = qobject_cast<QLabel*>(form->labelForField(&position));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), csHandler.axisAbbreviation(axis + 1) + QString::fromUtf8(colon)) << file;
+        }
+        popup->close();
+        EXPECT_TRUE(waitUntil([&] { return !popup; }));
+    }
 }
 
 TEST_F(OrthoplanePopup, ProposesASourceThatCanGiveAnOrthophotoAndPutsTheBoxOnItsData) {

@@ -384,6 +384,24 @@ TEST(ProgressDialog, APauseLeavesTheEstimateSound) {
     dialog.close();
 }
 
+// The two times are joined as the user's language lists things: Japanese with its own comma, after its labels.
+TEST(ProgressDialog, JoinsTheTimesAsTheUsersLanguageDoes) {
+    RunningLanguage running;
+    running.load(":/translations/i18n_jp.qm");
+    MorProgressDialog dialog(true);
+    MorProgressDialog::Clock::time_point now{};
+    dialog.setClock([&] { return now; });
+    show(dialog);
+    dialog.setProgressEnabled(true);
+    for (int done = 1; done <= 32; ++done) {
+        now += 250ms;
+        dialog.setProgress(done / 64.0, 0ms, 0ms);
+    }
+    EXPECT_EQ(find<QLabel>(dialog, 1).text().toStdString(), "経過時間: 8秒、残り時間: 8秒");
+    dialog.onFinished();
+    dialog.close();
+}
+
 // The time left is counted down between reports, and the bar may stand meanwhile: once what the countdown leaves is
 // less than twice the longest stand, one unit of the work may take all of it, and the estimate goes, though the job's
 // rate still says more. A steady job of a sixteenth of the work a second, on a clock of the test's own, stands still

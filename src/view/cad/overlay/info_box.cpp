@@ -34,8 +34,7 @@ QStringList coordinateLines(const InfoData::AbstractData& data, const CsHandler&
                               handler.toAxis3(at.x(), at.y(), at.z())};
     QStringList lines;
     for (int axis = 1; axis <= 3; ++axis)
-        lines << QString("%1: %2").arg(handler.axisAbbreviation(axis),
-                                       axisValue(values[axis - 1], handler.axisUnit(axis)));
+        lines << QvUtils::labelled(handler.axisAbbreviation(axis), axisValue(values[axis - 1], handler.axisUnit(axis)));
     return lines;
 }
 
@@ -84,8 +83,8 @@ public:
     }
     void visitVolume(const InfoData::Volume& data) override {
         const auto line = [&](const char* key, double value) {
-            return QString("%1: %2").arg(QCoreApplication::translate("VolumeInfoRenderer", key),
-                                         heightValue(value, m_handler));
+            return QvUtils::labelled(QCoreApplication::translate("VolumeInfoRenderer", key),
+                                     heightValue(value, m_handler));
         };
         const double difference = data.after - data.before;
         lines << line("before", data.before) << line("after", data.after)

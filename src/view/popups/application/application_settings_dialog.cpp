@@ -116,6 +116,15 @@ QLayout* QvApplicationSettings::makeGpuLayout() {
     auto* layout = new QVBoxLayout;
     layout->addWidget(new QLabel(tr("gpu_available_devices")));
     layout->addWidget(m_gpuList);
+    // An empty list would say nothing of why it is empty.
+    if (m_gpuList->count() == 0) {
+        m_gpuList->hide();
+        auto* none = new QLabel(tr("gpu_no_device"));
+        none->setObjectName("noGpuDevice");
+        none->setWordWrap(true);
+        layout->addWidget(none);
+        layout->addStretch();
+    }
     return layout;
 }
 

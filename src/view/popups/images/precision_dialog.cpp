@@ -41,7 +41,7 @@ PrecisionDialog::PrecisionDialog(const CsHandler& handler, Eigen::Vector3d* prec
             box->setSpecialValueText(tr("mixed"));
             box->setValue(box->minimum());
         }
-        form->addRow(QString("%1:").arg(handler.axisAbbreviation(axis + 1)), box);
+        form->addRow(QvUtils::labelled(handler.axisAbbreviation(axis + 1), QString()).trimmed(), box);
         m_boxes[std::size_t(axis)] = box;
     }
     auto* layout = new QVBoxLayout(this);

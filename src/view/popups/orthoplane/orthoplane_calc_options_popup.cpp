@@ -381,7 +381,8 @@ void QvOrthoplaneCalcOptionsPopup::updateResolutionUnit() {
     m_resolution->setSuffix(unitSuffix(m_resolutionUnit.symbol + "/px"));
     m_resolution->setMaximum(kMostMetresPerPixel / m_resolutionUnit.factor);
     for (std::size_t axis = 0; axis < m_positionLabels.size(); ++axis)
-        m_positionLabels[axis]->setText(QStringLiteral("%1:").arg(m_handler.axisAbbreviation(int(axis) + 1)));
+        m_positionLabels[axis]->setText(
+            QvUtils::labelled(m_handler.axisAbbreviation(int(axis) + 1), QString()).trimmed());
 }
 
 void QvOrthoplaneCalcOptionsPopup::updateSizeLabel() {

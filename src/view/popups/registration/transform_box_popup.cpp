@@ -115,7 +115,7 @@ QWidget* QvTransformBoxPopup::makeAxesGroup(const char* key, std::array<QDoubleS
     for (int id = 1; id <= 3; ++id) {
         QDoubleSpinBox* box = makeBox(kLengthDecimals, -kLargest, 1, ' ' + m_csHandler->axisUnit(id));
         box->setObjectName(QString("%1_%2").arg(prefix).arg(id));
-        form->addRow(QString("%1:").arg(m_csHandler->axisAbbreviation(id)), box);
+        form->addRow(QvUtils::labelled(m_csHandler->axisAbbreviation(id), QString()).trimmed(), box);
         boxes[std::size_t(id - 1)] = box;
         connectEdit(box, isOffset ? &QvTransformBoxPopup::offsetEdited : &QvTransformBoxPopup::centerEdited);
     }

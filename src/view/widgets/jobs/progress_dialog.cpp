@@ -216,7 +216,7 @@ void MorProgressDialog::refreshTimes() {
     // An estimate that has run out before the work did has lost its basis: it would say that nothing is left.
     const bool estimated = m_expectedEnd && (*m_expectedEnd - now >= kShortestEstimate || m_bar->value() >= kBarSteps);
     const QString remaining = estimated ? QvUtils::formatDuration(*m_expectedEnd - now) : tr("n_a");
-    m_times->setText(QString("%1, %2").arg(tr("elapsed").arg(elapsed), tr("remaining").arg(remaining)));
+    m_times->setText(tr("elapsed_and_remaining").arg(tr("elapsed").arg(elapsed), tr("remaining").arg(remaining)));
 }
 
 void MorProgressDialog::showPaused(bool paused) {

@@ -1,5 +1,6 @@
 /// The render batches of a drawing, the texts of its labels and of the info box, and the drawing in a real view.
 #include "core/settings/core_settings.h"
+#include "core/settings/languages.h"
 #include "project/project.h"
 #include "support/view/recording_device.h"
 #include "support/view/view_fixture.h"
@@ -16,6 +17,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStatusBar>
 
@@ -203,6 +205,21 @@ TEST(InfoBox, LinesFollowTheAxesAndTheDecimalPlaces) {
     EXPECT_EQ(infoLines(cut, metric), (QStringList{"Before: 310.000 m", "After: 309.500 m", "Cut: -0.500 m"}));
     const InfoData::Volume level(Eigen::Vector3f::Zero(), Origin::Zero(), 310.0, 310.0);
     EXPECT_EQ(infoLines(level, metric)[2], "Cut: 0.000 m");
+}
+
+// French sets a no-break space before the colon of every label, the axes' letters as the volume's words.
+TEST(InfoBox, FrenchLinesSpaceTheirColons) {
+    RunningLanguage french;
+    french.load(":/translations/i18n_fr.qm");
+    const CsHandler metric = CsHandler::fromUnit("m", 1);
+    const InfoData::PointLocation location(Eigen::Vector3f::Zero(), Origin(500000, 5100000, 312));
+    const InfoData::Volume cut(Eigen::Vector3f::Zero(), Origin::Zero(), 310.0, 309.5);
+    for (const QStringList& lines : {infoLines(location, metric), infoLines(cut, metric)}) {
+        ASSERT_EQ(lines.size(), 3);
+        for (const QString& line : lines)
+            EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^[^:]*\\S\u00A0: [^:]*$")).match(line).hasMatch())
+                << line.toStdString();
+    }
 }
 
 class CadInAView : public support::ViewFixture {};
