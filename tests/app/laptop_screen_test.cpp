@@ -9,11 +9,14 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -21,6 +24,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWindow>
 
 using namespace support;
@@ -152,6 +156,31 @@ TEST_F(LaptopScreen, TheWindowFitsInEveryLanguage) {
             screenshot(*window, "laptop_no_open_gl_" + QFileInfo(language.path).completeBaseName());
         }
         window.reset();
+    }
+}
+
+/// A Japanese system gives the window a font of a larger line height, which made every button of the panels taller;
+/// the lists of clouds and meshes then kept what room was left, two rows and a half, in place of the panel scrolling.
+TEST_F(LaptopScreen, TheListsKeepTheirRowsInAFontOfTallLines) {
+    const QString tallLines = "Noto Sans CJK JP";
+    if (!QFontDatabase().families().contains(tallLines))
+        GTEST_SKIP() << "no " << tallLines.toStdString() << " on this machine";
+    const QFont before = QApplication::font();
+    QFont font(tallLines);
+    font.setPointSizeF(before.pointSizeF());
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    startOnLaptop();
+    for (const char* tab : {"point_clouds_tab", "meshes_tab"}) {
+        SCOPED_TRACE(tab);
+        showTab(tabs(), QCoreApplication::translate("QvMorvane", tab));
+        ASSERT_TRUE(waitUntilSteady(*window));
+        expectFits(tab);
+        const QTreeView& list = find<QTreeView>(*tabs().currentWidget());
+        ASSERT_TRUE(list.isVisible());
+        const int line = list.fontMetrics().height();
+        EXPECT_GE(list.viewport()->height(), 6 * line) << "lines of " << line << " px";
+        screenshot(*window, QString("laptop_tall_lines_") + tab);
     }
 }
 
