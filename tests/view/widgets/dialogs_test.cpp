@@ -12,12 +12,14 @@
 #include "view/widgets/dialogs/sensor_size_dialog.h"
 #include "view/widgets/widget.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -266,6 +268,23 @@ TEST(SensorSizeDialog, NamesTheCameraOnceInItsTitle) {
         EXPECT_EQ(dialog.windowTitle(), title);
         EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(title)) << title.toStdString();
     }
+}
+
+// The least width that shows the title kept a dialog from following its layout: a button whose text grew on show, as
+// "Import" becomes "Reimport" in Polish, was cut on both sides.
+TEST(DialogParts, ADialogGrowsWhereAButtonsTextGrowsOnShow) {
+    QDialog dialog;
+    setUpDialog(dialog, "Telemetry");
+    auto* row = new QHBoxLayout(&dialog);
+    QPushButton& offset = *new QPushButton("GPS/INS to camera offset");
+    QPushButton& import = *new QPushButton("Import");
+    row->addWidget(&offset);
+    row->addWidget(&import);
+    show(dialog);
+    import.setText("Importuj ponownie, a much longer text than its first");
+    EXPECT_TRUE(waitUntil([&] { return import.width() >= import.sizeHint().width(); }, std::chrono::seconds(2)));
+    EXPECT_GE(offset.width(), offset.sizeHint().width());
+    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
 }
 
 TEST(DialogParts, AComboEntryIsChosenByItsDataOrElseByTheFallback) {

@@ -4,12 +4,14 @@
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/dialogs/form_rows.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolTip>
 
 #include <limits>
@@ -245,6 +247,48 @@ TEST_F(NumberForm, AFieldThatCannotTakeWhatItHoldsKeepsTheFocusAndOkStaysDisable
         clickOn(ok);
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_DOUBLE_EQ(length->metres(), 0.3);
+        dialog.reset();
+    }
+}
+
+QRect onScreen(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint()), widget.size()};
+}
+
+/// The tool tip that Qt shows, or null.
+const QWidget* shownToolTip() {
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName() == "qtooltip_label")
+            return window;
+    return nullptr;
+}
+
+// The refusal lay below its field, over the next one, and ran past the right edge of the dialog in French.
+TEST_F(NumberForm, ARefusalHidesNoOtherControlAndStaysWithinTheDialogsWidth) {
+    const auto fields = [this] {
+        return std::vector<std::pair<QWidget*, const char*>>{
+            {length, "1e9"}, {coordinate, "1e9"}, {decimals, "99"}, {line, "2,0004"}};
+    };
+    for (std::size_t index = 0; index < fields().size(); ++index) {
+        open("fr");
+        const auto [field, refused] = fields()[index];
+        SCOPED_TRACE(testing::Message() << "field " << index << ", " << refused);
+        field->setFocus();
+        typeText(*field, refused);
+        hitKey(*field, Qt::Key_Tab);
+        ASSERT_TRUE(waitUntil([] { return shownToolTip() != nullptr; }));
+        processEvents();
+        const QRect tip = shownToolTip()->geometry();
+        const QRect frame = dialog->frameGeometry();
+        EXPECT_GE(tip.left(), frame.left());
+        EXPECT_LE(tip.right(), frame.right());
+        EXPECT_TRUE(dialog->screen()->availableGeometry().contains(tip));
+        for (const QWidget* other : dialog->findChildren<QWidget*>())
+            if (other->isVisible() && (other->focusPolicy() & Qt::TabFocus) && other != field &&
+                !field->isAncestorOf(other)) {
+                EXPECT_FALSE(tip.intersects(onScreen(*other)))
+                    << "over " << other->metaObject()->className() << " " << other->objectName().toStdString();
+            }
         dialog.reset();
     }
 }

@@ -80,6 +80,8 @@ QvPointCloudTab::QvPointCloudTab(TabHost& host, QWidget* parent)
     followProject();
 
     m_tree->setHeaderHidden(true);
+    // The rows that a laptop's screen gives the list in the languages of Latin script, in any font.
+    keepRowsOnShow(*m_tree, 6);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setDragEnabled(true);
     m_tree->setDragDropMode(QAbstractItemView::InternalMove);

@@ -45,6 +45,8 @@ QvMeshTab::QvMeshTab(TabHost& host, WindowCommands commands, QWidget* parent)
       m_listCheckBox(new QCheckBox(tr("list_of_mesh"))),
       m_trianglesLabel(new QLabel) {
     m_tree->setHeaderHidden(true);
+    // The rows that a laptop's screen gives the list in the languages of Latin script, in any font.
+    keepRowsOnShow(*m_tree, 6);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setDragEnabled(true);
     m_tree->setDragDropMode(QAbstractItemView::InternalMove);

@@ -1,5 +1,7 @@
 #include "view/widgets/controls/double_line_edit.h"
 
+#include "view/widgets/controls/number_fields.h"
+
 #include <QFocusEvent>
 #include <QToolTip>
 
@@ -55,6 +57,7 @@ void DoubleLineEdit::focusOutEvent(QFocusEvent* event) {
         constexpr int kShownMs = 10'000;
         const QString refusal = refusalText(text(), {}, {}, m_decimals, false);
         QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal, this, rect(), kShownMs);
+        placeRefusal(*this);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "view/widgets/controls/layouts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
@@ -98,6 +99,12 @@ void widenColumnsToHeadings(QTreeView& view) {
     widen();
     if (QAbstractItemModel* model = view.model())
         QObject::connect(model, &QAbstractItemModel::modelReset, &view, widen);
+}
+
+void keepRowsOnShow(QAbstractItemView& view, int rows) {
+    // A row of a list holds a line of text and a pixel above and below it.
+    const int row = view.fontMetrics().height() + 2;
+    view.setMinimumHeight(rows * row + 2 * view.frameWidth());
 }
 
 bool deleteLayoutItem(QLayoutItem* item) {

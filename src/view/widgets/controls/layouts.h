@@ -3,6 +3,7 @@
 
 #include <QLayout>
 
+class QAbstractItemView;
 class QFormLayout;
 class QTreeView;
 class QVBoxLayout;
@@ -29,6 +30,10 @@ QVBoxLayout* scrollingPanelLayout(QWidget& page);
 /// Makes the columns of `view` at least as wide as their headings, now and whenever its model is reset, so that a
 /// heading is read whole in the longest translation. The user can still resize them. Call it after `setModel`.
 void widenColumnsToHeadings(QTreeView& view);
+
+/// Keeps `view` at least `rows` rows of its font high, so that a panel too tall for its room scrolls rather than
+/// squeezing its list: a font with a larger line height (the one a Japanese system gives) takes the room of its rows.
+void keepRowsOnShow(QAbstractItemView& view, int rows);
 
 /// Deletes an item that was taken from its layout, with all it holds. False for null.
 bool deleteLayoutItem(QLayoutItem* item);

@@ -6,9 +6,11 @@
 #include <QDialogButtonBox>
 #include <QItemEditorFactory>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <QToolTip>
@@ -256,6 +258,65 @@ bool keepFocusAfter(QWidget& field, const QFocusEvent& event, std::function<void
     return true;
 }
 
+namespace {
+
+/// The tool tip that Qt shows, while on show.
+QLabel* shownToolTip() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName() == "qtooltip_label")
+            return qobject_cast<QLabel*>(window);
+    return nullptr;
+}
+
+/// Whether `area`, on the screen, lies over a control of `field`'s window other than the field.
+bool hidesAnotherControl(const QWidget& field, const QRect& area) {
+    for (const QWidget* other : field.window()->findChildren<QWidget*>()) {
+        if (!other->isVisible() || !(other->focusPolicy() & Qt::TabFocus) || other == &field ||
+            field.isAncestorOf(other) || other->isAncestorOf(&field))
+            continue;
+        if (area.intersects(QRect(other->mapToGlobal(QPoint()), other->size())))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void placeRefusal(const QWidget& field) {
+    QLabel* tip = shownToolTip();
+    if (!tip)
+        return;
+    const QScreen* screen = field.screen();
+    const QRect onScreen = screen ? screen->availableGeometry() : QRect(QPoint(), QSize(1 << 20, 1 << 20));
+    // As wide as the window at most, wrapped where the text is wider.
+    const QRect window = field.window()->frameGeometry().intersected(onScreen);
+    QSize size = tip->sizeHint();
+    if (size.width() > window.width()) {
+        tip->setWordWrap(true);
+        size = QSize(window.width(), tip->heightForWidth(window.width()));
+    }
+    const QRect fieldArea(field.mapToGlobal(QPoint()), field.size());
+    const int left = std::clamp(fieldArea.left(), window.left(), window.right() + 1 - size.width());
+    constexpr int kGap = 2;
+    // Beside the field, above it first; where another control lies there, beyond the window's edges.
+    const std::vector<int> tops{fieldArea.top() - kGap - size.height(), fieldArea.bottom() + 1 + kGap,
+                                window.top() - kGap - size.height(), window.bottom() + 1 + kGap};
+    std::optional<QRect> chosen;
+    for (const int top : tops) {
+        const QRect area(QPoint(left, top), size);
+        if (!onScreen.contains(area))
+            continue;
+        if (!hidesAnotherControl(field, area)) {
+            chosen = area;
+            break;
+        }
+        if (!chosen)
+            chosen = area;
+    }
+    if (chosen)
+        tip->setGeometry(*chosen);
+}
+
 QString refusalText(const QString& typed, const QString& least, const QString& most, int decimals, bool whole) {
     if (whole)
         return QCoreApplication::translate("NumberFields", "refused_whole").arg(typed, least, most);
@@ -416,6 +477,7 @@ bool NumberField<Box>::refuseUnacceptable() {
     m_refusal = refusalText(numberPart(this->text(), this->prefix(), this->suffix()), limit(this->minimum()),
                             limit(this->maximum()), decimalsHeld(), whole);
     QToolTip::showText(this->mapToGlobal(QPoint(0, this->height())), m_refusal, this, this->rect(), kRefusalShownMs);
+    placeRefusal(*this);
     // A field that asks for it takes the nearest limit in place of a number beyond, and says so all the same.
     const TypedNumber typed = typedNumber(this->text());
     if (this->correctionMode() == QAbstractSpinBox::CorrectToNearestValue &&

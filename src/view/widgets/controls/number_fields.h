@@ -135,6 +135,11 @@ bool keepFocusAfter(QWidget& field, const QFocusEvent& event, std::function<void
 /// for a field without limits worth showing), with at most `decimals`; a `whole` field has none.
 QString refusalText(const QString& typed, const QString& least, const QString& most, int decimals, bool whole);
 
+/// Puts the tool tip on show, which says why `field` refused a number, where it hides no other control of the field's
+/// window: above the field, else below it, else above or below the window; as wide as the window at most, wrapped
+/// where its text is wider, and on the screen.
+void placeRefusal(const QWidget& field);
+
 /// Makes number fields the editors that item views open on numbers (doubles and ints, through their delegates' default
 /// factory), so that a table cell reads as a field does; other types keep Qt's editors. Called once at start-up.
 void installNumberEditors();

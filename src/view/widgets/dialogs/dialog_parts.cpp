@@ -68,10 +68,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
             keepInside(*static_cast<QWidget*>(watched));
+        else if (event->type() == QEvent::LayoutRequest)
+            growToLayout(*static_cast<QWidget*>(watched));
         return false;
     }
 
 private:
+    /// A window whose least width was set (to show its title) no longer follows its layout's: where a text that
+    /// changed on show needs more room, the window grows to give it, as far as the screen allows.
+    static void growToLayout(QWidget& window) {
+        const QLayout* layout = window.layout();
+        if (!window.isVisible() || window.isMaximized() || window.isFullScreen() || !layout || !window.screen())
+            return;
+        const QSize least = layout->minimumSize();
+        const QSize room =
+            window.screen()->availableGeometry().size() - (window.frameGeometry().size() - window.size());
+        const QSize size = window.size().expandedTo(least).boundedTo(room.expandedTo(window.size()));
+        if (size != window.size())
+            window.resize(size);
+    }
+
     static void keepInside(QWidget& window) {
         if (!window.isVisible() || window.isMaximized() || window.isFullScreen() || !window.screen())
             return;
