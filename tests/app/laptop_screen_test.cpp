@@ -5,7 +5,6 @@
 #include "support/gui/gui.h"
 #include "support/gui/input.h"
 #include "view/popups/processing/camera_parameters_dialog.h"
-#include "view/widgets/look/theme.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -17,7 +16,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
@@ -183,38 +181,6 @@ TEST_F(LaptopScreen, TheListsKeepTheirRowsInAFontOfTallLines) {
         const int line = list.fontMetrics().height();
         EXPECT_GE(list.viewport()->height(), 6 * line) << "lines of " << line << " px";
         screenshot(*window, QString("laptop_tall_lines_") + tab);
-    }
-}
-
-/// Buttons sized by their texts left them some 4 px from each edge, which the frame took, and a row without room cut
-/// them: in Polish, French and Japanese (in the font of a Japanese system), every button of every panel keeps its
-/// text clear of both edges, and the window still fits the laptop.
-TEST_F(LaptopScreen, EveryButtonOfThePanelsShowsItsTextClearOfItsEdges) {
-    const QFont before = QApplication::font();
-    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
-    RunningLanguage running;
-    for (const char* language : {"pl", "fr", "jp"}) {
-        SCOPED_TRACE(language);
-        running.load(QString(":/translations/i18n_%1.qm").arg(language));
-        QFont font = before;
-        if (QString(language) == "jp")
-            font.setFamily("Noto Sans CJK JP");
-        QApplication::setFont(font);
-        startOnLaptop();
-        expectFits(language);
-        for (int tab = 0; tab < tabs().count(); ++tab) {
-            tabs().setCurrentIndex(tab);
-            ASSERT_TRUE(waitUntilSteady(*window));
-            expectFits(tabs().tabText(tab).toStdString());
-            for (const QPushButton* button : tabs().currentWidget()->findChildren<QPushButton*>()) {
-                if (!button->isVisible() || button->text().isEmpty())
-                    continue;
-                const int text = button->fontMetrics().horizontalAdvance(button->text());
-                EXPECT_GE(button->width(), text + 2 * kButtonTextRoom)
-                    << "'" << button->text().toStdString() << "' on " << tabs().tabText(tab).toStdString();
-            }
-        }
-        window.reset();
     }
 }
 

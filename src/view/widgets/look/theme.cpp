@@ -6,7 +6,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -66,16 +65,6 @@ public:
             return QProxyStyle::drawPrimitive(element, on.get(), painter, widget);
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-
-    /// Fusion leaves a button's text some 4 px from each edge, which its frame and focus line take: a button sized by
-    /// its text then reads as cut. It gets room enough to read it clear of both.
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
-                           const QWidget* widget) const override {
-        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
-        if (type == CT_PushButton)
-            size.setWidth(std::max(size.width(), contents.width() + 2 * kButtonTextRoom));
-        return size;
     }
 
 private:

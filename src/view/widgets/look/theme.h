@@ -6,8 +6,6 @@
 /// The background of the viewers and of what floats over them.
 inline constexpr QColor viewerPanelColor(25, 25, 25);
 inline constexpr QColor kAccentColor(0, 117, 192);
-/// The least room between a push button's text and each of its edges, in pixels.
-inline constexpr int kButtonTextRoom = 10;
 
 /// Gives the application its style, palette and tool-tip style sheet.
 void applyDarkTheme();
