@@ -2,6 +2,7 @@
 #include "io/cad_fixture.h"
 #include "io/las/las_file.h"
 #include "io/scan_decoders.h"
+#include "io/standard_las.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/orthophoto.h"
 #include "project/orthophoto/world_info.h"
@@ -49,7 +50,7 @@ struct Found {
 
 /// Readers of other makers, and small parsers of plain formats written from their descriptions.
 constexpr char kReader[] = R"(
-import sys, json, re, subprocess, tempfile, zipfile, os
+import sys, json, re, struct, subprocess, tempfile, zipfile, os
 import xml.etree.ElementTree as xml
 import numpy
 
@@ -94,8 +95,22 @@ def assimpVertices(path):
         subprocess.run(["assimp", "export", path, out, "-fobj"], check=True, capture_output=True)
         return [[float(v) for v in line.split()[1:4]] for line in open(out) if line.startswith("v ")]
 
+def cl3(path):
+    data = open(path, "rb").read()
+    colours = data[110] == 1
+    at, points = 115, []
+    for block in range(struct.unpack_from(">i", data, 111)[0]):
+        count = struct.unpack_from("<I", data, at)[0]
+        at += 5
+        for point in range(count):
+            points.append(struct.unpack_from("<3d", data, at))
+            at += 31 if colours else 28
+    return points
+
 if suffix == "ply" and kind == "cloud":
     report(ply(path))
+elif suffix == "cl3":
+    report(cl3(path))
 elif suffix == "dae" and kind == "mesh":
     # assimp turns the z up that the file declares into its own y up.
     report([[x, -z, y] for x, y, z in assimpVertices(path)])
@@ -279,11 +294,11 @@ struct SaveCase {
 
 TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
     SKIP_WITHOUT_DECODERS();
-    const Eigen::Vector3d cloudLeast = [&] {
-        Eigen::Vector3d least = Eigen::Vector3d::Constant(1e300);
+    const Eigen::AlignedBox3d cloudBox = [&] {
+        Eigen::AlignedBox3d box;
         for (std::size_t i = 0; i < cloud->size(); ++i)
-            least = least.cwiseMin(cloud->worldPosition(i));
-        return least;
+            box.extend(cloud->worldPosition(i));
+        return box;
     }();
     const SaveCase cases[] = {
         {"Save point cloud as...", "c.ply", "cloud", true, 1000},
@@ -293,8 +308,10 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
         {"Save point cloud as...", "c.txt", "cloud", true, 1000},
         {"Save point cloud as...", "c.xyz", "cloud", true, 1000},
         {"Save point cloud as...", "c.csv", "cloud", true, 1000},
+        {"Save point cloud as...", "c.dsv", "cloud", true, 1000},
         {"Save point cloud as...", "c.pts", "cloud", true, 1000},
         {"Save point cloud as...", "c.koo", "cloud", true, 1000},
+        {"Save point cloud as...", "c.cl3", "cloud", true, 1000},
         {"Save mesh as...", "m.ply", "mesh", true, 4},
         {"Save mesh as...", "m.obj", "mesh", true, 4},
         {"Save mesh as...", "m.stl", "mesh", true, 4, 0.001, false},
@@ -336,7 +353,8 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
             EXPECT_GT(found.count, 0);
         const std::string kind = test.kind;
         if (kind == "cloud" && test.world) {
-            EXPECT_LT((found.least - cloudLeast).cwiseAbs().maxCoeff(), test.precision);
+            EXPECT_LT((found.least - cloudBox.min()).cwiseAbs().maxCoeff(), test.precision);
+            EXPECT_LT((found.size - cloudBox.sizes()).cwiseAbs().maxCoeff(), test.precision);
         } else if (kind == "mesh" && test.world) {
             EXPECT_LT((found.least - kOrigin).cwiseAbs().maxCoeff(), test.precision);
         } else if (kind == "mesh") {
@@ -813,6 +831,47 @@ document.saveas(sys.argv[1])
         EXPECT_TRUE(note.wasAnswered());
     }
     EXPECT_EQ(fresh->pointClouds().size(), 0u);
+}
+
+/// Strips of a survey chosen together, as a writer that follows the LAS standard makes them; the header of the 11th
+/// counts 30 points where it holds 20.
+TEST_F(IoCommands, OfManyLasFilesTheOneThatCannotBeReadIsNamedAndTheOthersLoad) {
+    constexpr const char* kMakeStrips = R"(
+import sys
+folder, east, north = sys.argv[1] + "/", float(sys.argv[2]), float(sys.argv[3])
+for strip in range(1, 36):
+    points = [(east + 10 * strip + 0.5 * i, north + 0.25 * i, 300.5 + 0.125 * i) for i in range(20)]
+    write_las(folder + "strip-%02d.las" % strip, points, (0.001,) * 3, (east, north, 0.0), counted=30 if strip == 11 else None)
+)";
+    const ToolResult made =
+        runPython(QString(kStandardLasWriter) + kMakeStrips,
+                  {folder.path(), QString::number(kOrigin.x(), 'f', 3), QString::number(kOrigin.y(), 'f', 3)});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    QStringList strips;
+    for (int strip = 1; strip <= 35; ++strip)
+        strips << file(QString("strip-%1.las").arg(strip, 2, 10, QChar('0')));
+
+    const auto fresh = MorvaneProject::create();
+    window->setProject(fresh);
+    {
+        const auto leftOut =
+            expectMessage("Files not loaded, left out: 1 of 35\nError loading LAS/LAZ point cloud - the file holds "
+                          "20 points, fewer than the 30 that its header counts (" +
+                          QDir::toNativeSeparators(strips[10]) + ")");
+        load("Load Point Cloud", strips);
+        EXPECT_TRUE(leftOut.wasAnswered());
+    }
+    ASSERT_EQ(fresh->pointClouds().size(), 34u);
+    for (std::size_t i = 0; i < 34; ++i) {
+        const int strip = int(i) + (i < 10 ? 1 : 2);
+        const auto& loaded = fresh->pointClouds()[i];
+        EXPECT_EQ(loaded->name(), QString("strip-%1").arg(strip, 2, 10, QChar('0')));
+        ASSERT_EQ(loaded->size(), 20u);
+        EXPECT_LT((loaded->worldPosition(19) - kOrigin.cwiseProduct(Eigen::Vector3d(1, 1, 0)) -
+                   Eigen::Vector3d(10 * strip + 9.5, 4.75, 302.875))
+                      .norm(),
+                  1e-3);
+    }
 }
 
 TEST_F(IoCommands, TheLoadOfCadOffersLandXmlFiles) {

@@ -27,7 +27,9 @@
   <message><source>landxml_parcels_not_read</source><translation>Parcels not read: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Outside plan features and alignments, not read: %1 lines, %2 curves</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curves of plan features and alignments that make no whole circle, not read: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>the file holds fewer points than its header counts</translation></message>
+  <message><source>las_points_missing_error</source><translation>the file holds %1 points, fewer than the %2 that its header counts</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>The header counts %1 points, but the file holds %2: the points after the first %1 were not read</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>the file's coordinates are geographic, longitudes and latitudes in degrees or another angle, not lengths: project the file to a coordinate system in metres or feet first</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is a closed format, which can be neither read nor written; convert it to LAS or LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>the PLY header has a line that is not understood</translation></message>
   <message><source>ply_element_line_error</source><translation>line %1 (%2 number %3) holds %4 values where the header declares %5</translation></message>

@@ -27,7 +27,9 @@
   <message><source>landxml_parcels_not_read</source><translation>Parcelas no leídas: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Fuera de los elementos de plano y los ejes, no leídos: %1 líneas, %2 curvas</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de plano y ejes que no forman círculos completos, no leídas: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>el archivo contiene menos puntos de los que cuenta su cabecera</translation></message>
+  <message><source>las_points_missing_error</source><translation>el archivo contiene %1 puntos, menos que los %2 que cuenta su cabecera</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>La cabecera cuenta %1 puntos, pero el archivo contiene %2: los puntos después de los primeros %1 no se leyeron</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>las coordenadas del archivo son geográficas, longitudes y latitudes en grados u otro ángulo, no longitudes métricas: proyecte primero el archivo a un sistema de coordenadas en metros o pies</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS es un formato cerrado que no se puede leer ni escribir; conviértalo a LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>la cabecera PLY tiene una línea que no se entiende</translation></message>
   <message><source>ply_element_line_error</source><translation>la línea %1 (%2 número %3) contiene %4 valores donde la cabecera declara %5</translation></message>

@@ -27,7 +27,9 @@
   <message><source>landxml_parcels_not_read</source><translation>Be nem olvasott telkek: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>A tervelemeken és nyomvonalakon kívül be nem olvasva: %1 vonal, %2 ív</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Tervelemek és nyomvonalak nem teljes kört alkotó ívei, be nem olvasva: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>a fájl kevesebb pontot tartalmaz, mint amennyit a fejléce megad</translation></message>
+  <message><source>las_points_missing_error</source><translation>a fájl %1 pontot tartalmaz, kevesebbet, mint a fejléce által megadott %2</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>A fejléc %1 pontot ad meg, de a fájl %2 pontot tartalmaz: az első %1 utáni pontok nem lettek beolvasva</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>a fájl koordinátái földrajziak, fokban vagy más szögegységben megadott hosszúságok és szélességek, nem hosszak: előbb vetítse a fájlt méterben vagy lábban megadott koordináta-rendszerbe</translation></message>
   <message><source>zlas_closed_error</source><translation>a zLAS zárt formátum, amely sem nem olvasható, sem nem írható; alakítsa át LAS vagy LAZ formátumra</translation></message>
   <message><source>ply_header_line_error</source><translation>a PLY fejlécében van egy nem értelmezhető sor</translation></message>
   <message><source>ply_element_line_error</source><translation>a(z) %1. sor (%2, %3. elem) %4 értéket tartalmaz, a fejléc szerint %5 kellene</translation></message>

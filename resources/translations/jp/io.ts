@@ -27,7 +27,9 @@
   <message><source>landxml_parcels_not_read</source><translation>読み込まれなかった区画: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>平面要素と線形の外で読み込まれなかったもの: 線 %1 本、曲線 %2 本</translation></message>
   <message><source>landxml_curves_not_read</source><translation>平面要素と線形のうち完全な円でない曲線で、読み込まれなかったもの: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>ファイルの点の数がヘッダーの記す数より少なくなっています</translation></message>
+  <message><source>las_points_missing_error</source><translation>ファイルの点は %1 個で、ヘッダーの記す %2 個より少なくなっています</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>ヘッダーは %1 個の点を記していますが、ファイルには %2 個あります。最初の %1 個より後の点は読み込まれていません</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>ファイルの座標は地理座標で、度などの角度で表した経度と緯度であり、長さではありません。先にファイルをメートルまたはフィートの座標系に投影してください</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS はクローズドな形式で、読み込みも書き出しもできません。LAS または LAZ に変換してください</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY ヘッダーに解釈できない行があります</translation></message>
   <message><source>ply_element_line_error</source><translation>%1 行目（%2 の %3 番目）には %4 個の値がありますが、ヘッダーでは %5 個と宣言されています</translation></message>

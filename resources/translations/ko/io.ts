@@ -27,7 +27,9 @@
   <message><source>landxml_parcels_not_read</source><translation>읽지 않은 필지: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>평면 요소와 선형 밖에서 읽지 않은 것: 선 %1개, 곡선 %2개</translation></message>
   <message><source>landxml_curves_not_read</source><translation>평면 요소와 선형 중 완전한 원이 아닌 곡선, 읽지 않음: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>파일에 헤더가 세는 것보다 적은 점이 들어 있습니다</translation></message>
+  <message><source>las_points_missing_error</source><translation>파일에 점이 %1개 있으며, 헤더가 세는 %2개보다 적습니다</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>헤더는 점을 %1개로 세지만 파일에는 %2개가 있습니다: 처음 %1개 이후의 점은 읽지 않았습니다</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>파일의 좌표는 지리 좌표, 즉 도 또는 다른 각도 단위의 경도와 위도이며 길이가 아닙니다: 먼저 파일을 미터 또는 피트 단위의 좌표계로 투영하십시오</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS는 폐쇄 형식이라 읽을 수도 쓸 수도 없습니다. LAS 또는 LAZ로 변환하십시오</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 헤더에 이해할 수 없는 줄이 있습니다</translation></message>
   <message><source>ply_element_line_error</source><translation>%1번째 줄(%2 %3번)에 값이 %4개 있지만 헤더에는 %5개로 선언되어 있습니다</translation></message>

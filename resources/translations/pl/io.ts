@@ -27,7 +27,9 @@
   <message><source>landxml_parcels_not_read</source><translation>Niewczytane działki: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Poza elementami planu i osiami nie wczytano: %1 linii, %2 łuków</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Łuki elementów planu i osi, które nie są pełnymi okręgami, niewczytane: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>plik zawiera mniej punktów, niż podaje jego nagłówek</translation></message>
+  <message><source>las_points_missing_error</source><translation>plik zawiera %1 punktów, mniej niż %2 podane w jego nagłówku</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>Nagłówek podaje %1 punktów, ale plik zawiera %2: punkty po pierwszych %1 nie zostały wczytane</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>współrzędne pliku są geograficzne, to długości i szerokości geograficzne w stopniach lub innej jednostce kąta, a nie długości: najpierw przekształć plik do układu współrzędnych w metrach lub stopach</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS to format zamknięty, którego nie można ani wczytać, ani zapisać; przekonwertuj go do LAS lub LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>nagłówek PLY ma wiersz, którego nie rozumiemy</translation></message>
   <message><source>ply_element_line_error</source><translation>wiersz %1 (%2 numer %3) zawiera %4 wartości, a nagłówek deklaruje %5</translation></message>

@@ -27,7 +27,9 @@
   <message><source>landxml_parcels_not_read</source><translation>Lotes não lidos: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Fora dos elementos de planta e dos alinhamentos, não lidos: %1 linhas, %2 curvas</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de planta e alinhamentos que não são círculos completos, não lidas: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>o arquivo contém menos pontos do que o seu cabeçalho conta</translation></message>
+  <message><source>las_points_missing_error</source><translation>o arquivo contém %1 pontos, menos do que os %2 que o seu cabeçalho conta</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>O cabeçalho conta %1 pontos, mas o arquivo contém %2: os pontos depois dos primeiros %1 não foram lidos</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>as coordenadas do arquivo são geográficas, longitudes e latitudes em graus ou outro ângulo, não comprimentos: projete primeiro o arquivo para um sistema de coordenadas em metros ou pés</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS é um formato fechado, que não pode ser lido nem gravado; converta-o para LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>o cabeçalho PLY tem uma linha que não é entendida</translation></message>
   <message><source>ply_element_line_error</source><translation>a linha %1 (%2 número %3) contém %4 valores onde o cabeçalho declara %5</translation></message>

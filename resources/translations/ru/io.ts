@@ -27,7 +27,9 @@
   <message><source>landxml_parcels_not_read</source><translation>Не прочитанные участки: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Вне элементов плана и трасс не прочитано: линий %1, кривых %2</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Кривые элементов плана и трасс, не образующие полных окружностей, не прочитаны: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>в файле меньше точек, чем указано в его заголовке</translation></message>
+  <message><source>las_points_missing_error</source><translation>в файле %1 точек, меньше, чем %2, указанные в его заголовке</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>В заголовке указано %1 точек, но в файле их %2: точки после первых %1 не прочитаны</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>координаты файла географические — долготы и широты в градусах или другой угловой единице, а не длины: сначала перепроецируйте файл в систему координат в метрах или футах</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS — закрытый формат, его нельзя ни прочитать, ни записать; преобразуйте его в LAS или LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>в заголовке PLY есть непонятная строка</translation></message>
   <message><source>ply_element_line_error</source><translation>строка %1 (%2 номер %3) содержит %4 значений, а заголовок объявляет %5</translation></message>
