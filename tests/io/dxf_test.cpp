@@ -169,7 +169,7 @@ import json, random
 random.seed(5)
 document = ezdxf.new(); m = document.modelspace()
 for count in (2, 3, 17, 250):
-    points = [at(random.uniform(-500, 500), random.uniform(-500, 500), 0)[:2] + (random.uniform(0, 2), 0, 0.5)
+    points = [at(random.uniform(-500, 500), random.uniform(-500, 500), 0)[:2] + (random.uniform(0, 2), 0, 0)
               for _ in range(count)]
     m.add_lwpolyline(points, format='xyseb', dxfattribs={'elevation': at(0, 0, count)[2], 'flags': count % 2})
 document.saveas('a.dxf')
@@ -189,6 +189,52 @@ json.dump(read, open('vertices.json', 'w'))
             ASSERT_TRUE(liesAt(*data, line.vertices[j].position, inFile - kOrigin)) << i << " " << j;
         }
     }
+}
+
+/// The lines and arcs into which ezdxf breaks each polyline, the arcs cut within a tenth of a millimetre, are the
+/// truth; each polyline lies on a layer of its own.
+TEST_F(DxfFiles, PolylineArcsAreReadAsSegmentsWithinACentimetreAndExportedSo) {
+    judge(R"py(
+document = ezdxf.new('R2000'); m = document.modelspace()
+def xy(x, y): return at(x, y, 0)[:2]
+m.add_lwpolyline([xy(0, 0) + (0, 0, 0.5), xy(40, 0) + (0, 0, 0), xy(40, 30) + (0, 0, 0), xy(0, 30) + (0, 0, 0)],
+                 format='xyseb', close=True, dxfattribs={'layer': 'bulge', 'elevation': at(0, 0, 4)[2]})
+m.add_lwpolyline([xy(100, 0) + (0, 0, 1), xy(110, 0) + (0, 0, 1)], format='xyseb', close=True,
+                 dxfattribs={'layer': 'circle'})
+m.add_lwpolyline([xy(200, 0) + (0, 0, -0.25), xy(260, 5) + (0, 0, 3)], format='xyseb', dxfattribs={'layer': 'open'})
+old = m.add_polyline2d([xy(300, 0), xy(320, 0), xy(320, 20)], close=True,
+                       dxfattribs={'layer': 'old', 'elevation': (0, 0, at(0, 0, 2)[2])})
+old.vertices[0].dxf.bulge = 1; old.vertices[2].dxf.bulge = -0.3
+document.saveas('a.dxf')
+)py");
+    const auto data = drawingIn("a.dxf");
+    ASSERT_EQ(data->lines().size(), 4);
+    EXPECT_GT(data->lines()[1].vertices.size(), 16) << "the circle is more than its two vertices";
+    save(*data, "ours.dxf");
+    judge(R"py(
+def segmentDistances(points, line, closed):
+    line = np.array(line); ends = np.vstack([line[1:], line[:1]]) if closed else line[1:]
+    starts = line[:len(ends)]
+    distances = []
+    for point in np.array(points):
+        along = np.clip(np.einsum('ij,ij->i', point - starts, ends - starts) /
+                        np.maximum(np.einsum('ij,ij->i', ends - starts, ends - starts), 1e-30), 0, 1)
+        distances.append(np.min(np.linalg.norm(starts + along[:, None] * (ends - starts) - point, axis=1)))
+    return np.array(distances)
+def pieces(entity):
+    for piece in entity.virtual_entities():
+        yield from ([piece.dxf.start.xyz, piece.dxf.end.xyz] if piece.dxftype() == 'LINE' else [v.xyz for v in piece.flattening(0.0001)])
+truth = {e.dxf.layer: (e, list(pieces(e))) for e in ezdxf.readfile('a.dxf').modelspace()}
+written = model('ours.dxf').query('POLYLINE')
+assert sorted(p.dxf.layer for p in written) == sorted(truth), [p.dxf.layer for p in written]
+for polyline in written:
+    entity, arc = truth[polyline.dxf.layer]
+    ours = corners(polyline)
+    assert polyline.is_closed == entity.is_closed, polyline.dxf.layer
+    assert segmentDistances(ours, arc, entity.is_closed).max() < 0.001, polyline.dxf.layer
+    assert segmentDistances(arc, ours, entity.is_closed).max() < 0.01, polyline.dxf.layer
+    assert len(ours) < 3 * len(arc), (polyline.dxf.layer, len(ours))
+)py");
 }
 
 TEST_F(DxfFiles, ColoursWeightsAndEscapes) {
