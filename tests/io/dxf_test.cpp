@@ -516,13 +516,14 @@ import json; json.dump(list(ezdxf.readfile('a.dxf').modelspace()[0].dxf.insert),
                      .replace('|', '\n'));
     EXPECT_EQ(drawingIn("a.dxf")->texts()[0].text, "Straße");
 
-    // Each in the code page that holds it, but the last, which no code page holds whole.
-    const std::pair<QString, QString> written[] = {{"Böschung", "Straße ±2 m²"},
-                                                   {"Čas", "Žaga"},
-                                                   {"Откос", "Улица"},
-                                                   {"法面", "道路"},
-                                                   {"Böschung Čas", "Straße Ω 😀 法面"}};
-    for (const auto& [layer, text] : written) {
+    // Each in the first code page that holds it and the drawing's "Straße", but the last, whose names and texts no code
+    // page holds, in UTF-8.
+    const std::tuple<QString, QString, QString> written[] = {{"Böschung", "Straße ±2 m²", "cp1252"},
+                                                             {"Čas", "Žaga", "cp1250"},
+                                                             {"Откос", "Улица", "cp949"},
+                                                             {"法面", "道路", "cp949"},
+                                                             {"Откос Böschung", "Straße Ω 😀 法面", "utf8"}};
+    for (const auto& [layer, text, page] : written) {
         const auto drawing = makeDrawing();
         drawing::Layer named;
         named.setName(layer);
@@ -530,22 +531,27 @@ import json; json.dump(list(ezdxf.readfile('a.dxf').modelspace()[0].dxf.insert),
         added.text = text;
         added.layerId = drawing->addLayer(named);
         drawing->addText(added, drawing->origin());
+        drawing::Line line = drawing->lines()[0];
+        line.layerId = added.layerId;
+        drawing->addLine(line, drawing->origin());
         save(*drawing, "ours.dxf");
         judge(QString(R"py(
-layer, text, whole = '%1', '%2', %3
-# A name with an escape fails ezdxf's audit, though the format allows it.
-texts = (model('ours.dxf') if whole else ezdxf.readfile('ours.dxf').modelspace()).query('TEXT')
+layer, text, page = '%1', '%2', '%3'
+document = ezdxf.readfile('ours.dxf')
+# From release 2007 on, texts are UTF-8 whatever the code page.
+assert (document.dxfversion >= 'AC1021') == (page == 'utf8') and page in (document.encoding, 'utf8'), document.encoding
+assert b'\\U+' not in open('ours.dxf', 'rb').read()
+texts = model('ours.dxf').query('TEXT')
 assert texts[0].dxf.text == 'Straße', texts[0].dxf.text
-from osgeo import ogr
+assert (texts[1].dxf.text, texts[1].dxf.layer) == (text, layer), (texts[1].dxf.text, texts[1].dxf.layer)
+assert [p.dxf.layer for p in model('ours.dxf').query('POLYLINE')].count(layer) == 1
+from osgeo import gdal, ogr
+# GDAL takes the texts of any release for its code page unless told otherwise.
+gdal.SetConfigOption('DXF_ENCODING', 'UTF-8' if page == 'utf8' else None)
 source = ogr.Open('ours.dxf'); read = [(f.GetField('Text'), f.GetField('Layer')) for f in source.GetLayer(0)]
-if whole:
-    assert (texts[1].dxf.text, texts[1].dxf.layer) == (text, layer), (texts[1].dxf.text, texts[1].dxf.layer)
-    assert (text, layer) in read, read
-else:
-    # What the code page holds is written as it is; neither reader decodes the escapes of the rest.
-    assert texts[1].dxf.text.startswith('Straße \\U+') and any(t and t.startswith('Straße \\U+') for t, _ in read)
+assert (text, layer) in read and (None, layer) in read, read
 )py")
-                  .arg(layer, text, &layer == &written[std::size(written) - 1].first ? "False" : "True"));
+                  .arg(layer, text, page));
         const auto back = drawingIn("ours.dxf");
         EXPECT_EQ(back->texts()[1].text, text);
         EXPECT_EQ(back->layer(back->texts()[1].layerId).name(), layer);
