@@ -154,6 +154,22 @@ TEST_F(MeshFormats, StlNormalsFollowTheWinding) {
     EXPECT_EQ(io::loadLittle<float>(fileBytes(path("a.stl")).constData() + 92), 1);
 }
 
+TEST_F(MeshFormats, AMeshLoadOfAPlyOfVerticesOnlySaysSo) {
+    save(*makeCloud(30), "cloud.ply");
+    put("text.ply", "ply\nformat ascii 1.0\nelement vertex 2\nproperty float x\nproperty float y\nproperty float z\n"
+                    "end_header\n0 0 0\n1 0 0\n");
+    for (const auto& [name, count] : {std::pair{"cloud.ply", 30}, {"text.ply", 2}}) {
+        QStringList notes;
+        Approximator::Root progress;
+        const auto mesh = loadMesh(*meshFormatForExtension(name), path(name), progress, *axes, &notes);
+        EXPECT_EQ(mesh->triangleCount(), 0u);
+        EXPECT_EQ(notes, QStringList{QString("The file holds %1 vertices but no face, so the mesh has no triangles; a "
+                                             "point cloud's load reads the vertices as points")
+                                         .arg(count)});
+        EXPECT_EQ(cloudIn(name)->size(), std::size_t(count));
+    }
+}
+
 TEST_F(MeshFormats, ObjFilesOfOtherPrograms) {
     QImage green(2, 2, QImage::Format_RGB32);
     green.fill(Qt::green);
