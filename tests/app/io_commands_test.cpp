@@ -508,6 +508,10 @@ if suffix == "dxf":
             found += list(entity.get_points("xy"))
         elif entity.dxftype() == "POINT":
             found.append(tuple(entity.dxf.location)[:2])
+elif suffix in ("txt", "koo"):
+    # A point a line: its name, then x, y and z.
+    import shlex
+    found += [tuple(map(float, shlex.split(line)[1:3])) for line in open(path, encoding="utf-8") if line.strip()]
 elif suffix == "xml":
     import xml.etree.ElementTree as xml
     for element in xml.parse(path).getroot().iter():
@@ -551,7 +555,7 @@ TEST_F(IoCommands, TheCadExportsOfADrawingAtUtmKeepTheMillimetre) {
                                               {576733.275, 5188164.456},
                                               {576705.118, 5188164.456},
                                               {576760.791, 5188222.903}};
-    for (const QString name : {"cad.dxf", "cad.kml", "cad.shp", "cad.xml"}) {
+    for (const QString name : {"cad.dxf", "cad.kml", "cad.shp", "cad.xml", "cad.txt", "cad.koo"}) {
         SCOPED_TRACE(name.toStdString());
         save("Save CAD as...", file(name), kAccept);
         // A shapefile holds one kind of shape: the points lie in one of their own beside.
@@ -565,7 +569,9 @@ TEST_F(IoCommands, TheCadExportsOfADrawingAtUtmKeepTheMillimetre) {
             for (const QString& line : read.output.split('\n', Qt::SkipEmptyParts))
                 found.emplace_back(line.section(' ', 0, 0).toDouble(), line.section(' ', 1, 1).toDouble());
         }
-        for (std::size_t i = 0; i < loaded.size(); ++i) {
+        // The text formats hold only the points.
+        const bool pointsOnly = name.endsWith(".txt") || name.endsWith(".koo");
+        for (std::size_t i = pointsOnly ? 3 : 0; i < loaded.size(); ++i) {
             const auto nearest =
                 std::ranges::min(found, {}, [&](const Eigen::Vector2d& at) { return (at - loaded[i]).norm(); });
             EXPECT_LT((nearest - loaded[i]).cwiseAbs().maxCoeff(), 0.001)
