@@ -114,7 +114,13 @@ elif suffix == "cl3":
 elif suffix == "dae" and kind == "mesh":
     # assimp turns the z up that the file declares into its own y up.
     report([[x, -z, y] for x, y, z in assimpVertices(path)])
-elif suffix in ("ply", "obj", "stl") and kind == "mesh":
+elif suffix == "stl" and kind == "mesh":
+    # STL holds floats: the offsets from the origin that the file names at its start.
+    number = rb'([-+0-9.eE]+)'
+    origin = re.search(rb'origin x y z \(m\): ' + rb' '.join([number] * 3), open(path, 'rb').read(200))
+    shift = numpy.array([float(value) for value in origin.groups()])
+    report(numpy.array(assimpVertices(path)) + shift)
+elif suffix in ("ply", "obj") and kind == "mesh":
     report(assimpVertices(path) if suffix != "ply" else ply(path))
 elif suffix in ("txt", "xyz", "csv", "pts", "koo", "dsv"):
     lines = [line for line in open(path, encoding="utf-8") if line.strip()]
@@ -314,7 +320,8 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
         {"Save point cloud as...", "c.cl3", "cloud", true, 1000},
         {"Save mesh as...", "m.ply", "mesh", true, 4},
         {"Save mesh as...", "m.obj", "mesh", true, 4},
-        {"Save mesh as...", "m.stl", "mesh", true, 4, 0.001, false},
+        {"Save mesh as...", "m.stl", "mesh", true, 4},
+        {"Save mesh as...", "m.ascii.stl", "mesh", true, 4},
         {"Save mesh as...", "m.dae", "mesh", true, 4},
         {"Save mesh as...", "m.txt", "mesh", true, 4},
         {"Save mesh as...", "m.xyz", "mesh", true, 4},
@@ -338,7 +345,12 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
     };
     for (const SaveCase& test : cases) {
         SCOPED_TRACE(test.name);
-        save(test.action, file(test.name), test.options ? std::function(kAccept) : nullptr);
+        if (QString(test.name).endsWith(".stl")) {
+            const auto note = expectMessage("offsets in metres from the mesh's origin, x 500000.250, y 5432109.500");
+            save(test.action, file(test.name), kAccept);
+        } else {
+            save(test.action, file(test.name), test.options ? std::function(kAccept) : nullptr);
+        }
         ASSERT_TRUE(QFileInfo::exists(file(test.name)));
         Found found;
         try {
@@ -514,6 +526,10 @@ if suffix == "dxf":
             found += list(entity.get_points("xy"))
         elif entity.dxftype() == "POINT":
             found.append(tuple(entity.dxf.location)[:2])
+elif suffix in ("txt", "koo"):
+    # A point a line: its name, then x, y and z.
+    import shlex
+    found += [tuple(map(float, shlex.split(line)[1:3])) for line in open(path, encoding="utf-8") if line.strip()]
 elif suffix == "xml":
     import xml.etree.ElementTree as xml
     for element in xml.parse(path).getroot().iter():
@@ -557,7 +573,7 @@ TEST_F(IoCommands, TheCadExportsOfADrawingAtUtmKeepTheMillimetre) {
                                               {576733.275, 5188164.456},
                                               {576705.118, 5188164.456},
                                               {576760.791, 5188222.903}};
-    for (const QString name : {"cad.dxf", "cad.kml", "cad.shp", "cad.xml"}) {
+    for (const QString name : {"cad.dxf", "cad.kml", "cad.shp", "cad.xml", "cad.txt", "cad.koo"}) {
         SCOPED_TRACE(name.toStdString());
         save("Save CAD as...", file(name), kAccept);
         // A shapefile holds one kind of shape: the points lie in one of their own beside.
@@ -571,7 +587,9 @@ TEST_F(IoCommands, TheCadExportsOfADrawingAtUtmKeepTheMillimetre) {
             for (const QString& line : read.output.split('\n', Qt::SkipEmptyParts))
                 found.emplace_back(line.section(' ', 0, 0).toDouble(), line.section(' ', 1, 1).toDouble());
         }
-        for (std::size_t i = 0; i < loaded.size(); ++i) {
+        // The text formats hold only the points.
+        const bool pointsOnly = name.endsWith(".txt") || name.endsWith(".koo");
+        for (std::size_t i = pointsOnly ? 3 : 0; i < loaded.size(); ++i) {
             const auto nearest =
                 std::ranges::min(found, {}, [&](const Eigen::Vector2d& at) { return (at - loaded[i]).norm(); });
             EXPECT_LT((nearest - loaded[i]).cwiseAbs().maxCoeff(), 0.001)
@@ -708,6 +726,12 @@ TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
     save("Save mesh as...", file("m.ply"), kAccept);
     save("Save mesh as...", file("m.obj"), kAccept);
     save("Save mesh as...", file("m.xqvx"));
+    {
+        const auto note = expectMessage("offsets in metres from the mesh's origin");
+        save("Save mesh as...", file("m.stl"), kAccept);
+    }
+    // As another program writes it, in floats at the map place.
+    ASSERT_EQ(runTool("assimp", {"export", file("m.obj"), file("other.stl"), "-fstlb"}).exitCode, 0);
     save("Save Orthophoto as...", file("o.tif"), kAccept);
     save("Save Orthophoto as...", file("o.png"), kAccept);
     save("Save Orthophoto as...", file("o.jpg"), kAccept);
@@ -724,10 +748,26 @@ TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
     EXPECT_TRUE(window->view().pointCloudTab().isVisible());
     for (const auto& loaded : fresh->pointClouds())
         EXPECT_EQ(loaded->size(), 1000u) << loaded->name().toStdString();
-    load("Load mesh", {file("m.ply"), file("m.obj"), file("m.xqvx")});
-    ASSERT_EQ(fresh->meshes().size(), 3u);
-    for (const auto& loaded : fresh->meshes())
-        EXPECT_EQ(loaded->triangleCount(), 2u) << loaded->name().toStdString();
+    QStringList offered;
+    {
+        const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            offered = dialog.nameFilters();
+            dismiss(dialog);
+        });
+        triggerAction(*window, "Load mesh");
+    }
+    EXPECT_THAT(offered.join(' ').toStdString(), testing::HasSubstr("*.stl"));
+    load("Load mesh", {file("m.ply"), file("m.obj"), file("m.xqvx"), file("m.stl"), file("other.stl")});
+    ASSERT_EQ(fresh->meshes().size(), 5u);
+    for (const auto& loaded : fresh->meshes()) {
+        SCOPED_TRACE(loaded->name().toStdString());
+        EXPECT_EQ(loaded->triangleCount(), 2u);
+        EXPECT_EQ(loaded->size(), 4u);
+        // Floats hold map coordinates only to a few centimetres.
+        const double precision = loaded->name() == "other" ? 0.5 : 0.001;
+        for (std::size_t i = 0; i < mesh->size(); ++i)
+            EXPECT_LT((loaded->worldPosition(i) - mesh->worldPosition(i)).norm(), precision) << i;
+    }
     {
         // The orthophoto lies 338 km from the cloud and the mesh, which this project places apart.
         const auto far = expectMessage("o lies 338 km from the project's other data");

@@ -35,6 +35,8 @@
   <message><source>ply_element_line_error</source><translation>vrstica %1 (%2 številka %3) vsebuje %4 vrednosti, glava pa jih navaja %5</translation></message>
   <message><source>obj_index_error</source><translation>vrstica %1: kot ploskve %2 navaja oglišče, položaj teksture ali normalo, ki je datoteka nima</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka vsebuje oglišča, ne pa nobene ploskve; morda je odrezana</translation></message>
+  <message><source>ply_no_faces</source><translation>Datoteka vsebuje %1 oglišč, a nobene ploskve, zato mreža nima trikotnikov; nalaganje oblaka točk prebere oglišča kot točke</translation></message>
+  <message><source>stl_origin_note</source><translation>STL hrani položaje v enojni natančnosti: datoteka vsebuje zamike v metrih od izhodišča mreže, x %1, y %2, z %3, ki ga navaja na svojem začetku</translation></message>
   <message><source>faces_left_out</source><translation>Izpuščene ploskve: %1 trikotnikov, ki ponavljajo oglišče, %2 ploskev z manj kot tremi koti</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Črte načrtnih elementov in osi brez dveh koncev in brez seznama točk, neprebrane: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne vsebuje besedil: %1 besedil ni zapisanih</translation></message>

@@ -35,6 +35,8 @@
   <message><source>ply_element_line_error</source><translation>%1. satır (%2 numara %3) %4 değer içeriyor, başlık ise %5 bildiriyor</translation></message>
   <message><source>obj_index_error</source><translation>%1. satır: %2 yüz köşesi, dosyada olmayan bir köşe noktasına, doku konumuna veya normale başvuruyor</translation></message>
   <message><source>obj_no_face_error</source><translation>dosya köşe noktaları içeriyor ama hiç yüz içermiyor; kesilmiş olabilir</translation></message>
+  <message><source>ply_no_faces</source><translation>Dosyada %1 köşe var ama hiç yüz yok, bu yüzden ağın üçgeni yok; nokta bulutu olarak yükleme köşeleri nokta olarak okur</translation></message>
+  <message><source>stl_origin_note</source><translation>STL konumları tek duyarlıkta tutar: dosya, ağın orijini x %1, y %2, z %3 noktasından metre cinsinden kaymaları içerir; orijini başında belirtir</translation></message>
   <message><source>faces_left_out</source><translation>Dışarıda bırakılan yüzler: bir köşe noktasını yineleyen %1 üçgen, üçten az köşeli %2 yüz</translation></message>
   <message><source>landxml_lines_not_read</source><translation>İki ucu da nokta listesi de olmayan plan öğesi ve güzergâh çizgileri, okunmadı: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Bir shapefile metin içermez: %1 metin yazılmadı</translation></message>

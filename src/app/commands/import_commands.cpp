@@ -31,7 +31,7 @@ namespace {
 using namespace FileFormats;
 
 const std::vector<QvExtensionFilter> kPointCloudFormats = {ply, las, koo, txt, xyz, dsv, pts, cl3, e57};
-const std::vector<QvExtensionFilter> kMeshFormats = {xqvx, landxml, geotiff, FileFormats::ply, obj};
+const std::vector<QvExtensionFilter> kMeshFormats = {xqvx, landxml, geotiff, FileFormats::ply, obj, stl};
 const std::vector<QvExtensionFilter> kDofFormats = {jpeg, png, tiff};
 const std::vector<QvExtensionFilter> kVolumeFormats = {volume3d};
 const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, landxml, txt, koo, FileFormats::ply};
