@@ -177,6 +177,23 @@ TEST_F(Contours, ThePdfIsOneA4PageAndNeedsATickedSet) {
     EXPECT_THAT(info.output.toStdString(), testing::ContainsRegex("Page size: +595 x 842 pts \\(A4\\)"));
 }
 
+TEST_F(Contours, ThePdfLabelsALevelRoundedAsTheDxfDoes) {
+    // Single-precision offsets from a height of 100.1 m put the level of 0 m a few billionths away from it.
+    const Eigen::Vector3d origin(kTerrainOrigin.x(), kTerrainOrigin.y(), 100.1);
+    const MorvaneContourLines::Polyline line{
+        {0, 0, -100.1f}, {1, 0, -100.1f}, {2, 1, -100.1f}, {3, 1, -100.1f}, {4, 2, -100.1f}};
+    ASSERT_NE(origin.z() + line[0].z(), 0.0);
+    const auto lines = std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{0, {line}}}, 0.5, origin);
+    const QLocale before;
+    for (const auto& [language, label] : {std::pair{QLocale::English, "0.00"}, {QLocale::Hungarian, "0,00"}}) {
+        QLocale::setDefault(QLocale(language));
+        writeContoursPdf({lines}, path("labels.pdf"), host.csHandler());
+        const auto text = runTool("pdftotext", {path("labels.pdf"), "-"});
+        EXPECT_EQ(text.output.simplified(), label);
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(Contours, AnUnwritableDxfIsAnErrorThatNamesTheFile) {
     calculateFromTheMeshTab();
     QvContoursTab tab(host);
