@@ -234,7 +234,8 @@ TEST_F(Volumes, TheHeatMapEditsTheModelAndShowingTheTabPicksTheSurfaceTool) {
     show(tab);
     EXPECT_TRUE(waitUntil([&] { return host.controller->currentTool() == cad::Controller::VolumeSurface; }));
     VolumeHeatmapWidget& heatmap = tab.heatmapWidget();
-    VolumeHeatmapModel& model = heatmap.model();
+    // The model that the views colour by, and the measurements report too.
+    VolumeHeatmapModel& model = host.volumeHeatmapModel();
     using Type = VolumeHeatmapModel::Type;
     ASSERT_TRUE(model.hasData(Type::Fill));
 
