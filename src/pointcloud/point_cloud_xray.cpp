@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -104,30 +106,60 @@ struct Exposure {
         return weight > 0 ? std::min(weight, 255.0) : 0;
     }
 
-    QImage imageOf(const QRect& tile, Approximator::Stepper& stepper) const {
+    QRgb background() const { return parameters.transparent ? 0 : qRgb(0, 0, 0); }
+
+    /// Adds to `coverage` what the tile's points and pixels show.
+    QImage imageOf(const QRect& tile, Approximator::Stepper& stepper, XrayCoverage& coverage) const {
         const auto format = parameters.transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         QImage image = makeCanvas(tile.size(), format, {}).image;
-        if (!parameters.transparent)
-            image.fill(Qt::black);
+        image.fill(background());
         auto* const pixels = reinterpret_cast<QRgb*>(image.bits());
+        std::atomic<std::int64_t> seen = 0;
         forEachBlock(cloud.size(), kPointsPerBlock, stepper, [&](std::size_t first, std::size_t last) {
+            std::int64_t adding = 0;
             for (std::size_t index = first; index < last; ++index) {
                 const PointXYZRGBL& point = cloud.point(index);
                 const auto pixel = box.pixelOf(transformed(transform, cloud, index));
                 if (!pixel || !tile.contains(*pixel) || !classes.accepts(point))
                     continue;
                 const QPoint inTile = *pixel - tile.topLeft();
-                addToPixel(pixels[std::ptrdiff_t{inTile.y()} * tile.width() + inTile.x()], point.color,
-                           weightOf(point));
+                const double weight = weightOf(point);
+                addToPixel(pixels[std::ptrdiff_t{inTile.y()} * tile.width() + inTile.x()], point.color, weight);
+                adding += weight * 255 >= 1;
             }
+            seen += adding;
         });
+        const std::int64_t count = std::int64_t{tile.width()} * tile.height();
+        coverage.pixels += count;
+        coverage.shownPixels += count - std::count(pixels, pixels + count, background());
+        coverage.points += seen;
         return image;
     }
 };
 
 } // namespace
 
-MorvaneDOF::Ptr PointCloudXray::run(const Eigen::Matrix4d& transform, Approximator::Proxy* progress) const {
+bool XrayCoverage::isNearlyEmpty() const {
+    constexpr double kNearlyEmptyShare = 0.05;
+    constexpr double kPointsOfAStructure = 2;
+    const bool scattered = shownPixels == 0 || double(points) < kPointsOfAStructure * double(shownPixels);
+    return pixels > 0 && shownShare() < kNearlyEmptyShare && scattered;
+}
+
+double XrayCoverage::fillingPixelSize() const {
+    const double perPixel = pointsPerPixel();
+    return perPixel > 0 && perPixel < 1 ? pixelSize / std::sqrt(perPixel) : 0;
+}
+
+XrayCoverage& XrayCoverage::operator+=(const XrayCoverage& other) {
+    pixels += other.pixels;
+    shownPixels += other.shownPixels;
+    points += other.points;
+    return *this;
+}
+
+MorvaneDOF::Ptr PointCloudXray::run(const Eigen::Matrix4d& transform, Approximator::Proxy* progress,
+                                    XrayCoverage* coverage) const {
     if (!m_cloud || !m_viewMatrix)
         throw std::logic_error("An X-ray needs a cloud and a view matrix");
     requirePoints(*m_cloud);
@@ -139,10 +171,13 @@ MorvaneDOF::Ptr PointCloudXray::run(const Eigen::Matrix4d& transform, Approximat
     // Compressing a tile counts as much as exposing it.
     const Approximator::OptionalStepper stepper(progress, 2 * grid.size() * m_cloud->size());
     MorvaneDOF::Subimages tiles;
+    XrayCoverage covered{.pixelSize = m_parameters.targetResolution};
     for (const QRect& tile : grid) {
-        tiles.emplace_back(exposure.imageOf(tile, *stepper), tile.topLeft());
+        tiles.emplace_back(exposure.imageOf(tile, *stepper, covered), tile.topLeft());
         stepper->advance(m_cloud->size());
     }
+    if (coverage)
+        *coverage = covered;
     return MorvaneDOF::create(std::move(tiles), exposure.box.worldInfo(), m_name);
 }
 

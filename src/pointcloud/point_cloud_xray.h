@@ -10,6 +10,30 @@
 
 #include <optional>
 
+/// How much of an X-ray's image its points reach, to tell an image that holds next to nothing from one that holds what
+/// it should.
+struct XrayCoverage {
+    std::int64_t pixels = 0;
+    /// Those that a point changed from the background.
+    std::int64_t shownPixels = 0;
+    /// Those in the box, of the chosen classes, that add at least one step of opacity to their pixel: points that face
+    /// the viewer add nothing.
+    std::int64_t points = 0;
+    /// In metres.
+    double pixelSize = 0;
+
+    double pointsPerPixel() const { return pixels > 0 ? double(points) / double(pixels) : 0; }
+    double shownShare() const { return pixels > 0 ? double(shownPixels) / double(pixels) : 0; }
+    /// Whether the image holds next to nothing because its pixels are too fine for the cloud: less than a twentieth of
+    /// it shows a point, and where one does, it is mostly one alone. Thin walls seen edge-on show on few pixels too,
+    /// but gather many points on each.
+    bool isNearlyEmpty() const;
+    /// The pixel size at which the points would come to about one a pixel; 0 without points, or where they do so.
+    double fillingPixelSize() const;
+
+    XrayCoverage& operator+=(const XrayCoverage& other);
+};
+
 class PointCloudXray {
 public:
     using Ptr = std::shared_ptr<PointCloudXray>;
@@ -30,7 +54,9 @@ public:
     ///
     /// Throws `std::invalid_argument` for an empty cloud, a box that is a mere line or point, or a resolution that is
     /// not positive or gives an absurd size; `std::logic_error` without cloud or view matrix; and `StopError`.
-    MorvaneDOF::Ptr run(const Eigen::Matrix4d& transform, Approximator::Proxy* progress = nullptr) const;
+    /// `coverage`, where given, receives how much of the image the points reach.
+    MorvaneDOF::Ptr run(const Eigen::Matrix4d& transform, Approximator::Proxy* progress = nullptr,
+                        XrayCoverage* coverage = nullptr) const;
 
 private:
     const MorvaneCloud* m_cloud = nullptr;

@@ -26,10 +26,6 @@ constexpr double kMaxExaggeration = 20;
 constexpr double kHeatmapOpacity = 0.8;
 /// Around the measurements, as a share of their extent, so that the plan shows where they lie.
 constexpr double kPlanMargin = 0.25;
-const QRgb kFillLow = qRgb(190, 225, 255);
-const QRgb kFillHigh = qRgb(0, 60, 200);
-const QRgb kCutLow = qRgb(255, 215, 190);
-const QRgb kCutHigh = qRgb(200, 0, 0);
 
 QRectF planExtent(const MorvaneDOF* orthophoto, const MorvaneVolume::Vector& volumes,
                   const MorvaneProfile::Vector& profiles) {
@@ -55,7 +51,8 @@ QImage renderScene(QGraphicsScene& scene, const PlanFrame& frame, const QImage& 
     return picture;
 }
 
-QImage legendStrip(int width, const HeatmapLegend& legend, const CsHandler& display) {
+QImage legendStrip(int width, const HeatmapLegend& legend, const CsHandler& display,
+                   const VolumeHeatmapColors& colors) {
     const int height = std::max(60, width / 14);
     QImage strip(width, height, QImage::Format_ARGB32_Premultiplied);
     strip.fill(Qt::white);
@@ -80,10 +77,10 @@ QImage legendStrip(int width, const HeatmapLegend& legend, const CsHandler& disp
     const double half = width / 2.0;
     const double margin = width * 0.03;
     if (legend.fillMaximum > kHeatmapThreshold)
-        bar(QRectF(margin, height * 0.15, half - 2 * margin, height * 0.35), kFillLow, kFillHigh, legend.fillMaximum,
-            QT_TRANSLATE_NOOP("MorReport", "legend_fill"));
+        bar(QRectF(margin, height * 0.15, half - 2 * margin, height * 0.35), colors.fillLow, colors.fillHigh,
+            legend.fillMaximum, QT_TRANSLATE_NOOP("MorReport", "legend_fill"));
     if (legend.cutMaximum > kHeatmapThreshold)
-        bar(QRectF(half + margin, height * 0.15, half - 2 * margin, height * 0.35), kCutLow, kCutHigh,
+        bar(QRectF(half + margin, height * 0.15, half - 2 * margin, height * 0.35), colors.cutLow, colors.cutHigh,
             legend.cutMaximum, QT_TRANSLATE_NOOP("MorReport", "legend_cut"));
     return strip;
 }
@@ -114,7 +111,8 @@ QImage planPicture(const MorvaneDOF* orthophoto, const MorvaneVolume::Vector& vo
     return renderScene(scene, frame, background);
 }
 
-QImage heatmapPicture(const MorvaneVolume::Ptr& volume, const MorvaneDOF* orthophoto, const CsHandler& display) {
+QImage heatmapPicture(const MorvaneVolume::Ptr& volume, const MorvaneDOF* orthophoto, const CsHandler& display,
+                      const VolumeHeatmapColors& colors) {
     const QRectF polygonRect = volume->selectionPolygon.boundingRect();
     if (polygonRect.isEmpty())
         return {};
@@ -125,8 +123,8 @@ QImage heatmapPicture(const MorvaneVolume::Ptr& volume, const MorvaneDOF* orthop
     const HeatmapLegend legend{differences.isEmpty() ? 0 : std::max(0.0, differences.max().z()),
                                differences.isEmpty() ? 0 : std::max(0.0, -differences.min().z())};
     const HeatmapRanges ranges{
-        {kHeatmapThreshold, std::max(legend.fillMaximum, kHeatmapThreshold), kFillLow, kFillHigh},
-        {kHeatmapThreshold, std::max(legend.cutMaximum, kHeatmapThreshold), kCutLow, kCutHigh}};
+        {kHeatmapThreshold, std::max(legend.fillMaximum, kHeatmapThreshold), colors.fillLow, colors.fillHigh},
+        {kHeatmapThreshold, std::max(legend.cutMaximum, kHeatmapThreshold), colors.cutLow, colors.cutHigh}};
     // The generator's first row is the rectangle's smallest y, the south edge.
     const QImage heatmap = VolumeThicknessSource::of(volume)
                                ->render(ranges, frame.world, frame.size)
@@ -150,7 +148,7 @@ QImage heatmapPicture(const MorvaneVolume::Ptr& volume, const MorvaneDOF* orthop
             shape->setBrush(Qt::NoBrush);
             shape->setPen(QPen(Qt::red, 0));
         }
-    return stacked(renderScene(scene, frame, background), legendStrip(frame.size.width(), legend, display));
+    return stacked(renderScene(scene, frame, background), legendStrip(frame.size.width(), legend, display, colors));
 }
 
 QImage profileChartPicture(const MorvaneProfile::Ptr& profile, const CsHandler& display) {

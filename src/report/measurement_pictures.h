@@ -1,6 +1,7 @@
 /// The pictures of the measurements report, drawn off screen on the report's thread.
 #pragma once
 
+#include "core/color/volume_colors.h"
 #include "project/orthophoto/orthophoto.h"
 #include "project/results/profile.h"
 #include "project/results/volume.h"
@@ -26,7 +27,8 @@ QImage planPicture(const MorvaneDOF* orthophoto, const MorvaneVolume::Vector& vo
 
 /// The volume's fill and cut coloured by thickness over its polygon, on the orthophoto when there is one, with a
 /// legend in the display's height unit. Null for a volume without polygon.
-QImage heatmapPicture(const MorvaneVolume::Ptr& volume, const MorvaneDOF* orthophoto, const CsHandler& display);
+QImage heatmapPicture(const MorvaneVolume::Ptr& volume, const MorvaneDOF* orthophoto, const CsHandler& display,
+                      const VolumeHeatmapColors& colors);
 
 /// The profile's chart, drawn by the chart engine of the profile views with outlined labels on white. Null for a
 /// profile without sampled points.

@@ -86,8 +86,9 @@ QString MorMeasurementsReport::generate(Approximator::Proxy* progress) const {
         writeVolumeTable(document, volumes, display);
         for (const MorvaneVolume::Ptr& volume : volumes) {
             document.addHeading(volume->name(), 2);
-            document.addPicture(report::heatmapPicture(volume, m_request.orthophoto.get(), display),
-                                report::kPictureWidthCm, tr("heatmap_caption"));
+            document.addPicture(
+                report::heatmapPicture(volume, m_request.orthophoto.get(), display, m_request.heatmapColors),
+                report::kPictureWidthCm, tr("heatmap_caption"));
             advance();
         }
     }

@@ -3,6 +3,7 @@
 /// them, so a job may outlive a change of the project's lists.
 #pragma once
 
+#include "core/color/volume_colors.h"
 #include "project/cloud/point_cloud.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/orthophoto.h"
@@ -31,6 +32,8 @@ struct MeasurementsReportRequest {
     QString projectName;
     QString outputFolder;
     std::shared_ptr<const CsHandler> display;
+    /// Those of the window's views, for the heat maps and their legends.
+    VolumeHeatmapColors heatmapColors;
     MorvaneDOF::Ptr orthophoto; ///< May be null: the plan is then drawn without a background.
     MorvaneProfile::Vector profiles;
     MorvaneVolume::Vector volumes;

@@ -1,11 +1,17 @@
 #include "project/project.h"
+#include "support/view/view_fixture.h"
 #include "view/popups/report/measurements_report_options_dialog.h"
 #include "view/popups/report/report_options_dialog.h"
+#include "view/tabs/volumes/volume_heatmap_widget.h"
+#include "view/tabs/volumes/volumes_tab.h"
 #include "window_fixture.h"
 
+#include <QColorDialog>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 
 using namespace support;
 
@@ -29,6 +35,56 @@ TEST_F(ReportCommandsTest, TheMeasurementsReportIsWrittenIntoTheChosenFolderAndS
     const QString path = folder.filePath(window->project()->name() + " measurements.docx");
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_THAT(desktop.opened, testing::Contains(QUrl::fromLocalFile(folder.path())));
+}
+
+TEST_F(ReportCommandsTest, TheReportsHeatMapHasTheColoursThatTheVolumesTabGaveTheViews) {
+    start();
+    const MorvaneVolume::Ptr volume = wedgeVolume();
+    volume->setName("Pile");
+    window->project()->addVolume(volume);
+    auto& tabs = find<QTabWidget>(window->view());
+    showTab(tabs, "Volumes");
+    using Type = VolumeHeatmapModel::Type;
+    QDoubleSpinBox& highest = find<QvVolumesTab>(window->view()).heatmapWidget().maximumBox(Type::Fill);
+    QWidget& swatch = *static_cast<VolumeHeatmapSpinboxWidget*>(highest.parentWidget())->colorBox();
+    {
+        const auto picked = expectDialog<QColorDialog>([](QColorDialog& dialog) {
+            dialog.setCurrentColor(Qt::magenta);
+            dialog.accept();
+        });
+        doubleClick(swatch);
+        ASSERT_TRUE(picked.wasAnswered());
+    }
+    const auto options = expectDialog<QvMeasurementsReportOptions>([&](QvMeasurementsReportOptions& dialog) {
+        const auto files = expectFileDialog({folder.path()});
+        clickButton(dialog, "Browse:");
+        clickButton(dialog, "Create");
+    });
+    triggerAction(*window, "Generate measurements report ...");
+
+    // The plan comes first, then the heat map over its legend: fill from the views' yellow to the magenta picked.
+    const QString heatmap = folder.filePath("heatmap.png");
+    const auto extracted = runPython(R"py(
+import docx, sys
+document = docx.Document(sys.argv[1])
+blip = document.inline_shapes[1]._inline.graphic.graphicData.pic.blipFill.blip
+open(sys.argv[2], "wb").write(document.part.related_parts[blip.embed].blob)
+)py",
+                                     {folder.filePath(window->project()->name() + " measurements.docx"), heatmap});
+    ASSERT_EQ(extracted.exitCode, 0) << extracted.errors.toStdString();
+    const QImage picture(heatmap);
+    ASSERT_FALSE(picture.isNull());
+    const int stripHeight = std::max(60, picture.width() / 14);
+    const int barMiddle = picture.height() - stripHeight + int(0.325 * stripHeight);
+    const int margin = int(std::ceil(picture.width() * 0.03)) + 3;
+    const auto near = [](QRgb seen, QRgb wanted) {
+        constexpr int kGradientStep = 8;
+        return std::abs(qRed(seen) - qRed(wanted)) + std::abs(qGreen(seen) - qGreen(wanted)) +
+                   std::abs(qBlue(seen) - qBlue(wanted)) <
+               kGradientStep;
+    };
+    EXPECT_TRUE(near(picture.pixel(margin, barMiddle), qRgb(255, 255, 0)));
+    EXPECT_TRUE(near(picture.pixel(picture.width() / 2 - margin, barMiddle), qRgb(255, 0, 255)));
 }
 
 TEST_F(ReportCommandsTest, TheReportGoesIntoATypedFolderAndTheStatusBarSaysWhere) {

@@ -317,14 +317,25 @@ near([p[:2] for p in corners(frame)], [at(x, y, 0)[:2] for x, y in ((10, 0), (20
 TEST_F(DxfFiles, Contours) {
     const MorvaneContourLines::Levels levels{{625, {{{0, 0, 0.375}, {1, 9, 0.375}, {2, 9, 0.375}}, {}}},
                                              {626, {{{3, 4, 0.875}}}}};
-    const MorvaneContourLines::Vector contours{std::make_shared<MorvaneContourLines>(levels, 0.5, kOrigin)};
+    MorvaneContourLines::Vector contours;
+    for (const QString name : {"Pile 0.5", "pile 0.5", "Site: 2"}) {
+        contours.push_back(std::make_shared<MorvaneContourLines>(levels, 0.5, kOrigin));
+        contours.back()->setName(name);
+    }
     EXPECT_TRUE(exportContoursDxf(contours, path("3d.dxf"), *axes, true));
     EXPECT_TRUE(exportContoursDxf(contours, path("2d.dxf"), *axes, false));
     EXPECT_FALSE(exportContoursDxf(contours, path("missing/a.dxf"), *axes, true));
     judge(R"(
 for name, scale in ('3d.dxf', 1), ('2d.dxf', 0):
     m = list(model(name))
-    assert [e.dxf.layer for e in m] == ['contours1', 'contours2', 'text2', 'text1']
+    assert len(m) == 12
+    assert [e.dxf.layer for e in m[4:8]] == ['pile 0.5 (2) index', 'pile 0.5 (2)', 'pile 0.5 (2) index labels',
+                                             'pile 0.5 (2) labels'], [e.dxf.layer for e in m]
+    assert m[8].dxf.layer == 'Site_ 2 index'
+    colours = {layer.dxf.name: layer.dxf.color for layer in m[0].doc.layers}
+    assert [colours['Pile 0.5' + s] for s in (' index', '', ' labels', ' index labels')] == [32, 30, 32, 30]
+    m = m[:4]
+    assert [e.dxf.layer for e in m] == ['Pile 0.5 index', 'Pile 0.5', 'Pile 0.5 index labels', 'Pile 0.5 labels']
     assert [e.dxf.elevation.z for e in m[:2]] == [312.5 * scale, 313 * scale] and m[2].dxf.text == '312.50'
     near(corners(m[0])[2][:2], at(2, 9, 0)[:2])
     near(m[2].dxf.align_point.xyz, at(1, 9, 0)[:2] + (312.5 * scale,))

@@ -96,3 +96,47 @@ TEST(Xray, HandlesFlatCloudsAndTilesAndRefusesTheRest) {
         EXPECT_THROW(xray.run(kIdentity), std::invalid_argument);
     }
 }
+
+TEST(Xray, SaysHowMuchOfTheImageItsPointsReach) {
+    // 78 points a square metre: at 2 cm a pixel they are specks, at 20 cm they fill the image.
+    const auto ground = terrainCloud(7800, {10, 10}, [](double, double) { return 0; });
+    // A wall seen edge-on from above shows on few pixels, with many points on each.
+    std::vector<Eigen::Vector3d> places{{0, 0, 0}, {10, 10, 0}};
+    for (int i = 0; i < 20000; ++i)
+        places.emplace_back(i % 1000 * 0.01, 5, i / 1000 * 0.15);
+    const auto wall = greyPoints(places);
+    struct Case {
+        const MorvaneCloud* cloud;
+        double pixel;
+        bool nearlyEmpty;
+        double fillingPixel;
+    };
+    for (const auto& [cloud, pixel, nearlyEmpty, fillingPixel] :
+         {Case{ground.get(), 0.02, true, 0.02 / std::sqrt(7800 / 250000.0)}, Case{ground.get(), 0.2, false, 0},
+          Case{wall.get(), 0.02, false, 0.02 / std::sqrt(20002 / 250000.0)}}) {
+        PointCloudXray xray = xrayOf(*cloud, 0);
+        xray.setTargetResolution(pixel);
+        XrayCoverage coverage;
+        const QImage image = DofManipulation::toImage(*xray.run(kIdentity, nullptr, &coverage));
+        std::int64_t shown = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                shown += qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_EQ(coverage.pixels, std::int64_t{image.width()} * image.height());
+        EXPECT_EQ(coverage.shownPixels, shown);
+        EXPECT_EQ(coverage.points, std::int64_t(cloud->size()));
+        EXPECT_EQ(coverage.isNearlyEmpty(), nearlyEmpty) << pixel << " " << coverage.shownShare();
+        EXPECT_NEAR(coverage.fillingPixelSize(), fillingPixel, 1e-3);
+    }
+
+    // Points that face the viewer add nothing, and fill nothing at any size.
+    ground->setHasNormals(true);
+    for (PointXYZRGBL& point : *ground)
+        point.setNormal({0, 0, 1});
+    XrayCoverage faded;
+    xrayOf(*ground, 0).run(kIdentity, nullptr, &faded);
+    EXPECT_EQ(faded.points, 0);
+    EXPECT_EQ(faded.shownPixels, 0);
+    EXPECT_TRUE(faded.isNearlyEmpty());
+    EXPECT_EQ(faded.fillingPixelSize(), 0);
+}

@@ -4,6 +4,7 @@
 #include "image/camera/pinhole.h"
 #include "project/project.h"
 #include "report/docx/docx_document.h"
+#include "report/measurement_pictures.h"
 #include "report/measurements_report.h"
 #include "report/project_report.h"
 #include "sfm/bundle/bundle_operations.h"
@@ -228,6 +229,34 @@ TEST(MorMeasurementsReport, TabulatesTheVolumesWithTheirSumsAndDrawsEveryPicture
     EXPECT_TRUE(content.hasRow({"Sum", "479.422 m³", "20.027 m³", "459.395 m³", "1798.818 m²", "1775.282 m²"}));
     EXPECT_THAT(content.paragraphs, Contains("Profile 1"));
     EXPECT_EQ(content.pictures, 4) << "the plan, two heat maps and a chart";
+}
+
+TEST(MorMeasurementsReport, ColoursTheHeatMapAndItsLegendAsTheWindowDoes) {
+    // Fill at the east edge, cut at the west.
+    const MorvaneVolume::Ptr wedge = wedgeVolume("Pile", {0, 0}, 2);
+    const CsHandler display = CsHandler::fromUnit("m", 1);
+    const VolumeHeatmapColors picked{.fillLow = qRgb(0, 128, 0), .fillHigh = qRgb(255, 0, 255)};
+    for (const VolumeHeatmapColors& colors : {VolumeHeatmapColors(), picked}) {
+        const QImage picture = report::heatmapPicture(wedge, nullptr, display, colors);
+        ASSERT_FALSE(picture.isNull());
+        const int stripHeight = std::max(60, picture.width() / 14);
+        const int barMiddle = picture.height() - stripHeight + int(0.325 * stripHeight);
+        const int margin = int(std::ceil(picture.width() * 0.03)) + 3;
+        const int half = picture.width() / 2;
+        const auto near = [](QRgb seen, QRgb wanted) {
+            return std::abs(qRed(seen) - qRed(wanted)) + std::abs(qGreen(seen) - qGreen(wanted)) +
+                       std::abs(qBlue(seen) - qBlue(wanted)) <
+                   24;
+        };
+        const std::pair<QPoint, QRgb> legend[] = {{{margin, barMiddle}, colors.fillLow},
+                                                  {{half - margin, barMiddle}, colors.fillHigh},
+                                                  {{half + margin, barMiddle}, colors.cutLow},
+                                                  {{picture.width() - margin, barMiddle}, colors.cutHigh}};
+        for (const auto& [at, wanted] : legend)
+            EXPECT_TRUE(near(picture.pixel(at), wanted))
+                << at.x() << " " << QColor(picture.pixel(at)).name().toStdString() << " for "
+                << QColor(wanted).name().toStdString();
+    }
 }
 
 TEST(MorMeasurementsReport, InGermanSaysAbtragAndWritesGermanNumbersAxesAndDate) {

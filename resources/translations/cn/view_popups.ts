@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>插值表面</translation></message>
   <message><source>layer_selection_notice</source><translation>所选图层中的闭合线将在体积计算中用作网格选择范围。</translation></message>
   <message><source>no_interpolation</source><translation>完整三维网格不支持插值。请选择两个表面。</translation></message>
+  <message><source>nothing_selected</source><translation>3D 视图中 %1 上未选择任何内容：请在该处选择体积的区域，或使用“来自 CAD”从闭合的 CAD 线获取。</translation></message>
+  <message><source>nothing_selected_title</source><translation>未选择任何内容</translation></message>
   <message><source>second_surface</source><translation>最终表面:</translation></message>
   <message><source>select_option</source><translation>选择一个选项:</translation></message>
   <message><source>surfaces_same</source><translation>所选表面相同，请选择不同的表面</translation></message>

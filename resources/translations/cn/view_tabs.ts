@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>请先勾选要导出的等高线。</translation></message>
   <message><source>save_contours_dxf</source><translation>将等高线保存为 DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>将等高线保存为 PDF</translation></message>
+  <message><source>sets_written</source><translation>已写入 %1：%2，每组位于以其命名的图层上。</translation></message>
   <message><source>show_height</source><translation>显示高程</translation></message>
   <message><source>simplify</source><translation>简化</translation></message>
   <message><source>simplify_contour_lines</source><translation>简化等高线</translation></message>

@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="zh_CN">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>在 %1 下每像素约有一个点。</translation></message>
+  <message><source>nearly_empty_image</source><translation>“%1”仅在 %2 的像素上显示点：在 %4 下每像素 %3 个点。</translation></message>
+  <message><source>nearly_empty_title</source><translation>几乎没有成像</translation></message>
   <message><source>tools</source><translation>工具</translation></message>
   <message><source>views</source><translation>视图</translation></message>
   <message><source>align_xray_tooltip</source><translation>对齐模型</translation></message>

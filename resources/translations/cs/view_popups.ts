@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Interpolovat povrch</translation></message>
   <message><source>layer_selection_notice</source><translation>Uzavřené linie z vybraných vrstev budou při výpočtu objemu použity jako výběr sítě.</translation></message>
   <message><source>no_interpolation</source><translation>Pro plnou 3D síť není interpolace k dispozici. Vyberte oba povrchy.</translation></message>
+  <message><source>nothing_selected</source><translation>Na %1 ve 3D zobrazení není nic vybráno: vyberte tam oblast objemu, nebo ji převezměte z uzavřených čar CAD pomocí Z CAD.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Nic není vybráno</translation></message>
   <message><source>second_surface</source><translation>Koncový povrch:</translation></message>
   <message><source>select_option</source><translation>Vyberte možnost:</translation></message>
   <message><source>surfaces_same</source><translation>Vybrané povrchy jsou stejné, vyberte různé povrchy</translation></message>

@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Nejprve zaškrtněte vrstevnice k exportu.</translation></message>
   <message><source>save_contours_dxf</source><translation>Uložit vrstevnice jako DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Uložit vrstevnice jako PDF</translation></message>
+  <message><source>sets_written</source><translation>Zapsáno do %1: %2, každá sada ve vrstvách pojmenovaných podle ní.</translation></message>
   <message><source>show_height</source><translation>Zobrazit výšku</translation></message>
   <message><source>simplify</source><translation>Zjednodušit</translation></message>
   <message><source>simplify_contour_lines</source><translation>Zjednodušit vrstevnice</translation></message>

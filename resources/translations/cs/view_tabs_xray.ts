@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="cs">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>Při %1 by na pixel připadal asi jeden bod.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1“ ukazuje bod na %2 svých pixelů: %3 bodů na pixel při %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Zobrazeno téměř nic</translation></message>
   <message><source>tools</source><translation>Nástroje</translation></message>
   <message><source>views</source><translation>Pohledy</translation></message>
   <message><source>align_xray_tooltip</source><translation>Zarovnat model</translation></message>

@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Fläche interpolieren</translation></message>
   <message><source>layer_selection_notice</source><translation>Geschlossene Linien der gewählten Layer dienen als Mesh-Auswahl in der Volumenberechnung.</translation></message>
   <message><source>no_interpolation</source><translation>Für ein vollständiges 3D-Mesh ist keine Interpolation möglich. Bitte wählen Sie beide Flächen.</translation></message>
+  <message><source>nothing_selected</source><translation>Auf %1 ist in der 3D-Ansicht nichts ausgewählt: Wählen Sie dort den Bereich des Volumens aus oder übernehmen Sie ihn mit Aus CAD aus geschlossenen CAD-Linien.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Nichts ausgewählt</translation></message>
   <message><source>second_surface</source><translation>Endfläche:</translation></message>
   <message><source>select_option</source><translation>Option wählen:</translation></message>
   <message><source>surfaces_same</source><translation>Die gewählten Flächen sind gleich, bitte wählen Sie verschiedene Flächen</translation></message>

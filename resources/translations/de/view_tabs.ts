@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Haken Sie zuerst die zu exportierenden Höhenlinien an.</translation></message>
   <message><source>save_contours_dxf</source><translation>Höhenlinien als DXF speichern</translation></message>
   <message><source>save_contours_pdf</source><translation>Höhenlinien als PDF speichern</translation></message>
+  <message><source>sets_written</source><translation>Geschrieben nach %1: %2, jede auf Layern, die nach ihr benannt sind.</translation></message>
   <message><source>show_height</source><translation>Höhe anzeigen</translation></message>
   <message><source>simplify</source><translation>Vereinfachen</translation></message>
   <message><source>simplify_contour_lines</source><translation>Höhenlinien vereinfachen</translation></message>

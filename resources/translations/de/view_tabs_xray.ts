@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="de">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>Bei %1 käme etwa ein Punkt auf jedes Pixel.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1“ zeigt auf %2 seiner Pixel einen Punkt: %3 Punkte je Pixel bei %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Fast nichts abgebildet</translation></message>
   <message><source>tools</source><translation>Werkzeuge</translation></message>
   <message><source>views</source><translation>Ansichten</translation></message>
   <message><source>align_xray_tooltip</source><translation>Modell ausrichten</translation></message>

@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Interpolate surface</translation></message>
   <message><source>layer_selection_notice</source><translation>Closed lines from selected layers will be used as mesh selection in volume calculation.</translation></message>
   <message><source>no_interpolation</source><translation>Interpolation is not available for full 3D mesh. Please select both surfaces.</translation></message>
+  <message><source>nothing_selected</source><translation>Nothing is selected on %1 in the 3D view: select the region of the volume there, or take it from closed CAD lines with From CAD.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Nothing selected</translation></message>
   <message><source>second_surface</source><translation>Final surface:</translation></message>
   <message><source>select_option</source><translation>Select an option:</translation></message>
   <message><source>surfaces_same</source><translation>Selected surfaces are same, please select different surfaces</translation></message>

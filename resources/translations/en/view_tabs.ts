@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Tick the contour lines to export first.</translation></message>
   <message><source>save_contours_dxf</source><translation>Save contours as DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Save contours as PDF</translation></message>
+  <message><source>sets_written</source><translation>Written to %1: %2, each on layers named after it.</translation></message>
   <message><source>show_height</source><translation>Show height</translation></message>
   <message><source>simplify</source><translation>Simplify</translation></message>
   <message><source>simplify_contour_lines</source><translation>Simplify contour lines</translation></message>

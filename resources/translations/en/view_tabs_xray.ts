@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="en">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>At %1 there would be about one point a pixel.</translation></message>
+  <message><source>nearly_empty_image</source><translation>“%1” shows a point on %2 of its pixels: %3 points a pixel at %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Next to nothing imaged</translation></message>
   <message><source>tools</source><translation>Tools</translation></message>
   <message><source>views</source><translation>Views</translation></message>
   <message><source>align_xray_tooltip</source><translation>Align model</translation></message>

@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Interpolar superficie</translation></message>
   <message><source>layer_selection_notice</source><translation>Las líneas cerradas de las capas seleccionadas se usarán como selección de malla en el cálculo de volumen.</translation></message>
   <message><source>no_interpolation</source><translation>La interpolación no está disponible para mallas 3D completas. Seleccione ambas superficies.</translation></message>
+  <message><source>nothing_selected</source><translation>No hay nada seleccionado en %1 en la vista 3D: seleccione allí la región del volumen o tómela de líneas CAD cerradas con Desde CAD.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Nada seleccionado</translation></message>
   <message><source>second_surface</source><translation>Superficie final:</translation></message>
   <message><source>select_option</source><translation>Seleccione una opción:</translation></message>
   <message><source>surfaces_same</source><translation>Las superficies seleccionadas son iguales; seleccione superficies distintas</translation></message>

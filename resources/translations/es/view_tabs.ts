@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Marque primero las curvas de nivel que desea exportar.</translation></message>
   <message><source>save_contours_dxf</source><translation>Guardar curvas de nivel como DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Guardar curvas de nivel como PDF</translation></message>
+  <message><source>sets_written</source><translation>Escrito en %1: %2, cada uno en capas con su nombre.</translation></message>
   <message><source>show_height</source><translation>Mostrar cota</translation></message>
   <message><source>simplify</source><translation>Simplificar</translation></message>
   <message><source>simplify_contour_lines</source><translation>Simplificar curvas de nivel</translation></message>

@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="es">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>A %1 habría alrededor de un punto por píxel.</translation></message>
+  <message><source>nearly_empty_image</source><translation>«%1» muestra un punto en el %2 de sus píxeles: %3 puntos por píxel a %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Casi nada representado</translation></message>
   <message><source>tools</source><translation>Herramientas</translation></message>
   <message><source>views</source><translation>Vistas</translation></message>
   <message><source>align_xray_tooltip</source><translation>Alinear modelo</translation></message>

@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Interpoler la surface</translation></message>
   <message><source>layer_selection_notice</source><translation>Les lignes fermées des calques sélectionnés délimitent le maillage dans le calcul de volume.</translation></message>
   <message><source>no_interpolation</source><translation>L'interpolation n'est pas disponible pour un maillage 3D complet. Choisissez les deux surfaces.</translation></message>
+  <message><source>nothing_selected</source><translation>Rien n’est sélectionné sur %1 dans la vue 3D : sélectionnez-y la région du volume, ou prenez-la de lignes CAO fermées avec Depuis la CAO.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Rien n’est sélectionné</translation></message>
   <message><source>second_surface</source><translation>Surface finale :</translation></message>
   <message><source>select_option</source><translation>Choisissez une option :</translation></message>
   <message><source>surfaces_same</source><translation>Les surfaces choisies sont identiques, choisissez des surfaces différentes</translation></message>

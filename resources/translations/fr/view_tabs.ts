@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Cochez d'abord les courbes de niveau à exporter.</translation></message>
   <message><source>save_contours_dxf</source><translation>Enregistrer les courbes en DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Enregistrer les courbes en PDF</translation></message>
+  <message><source>sets_written</source><translation>Écrit dans %1 : %2, chacun sur des calques portant son nom.</translation></message>
   <message><source>show_height</source><translation>Afficher l'altitude</translation></message>
   <message><source>simplify</source><translation>Simplifier</translation></message>
   <message><source>simplify_contour_lines</source><translation>Simplifier les courbes de niveau</translation></message>

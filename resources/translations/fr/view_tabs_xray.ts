@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="fr">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>À %1, il y aurait environ un point par pixel.</translation></message>
+  <message><source>nearly_empty_image</source><translation>« %1 » montre un point sur %2 de ses pixels : %3 points par pixel à %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Presque rien n’est représenté</translation></message>
   <message><source>tools</source><translation>Outils</translation></message>
   <message><source>views</source><translation>Vues</translation></message>
   <message><source>align_xray_tooltip</source><translation>Aligner le modèle</translation></message>

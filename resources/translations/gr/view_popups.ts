@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Παρεμβολή επιφάνειας</translation></message>
   <message><source>layer_selection_notice</source><translation>Οι κλειστές γραμμές των επιλεγμένων επιπέδων θα χρησιμοποιηθούν ως επιλογή πλέγματος στον υπολογισμό όγκου.</translation></message>
   <message><source>no_interpolation</source><translation>Η παρεμβολή δεν είναι διαθέσιμη για πλήρες τρισδιάστατο πλέγμα. Επιλέξτε και τις δύο επιφάνειες.</translation></message>
+  <message><source>nothing_selected</source><translation>Δεν έχει επιλεγεί τίποτα στο %1 στην τρισδιάστατη προβολή: επιλέξτε εκεί την περιοχή του όγκου ή πάρτε την από κλειστές γραμμές CAD με Από CAD.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Δεν έχει επιλεγεί τίποτα</translation></message>
   <message><source>second_surface</source><translation>Τελική επιφάνεια:</translation></message>
   <message><source>select_option</source><translation>Επιλέξτε μια επιλογή:</translation></message>
   <message><source>surfaces_same</source><translation>Οι επιλεγμένες επιφάνειες είναι ίδιες· επιλέξτε διαφορετικές επιφάνειες</translation></message>

@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Επιλέξτε πρώτα τις ισοϋψείς καμπύλες προς εξαγωγή.</translation></message>
   <message><source>save_contours_dxf</source><translation>Αποθήκευση ισοϋψών ως DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Αποθήκευση ισοϋψών ως PDF</translation></message>
+  <message><source>sets_written</source><translation>Γράφτηκε στο %1: %2, το καθένα σε επίπεδα με το όνομά του.</translation></message>
   <message><source>show_height</source><translation>Εμφάνιση υψομέτρου</translation></message>
   <message><source>simplify</source><translation>Απλοποίηση</translation></message>
   <message><source>simplify_contour_lines</source><translation>Απλοποίηση ισοϋψών καμπυλών</translation></message>

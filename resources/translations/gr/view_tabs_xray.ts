@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="el">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>Στα %1 θα υπήρχε περίπου ένα σημείο ανά εικονοστοιχείο.</translation></message>
+  <message><source>nearly_empty_image</source><translation>Το «%1» δείχνει σημείο στο %2 των εικονοστοιχείων του: %3 σημεία ανά εικονοστοιχείο στα %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Σχεδόν τίποτα δεν απεικονίστηκε</translation></message>
   <message><source>tools</source><translation>Εργαλεία</translation></message>
   <message><source>views</source><translation>Όψεις</translation></message>
   <message><source>align_xray_tooltip</source><translation>Ευθυγράμμιση μοντέλου</translation></message>

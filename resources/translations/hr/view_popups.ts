@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Interpoliraj plohu</translation></message>
   <message><source>layer_selection_notice</source><translation>Zatvorene linije iz odabranih slojeva koristit će se kao odabir mreže u izračunu volumena.</translation></message>
   <message><source>no_interpolation</source><translation>Interpolacija nije dostupna za potpunu 3D mrežu. Odaberite obje plohe.</translation></message>
+  <message><source>nothing_selected</source><translation>Na %1 u 3D prikazu ništa nije odabrano: ondje odaberite područje volumena ili ga preuzmite iz zatvorenih CAD linija pomoću Iz CAD-a.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Ništa nije odabrano</translation></message>
   <message><source>second_surface</source><translation>Završna ploha:</translation></message>
   <message><source>select_option</source><translation>Odaberite mogućnost:</translation></message>
   <message><source>surfaces_same</source><translation>Odabrane plohe su iste, odaberite različite plohe</translation></message>

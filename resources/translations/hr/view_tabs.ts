@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Najprije označite izohipse za izvoz.</translation></message>
   <message><source>save_contours_dxf</source><translation>Spremi izohipse kao DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Spremi izohipse kao PDF</translation></message>
+  <message><source>sets_written</source><translation>Zapisano u %1: %2, svaki na slojevima nazvanima po njemu.</translation></message>
   <message><source>show_height</source><translation>Prikaži visinu</translation></message>
   <message><source>simplify</source><translation>Pojednostavi</translation></message>
   <message><source>simplify_contour_lines</source><translation>Pojednostavi izohipse</translation></message>

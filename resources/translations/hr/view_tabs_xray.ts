@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="hr">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>Pri %1 bila bi otprilike jedna točka po pikselu.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1” prikazuje točku na %2 svojih piksela: %3 točaka po pikselu pri %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Gotovo ništa nije prikazano</translation></message>
   <message><source>tools</source><translation>Alati</translation></message>
   <message><source>views</source><translation>Pogledi</translation></message>
   <message><source>align_xray_tooltip</source><translation>Poravnaj model</translation></message>

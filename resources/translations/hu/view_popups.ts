@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Felület interpolálása</translation></message>
   <message><source>layer_selection_notice</source><translation>A kijelölt rétegek zárt vonalai lesznek a hálókijelölés a térfogatszámításban.</translation></message>
   <message><source>no_interpolation</source><translation>Teljes 3D hálóhoz nem érhető el interpoláció. Jelölje ki mindkét felületet.</translation></message>
+  <message><source>nothing_selected</source><translation>A 3D nézetben semmi sincs kijelölve ezen: %1. Jelölje ki ott a térfogat területét, vagy vegye zárt CAD-vonalakból a CAD-ből gombbal.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Nincs kijelölés</translation></message>
   <message><source>second_surface</source><translation>Végső felület:</translation></message>
   <message><source>select_option</source><translation>Válasszon lehetőséget:</translation></message>
   <message><source>surfaces_same</source><translation>A kijelölt felületek azonosak, válasszon különböző felületeket</translation></message>

@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Először jelölje be az exportálandó szintvonalakat.</translation></message>
   <message><source>save_contours_dxf</source><translation>Szintvonalak mentése DXF-ként</translation></message>
   <message><source>save_contours_pdf</source><translation>Szintvonalak mentése PDF-ként</translation></message>
+  <message><source>sets_written</source><translation>Kiírva ide: %1: %2, mindegyik a róla elnevezett rétegeken.</translation></message>
   <message><source>show_height</source><translation>Magasság megjelenítése</translation></message>
   <message><source>simplify</source><translation>Egyszerűsítés</translation></message>
   <message><source>simplify_contour_lines</source><translation>Szintvonalak egyszerűsítése</translation></message>

@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="hu">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>%1 mellett nagyjából egy pont jutna egy képpontra.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1” képpontjainak %2-án látszik pont: %3 pont képpontonként %4 mellett.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Szinte semmi sem látszik</translation></message>
   <message><source>tools</source><translation>Eszközök</translation></message>
   <message><source>views</source><translation>Nézetek</translation></message>
   <message><source>align_xray_tooltip</source><translation>Modell igazítása</translation></message>

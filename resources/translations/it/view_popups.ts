@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Interpola superficie</translation></message>
   <message><source>layer_selection_notice</source><translation>Le linee chiuse dei layer selezionati verranno usate come selezione della mesh nel calcolo del volume.</translation></message>
   <message><source>no_interpolation</source><translation>L'interpolazione non è disponibile per una mesh 3D completa. Selezionare entrambe le superfici.</translation></message>
+  <message><source>nothing_selected</source><translation>Su %1 nella vista 3D non è selezionato nulla: selezionate lì la regione del volume, oppure prendetela da linee CAD chiuse con Da CAD.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Nessuna selezione</translation></message>
   <message><source>second_surface</source><translation>Superficie finale:</translation></message>
   <message><source>select_option</source><translation>Selezionare un'opzione:</translation></message>
   <message><source>surfaces_same</source><translation>Le superfici selezionate sono uguali, selezionare superfici diverse</translation></message>

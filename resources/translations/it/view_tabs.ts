@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Spuntare prima le curve di livello da esportare.</translation></message>
   <message><source>save_contours_dxf</source><translation>Salva curve di livello come DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Salva curve di livello come PDF</translation></message>
+  <message><source>sets_written</source><translation>Scritto in %1: %2, ciascuno su layer che ne portano il nome.</translation></message>
   <message><source>show_height</source><translation>Mostra quota</translation></message>
   <message><source>simplify</source><translation>Semplifica</translation></message>
   <message><source>simplify_contour_lines</source><translation>Semplifica curve di livello</translation></message>

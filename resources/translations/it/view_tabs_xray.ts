@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="it">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>A %1 ci sarebbe circa un punto per pixel.</translation></message>
+  <message><source>nearly_empty_image</source><translation>«%1» mostra un punto sul %2 dei suoi pixel: %3 punti per pixel a %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Quasi nulla rappresentato</translation></message>
   <message><source>tools</source><translation>Strumenti</translation></message>
   <message><source>views</source><translation>Viste</translation></message>
   <message><source>align_xray_tooltip</source><translation>Allinea modello</translation></message>

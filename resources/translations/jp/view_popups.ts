@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>サーフェスを補間</translation></message>
   <message><source>layer_selection_notice</source><translation>選択したレイヤーの閉じた線が、体積計算のメッシュ選択範囲として使用されます。</translation></message>
   <message><source>no_interpolation</source><translation>フル 3D メッシュでは補間を使用できません。両方のサーフェスを選択してください。</translation></message>
+  <message><source>nothing_selected</source><translation>3D ビューの %1 では何も選択されていません：そこで体積の領域を選択するか、「CAD から」で閉じた CAD 線から取得してください。</translation></message>
+  <message><source>nothing_selected_title</source><translation>何も選択されていません</translation></message>
   <message><source>second_surface</source><translation>最終サーフェス:</translation></message>
   <message><source>select_option</source><translation>オプションを選択:</translation></message>
   <message><source>surfaces_same</source><translation>選択したサーフェスが同じです。異なるサーフェスを選択してください</translation></message>

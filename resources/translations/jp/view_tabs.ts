@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>先にエクスポートする等高線にチェックを入れてください。</translation></message>
   <message><source>save_contours_dxf</source><translation>等高線を DXF として保存</translation></message>
   <message><source>save_contours_pdf</source><translation>等高線を PDF として保存</translation></message>
+  <message><source>sets_written</source><translation>%1 に書き出しました：%2。それぞれその名前のレイヤーにあります。</translation></message>
   <message><source>show_height</source><translation>高さを表示</translation></message>
   <message><source>simplify</source><translation>簡略化</translation></message>
   <message><source>simplify_contour_lines</source><translation>等高線の簡略化</translation></message>

@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="ja">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>%1 なら 1 ピクセルあたり約 1 点になります。</translation></message>
+  <message><source>nearly_empty_image</source><translation>「%1」で点が写っているのはピクセルの %2 だけです：%4 で 1 ピクセルあたり %3 点。</translation></message>
+  <message><source>nearly_empty_title</source><translation>ほとんど何も写っていません</translation></message>
   <message><source>tools</source><translation>ツール</translation></message>
   <message><source>views</source><translation>ビュー</translation></message>
   <message><source>align_xray_tooltip</source><translation>モデルの位置合わせ</translation></message>

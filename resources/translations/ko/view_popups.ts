@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>표면 보간</translation></message>
   <message><source>layer_selection_notice</source><translation>선택한 레이어의 닫힌 선을 볼륨 계산의 메시 선택 영역으로 사용합니다.</translation></message>
   <message><source>no_interpolation</source><translation>전체 3D 메시에는 보간을 사용할 수 없습니다. 두 표면을 모두 선택하십시오.</translation></message>
+  <message><source>nothing_selected</source><translation>3D 보기에서 %1에 선택된 것이 없습니다: 그곳에서 체적의 영역을 선택하거나 CAD에서로 닫힌 CAD 선에서 가져오십시오.</translation></message>
+  <message><source>nothing_selected_title</source><translation>선택된 항목 없음</translation></message>
   <message><source>second_surface</source><translation>최종 표면:</translation></message>
   <message><source>select_option</source><translation>옵션 선택:</translation></message>
   <message><source>surfaces_same</source><translation>선택한 표면이 같습니다. 서로 다른 표면을 선택하십시오</translation></message>

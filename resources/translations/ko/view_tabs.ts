@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>먼저 내보낼 등고선을 체크하십시오.</translation></message>
   <message><source>save_contours_dxf</source><translation>등고선을 DXF로 저장</translation></message>
   <message><source>save_contours_pdf</source><translation>등고선을 PDF로 저장</translation></message>
+  <message><source>sets_written</source><translation>%1에 기록했습니다: %2, 각각 그 이름의 레이어에 있습니다.</translation></message>
   <message><source>show_height</source><translation>높이 표시</translation></message>
   <message><source>simplify</source><translation>단순화</translation></message>
   <message><source>simplify_contour_lines</source><translation>등고선 단순화</translation></message>

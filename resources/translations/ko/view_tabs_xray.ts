@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="ko">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>%1에서는 픽셀당 약 한 개의 점이 됩니다.</translation></message>
+  <message><source>nearly_empty_image</source><translation>“%1”은(는) 픽셀의 %2에만 점이 있습니다: %4에서 픽셀당 %3개의 점.</translation></message>
+  <message><source>nearly_empty_title</source><translation>거의 아무것도 표시되지 않음</translation></message>
   <message><source>tools</source><translation>도구</translation></message>
   <message><source>views</source><translation>보기</translation></message>
   <message><source>align_xray_tooltip</source><translation>모델 정렬</translation></message>

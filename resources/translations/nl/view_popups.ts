@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Oppervlak interpoleren</translation></message>
   <message><source>layer_selection_notice</source><translation>Gesloten lijnen uit de geselecteerde lagen worden gebruikt als meshselectie in de volumeberekening.</translation></message>
   <message><source>no_interpolation</source><translation>Interpolatie is niet beschikbaar voor een volledige 3D-mesh. Selecteer beide oppervlakken.</translation></message>
+  <message><source>nothing_selected</source><translation>Op %1 is in de 3D-weergave niets geselecteerd: selecteer daar het gebied van het volume, of neem het met Uit CAD over van gesloten CAD-lijnen.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Niets geselecteerd</translation></message>
   <message><source>second_surface</source><translation>Eindoppervlak:</translation></message>
   <message><source>select_option</source><translation>Kies een optie:</translation></message>
   <message><source>surfaces_same</source><translation>De geselecteerde oppervlakken zijn gelijk; selecteer verschillende oppervlakken</translation></message>

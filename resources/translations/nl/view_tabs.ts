@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Vink eerst de te exporteren hoogtelijnen aan.</translation></message>
   <message><source>save_contours_dxf</source><translation>Hoogtelijnen opslaan als DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Hoogtelijnen opslaan als PDF</translation></message>
+  <message><source>sets_written</source><translation>Geschreven naar %1: %2, elk op lagen die naar de set zijn genoemd.</translation></message>
   <message><source>show_height</source><translation>Hoogte tonen</translation></message>
   <message><source>simplify</source><translation>Vereenvoudigen</translation></message>
   <message><source>simplify_contour_lines</source><translation>Hoogtelijnen vereenvoudigen</translation></message>

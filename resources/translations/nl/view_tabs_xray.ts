@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="nl">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>Bij %1 zou er ongeveer één punt per pixel zijn.</translation></message>
+  <message><source>nearly_empty_image</source><translation>“%1” toont een punt op %2 van zijn pixels: %3 punten per pixel bij %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Vrijwel niets afgebeeld</translation></message>
   <message><source>tools</source><translation>Gereedschappen</translation></message>
   <message><source>views</source><translation>Aanzichten</translation></message>
   <message><source>align_xray_tooltip</source><translation>Model uitlijnen</translation></message>

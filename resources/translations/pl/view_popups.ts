@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Interpoluj powierzchnię</translation></message>
   <message><source>layer_selection_notice</source><translation>Zamknięte linie z wybranych warstw zostaną użyte jako zaznaczenie siatki w obliczeniu objętości.</translation></message>
   <message><source>no_interpolation</source><translation>Interpolacja nie jest dostępna dla pełnej siatki 3D. Wybierz obie powierzchnie.</translation></message>
+  <message><source>nothing_selected</source><translation>Na %1 w widoku 3D nic nie zaznaczono: zaznacz tam obszar objętości albo weź go z zamkniętych linii CAD przyciskiem Z CAD.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Nic nie zaznaczono</translation></message>
   <message><source>second_surface</source><translation>Powierzchnia końcowa:</translation></message>
   <message><source>select_option</source><translation>Wybierz opcję:</translation></message>
   <message><source>surfaces_same</source><translation>Wybrane powierzchnie są takie same, wybierz różne powierzchnie</translation></message>

@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Najpierw zaznacz warstwice do eksportu.</translation></message>
   <message><source>save_contours_dxf</source><translation>Zapisz warstwice jako DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Zapisz warstwice jako PDF</translation></message>
+  <message><source>sets_written</source><translation>Zapisano do %1: %2, każdy na warstwach nazwanych jego nazwą.</translation></message>
   <message><source>show_height</source><translation>Pokaż wysokość</translation></message>
   <message><source>simplify</source><translation>Uprość</translation></message>
   <message><source>simplify_contour_lines</source><translation>Uprość warstwice</translation></message>

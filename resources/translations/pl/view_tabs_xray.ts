@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="pl">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>Przy %1 na piksel przypadałby mniej więcej jeden punkt.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1” pokazuje punkt na %2 swoich pikseli: %3 punktów na piksel przy %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Prawie nic nie zobrazowano</translation></message>
   <message><source>tools</source><translation>Narzędzia</translation></message>
   <message><source>views</source><translation>Widoki</translation></message>
   <message><source>align_xray_tooltip</source><translation>Wyrównaj model</translation></message>

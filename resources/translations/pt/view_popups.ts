@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Interpolar superfície</translation></message>
   <message><source>layer_selection_notice</source><translation>As linhas fechadas das camadas selecionadas serão usadas como seleção da malha no cálculo de volume.</translation></message>
   <message><source>no_interpolation</source><translation>A interpolação não está disponível para malha 3D completa. Selecione as duas superfícies.</translation></message>
+  <message><source>nothing_selected</source><translation>Nada está selecionado em %1 na vista 3D: selecione lá a região do volume, ou obtenha-a de linhas CAD fechadas com A partir do CAD.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Nada selecionado</translation></message>
   <message><source>second_surface</source><translation>Superfície final:</translation></message>
   <message><source>select_option</source><translation>Selecione uma opção:</translation></message>
   <message><source>surfaces_same</source><translation>As superfícies selecionadas são iguais; selecione superfícies diferentes</translation></message>

@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Marque primeiro as curvas de nível a exportar.</translation></message>
   <message><source>save_contours_dxf</source><translation>Salvar curvas como DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Salvar curvas como PDF</translation></message>
+  <message><source>sets_written</source><translation>Gravado em %1: %2, cada um em camadas com o seu nome.</translation></message>
   <message><source>show_height</source><translation>Mostrar altura</translation></message>
   <message><source>simplify</source><translation>Simplificar</translation></message>
   <message><source>simplify_contour_lines</source><translation>Simplificar curvas de nível</translation></message>

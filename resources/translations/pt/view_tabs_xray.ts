@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="pt">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>A %1 haveria cerca de um ponto por pixel.</translation></message>
+  <message><source>nearly_empty_image</source><translation>“%1” mostra um ponto em %2 dos seus pixels: %3 pontos por pixel a %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Quase nada representado</translation></message>
   <message><source>tools</source><translation>Ferramentas</translation></message>
   <message><source>views</source><translation>Vistas</translation></message>
   <message><source>align_xray_tooltip</source><translation>Alinhar modelo</translation></message>

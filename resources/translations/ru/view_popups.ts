@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Интерполировать поверхность</translation></message>
   <message><source>layer_selection_notice</source><translation>Замкнутые линии выбранных слоёв будут выделением сетки при расчёте объёма.</translation></message>
   <message><source>no_interpolation</source><translation>Для полной 3D-сетки интерполяция недоступна. Выберите обе поверхности.</translation></message>
+  <message><source>nothing_selected</source><translation>На %1 в 3D-виде ничего не выделено: выделите там область объёма или возьмите её из замкнутых линий CAD кнопкой Из CAD.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Ничего не выделено</translation></message>
   <message><source>second_surface</source><translation>Конечная поверхность:</translation></message>
   <message><source>select_option</source><translation>Выберите вариант:</translation></message>
   <message><source>surfaces_same</source><translation>Выбраны одинаковые поверхности, выберите разные</translation></message>

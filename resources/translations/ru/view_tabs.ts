@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Сначала отметьте горизонтали для экспорта.</translation></message>
   <message><source>save_contours_dxf</source><translation>Сохранить горизонтали в DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Сохранить горизонтали в PDF</translation></message>
+  <message><source>sets_written</source><translation>Записано в %1: %2, каждый набор на слоях с его именем.</translation></message>
   <message><source>show_height</source><translation>Показывать высоту</translation></message>
   <message><source>simplify</source><translation>Упростить</translation></message>
   <message><source>simplify_contour_lines</source><translation>Упростить горизонтали</translation></message>

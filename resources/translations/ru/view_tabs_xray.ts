@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="ru">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>При %1 на пиксель пришлось бы около одной точки.</translation></message>
+  <message><source>nearly_empty_image</source><translation>«%1» показывает точку на %2 своих пикселей: %3 точек на пиксель при %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Почти ничего не отображено</translation></message>
   <message><source>tools</source><translation>Инструменты</translation></message>
   <message><source>views</source><translation>Виды</translation></message>
   <message><source>align_xray_tooltip</source><translation>Выровнять модель</translation></message>

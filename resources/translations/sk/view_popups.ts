@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Interpolovať povrch</translation></message>
   <message><source>layer_selection_notice</source><translation>Uzavreté línie z vybraných vrstiev sa pri výpočte objemu použijú ako výber siete.</translation></message>
   <message><source>no_interpolation</source><translation>Pre plnú 3D sieť nie je interpolácia k dispozícii. Vyberte oba povrchy.</translation></message>
+  <message><source>nothing_selected</source><translation>Na %1 v 3D zobrazení nie je nič vybraté: vyberte tam oblasť objemu alebo ju prevezmite z uzavretých čiar CAD pomocou Z CAD.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Nič nie je vybraté</translation></message>
   <message><source>second_surface</source><translation>Koncový povrch:</translation></message>
   <message><source>select_option</source><translation>Vyberte možnosť:</translation></message>
   <message><source>surfaces_same</source><translation>Vybrané povrchy sú rovnaké, vyberte rôzne povrchy</translation></message>

@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Najprv začiarknite vrstevnice na export.</translation></message>
   <message><source>save_contours_dxf</source><translation>Uložiť vrstevnice ako DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Uložiť vrstevnice ako PDF</translation></message>
+  <message><source>sets_written</source><translation>Zapísané do %1: %2, každá sada vo vrstvách pomenovaných podľa nej.</translation></message>
   <message><source>show_height</source><translation>Zobraziť výšku</translation></message>
   <message><source>simplify</source><translation>Zjednodušiť</translation></message>
   <message><source>simplify_contour_lines</source><translation>Zjednodušiť vrstevnice</translation></message>

@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="sk">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>Pri %1 by na pixel pripadal asi jeden bod.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1“ ukazuje bod na %2 svojich pixelov: %3 bodov na pixel pri %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Zobrazené takmer nič</translation></message>
   <message><source>tools</source><translation>Nástroje</translation></message>
   <message><source>views</source><translation>Pohľady</translation></message>
   <message><source>align_xray_tooltip</source><translation>Zarovnať model</translation></message>

@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Interpoliraj ploskev</translation></message>
   <message><source>layer_selection_notice</source><translation>Zaprte linije iz izbranih slojev bodo uporabljene kot izbor mreže pri izračunu prostornine.</translation></message>
   <message><source>no_interpolation</source><translation>Interpolacija za polno 3D mrežo ni na voljo. Izberite obe ploskvi.</translation></message>
+  <message><source>nothing_selected</source><translation>Na %1 v 3D-pogledu ni nič izbrano: tam izberite območje prostornine ali ga prevzemite iz zaprtih črt CAD z Iz CAD.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Nič ni izbrano</translation></message>
   <message><source>second_surface</source><translation>Končna ploskev:</translation></message>
   <message><source>select_option</source><translation>Izberite možnost:</translation></message>
   <message><source>surfaces_same</source><translation>Izbrani ploskvi sta enaki, izberite različni ploskvi</translation></message>

@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Najprej označite plastnice za izvoz.</translation></message>
   <message><source>save_contours_dxf</source><translation>Shrani plastnice kot DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Shrani plastnice kot PDF</translation></message>
+  <message><source>sets_written</source><translation>Zapisano v %1: %2, vsak na plasteh, poimenovanih po njem.</translation></message>
   <message><source>show_height</source><translation>Prikaži višino</translation></message>
   <message><source>simplify</source><translation>Poenostavi</translation></message>
   <message><source>simplify_contour_lines</source><translation>Poenostavi plastnice</translation></message>

@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="sl">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>Pri %1 bi bila na piko približno ena točka.</translation></message>
+  <message><source>nearly_empty_image</source><translation>»%1« prikazuje točko na %2 svojih slikovnih pik: %3 točk na piko pri %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Prikazano skoraj nič</translation></message>
   <message><source>tools</source><translation>Orodja</translation></message>
   <message><source>views</source><translation>Pogledi</translation></message>
   <message><source>align_xray_tooltip</source><translation>Poravnaj model</translation></message>

@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Interpoliraj površ</translation></message>
   <message><source>layer_selection_notice</source><translation>Zatvorene linije iz izabranih slojeva koristiće se kao izbor mreže pri proračunu zapremine.</translation></message>
   <message><source>no_interpolation</source><translation>Interpolacija nije dostupna za potpunu 3D mrežu. Izaberite obe površi.</translation></message>
+  <message><source>nothing_selected</source><translation>На %1 у 3D приказу ништа није изабрано: тамо изаберите област запремине или је преузмите из затворених CAD линија помоћу Iz CAD-a.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Ништа није изабрано</translation></message>
   <message><source>second_surface</source><translation>Završna površ:</translation></message>
   <message><source>select_option</source><translation>Izaberite opciju:</translation></message>
   <message><source>surfaces_same</source><translation>Izabrane površi su iste, izaberite različite površi</translation></message>

@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="sr">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>При %1 била би отприлике једна тачка по пикселу.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1” приказује тачку на %2 својих пиксела: %3 тачака по пикселу при %4.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Готово ништа није приказано</translation></message>
   <message><source>tools</source><translation>Alati</translation></message>
   <message><source>views</source><translation>Pogledi</translation></message>
   <message><source>align_xray_tooltip</source><translation>Poravnaj model</translation></message>

@@ -920,6 +920,8 @@
   <message><source>interpolate_surface</source><translation>Yüzey enterpolasyonu yap</translation></message>
   <message><source>layer_selection_notice</source><translation>Seçili katmanlardaki kapalı çizgiler hacim hesaplamada ağ seçimi olarak kullanılacak.</translation></message>
   <message><source>no_interpolation</source><translation>Tam 3B ağ için enterpolasyon kullanılamaz. Lütfen her iki yüzeyi de seçin.</translation></message>
+  <message><source>nothing_selected</source><translation>3B görünümde %1 üzerinde hiçbir şey seçili değil: hacmin bölgesini orada seçin ya da CAD'den ile kapalı CAD çizgilerinden alın.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Hiçbir şey seçilmedi</translation></message>
   <message><source>second_surface</source><translation>Son yüzey:</translation></message>
   <message><source>select_option</source><translation>Bir seçenek seçin:</translation></message>
   <message><source>surfaces_same</source><translation>Seçili yüzeyler aynı, lütfen farklı yüzeyler seçin</translation></message>

@@ -126,6 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Önce dışa aktarılacak eş yükselti eğrilerini işaretleyin.</translation></message>
   <message><source>save_contours_dxf</source><translation>Eş yükselti eğrilerini DXF olarak kaydet</translation></message>
   <message><source>save_contours_pdf</source><translation>Eş yükselti eğrilerini PDF olarak kaydet</translation></message>
+  <message><source>sets_written</source><translation>%1 dosyasına yazıldı: %2, her biri kendi adını taşıyan katmanlarda.</translation></message>
   <message><source>show_height</source><translation>Yüksekliği göster</translation></message>
   <message><source>simplify</source><translation>Basitleştir</translation></message>
   <message><source>simplify_contour_lines</source><translation>Eş yükselti eğrilerini basitleştir</translation></message>

@@ -1,6 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="tr">
 <context><name>QvXrayTab</name>
+  <message><source>nearly_empty_filling</source><translation>%1 değerinde piksel başına yaklaşık bir nokta olurdu.</translation></message>
+  <message><source>nearly_empty_image</source><translation>“%1” piksellerinin yalnızca %2 kadarında nokta gösteriyor: %4 değerinde piksel başına %3 nokta.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Neredeyse hiçbir şey görüntülenmedi</translation></message>
   <message><source>tools</source><translation>Araçlar</translation></message>
   <message><source>views</source><translation>Görünümler</translation></message>
   <message><source>align_xray_tooltip</source><translation>Modeli hizala</translation></message>

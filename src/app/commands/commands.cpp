@@ -42,7 +42,7 @@ Commands::Commands(WindowHost& window, ProjectHost& projects)
       pointClouds(window, projects),
       crs(window),
       georeferencing(window),
-      reports(window),
+      reports(window, projects),
       uploads(window),
       application(window),
       updates(window),

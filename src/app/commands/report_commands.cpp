@@ -1,5 +1,6 @@
 #include "app/commands/report_commands.h"
 
+#include "app/window/project_view.h"
 #include "project/project.h"
 #include "report/measurements_report.h"
 #include "report/project_report.h"
@@ -23,17 +24,20 @@ bool askOptions(WindowHost& host, const MorvaneProject& project, Request& reques
 
 } // namespace
 
-ReportCommands::ReportCommands(WindowHost& host)
+ReportCommands::ReportCommands(WindowHost& host, ProjectHost& projects)
     : CommandGroup(host),
       generateReportAction(
           makeAction(tr("generate_report"), [this] { generateReport(); }, {.statusTip = tr("generate_report_tip")})),
       generateMeasurementsReportAction(
-          makeAction(tr("generate_measurements_report"), [this] { generateMeasurementsReport(); })) {}
+          makeAction(tr("generate_measurements_report"), [this] { generateMeasurementsReport(); })),
+      m_projects(projects) {}
 
 template <class Report, class Request, class Options>
 void ReportCommands::generate(const char* event, const QString& progressTitle) {
     const std::shared_ptr<MorvaneProject> shown = project();
     auto request = proposedRequest<Request>(*shown);
+    if constexpr (requires { request.heatmapColors; })
+        request.heatmapColors = m_projects.view().volumeHeatmapModel().colors();
     if (!askOptions<Options>(host(), *shown, request))
         return;
     logEvent(event);

@@ -6,7 +6,7 @@
 /// manager. Their texts are in the window's context, "QvMorvane".
 class ReportCommands : public CommandGroup {
 public:
-    explicit ReportCommands(WindowHost& host);
+    ReportCommands(WindowHost& host, ProjectHost& projects);
 
     void generateReport();
     void generateMeasurementsReport();
@@ -18,4 +18,6 @@ private:
     /// Asks the options of a `Report` in its `Options` dialog, writes it in a job and shows the document.
     template <class Report, class Request, class Options>
     void generate(const char* event, const QString& progressTitle);
+
+    ProjectHost& m_projects;
 };

@@ -73,6 +73,7 @@ public:
                                                const std::shared_ptr<MorvaneGeometryData>* geometryData) override {
         return m_transformBox.open(name, renderer, options, geometryData);
     }
+    VolumeHeatmapModel& volumeHeatmapModel() override { return m_volumeHeatmapModel; }
     TransformBoxCommand& transformBox() { return m_transformBox; }
 
     QvPointCloudTab& pointCloudTab() const { return *m_pointCloudTab; }

@@ -3,6 +3,9 @@
 #include "io/dxf/dxf_style.h"
 #include "io/dxf/dxf_writer.h"
 
+#include <array>
+#include <set>
+
 using Eigen::Vector3d;
 using Alignment = DxfWriter::Alignment;
 
@@ -28,22 +31,59 @@ std::vector<Vector3d> inFile(const auto& offsets, const Vector3d& origin, const 
     return points;
 }
 
+/// Where the lines of one set of contours and their labels lie: on layers named after the set, so that sets whose
+/// lines coincide (every line of a 1 m set is one of a 0.5 m set too) stay apart in the drawing.
+struct ContourLayers {
+    QString lines;
+    QString indexLines;
+    QString labels;
+    QString indexLabels;
+
+    std::array<DxfLayer, 4> table() const {
+        constexpr std::uint8_t kIndexColour = 32;
+        constexpr std::uint8_t kIntermediateColour = 30;
+        return {DxfLayer{indexLines, kIndexColour}, DxfLayer{lines, kIntermediateColour},
+                DxfLayer{labels, kIndexColour}, DxfLayer{indexLabels, kIntermediateColour}};
+    }
+};
+
+/// For each set in turn, layers that no other set has. DXF compares layer names without regard to case.
+std::vector<ContourLayers> contourLayers(const MorvaneContourLines::Vector& sets) {
+    std::set<QString> taken;
+    const auto isTaken = [&](const ContourLayers& layers) {
+        return std::ranges::any_of(layers.table(),
+                                   [&](const DxfLayer& layer) { return taken.contains(layer.name.toCaseFolded()); });
+    };
+    std::vector<ContourLayers> layers;
+    for (const MorvaneContourLines::Ptr& set : sets) {
+        const QString base = Dxf::layerName(set->name());
+        ContourLayers named;
+        for (int copy = 1; copy == 1 || isTaken(named); ++copy) {
+            const QString name = copy == 1 ? base : QString("%1 (%2)").arg(base).arg(copy);
+            named = {name, name + " index", name + " labels", name + " index labels"};
+        }
+        for (const DxfLayer& layer : named.table())
+            taken.insert(layer.name.toCaseFolded());
+        layers.push_back(named);
+    }
+    return layers;
+}
+
 struct Contour {
     std::vector<Vector3d> points;
     double height;
     bool isIndexContour;
 };
 
-/// Visits the lines that have points, in the units of the file.
-void forEachContour(const MorvaneContourLines::Vector& contours, const io::FileUnits& units,
+/// Visits the lines of a set that have points, in the units of the file.
+void forEachContour(const MorvaneContourLines& set, const io::FileUnits& units,
                     const std::function<void(const Contour&)>& visit) {
     constexpr int kIndexInterval = 5;
-    for (const MorvaneContourLines::Ptr& set : contours)
-        for (const auto& [level, lines] : set->lines)
-            for (const MorvaneContourLines::Polyline& line : lines)
-                if (!line.empty())
-                    visit({inFile(line, set->origin, units), level * set->equidistance / units.factors().z(),
-                           level % kIndexInterval == 0});
+    for (const auto& [level, lines] : set.lines)
+        for (const MorvaneContourLines::Polyline& line : lines)
+            if (!line.empty())
+                visit({inFile(line, set.origin, units), level * set.equidistance / units.factors().z(),
+                       level % kIndexInterval == 0});
 }
 
 /// `first`, `first + step` and so on up to `last`, which rounding neither adds nor drops.
@@ -183,17 +223,25 @@ bool exportFramesDxf(const QString& path, const QRectF& frame) {
 bool exportContoursDxf(const MorvaneContourLines::Vector& contours, const QString& path, const CsHandler& csHandler,
                        bool in3d) {
     const io::FileUnits units(csHandler);
+    const std::vector<ContourLayers> layers = contourLayers(contours);
+    std::vector<DxfLayer> table;
+    for (const ContourLayers& named : layers)
+        std::ranges::copy(named.table(), std::back_inserter(table));
     return writeDxfFile(path, [&](DxfWriter& writer) {
-        writer.writeLayers();
-        forEachContour(contours, units, [&](const Contour& contour) {
-            writer.write2dPolyline(contour.isIndexContour ? "contours1" : "contours2", contour.points,
-                                   in3d ? contour.height : 0);
-        });
-        forEachContour(contours, units, [&](const Contour& contour) {
-            const Vector3d& top = *std::ranges::max_element(contour.points, {}, [](const auto& at) { return at.y(); });
-            writer.writeText(contour.isIndexContour ? "text2" : "text1", {top.x(), top.y(), in3d ? top.z() : 0},
-                             labelOf(top.z()), kTextHeight, kBelow);
-        });
+        writer.writeHeader(table);
+        for (std::size_t set = 0; set < contours.size(); ++set) {
+            const ContourLayers& named = layers[set];
+            forEachContour(*contours[set], units, [&](const Contour& contour) {
+                writer.write2dPolyline(contour.isIndexContour ? named.indexLines : named.lines, contour.points,
+                                       in3d ? contour.height : 0);
+            });
+            forEachContour(*contours[set], units, [&](const Contour& contour) {
+                const Vector3d& top =
+                    *std::ranges::max_element(contour.points, {}, [](const auto& at) { return at.y(); });
+                writer.writeText(contour.isIndexContour ? named.indexLabels : named.labels,
+                                 {top.x(), top.y(), in3d ? top.z() : 0}, labelOf(top.z()), kTextHeight, kBelow);
+            });
+        }
     });
 }
 

@@ -38,6 +38,9 @@ using ProfileGroups = std::map<int, MorvaneProfile::Vector>;
 bool exportFramesDxf(const QString& path, const QRectF& frame);
 
 /// Each line with its height as a label at its northernmost point. Without `in3d`, everything lies at height 0.
+/// Each set has layers named after it: "<name>" and "<name> index" for its intermediate and index lines (every fifth
+/// level), "<name> labels" and "<name> index labels" for their labels; a set whose name another set took before it
+/// gets "<name> (2)" and so on.
 bool exportContoursDxf(const MorvaneContourLines::Vector& contours, const QString& path, const CsHandler& csHandler,
                        bool in3d);
 

@@ -11,6 +11,7 @@
 class AbstractRenderedObject;
 class MorvaneGeometryData;
 class QvTransformBoxPopup;
+class VolumeHeatmapModel;
 struct QvTransformBoxOptions;
 
 namespace cad {
@@ -46,4 +47,6 @@ public:
     virtual QvTransformBoxPopup* openTransformBoxPopup(const QString& name, AbstractRenderedObject* renderer,
                                                        QvTransformBoxOptions& options,
                                                        const std::shared_ptr<MorvaneGeometryData>* geometryData) = 0;
+    /// How the views colour the volumes' fill and cut, which the volumes tab edits. It lasts as long as the project.
+    virtual VolumeHeatmapModel& volumeHeatmapModel() = 0;
 };

@@ -14,6 +14,14 @@ bool FakeTabHost::runTask(bool interruptible, const std::function<void(MorOutStr
     });
 }
 
+VolumeHeatmapModel& FakeTabHost::volumeHeatmapModel() {
+    if (!m_heatmap || m_heatmapProject != project()) {
+        m_heatmapProject = project();
+        m_heatmap = std::make_unique<VolumeHeatmapModel>(m_heatmapProject);
+    }
+    return *m_heatmap;
+}
+
 void FakeTabHost::makeTabCurrent(ObjectTab tab) {
     currentTabs.push_back(tab);
     Q_EMIT signals.tabChanged();

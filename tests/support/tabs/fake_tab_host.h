@@ -6,6 +6,7 @@
 #include "view/cad/tools/controller.h"
 #include "view/popups/registration/transform_box_popup.h"
 #include "view/tabs/tab_host.h"
+#include "view/widgets/models/volume_heatmap_model.h"
 
 #include <QPointer>
 
@@ -31,6 +32,8 @@ public:
     QvTransformBoxPopup* openTransformBoxPopup(const QString& name, AbstractRenderedObject* renderer,
                                                QvTransformBoxOptions& options,
                                                const std::shared_ptr<MorvaneGeometryData>* geometryData) override;
+    /// One for each project that `base` holds in turn.
+    VolumeHeatmapModel& volumeHeatmapModel() override;
 
     FakeHost base;
     std::shared_ptr<cad::Controller> controller = std::make_shared<cad::Controller>(base.currentProject);
@@ -38,6 +41,10 @@ public:
     std::vector<ObjectTab> currentTabs;
     bool stopAtOnce = false;
     QPointer<QvTransformBoxPopup> transformPopup;
+
+private:
+    std::shared_ptr<MorvaneProject> m_heatmapProject;
+    std::unique_ptr<VolumeHeatmapModel> m_heatmap;
 };
 
 } // namespace support

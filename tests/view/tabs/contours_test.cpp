@@ -1,4 +1,5 @@
 #include "support/program/program.h"
+#include "survey/contour/contour_lines_calculation.h"
 #include "view/popups/processing/contour_lines_options.h"
 #include "view/tabs/contours/contours_tab.h"
 #include "view/tabs/meshes/mesh_tab.h"
@@ -8,7 +9,11 @@
 #include <QDoubleSpinBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QStatusBar>
 #include <QTemporaryDir>
+
+#include <ranges>
 
 using namespace support;
 
@@ -102,6 +107,61 @@ print(json.dumps(lines))
     screenshot(tab, "contours_tab");
 }
 
+TEST_F(Contours, TheDxfHoldsEveryShownSetOnLayersNamedAfterIt) {
+    const auto contoursOf = [&](double interval) {
+        MorContourLinesCalculation calculation;
+        calculation.setMesh(project().meshes()[0]);
+        calculation.setEquidistance(interval);
+        Approximator::Root progress;
+        return calculation.calculate(progress);
+    };
+    QvContoursTab tab(host);
+    show(tab);
+    {
+        const auto warning = expectMessage("Tick the contour lines");
+        triggerAction(tab, "DXF - 2D");
+        ASSERT_TRUE(warning.wasAnswered()) << "an empty drawing is no export";
+    }
+    // The lines of the 1 m set are lines of the 0.5 m and 0.25 m sets too.
+    MorvaneContourLines::Vector sets;
+    for (const double interval : {0.25, 0.5, 1.0, 2.0})
+        sets.push_back(contoursOf(interval));
+    for (const auto& set : sets)
+        project().addContourLines(set);
+    sets.back()->setRendered(false);
+    ASSERT_TRUE(waitUntil([&] { return tab.list().count() == 4; }));
+    click(*tab.list().viewport(), tab.list().visualItemRect(tab.list().item(2)).center());
+
+    QVariantMap expected;
+    for (const auto& set : sets | std::views::take(3))
+        for (const auto& [level, lines] : set->lines) {
+            const QString layer = set->name() + (level % 5 == 0 ? " index" : "");
+            expected[layer + " POLYLINE"] = expected.value(layer + " POLYLINE").toInt() + int(lines.size());
+            expected[layer + " labels TEXT"] = expected.value(layer + " labels TEXT").toInt() + int(lines.size());
+        }
+    for (const QString action : {"DXF - 2D", "DXF - 3D"}) {
+        const QString file = path(action.right(2) + ".dxf");
+        const auto chosen = expectFileDialog({file});
+        triggerAction(tab, action);
+        ASSERT_TRUE(chosen.wasAnswered());
+        const auto read = runPython(R"py(
+import ezdxf, json, sys
+counts = {}
+for entity in ezdxf.readfile(sys.argv[1]).modelspace():
+    key = entity.dxf.layer + " " + entity.dxftype()
+    counts[key] = counts.get(key, 0) + 1
+print(json.dumps(counts))
+)py",
+                                    {file});
+        ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(read.output.toUtf8()).object().toVariantMap(), expected) << action;
+        EXPECT_EQ(host.statusBar()->currentMessage(),
+                  "Written to " + QDir::toNativeSeparators(file) + ": " +
+                      QLocale().createSeparatedList({"Contour Lines_0.25", "Contour Lines_0.5", "Contour Lines_1"}) +
+                      ", each on layers named after it.");
+    }
+}
+
 TEST_F(Contours, ThePdfIsOneA4PageAndNeedsATickedSet) {
     QvContoursTab tab(host);
     {
@@ -115,6 +175,23 @@ TEST_F(Contours, ThePdfIsOneA4PageAndNeedsATickedSet) {
     const auto info = runTool("pdfinfo", {path("contours.pdf")});
     EXPECT_THAT(info.output.toStdString(), testing::ContainsRegex("Pages: +1\n"));
     EXPECT_THAT(info.output.toStdString(), testing::ContainsRegex("Page size: +595 x 842 pts \\(A4\\)"));
+}
+
+TEST_F(Contours, ThePdfLabelsALevelRoundedAsTheDxfDoes) {
+    // Single-precision offsets from a height of 100.1 m put the level of 0 m a few billionths away from it.
+    const Eigen::Vector3d origin(kTerrainOrigin.x(), kTerrainOrigin.y(), 100.1);
+    const MorvaneContourLines::Polyline line{
+        {0, 0, -100.1f}, {1, 0, -100.1f}, {2, 1, -100.1f}, {3, 1, -100.1f}, {4, 2, -100.1f}};
+    ASSERT_NE(origin.z() + line[0].z(), 0.0);
+    const auto lines = std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{{0, {line}}}, 0.5, origin);
+    const QLocale before;
+    for (const auto& [language, label] : {std::pair{QLocale::English, "0.00"}, {QLocale::Hungarian, "0,00"}}) {
+        QLocale::setDefault(QLocale(language));
+        writeContoursPdf({lines}, path("labels.pdf"), host.csHandler());
+        const auto text = runTool("pdftotext", {path("labels.pdf"), "-"});
+        EXPECT_EQ(text.output.simplified(), label);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(Contours, AnUnwritableDxfIsAnErrorThatNamesTheFile) {

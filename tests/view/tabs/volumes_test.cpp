@@ -105,6 +105,38 @@ TEST_F(Volumes, TheStockpileFromTheMeshTabEqualsTheScriptAndTheCone) {
     screenshot(tab, "volumes_tab_heatmap");
 }
 
+// The selection that "From CAD" leaves on the surface is saved with it; hidden after a reopen, it is not the current
+// one.
+TEST_F(Volumes, FromTheSelectionWithNothingSelectedSaysSoAlsoWithTheSelectionOfCadLeftBehind) {
+    const auto fromSelection = [&] {
+        QvMeshTab tab(host);
+        show(tab);
+        const auto choice = expectDialog<QvVolumeCalculationDialog>([](QvVolumeCalculationDialog& dialog) {
+            {
+                const auto refusal = expectMessage("Nothing is selected on DSM in the 3D view");
+                clickButton(dialog, "From current selection");
+                EXPECT_TRUE(refusal.wasAnswered());
+            }
+            EXPECT_TRUE(dialog.isVisible()) << "the user may choose From CAD instead";
+            clickButton(dialog, "Cancel");
+        });
+        clickButton(tab, "Calculate volume");
+        EXPECT_TRUE(choice.wasAnswered());
+    };
+    fromSelection();
+    EXPECT_TRUE(project().volumes().empty());
+
+    calculateFromTheMeshTab();
+    ASSERT_EQ(project().volumes().size(), 1u);
+    useSavedProject(host, m_folder.filePath("pile.qvx"));
+    MorvaneMesh& dsm = *project().meshes()[0];
+    ASSERT_TRUE(std::ranges::any_of(dsm.shownPoints(), &PointXYZRGBL::isSelected)) << "the selection was saved";
+    dsm.setRendered(false);
+    dsm.notifyRenderChanged();
+    fromSelection();
+    EXPECT_EQ(project().volumes().size(), 1u) << "no volume over a selection that nobody sees";
+}
+
 TEST_F(Volumes, TheDialogRefusesTwiceTheSameSurfaceAndInterpolationUnderAFullMesh) {
     project().removeMeshes(project().meshes().objects());
     QvVolumeCalculationDialog none(project());
@@ -234,7 +266,8 @@ TEST_F(Volumes, TheHeatMapEditsTheModelAndShowingTheTabPicksTheSurfaceTool) {
     show(tab);
     EXPECT_TRUE(waitUntil([&] { return host.controller->currentTool() == cad::Controller::VolumeSurface; }));
     VolumeHeatmapWidget& heatmap = tab.heatmapWidget();
-    VolumeHeatmapModel& model = heatmap.model();
+    // The model that the views colour by, and the measurements report too.
+    VolumeHeatmapModel& model = host.volumeHeatmapModel();
     using Type = VolumeHeatmapModel::Type;
     ASSERT_TRUE(model.hasData(Type::Fill));
 

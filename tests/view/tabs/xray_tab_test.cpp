@@ -1,5 +1,6 @@
 #include "support/gui/gui.h"
 #include "support/tabs/fake_tab_host.h"
+#include "support/terrain/terrain.h"
 #include "support/xray/xray_box.h"
 #include "view/popups/xray/point_cloud_xray_dialog.h"
 #include "view/tabs/xray/xray_list_model.h"
@@ -9,6 +10,8 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
+#include <QMessageBox>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QTreeView>
 #include <gmock/gmock.h>
@@ -125,7 +128,12 @@ TEST_F(XrayTabTest, ASectionConfirmedInItsDialogBecomesANewDockedView) {
     moveMouse(top, to);
     click(top, to);
     screenshot(m_window, "xray_section_dialog");
-    clickButton(*m_tab->layoutSectionDialog(), "Confirm");
+    {
+        const auto empty =
+            expectMessage("“Section” shows a point on 0% of its pixels: 0 points a pixel at 2.00 cm/px.");
+        clickButton(*m_tab->layoutSectionDialog(), "Confirm");
+        EXPECT_TRUE(waitUntil([&] { return empty.wasAnswered(); })) << "the band holds no point of the hollow box";
+    }
     ASSERT_TRUE(waitUntil([&] { return m_xray->otherViews().size() == 1; }));
     MorvaneXrayView& section = *m_xray->otherViews().front();
     EXPECT_EQ(section.name(), "Section");
@@ -202,6 +210,38 @@ TEST(XrayCommands, ANewXrayHasItsThreeNamedViewsAndARecalculationKeepsTheViewsNa
     EXPECT_DOUBLE_EQ(front.parameters().targetResolution, 0.1);
     EXPECT_EQ(front.orthophoto()->name(), front.name());
     EXPECT_EQ(front.orthophoto()->extent(), QSize(100, 40)) << "10 m by 4 m at 10 cm";
+}
+
+TEST(XrayCommands, AnXrayThatHoldsNextToNothingSaysSoAndWhatWouldFillIt) {
+    FakeHost host;
+    // 78 points a square metre, as a drone's cloud of a field: specks at the default 2 cm a pixel.
+    const auto field = terrainCloud(31200, {20, 20}, [](double x, double y) { return 0.01 * x + 0.02 * y; });
+    field->setName("field");
+    host.currentProject->addPointCloud(field);
+    const auto generate = expectDialog<PointCloudXrayDialog>([](QDialog& dialog) { clickButton(dialog, "Generate"); });
+    QString said;
+    const auto sparse = expectDialog<QMessageBox>([&](QMessageBox& box) {
+        said = box.windowTitle() + " | " + box.text();
+        screenshot(box, "xray_nearly_empty");
+        box.accept();
+    });
+    const MorvaneXray::Ptr xray = calculateXray(host);
+    ASSERT_NE(xray, nullptr) << "the images are kept";
+    ASSERT_TRUE(sparse.wasAnswered());
+    EXPECT_THAT(said.toStdString(),
+                testing::MatchesRegex("Next to nothing imaged \\| “Top” shows a point on 3(\\.[0-9])?% of its pixels: "
+                                      "0\\.031 points a pixel at 2\\.00 cm/px\\. At 11\\.3[0-9] cm/px there would be "
+                                      "about one point a pixel\\."));
+    EXPECT_EQ(host.statusBar()->currentMessage(), "Calculating 2Dviews (Next to nothing imaged)");
+
+    // At the size that the message names, the view holds what it should.
+    MorvaneXrayView& top = *xray->view(MorvaneXrayView::Top);
+    const auto recalculate = expectDialog<PointCloudXrayDialog>([](QDialog& dialog) {
+        typeText(find<QDoubleSpinBox>(dialog), "11.3");
+        clickButton(dialog, "Generate");
+    });
+    ASSERT_TRUE(recalculateXrayStandardView(host, *xray, top));
+    EXPECT_EQ(host.statusBar()->currentMessage(), "Calculating 2Dviews (Finished)");
 }
 
 TEST_F(XrayTabTest, ALayoutDrawnInTheFrontViewBecomesATopDownView) {

@@ -32,6 +32,13 @@ bool isFullMesh(const MorvaneMesh::Ptr& mesh) {
     return mesh && !std::dynamic_pointer_cast<MorvaneMeshCloud>(mesh);
 }
 
+/// Whether the 3D view shows a selection on the surface: one that a hidden surface keeps, from a calculation from CAD
+/// lines of an earlier session say, is not the current selection.
+bool showsSelection(const MorvaneMesh& surface) {
+    const auto shown = surface.shownPoints();
+    return surface.isRendered() && std::ranges::any_of(shown, &PointXYZRGBL::isSelected);
+}
+
 } // namespace
 
 QVector<NamedPolygon> namedPerimeters(const MorvaneGeometryData& data, const std::set<int>& layers) {
@@ -57,7 +64,7 @@ QvVolumeCalculationDialog::QvVolumeCalculationDialog(MorvaneProject& project, QW
     m_fromCad = buttons->addButton(tr("from_cad"), QDialogButtonBox::ActionRole);
     m_fromSelection = buttons->addButton(tr("from_selection"), QDialogButtonBox::AcceptRole);
     buttons->addButton(tr("cancel"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QvVolumeCalculationDialog::calculateFromSelection);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_fromCad, &QPushButton::clicked, this, &QvVolumeCalculationDialog::calculateFromCad);
 
@@ -110,6 +117,21 @@ void QvVolumeCalculationDialog::validateSurfaces() {
     m_fromSelection->setEnabled(problem.isEmpty());
     m_fromCad->setEnabled(problem.isEmpty());
     adjustSize();
+}
+
+void QvVolumeCalculationDialog::calculateFromSelection() {
+    QStringList surfaces;
+    for (const MorvaneMesh::Ptr& surface : this->surfaces()) {
+        if (!surface)
+            continue;
+        if (showsSelection(*surface)) {
+            accept();
+            return;
+        }
+        surfaces << surface->name();
+    }
+    QvUtils::warning(this, tr("nothing_selected_title"),
+                     tr("nothing_selected").arg(QLocale().createSeparatedList(surfaces)));
 }
 
 void QvVolumeCalculationDialog::calculateFromCad() {

@@ -27,6 +27,8 @@ public:
 private:
     void applyDefaultChoice();
     void validateSurfaces();
+    /// Accepts where a chosen surface shows a selection in the 3D view, and else says that nothing is selected.
+    void calculateFromSelection();
     void calculateFromCad();
 
     MorvaneProject& m_project;

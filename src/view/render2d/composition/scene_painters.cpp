@@ -25,6 +25,8 @@ constexpr double kVolumeLabelScale = 0.1;
 constexpr double kGcpLabelScale = 0.1;
 constexpr int kMajorContourEvery = 5;
 constexpr int kLabelledContourVertices = 5;
+/// As the DXF and the 3D view write contour heights.
+constexpr int kLabelDecimals = 2;
 const QColor kMinorContour(255, 127, 0);
 const QColor kMajorContour(165, 82, 0);
 
@@ -136,7 +138,7 @@ void drawContourLinesOnScene(QGraphicsScene& scene, const MorvaneContourLines::V
                 if (polyline.size() < kLabelledContourVertices)
                     continue;
                 const double height = csHandler.toAxis3(0, 0, polyline.front().z() + contour->origin.z());
-                QGraphicsTextItem* label = addLabel(scene, significantNumber(height), pen.color());
+                QGraphicsTextItem* label = addLabel(scene, plainNumber(height, kLabelDecimals), pen.color());
                 placeText(label, polygon[0], kLineLabelScale, firstSegmentAngle(polygon), mirror);
             }
         }

@@ -21,7 +21,7 @@
 #include "view/popups/xray/point_cloud_xray_dialog.h"
 #include "view/render/render_area.h"
 #include "view/tabs/tab_host.h"
-#include "view/tabs/xray/xray_jobs.h"
+#include "view/tabs/xray/xray_tab_commands.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
@@ -37,14 +37,6 @@ void setShown(MorvaneRenderedObject& object, bool shown) {
         object.setRendered(shown);
         object.notifyRenderChanged();
     }
-}
-
-/// The project's own pointer to a cloud, which keeps it alive while a job works on it.
-MorvanePointCloud::Ptr heldCloud(const MorvaneProject& project, const MorvaneCloud* cloud) {
-    for (const auto& held : project.pointClouds())
-        if (held.get() == cloud)
-            return held;
-    return nullptr;
 }
 
 } // namespace
@@ -294,10 +286,11 @@ MorvaneDOF::Ptr pointCloudXray(TabHost& host, QWidget* parent) {
     logEvent("cloudXray", {{"target_resolution", parameters.targetResolution},
                            {"color_transparency", parameters.opacity},
                            {"transparent_background", parameters.transparent}});
+    XrayCoverage coverage;
     const auto image = host.run<MorvaneDOF::Ptr>(true, [&](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(tr("cloud_xray_process"));
         calculation.setViewMatrix(xrayViewMatrix(*cloud, MorvaneXrayView::Top));
-        MorvaneDOF::Ptr result = calculation.run(Eigen::Matrix4d::Identity(), &progress);
+        MorvaneDOF::Ptr result = calculation.run(Eigen::Matrix4d::Identity(), &progress, &coverage);
         if (result) {
             result->setName(topViewName(result->name()));
             result->notifyModelChanged();
@@ -309,6 +302,7 @@ MorvaneDOF::Ptr pointCloudXray(TabHost& host, QWidget* parent) {
         return nullptr;
     project->addDOF(*image);
     host.makeTabCurrent(ObjectTab::Orthophotos);
+    warnOfNearlyEmptyImages(host, tr("cloud_xray_process"), {{(*image)->name(), coverage}});
     return *image;
 }
 

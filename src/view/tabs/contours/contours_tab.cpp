@@ -21,11 +21,13 @@
 #include "view/widgets/models/display_texts.h"
 #include "view/widgets/models/view_model.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace {
 
@@ -151,22 +153,32 @@ QString QvContoursTab::selectFileName(Export kind) {
 }
 
 bool QvContoursTab::exportDxf(bool in3d) {
+    if (m_host.project()->renderedContourLines().empty()) {
+        QvUtils::warning(this, tr("export_dxf"), tr("no_contours_to_export"));
+        return false;
+    }
     const QString path = selectFileName(Export::Dxf);
     if (path.isEmpty())
         return false;
     const auto project = m_host.project();
     const CsHandler& handler = m_host.csHandler();
+    MorvaneContourLines::Vector sets;
     const bool written = m_host.runTask(false, [&](MorOutStream* stream) {
         Q_EMIT stream->streamTitle(tr("exporting"));
         Q_EMIT stream->streamOut(QFileInfo(path).fileName());
-        MorvaneContourLines::Vector sets;
         runInMainThread([&] { sets = project->renderedContourLines(); });
         if (!exportContoursDxf(sets, path, handler, in3d))
             throw FileError(FileReason::kWrite).during(io::kSaveCad, "DXF").inFile(path);
     });
-    if (written)
-        QvUtils::showInExplorer(path);
-    return written;
+    if (!written)
+        return false;
+    QStringList names;
+    for (const MorvaneContourLines::Ptr& set : sets)
+        names << set->name();
+    m_host.statusBar()->showMessage(
+        tr("sets_written").arg(QDir::toNativeSeparators(path), QLocale().createSeparatedList(names)));
+    QvUtils::showInExplorer(path);
+    return true;
 }
 
 bool QvContoursTab::exportPdf() {

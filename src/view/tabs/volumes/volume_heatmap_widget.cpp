@@ -187,11 +187,11 @@ VolumeHeatmapSpinboxWidget::VolumeHeatmapSpinboxWidget(const QString& label, QWi
 
 // The group
 
-VolumeHeatmapWidget::VolumeHeatmapWidget(const CsHandler& handler, std::shared_ptr<MorvaneProject> project,
-                                         QWidget* parent, Qt::WindowFlags flags)
+VolumeHeatmapWidget::VolumeHeatmapWidget(const CsHandler& handler, VolumeHeatmapModel& model, QWidget* parent,
+                                         Qt::WindowFlags flags)
     : QWidget(parent, flags),
       m_handler(handler),
-      m_model(std::move(project)),
+      m_model(model),
       m_cutScale(new VolumeHeatmapScaleWidget(true)),
       m_fillScale(new VolumeHeatmapScaleWidget(false)),
       m_linkButton(new QPushButton),

@@ -1,6 +1,6 @@
 /// The heat-map group of the volumes tab: one colour scale for cut and one for fill, each with a slider for its lower
 /// threshold, spin boxes for both thresholds with a colour box at each end, and a chain button that links the two
-/// lower thresholds. It owns the `VolumeHeatmapModel` that the 3D and 2D views colour by, and only mirrors it.
+/// lower thresholds. It edits the `VolumeHeatmapModel` that the 3D and 2D views colour by, and only mirrors it.
 ///
 /// Thresholds are shown in the unit of the handler's height axis; cuts are shown negative. GUI thread only.
 #pragma once
@@ -75,8 +75,8 @@ class VolumeHeatmapWidget : public QWidget {
     Q_OBJECT
 
 public:
-    /// The handler must outlive the widget.
-    VolumeHeatmapWidget(const CsHandler& handler, std::shared_ptr<MorvaneProject> project, QWidget* parent = nullptr,
+    /// The handler and the model must outlive the widget.
+    VolumeHeatmapWidget(const CsHandler& handler, VolumeHeatmapModel& model, QWidget* parent = nullptr,
                         Qt::WindowFlags flags = {});
 
     VolumeHeatmapModel& model() { return m_model; }
@@ -92,7 +92,7 @@ private:
     void connectKind(VolumeHeatmapModel::Type type);
 
     const CsHandler& m_handler;
-    VolumeHeatmapModel m_model;
+    VolumeHeatmapModel& m_model;
     VolumeHeatmapScaleWidget* m_cutScale;
     VolumeHeatmapScaleWidget* m_fillScale;
     QPushButton* m_linkButton;

@@ -36,7 +36,7 @@ QvVolumesTab::QvVolumesTab(TabHost& host, QWidget* parent)
       m_host(host),
       m_listCheckBox(new QCheckBox(tr("list_of_volumes"))),
       m_list(new ObjectListWidget<MorvaneVolume>(host.project()->volumes(), *m_listCheckBox)),
-      m_heatmap(new VolumeHeatmapWidget(host.csHandler(), host.project())),
+      m_heatmap(new VolumeHeatmapWidget(host.csHandler(), host.volumeHeatmapModel())),
       m_fillBox(new VolumeHeatmapColorboxSelector(VolumeHeatmapColorboxSelector::Mode::Display)),
       m_cutBox(new VolumeHeatmapColorboxSelector(VolumeHeatmapColorboxSelector::Mode::Display)) {
     const ObjectList<MorvaneVolume>& volumes = host.project()->volumes();

@@ -26,10 +26,14 @@ QString newXrayName(const MorvanePointCloud& cloud, const XrayParameters& parame
 
 std::unique_ptr<MorvaneXrayView> computeXrayView(PointCloudXray calculation, const Eigen::Matrix4d& transform,
                                                  const Eigen::Matrix4d& viewMatrix, double planeOffset, int direction,
-                                                 const QString& imageSuffix, Approximator::Proxy& progress) {
+                                                 const QString& imageSuffix, Approximator::Proxy& progress,
+                                                 XrayCoverages* coverages) {
     calculation.setViewMatrix(viewMatrix);
-    const MorvaneDOF::Ptr image = calculation.run(transform, &progress);
+    XrayCoverage coverage;
+    const MorvaneDOF::Ptr image = calculation.run(transform, &progress, &coverage);
     image->setName(image->name() + imageSuffix);
+    if (coverages)
+        coverages->emplace_back(image->name(), coverage);
     handOverToMainThread(*image);
     auto view = std::make_unique<MorvaneXrayView>();
     view->setStandardView(direction);
@@ -42,7 +46,8 @@ std::unique_ptr<MorvaneXrayView> computeXrayView(PointCloudXray calculation, con
 }
 
 StandardXrayViews computeStandardXrayViews(const PointCloudXray& calculation, const MorvaneCloud& cloud,
-                                           const Eigen::Matrix4d& transform, MorOutStream& stream) {
+                                           const Eigen::Matrix4d& transform, MorOutStream& stream,
+                                           XrayCoverages* coverages) {
     Approximator::Proxy& progress = stream.begin(tabText("calculating_xray"));
     const auto parts = progress.main(std::size_t(MorvaneXray::kStandardViewCount));
     StandardXrayViews views;
@@ -52,13 +57,16 @@ StandardXrayViews computeStandardXrayViews(const PointCloudXray& calculation, co
         Q_EMIT stream.streamOut(tabText("cloud_xray_process").arg(tabText(kXrayViewKeys[i])));
         const Eigen::Matrix4d box = xrayViewMatrix(cloud, transform, i);
         views[std::size_t(i)] = computeXrayView(calculation, transform, box, MorvaneXrayView::middlePlaneOffset(box), i,
-                                                QStringLiteral("_") + kXrayViewKeys[i], part);
+                                                QStringLiteral("_") + kXrayViewKeys[i], part, coverages);
         views[std::size_t(i)]->setName(kXrayViewKeys[i]);
+        if (coverages)
+            coverages->back().first = tabText(kXrayViewKeys[i]);
     }
     return views;
 }
 
-MorvaneXray::Ptr computeXray(PointCloudXray calculation, MorvanePointCloud& cloud, MorOutStream& stream) {
+MorvaneXray::Ptr computeXray(PointCloudXray calculation, MorvanePointCloud& cloud, MorOutStream& stream,
+                             XrayCoverages* coverages) {
     calculation.setCloud(&cloud);
     auto xray = std::make_shared<MorvaneXray>();
     xray->setName(newXrayName(cloud, calculation.calculationParameters()));
@@ -66,7 +74,7 @@ MorvaneXray::Ptr computeXray(PointCloudXray calculation, MorvanePointCloud& clou
     xray->setRendered(true);
     xray->setPointCloud(&cloud);
     xray->setParameters(calculation.calculationParameters());
-    StandardXrayViews views = computeStandardXrayViews(calculation, cloud, xray->transform(), stream);
+    StandardXrayViews views = computeStandardXrayViews(calculation, cloud, xray->transform(), stream, coverages);
     for (int i = 0; i < MorvaneXray::kStandardViewCount; ++i)
         xray->setView(i, std::move(views[std::size_t(i)]));
     handOverToMainThread(*xray);

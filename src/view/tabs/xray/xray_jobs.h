@@ -22,18 +22,24 @@ extern const char* const kXrayViewKeys[MorvaneXray::kStandardViewCount];
 /// The name of a new X-ray of `cloud`: "<cloud>-X-ray-resolution<pixels per metre>".
 QString newXrayName(const MorvanePointCloud& cloud, const XrayParameters& parameters);
 
+/// How much of each image of a job its points reach, by the name under which the user sees the image.
+using XrayCoverages = std::vector<std::pair<QString, XrayCoverage>>;
+
 /// One image of the box `viewMatrix` as a new, rendered view; its image is named as the calculation says, with
-/// `imageSuffix` appended.
+/// `imageSuffix` appended. Its coverage is added to `coverages` where they are given.
 std::unique_ptr<MorvaneXrayView> computeXrayView(PointCloudXray calculation, const Eigen::Matrix4d& transform,
                                                  const Eigen::Matrix4d& viewMatrix, double planeOffset, int direction,
-                                                 const QString& imageSuffix, Approximator::Proxy& progress);
+                                                 const QString& imageSuffix, Approximator::Proxy& progress,
+                                                 XrayCoverages* coverages = nullptr);
 
 /// The top, front and right view of the whole cloud as `transform` places it, one progress part each.
 StandardXrayViews computeStandardXrayViews(const PointCloudXray& calculation, const MorvaneCloud& cloud,
-                                           const Eigen::Matrix4d& transform, MorOutStream& stream);
+                                           const Eigen::Matrix4d& transform, MorOutStream& stream,
+                                           XrayCoverages* coverages = nullptr);
 
 /// A new X-ray of the cloud with its three views, not yet in the project.
-MorvaneXray::Ptr computeXray(PointCloudXray calculation, MorvanePointCloud& cloud, MorOutStream& stream);
+MorvaneXray::Ptr computeXray(PointCloudXray calculation, MorvanePointCloud& cloud, MorOutStream& stream,
+                             XrayCoverages* coverages = nullptr);
 
 /// Stores views computed for `xray` (whose transform is now `transform`): an existing standard view takes the new
 /// image and geometry and keeps its name, a missing one is added, and the custom views go. GUI thread.

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -447,14 +448,17 @@ void QvXrayTab::cloudXrayAlign(const QString& direction, const Eigen::Matrix4d& 
     PointCloudXray calculation;
     calculation.setCalculationParameters(xray->parameters());
     const MorvanePointCloud::Ptr cloud = heldCloud(*m_project, xray->pointCloud());
+    XrayCoverages coverages;
     auto views = m_host.run(true, [&](MorOutStream* stream) {
         if (!cloud)
             throw tr_exception("QvXrayTab", "no_point_cloud_in_xray");
         calculation.setCloud(cloud.get());
-        return computeStandardXrayViews(calculation, *cloud, transform, *stream);
+        return computeStandardXrayViews(calculation, *cloud, transform, *stream, &coverages);
     });
-    if (views)
-        storeStandardXrayViews(*xray, std::move(*views), transform, calculation.calculationParameters());
+    if (!views)
+        return;
+    storeStandardXrayViews(*xray, std::move(*views), transform, calculation.calculationParameters());
+    warnOfNearlyEmptyImages(m_host, tr("calculating_xray"), coverages);
 }
 
 void QvXrayTab::onLayoutConfirmed(const EditableAxisAlignedBox& box) {
@@ -485,15 +489,18 @@ void QvXrayTab::calculateXrayView(const QString& kind, const Eigen::Matrix4d& vi
     const QPointer<MorvaneXrayView> guardedView(view);
     const Eigen::Matrix4d transform = xray->transform();
     const MorvanePointCloud::Ptr cloud = heldCloud(*m_project, xray->pointCloud());
+    XrayCoverages coverages;
     auto computed = m_host.run(true, [&, calculation](MorOutStream* stream) {
         if (!cloud)
             throw tr_exception("QvXrayTab", "no_point_cloud_in_xray");
         calculation->setCloud(cloud.get());
         Approximator::Proxy& progress = stream->begin(tr("calculating_xray"));
-        return computeXrayView(*calculation, transform, viewMatrix, planeOffset, MorvaneXrayView::Other, {}, progress);
+        return computeXrayView(*calculation, transform, viewMatrix, planeOffset, MorvaneXrayView::Other, {}, progress,
+                               &coverages);
     });
     if (!computed || !guardedXray)
         return;
+    coverages.front().first = createNew || !guardedView ? tr(kind.toUtf8().constData()) : guardedView->name();
     std::unique_ptr<MorvaneXrayView> made = std::move(*computed);
     if (createNew) {
         made->setName(tr(kind.toUtf8().constData()));
@@ -506,6 +513,9 @@ void QvXrayTab::calculateXrayView(const QString& kind, const Eigen::Matrix4d& vi
     } else if (guardedView) {
         storeRecalculatedView(*guardedView, *made);
     }
+    // After the dialog's confirmation has returned: the dialog may go in the message box's event loop.
+    QTimer::singleShot(0, this,
+                       [this, coverages] { warnOfNearlyEmptyImages(m_host, tr("calculating_xray"), coverages); });
 }
 
 void QvXrayTab::detectLines(const MorvaneXray& xray, const MorvaneXrayView& view) {

@@ -4,6 +4,7 @@
 
 #include "project/cloud/point_cloud.h"
 #include "project/views/xray.h"
+#include "view/tabs/xray/xray_jobs.h"
 
 class MorvaneProject;
 class WindowHost;
@@ -21,3 +22,7 @@ MorvanePointCloud::Ptr heldCloud(const MorvaneProject& project, const MorvanePoi
 
 /// The usage-event data of a calculation's settings.
 QVariantMap xrayParametersEvent(const XrayParameters& parameters);
+
+/// Where an image of a job titled `title` holds next to nothing, says so over the window and in its status bar, with
+/// the points that fell on a pixel and the pixel size at which they would come to one a pixel. True when it did.
+bool warnOfNearlyEmptyImages(WindowHost& host, const QString& title, const XrayCoverages& coverages);

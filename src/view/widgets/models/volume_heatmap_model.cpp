@@ -51,6 +51,13 @@ VolumeHeatmapModel::Type VolumeHeatmapModel::OppositeType(Type type) {
     return type == Type::Fill ? Type::Cut : Type::Fill;
 }
 
+VolumeHeatmapColors VolumeHeatmapModel::colors() const {
+    return {.fillLow = minimumColor(Type::Fill),
+            .fillHigh = maximumColor(Type::Fill),
+            .cutLow = minimumColor(Type::Cut),
+            .cutHigh = maximumColor(Type::Cut)};
+}
+
 void VolumeHeatmapModel::setLinked(bool linked) {
     if (std::exchange(m_linked, linked) != linked)
         updateRanges(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/color/volume_colors.h"
+
 #include <QObject>
 #include <QRgb>
 
@@ -40,6 +42,8 @@ public:
     double userMaximum(Type type) const { return entry(type).userMaximum; }
     QRgb minimumColor(Type type) const { return entry(type).minimumColor; }
     QRgb maximumColor(Type type) const { return entry(type).maximumColor; }
+    /// Those of both gradients, as the views draw them.
+    VolumeHeatmapColors colors() const;
     bool hasData(Type type) const { return dataMaximum(type) >= dataMinimum(type); }
     bool hasAnyData() const { return hasData(Type::Fill) || hasData(Type::Cut); }
 
@@ -66,8 +70,8 @@ private:
 
     std::shared_ptr<MorvaneProject> m_project;
     std::array<Entry, 2> m_entries = {
-        Entry{.minimumColor = qRgb(255, 255, 0), .maximumColor = qRgb(255, 0, 0)},
-        Entry{.minimumColor = qRgb(0, 255, 255), .maximumColor = qRgb(0, 0, 255)},
+        Entry{.minimumColor = VolumeHeatmapColors().fillLow, .maximumColor = VolumeHeatmapColors().fillHigh},
+        Entry{.minimumColor = VolumeHeatmapColors().cutLow, .maximumColor = VolumeHeatmapColors().cutHigh},
     };
     bool m_linked = true;
 };
