@@ -187,7 +187,11 @@ GrossContradictions grossContradictions(const GcpRecords& records, const GcpPrio
     if (!robust)
         return {};
 
-    GrossContradictions found;
+    GrossContradictions found{.placement = robust->fit};
+    GcpVectors agreeing;
+    for (const std::size_t i : robust->agreeing)
+        agreeing[ids[i]] = surveyed[i] - robust->fit(inScene[i]);
+    found.drawnAccuracy = accuracyFromMisfits(agreeing);
     for (std::size_t i = 0; i < ids.size(); ++i)
         found.worstFirst.emplace_back(ids[i], surveyed[i] - robust->fit(inScene[i]));
     sortWorstFirst(found.worstFirst);
@@ -199,6 +203,43 @@ GrossContradictions grossContradictions(const GcpRecords& records, const GcpPrio
     const auto rest = std::ranges::stable_partition(found.worstFirst, isGross);
     found.grossCount = std::size_t(rest.begin() - found.worstFirst.begin());
     return found;
+}
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> swappedPair(const GcpRecords& records, const GcpPriors& priors) {
+    std::vector<std::uint64_t> ids;
+    std::vector<multiview::Vec3> inScene, surveyed;
+    for (const auto& [gcpId, point] : records)
+        if (isLocated(point) && !priors.at(gcpId).control) {
+            ids.push_back(gcpId);
+            inScene.push_back(point.position);
+            surveyed.push_back(priors.at(gcpId).position);
+        }
+    if (ids.size() < kFewestToTellOutliers)
+        return std::nullopt;
+    const auto squaresOf = [&](const std::vector<multiview::Vec3>& targets) {
+        const auto fit = multiview::fitSimilarity(inScene, targets, kNarrowestTriple);
+        if (!fit)
+            return std::numeric_limits<double>::infinity();
+        double squares = 0;
+        for (const double length : misfitLengths(*fit, inScene, targets))
+            squares += length * length;
+        return squares;
+    };
+    const double asListed = squaresOf(surveyed);
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> best;
+    double bestSquares = asListed / kSwapGain;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        for (std::size_t j = i + 1; j < ids.size(); ++j) {
+            if ((surveyed[i] - surveyed[j]).norm() < kSmallestGrossMisfit)
+                continue;
+            std::swap(surveyed[i], surveyed[j]);
+            if (const double swapped = squaresOf(surveyed); swapped < bestSquares) {
+                bestSquares = swapped;
+                best = {ids[i], ids[j]};
+            }
+            std::swap(surveyed[i], surveyed[j]);
+        }
+    return best;
 }
 
 std::vector<GcpDeviation> residualsOf(const GcpPriors& priors, const GcpRecords& estimates) {

@@ -17,8 +17,11 @@
 #include "orientation/georeferencing/gcp_accuracy.h"
 #include "orientation/georeferencing/gcp_adjustment.h"
 #include "orientation/georeferencing/gcp_replacement.h"
+#include "orientation/georeferencing/gross_marks.h"
+#include "orientation/georeferencing/point_pairs.h"
 #include "orientation/targets/target_detector.h"
 #include "project/images/image_set.h"
+#include "sfm/bundle/bundle_operations.h"
 
 #include <QPointF>
 
@@ -132,6 +135,13 @@ public:
     /// Since the last `adjust` that got as far as the solver: the accuracy of every GCP and validation point, in
     /// project units, and the one drawn from the misfit for those whose list gives none.
     const Bundle::ById<double>& accuracies() const { return m_accuracies; }
+    /// Since the last `adjust` that got as far as the GCPs' fit: the marks that it left out, as they lie far from where
+    /// their point lies. They stay in the job's sets, and in the image set after `apply`, switched off, to be
+    /// corrected.
+    const std::vector<GrossMark>& leftOutMarks() const { return m_leftOutMarks; }
+    /// After a successful `adjust`: every mark of the located GCPs and validation points that takes part or was left
+    /// out, worst first, with the distance in pixels from where the photograph shows its point.
+    std::vector<MarkResidual> markResiduals() const;
     double drawnAccuracy() const { return m_drawnAccuracy; }
     /// After a successful `adjust`: each located GCP and validation point, worst first, with its residual.
     std::vector<GcpDeviation> residuals() const;
@@ -152,6 +162,14 @@ public:
 
 private:
     const Bundle& scene() const { return *m_imageSet->bundle(); }
+    std::optional<multiview::Similarity3> transformFrom(const GcpRecords& records, bool includeValidation) const;
+    /// Adds telemetry to too few GCPs, unless the frame is local.
+    std::optional<multiview::Similarity3> completedFit(PointPairs& pairs) const;
+    /// The merged set without the marks that `findGrossMarks` finds, which it keeps in `m_leftOutMarks`.
+    GcpRecords withoutGrossMarks();
+    /// Names the left-out marks for the user; empty without them.
+    QString leftOutMarksNote() const;
+    QString refusal(double unitFactor, const QString& unitSymbol) const;
     const BundleGroundControlPoint* locatedRecord(std::uint64_t gcpId) const;
     Eigen::Vector3d expectedPosition(std::uint64_t gcpId, const multiview::Similarity3& projectToScene) const;
     void addPredictions(const multiview::Similarity3& projectToScene);
@@ -173,6 +191,8 @@ private:
     std::vector<GcpDeviation> m_contradictions;
     std::size_t m_namedContradictions = 0;
     bool m_blockTorn = false; ///< Whether the contradiction showed only in the adjustment.
+    bool m_swapped = false;   ///< Whether the two named fit each other's marks.
+    std::vector<GrossMark> m_leftOutMarks;
     Bundle::ById<double> m_accuracies;
     double m_drawnAccuracy = 0;
     std::vector<SkippedObservationLine> m_skippedLines;
