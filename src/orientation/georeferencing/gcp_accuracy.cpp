@@ -16,6 +16,9 @@ namespace {
 /// Rotation, translation and scale.
 constexpr double kSimilarityFreedoms = 7;
 constexpr std::size_t kFewestToTellOutliers = 4;
+/// The root mean square of the lengths of normal errors of three coordinates, over their median: the square root of
+/// three over that of the median of the chi-squared distribution of three freedoms.
+constexpr double kRootMeanSquarePerMiddleLength = 1.1260;
 /// Up to this many GCPs the robust fit tries every three of them; of more it draws samples.
 constexpr std::size_t kMostForEveryTriple = 30;
 /// Three GCPs narrower than this share of their extent are taken as a line, which fixes no turn about it.
@@ -164,6 +167,18 @@ double accuracyFromMisfits(const GcpVectors& misfits) {
     return std::max(kFinestDrawnAccuracy, std::sqrt(3 * squares / freedoms));
 }
 
+double robustAccuracyFromMisfits(const GcpVectors& misfits) {
+    const double freedoms = 3 * double(misfits.size()) - kSimilarityFreedoms;
+    if (freedoms <= 0)
+        return kFinestDrawnAccuracy;
+    std::vector<double> lengths;
+    for (const auto& [gcpId, misfit] : misfits)
+        lengths.push_back(misfit.norm());
+    const double middle = medianOf(std::move(lengths));
+    return std::max(kFinestDrawnAccuracy,
+                    middle * kRootMeanSquarePerMiddleLength * std::sqrt(3 * double(misfits.size()) / freedoms));
+}
+
 Bundle::ById<double> accuraciesOf(const GcpPriors& priors, double drawn) {
     Bundle::ById<double> accuracies;
     for (const auto& [gcpId, prior] : priors)
@@ -188,10 +203,6 @@ GrossContradictions grossContradictions(const GcpRecords& records, const GcpPrio
         return {};
 
     GrossContradictions found{.placement = robust->fit};
-    GcpVectors agreeing;
-    for (const std::size_t i : robust->agreeing)
-        agreeing[ids[i]] = surveyed[i] - robust->fit(inScene[i]);
-    found.drawnAccuracy = accuracyFromMisfits(agreeing);
     for (std::size_t i = 0; i < ids.size(); ++i)
         found.worstFirst.emplace_back(ids[i], surveyed[i] - robust->fit(inScene[i]));
     sortWorstFirst(found.worstFirst);

@@ -31,6 +31,10 @@ GcpVectors misfitsOf(const GcpRecords& records, const GcpPriors& priors, const m
 /// freedom left, as with fewer than three GCPs, `kFinestDrawnAccuracy`.
 double accuracyFromMisfits(const GcpVectors& misfits);
 
+/// The same from the middle misfit length, taken to the root mean square that normal errors with that middle have, so
+/// that a few wrong points do not loosen it for the others, as they would the root mean square itself.
+double robustAccuracyFromMisfits(const GcpVectors& misfits);
+
 /// The accuracy of each prior: its own, or `drawn` where it has none.
 Bundle::ById<double> accuraciesOf(const GcpPriors& priors, double drawn);
 
@@ -41,9 +45,6 @@ struct GrossContradictions {
     std::size_t grossCount = 0;
     /// The robust fit, from the scene to project coordinates.
     std::optional<multiview::Similarity3> placement;
-    /// As `accuracyFromMisfits` draws it from the misfits under the robust fit of the GCPs that agree with it, so that
-    /// wrong points do not loosen it for the others; 0 without a robust fit.
-    double drawnAccuracy = 0;
 };
 
 /// `accuracies` holds the accuracy of each GCP whose list gives one. None is gross with fewer than four points, where

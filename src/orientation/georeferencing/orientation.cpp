@@ -227,8 +227,7 @@ GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck&
         m_swapped = true;
         return GcpAdjustmentResult::ContradictoryGcps;
     }
-    m_drawnAccuracy =
-        gross.placement ? std::max(kFinestDrawnAccuracy, gross.drawnAccuracy) : accuracyFromMisfits(misfits);
+    m_drawnAccuracy = robustAccuracyFromMisfits(misfits);
     m_accuracies = accuraciesOf(priors, m_drawnAccuracy);
 
     Bundle adjusted;
