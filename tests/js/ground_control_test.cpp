@@ -76,9 +76,9 @@ protected:
         return names;
     }
 
-    /// Moves the mark of `wrong` onto the target of `target` in the first photograph that shows both, 1.1 px from the
-    /// mark of `target` there, and returns that photograph's name.
-    QString moveMark(const std::string& wrong, const std::string& target) const {
+    /// Moves the mark of `wrong` onto the target of `target` in the photograph, 1.1 px from the mark of `target`
+    /// there, and returns the photograph's file name.
+    QString moveMark(const std::string& wrong, const std::string& target, const QByteArray& photograph) const {
         const QString path = m_folder.filePath("observations.txt");
         QList<QByteArray> lines = support::fileBytes(path).split('\n');
         std::map<QByteArray, QList<QByteArray>> targetMarks;
@@ -87,7 +87,7 @@ protected:
                 targetMarks[line.split(';')[1]] = line.split(';');
         for (QByteArray& line : lines) {
             QList<QByteArray> fields = line.split(';');
-            if (fields[0] != wrong.c_str() || !targetMarks.contains(fields[1]))
+            if (fields[0] != wrong.c_str() || fields[1] != photograph || !targetMarks.contains(fields[1]))
                 continue;
             const QList<QByteArray>& under = targetMarks[fields[1]];
             fields[2] = QByteArray::number(under[2].toDouble() + 0.8, 'f', 2);
@@ -96,7 +96,7 @@ protected:
             support::writeBytes(path, lines.join('\n'));
             return fields[1] + ".JPG";
         }
-        ADD_FAILURE() << "no photograph shows both " << wrong << " and " << target;
+        ADD_FAILURE() << photograph.toStdString() << " does not show both " << wrong << " and " << target;
         return {};
     }
 
@@ -212,7 +212,8 @@ TEST_F(HandHeldGroundControl, WithTwoNamesSwappedIsRefusedNamingBoth) {
 // photograph and its distance, the rest is georeferenced as well as without it, and no point's coordinates are blamed.
 TEST_F(HandHeldGroundControl, LeavesOutAndNamesAMarkPlacedOnAnotherPointsTarget) {
     writeList(names());
-    const QString photograph = moveMark("C7", "C5");
+    // The window's test places its mark in the same photograph.
+    const QString photograph = moveMark("C7", "C5", "IMG_0008");
     const CapturedMessages output;
     run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
         "32633})");

@@ -76,8 +76,8 @@ public:
     /// The lines that the last `loadObservations` could not use.
     const std::vector<SkippedObservationLine>& skippedObservationLines() const { return m_skippedLines; }
 
-    /// Searches all photographs for AprilTags. Enabled observations are kept, and those that disagree with the others
-    /// are then disabled. Throws `StopError`.
+    /// Searches all photographs for AprilTags. Enabled observations are kept, and detections that disagree with the
+    /// others are then disabled: `adjust` judges the marks that were there. Throws `StopError`.
     void detectAutomaticTargets(Approximator::Proxy& progress);
 
     /// A click on a target whose GCP the user does not know. The four newest are kept, and identified by their layout.
@@ -94,8 +94,9 @@ public:
     void setObservationEnabled(std::uint64_t gcpId, std::uint64_t viewId, bool enabled);
     void setObservationPosition(std::uint64_t gcpId, std::uint64_t viewId, const QPointF& pixel);
     /// Searches for circles and squares around their observations and predictions: a target found moves its mark onto
-    /// it and enables a prediction, a prediction without one is disabled, and marks placed by the user stay enabled
-    /// unless they disagree with the others. Does nothing while the scene cannot be placed. Throws `StopError`.
+    /// it and enables a prediction, a prediction without one, or one that disagrees with the others, is disabled, and
+    /// marks placed by the user stay enabled: `adjust` judges them. Does nothing while the scene cannot be placed.
+    /// Throws `StopError`.
     void detectSemiAutomaticTargets(Approximator::Proxy& progress);
     void updateManualTargets();
     bool hasTargetKind(GcpDetectionKind kind) const;
