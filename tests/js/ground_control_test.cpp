@@ -194,18 +194,22 @@ TEST_F(HandHeldGroundControl, ReportsAValidationPointJustBeyondItsAccuracyInFigu
     EXPECT_EQ(figures.captured(1).section('.', 1).size(), figures.captured(2).section('.', 1).size());
 }
 
+// The first two circles lie at two corners of the site, 42 m apart; C7 and S3 lie 11 m apart, among errors of up to 4
+// m.
 TEST_F(HandHeldGroundControl, WithTwoNamesSwappedIsRefusedNamingBoth) {
-    // The first two circles lie at two corners of the site.
-    std::vector<std::string> swapped = names();
-    std::swap(swapped[0], swapped[1]);
-    RecordProperty("apart", std::to_string((m_marks[0].position - m_marks[1].position).norm()));
-    writeList(swapped);
-    expectErrors({{"project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
-                   "{coordinateSystem: 32633})",
-                   "Error: The ground control points contradict the images."}});
-    const QString error = support::fileBytes(m_folder.filePath("caught"));
-    for (const std::string& name : {m_marks[0].name, m_marks[1].name})
-        EXPECT_THAT(error.toStdString(), testing::HasSubstr(name + " (")) << error.toStdString();
+    for (const auto& [first, second] : {std::pair<std::size_t, std::size_t>{0, 1}, {6, 9}}) {
+        const double apart = (m_marks[first].position - m_marks[second].position).norm();
+        SCOPED_TRACE(testing::Message() << apart << " m apart");
+        std::vector<std::string> swapped = names();
+        std::swap(swapped[first], swapped[second]);
+        writeList(swapped);
+        expectErrors({{"project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
+                       "{coordinateSystem: 32633})",
+                       "Error: The ground control points contradict the images."}});
+        const QString error = support::fileBytes(m_folder.filePath("caught"));
+        for (const std::size_t named : {first, second})
+            EXPECT_THAT(error.toStdString(), testing::HasSubstr(m_marks[named].name + " (")) << error.toStdString();
+    }
 }
 
 // One mark of C7 placed on the target of C5, 16 m away, in one photograph: the mark is left out and named with its
@@ -231,22 +235,6 @@ TEST_F(HandHeldGroundControl, LeavesOutAndNamesAMarkPlacedOnAnotherPointsTarget)
         const Vector3d residual = prior.position - scene.ground_control_points.at(gcpId).position;
         EXPECT_LT((residual - m_errors[gcpId]).norm(), 0.5) << prior.name.toStdString();
     }
-}
-
-TEST_F(HandHeldGroundControl, WithTwoNamesElevenMetresApartSwappedIsRefusedNamingBoth) {
-    constexpr std::size_t kFirst = 6, kSecond = 9;
-    const double apart = (m_marks[kFirst].position - m_marks[kSecond].position).norm();
-    RecordProperty("apart", std::to_string(apart));
-    ASSERT_NEAR(apart, 11, 1);
-    std::vector<std::string> swapped = names();
-    std::swap(swapped[kFirst], swapped[kSecond]);
-    writeList(swapped);
-    expectErrors({{"project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
-                   "{coordinateSystem: 32633})",
-                   "Error: The ground control points contradict the images."}});
-    const QString error = support::fileBytes(m_folder.filePath("caught"));
-    for (const std::size_t named : {kFirst, kSecond})
-        EXPECT_THAT(error.toStdString(), testing::HasSubstr(m_marks[named].name + " (")) << error.toStdString();
 }
 
 } // namespace

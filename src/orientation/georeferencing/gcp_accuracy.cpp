@@ -144,6 +144,24 @@ std::optional<RobustPlacement> robustPlacement(std::span<const multiview::Vec3> 
     return placement;
 }
 
+struct LocatedPairs {
+    std::vector<std::uint64_t> ids;
+    std::vector<multiview::Vec3> inScene;
+    std::vector<multiview::Vec3> surveyed;
+};
+
+/// Of the located GCPs that are not validation points, in ascending id.
+LocatedPairs locatedPairs(const GcpRecords& records, const GcpPriors& priors) {
+    LocatedPairs pairs;
+    for (const auto& [gcpId, point] : records)
+        if (isLocated(point) && !priors.at(gcpId).control) {
+            pairs.ids.push_back(gcpId);
+            pairs.inScene.push_back(point.position);
+            pairs.surveyed.push_back(priors.at(gcpId).position);
+        }
+    return pairs;
+}
+
 } // namespace
 
 GcpVectors misfitsOf(const GcpRecords& records, const GcpPriors& priors, const multiview::Similarity3& placement) {
@@ -188,14 +206,7 @@ Bundle::ById<double> accuraciesOf(const GcpPriors& priors, double drawn) {
 
 GrossContradictions grossContradictions(const GcpRecords& records, const GcpPriors& priors,
                                         const Bundle::ById<double>& accuracies) {
-    std::vector<std::uint64_t> ids;
-    std::vector<multiview::Vec3> inScene, surveyed;
-    for (const auto& [gcpId, point] : records)
-        if (isLocated(point) && !priors.at(gcpId).control) {
-            ids.push_back(gcpId);
-            inScene.push_back(point.position);
-            surveyed.push_back(priors.at(gcpId).position);
-        }
+    const auto [ids, inScene, surveyed] = locatedPairs(records, priors);
     if (ids.size() < kFewestToTellOutliers)
         return {};
     const auto robust = robustPlacement(inScene, surveyed);
@@ -217,14 +228,7 @@ GrossContradictions grossContradictions(const GcpRecords& records, const GcpPrio
 }
 
 std::optional<std::pair<std::uint64_t, std::uint64_t>> swappedPair(const GcpRecords& records, const GcpPriors& priors) {
-    std::vector<std::uint64_t> ids;
-    std::vector<multiview::Vec3> inScene, surveyed;
-    for (const auto& [gcpId, point] : records)
-        if (isLocated(point) && !priors.at(gcpId).control) {
-            ids.push_back(gcpId);
-            inScene.push_back(point.position);
-            surveyed.push_back(priors.at(gcpId).position);
-        }
+    auto [ids, inScene, surveyed] = locatedPairs(records, priors);
     if (ids.size() < kFewestToTellOutliers)
         return std::nullopt;
     const auto squaresOf = [&](const std::vector<multiview::Vec3>& targets) {

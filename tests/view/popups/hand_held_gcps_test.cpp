@@ -170,18 +170,24 @@ TEST_F(HandHeldGcps, AreMetWithinTheirErrorsTheWorstIsNamedAndTheListKeepsTheRes
             EXPECT_EQ(text, QString("%1 m").arg(residuals.at(name), 0, 'f', 3)) << name;
 }
 
+// The first two circles lie at two corners of the site, 42 m apart; C7 and S3 lie 11 m apart, among errors of up to 4
+// m.
 TEST_F(HandHeldGcps, WithTwoNamesSwappedAreRefusedNamingBoth) {
-    runWizard(
-        writeList(0, 1),
-        [&](QvGeoOrientationWizard& wizard) {
-            auto& summary = *static_cast<QvOrientationSummaryPage*>(wizard.page(3));
-            EXPECT_FALSE(summary.isComplete());
-            const std::string error = summary.errorLabel().text().toStdString();
-            for (const std::size_t swapped : {0, 1})
-                EXPECT_THAT(error, testing::HasSubstr(m_marks[swapped].name + " (")) << error;
-            support::screenshot(wizard, "hand_held_swapped");
-        },
-        "Cancel");
+    for (const auto& [first, second] : {std::pair<std::size_t, std::size_t>{0, 1}, {6, 9}}) {
+        const double apart = (m_marks[first].position - m_marks[second].position).norm();
+        SCOPED_TRACE(testing::Message() << apart << " m apart");
+        runWizard(
+            writeList(first, second),
+            [&](QvGeoOrientationWizard& wizard) {
+                auto& summary = *static_cast<QvOrientationSummaryPage*>(wizard.page(3));
+                EXPECT_FALSE(summary.isComplete());
+                const std::string error = summary.errorLabel().text().toStdString();
+                for (const std::size_t swapped : {first, second})
+                    EXPECT_THAT(error, testing::HasSubstr(m_marks[swapped].name + " (")) << error;
+                support::screenshot(wizard, QString("hand_held_swapped_%1_m").arg(std::lround(apart)));
+            },
+            "Cancel");
+    }
 }
 
 // C7 marked a third time, on the target of C5, 16 m away, in a photograph where C5 is marked too: the summary names the
@@ -225,21 +231,6 @@ TEST_F(HandHeldGcps, AMarkOnAnotherPointsTargetIsNamedAfterTheRunAndLeftOut) {
             const Eigen::Vector2d onTarget = m_flight.cameras()[*view].project(target.position).value();
             support::markAtPixel(locate, "C7", *view, onTarget + Eigen::Vector2d(8, 0));
         });
-}
-
-TEST_F(HandHeldGcps, WithTwoNamesElevenMetresApartSwappedAreRefusedNamingBoth) {
-    ASSERT_NEAR((m_marks[6].position - m_marks[9].position).norm(), 11, 1);
-    runWizard(
-        writeList(6, 9),
-        [&](QvGeoOrientationWizard& wizard) {
-            auto& summary = *static_cast<QvOrientationSummaryPage*>(wizard.page(3));
-            EXPECT_FALSE(summary.isComplete());
-            const std::string error = summary.errorLabel().text().toStdString();
-            for (const std::size_t swapped : {6, 9})
-                EXPECT_THAT(error, testing::HasSubstr(m_marks[swapped].name + " (")) << error;
-            support::screenshot(wizard, "hand_held_swapped_11_m");
-        },
-        "Cancel");
 }
 
 TEST_F(HandHeldGcps, ADisabledNextSaysWhatIsMissing) {
