@@ -347,6 +347,23 @@ TEST_F(HandHeldGcps, AMarkOnAnotherPointsTargetIsLeftOutAndNamed) {
     }
 }
 
+// A mark clicked beside its target, on plain ground: it is measured against where the point's other marks meet.
+TEST_F(HandHeldGcps, AMarkFarFromWhereTheOthersMeetIsLeftOutWithItsDistance) {
+    constexpr std::uint64_t kWrong = 4;
+    const std::uint64_t view = std::next(block.marks[kWrong].begin())->first;
+    block.marks[kWrong][view] += QPointF(60, -45);
+    const auto job = block.startJob(12);
+    ASSERT_TRUE(job->adjust()) << job->adjustmentError().toStdString();
+    ASSERT_EQ(job->leftOutMarks().size(), 1u);
+    const GrossMark& mark = job->leftOutMarks().front();
+    EXPECT_EQ(std::make_pair(mark.gcpId, mark.viewId), std::make_pair(kWrong, view));
+    EXPECT_NEAR(mark.pixels, 75, 2) << "the 0.3 px of noise, and the bend of the block";
+    EXPECT_EQ(mark.nearGcpId, std::nullopt);
+    EXPECT_THAT(
+        job->adjustmentWarnings().join('\n').toStdString(),
+        HasSubstr(QString("P4 in IMG.%1.JPG, %2 px away.").arg(view).arg(plainNumber(mark.pixels, 1)).toStdString()));
+}
+
 // Ten GCPs on a 50 m site with hand-held errors of up to 4 m, two of them, some metres apart, with their coordinates
 // swapped: the swap shows however near they lie, as long as it moves them more than their errors do.
 TEST(SwappedGcps, AreFoundAmongHandHeldErrorsOnlyWhereTheyAre) {

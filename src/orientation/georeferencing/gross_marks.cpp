@@ -1,5 +1,6 @@
 #include "orientation/georeferencing/gross_marks.h"
 
+#include "multiview/robust/random_sampler.h"
 #include "multiview/solvers/triangulation.h"
 #include "orientation/georeferencing/oriented_view.h"
 #include "sfm/bundle/bundle_operations.h"
@@ -20,6 +21,8 @@ constexpr std::size_t kFewestToJudgeMarks = 3;
 /// Of two marks on one target, the one farther from where its coordinates fall is wrong when it is at least this many
 /// times as far as the other: surveyed positions a few metres off move both a little.
 constexpr double kClearlyFarther = 2;
+/// Of more marks than make this many pairs, this many pairs are drawn.
+constexpr std::size_t kMostPairs = 300;
 
 struct Sight {
     std::uint64_t viewId;
@@ -69,29 +72,51 @@ Agreement agreementWith(const std::vector<double>& distances) {
     return agreement;
 }
 
+/// Every pair of marks, or as many drawn from them where they are many: enough for one pair of sound marks among them
+/// almost surely, while as few as half of them are sound.
+std::vector<std::pair<std::size_t, std::size_t>> pairsToTry(std::size_t count) {
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    if (count * (count - 1) / 2 <= kMostPairs) {
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t j = i + 1; j < count; ++j)
+                pairs.emplace_back(i, j);
+        return pairs;
+    }
+    multiview::RandomSampler sampler(count);
+    for (std::size_t drawn = 0; drawn < kMostPairs; ++drawn) {
+        const auto pair = sampler.draw(2);
+        pairs.emplace_back(std::min(pair[0], pair[1]), std::max(pair[0], pair[1]));
+    }
+    return pairs;
+}
+
 /// The point on which most rays of a GCP meet, as the rays of each pair of its marks place it in front of both. Nothing
-/// where two different sets of marks agree as well, for the marks cannot tell then which of them is right.
+/// where two different sets of no more than about half of the marks agree as well, for the marks cannot tell then which
+/// of them is right.
 std::optional<std::vector<bool>> agreeingMarks(const Bundle& scene, const std::vector<Sight>& sights) {
     Agreement best;
     bool tied = false;
-    for (std::size_t i = 0; i < sights.size(); ++i)
-        for (std::size_t j = i + 1; j < sights.size(); ++j) {
-            const Sight &first = sights[i], &second = sights[j];
-            const auto point = multiview::triangulateTwoViews(first.pose, first.bearing, second.pose, second.bearing);
-            if (!point || !multiview::pointInFront(first.bearing, first.pose, *point) ||
-                !multiview::pointInFront(second.bearing, second.pose, *point))
-                continue;
-            Agreement agreement = agreementWith(distancesFrom(scene, sights, *point));
-            if (agreement.count < best.count)
-                continue;
-            if (agreement.count == best.count) {
-                tied = tied || agreement.agreeing != best.agreeing;
-                continue;
-            }
-            best = std::move(agreement);
-            tied = false;
+    for (const auto& [i, j] : pairsToTry(sights.size())) {
+        const Sight &first = sights[i], &second = sights[j];
+        const auto point = multiview::triangulateTwoViews(first.pose, first.bearing, second.pose, second.bearing);
+        if (!point || !multiview::pointInFront(first.bearing, first.pose, *point) ||
+            !multiview::pointInFront(second.bearing, second.pose, *point))
+            continue;
+        Agreement agreement = agreementWith(distancesFrom(scene, sights, *point));
+        if (agreement.count < best.count)
+            continue;
+        if (agreement.count == best.count) {
+            tied = tied || agreement.agreeing != best.agreeing;
+            if (agreement.squares < best.squares)
+                best = std::move(agreement);
+            continue;
         }
-    if (best.count < 2 || tied)
+        best = std::move(agreement);
+        tied = false;
+    }
+    // Where no more than about half of the marks agree, another set as large may be the sound one; where most of them
+    // do, the two sets differ in a mark at the edge, and the closer meeting holds.
+    if (best.count < 2 || (tied && 2 * best.count <= sights.size() + 1))
         return std::nullopt;
     return best.agreeing;
 }
