@@ -115,10 +115,11 @@ public:
     /// What must be added to positions from the telemetry to agree with the GCPs.
     std::optional<Eigen::Vector3d> telemetryToGcpOffset() const;
 
-    /// Georeferences the working copy, always starting from the image set's scene. Each GCP moves under a prior at its
-    /// surveyed position, as far as its accuracy allows: its own, or else one drawn from the misfit of the closed-form
-    /// fit. False, with nothing changed, when the GCPs are too few or on one line, when some contradict the others
-    /// grossly, or when the solver fails.
+    /// Georeferences the working copy, always starting from the image set's scene. Marks that `findGrossMarks` finds
+    /// are left out first. Each GCP moves under a prior at its surveyed position, as far as its accuracy allows: its
+    /// own, or else one drawn from the middle misfit of the closed-form fit. False, with nothing changed, when the GCPs
+    /// are too few or on one line, when some contradict the others grossly or two fit each other's marks, or when the
+    /// solver fails.
     /// `haltCheck` blocks while its job is paused and throws `StopError` once it is stopped; a default one never halts.
     [[nodiscard]] bool adjust(const Approximator::HaltCheck& haltCheck = {});
     /// The same, reporting to `progress` as the solver comes towards its end, and halting with its job.
