@@ -207,6 +207,7 @@ TEST_F(HandHeldGroundControl, WithTwoNamesSwappedIsRefusedNamingBoth) {
                        "{coordinateSystem: 32633})",
                        "Error: The ground control points contradict the images."}});
         const QString error = support::fileBytes(m_folder.filePath("caught"));
+        RecordProperty(QString("refusal_%1_m").arg(std::lround(apart)).toStdString(), error.toStdString());
         for (const std::size_t named : {first, second})
             EXPECT_THAT(error.toStdString(), testing::HasSubstr(m_marks[named].name + " (")) << error.toStdString();
     }
@@ -222,6 +223,8 @@ TEST_F(HandHeldGroundControl, LeavesOutAndNamesAMarkPlacedOnAnotherPointsTarget)
     run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
         "32633})");
     const std::string text = output.text();
+    if (const std::size_t warning = text.rfind("Warning: Marks"); warning != std::string::npos)
+        RecordProperty("warning", text.substr(warning, text.find('\n', warning) - warning));
     EXPECT_THAT(text, testing::ContainsRegex("Warning: Marks left out of the adjustment, as they lie far from where "
                                              "their point lies: C7 in " +
                                              photograph.toStdString() +
