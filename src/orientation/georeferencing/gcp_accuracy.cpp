@@ -51,8 +51,8 @@ std::vector<Values> chosen(std::span<const Values> values, std::span<const std::
     return result;
 }
 
-/// The misfit to be expected of a GCP, as `accuracyFromMisfits` draws it from those of `agreeing`: a fit through a few
-/// points meets them more closely than it meets the others, by as much as the freedoms it takes from them.
+/// The misfit to be expected of a GCP, as the root mean square of those of `agreeing`: a fit through a few points meets
+/// them more closely than it meets the others, by as much as the freedoms it takes from them.
 double spreadOf(const std::vector<double>& lengths, std::span<const std::size_t> agreeing) {
     const double freedoms = 3 * double(agreeing.size()) - kSimilarityFreedoms;
     double squares = 0;
@@ -175,17 +175,6 @@ GcpVectors misfitsOf(const GcpRecords& records, const GcpPriors& priors, const m
 }
 
 double accuracyFromMisfits(const GcpVectors& misfits) {
-    const double freedoms = 3 * double(misfits.size()) - kSimilarityFreedoms;
-    if (freedoms <= 0)
-        return kFinestDrawnAccuracy;
-    double squares = 0;
-    for (const auto& [gcpId, misfit] : misfits)
-        squares += misfit.squaredNorm();
-    // The variance of one coordinate, times the three of a length.
-    return std::max(kFinestDrawnAccuracy, std::sqrt(3 * squares / freedoms));
-}
-
-double robustAccuracyFromMisfits(const GcpVectors& misfits) {
     const double freedoms = 3 * double(misfits.size()) - kSimilarityFreedoms;
     if (freedoms <= 0)
         return kFinestDrawnAccuracy;

@@ -26,14 +26,12 @@ inline constexpr double kSmallestGrossMisfit = 1;
 /// The located GCPs that are not validation points, with their misfit once the scene is moved by `placement`.
 GcpVectors misfitsOf(const GcpRecords& records, const GcpPriors& priors, const multiview::Similarity3& placement);
 
-/// The accuracy that a closed-form fit suggests for GCPs whose list gives none: the root mean square of the misfit
-/// lengths, spread over the degrees of freedom that the similarity leaves, and at least `kFinestDrawnAccuracy`. With no
-/// freedom left, as with fewer than three GCPs, `kFinestDrawnAccuracy`.
+/// The accuracy that a closed-form fit suggests for GCPs whose list gives none: the root mean square length that normal
+/// errors with the middle misfit length have, spread over the degrees of freedom that the similarity leaves, and at
+/// least `kFinestDrawnAccuracy`; from the middle, so that a few wrong points do not loosen it for the others, as they
+/// would the root mean square of the misfits themselves. With no freedom left, as with fewer than three GCPs,
+/// `kFinestDrawnAccuracy`.
 double accuracyFromMisfits(const GcpVectors& misfits);
-
-/// The same from the middle misfit length, taken to the root mean square that normal errors with that middle have, so
-/// that a few wrong points do not loosen it for the others, as they would the root mean square itself.
-double robustAccuracyFromMisfits(const GcpVectors& misfits);
 
 /// The accuracy of each prior: its own, or `drawn` where it has none.
 Bundle::ById<double> accuraciesOf(const GcpPriors& priors, double drawn);

@@ -227,7 +227,7 @@ GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck&
         m_swapped = true;
         return GcpAdjustmentResult::ContradictoryGcps;
     }
-    m_drawnAccuracy = robustAccuracyFromMisfits(misfits);
+    m_drawnAccuracy = accuracyFromMisfits(misfits);
     m_accuracies = accuraciesOf(priors, m_drawnAccuracy);
 
     Bundle adjusted;
