@@ -115,6 +115,21 @@ void writeOrientation(DocxDocument& document, const Bundle& bundle, const CsHand
     document.addTable(positions);
 }
 
+/// Each mark's distance from where its photograph shows the point, worst first, so that a wrong one can be found.
+void writeMarkResiduals(DocxDocument& document, const Bundle& bundle) {
+    const std::vector<MarkResidual> marks = markResiduals(bundle);
+    if (marks.empty())
+        return;
+    document.addHeading(tr("gcp_marks"), 2);
+    DocxDocument::Table table{.rows = {{tr("gcp_name"), tr("image"), tr("mark_residual")}}, .firstNumberColumn = 2};
+    for (const MarkResidual& mark : marks)
+        table.rows.push_back({bundle.ground_control_points_prior.at(mark.gcpId).name,
+                              QFileInfo(bundle.views.at(mark.viewId).image_path).fileName(),
+                              mark.enabled ? numberWithUnit(mark.pixels, 2, "px")
+                                           : tr("mark_not_used").arg(numberWithUnit(mark.pixels, 2, "px"))});
+    document.addTable(table);
+}
+
 void writeGroundControl(DocxDocument& document, const Bundle& bundle, const CsHandler& display) {
     document.addHeading(tr("ground_control_points"));
     if (bundle.ground_control_points_prior.empty()) {
@@ -133,9 +148,10 @@ void writeGroundControl(DocxDocument& document, const Bundle& bundle, const CsHa
         if (estimate == bundle.ground_control_points.end() || !estimate->second.position.allFinite()) {
             row << tr("not_triangulated") << QString() << QString() << QString();
         } else {
-            // Differences of displayed coordinates, so that their signs follow the axes.
-            const Eigen::Vector3d& a = estimate->second.position;
-            const Eigen::Vector3d& b = prior.position;
+            // Differences of displayed coordinates, so that their signs follow the axes: surveyed minus measured, as
+            // the georeferencing shows them.
+            const Eigen::Vector3d& a = prior.position;
+            const Eigen::Vector3d& b = estimate->second.position;
             for (int axis = 1; axis <= 3; ++axis)
                 row << plainNumber(display.toAxis(axis, a.x(), a.y(), a.z()) -
                                        display.toAxis(axis, b.x(), b.y(), b.z()),
@@ -144,7 +160,9 @@ void writeGroundControl(DocxDocument& document, const Bundle& bundle, const CsHa
         }
         table.rows.push_back(row);
     }
+    document.addParagraph(tr("gcp_error_sign"), DocxDocument::Style::Note);
     document.addTable(table);
+    writeMarkResiduals(document, bundle);
 }
 
 void writePointCloud(DocxDocument& document, const MorvanePointCloud* cloud, const CsHandler& display) {

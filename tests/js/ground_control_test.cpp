@@ -76,6 +76,30 @@ protected:
         return names;
     }
 
+    /// Moves the mark of `wrong` onto the target of `target` in the photograph, 1.1 px from the mark of `target`
+    /// there, and returns the photograph's file name.
+    QString moveMark(const std::string& wrong, const std::string& target, const QByteArray& photograph) const {
+        const QString path = m_folder.filePath("observations.txt");
+        QList<QByteArray> lines = support::fileBytes(path).split('\n');
+        std::map<QByteArray, QList<QByteArray>> targetMarks;
+        for (const QByteArray& line : lines)
+            if (line.startsWith((target + ';').c_str()))
+                targetMarks[line.split(';')[1]] = line.split(';');
+        for (QByteArray& line : lines) {
+            QList<QByteArray> fields = line.split(';');
+            if (fields[0] != wrong.c_str() || fields[1] != photograph || !targetMarks.contains(fields[1]))
+                continue;
+            const QList<QByteArray>& under = targetMarks[fields[1]];
+            fields[2] = QByteArray::number(under[2].toDouble() + 0.8, 'f', 2);
+            fields[3] = QByteArray::number(under[3].toDouble() - 0.7, 'f', 2);
+            line = fields.join(';');
+            support::writeBytes(path, lines.join('\n'));
+            return fields[1] + ".JPG";
+        }
+        ADD_FAILURE() << photograph.toStdString() << " does not show both " << wrong << " and " << target;
+        return {};
+    }
+
     static inline const std::vector<double> kLengths{0.1, 1.2, 3.1, 2.2, 0.3, 4.0, 1.8, 2.6, 0.7, 1.5};
     const support::Flight m_flight{{.width = 800, .height = 600, .strips = 3, .photosPerStrip = 3}};
     std::vector<support::site::Mark> m_marks;
@@ -170,18 +194,50 @@ TEST_F(HandHeldGroundControl, ReportsAValidationPointJustBeyondItsAccuracyInFigu
     EXPECT_EQ(figures.captured(1).section('.', 1).size(), figures.captured(2).section('.', 1).size());
 }
 
+// The first two circles lie at two corners of the site, 42 m apart; C7 and S3 lie 11 m apart, among errors of up to 4
+// m.
 TEST_F(HandHeldGroundControl, WithTwoNamesSwappedIsRefusedNamingBoth) {
-    // The first two circles lie at two corners of the site.
-    std::vector<std::string> swapped = names();
-    std::swap(swapped[0], swapped[1]);
-    RecordProperty("apart", std::to_string((m_marks[0].position - m_marks[1].position).norm()));
-    writeList(swapped);
-    expectErrors({{"project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
-                   "{coordinateSystem: 32633})",
-                   "Error: The ground control points contradict the images."}});
-    const QString error = support::fileBytes(m_folder.filePath("caught"));
-    for (const std::string& name : {m_marks[0].name, m_marks[1].name})
-        EXPECT_THAT(error.toStdString(), testing::HasSubstr(name + " (")) << error.toStdString();
+    for (const auto& [first, second] : {std::pair<std::size_t, std::size_t>{0, 1}, {6, 9}}) {
+        const double apart = (m_marks[first].position - m_marks[second].position).norm();
+        SCOPED_TRACE(testing::Message() << apart << " m apart");
+        std::vector<std::string> swapped = names();
+        std::swap(swapped[first], swapped[second]);
+        writeList(swapped);
+        expectErrors({{"project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
+                       "{coordinateSystem: 32633})",
+                       "Error: The ground control points contradict the images."}});
+        const QString error = support::fileBytes(m_folder.filePath("caught"));
+        RecordProperty(QString("refusal_%1_m").arg(std::lround(apart)).toStdString(), error.toStdString());
+        for (const std::size_t named : {first, second})
+            EXPECT_THAT(error.toStdString(), testing::HasSubstr(m_marks[named].name + " (")) << error.toStdString();
+    }
+}
+
+// One mark of C7 placed on the target of C5, 16 m away, in one photograph: the mark is left out and named with its
+// photograph and its distance, the rest is georeferenced as well as without it, and no point's coordinates are blamed.
+TEST_F(HandHeldGroundControl, LeavesOutAndNamesAMarkPlacedOnAnotherPointsTarget) {
+    writeList(names());
+    // The window's test places its mark in the same photograph.
+    const QString photograph = moveMark("C7", "C5", "IMG_0008");
+    const CapturedMessages output;
+    run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
+        "32633})");
+    const std::string text = output.text();
+    if (const std::size_t warning = text.rfind("Warning: Marks"); warning != std::string::npos)
+        RecordProperty("warning", text.substr(warning, text.find('\n', warning) - warning));
+    EXPECT_THAT(text, testing::ContainsRegex("Warning: Marks left out of the adjustment, as they lie far from where "
+                                             "their point lies: C7 in " +
+                                             photograph.toStdString() +
+                                             ", [0-9]+\\.[0-9] px away and 1\\.1 px from the mark of C5\\."));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("contradict")));
+    EXPECT_THAT(text, testing::ContainsRegex("worst first:\n  C7 in " + photograph.toStdString() +
+                                             ": [0-9.]+ px \\(not used\\)\n"));
+    const Bundle& scene = *m_project->imageSet()->bundle();
+    ASSERT_EQ(scene.ground_control_points_prior.size(), m_marks.size());
+    for (const auto& [gcpId, prior] : scene.ground_control_points_prior) {
+        const Vector3d residual = prior.position - scene.ground_control_points.at(gcpId).position;
+        EXPECT_LT((residual - m_errors[gcpId]).norm(), 0.5) << prior.name.toStdString();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "image/camera/pinhole.h"
 #include "orientation/georeferencing/gcp_outliers.h"
 #include "orientation/georeferencing/gcp_residuals.h"
+#include "orientation/georeferencing/gross_marks.h"
 #include "orientation/georeferencing/k_permutations.h"
 #include "orientation/georeferencing/mark_assignment.h"
 #include "orientation/georeferencing/oriented_view.h"
@@ -276,6 +277,117 @@ TEST_F(HandHeldGcps, TwoSwappedNamesAreRefusedNamingBoth) {
     EXPECT_THAT(error, HasSubstr("P1 ("));
     EXPECT_THAT(error, HasSubstr("P9 ("));
     EXPECT_EQ(job->namedContradictions(), 2u) << error;
+}
+
+// Of two GCPs seen together, one marked on the other's target in one photograph: where the GCP's other marks tell, and
+// where it has only one other, so that its coordinates must. The mark is left out and named, the scene is as it is
+// without it, and the mark stays in the list, switched off, to be corrected.
+TEST_F(HandHeldGcps, AMarkOnAnotherPointsTargetIsLeftOutAndNamed) {
+    constexpr std::uint64_t kWrong = 3, kTarget = 7;
+    std::uint64_t view = 0;
+    for (const auto& [viewId, pixel] : block.marks[kWrong])
+        if (block.marks[kTarget].contains(viewId))
+            view = viewId;
+    ASSERT_TRUE(block.marks[kTarget].contains(view));
+    ASSERT_GT((block.gcps[kWrong].position - block.gcps[kTarget].position).norm(), 10);
+
+    for (const bool onlyTwo : {false, true}) {
+        SCOPED_TRACE(onlyTwo ? "two marks" : "all marks");
+        if (onlyTwo) {
+            const std::uint64_t other = view == block.marks[kWrong].begin()->first ? block.marks[kWrong].rbegin()->first
+                                                                                   : block.marks[kWrong].begin()->first;
+            std::erase_if(block.marks[kWrong],
+                          [&](const auto& entry) { return entry.first != view && entry.first != other; });
+        }
+        const auto clean = block.startJob(12);
+        clean->clearGcpMarks(kWrong);
+        for (const auto& [viewId, pixel] : block.marks[kWrong])
+            if (viewId != view)
+                clean->setObservation(kWrong, viewId, pixel);
+        ASSERT_TRUE(clean->adjust()) << clean->adjustmentError().toStdString();
+
+        const auto job = block.startJob(12);
+        job->setObservation(kWrong, view, block.marks[kTarget].at(view) + QPointF(0.8, -0.7));
+        ASSERT_TRUE(job->adjust()) << job->adjustmentError().toStdString();
+        ASSERT_EQ(job->leftOutMarks().size(), 1u);
+        const GrossMark& mark = job->leftOutMarks().front();
+        EXPECT_EQ(mark.gcpId, kWrong);
+        EXPECT_EQ(mark.viewId, view);
+        EXPECT_GT(mark.pixels, 100);
+        EXPECT_EQ(mark.nearGcpId, kTarget);
+        EXPECT_NEAR(mark.nearPixels, std::hypot(0.8, 0.7), 1e-9);
+        const std::string warnings = job->adjustmentWarnings().join('\n').toStdString();
+        EXPECT_THAT(warnings, HasSubstr(QString("P3 in IMG.%1.JPG, %2 px away and 1.1 px from the mark of P7")
+                                            .arg(view)
+                                            .arg(plainNumber(mark.pixels, 1))
+                                            .toStdString()));
+
+        const std::vector<GcpDeviation> without = clean->residuals();
+        for (const auto& [gcpId, residual] : job->residuals()) {
+            const auto same = std::ranges::find(without, gcpId, &GcpDeviation::first);
+            EXPECT_LT((residual - same->second).norm(), 1e-6) << gcpId;
+            EXPECT_LT((residual - errors[gcpId]).norm(), 0.5) << gcpId;
+        }
+        // With one mark left the point is not located, and has no residual.
+        const std::vector<MarkResidual> marks = job->markResiduals();
+        ASSERT_FALSE(marks.empty());
+        EXPECT_TRUE(std::ranges::is_sorted(marks, std::greater{}, &MarkResidual::pixels));
+        const auto worstSound = std::ranges::find(marks, true, &MarkResidual::enabled);
+        EXPECT_LT(worstSound->pixels, kGrossMarkPixels);
+        if (!onlyTwo) {
+            EXPECT_EQ(marks.front().gcpId, kWrong);
+            EXPECT_EQ(marks.front().viewId, view);
+            EXPECT_FALSE(marks.front().enabled);
+        }
+
+        EXPECT_TRUE(job->mergedObservations().at(kWrong).observations.at(view).enabled);
+        job->apply();
+        EXPECT_FALSE(block.images->bundle()->ground_control_points.at(kWrong).observations.at(view).enabled);
+        block.images->bundle()->ground_control_points.clear();
+    }
+}
+
+// A mark clicked beside its target, on plain ground: it is measured against where the point's other marks meet.
+TEST_F(HandHeldGcps, AMarkFarFromWhereTheOthersMeetIsLeftOutWithItsDistance) {
+    constexpr std::uint64_t kWrong = 4;
+    const std::uint64_t view = std::next(block.marks[kWrong].begin())->first;
+    block.marks[kWrong][view] += QPointF(60, -45);
+    const auto job = block.startJob(12);
+    ASSERT_TRUE(job->adjust()) << job->adjustmentError().toStdString();
+    ASSERT_EQ(job->leftOutMarks().size(), 1u);
+    const GrossMark& mark = job->leftOutMarks().front();
+    EXPECT_EQ(std::make_pair(mark.gcpId, mark.viewId), std::make_pair(kWrong, view));
+    EXPECT_NEAR(mark.pixels, 75, 2) << "the 0.3 px of noise, and the bend of the block";
+    EXPECT_EQ(mark.nearGcpId, std::nullopt);
+    EXPECT_THAT(
+        job->adjustmentWarnings().join('\n').toStdString(),
+        HasSubstr(QString("P4 in IMG.%1.JPG, %2 px away.").arg(view).arg(plainNumber(mark.pixels, 1)).toStdString()));
+}
+
+// Ten GCPs on a 50 m site with hand-held errors of up to 4 m, two of them, some metres apart, with their coordinates
+// swapped: the swap shows however near they lie, as long as it moves them more than their errors do.
+TEST(SwappedGcps, AreFoundAmongHandHeldErrorsOnlyWhereTheyAre) {
+    const std::vector<double> lengths{0.1, 1.2, 3.1, 2.2, 0.3, 4.0, 1.8, 2.6, 0.7, 1.5};
+    std::vector<Vector3d> truth;
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        truth.push_back(support::kMapOrigin + Vector3d(50 * std::fmod(0.618 * double(i), 1.0),
+                                                       50 * std::fmod(0.382 * double(i) + 0.1, 1.0), 0.3 * double(i)));
+    const std::vector<Vector3d> errors = support::handHeldErrors(truth, lengths);
+    for (const double apart : {8.0, 11.0, 27.0}) {
+        SCOPED_TRACE(testing::Message() << apart << " m apart");
+        std::vector<Vector3d> placed = truth;
+        placed[7] = placed[2] + Vector3d(apart * 0.6, apart * 0.8, 0);
+        GcpRecords records;
+        GcpPriors priors;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            // The scene in a frame of its own.
+            records[i].position = 0.1 * (placed[i] - support::kMapOrigin);
+            priors[i] = {.position = placed[i] + errors[i], .name = QString("P%1").arg(i)};
+        }
+        EXPECT_EQ(swappedPair(records, priors), std::nullopt) << "as listed";
+        std::swap(priors[2].position, priors[7].position);
+        EXPECT_EQ(swappedPair(records, priors), std::make_pair(std::uint64_t(2), std::uint64_t(7)));
+    }
 }
 
 TEST_F(Georeferencing, ResidualsAreSummedByKindOfPoint) {

@@ -92,6 +92,7 @@ void addOrientation(MorvaneProject& project) {
     bundle.intrinsics_prior[0] = {.camera_make = "Maker", .camera_model = "Sky", .image_size = QSize(4000, 3000)};
     bundle.intrinsics[0] = bundle.intrinsics_prior[0];
     bundle.intrinsics[0].camera = std::make_shared<Pinhole>(4000, 3000, 3000, 2000, 1500);
+    bundle.intrinsics[0].camera->makeIntrinsic();
     for (std::uint64_t id = 0; id < 2; ++id) {
         bundle.views[id] = {QString("photo_%1.jpg").arg(id), id, id, 0};
         const Eigen::Vector3d centre = kSite + Eigen::Vector3d(20.0 * id, 0, 40);
@@ -100,6 +101,9 @@ void addOrientation(MorvaneProject& project) {
     }
     bundle.ground_control_points_prior[1] = {.position = kSite, .name = "GCP <1>"};
     bundle.ground_control_points[1].position = kSite + Eigen::Vector3d(0.01234, -0.00567, 0.1);
+    // 1.02 px from where the first photograph shows the point, and a mark left out 5 px from it in the second.
+    bundle.ground_control_points[1].observations[0].position = {2000, 1500};
+    bundle.ground_control_points[1].observations[1] = {.position = {500.1684, 1504.4263}, .enabled = false};
     bundle.ground_control_points_prior[2] = {
         .position = kSite + Eigen::Vector3d(5, 5, 0), .name = "CP2", .control = true};
     project.imageSet()->syncMetadataWithViews();
@@ -116,8 +120,13 @@ TEST(MorReport, ShowsTheOrientationFiguresInTheDisplayUnits) {
     EXPECT_EQ(path, folder.filePath("Beach_1 report.docx"));
     const DocxContent content = readWithPythonDocx(path);
     EXPECT_THAT(content.paragraphs, Contains("Beach/1"));
-    EXPECT_TRUE(content.hasRow({"GCP <1>", "Ground control point", "0.0123", "-0.0057", "0.1000", "0.1009 m"}));
+    // Surveyed minus measured, as the georeferencing shows them, and said so.
+    EXPECT_TRUE(content.hasRow({"GCP <1>", "Ground control point", "-0.0123", "0.0057", "-0.1000", "0.1009 m"}));
+    EXPECT_THAT(content.paragraphs, Contains("Each error is the surveyed position of the point minus the position that "
+                                             "the photographs measure."));
     EXPECT_TRUE(content.hasRow({"CP2", "Validation point", "Not triangulated", "", "", ""}));
+    EXPECT_TRUE(content.hasRow({"GCP <1>", "photo_1.jpg", "5.00 px (not used)"}));
+    EXPECT_TRUE(content.hasRow({"GCP <1>", "photo_0.jpg", "1.02 px"}));
     EXPECT_TRUE(content.hasRow({"Images", "2"}));
     EXPECT_TRUE(content.hasRow({"Oriented images", "2"}));
     EXPECT_TRUE(content.hasRow({"photo_1", "576720.250", "5188170.750", "220.500", "0.5000 m"}));
@@ -127,7 +136,7 @@ TEST(MorReport, ShowsTheOrientationFiguresInTheDisplayUnits) {
     // In feet the same errors read larger.
     request.display = CsHandler::fromUnit("ft", 0.3048).makeShared();
     const DocxContent inFeet = readWithPythonDocx(MorReport(*project, request).generate());
-    EXPECT_TRUE(inFeet.hasRow({"GCP <1>", "Ground control point", "0.0405", "-0.0186", "0.3281", "0.3311 ft"}));
+    EXPECT_TRUE(inFeet.hasRow({"GCP <1>", "Ground control point", "-0.0405", "0.0186", "-0.3281", "0.3311 ft"}));
 }
 
 /// A report in French or Spanish writes the point density with the language's decimal mark, and its unit after a

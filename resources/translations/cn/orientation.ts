@@ -28,5 +28,9 @@
   <message><source>validation_beyond_accuracy</source><translation>与平差后场景的距离超过其精度的检查点：%1。</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1（%2，精度 %3）</translation></message>
   <message><source>focal_length_moved</source><translation>焦距从照片标签给出的 %1 px 变为 %2 px（%3 %）。</translation></message>
+  <message><source>gross_marks_left_out</source><translation>因远离其点而未参与平差的标记：%1。请在标记列表中更正或删除它们。</translation></message>
+  <message><source>gross_mark</source><translation>%2 中的 %1，相距 %3 px</translation></message>
+  <message><source>gross_mark_on_other</source><translation>%2 中的 %1，相距 %3 px，距 %5 的标记 %4 px</translation></message>
+  <message><source>swapped_gcps</source><translation>其中两个点与对方的标记比与自己的标记吻合得多，好像它们的坐标在列表中互换了：%1 和 %2（按与临时拟合的距离）。请检查它们的名称和坐标。</translation></message>
 </context>
 </TS>

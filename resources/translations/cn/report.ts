@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>合计</translation></message>
   <message><source>volume_total</source><translation>总计</translation></message>
   <message><source>volumes</source><translation>体积</translation></message>
+  <message><source>gcp_error_sign</source><translation>每个误差为点的测量位置减去照片测得的位置。</translation></message>
+  <message><source>gcp_marks</source><translation>照片中各点的标记，最差的在前</translation></message>
+  <message><source>mark_residual</source><translation>与点的距离</translation></message>
+  <message><source>mark_not_used</source><translation>%1（未使用）</translation></message>
 </context>
 </TS>

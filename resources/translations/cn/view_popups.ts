@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>地面控制点的均方根（%1）：平面 %2，高程 %3，总计 %4</translation></message>
   <message><source>rms_validation</source><translation>检查点的均方根（%1）：平面 %2，高程 %3，总计 %4</translation></message>
   <message><source>accuracy</source><translation>精度</translation></message>
+  <message><source>mark_point</source><translation>标记所属点</translation></message>
+  <message><source>mark_photograph</source><translation>照片</translation></message>
+  <message><source>mark_residual</source><translation>残差 [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1（未使用）</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>正在检测标靶</translation></message>

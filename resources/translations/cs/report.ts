@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Součet</translation></message>
   <message><source>volume_total</source><translation>Celkem</translation></message>
   <message><source>volumes</source><translation>Objemy</translation></message>
+  <message><source>gcp_error_sign</source><translation>Každá chyba je zaměřená poloha bodu minus poloha, kterou měří fotografie.</translation></message>
+  <message><source>gcp_marks</source><translation>Značky bodů na fotografiích, nejhorší první</translation></message>
+  <message><source>mark_residual</source><translation>Vzdálenost od bodu</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nepoužito)</translation></message>
 </context>
 </TS>

@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS vlícovacích bodů (%1): polohově %2, výškově %3, celkem %4</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolních bodů (%1): polohově %2, výškově %3, celkem %4</translation></message>
   <message><source>accuracy</source><translation>Přesnost</translation></message>
+  <message><source>mark_point</source><translation>Značka bodu</translation></message>
+  <message><source>mark_photograph</source><translation>Fotografie</translation></message>
+  <message><source>mark_residual</source><translation>Odchylka [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nepoužito)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekce terčů</translation></message>

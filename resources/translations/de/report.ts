@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Summe</translation></message>
   <message><source>volume_total</source><translation>Gesamt</translation></message>
   <message><source>volumes</source><translation>Volumen</translation></message>
+  <message><source>gcp_error_sign</source><translation>Jeder Fehler ist die vermessene Position des Punktes minus der Position, die die Fotos messen.</translation></message>
+  <message><source>gcp_marks</source><translation>Markierungen der Punkte in den Fotos, die schlechtesten zuerst</translation></message>
+  <message><source>mark_residual</source><translation>Abstand vom Punkt</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nicht verwendet)</translation></message>
 </context>
 </TS>

@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS der Passpunkte (%1): %2 in der Lage, %3 in der Höhe, %4 insgesamt</translation></message>
   <message><source>rms_validation</source><translation>RMS der Kontrollpunkte (%1): %2 in der Lage, %3 in der Höhe, %4 insgesamt</translation></message>
   <message><source>accuracy</source><translation>Genauigkeit</translation></message>
+  <message><source>mark_point</source><translation>Markierung von</translation></message>
+  <message><source>mark_photograph</source><translation>Foto</translation></message>
+  <message><source>mark_residual</source><translation>Restfehler [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nicht verwendet)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Zielmarken werden erkannt</translation></message>

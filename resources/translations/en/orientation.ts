@@ -24,9 +24,13 @@
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>most_contradicting_gcps</source><translation>Those that contradict the others most, by their distance from a provisional fit: %1. Make them validation points, or check their coordinates and marks.</translation></message>
   <message><source>gross_gcps</source><translation>Those that contradict the others most, standing far out from a fit that they do not pull: %1. Make them validation points, or check their coordinates and marks.</translation></message>
+  <message><source>swapped_gcps</source><translation>Two of them fit each other's marks far better than their own, as if their coordinates were swapped in the list: %1 and %2, by their distance from a provisional fit. Check their names and coordinates.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Ground control points farther from the adjusted scene than their accuracy: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Validation points farther from the adjusted scene than their accuracy: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, accuracy %3)</translation></message>
+  <message><source>gross_marks_left_out</source><translation>Marks left out of the adjustment, as they lie far from where their point lies: %1. Correct them in the list of marks, or remove them.</translation></message>
+  <message><source>gross_mark</source><translation>%1 in %2, %3 px away</translation></message>
+  <message><source>gross_mark_on_other</source><translation>%1 in %2, %3 px away and %4 px from the mark of %5</translation></message>
   <message><source>focal_length_moved</source><translation>The focal length moved from %1 px, as the photographs' tags give it, to %2 px (%3 %).</translation></message>
 </context>
 </TS>

@@ -21,6 +21,10 @@
   <message><source>gcp_error_axis2</source><translation>Error %1</translation></message>
   <message><source>gcp_error_axis3</source><translation>Error %1</translation></message>
   <message><source>gcp_kind</source><translation>Kind</translation></message>
+  <message><source>gcp_error_sign</source><translation>Each error is the surveyed position of the point minus the position that the photographs measure.</translation></message>
+  <message><source>gcp_marks</source><translation>Marks of the points in the photographs, worst first</translation></message>
+  <message><source>mark_residual</source><translation>Distance from the point</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (not used)</translation></message>
   <message><source>gcp_name</source><translation>Point</translation></message>
   <message><source>grid_size</source><translation>Grid size</translation></message>
   <message><source>ground_control_point</source><translation>Ground control point</translation></message>

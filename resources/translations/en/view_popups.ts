@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS of the GCPs (%1): %2 in plan, %3 in height, %4 in all</translation></message>
   <message><source>rms_validation</source><translation>RMS of the validation points (%1): %2 in plan, %3 in height, %4 in all</translation></message>
   <message><source>accuracy</source><translation>Accuracy</translation></message>
+  <message><source>mark_point</source><translation>Mark of</translation></message>
+  <message><source>mark_photograph</source><translation>Photograph</translation></message>
+  <message><source>mark_residual</source><translation>Residual [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (not used)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detecting targets</translation></message>

@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Suma</translation></message>
   <message><source>volume_total</source><translation>Total</translation></message>
   <message><source>volumes</source><translation>Volúmenes</translation></message>
+  <message><source>gcp_error_sign</source><translation>Cada error es la posición medida en campo del punto menos la posición que miden las fotos.</translation></message>
+  <message><source>gcp_marks</source><translation>Marcas de los puntos en las fotos, las peores primero</translation></message>
+  <message><source>mark_residual</source><translation>Distancia al punto</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (no usada)</translation></message>
 </context>
 </TS>

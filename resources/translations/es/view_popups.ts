@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS de los puntos de control (%1): %2 en planta, %3 en altura, %4 en total</translation></message>
   <message><source>rms_validation</source><translation>RMS de los puntos de validación (%1): %2 en planta, %3 en altura, %4 en total</translation></message>
   <message><source>accuracy</source><translation>Precisión</translation></message>
+  <message><source>mark_point</source><translation>Marca de</translation></message>
+  <message><source>mark_photograph</source><translation>Foto</translation></message>
+  <message><source>mark_residual</source><translation>Residuo [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (no usada)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detectando dianas</translation></message>

@@ -27,5 +27,9 @@
   <message><source>validation_beyond_accuracy</source><translation>Points de contrôle plus éloignés de la scène compensée que leur précision : %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, précision %3)</translation></message>
   <message><source>focal_length_moved</source><translation>La focale est passée de %1 px, selon les métadonnées des photos, à %2 px (%3 %).</translation></message>
+  <message><source>gross_marks_left_out</source><translation>Marques laissées hors de la compensation, car elles sont loin de leur point : %1. Corrigez-les dans la liste des marques, ou supprimez-les.</translation></message>
+  <message><source>gross_mark</source><translation>%1 sur %2, à %3 px</translation></message>
+  <message><source>gross_mark_on_other</source><translation>%1 sur %2, à %3 px et à %4 px de la marque de %5</translation></message>
+  <message><source>swapped_gcps</source><translation>Deux d'entre eux correspondent bien mieux aux marques l'un de l'autre qu'aux leurs, comme si leurs coordonnées étaient échangées dans la liste : %1 et %2, selon leur distance à un ajustement provisoire. Vérifiez leurs noms et leurs coordonnées.</translation></message>
 </context>
 </TS>

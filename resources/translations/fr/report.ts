@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Somme</translation></message>
   <message><source>volume_total</source><translation>Total</translation></message>
   <message><source>volumes</source><translation>Volumes</translation></message>
+  <message><source>gcp_error_sign</source><translation>Chaque erreur est la position levée du point moins la position que mesurent les photos.</translation></message>
+  <message><source>gcp_marks</source><translation>Marques des points sur les photos, les pires d'abord</translation></message>
+  <message><source>mark_residual</source><translation>Distance au point</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (non utilisée)</translation></message>
 </context>
 </TS>

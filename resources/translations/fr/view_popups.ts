@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>EMQ des points d'appui (%1) : %2 en planimétrie, %3 en altimétrie, %4 au total</translation></message>
   <message><source>rms_validation</source><translation>EMQ des points de contrôle (%1) : %2 en planimétrie, %3 en altimétrie, %4 au total</translation></message>
   <message><source>accuracy</source><translation>Précision</translation></message>
+  <message><source>mark_point</source><translation>Marque de</translation></message>
+  <message><source>mark_photograph</source><translation>Photo</translation></message>
+  <message><source>mark_residual</source><translation>Résidu [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (non utilisée)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Détection des cibles</translation></message>

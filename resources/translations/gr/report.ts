@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Άθροισμα</translation></message>
   <message><source>volume_total</source><translation>Σύνολο</translation></message>
   <message><source>volumes</source><translation>Όγκοι</translation></message>
+  <message><source>gcp_error_sign</source><translation>Κάθε σφάλμα είναι η μετρημένη θέση του σημείου μείον τη θέση που μετρούν οι φωτογραφίες.</translation></message>
+  <message><source>gcp_marks</source><translation>Σημάδια των σημείων στις φωτογραφίες, τα χειρότερα πρώτα</translation></message>
+  <message><source>mark_residual</source><translation>Απόσταση από το σημείο</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (δεν χρησιμοποιείται)</translation></message>
 </context>
 </TS>

@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS των φωτοσταθερών (%1): %2 οριζοντιογραφικά, %3 υψομετρικά, %4 συνολικά</translation></message>
   <message><source>rms_validation</source><translation>RMS των σημείων ελέγχου (%1): %2 οριζοντιογραφικά, %3 υψομετρικά, %4 συνολικά</translation></message>
   <message><source>accuracy</source><translation>Ακρίβεια</translation></message>
+  <message><source>mark_point</source><translation>Σημάδι του</translation></message>
+  <message><source>mark_photograph</source><translation>Φωτογραφία</translation></message>
+  <message><source>mark_residual</source><translation>Υπόλοιπο [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (δεν χρησιμοποιείται)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Ανίχνευση στόχων</translation></message>

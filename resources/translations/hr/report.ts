@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Zbroj</translation></message>
   <message><source>volume_total</source><translation>Ukupno</translation></message>
   <message><source>volumes</source><translation>Volumeni</translation></message>
+  <message><source>gcp_error_sign</source><translation>Svaka pogreška je izmjereni položaj točke minus položaj koji mjere fotografije.</translation></message>
+  <message><source>gcp_marks</source><translation>Oznake točaka na fotografijama, najlošije prve</translation></message>
+  <message><source>mark_residual</source><translation>Udaljenost od točke</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nije korišteno)</translation></message>
 </context>
 </TS>

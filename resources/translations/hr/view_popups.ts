@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS orijentacijskih točaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolnih točaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
   <message><source>accuracy</source><translation>Točnost</translation></message>
+  <message><source>mark_point</source><translation>Oznaka točke</translation></message>
+  <message><source>mark_photograph</source><translation>Fotografija</translation></message>
+  <message><source>mark_residual</source><translation>Odstupanje [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nije korišteno)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcija markera</translation></message>

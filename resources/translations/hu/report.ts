@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Összeg</translation></message>
   <message><source>volume_total</source><translation>Összesen</translation></message>
   <message><source>volumes</source><translation>Térfogatok</translation></message>
+  <message><source>gcp_error_sign</source><translation>Minden hiba a pont bemért helyzete mínusz a fényképek által mért helyzet.</translation></message>
+  <message><source>gcp_marks</source><translation>A pontok jelölései a fényképeken, a legrosszabbak elöl</translation></message>
+  <message><source>mark_residual</source><translation>Távolság a ponttól</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nem használt)</translation></message>
 </context>
 </TS>

@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>Illesztőpontok RMS-e (%1): vízszintesen %2, magasságban %3, összesen %4</translation></message>
   <message><source>rms_validation</source><translation>Ellenőrző pontok RMS-e (%1): vízszintesen %2, magasságban %3, összesen %4</translation></message>
   <message><source>accuracy</source><translation>Pontosság</translation></message>
+  <message><source>mark_point</source><translation>Jelölés pontja</translation></message>
+  <message><source>mark_photograph</source><translation>Fénykép</translation></message>
+  <message><source>mark_residual</source><translation>Maradék [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nem használt)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Jelek felismerése</translation></message>

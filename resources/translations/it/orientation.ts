@@ -27,5 +27,9 @@
   <message><source>validation_beyond_accuracy</source><translation>Punti di controllo più lontani dalla scena compensata della loro precisione: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, precisione %3)</translation></message>
   <message><source>focal_length_moved</source><translation>La lunghezza focale è passata da %1 px, come la danno i tag delle foto, a %2 px (%3 %).</translation></message>
+  <message><source>gross_marks_left_out</source><translation>Segni esclusi dalla compensazione, perché lontani dal loro punto: %1. Correggeteli nell'elenco dei segni o rimuoveteli.</translation></message>
+  <message><source>gross_mark</source><translation>%1 in %2, a %3 px</translation></message>
+  <message><source>gross_mark_on_other</source><translation>%1 in %2, a %3 px e a %4 px dal segno di %5</translation></message>
+  <message><source>swapped_gcps</source><translation>Due di essi si adattano molto meglio ai segni dell'altro che ai propri, come se le loro coordinate fossero scambiate nell'elenco: %1 e %2, secondo la distanza da un adattamento provvisorio. Controllate nomi e coordinate.</translation></message>
 </context>
 </TS>

@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Somma</translation></message>
   <message><source>volume_total</source><translation>Totale</translation></message>
   <message><source>volumes</source><translation>Volumi</translation></message>
+  <message><source>gcp_error_sign</source><translation>Ogni errore è la posizione rilevata del punto meno la posizione misurata dalle foto.</translation></message>
+  <message><source>gcp_marks</source><translation>Segni dei punti nelle foto, i peggiori per primi</translation></message>
+  <message><source>mark_residual</source><translation>Distanza dal punto</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (non usato)</translation></message>
 </context>
 </TS>

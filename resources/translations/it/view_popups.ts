@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS dei punti di controllo (%1): %2 in planimetria, %3 in altimetria, %4 in totale</translation></message>
   <message><source>rms_validation</source><translation>RMS dei punti di verifica (%1): %2 in planimetria, %3 in altimetria, %4 in totale</translation></message>
   <message><source>accuracy</source><translation>Precisione</translation></message>
+  <message><source>mark_point</source><translation>Segno di</translation></message>
+  <message><source>mark_photograph</source><translation>Foto</translation></message>
+  <message><source>mark_residual</source><translation>Residuo [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (non usato)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Rilevamento dei target</translation></message>

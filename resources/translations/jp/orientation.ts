@@ -28,5 +28,9 @@
   <message><source>validation_beyond_accuracy</source><translation>調整後のシーンから精度を超えて離れている検証点: %1。</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1（%2、精度 %3）</translation></message>
   <message><source>focal_length_moved</source><translation>焦点距離が画像のタグの %1 px から %2 px に変わりました（%3 %）。</translation></message>
+  <message><source>gross_marks_left_out</source><translation>点から大きく離れているため調整から外したマーク: %1。マークの一覧で修正するか、削除してください。</translation></message>
+  <message><source>gross_mark</source><translation>%2 の %1、%3 px 離れています</translation></message>
+  <message><source>gross_mark_on_other</source><translation>%2 の %1、%3 px 離れ、%5 のマークから %4 px</translation></message>
+  <message><source>swapped_gcps</source><translation>2 点が自分のマークよりも互いのマークにずっとよく合っており、一覧で座標が入れ替わっているようです: %1 と %2(仮の当てはめからの距離)。名前と座標を確認してください。</translation></message>
 </context>
 </TS>

@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>合計</translation></message>
   <message><source>volume_total</source><translation>総計</translation></message>
   <message><source>volumes</source><translation>体積</translation></message>
+  <message><source>gcp_error_sign</source><translation>各誤差は、点の測量位置から画像で測った位置を引いたものです。</translation></message>
+  <message><source>gcp_marks</source><translation>画像上の点のマーク(悪い順)</translation></message>
+  <message><source>mark_residual</source><translation>点からの距離</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (未使用)</translation></message>
 </context>
 </TS>

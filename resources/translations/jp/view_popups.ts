@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>地上基準点の RMS（%1）：平面 %2、高さ %3、全体 %4</translation></message>
   <message><source>rms_validation</source><translation>検証点の RMS（%1）：平面 %2、高さ %3、全体 %4</translation></message>
   <message><source>accuracy</source><translation>精度</translation></message>
+  <message><source>mark_point</source><translation>マークの点</translation></message>
+  <message><source>mark_photograph</source><translation>画像</translation></message>
+  <message><source>mark_residual</source><translation>残差 [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (未使用)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>ターゲットを検出中</translation></message>

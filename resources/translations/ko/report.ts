@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>합계</translation></message>
   <message><source>volume_total</source><translation>전체</translation></message>
   <message><source>volumes</source><translation>볼륨</translation></message>
+  <message><source>gcp_error_sign</source><translation>각 오차는 점의 측량 위치에서 사진이 측정한 위치를 뺀 값입니다.</translation></message>
+  <message><source>gcp_marks</source><translation>사진 속 점의 마크, 나쁜 순서</translation></message>
+  <message><source>mark_residual</source><translation>점까지의 거리</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (사용 안 함)</translation></message>
 </context>
 </TS>

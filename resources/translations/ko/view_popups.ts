@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>지상기준점 RMS(%1): 평면 %2, 높이 %3, 전체 %4</translation></message>
   <message><source>rms_validation</source><translation>검증점 RMS(%1): 평면 %2, 높이 %3, 전체 %4</translation></message>
   <message><source>accuracy</source><translation>정확도</translation></message>
+  <message><source>mark_point</source><translation>마크의 점</translation></message>
+  <message><source>mark_photograph</source><translation>사진</translation></message>
+  <message><source>mark_residual</source><translation>잔차 [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (사용 안 함)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>타깃 검출 중</translation></message>

@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Som</translation></message>
   <message><source>volume_total</source><translation>Totaal</translation></message>
   <message><source>volumes</source><translation>Volumes</translation></message>
+  <message><source>gcp_error_sign</source><translation>Elke fout is de ingemeten positie van het punt min de positie die de foto's meten.</translation></message>
+  <message><source>gcp_marks</source><translation>Markeringen van de punten in de foto's, slechtste eerst</translation></message>
+  <message><source>mark_residual</source><translation>Afstand tot het punt</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (niet gebruikt)</translation></message>
 </context>
 </TS>

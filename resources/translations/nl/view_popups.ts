@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS van de paspunten (%1): %2 in ligging, %3 in hoogte, %4 in totaal</translation></message>
   <message><source>rms_validation</source><translation>RMS van de controlepunten (%1): %2 in ligging, %3 in hoogte, %4 in totaal</translation></message>
   <message><source>accuracy</source><translation>Nauwkeurigheid</translation></message>
+  <message><source>mark_point</source><translation>Markering van</translation></message>
+  <message><source>mark_photograph</source><translation>Foto</translation></message>
+  <message><source>mark_residual</source><translation>Restfout [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (niet gebruikt)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Doelen worden gedetecteerd</translation></message>

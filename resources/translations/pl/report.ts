@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Suma</translation></message>
   <message><source>volume_total</source><translation>Razem</translation></message>
   <message><source>volumes</source><translation>Objętości</translation></message>
+  <message><source>gcp_error_sign</source><translation>Każdy błąd to pomierzona pozycja punktu minus pozycja zmierzona na zdjęciach.</translation></message>
+  <message><source>gcp_marks</source><translation>Znaczniki punktów na zdjęciach, najgorsze najpierw</translation></message>
+  <message><source>mark_residual</source><translation>Odległość od punktu</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nieużyty)</translation></message>
 </context>
 </TS>

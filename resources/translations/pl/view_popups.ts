@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS fotopunktów (%1): %2 sytuacyjnie, %3 wysokościowo, %4 łącznie</translation></message>
   <message><source>rms_validation</source><translation>RMS punktów kontrolnych (%1): %2 sytuacyjnie, %3 wysokościowo, %4 łącznie</translation></message>
   <message><source>accuracy</source><translation>Dokładność</translation></message>
+  <message><source>mark_point</source><translation>Znacznik</translation></message>
+  <message><source>mark_photograph</source><translation>Zdjęcie</translation></message>
+  <message><source>mark_residual</source><translation>Odchyłka [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nieużyty)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Wykrywanie sygnałów</translation></message>

@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Soma</translation></message>
   <message><source>volume_total</source><translation>Total</translation></message>
   <message><source>volumes</source><translation>Volumes</translation></message>
+  <message><source>gcp_error_sign</source><translation>Cada erro é a posição levantada do ponto menos a posição que as fotos medem.</translation></message>
+  <message><source>gcp_marks</source><translation>Marcas dos pontos nas fotos, as piores primeiro</translation></message>
+  <message><source>mark_residual</source><translation>Distância ao ponto</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (não usada)</translation></message>
 </context>
 </TS>

@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS dos pontos de controle (%1): %2 em planta, %3 em altura, %4 no total</translation></message>
   <message><source>rms_validation</source><translation>RMS dos pontos de verificação (%1): %2 em planta, %3 em altura, %4 no total</translation></message>
   <message><source>accuracy</source><translation>Precisão</translation></message>
+  <message><source>mark_point</source><translation>Marca de</translation></message>
+  <message><source>mark_photograph</source><translation>Foto</translation></message>
+  <message><source>mark_residual</source><translation>Resíduo [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (não usada)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detectando alvos</translation></message>

@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Сумма</translation></message>
   <message><source>volume_total</source><translation>Всего</translation></message>
   <message><source>volumes</source><translation>Объёмы</translation></message>
+  <message><source>gcp_error_sign</source><translation>Каждая ошибка — это измеренное положение точки минус положение, измеренное по снимкам.</translation></message>
+  <message><source>gcp_marks</source><translation>Метки точек на снимках, худшие сначала</translation></message>
+  <message><source>mark_residual</source><translation>Расстояние от точки</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (не используется)</translation></message>
 </context>
 </TS>

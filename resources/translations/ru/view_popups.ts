@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>СКО опорных точек (%1): %2 в плане, %3 по высоте, %4 всего</translation></message>
   <message><source>rms_validation</source><translation>СКО контрольных точек (%1): %2 в плане, %3 по высоте, %4 всего</translation></message>
   <message><source>accuracy</source><translation>Точность</translation></message>
+  <message><source>mark_point</source><translation>Метка точки</translation></message>
+  <message><source>mark_photograph</source><translation>Снимок</translation></message>
+  <message><source>mark_residual</source><translation>Невязка [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (не используется)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Поиск марок</translation></message>

@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Súčet</translation></message>
   <message><source>volume_total</source><translation>Spolu</translation></message>
   <message><source>volumes</source><translation>Objemy</translation></message>
+  <message><source>gcp_error_sign</source><translation>Každá chyba je zameraná poloha bodu mínus poloha, ktorú merajú fotografie.</translation></message>
+  <message><source>gcp_marks</source><translation>Značky bodov na fotografiách, najhoršie prvé</translation></message>
+  <message><source>mark_residual</source><translation>Vzdialenosť od bodu</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nepoužité)</translation></message>
 </context>
 </TS>

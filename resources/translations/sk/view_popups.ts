@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS vlícovacích bodov (%1): polohovo %2, výškovo %3, spolu %4</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolných bodov (%1): polohovo %2, výškovo %3, spolu %4</translation></message>
   <message><source>accuracy</source><translation>Presnosť</translation></message>
+  <message><source>mark_point</source><translation>Značka bodu</translation></message>
+  <message><source>mark_photograph</source><translation>Fotografia</translation></message>
+  <message><source>mark_residual</source><translation>Odchýlka [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nepoužité)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcia terčov</translation></message>

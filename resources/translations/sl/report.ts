@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Vsota</translation></message>
   <message><source>volume_total</source><translation>Skupaj</translation></message>
   <message><source>volumes</source><translation>Prostornine</translation></message>
+  <message><source>gcp_error_sign</source><translation>Vsaka napaka je izmerjeni položaj točke minus položaj, ki ga merijo fotografije.</translation></message>
+  <message><source>gcp_marks</source><translation>Oznake točk na fotografijah, najslabše najprej</translation></message>
+  <message><source>mark_residual</source><translation>Razdalja od točke</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (ni uporabljena)</translation></message>
 </context>
 </TS>

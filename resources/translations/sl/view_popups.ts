@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS oslonilnih točk (%1): %2 po legi, %3 po višini, %4 skupaj</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolnih točk (%1): %2 po legi, %3 po višini, %4 skupaj</translation></message>
   <message><source>accuracy</source><translation>Natančnost</translation></message>
+  <message><source>mark_point</source><translation>Oznaka točke</translation></message>
+  <message><source>mark_photograph</source><translation>Fotografija</translation></message>
+  <message><source>mark_residual</source><translation>Odstopanje [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (ni uporabljena)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Zaznavanje tarč</translation></message>

@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Zbir</translation></message>
   <message><source>volume_total</source><translation>Ukupno</translation></message>
   <message><source>volumes</source><translation>Zapremine</translation></message>
+  <message><source>gcp_error_sign</source><translation>Свака грешка је измерени положај тачке минус положај који мере фотографије.</translation></message>
+  <message><source>gcp_marks</source><translation>Ознаке тачака на фотографијама, најгоре прве</translation></message>
+  <message><source>mark_residual</source><translation>Удаљеност од тачке</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (није коришћено)</translation></message>
 </context>
 </TS>

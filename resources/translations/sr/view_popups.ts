@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>RMS orijentacionih tačaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolnih tačaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
   <message><source>accuracy</source><translation>Tačnost</translation></message>
+  <message><source>mark_point</source><translation>Ознака тачке</translation></message>
+  <message><source>mark_photograph</source><translation>Фотографија</translation></message>
+  <message><source>mark_residual</source><translation>Одступање [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (није коришћено)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcija markera</translation></message>

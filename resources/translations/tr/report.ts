@@ -84,5 +84,9 @@
   <message><source>volume_sum</source><translation>Toplam</translation></message>
   <message><source>volume_total</source><translation>Genel toplam</translation></message>
   <message><source>volumes</source><translation>Hacimler</translation></message>
+  <message><source>gcp_error_sign</source><translation>Her hata, noktanın ölçülen konumu eksi fotoğrafların ölçtüğü konumdur.</translation></message>
+  <message><source>gcp_marks</source><translation>Noktaların fotoğraflardaki işaretleri, en kötüsü önce</translation></message>
+  <message><source>mark_residual</source><translation>Noktaya uzaklık</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (kullanılmadı)</translation></message>
 </context>
 </TS>

@@ -772,6 +772,10 @@
   <message><source>rms_gcps</source><translation>Yer kontrol noktalarının KOK değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
   <message><source>rms_validation</source><translation>Denetim noktalarının KOK değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
   <message><source>accuracy</source><translation>Doğruluk</translation></message>
+  <message><source>mark_point</source><translation>İşaretin noktası</translation></message>
+  <message><source>mark_photograph</source><translation>Fotoğraf</translation></message>
+  <message><source>mark_residual</source><translation>Artık [px]</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (kullanılmadı)</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Hedefler algılanıyor</translation></message>

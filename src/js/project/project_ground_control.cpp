@@ -7,6 +7,7 @@
 #include "orientation/georeferencing/orientation.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QJSValueIterator>
 
 namespace Morvane::js {
@@ -123,6 +124,13 @@ void reportResiduals(const MorOrientation& job) {
                      .arg(residual.z(), 0, 'f', 3)
                      .arg(accuracy, 0, 'f', decimals));
     }
+    tellUser("Residuals of the marks, from each to where its photograph shows the adjusted point, worst first:");
+    for (const MarkResidual& mark : job.markResiduals())
+        tellUser(QString("  %1 in %2: %3 px%4")
+                     .arg(job.groundControlPointPriors().at(mark.gcpId).name,
+                          QFileInfo(job.bundle()->views.at(mark.viewId).image_path).fileName())
+                     .arg(mark.pixels, 0, 'f', 2)
+                     .arg(mark.enabled ? "" : " (not used)"));
     for (const QString& warning : job.adjustmentWarnings())
         tellUser("Warning: " + warning);
 }

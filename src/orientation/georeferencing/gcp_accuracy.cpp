@@ -16,6 +16,9 @@ namespace {
 /// Rotation, translation and scale.
 constexpr double kSimilarityFreedoms = 7;
 constexpr std::size_t kFewestToTellOutliers = 4;
+/// The root mean square of the lengths of normal errors of three coordinates, over their median: the square root of
+/// three over that of the median of the chi-squared distribution of three freedoms.
+constexpr double kRootMeanSquarePerMiddleLength = 1.1260;
 /// Up to this many GCPs the robust fit tries every three of them; of more it draws samples.
 constexpr std::size_t kMostForEveryTriple = 30;
 /// Three GCPs narrower than this share of their extent are taken as a line, which fixes no turn about it.
@@ -48,8 +51,8 @@ std::vector<Values> chosen(std::span<const Values> values, std::span<const std::
     return result;
 }
 
-/// The misfit to be expected of a GCP, as `accuracyFromMisfits` draws it from those of `agreeing`: a fit through a few
-/// points meets them more closely than it meets the others, by as much as the freedoms it takes from them.
+/// The misfit to be expected of a GCP, as the root mean square of those of `agreeing`: a fit through a few points meets
+/// them more closely than it meets the others, by as much as the freedoms it takes from them.
 double spreadOf(const std::vector<double>& lengths, std::span<const std::size_t> agreeing) {
     const double freedoms = 3 * double(agreeing.size()) - kSimilarityFreedoms;
     double squares = 0;
@@ -141,6 +144,24 @@ std::optional<RobustPlacement> robustPlacement(std::span<const multiview::Vec3> 
     return placement;
 }
 
+struct LocatedPairs {
+    std::vector<std::uint64_t> ids;
+    std::vector<multiview::Vec3> inScene;
+    std::vector<multiview::Vec3> surveyed;
+};
+
+/// Of the located GCPs that are not validation points, in ascending id.
+LocatedPairs locatedPairs(const GcpRecords& records, const GcpPriors& priors) {
+    LocatedPairs pairs;
+    for (const auto& [gcpId, point] : records)
+        if (isLocated(point) && !priors.at(gcpId).control) {
+            pairs.ids.push_back(gcpId);
+            pairs.inScene.push_back(point.position);
+            pairs.surveyed.push_back(priors.at(gcpId).position);
+        }
+    return pairs;
+}
+
 } // namespace
 
 GcpVectors misfitsOf(const GcpRecords& records, const GcpPriors& priors, const multiview::Similarity3& placement) {
@@ -157,11 +178,12 @@ double accuracyFromMisfits(const GcpVectors& misfits) {
     const double freedoms = 3 * double(misfits.size()) - kSimilarityFreedoms;
     if (freedoms <= 0)
         return kFinestDrawnAccuracy;
-    double squares = 0;
+    std::vector<double> lengths;
     for (const auto& [gcpId, misfit] : misfits)
-        squares += misfit.squaredNorm();
-    // The variance of one coordinate, times the three of a length.
-    return std::max(kFinestDrawnAccuracy, std::sqrt(3 * squares / freedoms));
+        lengths.push_back(misfit.norm());
+    const double middle = medianOf(std::move(lengths));
+    return std::max(kFinestDrawnAccuracy,
+                    middle * kRootMeanSquarePerMiddleLength * std::sqrt(3 * double(misfits.size()) / freedoms));
 }
 
 Bundle::ById<double> accuraciesOf(const GcpPriors& priors, double drawn) {
@@ -173,21 +195,14 @@ Bundle::ById<double> accuraciesOf(const GcpPriors& priors, double drawn) {
 
 GrossContradictions grossContradictions(const GcpRecords& records, const GcpPriors& priors,
                                         const Bundle::ById<double>& accuracies) {
-    std::vector<std::uint64_t> ids;
-    std::vector<multiview::Vec3> inScene, surveyed;
-    for (const auto& [gcpId, point] : records)
-        if (isLocated(point) && !priors.at(gcpId).control) {
-            ids.push_back(gcpId);
-            inScene.push_back(point.position);
-            surveyed.push_back(priors.at(gcpId).position);
-        }
+    const auto [ids, inScene, surveyed] = locatedPairs(records, priors);
     if (ids.size() < kFewestToTellOutliers)
         return {};
     const auto robust = robustPlacement(inScene, surveyed);
     if (!robust)
         return {};
 
-    GrossContradictions found;
+    GrossContradictions found{.placement = robust->fit};
     for (std::size_t i = 0; i < ids.size(); ++i)
         found.worstFirst.emplace_back(ids[i], surveyed[i] - robust->fit(inScene[i]));
     sortWorstFirst(found.worstFirst);
@@ -199,6 +214,36 @@ GrossContradictions grossContradictions(const GcpRecords& records, const GcpPrio
     const auto rest = std::ranges::stable_partition(found.worstFirst, isGross);
     found.grossCount = std::size_t(rest.begin() - found.worstFirst.begin());
     return found;
+}
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> swappedPair(const GcpRecords& records, const GcpPriors& priors) {
+    auto [ids, inScene, surveyed] = locatedPairs(records, priors);
+    if (ids.size() < kFewestToTellOutliers)
+        return std::nullopt;
+    const auto squaresOf = [&](const std::vector<multiview::Vec3>& targets) {
+        const auto fit = multiview::fitSimilarity(inScene, targets, kNarrowestTriple);
+        if (!fit)
+            return std::numeric_limits<double>::infinity();
+        double squares = 0;
+        for (const double length : misfitLengths(*fit, inScene, targets))
+            squares += length * length;
+        return squares;
+    };
+    const double asListed = squaresOf(surveyed);
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> best;
+    double bestSquares = asListed / kSwapGain;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        for (std::size_t j = i + 1; j < ids.size(); ++j) {
+            if ((surveyed[i] - surveyed[j]).norm() < kSmallestGrossMisfit)
+                continue;
+            std::swap(surveyed[i], surveyed[j]);
+            if (const double swapped = squaresOf(surveyed); swapped < bestSquares) {
+                bestSquares = swapped;
+                best = {ids[i], ids[j]};
+            }
+            std::swap(surveyed[i], surveyed[j]);
+        }
+    return best;
 }
 
 std::vector<GcpDeviation> residualsOf(const GcpPriors& priors, const GcpRecords& estimates) {

@@ -6,6 +6,7 @@
 #include "multiview/camera/similarity3.h"
 #include "orientation/georeferencing/gcp_records.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,9 +26,11 @@ inline constexpr double kSmallestGrossMisfit = 1;
 /// The located GCPs that are not validation points, with their misfit once the scene is moved by `placement`.
 GcpVectors misfitsOf(const GcpRecords& records, const GcpPriors& priors, const multiview::Similarity3& placement);
 
-/// The accuracy that a closed-form fit suggests for GCPs whose list gives none: the root mean square of the misfit
-/// lengths, spread over the degrees of freedom that the similarity leaves, and at least `kFinestDrawnAccuracy`. With no
-/// freedom left, as with fewer than three GCPs, `kFinestDrawnAccuracy`.
+/// The accuracy that a closed-form fit suggests for GCPs whose list gives none: the root mean square length that normal
+/// errors with the middle misfit length have, spread over the degrees of freedom that the similarity leaves, and at
+/// least `kFinestDrawnAccuracy`; from the middle, so that a few wrong points do not loosen it for the others, as they
+/// would the root mean square of the misfits themselves. With no freedom left, as with fewer than three GCPs,
+/// `kFinestDrawnAccuracy`.
 double accuracyFromMisfits(const GcpVectors& misfits);
 
 /// The accuracy of each prior: its own, or `drawn` where it has none.
@@ -38,12 +41,23 @@ Bundle::ById<double> accuraciesOf(const GcpPriors& priors, double drawn);
 struct GrossContradictions {
     std::vector<GcpDeviation> worstFirst;
     std::size_t grossCount = 0;
+    /// The robust fit, from the scene to project coordinates.
+    std::optional<multiview::Similarity3> placement;
 };
 
 /// `accuracies` holds the accuracy of each GCP whose list gives one. None is gross with fewer than four points, where
 /// they cannot be told apart.
 GrossContradictions grossContradictions(const GcpRecords& records, const GcpPriors& priors,
                                         const Bundle::ById<double>& accuracies);
+
+/// Two GCPs swapped in the list fit each other's marks: the closed-form fit of all GCPs leaves less than a
+/// `kSwapGain`th of its sum of squared misfits once their surveyed positions change places. A swap of points a few
+/// times as far apart as the usual misfit shows so, where neither stands out from the fit as gross.
+inline constexpr double kSwapGain = 3;
+
+/// The two located GCPs, not validation points, whose swap fits best, where it fits so much better; at least
+/// `kSmallestGrossMisfit` apart.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> swappedPair(const GcpRecords& records, const GcpPriors& priors);
 
 /// Every located GCP and validation point of `estimates`, worst first, with its residual.
 std::vector<GcpDeviation> residualsOf(const GcpPriors& priors, const GcpRecords& estimates);

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "orientation/georeferencing/gcp_residuals.h"
+#include "orientation/georeferencing/gross_marks.h"
 #include "orientation/georeferencing/oriented_view.h"
 #include "orientation/georeferencing/point_pairs.h"
 #include "orientation/georeferencing/single_ray.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 
 #include <ranges>
 
@@ -121,11 +123,21 @@ bool MorOrientation::estimateGcpPosition(BundleGroundControlPoint& point) const 
 }
 
 std::optional<Similarity3> MorOrientation::computeTransform(bool includeValidation, bool useMerged) const {
+    if (useMerged)
+        return transformFrom(m_mergedObservations, includeValidation);
     PointPairs pairs;
-    pairs.addGcps(useMerged ? m_mergedObservations : m_confirmedObservations, groundControlPointPriors(),
-                  includeValidation);
-    if (!useMerged)
-        pairs.addGcps(m_identifiedMarks, groundControlPointPriors(), includeValidation);
+    pairs.addGcps(m_confirmedObservations, groundControlPointPriors(), includeValidation);
+    pairs.addGcps(m_identifiedMarks, groundControlPointPriors(), includeValidation);
+    return completedFit(pairs);
+}
+
+std::optional<Similarity3> MorOrientation::transformFrom(const GcpRecords& records, bool includeValidation) const {
+    PointPairs pairs;
+    pairs.addGcps(records, groundControlPointPriors(), includeValidation);
+    return completedFit(pairs);
+}
+
+std::optional<Similarity3> MorOrientation::completedFit(PointPairs& pairs) const {
     if (pairs.size() < PointPairs::kFewestForFit && !m_bundle->local) {
         for (const auto& [viewId, view] : scene().views)
             if (scene().isPoseAndIntrinsicDefined(view) && m_imageSet->metadata(viewId)->isEnabled())
@@ -180,17 +192,39 @@ bool MorOrientation::adjust(Approximator::Proxy& progress) {
     return m_lastResult == GcpAdjustmentResult::Adjusted;
 }
 
+GcpRecords MorOrientation::withoutGrossMarks() {
+    const GcpPriors& priors = groundControlPointPriors();
+    auto provisional = grossContradictions(m_mergedObservations, priors, accuraciesOf(priors, 0)).placement;
+    if (!provisional)
+        provisional = computeTransform(false, true);
+    m_leftOutMarks = findGrossMarks(scene(), m_mergedObservations, priors, provisional);
+    return withoutMarks(scene(), m_mergedObservations, m_leftOutMarks);
+}
+
 GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck& haltCheck,
                                                   std::shared_ptr<Approximator::Stepper> progress) {
     holdContradictions({}, 0, false);
-    const auto placement = computeTransform(false, true);
-    if (!placement || !isAnyObserved(scene(), m_mergedObservations))
+    m_leftOutMarks.clear();
+    if (!computeTransform(false, true) || !isAnyObserved(scene(), m_mergedObservations))
+        return GcpAdjustmentResult::TooFewGcps;
+    const GcpRecords used = withoutGrossMarks();
+    const auto placement = transformFrom(used, false);
+    if (!placement)
         return GcpAdjustmentResult::TooFewGcps;
     const GcpPriors& priors = groundControlPointPriors();
-    const GcpVectors misfits = misfitsOf(m_mergedObservations, priors, *placement);
-    const auto gross = grossContradictions(m_mergedObservations, priors, accuraciesOf(priors, 0));
+    const GcpVectors misfits = misfitsOf(used, priors, *placement);
+    const auto gross = grossContradictions(used, priors, accuraciesOf(priors, 0));
     if (gross.grossCount > 0) {
         holdContradictions(gross.worstFirst, gross.grossCount, false);
+        return GcpAdjustmentResult::ContradictoryGcps;
+    }
+    if (const auto swapped = swappedPair(used, priors)) {
+        std::vector<GcpDeviation> worst = worstFirst(misfits);
+        std::ranges::stable_partition(worst, [&](const GcpDeviation& entry) {
+            return entry.first == swapped->first || entry.first == swapped->second;
+        });
+        holdContradictions(std::move(worst), 2, false);
+        m_swapped = true;
         return GcpAdjustmentResult::ContradictoryGcps;
     }
     m_drawnAccuracy = accuracyFromMisfits(misfits);
@@ -200,7 +234,7 @@ GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck&
     adjusted.copyFrom(scene());
     adjusted.local = m_bundle->local;
     adjusted.ground_control_points_prior = priors;
-    adjusted.ground_control_points = m_mergedObservations;
+    adjusted.ground_control_points = used;
     const GcpAdjustmentResult result =
         adjustToGcps(adjusted, m_imageSet->baseDirectory(), *placement, gcpAccuracies(priors, m_accuracies), haltCheck,
                      std::move(progress));
@@ -214,7 +248,28 @@ GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck&
 void MorOrientation::holdContradictions(std::vector<GcpDeviation> worstFirst, std::size_t named, bool blockTorn) {
     m_contradictions = std::move(worstFirst);
     m_blockTorn = blockTorn;
+    m_swapped = false;
     m_namedContradictions = std::min(named, m_contradictions.size());
+}
+
+std::vector<MarkResidual> MorOrientation::markResiduals() const {
+    if (m_lastResult != GcpAdjustmentResult::Adjusted)
+        return {};
+    return ::markResiduals(*m_bundle);
+}
+
+QString MorOrientation::leftOutMarksNote() const {
+    QStringList marks;
+    for (const GrossMark& mark : m_leftOutMarks) {
+        const QString gcp = groundControlPointPriors().at(mark.gcpId).name;
+        const QString photograph = QFileInfo(scene().views.at(mark.viewId).image_path).fileName();
+        const QString pixels = plainNumber(mark.pixels, 1);
+        marks << (mark.nearGcpId ? tr("gross_mark_on_other")
+                                       .arg(gcp, photograph, pixels, plainNumber(mark.nearPixels, 1),
+                                            groundControlPointPriors().at(*mark.nearGcpId).name)
+                                 : tr("gross_mark").arg(gcp, photograph, pixels));
+    }
+    return marks.isEmpty() ? QString() : tr("gross_marks_left_out").arg(marks.join("; "));
 }
 
 std::vector<GcpDeviation> MorOrientation::residuals() const {
@@ -237,6 +292,8 @@ QStringList MorOrientation::adjustmentWarnings(double unitFactor, const QString&
                                                         numberWithUnit(shown[1], decimals, unitSymbol));
     }
     QStringList warnings;
+    if (!m_leftOutMarks.empty())
+        warnings << leftOutMarksNote();
     if (!gcps.isEmpty())
         warnings << tr("gcps_beyond_accuracy").arg(gcps.join(", "));
     if (!validation.isEmpty())
@@ -249,6 +306,13 @@ QStringList MorOrientation::adjustmentWarnings(double unitFactor, const QString&
 }
 
 QString MorOrientation::adjustmentError(double unitFactor, const QString& unitSymbol) const {
+    const QString error = refusal(unitFactor, unitSymbol);
+    if (error.isEmpty() || m_leftOutMarks.empty())
+        return error;
+    return error + "\n" + leftOutMarksNote();
+}
+
+QString MorOrientation::refusal(double unitFactor, const QString& unitSymbol) const {
     switch (m_lastResult) {
     case GcpAdjustmentResult::TooFewGcps:
         return tr("too_few_gcps");
@@ -260,6 +324,8 @@ QString MorOrientation::adjustmentError(double unitFactor, const QString& unitSy
                               plainNumber(residual.norm() / unitFactor, 2) + ' ' + unitSymbol);
         if (named.isEmpty())
             return tr("contradictory_gcps");
+        if (m_swapped)
+            return tr("contradictory_gcps") + "\n" + tr("swapped_gcps").arg(named[0], named[1]);
         return tr("contradictory_gcps") + "\n" +
                tr(m_blockTorn ? "most_contradicting_gcps" : "gross_gcps").arg(named.join(", "));
     }

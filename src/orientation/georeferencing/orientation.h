@@ -17,8 +17,11 @@
 #include "orientation/georeferencing/gcp_accuracy.h"
 #include "orientation/georeferencing/gcp_adjustment.h"
 #include "orientation/georeferencing/gcp_replacement.h"
+#include "orientation/georeferencing/gross_marks.h"
+#include "orientation/georeferencing/point_pairs.h"
 #include "orientation/targets/target_detector.h"
 #include "project/images/image_set.h"
+#include "sfm/bundle/bundle_operations.h"
 
 #include <QPointF>
 
@@ -73,8 +76,8 @@ public:
     /// The lines that the last `loadObservations` could not use.
     const std::vector<SkippedObservationLine>& skippedObservationLines() const { return m_skippedLines; }
 
-    /// Searches all photographs for AprilTags. Enabled observations are kept, and those that disagree with the others
-    /// are then disabled. Throws `StopError`.
+    /// Searches all photographs for AprilTags. Enabled observations are kept, and detections that disagree with the
+    /// others are then disabled: `adjust` judges the marks that were there. Throws `StopError`.
     void detectAutomaticTargets(Approximator::Proxy& progress);
 
     /// A click on a target whose GCP the user does not know. The four newest are kept, and identified by their layout.
@@ -91,8 +94,9 @@ public:
     void setObservationEnabled(std::uint64_t gcpId, std::uint64_t viewId, bool enabled);
     void setObservationPosition(std::uint64_t gcpId, std::uint64_t viewId, const QPointF& pixel);
     /// Searches for circles and squares around their observations and predictions: a target found moves its mark onto
-    /// it and enables a prediction, a prediction without one is disabled, and marks placed by the user stay enabled
-    /// unless they disagree with the others. Does nothing while the scene cannot be placed. Throws `StopError`.
+    /// it and enables a prediction, a prediction without one, or one that disagrees with the others, is disabled, and
+    /// marks placed by the user stay enabled: `adjust` judges them. Does nothing while the scene cannot be placed.
+    /// Throws `StopError`.
     void detectSemiAutomaticTargets(Approximator::Proxy& progress);
     void updateManualTargets();
     bool hasTargetKind(GcpDetectionKind kind) const;
@@ -111,10 +115,11 @@ public:
     /// What must be added to positions from the telemetry to agree with the GCPs.
     std::optional<Eigen::Vector3d> telemetryToGcpOffset() const;
 
-    /// Georeferences the working copy, always starting from the image set's scene. Each GCP moves under a prior at its
-    /// surveyed position, as far as its accuracy allows: its own, or else one drawn from the misfit of the closed-form
-    /// fit. False, with nothing changed, when the GCPs are too few or on one line, when some contradict the others
-    /// grossly, or when the solver fails.
+    /// Georeferences the working copy, always starting from the image set's scene. Marks that `findGrossMarks` finds
+    /// are left out first. Each GCP moves under a prior at its surveyed position, as far as its accuracy allows: its
+    /// own, or else one drawn from the middle misfit of the closed-form fit. False, with nothing changed, when the GCPs
+    /// are too few or on one line, when some contradict the others grossly or two fit each other's marks, or when the
+    /// solver fails.
     /// `haltCheck` blocks while its job is paused and throws `StopError` once it is stopped; a default one never halts.
     [[nodiscard]] bool adjust(const Approximator::HaltCheck& haltCheck = {});
     /// The same, reporting to `progress` as the solver comes towards its end, and halting with its job.
@@ -132,6 +137,13 @@ public:
     /// Since the last `adjust` that got as far as the solver: the accuracy of every GCP and validation point, in
     /// project units, and the one drawn from the misfit for those whose list gives none.
     const Bundle::ById<double>& accuracies() const { return m_accuracies; }
+    /// Since the last `adjust` that got as far as the GCPs' fit: the marks that it left out, as they lie far from where
+    /// their point lies. They stay in the job's sets, and in the image set after `apply`, switched off, to be
+    /// corrected.
+    const std::vector<GrossMark>& leftOutMarks() const { return m_leftOutMarks; }
+    /// After a successful `adjust`: every mark of the located GCPs and validation points that takes part or was left
+    /// out, worst first, with the distance in pixels from where the photograph shows its point.
+    std::vector<MarkResidual> markResiduals() const;
     double drawnAccuracy() const { return m_drawnAccuracy; }
     /// After a successful `adjust`: each located GCP and validation point, worst first, with its residual.
     std::vector<GcpDeviation> residuals() const;
@@ -152,6 +164,14 @@ public:
 
 private:
     const Bundle& scene() const { return *m_imageSet->bundle(); }
+    std::optional<multiview::Similarity3> transformFrom(const GcpRecords& records, bool includeValidation) const;
+    /// Adds telemetry to too few GCPs, unless the frame is local.
+    std::optional<multiview::Similarity3> completedFit(PointPairs& pairs) const;
+    /// The merged set without the marks that `findGrossMarks` finds, which it keeps in `m_leftOutMarks`.
+    GcpRecords withoutGrossMarks();
+    /// Names the left-out marks for the user; empty without them.
+    QString leftOutMarksNote() const;
+    QString refusal(double unitFactor, const QString& unitSymbol) const;
     const BundleGroundControlPoint* locatedRecord(std::uint64_t gcpId) const;
     Eigen::Vector3d expectedPosition(std::uint64_t gcpId, const multiview::Similarity3& projectToScene) const;
     void addPredictions(const multiview::Similarity3& projectToScene);
@@ -173,6 +193,8 @@ private:
     std::vector<GcpDeviation> m_contradictions;
     std::size_t m_namedContradictions = 0;
     bool m_blockTorn = false; ///< Whether the contradiction showed only in the adjustment.
+    bool m_swapped = false;   ///< Whether the two named fit each other's marks.
+    std::vector<GrossMark> m_leftOutMarks;
     Bundle::ById<double> m_accuracies;
     double m_drawnAccuracy = 0;
     std::vector<SkippedObservationLine> m_skippedLines;

@@ -8,6 +8,8 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <functional>
+
 using multiview::Similarity3;
 using namespace TargetDetectors;
 
@@ -23,8 +25,15 @@ double expectedTargetSizeInPixels(const OrientedView& view, const Similarity3& p
     return (reach(-size, 0) + reach(size, 0) + reach(0, -size) + reach(0, size)) / 4;
 }
 
-void disableOutliers(const Bundle& bundle, const GcpPriors& priors, GcpRecords& records) {
-    disableObservations(bundle, priors, findOutlierObservations(bundle, records), records);
+/// Of the observations that disagree with the others, disables those that `isDetected` says a detector made or
+/// predicted. The user's own marks stay as they are: the adjustment judges them, and names those that it leaves out.
+void disableDetectedOutliers(const Bundle& bundle, const GcpPriors& priors, GcpRecords& records,
+                             const std::function<bool(std::uint64_t gcpId, std::uint64_t viewId)>& isDetected) {
+    OutlierObservations outliers = findOutlierObservations(bundle, records);
+    for (auto& [gcpId, viewIds] : outliers)
+        std::erase_if(viewIds, [&](std::uint64_t viewId) { return !isDetected(gcpId, viewId); });
+    std::erase_if(outliers, [](const auto& entry) { return entry.second.empty(); });
+    disableObservations(bundle, priors, outliers, records);
 }
 
 } // namespace
@@ -46,8 +55,15 @@ void MorOrientation::detectAutomaticTargets(Approximator::Proxy& progress) {
             for (const auto& [gcpId, pixel] : pixels)
                 detected[gcpId].observations[viewId].position = {pixel.x(), pixel.y()};
     }
+    const GcpRecords before = m_confirmedObservations;
     mergeRecords(detected, m_confirmedObservations);
-    disableOutliers(scene(), groundControlPointPriors(), m_confirmedObservations);
+    disableDetectedOutliers(
+        scene(), groundControlPointPriors(), m_confirmedObservations, [&](std::uint64_t gcpId, std::uint64_t viewId) {
+            const auto point = before.find(gcpId);
+            const bool marked = point != before.end() && point->second.observations.contains(viewId) &&
+                                point->second.observations.at(viewId).enabled;
+            return !marked;
+        });
     for (const auto& [gcpId, point] : detected)
         estimateGcpPosition(m_confirmedObservations.at(gcpId));
     refresh();
@@ -68,7 +84,10 @@ void MorOrientation::detectSemiAutomaticTargets(Approximator::Proxy& progress) {
     };
     graph.run(scene(), m_imageSet->baseDirectory(), &progress);
 
-    disableOutliers(scene(), groundControlPointPriors(), m_mergedObservations);
+    disableDetectedOutliers(scene(), groundControlPointPriors(), m_mergedObservations,
+                            [this](std::uint64_t gcpId, std::uint64_t viewId) {
+                                return m_mergedObservations.at(gcpId).observations.at(viewId).automatic;
+                            });
     triangulateAll(scene(), m_mergedObservations);
 }
 

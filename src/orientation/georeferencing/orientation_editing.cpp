@@ -8,8 +8,6 @@
 namespace {
 
 constexpr std::size_t kMaxUnknownMarks = 4;
-/// Marks of two GCPs nearer than this in one photograph are one target.
-constexpr double kSamePlacePixels = 5;
 
 void keepNewest(std::vector<BundleGroundControlPoint>& marks, std::size_t count) {
     if (marks.size() > count)
@@ -61,7 +59,7 @@ std::optional<std::uint64_t> MorOrientation::otherMarkAt(std::uint64_t gcpId, st
         for (const auto& [otherId, point] : *records) {
             const auto seen = point.observations.find(viewId);
             if (otherId != gcpId && seen != point.observations.end() && seen->second.enabled &&
-                (seen->second.position - clicked).norm() < kSamePlacePixels)
+                (seen->second.position - clicked).norm() < kSameTargetPixels)
                 return otherId;
         }
     return std::nullopt;

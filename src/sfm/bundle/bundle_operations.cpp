@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/median.h"
+#include "image/camera/pinhole.h"
 #include "multiview/solvers/similarity_estimation.h"
 #include "multiview/solvers/triangulation.h"
 #include "sfm/adjustment/bundle_adjustment.h"
@@ -199,6 +200,29 @@ Bundle::ById<Eigen::Vector3d> cameraPositionErrors(const Bundle& scene) {
             errors[viewId] = prior->second.center() - scene.poses.at(view.id_pose).center();
     }
     return errors;
+}
+
+std::vector<MarkResidual> markResiduals(const Bundle& scene) {
+    std::vector<MarkResidual> residuals;
+    for (const auto& [gcpId, point] : scene.ground_control_points) {
+        if (!point.position.allFinite())
+            continue;
+        for (const auto& [viewId, mark] : point.observations) {
+            if ((mark.automatic && !mark.enabled) || !scene.isViewOriented(viewId))
+                continue;
+            const View& view = scene.views.at(viewId);
+            const auto* camera = dynamic_cast<const Pinhole*>(scene.intrinsics.at(view.id_intrinsic).camera.get());
+            if (!camera)
+                continue;
+            const Pose3& pose = scene.poses.at(view.id_pose);
+            const bool shown = camera->projectToImage(pose.apply(point.position), false);
+            const double pixels = shown ? (camera->projectWithPose(pose, point.position) - mark.position).norm()
+                                        : std::numeric_limits<double>::infinity();
+            residuals.push_back({gcpId, viewId, pixels, mark.enabled});
+        }
+    }
+    std::ranges::stable_sort(residuals, std::greater{}, &MarkResidual::pixels);
+    return residuals;
 }
 
 PriorResiduals priorResiduals(const Bundle& scene) {

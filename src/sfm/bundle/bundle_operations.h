@@ -33,6 +33,19 @@ bool isPriorDataMisaligned(const Bundle& bundle);
 /// Telemetry minus estimated camera centre, in metres, for the views that have a pose, a camera model and telemetry.
 Bundle::ById<Eigen::Vector3d> cameraPositionErrors(const Bundle& scene);
 
+/// A mark of a ground control point, placed or reviewed: not a prediction that is left off.
+struct MarkResidual {
+    std::uint64_t gcpId = 0;
+    std::uint64_t viewId = 0;
+    /// From the mark to where the photograph shows the point's position; infinite where it shows it nowhere.
+    double pixels = 0;
+    /// Whether the mark takes part.
+    bool enabled = true;
+};
+
+/// Of every mark of a located GCP in an oriented view, worst first and then by GCP and view id.
+std::vector<MarkResidual> markResiduals(const Bundle& scene);
+
 /// How far a georeferenced scene lies from its telemetry, in metres: plan is the horizontal distance, height the
 /// vertical one. All zero without a view that `cameraPositionErrors` counts.
 struct PriorResiduals {

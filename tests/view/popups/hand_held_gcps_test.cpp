@@ -62,7 +62,7 @@ protected:
     /// Imports the list through the dialog that opens with the wizard, marks every point by mouse in two photographs,
     /// goes to the summary and hands it to `atSummary`; then leaves by `button`.
     void runWizard(const QString& list, const std::function<void(QvGeoOrientationWizard&)>& atSummary,
-                   const QString& button) {
+                   const QString& button, const std::function<void(QvOrientationLocatePage&)>& markMore = {}) {
         const auto import = support::expectDialog<LoadGcpDialog>([&](LoadGcpDialog& dialog) {
             support::browse(dialog, list);
             support::chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
@@ -97,6 +97,8 @@ protected:
                                    for (const std::uint64_t view : {views.front(), views.back()})
                                        support::markByMouse(locate, m_flight, mark, view);
                                }
+                               if (markMore)
+                                   markMore(locate);
                                support::clickButton(wizard, "Next");
                                ASSERT_EQ(wizard.currentId(), 2);
                                const MorOrientation& job = *wizard.orientation();
@@ -168,18 +170,67 @@ TEST_F(HandHeldGcps, AreMetWithinTheirErrorsTheWorstIsNamedAndTheListKeepsTheRes
             EXPECT_EQ(text, QString("%1 m").arg(residuals.at(name), 0, 'f', 3)) << name;
 }
 
+// The first two circles lie at two corners of the site, 42 m apart; C7 and S3 lie 11 m apart, among errors of up to 4
+// m.
 TEST_F(HandHeldGcps, WithTwoNamesSwappedAreRefusedNamingBoth) {
+    for (const auto& [first, second] : {std::pair<std::size_t, std::size_t>{0, 1}, {6, 9}}) {
+        const double apart = (m_marks[first].position - m_marks[second].position).norm();
+        SCOPED_TRACE(testing::Message() << apart << " m apart");
+        runWizard(
+            writeList(first, second),
+            [&](QvGeoOrientationWizard& wizard) {
+                auto& summary = *static_cast<QvOrientationSummaryPage*>(wizard.page(3));
+                EXPECT_FALSE(summary.isComplete());
+                const std::string error = summary.errorLabel().text().toStdString();
+                for (const std::size_t swapped : {first, second})
+                    EXPECT_THAT(error, testing::HasSubstr(m_marks[swapped].name + " (")) << error;
+                support::screenshot(wizard, QString("hand_held_swapped_%1_m").arg(std::lround(apart)));
+            },
+            "Cancel");
+    }
+}
+
+// C7 marked a third time, on the target of C5, 16 m away, in a photograph where C5 is marked too: the summary names the
+// mark with its photograph and distance, lists it first among the marks, and georeferences as well as without it.
+TEST_F(HandHeldGcps, AMarkOnAnotherPointsTargetIsNamedAfterTheRunAndLeftOut) {
+    const Mark& wrong = m_marks[6];
+    const Mark& target = m_marks[4];
+    ASSERT_EQ(wrong.name, "C7");
+    ASSERT_EQ(target.name, "C5");
+    // The photograph in which the script's test moves the mark.
+    const std::optional<std::uint64_t> view = 7;
+    const auto seesWrong = support::viewsSeeing(m_flight, wrong.position);
+    ASSERT_TRUE(std::ranges::count(support::viewsSeeing(m_flight, target.position), *view));
+    ASSERT_TRUE(std::ranges::count(seesWrong, *view) && *view != seesWrong.front() && *view != seesWrong.back());
+    const QString photograph = m_flight.cameras()[*view].fileName;
     runWizard(
-        writeList(0, 1),
+        writeList(),
         [&](QvGeoOrientationWizard& wizard) {
             auto& summary = *static_cast<QvOrientationSummaryPage*>(wizard.page(3));
-            EXPECT_FALSE(summary.isComplete());
-            const std::string error = summary.errorLabel().text().toStdString();
-            for (const std::size_t swapped : {0, 1})
-                EXPECT_THAT(error, testing::HasSubstr(m_marks[swapped].name + " (")) << error;
-            support::screenshot(wizard, "hand_held_swapped");
+            ASSERT_TRUE(summary.isComplete()) << summary.errorLabel().text().toStdString();
+            ASSERT_TRUE(summary.warningLabel().isVisible());
+            EXPECT_THAT(summary.warningLabel().text().toStdString(),
+                        testing::ContainsRegex("Marks left out of the adjustment, as they lie far from where their "
+                                               "point lies: C7 in " +
+                                               photograph.toStdString() + ", [0-9]+\\.[0-9] px away"));
+            EXPECT_THAT(summary.warningLabel().text().toStdString(), testing::Not(testing::HasSubstr("contradict")));
+            const QTableWidget& marks = summary.markTable();
+            ASSERT_GT(marks.rowCount(), 0);
+            EXPECT_EQ(marks.item(0, 0)->text(), "C7");
+            EXPECT_EQ(marks.item(0, 1)->text(), photograph);
+            EXPECT_THAT(marks.item(0, 2)->text().toStdString(), testing::EndsWith(" (not used)"));
+            const MorOrientation& job = *wizard.orientation();
+            EXPECT_TRUE(job.mergedObservations().at(6).observations.at(*view).enabled) << "still in the list";
+            for (const auto& [gcpId, residual] : job.residuals())
+                EXPECT_LT((residual - m_errors[gcpId]).norm(), 0.5) << m_marks[gcpId].name;
+            support::screenshot(wizard, "hand_held_wrong_mark");
         },
-        "Cancel");
+        "Cancel",
+        [&](QvOrientationLocatePage& locate) {
+            support::markByMouse(locate, m_flight, target, *view);
+            const Eigen::Vector2d onTarget = m_flight.cameras()[*view].project(target.position).value();
+            support::markAtPixel(locate, "C7", *view, onTarget + Eigen::Vector2d(8, 0));
+        });
 }
 
 TEST_F(HandHeldGcps, ADisabledNextSaysWhatIsMissing) {

@@ -8,6 +8,8 @@
 #include "view/widgets/host/window_host.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -28,6 +30,10 @@ QvOrientationSummaryPage::QvOrientationSummaryPage(WindowHost& host, std::shared
     setTitle(tr("orientation_summary"));
     m_table = new QTableWidget;
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_marks = new QTableWidget;
+    m_marks->setObjectName("markTable");
+    m_marks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_marks->verticalHeader()->hide();
     m_error = new QLabel;
     m_error->setWordWrap(true);
     m_error->setStyleSheet("QLabel { color: red; }");
@@ -43,7 +49,10 @@ QvOrientationSummaryPage::QvOrientationSummaryPage(WindowHost& host, std::shared
     auto* sign = new QLabel(tr("residual_sign"));
     sign->setWordWrap(true);
     layout->addWidget(sign);
-    layout->addWidget(m_table);
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(m_table, 3);
+    tables->addWidget(m_marks, 2);
+    layout->addLayout(tables);
     layout->addWidget(m_rms);
     layout->addWidget(m_warnings);
     layout->addWidget(m_error);
@@ -70,6 +79,7 @@ void QvOrientationSummaryPage::initializePage() {
     if (isCameraModelOveradjusted(*m_orientation->bundle()))
         QvUtils::warning(this, tr("orientation_summary"), tr("camera_model_overadjusted"));
     fillTable();
+    fillMarkTable();
     showRms();
     const QStringList warnings =
         m_adjusted ? m_orientation->adjustmentWarnings(m_handler->axis(1).unitFactor, m_handler->axisUnit(1))
@@ -157,4 +167,29 @@ void QvOrientationSummaryPage::fillTable() {
     const int least = m_table->horizontalHeader()->defaultSectionSize();
     for (int column = 0; column < kColumns; ++column)
         m_table->setColumnWidth(column, std::max(least, m_table->columnWidth(column)));
+}
+
+void QvOrientationSummaryPage::fillMarkTable() {
+    const std::vector<MarkResidual> marks = m_orientation->markResiduals();
+    m_marks->clear();
+    m_marks->setColumnCount(3);
+    m_marks->setRowCount(int(marks.size()));
+    m_marks->setHorizontalHeaderLabels({tr("mark_point"), tr("mark_photograph"), tr("mark_residual")});
+    const Bundle& scene = *m_orientation->bundle();
+    for (int row = 0; const MarkResidual& mark : marks) {
+        const QString texts[] = {m_orientation->groundControlPointPriors().at(mark.gcpId).name,
+                                 QFileInfo(scene.views.at(mark.viewId).image_path).fileName(),
+                                 mark.enabled ? plainNumber(mark.pixels, 2)
+                                              : tr("mark_not_used").arg(plainNumber(mark.pixels, 2))};
+        for (int column = 0; column < 3; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            if (column == 2)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (!mark.enabled)
+                item->setForeground(QColor(0xb3, 0x59, 0x00));
+            m_marks->setItem(row, column, item);
+        }
+        ++row;
+    }
+    m_marks->resizeColumnsToContents();
 }

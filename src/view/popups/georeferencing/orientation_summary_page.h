@@ -24,6 +24,9 @@ public:
     bool isComplete() const override { return m_adjusted; }
 
     QTableWidget& table() const { return *m_table; }
+    /// Every mark of the located points, worst first: its point, its photograph, its distance in pixels from where the
+    /// photograph shows the adjusted point, and whether it took part.
+    QTableWidget& markTable() const { return *m_marks; }
     QLabel& errorLabel() const { return *m_error; }
     /// The root mean square residuals of the GCPs and of the validation points, after a good adjustment.
     QLabel& rmsLabel() const { return *m_rms; }
@@ -32,9 +35,11 @@ public:
 
 private:
     void fillTable();
+    void fillMarkTable();
     void showRms();
 
     QTableWidget* m_table;
+    QTableWidget* m_marks;
     QLabel* m_error;
     QLabel* m_rms;
     QLabel* m_warnings;

@@ -1,0 +1,263 @@
+#include "orientation/georeferencing/gross_marks.h"
+
+#include "multiview/robust/random_sampler.h"
+#include "multiview/solvers/triangulation.h"
+#include "orientation/georeferencing/oriented_view.h"
+#include "sfm/bundle/bundle_operations.h"
+
+#include <limits>
+#include <map>
+#include <set>
+
+using multiview::Pose3;
+using multiview::Similarity3;
+using multiview::Vec2;
+using multiview::Vec3;
+
+namespace {
+
+/// A GCP marked this often can tell its wrong marks itself.
+constexpr std::size_t kFewestToJudgeMarks = 3;
+/// Of two marks on one target, the one farther from where its coordinates fall is wrong when it is at least this many
+/// times as far as the other: surveyed positions a few metres off move both a little.
+constexpr double kClearlyFarther = 2;
+/// Of more marks than make this many pairs, this many pairs are drawn.
+constexpr std::size_t kMostPairs = 300;
+
+struct Sight {
+    std::uint64_t viewId;
+    Vec2 pixel;
+    Pose3 pose; ///< At the instant of the pixel's exposure.
+    Vec3 bearing;
+};
+
+std::vector<Sight> sightsOf(const Bundle& scene, const BundleGroundControlPoint& point) {
+    std::vector<Sight> sights;
+    for (const std::uint64_t viewId : usableViews(scene, point)) {
+        const OrientedView view(scene, viewId);
+        const Vec2& pixel = point.observations.at(viewId).position;
+        sights.push_back({viewId, pixel, view.poseAtPixel(pixel), view.camera.bearing(pixel)});
+    }
+    return sights;
+}
+
+double pixelsFrom(const Bundle& scene, std::uint64_t viewId, const Vec2& pixel, const Vec3& position) {
+    const auto shown = OrientedView(scene, viewId).pixelOf(position);
+    return shown ? (*shown - pixel).norm() : std::numeric_limits<double>::infinity();
+}
+
+std::vector<double> distancesFrom(const Bundle& scene, const std::vector<Sight>& sights, const Vec3& position) {
+    std::vector<double> distances;
+    for (const Sight& sight : sights)
+        distances.push_back(pixelsFrom(scene, sight.viewId, sight.pixel, position));
+    return distances;
+}
+
+struct Agreement {
+    std::size_t count = 0;
+    double squares = std::numeric_limits<double>::infinity();
+    std::vector<bool> agreeing;
+};
+
+Agreement agreementWith(const std::vector<double>& distances) {
+    Agreement agreement{.squares = 0};
+    for (const double distance : distances) {
+        const bool agrees = distance <= kGrossMarkPixels;
+        agreement.agreeing.push_back(agrees);
+        if (agrees) {
+            ++agreement.count;
+            agreement.squares += distance * distance;
+        }
+    }
+    return agreement;
+}
+
+/// Every pair of marks, or as many drawn from them where they are many: enough for one pair of sound marks among them
+/// almost surely, while as few as half of them are sound.
+std::vector<std::pair<std::size_t, std::size_t>> pairsToTry(std::size_t count) {
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    if (count * (count - 1) / 2 <= kMostPairs) {
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t j = i + 1; j < count; ++j)
+                pairs.emplace_back(i, j);
+        return pairs;
+    }
+    multiview::RandomSampler sampler(count);
+    for (std::size_t drawn = 0; drawn < kMostPairs; ++drawn) {
+        const auto pair = sampler.draw(2);
+        pairs.emplace_back(std::min(pair[0], pair[1]), std::max(pair[0], pair[1]));
+    }
+    return pairs;
+}
+
+/// The point on which most rays of a GCP meet, as the rays of each pair of its marks place it in front of both. Nothing
+/// where two different sets of no more than about half of the marks agree as well, for the marks cannot tell then which
+/// of them is right.
+std::optional<std::vector<bool>> agreeingMarks(const Bundle& scene, const std::vector<Sight>& sights) {
+    Agreement best;
+    bool tied = false;
+    for (const auto& [i, j] : pairsToTry(sights.size())) {
+        const Sight &first = sights[i], &second = sights[j];
+        const auto point = multiview::triangulateTwoViews(first.pose, first.bearing, second.pose, second.bearing);
+        if (!point || !multiview::pointInFront(first.bearing, first.pose, *point) ||
+            !multiview::pointInFront(second.bearing, second.pose, *point))
+            continue;
+        Agreement agreement = agreementWith(distancesFrom(scene, sights, *point));
+        if (agreement.count < best.count)
+            continue;
+        if (agreement.count == best.count) {
+            tied = tied || agreement.agreeing != best.agreeing;
+            if (agreement.squares < best.squares)
+                best = std::move(agreement);
+            continue;
+        }
+        best = std::move(agreement);
+        tied = false;
+    }
+    // Where no more than about half of the marks agree, another set as large may be the sound one; where most of them
+    // do, the two sets differ in a mark at the edge, and the closer meeting holds.
+    if (best.count < 2 || (tied && 2 * best.count <= sights.size() + 1))
+        return std::nullopt;
+    return best.agreeing;
+}
+
+/// By view id, how far each mark of the GCP lies from where its agreeing marks place it; empty where they cannot tell.
+std::map<std::uint64_t, double> judgeOwnMarks(const Bundle& scene, const BundleGroundControlPoint& point) {
+    const std::vector<Sight> sights = sightsOf(scene, point);
+    if (sights.size() < kFewestToJudgeMarks)
+        return {};
+    const auto agreeing = agreeingMarks(scene, sights);
+    if (!agreeing)
+        return {};
+    BundleGroundControlPoint agreed = point;
+    for (std::size_t i = 0; i < sights.size(); ++i)
+        agreed.observations.at(sights[i].viewId).enabled = (*agreeing)[i];
+    if (!triangulateGcp(scene, agreed))
+        return {};
+    std::map<std::uint64_t, double> judged;
+    for (const Sight& sight : sights)
+        judged[sight.viewId] = pixelsFrom(scene, sight.viewId, sight.pixel, agreed.position);
+    return judged;
+}
+
+using MarkKey = std::pair<std::uint64_t, std::uint64_t>; ///< GCP and view id.
+
+class MarkJudge {
+public:
+    MarkJudge(const Bundle& scene, const GcpRecords& records, const GcpPriors& priors,
+              const std::optional<Similarity3>& sceneToProject)
+        : m_scene(scene), m_records(records), m_priors(priors) {
+        if (sceneToProject)
+            m_projectToScene = sceneToProject->inverse();
+    }
+
+    void judgeEachPoint() {
+        for (const auto& [gcpId, point] : m_records)
+            for (const auto& [viewId, pixels] : judgeOwnMarks(m_scene, point)) {
+                m_judged[{gcpId, viewId}] = pixels;
+                if (pixels > kGrossMarkPixels)
+                    m_gross[{gcpId, viewId}] = {.gcpId = gcpId, .viewId = viewId, .pixels = pixels};
+            }
+    }
+
+    void judgeSharedTargets() {
+        std::map<std::uint64_t, std::vector<std::uint64_t>> gcpsByView;
+        for (const auto& [gcpId, point] : m_records)
+            for (const std::uint64_t viewId : usableViews(m_scene, point))
+                gcpsByView[viewId].push_back(gcpId);
+        for (const auto& [viewId, gcpIds] : gcpsByView)
+            for (std::size_t i = 0; i < gcpIds.size(); ++i)
+                for (std::size_t j = i + 1; j < gcpIds.size(); ++j)
+                    judgeSharedTarget(viewId, gcpIds[i], gcpIds[j]);
+    }
+
+    std::vector<GrossMark> found() const {
+        std::vector<GrossMark> marks;
+        for (const auto& [key, mark] : m_gross)
+            marks.push_back(mark);
+        return marks;
+    }
+
+private:
+    const Vec2& pixelOf(std::uint64_t gcpId, std::uint64_t viewId) const {
+        return m_records.at(gcpId).observations.at(viewId).position;
+    }
+
+    /// Where the GCP's surveyed position falls in the photograph.
+    std::optional<Vec2> surveyedPixel(std::uint64_t gcpId, std::uint64_t viewId) const {
+        return OrientedView(m_scene, viewId).pixelOf(m_projectToScene->apply(m_priors.at(gcpId).position));
+    }
+
+    double pixelsFromSurveyed(std::uint64_t gcpId, std::uint64_t viewId) const {
+        const auto surveyed = surveyedPixel(gcpId, viewId);
+        return surveyed ? (*surveyed - pixelOf(gcpId, viewId)).norm() : std::numeric_limits<double>::infinity();
+    }
+
+    /// Whether the surveyed positions of the two GCPs fall so close in the photograph that they may share a target.
+    bool surveyedTogether(std::uint64_t first, std::uint64_t second, std::uint64_t viewId) const {
+        const auto a = surveyedPixel(first, viewId), b = surveyedPixel(second, viewId);
+        return a && b && (*a - *b).norm() <= kGrossMarkPixels;
+    }
+
+    bool isJudgedSound(const MarkKey& key) const {
+        const auto judged = m_judged.find(key);
+        return judged != m_judged.end() && judged->second <= kGrossMarkPixels;
+    }
+
+    void judgeSharedTarget(std::uint64_t viewId, std::uint64_t first, std::uint64_t second) {
+        const double apart = (pixelOf(first, viewId) - pixelOf(second, viewId)).norm();
+        if (apart > kSameTargetPixels)
+            return;
+        const MarkKey keys[] = {{first, viewId}, {second, viewId}};
+        for (int i = 0; i < 2; ++i)
+            if (const auto gross = m_gross.find(keys[i]); gross != m_gross.end()) {
+                gross->second.nearGcpId = keys[1 - i].first;
+                gross->second.nearPixels = apart;
+                return;
+            }
+        if (!m_projectToScene || (isJudgedSound(keys[0]) && isJudgedSound(keys[1])))
+            return;
+        if (surveyedTogether(first, second, viewId))
+            return;
+        const double fromSurveyed[] = {pixelsFromSurveyed(first, viewId), pixelsFromSurveyed(second, viewId)};
+        for (int i = 0; i < 2; ++i) {
+            const double own = fromSurveyed[i], other = isJudgedSound(keys[1 - i]) ? 0 : fromSurveyed[1 - i];
+            if (isJudgedSound(keys[i]) || !(own > kGrossMarkPixels) || !(own > kClearlyFarther * other))
+                continue;
+            m_gross[keys[i]] = {.gcpId = keys[i].first,
+                                .viewId = viewId,
+                                .pixels = own,
+                                .nearGcpId = keys[1 - i].first,
+                                .nearPixels = apart};
+            return;
+        }
+    }
+
+    const Bundle& m_scene;
+    const GcpRecords& m_records;
+    const GcpPriors& m_priors;
+    std::optional<Similarity3> m_projectToScene;
+    std::map<MarkKey, double> m_judged;
+    std::map<MarkKey, GrossMark> m_gross;
+};
+
+} // namespace
+
+std::vector<GrossMark> findGrossMarks(const Bundle& scene, const GcpRecords& records, const GcpPriors& priors,
+                                      const std::optional<Similarity3>& sceneToProject) {
+    MarkJudge judge(scene, records, priors, sceneToProject);
+    judge.judgeEachPoint();
+    judge.judgeSharedTargets();
+    return judge.found();
+}
+
+GcpRecords withoutMarks(const Bundle& scene, GcpRecords records, const std::vector<GrossMark>& marks) {
+    std::set<std::uint64_t> changed;
+    for (const GrossMark& mark : marks) {
+        records.at(mark.gcpId).observations.at(mark.viewId).enabled = false;
+        changed.insert(mark.gcpId);
+    }
+    for (const std::uint64_t gcpId : changed)
+        triangulateGcp(scene, records.at(gcpId));
+    return records;
+}
