@@ -178,6 +178,9 @@ bool PointPickerView::holdKey(QObject* receiver, QEvent* event) {
         return true;
     }
     if (receiver != this && endsAnEdit(event)) {
+        // A number that the cell cannot take is refused in it, with the reason, and the edit goes on.
+        if (auto* field = qobject_cast<DecimalField*>(receiver); field && field->refuseWhatItHolds())
+            return true;
         m_finishing = true;
         // An editor that goes without an edit ending through `closeEditor`, as when the rows are reset, lets go of
         // what was held.
