@@ -1,7 +1,6 @@
 #include "core/text.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -38,86 +37,128 @@ QString labelled(const QString& label, const QString& value, const QLocale& loca
 
 namespace {
 
-/// The typed text in the C locale's form, or an empty string when some character has no place in a number.
-QString inCForm(const QString& text, const QLocale& locale, bool takesPoint) {
-    const QChar decimal = locale.decimalPoint();
-    const QChar minus = locale.negativeSign();
-    const QChar plus = locale.positiveSign();
-    const QChar exponent = locale.exponential();
-    QString form;
-    for (const QChar character : text) {
-        if (character >= '0' && character <= '9')
-            form += character;
-        else if (character == decimal || (takesPoint && character == '.'))
-            form += '.';
-        else if (character == '-' || character == minus)
-            form += '-';
-        else if (character == '+' || character == plus)
-            form += '+';
-        else if (character == 'e' || character == 'E' || character == exponent)
-            form += 'e';
+/// The white space with which digits are grouped in any language ("12 345", "12\u202F345"): a space, a no-break
+/// space, a narrow no-break space or a thin space.
+bool isGroupingSpace(QChar character) {
+    return character == ' ' || character == u'\u00A0' || character == u'\u202F' || character == u'\u2009';
+}
+
+/// A typed number split at its marks, before any of them is given a meaning.
+struct NumberParts {
+    QString sign;
+    /// Digits, '.', ',' and ' ' for every grouping space.
+    QString mantissa;
+    /// With its sign; empty without an exponent.
+    QString exponent;
+    bool hasExponent = false;
+};
+
+/// Nothing when some character has no place in a number.
+std::optional<NumberParts> splitNumber(const QString& text, const QLocale& locale) {
+    const auto isSign = [&](QChar c) {
+        return c == '-' || c == '+' || c == locale.negativeSign() || c == locale.positiveSign();
+    };
+    const auto signOf = [&](QChar c) {
+        return c == '-' || c == locale.negativeSign() ? QStringLiteral("-") : QString();
+    };
+    NumberParts parts;
+    int at = 0;
+    if (at < text.size() && isSign(text[at]))
+        parts.sign = signOf(text[at++]);
+    for (; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c >= '0' && c <= '9')
+            (parts.hasExponent ? parts.exponent : parts.mantissa) += c;
+        else if (parts.hasExponent && parts.exponent.isEmpty() && isSign(c))
+            parts.exponent += signOf(c).isEmpty() ? QStringLiteral("+") : QStringLiteral("-");
+        else if (!parts.hasExponent && (c == 'e' || c == 'E' || c == locale.exponential()))
+            parts.hasExponent = true;
+        else if (!parts.hasExponent && (c == '.' || c == ','))
+            parts.mantissa += c;
+        else if (!parts.hasExponent && isGroupingSpace(c))
+            parts.mantissa += ' ';
         else
-            return {};
+            return std::nullopt;
     }
-    return form;
+    return parts;
 }
 
-/// For a field that shows groups: `text` without its group separators where every group after the first holds three
-/// digits; nothing where the groups are still being typed ("5.000.0"); else `text` as it is.
-std::optional<QString> withoutGroups(const QString& text, const QLocale& locale) {
-    const QChar group = locale.groupSeparator();
-    QString spaced = text;
-    if (group.isSpace())
-        spaced.replace(' ', group);
-    const QString separator = QRegularExpression::escape(group);
-    const QString decimal = QRegularExpression::escape(locale.decimalPoint());
-    const QRegularExpression whole(QString(R"(^[+-]?\d{1,3}(%1\d{3})+(%2\d*)?$)").arg(separator, decimal));
-    const QRegularExpression begun(QString(R"(^[+-]?\d{1,3}(%1\d{0,3})+$)").arg(separator));
-    if (whole.match(spaced).hasMatch())
-        return spaced.remove(group);
-    if (spaced.contains(group) && begun.match(spaced).hasMatch())
-        return std::nullopt;
-    return text;
+bool isDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
 }
 
-/// Where the locale writes a decimal point and no grouping was asked for: `text` without its commas where they group
-/// thousands exactly ("12,345.5"); nothing where a comma stands anywhere else ("0,3" is a decimal comma to many
-/// users, and dropping it would read ten times the number); else `text` as it is.
-std::optional<QString> withoutThousandsCommas(const QString& text) {
-    if (!text.contains(','))
-        return text;
-    static const QRegularExpression thousands(R"(^[+-]?\d{1,3}(,\d{3})+(\.\d*)?([eE][+-]?\d+)?$)");
-    if (!thousands.match(text).hasMatch())
+/// Whether `whole` is digits in groups of three after `mark`, the first of one to three digits and not a lone 0.
+bool isGrouped(const QString& whole, QChar mark) {
+    const QStringList groups = whole.split(mark);
+    if (groups.size() < 2 || groups.front().isEmpty() || groups.front().size() > 3 || groups.front() == "0")
+        return false;
+    return std::all_of(groups.begin(), groups.end(), isDigits) &&
+           std::all_of(groups.begin() + 1, groups.end(), [](const QString& group) { return group.size() == 3; });
+}
+
+/// The mantissa's whole part and fraction in digits only, once its marks are read as `locale` writes them; nothing when
+/// no reading gives a number.
+std::optional<std::pair<QString, QString>> readMarks(const QString& mantissa, const QLocale& locale) {
+    const bool decimalComma = locale.decimalPoint() == ',';
+    const bool pointsGroup = locale.groupSeparator() == '.';
+    const int commas = mantissa.count(','), points = mantissa.count('.');
+    // The decimal mark: the language's; a plain point where the language writes a comma, unless the point groups as
+    // the language groups with it ("1.250" is 1250 in German and Turkish) or a decimal comma follows ("1.234,5").
+    QChar decimal;
+    QChar groupMark;
+    if (decimalComma && commas > 0) {
+        decimal = ',';
+        groupMark = '.';
+    } else if (decimalComma && points > 0 && !(pointsGroup && isGrouped(QString(mantissa).remove(' '), '.'))) {
+        decimal = '.';
+    } else if (decimalComma) {
+        groupMark = '.';
+    } else {
+        decimal = '.';
+        groupMark = ',';
+    }
+    const int decimalAt = decimal.isNull() ? -1 : int(mantissa.indexOf(decimal));
+    if (!decimal.isNull() && mantissa.count(decimal) > (decimalAt < 0 ? 0 : 1))
         return std::nullopt;
-    return QString(text).remove(',');
+    QString whole = decimalAt < 0 ? mantissa : mantissa.left(decimalAt);
+    const QString fraction = decimalAt < 0 ? QString() : mantissa.mid(decimalAt + 1);
+    if (!isDigits(fraction))
+        return std::nullopt;
+    // One kind of group mark, in groups of three digits.
+    const bool spaced = whole.contains(' ');
+    const bool marked = !groupMark.isNull() && whole.contains(groupMark);
+    if (spaced && marked)
+        return std::nullopt;
+    if (spaced || marked) {
+        if (!isGrouped(whole, spaced ? QChar(' ') : groupMark))
+            return std::nullopt;
+        whole.remove(spaced ? QChar(' ') : groupMark);
+    }
+    if (!isDigits(whole) || (whole.isEmpty() && fraction.isEmpty()))
+        return std::nullopt;
+    return std::pair(whole, fraction);
 }
 
 } // namespace
 
-TypedNumber readTypedNumber(const QString& typed, const QLocale& locale, bool grouped) {
+TypedNumber readTypedNumber(const QString& typed, const QLocale& locale) {
     using State = TypedNumber::State;
-    const std::optional<QString> ungrouped = grouped ? withoutGroups(typed.trimmed(), locale) : typed;
-    if (!ungrouped)
-        return {State::Incomplete};
-    const QString& text = *ungrouped;
-    static const QRegularExpression complete(R"(^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$)");
-    static const QRegularExpression beginning(R"(^[+-]?\d*\.?\d*(e[+-]?\d*)?$)");
-    static const QRegularExpression groupedWithPoints(R"(^[+-]?\d{1,3}(\.\d{3})+$)");
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return {State::Incomplete};
-    const bool takesPoint = locale.decimalPoint() != '.';
-    const std::optional<QString> bare = takesPoint || grouped ? trimmed : withoutThousandsCommas(trimmed);
-    const QString form = inCForm(bare ? *bare : QString(trimmed).remove(','), locale, takesPoint);
-    if (form.isEmpty())
+    const QString text = typed.trimmed();
+    const std::optional<NumberParts> parts = splitNumber(text, locale);
+    if (!parts)
         return {State::Invalid};
-    // A comma that groups nothing stays as typed, so that the field can refuse it rather than lose it.
-    if (!bare)
-        return {beginning.match(form).hasMatch() ? State::Incomplete : State::Invalid};
-    if (!complete.match(form).hasMatch())
-        return {beginning.match(form).hasMatch() ? State::Incomplete : State::Invalid};
-    if (takesPoint && locale.groupSeparator() == '.' && groupedWithPoints.match(trimmed).hasMatch())
+    // A number begun: nothing yet, a sign, or an exponent without its digits.
+    if (parts->mantissa.isEmpty())
+        return {parts->hasExponent ? State::Invalid : State::Incomplete};
+    if (parts->hasExponent && (parts->exponent.isEmpty() || parts->exponent == "+" || parts->exponent == "-"))
         return {State::Incomplete};
+    const auto marks = readMarks(parts->mantissa, locale);
+    if (!marks)
+        return {State::Invalid};
+    const auto& [whole, fraction] = *marks;
+    const QString form = parts->sign + (whole.isEmpty() ? QStringLiteral("0") : whole) +
+                         (fraction.isEmpty() ? QString() : '.' + fraction) +
+                         (parts->hasExponent ? 'e' + parts->exponent : QString());
     bool read = false;
     const double value = form.toDouble(&read);
     if (!read || !std::isfinite(value))

@@ -24,10 +24,9 @@ QString labelled(const QString& label, const QString& value, const QLocale& loca
 /// A number as a user types it into a field, so far.
 struct TypedNumber {
     enum class State {
-        /// No number can begin so: a letter, a group separator, a second decimal separator.
+        /// No number: a letter, a mark where none can stand, groups not of three digits, a second decimal mark.
         Invalid,
-        /// Not yet a number, as "", "-" or "1e"; or one that two readings give (see `readTypedNumber`); or one
-        /// beyond what a double holds.
+        /// Not yet a number, as "", "-" or "1e"; or one beyond what a double holds.
         Incomplete,
         Complete,
     };
@@ -36,14 +35,16 @@ struct TypedNumber {
     double value = 0;
 };
 
-/// Reads what a user typed as a number in `locale`: digits with the locale's decimal separator, or with a point where
-/// the locale writes a comma, an optional sign and exponent ("1e9", "2,5E-3"), spaces around. No typed separator is
-/// ever dropped: "0,10" is 0.1 in German, and in English it is incomplete, as the comma is a decimal comma to many; a
-/// comma in a locale that writes a decimal point is taken only where it groups thousands exactly ("12,345.5"). Where
-/// the locale groups with points, a text that reads as grouped thousands ("1.000") is incomplete, as it means 1000 to
-/// some and 1 to others. With `grouped`, for a field that shows group separators, the locale's groups are taken where
-/// each holds three digits ("5.000.000" in German, "5,000,000" in English).
-TypedNumber readTypedNumber(const QString& text, const QLocale& locale, bool grouped = false);
+/// Reads what a user typed as a number, whole, as `locale` writes it: its decimal mark, and a plain point where it
+/// writes a comma; its group mark, and in any language a space (plain, no-break, narrow or thin) between groups of
+/// three digits; a sign and an exponent ("1e9", "2,5E-3"); spaces around. Nothing typed is dropped or read as something
+/// else: a text that gives no number in one reading is no number. Where the locale writes a decimal comma and groups
+/// with points, as German and Turkish do, points that stand between groups of three digits group them: "1.250" is 1250,
+/// as those languages write it ("0.250", "1.25" and "587585.5" are decimal points, and "1.234,5" is 1234.5 in every
+/// language with a decimal comma). Where the locale writes a decimal point, a comma is taken only where it groups
+/// thousands exactly ("12,345.5"), as "0,3" is a decimal comma to many and "3" to none. French "1 234,5", with any of
+/// the spaces, is 1234.5. Groups stand only before the decimal mark.
+TypedNumber readTypedNumber(const QString& text, const QLocale& locale);
 /// `value` with `decimals` in `locale`, the interface's by default, without group separators: as fields and coordinates
 /// show numbers, and as `readTypedNumber` reads them back. A value that rounds to zero has no sign ("0,00", not
 /// "-0,00").

@@ -61,7 +61,7 @@ TEST_F(Exports, TheObservationReaderSaysWhichLinesItSkippedAndWhy) {
     EXPECT_THAT(reasons(),
                 ElementsAre(std::tuple(2, Reason::UnknownImage, "IMG_9999"),
                             std::tuple(3, Reason::UnknownImage, "IMG.1.TIF"), std::tuple(4, Reason::UnknownGcp, "B"),
-                            std::tuple(5, Reason::BadNumber, ""), std::tuple(6, Reason::FieldCount, "")));
+                            std::tuple(5, Reason::BadNumber, ""), std::tuple(6, Reason::FieldCount, "A;IMG.0;1;1")));
 
     // A file without a usable line changes nothing, and says why.
     support::writeBytes(path, "A;IMG_9999;1;1;1\n");

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>文件中的以下行未被使用：</translation></message>
-  <message><source>line_field_count</source><translation>第 %1 行：不是以“;”分隔的五个字段</translation></message>
+  <message><source>line_field_count</source><translation>第 %1 行：不是以“;”分隔的五个字段（名称;照片;x;y;启用）：%2</translation></message>
   <message><source>line_unknown_gcp</source><translation>第 %1 行：没有名为 %2 的地面控制点</translation></message>
   <message><source>line_unknown_image</source><translation>第 %1 行：项目中没有名为 %2 的照片，无论带不带扩展名（或有多张照片仅大小写不同）</translation></message>
   <message><source>line_bad_number</source><translation>第 %1 行：像素坐标不是数字</translation></message>

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Tyto řádky souboru nebyly použity:</translation></message>
-  <message><source>line_field_count</source><translation>řádek %1: nemá pět polí oddělených „;“</translation></message>
+  <message><source>line_field_count</source><translation>řádek %1: nemá pět polí oddělených „;“ (název; fotografie; x; y; aktivní): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>řádek %1: žádný vlícovací bod se nejmenuje %2</translation></message>
   <message><source>line_unknown_image</source><translation>řádek %1: žádná fotografie projektu se nejmenuje %2, s příponou ani bez ní (nebo jich je více, liší se jen velikostí písmen)</translation></message>
   <message><source>line_bad_number</source><translation>řádek %1: pixelová souřadnice není číslo</translation></message>

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Diese Zeilen der Datei wurden nicht verwendet:</translation></message>
-  <message><source>line_field_count</source><translation>Zeile %1: nicht fünf durch „;“ getrennte Felder</translation></message>
+  <message><source>line_field_count</source><translation>Zeile %1: nicht fünf durch „;“ getrennte Felder (Name; Foto; x; y; aktiv): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>Zeile %1: kein Passpunkt heißt %2</translation></message>
   <message><source>line_unknown_image</source><translation>Zeile %1: kein Foto des Projekts heißt %2, mit oder ohne Endung (oder mehrere, bis auf die Groß- und Kleinschreibung)</translation></message>
   <message><source>line_bad_number</source><translation>Zeile %1: eine Pixelkoordinate ist keine Zahl</translation></message>

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>These lines of the file were not used:</translation></message>
-  <message><source>line_field_count</source><translation>line %1: not five fields separated by ";"</translation></message>
+  <message><source>line_field_count</source><translation>line %1: not five fields separated by ";" (name; photograph; x; y; active): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>line %1: no ground control point is named %2</translation></message>
   <message><source>line_unknown_image</source><translation>line %1: no photograph of the project is named %2, with or without its extension (or several are, but for the case)</translation></message>
   <message><source>line_bad_number</source><translation>line %1: a pixel coordinate is not a number</translation></message>

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Estas líneas del archivo no se usaron:</translation></message>
-  <message><source>line_field_count</source><translation>línea %1: no son cinco campos separados por «;»</translation></message>
+  <message><source>line_field_count</source><translation>línea %1: no son cinco campos separados por «;» (nombre; fotografía; x; y; activo): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>línea %1: ningún punto de control terrestre se llama %2</translation></message>
   <message><source>line_unknown_image</source><translation>línea %1: ninguna fotografía del proyecto se llama %2, con o sin su extensión (o varias, salvo mayúsculas y minúsculas)</translation></message>
   <message><source>line_bad_number</source><translation>línea %1: una coordenada de píxel no es un número</translation></message>

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Ces lignes du fichier n'ont pas servi :</translation></message>
-  <message><source>line_field_count</source><translation>ligne %1 : pas cinq champs séparés par « ; »</translation></message>
+  <message><source>line_field_count</source><translation>ligne %1 : pas cinq champs séparés par « ; » (nom ; photo ; x ; y ; actif) : %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>ligne %1 : aucun point d'appui ne s'appelle %2</translation></message>
   <message><source>line_unknown_image</source><translation>ligne %1 : aucune photographie du projet ne s'appelle %2, avec ou sans son extension (ou plusieurs, à la casse près)</translation></message>
   <message><source>line_bad_number</source><translation>ligne %1 : une coordonnée en pixels n'est pas un nombre</translation></message>

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Αυτές οι γραμμές του αρχείου δεν χρησιμοποιήθηκαν:</translation></message>
-  <message><source>line_field_count</source><translation>γραμμή %1: δεν έχει πέντε πεδία χωρισμένα με «;»</translation></message>
+  <message><source>line_field_count</source><translation>γραμμή %1: δεν έχει πέντε πεδία χωρισμένα με «;» (όνομα; φωτογραφία; x; y; ενεργό): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>γραμμή %1: κανένα φωτοσταθερό σημείο δεν ονομάζεται %2</translation></message>
   <message><source>line_unknown_image</source><translation>γραμμή %1: καμία φωτογραφία του έργου δεν ονομάζεται %2, με ή χωρίς την επέκτασή της (ή πολλές, εκτός από πεζά-κεφαλαία)</translation></message>
   <message><source>line_bad_number</source><translation>γραμμή %1: μια συντεταγμένη εικονοστοιχείου δεν είναι αριθμός</translation></message>

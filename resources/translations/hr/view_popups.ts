@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Ovi retci datoteke nisu korišteni:</translation></message>
-  <message><source>line_field_count</source><translation>redak %1: nema pet polja koja su odvojena znakom „;“</translation></message>
+  <message><source>line_field_count</source><translation>redak %1: nema pet polja koja su odvojena znakom „;“ (naziv; fotografija; x; y; aktivno): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>redak %1: nijedna orijentacijska točka nema naziv %2</translation></message>
   <message><source>line_unknown_image</source><translation>redak %1: nijedna fotografija projekta nema naziv %2, s nastavkom ili bez njega (ili ih ima više, razlikuju se samo veličinom slova)</translation></message>
   <message><source>line_bad_number</source><translation>redak %1: koordinata u pikselima nije broj</translation></message>

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>A fájl alábbi sorai nem lettek felhasználva:</translation></message>
-  <message><source>line_field_count</source><translation>%1. sor: nem öt, „;” jellel elválasztott mező</translation></message>
+  <message><source>line_field_count</source><translation>%1. sor: nem öt, „;” jellel elválasztott mező (név; fénykép; x; y; aktív): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>%1. sor: nincs %2 nevű illesztőpont</translation></message>
   <message><source>line_unknown_image</source><translation>%1. sor: a projektben nincs %2 nevű fénykép, sem kiterjesztéssel, sem anélkül (vagy több is van, csak a kis- és nagybetűkben eltérve)</translation></message>
   <message><source>line_bad_number</source><translation>%1. sor: egy képpont-koordináta nem szám</translation></message>

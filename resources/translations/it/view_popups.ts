@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Queste righe del file non sono state usate:</translation></message>
-  <message><source>line_field_count</source><translation>riga %1: non sono cinque campi separati da «;»</translation></message>
+  <message><source>line_field_count</source><translation>riga %1: non sono cinque campi separati da «;» (nome; fotografia; x; y; attivo): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>riga %1: nessun punto di controllo a terra si chiama %2</translation></message>
   <message><source>line_unknown_image</source><translation>riga %1: nessuna fotografia del progetto si chiama %2, con o senza estensione (o più d'una, a meno delle maiuscole)</translation></message>
   <message><source>line_bad_number</source><translation>riga %1: una coordinata in pixel non è un numero</translation></message>

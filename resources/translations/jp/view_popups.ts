@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>ファイルの次の行は使われませんでした：</translation></message>
-  <message><source>line_field_count</source><translation>%1 行目：「;」で区切られた 5 つのフィールドではありません</translation></message>
+  <message><source>line_field_count</source><translation>%1 行目：「;」で区切られた 5 つのフィールドではありません（名前; 画像; x; y; 有効）：%2</translation></message>
   <message><source>line_unknown_gcp</source><translation>%1 行目：%2 という名前の地上基準点はありません</translation></message>
   <message><source>line_unknown_image</source><translation>%1 行目：拡張子の有無にかかわらず、%2 という名前の画像がプロジェクトにありません（または大文字小文字だけが違う画像が複数あります）</translation></message>
   <message><source>line_bad_number</source><translation>%1 行目：画素座標が数値ではありません</translation></message>

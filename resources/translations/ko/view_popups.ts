@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>파일의 다음 줄은 사용되지 않았습니다:</translation></message>
-  <message><source>line_field_count</source><translation>%1번 줄: ";"로 나뉜 다섯 필드가 아닙니다</translation></message>
+  <message><source>line_field_count</source><translation>%1번 줄: ";"로 나뉜 다섯 필드가 아닙니다 (이름; 사진; x; y; 사용): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>%1번 줄: 이름이 %2인 지상기준점이 없습니다</translation></message>
   <message><source>line_unknown_image</source><translation>%1번 줄: 확장자가 있든 없든 이름이 %2인 사진이 프로젝트에 없습니다(또는 대소문자만 다른 사진이 여러 장입니다)</translation></message>
   <message><source>line_bad_number</source><translation>%1번 줄: 픽셀 좌표가 숫자가 아닙니다</translation></message>

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Deze regels van het bestand zijn niet gebruikt:</translation></message>
-  <message><source>line_field_count</source><translation>regel %1: geen vijf velden gescheiden door ";"</translation></message>
+  <message><source>line_field_count</source><translation>regel %1: geen vijf velden gescheiden door ";" (naam; foto; x; y; actief): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>regel %1: geen paspunt heet %2</translation></message>
   <message><source>line_unknown_image</source><translation>regel %1: geen foto van het project heet %2, met of zonder extensie (of meerdere, op hoofdletters na)</translation></message>
   <message><source>line_bad_number</source><translation>regel %1: een pixelcoördinaat is geen getal</translation></message>

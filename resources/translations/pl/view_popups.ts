@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Te wiersze pliku nie zostały użyte:</translation></message>
-  <message><source>line_field_count</source><translation>wiersz %1: nie ma pięciu pól rozdzielonych „;”</translation></message>
+  <message><source>line_field_count</source><translation>wiersz %1: nie ma pięciu pól rozdzielonych „;” (nazwa; zdjęcie; x; y; aktywny): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>wiersz %1: żaden fotopunkt nie nazywa się %2</translation></message>
   <message><source>line_unknown_image</source><translation>wiersz %1: żadne zdjęcie projektu nie nazywa się %2, z rozszerzeniem ani bez (albo kilka, różniących się tylko wielkością liter)</translation></message>
   <message><source>line_bad_number</source><translation>wiersz %1: współrzędna piksela nie jest liczbą</translation></message>

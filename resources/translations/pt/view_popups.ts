@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Estas linhas do arquivo não foram usadas:</translation></message>
-  <message><source>line_field_count</source><translation>linha %1: não são cinco campos separados por ";"</translation></message>
+  <message><source>line_field_count</source><translation>linha %1: não são cinco campos separados por ";" (nome; foto; x; y; ativo): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>linha %1: nenhum ponto de controle se chama %2</translation></message>
   <message><source>line_unknown_image</source><translation>linha %1: nenhuma fotografia do projeto se chama %2, com ou sem a extensão (ou várias, exceto maiúsculas e minúsculas)</translation></message>
   <message><source>line_bad_number</source><translation>linha %1: uma coordenada de pixel não é um número</translation></message>

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Эти строки файла не использованы:</translation></message>
-  <message><source>line_field_count</source><translation>строка %1: не пять полей, разделённых «;»</translation></message>
+  <message><source>line_field_count</source><translation>строка %1: не пять полей, разделённых «;» (имя; фотография; x; y; активна): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>строка %1: нет опорной точки с именем %2</translation></message>
   <message><source>line_unknown_image</source><translation>строка %1: в проекте нет фотографии с именем %2, с расширением или без него (или их несколько, различающихся только регистром)</translation></message>
   <message><source>line_bad_number</source><translation>строка %1: координата пикселя не является числом</translation></message>

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Tieto riadky súboru neboli použité:</translation></message>
-  <message><source>line_field_count</source><translation>riadok %1: nemá päť polí oddelených „;“</translation></message>
+  <message><source>line_field_count</source><translation>riadok %1: nemá päť polí oddelených „;“ (názov; fotografia; x; y; aktívny): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>riadok %1: žiadny vlícovací bod sa nevolá %2</translation></message>
   <message><source>line_unknown_image</source><translation>riadok %1: žiadna fotografia projektu sa nevolá %2, s príponou ani bez nej (alebo ich je viac, líšia sa len veľkosťou písmen)</translation></message>
   <message><source>line_bad_number</source><translation>riadok %1: pixelová súradnica nie je číslo</translation></message>

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Te vrstice datoteke niso bile uporabljene:</translation></message>
-  <message><source>line_field_count</source><translation>vrstica %1: ni pet polj, ločenih z »;«</translation></message>
+  <message><source>line_field_count</source><translation>vrstica %1: ni pet polj, ločenih z »;« (ime; fotografija; x; y; aktivno): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>vrstica %1: nobena oslonilna točka nima imena %2</translation></message>
   <message><source>line_unknown_image</source><translation>vrstica %1: nobena fotografija projekta nima imena %2, s pripono ali brez nje (ali pa jih je več, ki se razlikujejo le po velikosti črk)</translation></message>
   <message><source>line_bad_number</source><translation>vrstica %1: koordinata slikovne točke ni število</translation></message>

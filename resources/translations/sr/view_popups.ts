@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Ovi redovi datoteke nisu korišćeni:</translation></message>
-  <message><source>line_field_count</source><translation>red %1: nema pet polja odvojenih znakom „;“</translation></message>
+  <message><source>line_field_count</source><translation>red %1: nema pet polja odvojenih znakom „;“ (naziv; fotografija; x; y; aktivno): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>red %1: nijedna orijentaciona tačka nema naziv %2</translation></message>
   <message><source>line_unknown_image</source><translation>red %1: nijedna fotografija projekta nema naziv %2, sa nastavkom ili bez njega (ili ih ima više, razlikuju se samo veličinom slova)</translation></message>
   <message><source>line_bad_number</source><translation>red %1: koordinata piksela nije broj</translation></message>

@@ -1272,7 +1272,7 @@
 </context>
 <context><name>GcpObservationTexts</name>
   <message><source>skipped_lines</source><translation>Dosyanın şu satırları kullanılmadı:</translation></message>
-  <message><source>line_field_count</source><translation>satır %1: ";" ile ayrılmış beş alan değil</translation></message>
+  <message><source>line_field_count</source><translation>satır %1: ";" ile ayrılmış beş alan değil (ad; fotoğraf; x; y; etkin): %2</translation></message>
   <message><source>line_unknown_gcp</source><translation>satır %1: %2 adlı yer kontrol noktası yok</translation></message>
   <message><source>line_unknown_image</source><translation>satır %1: projede uzantılı ya da uzantısız %2 adlı fotoğraf yok (ya da yalnızca büyük-küçük harfle ayrılan birkaç tane var)</translation></message>
   <message><source>line_bad_number</source><translation>satır %1: bir piksel koordinatı sayı değil</translation></message>

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -23,6 +24,18 @@ std::optional<Number> parseWhole(std::string_view text) {
     Number value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+/// A number with a decimal comma, as spreadsheets write them in many languages ("235277,61"): one comma and no point.
+/// Where a comma delimits the fields, no field holds one.
+std::optional<double> parseDecimalComma(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos ||
+        text.find('.') != std::string_view::npos)
+        return std::nullopt;
+    std::string pointed(text);
+    pointed[comma] = '.';
+    return parseWhole<double>(pointed);
 }
 
 bool isExpression(const QVariant& delimiter) {
@@ -48,7 +61,10 @@ std::optional<QString> DsvRecord::trimmedText(int column) const {
 }
 
 std::optional<double> DsvRecord::number(int column) const {
-    const auto value = parseWhole<double>(numeral(column));
+    const std::string_view text = numeral(column);
+    auto value = parseWhole<double>(text);
+    if (!value)
+        value = parseDecimalComma(text);
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 

@@ -16,7 +16,8 @@
 using ColumnTriple = std::array<int, 3>;
 
 /// The readers give nothing for a column that the record lacks, -1 included. Numbers have a decimal point whatever
-/// the locale, no digit groups, and may be surrounded by white space. A record may refer to the line it was split from.
+/// the locale, or else one decimal comma and no point ("235277,61", as a preview shows it), no digit groups, and may be
+/// surrounded by white space. A record may refer to the line it was split from.
 class DsvRecord {
 public:
     int size() const { return static_cast<int>(m_fields.size()); }

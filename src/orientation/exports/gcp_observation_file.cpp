@@ -100,7 +100,7 @@ Bundle::ById<BundleGroundControlPoint> parseObservations(const Bundle& bundle, Q
         ++number;
         const QStringList fields = line.split(kSeparator);
         if (fields.size() != kFieldCount) {
-            skipped.push_back({number, Reason::FieldCount, {}});
+            skipped.push_back({number, Reason::FieldCount, line});
             continue;
         }
         const auto gcp = gcpIds.find(fields[kGcpName]);

@@ -9,9 +9,10 @@
 #include "image/scene/bundle.h"
 
 /// A line of the file, counted from 1, that could not be used, or that was used but is doubtful, and why: `name` is
-/// the GCP or image name that matches nothing. A mark `CloseToOtherMark` lies within a few pixels of the mark of
-/// another GCP, `otherName`, in the same image, at line `otherLine`; both are kept, though one of them is likely on the
-/// other's target. A line `Repeated` marks a GCP again in an image: it replaces the mark of `otherLine`.
+/// the GCP or image name that matches nothing, and of a line without five fields the line as it stands. A mark
+/// `CloseToOtherMark` lies within a few pixels of the mark of another GCP, `otherName`, in the same image, at line
+/// `otherLine`; both are kept, though one of them is likely on the other's target. A line `Repeated` marks a GCP again
+/// in an image: it replaces the mark of `otherLine`.
 struct SkippedObservationLine {
     enum class Reason { FieldCount, UnknownGcp, UnknownImage, BadNumber, CloseToOtherMark, Repeated };
     std::int64_t line = 0;

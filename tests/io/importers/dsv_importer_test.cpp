@@ -49,13 +49,17 @@ TEST_F(DsvReader, ReadsEveryEncodingAcrossBlocks) {
     }
 }
 
-TEST_F(DsvReader, NumbersIgnoreTheLocaleAndMustBeFinite) {
+// A file written with decimal commas was refused line by line, though its preview showed every value right.
+TEST_F(DsvReader, NumbersIgnoreTheLocaleTakeADecimalCommaAndMustBeFinite) {
     const auto restoreLocale = qScopeGuard([previous = QLocale()] { QLocale::setDefault(previous); });
-    QLocale::setDefault(QLocale(QLocale::German));
+    QLocale::setDefault(QLocale(QLocale::English));
     DsvRecord record;
-    reader.splitter().split(" 5094047.492 ;+1e3;-.5;255;1,5;1.000,5;nan;-inf;1e999;;0x10;+-1;12m", record);
+    reader.splitter().split(" 5094047.492 ;+1e3;-.5;255;235277,61; -0,0 ;2,5e-3;1.000,5;1,234.5;1,2,3;nan;-inf;"
+                            "1e999;1,5e999;;0x10;+-1;12m;,",
+                            record);
     EXPECT_EQ(record.numbers({0, 1, 2}), Eigen::Vector3d(5094047.492, 1000, -0.5));
-    for (int column = 4; column <= record.size(); ++column)
+    EXPECT_EQ(record.numbers({4, 5, 6}), Eigen::Vector3d(235277.61, 0, 0.0025));
+    for (int column = 7; column <= record.size(); ++column)
         EXPECT_EQ(record.number(column), std::nullopt) << column;
     EXPECT_EQ(record.integer(3, 255), 255);
     EXPECT_FALSE(record.integer(3, 254) || record.integer(0, INT_MAX) || record.integer(-1, 255));

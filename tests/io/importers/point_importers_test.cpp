@@ -123,10 +123,11 @@ TEST_F(GcpImport, OnlyGoodRecordsAreTaken) {
                               "word 46 15 100 yes 0.5\n"
                               "B\t46.1  15 100 0 0.3\n"));
     EXPECT_EQ(importer.import(nullptr), kPartial);
-    ASSERT_EQ(gcps.size(), 2u);
-    EXPECT_EQ(std::tuple(gcps[0].name, gcps[0].control, gcps[1].name, gcps[1].control),
+    ASSERT_EQ(gcps.size(), 3u);
+    EXPECT_EQ(std::tuple(gcps[0].name, gcps[0].control, gcps[2].name, gcps[2].control),
               std::tuple("A", true, "B", false));
-    EXPECT_EQ(dynamic_cast<const CircleGCPParameters&>(*gcps[1].parameters).diameter, 0.3);
+    EXPECT_EQ(gcps[1].name, "comma") << "a decimal comma reads as the preview shows it";
+    EXPECT_EQ(dynamic_cast<const CircleGCPParameters&>(*gcps[2].parameters).diameter, 0.3);
 }
 
 TEST_F(GcpImport, AnAccuracyColumnMayBeEmptyButNotNegative) {

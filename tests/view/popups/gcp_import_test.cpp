@@ -1,4 +1,5 @@
 #include "import_fixture.h"
+#include "view/popups/georeferencing/gcp_texts.h"
 #include "view/popups/import/load_gcp_dialog.h"
 
 #include <QLabel>
@@ -62,6 +63,22 @@ TEST_F(GcpImportDialog, BadRowsAreNamedAndTheGoodOnesImported) {
     ASSERT_EQ(gcps.size(), 2u);
     EXPECT_EQ(gcps[1].name, "P3");
     EXPECT_LT((gcps[1].position - Vector3d(500020, 6650020, 12)).norm(), kMillimetre);
+}
+
+// A list written with decimal commas was refused line by line, though the preview showed its values right.
+TEST_F(GcpImportDialog, CoordinatesWithDecimalCommasAreReadAsThePreviewShowsThem) {
+    project->setProjection(epsg(32633));
+    const QString path = file("p1;235277,61;3811190,36;0,0\np2;235301,5;3811210,25;12,75\n", "commas.csv");
+    const auto gcps = runImport(path, [&](LoadGcpDialog& dialog) {
+        support::chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
+        chooseSource(dialog, "EPSG:32633");
+        support::chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation"});
+        const QAbstractItemModel& preview = *dialog.previewTable().model();
+        EXPECT_FALSE(preview.match(preview.index(0, 1), Qt::DisplayRole, "235277,61", 1, Qt::MatchExactly).isEmpty());
+    });
+    ASSERT_EQ(gcps.size(), 2u);
+    EXPECT_LT((gcps[0].position - Vector3d(235277.61, 3811190.36, 0)).norm(), kMillimetre);
+    EXPECT_LT((gcps[1].position - Vector3d(235301.5, 3811210.25, 12.75)).norm(), kMillimetre);
 }
 
 TEST_F(GcpImportDialog, NamesGivenTwiceAreToldBeforeTheImportIsTaken) {
@@ -144,6 +161,18 @@ TEST_F(GcpImportDialog, AProjectWithoutCrsTakesTheFilesProjectedCrs) {
     ASSERT_EQ(gcps.size(), 1u);
     EXPECT_EQ(project->projection().code(), "9748");
     EXPECT_LT((gcps[0].position - Vector3d(700000, 1200000, 500) * kUsFoot).norm(), kMillimetre);
+}
+
+// A line of marks that did not split into five fields was refused without saying which five, nor showing the line.
+TEST(GcpMarksFile, ALineWithoutFiveFieldsIsNamedWithTheFieldsInOrderAndItsOwnText) {
+    using Reason = SkippedObservationLine::Reason;
+    const QString text = describeSkippedLines({{.line = 6, .reason = Reason::FieldCount, .name = "A;IMG_0012;1;1"},
+                                               {.line = 7, .reason = Reason::FieldCount, .name = QString(300, 'x')}});
+    EXPECT_THAT(text.toStdString(),
+                testing::HasSubstr("line 6: not five fields separated by \";\" (name; photograph; x; y; active): "
+                                   "A;IMG_0012;1;1\n"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("line 7: ")) << "a long line is cut short";
+    EXPECT_LT(text.size(), 300);
 }
 
 } // namespace

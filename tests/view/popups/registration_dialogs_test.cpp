@@ -409,6 +409,55 @@ TEST_F(PickerAreas, ShowFourPairsAndTheirErrorsWholeOnALaptopsScreen) {
     dialog.reject();
 }
 
+// When the first typed point came, its row and every row below it grew from the height of their text to that of its
+// delete button, so that the rows moved under the pointer and the next double-click could land on another row.
+TEST_F(PickerAreas, StayWhereTheyAreWhilePointsAreTyped) {
+    RunningLanguage running;
+    running.load(":/translations/i18n_tr.qm");
+    ManualPairwiseRegistration job;
+    ManualPairwiseRegistrationDialog dialog(host, &job);
+    dialog.resize(1366, 740);
+    show(dialog);
+    QTreeView& from = dialog.picker(0).view();
+    QTreeView& to = dialog.picker(1).view();
+    auto& errors = find<QTreeView>(dialog, "errors");
+    // Where each table lies in the dialog, and the top and height of the first row of each point table.
+    const auto places = [&] {
+        std::vector<QRect> rects;
+        for (const QTreeView* table : {&from, &to, &errors})
+            rects.emplace_back(table->viewport()->mapTo(&dialog, QPoint()), table->viewport()->size());
+        for (const QTreeView* table : {&from, &to}) {
+            const QRect row = table->visualRect(table->model()->index(0, 0));
+            rects.emplace_back(0, row.top(), 1, row.height());
+        }
+        return rects;
+    };
+    const std::vector<QRect> before = places();
+    screenshot(dialog, "manual_registration_before_typing");
+    editCell(from, 0, 1, "500010.5");
+    if (QWidget* next = openEditor(from))
+        hitKey(*next, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntilSteady(dialog));
+    processEvents();
+    screenshot(dialog, "manual_registration_first_point");
+    EXPECT_EQ(places(), before);
+    const QString first = dialog.dataSource().points(0).front().name;
+    // The new row lies below the first point's, as high; a double-click on it types a second point, not over the first.
+    ASSERT_EQ(from.model()->rowCount(), 2);
+    EXPECT_EQ(from.visualRect(from.model()->index(1, 0)),
+              from.visualRect(from.model()->index(0, 0)).translated(0, before[3].height()));
+    editCell(from, 1, 2, "5000020.25");
+    if (QWidget* next = openEditor(from))
+        hitKey(*next, Qt::Key_Escape);
+    processEvents();
+    EXPECT_EQ(places(), before);
+    ASSERT_EQ(dialog.dataSource().points(0).size(), 2u);
+    EXPECT_EQ(dialog.dataSource().points(0)[0].name, first);
+    EXPECT_NEAR(dialog.dataSource().points(0)[0].x, 500010.5, 1e-9);
+    EXPECT_NEAR(dialog.dataSource().points(0)[1].y, 5000020.25, 1e-9);
+    dialog.reject();
+}
+
 TEST_F(PickerAreas, LockTheSourceObjectAndFollowTheOptionsAtOnce) {
     ManualPairwiseRegistration job;
     ManualPairwiseRegistrationDialog dialog(host, &job);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QToolTip>
 
 #include <limits>
@@ -32,51 +33,48 @@ constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
 
 // clang-format off
 const TypedCase kTyped[] = {
-    {"en", "0.10", 0.1},         {"de", "0,10", 0.1},         {"de", "0.10", 0.1},
-    {"fr", "0,10", 0.1},         {"fr", "0.10", 0.1},         {"ru", "0,10", 0.1},
-    {"jp", "0.10", 0.1},         {"de", "587585,5", 587585.5}, {"de", "587585.5", 587585.5},
-    {"en", "587585.5", 587585.5}, {"de", "-359,5", -359.5},    {"de", "1,5e3", 1500},
-    {"en", "1e9", 1e9},          {"en", " 12 ", 12},          {"en", "0,10", kRefused},
-    {"de", "1.000", kRefused},   {"de", "1.000,5", kRefused},
-    {"de", "12,3,4", kRefused},  {"en", "abc", kRefused},     {"en", "1e999", kRefused},
-    {"en", "-", kRefused},       {"en", "", kRefused},
-    // Where the decimal mark is a point, a comma is taken only where it groups thousands exactly.
-    {"en", "1,000", 1000},       {"en", "12,345.5", 12345.5}, {"en", "-1,234,567", -1234567},
-    {"en", "0,3", kRefused},     {"en", "1,00", kRefused},    {"en", "12,3456", kRefused},
-    {"en", "1,000,00", kRefused}, {"es", "0,3", 0.3},         {"es", "0.3", 0.3},
+    // The language's decimal mark, and a plain point.
+    {"en", "0.10", 0.1},          {"de", "0,10", 0.1},          {"de", "0.10", 0.1},
+    {"fr", "0,10", 0.1},          {"fr", "0.10", 0.1},          {"ru", "0,10", 0.1},
+    {"jp", "0.10", 0.1},          {"de", "587585,5", 587585.5}, {"de", "587585.5", 587585.5},
+    {"en", "587585.5", 587585.5}, {"de", "-359,5", -359.5},     {"de", "1,5e3", 1500},
+    {"en", "1e9", 1e9},           {"en", " 12 ", 12},           {"es", "0,3", 0.3},
+    {"es", "0.3", 0.3},           {"tr", "1,25", 1.25},         {"tr", "0.5", 0.5},
+    {"pl", "1,25", 1.25},         {"pl", "1.25", 1.25},         {"tr", "-1,5E-3", -0.0015},
+    // Groups, as each language writes them, and spaces between groups of three digits in any language.
+    {"en", "1,000", 1000},        {"en", "12,345.5", 12345.5},  {"en", "-1,234,567", -1234567},
+    {"en", "12 345", 12345},      {"de", "1.000", 1000},        {"de", "1.000,5", 1000.5},
+    {"de", "5.000.000", 5e6},     {"de", "1 234,5", 1234.5},    {"tr", "12 345", 12345},
+    {"tr", "1.250", 1250},        {"tr", "1.234,5", 1234.5},    {"tr", "1.234.567,25", 1234567.25},
+    {"fr", "1 234,5", 1234.5},    {"fr", "1\u00A0234,5", 1234.5}, {"fr", "1\u202F234,5", 1234.5},
+    {"fr", "5 000 000", 5e6},     {"pl", "1\u00A0234,5", 1234.5}, {"pl", "1 234,5", 1234.5},
+    {"pl", "1.234,5", 1234.5},
+    // A point that groups nothing where the language groups with points is a decimal point; where it groups with
+    // spaces, a point is one always.
+    {"de", "0.250", 0.25},        {"tr", "1.2345", 1.2345},     {"tr", "12.5", 12.5},
+    {"fr", "1.250", 1.25},        {"pl", "1.250", 1.25},
+    // No reading gives these: they are refused, never cut.
+    {"de", "12,3,4", kRefused},   {"en", "abc", kRefused},      {"en", "1e999", kRefused},
+    {"en", "-", kRefused},        {"en", "", kRefused},         {"en", "0,3", kRefused},
+    {"en", "1,00", kRefused},     {"en", "12,3456", kRefused},  {"en", "1,000,00", kRefused},
+    {"en", "1.234,5", kRefused},  {"de", "5.000.0", kRefused},  {"de", "1.000,5,5", kRefused},
+    {"tr", "12 34", kRefused},    {"tr", "1.25.0", kRefused},   {"fr", "1.234.5", kRefused},
+    {"fr", "1 234.567 8", kRefused}, {"de", "1.234 567", kRefused}, {"de", "1,234.5", kRefused},
+    {"en", "12a", kRefused},      {"pl", "1,2 5", kRefused},
 };
 // clang-format on
 
-TEST(TypedNumbers, AreReadInTheLanguagesLocaleAndNeverLoseASeparator) {
+TEST(TypedNumbers, AreReadWholeAsTheLanguageWritesThemOrNotAtAll) {
     for (const TypedCase& test : kTyped) {
         SCOPED_TRACE(std::string(test.language) + ": " + test.typed);
         RunningLanguage running;
         running.load(QString(":/translations/i18n_%1.qm").arg(test.language));
-        const TypedNumber typed = readTypedNumber(test.typed, QLocale());
+        const TypedNumber typed = readTypedNumber(QString::fromUtf8(test.typed), QLocale());
         if (std::isnan(test.read)) {
-            EXPECT_NE(typed.state, TypedNumber::State::Complete);
+            EXPECT_NE(typed.state, TypedNumber::State::Complete) << typed.value;
         } else {
             EXPECT_EQ(typed.state, TypedNumber::State::Complete);
             EXPECT_EQ(typed.value, test.read);
-        }
-    }
-}
-
-TEST(TypedNumbers, InAFieldThatShowsGroupsAreReadWithThem) {
-    for (const auto& [language, typed, read] : {std::tuple{"de", "5.000.000", 5e6},
-                                                {"en", "5,000,000", 5e6},
-                                                {"fr", "5 000,5", 5000.5},
-                                                {"de", "1.234,5", 1234.5},
-                                                {"de", "0,10", 0.1},
-                                                {"en", "0.10", 0.1},
-                                                {"de", "5.000.0", kRefused}}) {
-        SCOPED_TRACE(std::string(language) + ": " + typed);
-        RunningLanguage running;
-        running.load(QString(":/translations/i18n_%1.qm").arg(language));
-        const TypedNumber number = readTypedNumber(typed, QLocale(), true);
-        EXPECT_EQ(number.state == TypedNumber::State::Complete, !std::isnan(read));
-        if (!std::isnan(read)) {
-            EXPECT_EQ(number.value, read);
         }
     }
 }
@@ -332,6 +330,33 @@ TEST_F(NumberForm, ALineEditOfANumberKeepsTheFocusOnWhatItCannotTake) {
     hitKey(*line, Qt::Key_Tab);
     EXPECT_EQ(line->value(), 1500.25);
     EXPECT_TRUE(okOf(*dialog).isEnabled());
+}
+
+// A table's cell took from its editor what a part of the number had given on the way: "1.234,5" in English became
+// 1.234.
+TEST(NumberCells, TakeFromTheirEditorOnlyANumberThatItTakes) {
+    for (const auto& [language, typed, read] : {std::tuple{"en", "1.234,5", 7.0},
+                                                {"en", "1,234.5", 1234.5},
+                                                {"de", "1.234,5", 1234.5},
+                                                {"tr", "1.250", 1250.0},
+                                                {"de", "1,2,3", 7.0}}) {
+        SCOPED_TRACE(std::string(language) + ": " + typed);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        QTableWidget table(1, 2);
+        auto* item = new QTableWidgetItem;
+        item->setData(Qt::EditRole, 7.0);
+        table.setItem(0, 0, item);
+        show(table);
+        QApplication::setActiveWindow(&table);
+        doubleClick(*table.viewport(), table.visualItemRect(item).center());
+        auto* editor = table.viewport()->findChild<DecimalField*>();
+        ASSERT_TRUE(editor);
+        typeText(*editor, typed);
+        hitKey(*editor, Qt::Key_Return);
+        processEvents();
+        EXPECT_EQ(item->data(Qt::EditRole).toDouble(), read);
+    }
 }
 
 } // namespace

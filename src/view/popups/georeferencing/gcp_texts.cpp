@@ -11,6 +11,12 @@ class GcpObservationTexts {
 };
 
 constexpr std::size_t kLinesNamed = 20;
+/// Of a line that the message quotes: enough to recognise it, where a file that is no list has lines of any length.
+constexpr int kQuotedCharacters = 80;
+
+QString quoted(const QString& line) {
+    return line.size() <= kQuotedCharacters ? line : line.left(kQuotedCharacters - 1) + QChar(u'…');
+}
 
 QString describe(const SkippedObservationLine& skipped) {
     using Reason = SkippedObservationLine::Reason;
@@ -18,7 +24,7 @@ QString describe(const SkippedObservationLine& skipped) {
     const QString line = number(skipped.line);
     switch (skipped.reason) {
     case Reason::FieldCount:
-        return GcpObservationTexts::tr("line_field_count").arg(line);
+        return GcpObservationTexts::tr("line_field_count").arg(line, quoted(skipped.name));
     case Reason::UnknownGcp:
         return GcpObservationTexts::tr("line_unknown_gcp").arg(line, skipped.name);
     case Reason::UnknownImage:

@@ -65,11 +65,25 @@ QWidget* makeSpacerForm() {
     return form;
 }
 
+/// The height of a row of `view`: of its text, or of the small buttons that its rows may hold.
+int rowHeight(const QTreeView& view) {
+    const int text =
+        view.fontMetrics().height() + 2 * view.style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, &view);
+    const int button = IconifiedButton(":/icon_delete", ":/icon_delete_hover").sizeHint().height();
+    return std::max({text, button, view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view)});
+}
+
 /// Coordinates, with more decimals than the table shows, in a field that reads the language's decimal separator and
-/// every digit a survey has. Each editor is watched by `keys`, which keeps its Return within the table.
+/// every digit a survey has. Each editor is watched by `keys`, which keeps its Return within the table. Every row is as
+/// high as one with a delete button, from the first on, so that the rows keep their places as points come and go.
 class CoordinateDelegate : public QStyledItemDelegate {
 public:
-    CoordinateDelegate(PointPickerView* keys, QObject* parent) : QStyledItemDelegate(parent), m_keys(keys) {}
+    CoordinateDelegate(PointPickerView* keys, QObject* parent)
+        : QStyledItemDelegate(parent), m_keys(keys), m_rowHeight(rowHeight(*keys)) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo({0, m_rowHeight});
+    }
 
     /// The view sees each key before the delegate acts on it, so that keys typed while an edit ends wait for the next
     /// cell.
@@ -100,6 +114,7 @@ public:
 
 private:
     PointPickerView* m_keys;
+    int m_rowHeight;
 };
 
 bool isReturn(const QEvent* event) {
@@ -178,6 +193,9 @@ bool PointPickerView::holdKey(QObject* receiver, QEvent* event) {
         return true;
     }
     if (receiver != this && endsAnEdit(event)) {
+        // A number that the cell cannot take is refused in it, with the reason, and the edit goes on.
+        if (auto* field = qobject_cast<DecimalField*>(receiver); field && field->refuseWhatItHolds())
+            return true;
         m_finishing = true;
         // An editor that goes without an edit ending through `closeEditor`, as when the rows are reset, lets go of
         // what was held.
@@ -349,11 +367,7 @@ PointPickerWidget::PointPickerWidget(int side, WindowHost& host, PointDataSource
 }
 
 void keepRowsInSight(QTreeView& view, int rows) {
-    const int text =
-        view.fontMetrics().height() + 2 * view.style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, &view);
-    const int button = IconifiedButton(":/icon_delete", ":/icon_delete_hover").sizeHint().height();
-    const int row = std::max({text, button, view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view)});
-    view.setMinimumHeight(view.header()->sizeHint().height() + rows * row +
+    view.setMinimumHeight(view.header()->sizeHint().height() + rows * rowHeight(view) +
                           view.horizontalScrollBar()->sizeHint().height() + 2 * view.frameWidth());
 }
 

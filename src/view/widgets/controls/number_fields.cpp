@@ -50,22 +50,11 @@ QString numberPart(QString text, const QString& prefix, const QString& suffix) {
     return text.trimmed();
 }
 
-QValidator::State toState(TypedNumber::State state) {
-    switch (state) {
-    case TypedNumber::State::Invalid:
-        return QValidator::Invalid;
-    case TypedNumber::State::Incomplete:
-        return QValidator::Intermediate;
-    case TypedNumber::State::Complete:
-        break;
-    }
-    return QValidator::Acceptable;
-}
-
-/// A complete number that the field cannot take is still being typed: the field refuses it only when confirmed.
+/// Anything but a number that the field takes is still being typed: the field refuses it only when confirmed, with
+/// the reason. No text is `Invalid`, with which Qt would drop the key that made it, and cut "12 345" to 12.
 QValidator::State stateOf(const TypedNumber& typed, double least, double most, int decimals) {
     if (typed.state != TypedNumber::State::Complete)
-        return toState(typed.state);
+        return QValidator::Intermediate;
     const bool fits = typed.value >= least && typed.value <= most && holdsDecimals(typed.value, decimals);
     return fits ? QValidator::Acceptable : QValidator::Intermediate;
 }
@@ -204,10 +193,17 @@ bool rejectsWindow(const QWidget* widget) {
     return wizard && (button == wizard->button(QWizard::CancelButton) || button == wizard->button(QWizard::BackButton));
 }
 
-/// The editor of a cell, which its view closes as soon as it loses the focus.
-bool isCellEditor(const QWidget& field) {
+const QAbstractItemView* viewOfCell(const QWidget& field) {
     const QWidget* parent = field.parentWidget();
-    return parent && qobject_cast<const QAbstractItemView*>(parent->parentWidget());
+    return parent ? qobject_cast<const QAbstractItemView*>(parent->parentWidget()) : nullptr;
+}
+
+/// As its focus leaves: whether `field` is the editor of a cell, which its view closes then. Its view has let go of it
+/// by the time the editor sees the focus leave, as its delegate sees that first; a field that a view shows in a cell
+/// for good (`setIndexWidget`) is still the cell's, and keeps what was typed into it as any field does.
+bool isCellEditor(const QWidget& field) {
+    const QAbstractItemView* view = viewOfCell(field);
+    return view && view->indexWidget(view->indexAt(field.geometry().center())) != &field;
 }
 
 /// A tool tip goes when a mouse button is released or the focus changes: the field takes the focus back, and says
@@ -354,8 +350,7 @@ int NumberField<Box>::decimalsHeld() const {
 
 template <class Box>
 TypedNumber NumberField<Box>::typedNumber(const QString& text) const {
-    return readTypedNumber(numberPart(text, this->prefix(), this->suffix()), this->locale(),
-                           this->isGroupSeparatorShown());
+    return readTypedNumber(numberPart(text, this->prefix(), this->suffix()), this->locale());
 }
 
 template <class Box>
@@ -379,12 +374,18 @@ template <class Box>
 void NumberField<Box>::keyPressEvent(QKeyEvent* event) {
     if (!isConfirmation(*event))
         return Box::keyPressEvent(event);
-    if (refuseUnacceptable()) {
-        keepTypedText();
+    if (refuseWhatItHolds())
         return event->accept();
-    }
     Box::keyPressEvent(event);
     m_taken = this->value();
+}
+
+template <class Box>
+bool NumberField<Box>::refuseWhatItHolds() {
+    if (!refuseUnacceptable())
+        return false;
+    keepTypedText();
+    return true;
 }
 
 template <class Box>

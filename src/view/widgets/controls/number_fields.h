@@ -1,6 +1,6 @@
 /// The fields in which users type numbers. They read and show numbers in the locale of the interface's language
-/// (`readTypedNumber`: its decimal separator, a point too where that is unambiguous, no group separators) and never
-/// turn what was typed into another number: a number that a field cannot take (beyond its limits, with more decimals
+/// (`readTypedNumber`: its decimal and group marks, a plain point, grouping spaces) and never drop a typed character
+/// or turn what was typed into another number: a number that a field cannot take (beyond its limits, with more decimals
 /// than it holds, or not a number) is refused when the user confirms it with Enter or leaves the field, with a tool tip
 /// that shows the field's limits. Enter then goes no further (no dialog is accepted with the old value); leaving by
 /// Tab or a click elsewhere keeps the focus in the field, with the text as typed, and while a field holds what it
@@ -39,6 +39,15 @@ public:
 
     /// What the field said when it last refused a number; empty while it refused none.
     const QString& refusal() const { return m_refusal; }
+    /// Whether the text is a number that the field takes, or one that its correction mode brings within its limits.
+    bool takesWhatItHolds() const;
+    /// Says why at the field, and keeps the text as typed, when it holds what it cannot take, as Enter does then; false
+    /// when it takes what it holds.
+    bool refuseWhatItHolds();
+    /// The value of a number that the field takes; while it holds one that it cannot take, the value before the user
+    /// began to type, and not one that a part of the number gave on the way ("9" of "999"). What the cell of a table
+    /// takes from its editor.
+    Value takenValue() const { return takesWhatItHolds() ? this->value() : m_taken; }
 
     /// A suffix that agrees with the value ("1 cell", "2 cells") in place of a fixed one: the field shows the one of
     /// each value that it takes, and names each of its limits with its own when it refuses a number.
@@ -52,8 +61,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    /// Whether the text is a number that the field takes, or one that its correction mode brings within its limits.
-    bool takesWhatItHolds() const;
     void updateHold();
     /// Hides the tool tip of the last refusal once the field holds a number that it takes.
     void hideRefusalOnceTaken();
@@ -77,6 +84,7 @@ private:
 /// A decimal number between the spin box's minimum and maximum, with at most its `decimals`.
 class DecimalField : public NumberField<QDoubleSpinBox> {
     Q_OBJECT
+    Q_PROPERTY(double value READ takenValue WRITE setValue USER true)
 
 public:
     explicit DecimalField(QWidget* parent = nullptr);
@@ -86,6 +94,7 @@ public:
 /// A whole number between the spin box's minimum and maximum.
 class IntegerField : public NumberField<QSpinBox> {
     Q_OBJECT
+    Q_PROPERTY(int value READ takenValue WRITE setValue USER true)
 
 public:
     explicit IntegerField(QWidget* parent = nullptr);

@@ -480,20 +480,31 @@ TEST_F(PanelView, InGermanADecimalCommaIsReadAndEnterConfirms) {
     EXPECT_NEAR(stored().z(), 359.5, 1e-4);
     EXPECT_EQ(valueOf(view, "Punkt Z").data().toString(), "359,500 m");
 
-    // A point serves as well; a number that no reading gives stays in the editor, refused.
+    // A point serves as well where it groups nothing; where it groups thousands, it reads as German writes them.
     auto& easting = openEditor<QDoubleSpinBox>(view, "Punkt X");
     typeText(easting, "762010.5");
     hitKey(easting, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return stored().x() != kOrigin.x() + 1; }));
     EXPECT_NEAR(stored().x(), 762010.5, 1e-6);
+    auto& grouped = openEditor<QDoubleSpinBox>(view, "Punkt Y");
+    typeText(grouped, "228.650");
+    hitKey(grouped, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return stored().y() != kOrigin.y() + 1; }));
+    EXPECT_NEAR(stored().y(), 228650, 1e-6);
+    EXPECT_EQ(valueOf(view, "Punkt Y").data().toString(), "228650,000 m");
+
+    // A number that no reading gives stays in the editor, refused; leaving it writes nothing, not the 228,6 that a part
+    // of it gave on the way.
     auto& northing = openEditor<QDoubleSpinBox>(view, "Punkt Y");
-    typeText(northing, "228.601");
+    typeText(northing, "228,6,01");
     hitKey(northing, Qt::Key_Return);
     processEvents();
     EXPECT_EQ(view.indexWidget(valueOf(view, "Punkt Y")), &northing);
     EXPECT_FALSE(static_cast<DecimalField&>(northing).refusal().isEmpty());
-    EXPECT_NEAR(stored().y(), kOrigin.y() + 1, 1e-6);
     screenshot(view, "panel_point_german");
+    typeText(northing, "228,6,01");
+    clickAway(view);
+    EXPECT_NEAR(stored().y(), 228650, 1e-6);
 }
 
 TEST_F(PanelView, LeavingMixedEditorsUntouchedChangesNothing) {

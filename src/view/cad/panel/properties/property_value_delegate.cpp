@@ -276,9 +276,11 @@ void GeomDataPropertyListValueDelegate::setModelData(QWidget* editor, QAbstractI
         return;
     case EditorKind::Length:
     case EditorKind::Coordinate:
-        // An untouched field holds a placeholder (0 for mixed values) and a rounded value: it writes nothing.
-        if (auto* spin = qobject_cast<QDoubleSpinBox*>(editor); spin && spin->text() != spin->property(kShown))
-            model->setData(index, spin->value(), Qt::EditRole);
+        // An untouched field holds a placeholder (0 for mixed values) and a rounded value: it writes nothing; nor does
+        // one left with a number that it refused, whose value is what a part of that number gave on the way.
+        if (auto* field = qobject_cast<DecimalField*>(editor);
+            field && field->text() != field->property(kShown) && field->takesWhatItHolds())
+            model->setData(index, field->value(), Qt::EditRole);
         return;
     case EditorKind::LineWeight:
         if (auto* weight = qobject_cast<QvLineWeightWidget*>(editor))
