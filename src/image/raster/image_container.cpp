@@ -7,12 +7,17 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
 constexpr int kJpegQuality = 98;
+/// Of zlib: the fastest, since a tile is encoded whenever it is made.
+constexpr int kLosslessLevel = 1;
 constexpr int kRgbaBytes = 4;
 
 QByteArray imageFormatOfReader(const QImageReader& reader) {
@@ -73,7 +78,75 @@ void decodeAlpha(const QByteArray& bytes, QImage& image) {
     reader.finish();
 }
 
+/// The format of whole bytes that holds the image's pixels as they are.
+QImage::Format losslessFormatOf(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return QImage::Format_RGB888;
+    return image.pixelFormat().premultiplied() == QPixelFormat::Premultiplied ? QImage::Format_RGBA8888_Premultiplied
+                                                                              : QImage::Format_RGBA8888;
+}
+
+/// Owns what `open_memstream` writes.
+struct MemoryStream {
+    MemoryStream() : file(open_memstream(&data, &size)) {}
+    ~MemoryStream() {
+        if (file)
+            std::fclose(file);
+        std::free(data);
+    }
+    /// Closes the stream, after which `data` holds all that was written.
+    QByteArray take() {
+        const bool closed = std::fclose(std::exchange(file, nullptr)) == 0;
+        return closed && size <= std::size_t(std::numeric_limits<int>::max()) ? QByteArray(data, int(size))
+                                                                              : QByteArray();
+    }
+
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::FILE* file;
+};
+
 } // namespace
+
+std::unique_ptr<AbstractImageContainer> LosslessImageContainer::clone() const {
+    return std::make_unique<LosslessImageContainer>(*this);
+}
+
+bool LosslessImageContainer::setImage(const QImage& image) {
+    m_bytes.clear();
+    m_size = {0, 0};
+    if (image.isNull())
+        return false;
+    m_format = losslessFormatOf(image);
+    const QImage pixels = image.convertToFormat(m_format);
+    MemoryStream stream;
+    if (pixels.isNull() || !stream.file)
+        return false;
+    try {
+        PngWriter writer(stream.file, pixels.size(), hasAlpha(), kLosslessLevel);
+        for (int y = 0; y < pixels.height(); ++y)
+            writer.writeRow(pixels.constScanLine(y));
+        writer.finish();
+    } catch (const CodecError&) {
+        return false;
+    }
+    m_bytes = stream.take();
+    m_size = image.size();
+    return isValid();
+}
+
+QImage LosslessImageContainer::toImage() const {
+    if (!isValid())
+        return {};
+    QImage image(m_size, m_format);
+    if (image.isNull())
+        throw CodecError("Image not initialized");
+    PngReader reader(m_bytes);
+    for (int y = 0; y < image.height(); ++y)
+        reader.readRow(image.scanLine(y));
+    reader.finish();
+    return image;
+}
 
 std::unique_ptr<AbstractImageContainer> BlankImageContainer::clone() const {
     return std::make_unique<BlankImageContainer>(*this);

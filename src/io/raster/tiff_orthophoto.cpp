@@ -11,13 +11,14 @@ constexpr const char* kBandsError = QT_TRANSLATE_NOOP("LoadSaveMessages", "ortho
 
 void writeTiff(const io::RasterPart& part, const WorldInfo& place, double unitFactor) {
     geotiff::Writer writer(part.path, part.rect.size(), 4, 8, kRowsPerStrip);
-    const std::uint16_t alpha = EXTRASAMPLE_ASSOCALPHA;
+    // Colours go out as the tiles hold them, so that no rounding changes them.
+    const bool premultiplied = part.isPremultiplied();
+    const std::uint16_t alpha = premultiplied ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
     TIFFSetField(writer.file(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     TIFFSetField(writer.file(), TIFFTAG_EXTRASAMPLES, 1, &alpha);
     TIFFSetField(writer.file(), TIFFTAG_COMPRESSION, COMPRESSION_DEFLATE);
     TIFFSetField(writer.file(), TIFFTAG_ZIPQUALITY, kFastestDeflate);
-    part.forEachRow([&](QImage& row) {
-        row.convertTo(QImage::Format_RGBA8888_Premultiplied);
+    part.forEachRow(premultiplied ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBA8888, [&](QImage& row) {
         writer.writeRow({row.constBits(), std::size_t(row.sizeInBytes())});
     });
     const QPointF corner = place.pixelToWorld({0, 0});
@@ -113,10 +114,11 @@ LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::load(const LoadSaveContext& contex
         const LoadSaveContext declared = inDeclaredUnits(context, file);
         if (isGrey(file.file(), reader)) {
             const auto readRow = greyRows(file, reader, *context.progress);
-            orthophoto = io::assembleOrthophoto(declared, worldInfo, reader.size(), QImage::Format_RGB888, readRow);
+            orthophoto = io::assembleOrthophoto(declared, worldInfo, reader.size(), QImage::Format_RGB888,
+                                                io::TileCoding::Lossless, readRow);
             return;
         }
         orthophoto = io::assembleOrthophoto(declared, worldInfo, reader.size(), pixelFormatOf(file.file(), reader),
-                                            [&](std::uint8_t* row) { reader.readRow(row); });
+                                            io::TileCoding::Lossless, [&](std::uint8_t* row) { reader.readRow(row); });
     });
 }
