@@ -190,7 +190,8 @@ TEST_F(RasterFormats, OrthophotosFromGdalLoadAtTheirPlace) {
 }
 
 /// GDAL's RGB and RGBA rasters in every lossless coding, layout and orientation come back from the TIFF and PNG exports
-/// with the same pixels, to the bit, at the same place; an alpha that is not premultiplied stays so.
+/// with the same pixels, to the bit, at the same place; an alpha that is not premultiplied stays so, and an internal
+/// mask becomes the alpha.
 TEST_F(RasterFormats, LosslessOrthophotosComeBackWithTheirPixels) {
     const auto made = runPython(R"(
 import sys
@@ -223,13 +224,24 @@ make("rgba.tif", numpy.concatenate([colours, alpha]), rgb + ["ALPHA=YES", "COMPR
 make("premultiplied.tif", premultiplied, rgb + ["ALPHA=PREMULTIPLIED"])
 make("rgb.png", colours, ["WORLDFILE=YES"], "PNG")
 make("rgba.png", numpy.concatenate([colours, alpha]), ["WORLDFILE=YES"], "PNG")
+# Placed only by the sidecar.
+make("sidecar.png", colours, [], "PNG")
+assert "GeoTransform" in open(folder + "sidecar.png.aux.xml").read()
+gdal.SetConfigOption("GDAL_TIFF_INTERNAL_MASK", "YES")
+raster = gdal.GetDriverByName("GTiff").Create(folder + "masked.tif", 40, 30, 3, gdal.GDT_Byte, rgb + ["COMPRESS=LZW"])
+raster.SetGeoTransform(north_up)
+for i in range(3):
+    raster.GetRasterBand(i + 1).WriteArray(colours[i])
+raster.CreateMaskBand(gdal.GMF_PER_DATASET)
+raster.GetRasterBand(1).GetMaskBand().WriteArray(numpy.where(alpha[0] < 128, 0, 255).astype(numpy.uint8))
+raster = None
 )",
                                 {folder.path()});
     ASSERT_EQ(made.exitCode, 0) << made.errors;
 
     const QStringList sources{"plain.tif",         "lzw.tif",  "deflate.tif",    "zstd.tif",     "packbits.tif",
                               "tiled.tif",         "band.tif", "band-tiled.tif", "south-up.tif", "rgba.tif",
-                              "premultiplied.tif", "rgb.png",  "rgba.png"};
+                              "premultiplied.tif", "rgb.png",  "rgba.png",       "sidecar.png",  "masked.tif"};
     QStringList pairs;
     for (const QString& source : sources) {
         MorvaneDOF::Ptr orthophoto;
@@ -265,9 +277,13 @@ def extra_samples(name):
     return None
 
 def north_up(name):
+    """The pixels, with the internal mask as their alpha, and the place of the north-west corner."""
     raster = gdal.Open(folder + name)
     left, dx, _, top, _, dy = raster.GetGeoTransform()
     pixels = raster.ReadAsArray()
+    band = raster.GetRasterBand(1)
+    if band.GetMaskFlags() == gdal.GMF_PER_DATASET:
+        pixels = numpy.concatenate([pixels, band.GetMaskBand().ReadAsArray()[numpy.newaxis]])
     if dy > 0:
         return pixels[:, ::-1, :], (left, dx, top + raster.RasterYSize * dy, -dy)
     return pixels, (left, dx, top, dy)
@@ -283,8 +299,8 @@ for source, export in zip(names[::2], names[1::2]):
     changed = (got[:len(wanted)] != wanted).any(axis=0).sum()
     if changed:
         faults.append("%s changes %d of %d pixels" % (export, changed, wanted[0].size))
-    # A PNG's alpha is not premultiplied.
-    kind = extra_samples(source) if source.endswith(".tif") else 2
+    # Neither a PNG's alpha nor a mask is premultiplied.
+    kind = (extra_samples(source) if source.endswith(".tif") else None) or 2
     if export.endswith(".tif") and len(wanted) == 4 and extra_samples(export) != kind:
         faults.append("%s has alpha of kind %s, not %s" % (export, extra_samples(export), kind))
 print("\n".join(faults))

@@ -6,6 +6,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +21,8 @@ namespace {
 constexpr int kJpegQuality = 98;
 /// Of zlib: the fastest, since a tile is encoded whenever it is made.
 constexpr int kLosslessLevel = 1;
+/// Enough for a band to be worth a task of its own.
+constexpr int kLosslessBandRows = 256;
 constexpr int kRgbaBytes = 4;
 
 QByteArray imageFormatOfReader(const QImageReader& reader) {
@@ -106,6 +111,22 @@ struct MemoryStream {
     std::FILE* file;
 };
 
+/// `rows` rows of `pixels` from `top`, as a PNG; empty when that fails.
+QByteArray encodeRows(const QImage& pixels, int top, int rows) {
+    MemoryStream stream;
+    if (!stream.file)
+        return {};
+    try {
+        PngWriter writer(stream.file, {pixels.width(), rows}, pixels.hasAlphaChannel(), kLosslessLevel);
+        for (int y = top; y < top + rows; ++y)
+            writer.writeRow(pixels.constScanLine(y));
+        writer.finish();
+    } catch (const CodecError&) {
+        return {};
+    }
+    return stream.take();
+}
+
 } // namespace
 
 std::unique_ptr<AbstractImageContainer> LosslessImageContainer::clone() const {
@@ -113,26 +134,24 @@ std::unique_ptr<AbstractImageContainer> LosslessImageContainer::clone() const {
 }
 
 bool LosslessImageContainer::setImage(const QImage& image) {
-    m_bytes.clear();
+    m_bands.clear();
     m_size = {0, 0};
     if (image.isNull())
         return false;
     m_format = losslessFormatOf(image);
     const QImage pixels = image.convertToFormat(m_format);
-    MemoryStream stream;
-    if (pixels.isNull() || !stream.file)
+    if (pixels.isNull())
         return false;
-    try {
-        PngWriter writer(stream.file, pixels.size(), hasAlpha(), kLosslessLevel);
-        for (int y = 0; y < pixels.height(); ++y)
-            writer.writeRow(pixels.constScanLine(y));
-        writer.finish();
-    } catch (const CodecError&) {
+    std::vector<QByteArray> bands((pixels.height() + kLosslessBandRows - 1) / kLosslessBandRows);
+    tbb::parallel_for(std::size_t(0), bands.size(), [&](std::size_t band) {
+        const int top = int(band) * kLosslessBandRows;
+        bands[band] = encodeRows(pixels, top, std::min(kLosslessBandRows, pixels.height() - top));
+    });
+    if (std::ranges::any_of(bands, &QByteArray::isEmpty))
         return false;
-    }
-    m_bytes = stream.take();
+    m_bands = std::move(bands);
     m_size = image.size();
-    return isValid();
+    return true;
 }
 
 QImage LosslessImageContainer::toImage() const {
@@ -141,10 +160,15 @@ QImage LosslessImageContainer::toImage() const {
     QImage image(m_size, m_format);
     if (image.isNull())
         throw CodecError("Image not initialized");
-    PngReader reader(m_bytes);
-    for (int y = 0; y < image.height(); ++y)
-        reader.readRow(image.scanLine(y));
-    reader.finish();
+    tbb::parallel_for(std::size_t(0), m_bands.size(), [&](std::size_t band) {
+        PngReader reader(m_bands[band]);
+        const int top = int(band) * kLosslessBandRows;
+        if (reader.size() != QSize(m_size.width(), std::min(kLosslessBandRows, m_size.height() - top)))
+            throw CodecError("A band of the image has the wrong size");
+        for (int y = top; y < top + reader.size().height(); ++y)
+            reader.readRow(image.scanLine(y));
+        reader.finish();
+    });
     return image;
 }
 

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <memory>
+#include <vector>
 
 class AbstractImageContainer {
 public:
@@ -66,14 +67,14 @@ private:
     QImage m_image;
 };
 
-/// Keeps the pixels without loss, as a PNG in memory: red, green, blue and, where the image has one, alpha. Colours
-/// premultiplied by their alpha are kept so.
+/// Keeps the pixels without loss, as PNGs in memory of a band of rows each, which are coded on all cores: red, green,
+/// blue and, where the image has one, alpha. Colours premultiplied by their alpha are kept so.
 class LosslessImageContainer final : public AbstractImageContainer {
 public:
     explicit LosslessImageContainer(const QImage& image = {}) { setImage(image); }
 
     std::unique_ptr<AbstractImageContainer> clone() const override;
-    bool isValid() const override { return !m_bytes.isEmpty(); }
+    bool isValid() const override { return !m_bands.empty(); }
     bool hasAlpha() const override { return m_format != QImage::Format_RGB888; }
     bool isPremultiplied() const override { return m_format == QImage::Format_RGBA8888_Premultiplied; }
     int width() const override { return m_size.width(); }
@@ -83,8 +84,11 @@ public:
     /// memory runs out.
     QImage toImage() const override;
 
+    /// The same for the same pixels, in copies too; null when empty.
+    const void* identity() const { return m_bands.empty() ? nullptr : m_bands.front().constData(); }
+
 private:
-    QByteArray m_bytes;
+    std::vector<QByteArray> m_bands;
     QSize m_size{0, 0};
     QImage::Format m_format = QImage::Format_RGB888;
 };

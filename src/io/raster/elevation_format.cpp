@@ -125,27 +125,27 @@ BandValues bandValuesOf(const TIFFHandler& file, const std::optional<geotiff::Si
     return values;
 }
 
-/// Row by row from the top. The memory grows with what the file really holds, not with the size that it claims.
-std::vector<double> readElevationRows(tiff* file, geotiff::RowReader& rows, double noData,
+/// Row by row from the top, with NaN where `mask`, if any, marks a cell as not valid. The memory grows with what the
+/// file really holds, not with the size that it claims.
+std::vector<double> readElevationRows(tiff* file, geotiff::RowReader& rows, double noData, geotiff::InternalMask* mask,
                                       Approximator::Proxy& progress) {
     const SampleReader readRow = sampleReaderFor(file, rows);
     const auto stepper = progress.toStepper(rows.size().height());
     io::Bytes row(rows.rowBytes());
+    io::Bytes valid(rows.size().width(), 1);
     std::vector<double> samples;
     for (int y = 0; y < rows.size().height(); ++y) {
         stepper->checkHalt();
         rows.readRow(row.data());
         readRow(row, noData, samples);
+        if (mask)
+            mask->readRow(valid.data());
+        for (std::size_t x = 0; x < valid.size(); ++x)
+            if (!valid[x])
+                samples[samples.size() - valid.size() + x] = std::numeric_limits<double>::quiet_NaN();
         stepper->advance();
     }
     return samples;
-}
-
-void dropMasked(const QString& path, QSize size, std::vector<double>& samples, Approximator::Proxy& progress) {
-    const std::vector<bool> valid = geotiff::readInternalMask(path, size, progress);
-    for (std::size_t i = 0; i < valid.size() && i < samples.size(); ++i)
-        if (!valid[i])
-            samples[i] = std::numeric_limits<double>::quiet_NaN();
 }
 
 /// From GDAL's sidecar, else from the GeoTIFF's tags, else from its world file, as GDAL takes it.
@@ -230,9 +230,7 @@ LoadedElevations readElevations(const LoadSaveContext& context) {
     geotiff::RowReader rows(file);
     const auto [columnCount, rowCount] = std::pair(rows.size().width(), rows.size().height());
     const std::optional<geotiff::Sidecar> sidecar = geotiff::readSidecar(context.path);
-    const io::DeclaredUnits declared =
-        sidecar && !sidecar->crs.isEmpty() ? io::unitsOfCrs(sidecar->crs) : geotiff::readUnits(file);
-    const io::FileUnits units = declared.over(io::FileUnits(context));
+    const io::FileUnits units = geotiff::readUnits(file, sidecar).over(io::FileUnits(context));
 
     const geotiff::Reference place = placeOf(file, sidecar, context.path);
     const auto reference = place.isSouthUp() ? place.upsideDown(rowCount) : place;
@@ -241,8 +239,9 @@ LoadedElevations readElevations(const LoadSaveContext& context) {
     checkRoomFor(rows.size());
     const BandValues band = bandValuesOf(file, sidecar);
 
-    std::vector<double> samples = readElevationRows(file.file(), rows, band.noData, *context.progress);
-    dropMasked(context.path, rows.size(), samples, *context.progress);
+    const auto mask = geotiff::InternalMask::find(context.path, rows.size());
+    const std::vector<double> samples =
+        readElevationRows(file.file(), rows, band.noData, mask.get(), *context.progress);
     const auto dsm = std::make_shared<MorvaneMeshCloud>(rowCount, columnCount);
     dsm->setCellSize(cell);
     dsm->setOrigin(corner + cell * Eigen::Vector3d(0.5, 0.5 - rowCount, 0));

@@ -117,36 +117,6 @@ io::DeclaredUnits readUnits(const TIFFHandler& file) {
     return units;
 }
 
-std::vector<bool> readInternalMask(const QString& path, QSize size, Approximator::Proxy& progress) {
-    const TIFFHandler file(path, false, "rm");
-    if (!file.isOpen())
-        return {};
-    while (TIFFReadDirectory(file.file())) {
-        std::uint32_t kind = 0;
-        std::uint16_t photometric = 0;
-        TIFFGetField(file.file(), TIFFTAG_SUBFILETYPE, &kind);
-        TIFFGetField(file.file(), TIFFTAG_PHOTOMETRIC, &photometric);
-        // Reduced masks belong to the overviews.
-        if (kind != FILETYPE_MASK || photometric != PHOTOMETRIC_MASK)
-            continue;
-        RowReader rows(file);
-        if (rows.size() != size || rows.samplesPerPixel() != 1 ||
-            (rows.bitsPerSample() != 1 && rows.bitsPerSample() != 8))
-            return {};
-        std::vector<bool> valid;
-        valid.reserve(std::size_t(size.width()) * size.height());
-        io::Bytes row(rows.rowBytes());
-        for (int y = 0; y < size.height(); ++y) {
-            progress.checkHalt();
-            rows.readRow(row.data());
-            for (int x = 0; x < size.width(); ++x)
-                valid.push_back(rows.bitsPerSample() == 8 ? row[x] != 0 : (row[x / 8] >> (7 - x % 8) & 1) != 0);
-        }
-        return valid;
-    }
-    return {};
-}
-
 RowReader::RowReader(const TIFFHandler& file)
     : m_file(file.file()), m_size(sizeOf(m_file, TIFFTAG_IMAGEWIDTH, TIFFTAG_IMAGELENGTH)) {
     TIFFGetFieldDefaulted(m_file, TIFFTAG_SAMPLESPERPIXEL, &m_samples);
@@ -224,6 +194,36 @@ void RowReader::readBlocksFrom(int top) {
                             &block[y * blockRowBytes], bytes);
         }
     }
+}
+
+std::unique_ptr<InternalMask> InternalMask::find(const QString& path, QSize size) {
+    auto file = std::make_unique<TIFFHandler>(path, false, "rm");
+    if (!file->isOpen())
+        return nullptr;
+    while (TIFFReadDirectory(file->file())) {
+        std::uint32_t kind = 0;
+        std::uint16_t photometric = 0;
+        TIFFGetField(file->file(), TIFFTAG_SUBFILETYPE, &kind);
+        TIFFGetField(file->file(), TIFFTAG_PHOTOMETRIC, &photometric);
+        // Reduced masks belong to the overviews.
+        if (kind != FILETYPE_MASK || photometric != PHOTOMETRIC_MASK)
+            continue;
+        std::unique_ptr<InternalMask> mask(new InternalMask(std::move(file)));
+        const RowReader& rows = mask->m_rows;
+        const bool sound = rows.size() == size && rows.samplesPerPixel() == 1 &&
+                           (rows.bitsPerSample() == 1 || rows.bitsPerSample() == 8);
+        return sound ? std::move(mask) : nullptr;
+    }
+    return nullptr;
+}
+
+InternalMask::InternalMask(std::unique_ptr<TIFFHandler> file)
+    : m_file(std::move(file)), m_rows(*m_file), m_row(m_rows.rowBytes()) {}
+
+void InternalMask::readRow(std::uint8_t* valid) {
+    m_rows.readRow(m_row.data());
+    for (int x = 0; x < m_rows.size().width(); ++x)
+        valid[x] = m_rows.bitsPerSample() == 8 ? m_row[x] != 0 : m_row[x / 8] >> (7 - x % 8) & 1;
 }
 
 Writer::Writer(const QString& path, QSize size, int samplesPerPixel, int bitsPerSample, int rowsPerStrip)

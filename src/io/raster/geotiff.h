@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/files/file_replacement.h"
-#include "core/progress/approximator.h"
 #include "image/raster/tiff_handler.h"
 #include "io/binary/little_endian.h"
 #include "io/formats/geo_keys.h"
@@ -11,6 +10,7 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -54,11 +54,6 @@ std::optional<SampleScale> readSampleScale(const TIFFHandler& file);
 /// it declared their unit are in the unit of x and y.
 io::DeclaredUnits readUnits(const TIFFHandler& file);
 
-/// Whether each pixel is valid, row by row from the top, as the internal mask that GDAL writes says (`true` where its
-/// sample is not zero); empty where the file has no mask of the raster's size. Opens the file anew, so that `file`
-/// stays at its directory. Throws `DamagedFile`.
-std::vector<bool> readInternalMask(const QString& path, QSize size, Approximator::Proxy& progress);
-
 /// Reads a raster of samples of whole bytes, or a single band of one bit a sample, from the top, whether it is stored
 /// in strips or in tiles, with its samples interleaved or in planes. Rows come interleaved; bits are packed from the
 /// highest. Throws `DamagedFile`, also for a raster of another kind.
@@ -93,6 +88,24 @@ private:
     std::vector<io::Bytes> m_bands;
     io::Bytes m_planeRow;
     int m_nextRow = 0;
+};
+
+/// The internal mask that GDAL writes beside a raster: whether each pixel is valid, row by row from the top. It reads
+/// the file through a handle of its own, so that the raster's stays at its directory.
+class InternalMask {
+public:
+    /// Null where the file has no mask of the raster's size. Throws `DamagedFile`.
+    static std::unique_ptr<InternalMask> find(const QString& path, QSize size);
+
+    /// One byte a pixel: 0 where it is not valid, 1 where it is.
+    void readRow(std::uint8_t* valid);
+
+private:
+    explicit InternalMask(std::unique_ptr<TIFFHandler> file);
+
+    std::unique_ptr<TIFFHandler> m_file;
+    RowReader m_rows;
+    io::Bytes m_row;
 };
 
 /// Writes a raster in a user-defined projected system, in strips, from the top. The file takes the place of `path` only

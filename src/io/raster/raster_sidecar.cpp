@@ -81,4 +81,8 @@ std::optional<Sidecar> readSidecar(const QString& rasterPath) {
     }
 }
 
+io::DeclaredUnits readUnits(const TIFFHandler& file, const std::optional<Sidecar>& sidecar) {
+    return sidecar && !sidecar->crs.isEmpty() ? io::unitsOfCrs(sidecar->crs) : readUnits(file);
+}
+
 } // namespace geotiff

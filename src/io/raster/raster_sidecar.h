@@ -24,4 +24,7 @@ struct Sidecar {
 /// the raster rotated.
 std::optional<Sidecar> readSidecar(const QString& rasterPath);
 
+/// Of the sidecar's coordinate system where it names one, as GDAL takes it first, else of the file's keys.
+io::DeclaredUnits readUnits(const TIFFHandler& file, const std::optional<Sidecar>& sidecar);
+
 } // namespace geotiff
