@@ -151,6 +151,67 @@ TEST_F(RasterFormats, GdalPlacesWholeSplitAndResampledExports) {
     EXPECT_TRUE(gdalInfo("whole.tif").value("coordinateSystem")["wkt"].toString().contains("US survey foot"));
 }
 
+/// Each file that an orthophoto export writes, and its companions, where GDAL, OGR and ezdxf place them.
+TEST_F(RasterFormats, EveryExportOfAnOrthophotoLiesAtItsMapPlace) {
+    const auto orthophoto = makeOrthophoto();
+    const QRectF place(kCorner, kCorner + QPointF(10, -6));
+    const auto saveWith = [&](const QString& name, CompanionOutput companion) {
+        const auto format = dofSaveFormatForExtension(name);
+        dynamic_cast<OrthophotoRasterFormat&>(*format).companion = companion;
+        saveAs(*format, *orthophoto, name);
+    };
+    for (const QString suffix : {".tif", ".jpg", ".png"}) {
+        saveWith("frame-" + suffix.mid(1) + suffix, CompanionOutput::DxfFrame);
+        saveWith("world" + suffix, CompanionOutput::WorldFile);
+    }
+    saveAs(*dofSaveFormatForExtension("drawing.dxf"), *orthophoto, "drawing.dxf");
+
+    const auto placed = runPython(R"(
+import sys
+import ezdxf
+from osgeo import gdal, ogr
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+
+def corners(left, top, right, bottom):
+    return " ".join("%.4f" % value for value in (left, top, right, bottom))
+
+# A TIFF's world file, beside a copy of its pixels without their tags.
+gdal.Translate(folder + "untagged.png", folder + "world.tif", format="PNG", options=["-co", "WORLDFILE=NO"])
+gdal.Unlink(folder + "untagged.png.aux.xml")
+open(folder + "untagged.pgw", "w").write(open(folder + "world.tfw").read())
+for name in ("world.tif", "untagged.png", "world.jpg", "world.png"):
+    raster = gdal.Open(folder + name)
+    left, dx, _, top, _, dy = raster.GetGeoTransform()
+    print(name, corners(left, top, left + dx * raster.RasterXSize, top + dy * raster.RasterYSize))
+for name in ("frame-tif.dxf", "frame-jpg.dxf", "frame-png.dxf"):
+    source = ogr.Open(folder + name)
+    left, right, bottom, top = source.GetLayer().GetExtent()
+    print(name, corners(left, top, right, bottom))
+    source = None
+drawing = ezdxf.readfile(folder + "drawing.dxf")
+xs, ys = [], []
+for image in drawing.modelspace().query("IMAGE"):
+    width, height = image.dxf.image_size.x, image.dxf.image_size.y
+    for u, v in ((0, 0), (width, 0), (0, height), (width, height)):
+        point = image.dxf.insert + image.dxf.u_pixel * u + image.dxf.v_pixel * v
+        xs.append(point.x)
+        ys.append(point.y)
+print("drawing.dxf", corners(min(xs), max(ys), max(xs), min(ys)))
+)",
+                                  {folder.path()});
+    ASSERT_EQ(placed.exitCode, 0) << placed.errors;
+    const QStringList lines = placed.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 8) << placed.output;
+    for (const QString& line : lines) {
+        const QStringList words = line.split(' ');
+        const QRectF read(QPointF(words[1].toDouble(), words[2].toDouble()),
+                          QPointF(words[3].toDouble(), words[4].toDouble()));
+        EXPECT_LT(distance(read.topLeft(), place.topLeft()), 1e-3) << line;
+        EXPECT_LT(distance(read.bottomRight(), place.bottomRight()), 1e-3) << line;
+    }
+}
+
 TEST_F(RasterFormats, ARotatedOrthophotoIsTurnedNorthUp) {
     const auto orthophoto = makeOrthophoto();
     orthophoto->setWorldInfo(
