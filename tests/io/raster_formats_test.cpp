@@ -321,6 +321,12 @@ raster = None
             pairs << source << source + suffix;
         }
     }
+    for (const char* name : {"band-tiled.tif", "masked.tif"})
+        forEachMutatedFile(path(name), 200, [&](const QString& file) {
+            Approximator::Root progress;
+            loadDOF(*dofFormatForExtension(file), file, progress, *axes);
+        });
+
     const auto compared = runPython(R"(
 import struct, sys
 import numpy
@@ -624,6 +630,12 @@ for name in ("masked.tif", "masked-tiled.tif", "sidecar.tif", "south-up.tif"):
     for (const QString& line : lines)
         expectGdalsCells(line);
 
+    forEachMutatedFile(path("masked-tiled.tif"), 300, [&](const QString& file) { meshIn(file); });
+    forEachMutation(fileBytes(path("sidecar.tif.aux.xml")), 100, [&](const QByteArray& damaged) {
+        QFile::remove(path("sidecar.tif.aux.xml"));
+        put("sidecar.tif.aux.xml", damaged);
+        failureOf([&] { meshIn("sidecar.tif"); });
+    });
     put("sidecar.tif.aux.xml", "<PAMDataset><PAMRasterBand band=\"1\"><NoDataValue>-99x</NoDataValue>");
     EXPECT_EQ(failureOf([&] { meshIn("sidecar.tif"); }),
               inFile("Error loading TIFF mesh - parse error", "sidecar.tif.aux.xml"));

@@ -9,6 +9,7 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <bit>
 
 #include <cstdio>
 #include <cstdlib>
@@ -170,6 +171,50 @@ QImage LosslessImageContainer::toImage() const {
         reader.finish();
     });
     return image;
+}
+
+QImage LosslessImageContainer::toReducedImage(int halvings) const {
+    if (!isValid())
+        return {};
+    // A band's rows are a whole number of steps.
+    const int step = 1 << std::clamp(halvings, 0, std::countr_zero(unsigned(kLosslessBandRows)));
+    const auto reduced = [&](int length) { return (length + step - 1) / step; };
+    QImage image(reduced(m_size.width()), reduced(m_size.height()), m_format);
+    if (image.isNull())
+        throw CodecError("Image not initialized");
+    const int channels = hasAlpha() ? kRgbaBytes : 3;
+    tbb::parallel_for(std::size_t(0), m_bands.size(), [&](std::size_t band) {
+        PngReader reader(m_bands[band]);
+        const int top = int(band) * kLosslessBandRows;
+        if (reader.size() != QSize(m_size.width(), std::min(kLosslessBandRows, m_size.height() - top)))
+            throw CodecError("A band of the image has the wrong size");
+        const std::size_t rowBytes = std::size_t(m_size.width()) * channels;
+        std::vector<std::uint8_t> rows(rowBytes * reader.size().height());
+        for (int y = 0; y < reader.size().height(); ++y)
+            reader.readRow(&rows[y * rowBytes]);
+        reader.finish();
+        for (int y = 0; y < reduced(reader.size().height()); ++y) {
+            uchar* out = image.scanLine(top / step + y);
+            const int rowCount = std::min(step, reader.size().height() - y * step);
+            for (int x = 0; x < image.width(); ++x) {
+                const int columnCount = std::min(step, m_size.width() - x * step);
+                for (int channel = 0; channel < channels; ++channel) {
+                    int sum = 0;
+                    for (int dy = 0; dy < rowCount; ++dy)
+                        for (int dx = 0; dx < columnCount; ++dx)
+                            sum += rows[(y * step + dy) * rowBytes + (x * step + dx) * channels + channel];
+                    const int count = rowCount * columnCount;
+                    out[x * channels + channel] = uchar((sum + count / 2) / count);
+                }
+            }
+        }
+    });
+    const int rest = halvings - std::countr_zero(unsigned(kLosslessBandRows));
+    if (rest <= 0)
+        return image;
+    const int divisor = 1 << rest;
+    return image.scaled((image.width() + divisor - 1) / divisor, (image.height() + divisor - 1) / divisor,
+                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 std::unique_ptr<AbstractImageContainer> BlankImageContainer::clone() const {

@@ -84,6 +84,10 @@ public:
     /// memory runs out.
     QImage toImage() const override;
 
+    /// At 1 / 2^`halvings` of the size in each direction, rounded up, in the same format; each pixel is the mean of
+    /// those that it covers. Only a band of rows is decoded at a time on each core.
+    QImage toReducedImage(int halvings) const;
+
     /// The same for the same pixels, in copies too; null when empty.
     const void* identity() const { return m_bands.empty() ? nullptr : m_bands.front().constData(); }
 

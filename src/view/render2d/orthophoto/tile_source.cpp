@@ -105,7 +105,7 @@ QImage TileSource::decode(int level) const {
         image.fill(0);
         break;
     case Kind::Lossless:
-        image = scaledForView(m_lossless->toImage(), size);
+        image = scaledForView(m_lossless->toReducedImage(level), size);
         break;
     case Kind::Plain:
         image = scaledForView(m_plain, size);
