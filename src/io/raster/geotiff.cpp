@@ -132,7 +132,9 @@ RowReader::RowReader(const TIFFHandler& file)
     m_tiled = TIFFIsTiled(m_file);
     if (m_tiled) {
         m_blockSize = sizeOf(m_file, TIFFTAG_TILEWIDTH, TIFFTAG_TILELENGTH);
-        sound = sound && TIFFTileSize64(m_file) == bytesFor(m_blockSize.width(), planeSamples()) * m_blockSize.height();
+        // Each tile starts at a whole byte of a row.
+        sound = sound && std::uint64_t(m_blockSize.width()) * planeSamples() * m_bits % 8 == 0 &&
+                TIFFTileSize64(m_file) == bytesFor(m_blockSize.width(), planeSamples()) * m_blockSize.height();
     } else {
         sound = sound && TIFFScanlineSize64(m_file) == planeRowBytes();
         // Planes that lie in strips of their own are read a strip at a time, so that libtiff need not start each strip
@@ -186,7 +188,6 @@ void RowReader::readBlocksFrom(int top) {
                                                                  block.data(), block.size());
             if (read < 0)
                 throw DamagedFile("A block of the raster is damaged");
-            // Tiles are a multiple of 16 pixels wide, so that each starts at a whole byte.
             const std::size_t bytes = bytesFor(std::min(m_blockSize.width(), m_size.width() - left), planeSamples());
             const int rows = std::min(m_blockSize.height(), m_size.height() - top);
             for (int y = 0; y < rows; ++y)
