@@ -140,6 +140,37 @@ function(tollvik_tests library)
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES LABELS ${library} TIMEOUT ${test_timeout})
 endfunction()
 
+# tollvik_test_properties(<library> MATCHING <regex> PROPERTIES <name> <value> ...) gives the tests of
+# bin/test_<library> whose names, Suite.Test, match <regex> from their start the properties that ctest honours, such as
+# RUN_SERIAL for a test that needs the screen to itself. LABELS are added to the library's own. Call it after
+# tollvik_tests in the same folder: ctest finds the tests when it runs, and then sets these.
+function(tollvik_test_properties library)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "MATCHING" "PROPERTIES")
+    target_names(target test_${library})
+    set(properties "")
+    while(arg_PROPERTIES)
+        list(POP_FRONT arg_PROPERTIES name value)
+        if(name STREQUAL "LABELS")
+            set(value "${library};${value}")
+        endif()
+        string(APPEND properties " ${name} [==[${value}]==]")
+    endwhile()
+    string(MD5 key "${arg_MATCHING}${properties}")
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties_${key}.cmake)
+    file(WRITE ${script}
+        "foreach(test IN LISTS ${target}_TESTS)\n"
+        "    if(test MATCHES [==[^${library}\\.(${arg_MATCHING})]==])\n"
+        "        set_tests_properties(\"\${test}\" PROPERTIES${properties})\n"
+        "    endif()\n"
+        "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
+# Each of the window's tests on a surveyed site draws a cloud of 700,000 points on the processors, there being no
+# graphics card: as PROCESSORS it counts for a third of the machine, so that at most three of them run at once.
+cmake_host_system_information(RESULT logical_cores QUERY NUMBER_OF_LOGICAL_CORES)
+math(EXPR tollvik_third_of_the_cores "(${logical_cores} + 2) / 3")
+
 # tollvik_benchmark(<library> [LINKS ...] [USES ...]) builds bin/bench_<library>, on request only.
 add_custom_target(benchmarks)
 function(tollvik_benchmark library)

@@ -33,8 +33,10 @@ QString shownAxisName(const QString& name) {
 }
 
 CsHandler::Axis displayedAxis(const MorvaneCRS::Axis& axis) {
-    return CsHandler::makeAxis(shownAxisName(axis.name()), axis.abbreviation(), axis.unitSymbol(), axis.unitFactor(),
-                               axis.sign());
+    CsHandler::Axis displayed = CsHandler::makeAxis(shownAxisName(axis.name()), axis.abbreviation(), axis.unitSymbol(),
+                                                    axis.unitFactor(), axis.sign());
+    displayed.angular = axis.isAngular();
+    return displayed;
 }
 
 CsHandler::Axis heightAxisBeside(const MorvaneCRS::Axis& horizontal) {
@@ -52,7 +54,7 @@ CsHandler::CsHandler(const CsHandler& other) : CsHandler(other.m_axes, other.m_s
 CsHandler::Axis CsHandler::makeAxis(const QString& name, const QString& abbreviation, const QString& unitSymbol,
                                     double unitFactor, double sign) {
     const QString label = name == abbreviation ? name : QStringLiteral("%1 %2").arg(name, abbreviation);
-    return {label, name, abbreviation, unitSymbol, unitFactor, sign};
+    return {label, name, abbreviation, unitSymbol, unitFactor, sign, false};
 }
 
 CsHandler CsHandler::fromUnit(const QString& unitSymbol, double unitFactor) {

@@ -24,6 +24,7 @@ public:
         QString unitSymbol;
         double unitFactor = 1; ///< Metres or degrees per displayed unit.
         double sign = 1;       ///< -1 for an axis that points south, west or down.
+        bool angular = false;  ///< Degrees: a longitude or a latitude.
 
         double toDisplayed(double stored) const { return stored / unitFactor * sign; }
         double toStored(double displayed) const { return displayed / sign * unitFactor; }

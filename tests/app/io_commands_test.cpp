@@ -2,6 +2,7 @@
 #include "io/cad_fixture.h"
 #include "io/las/las_file.h"
 #include "io/scan_decoders.h"
+#include "io/standard_las.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/orthophoto.h"
 #include "project/orthophoto/world_info.h"
@@ -49,7 +50,7 @@ struct Found {
 
 /// Readers of other makers, and small parsers of plain formats written from their descriptions.
 constexpr char kReader[] = R"(
-import sys, json, re, subprocess, tempfile, zipfile, os
+import sys, json, re, struct, subprocess, tempfile, zipfile, os
 import xml.etree.ElementTree as xml
 import numpy
 
@@ -94,12 +95,32 @@ def assimpVertices(path):
         subprocess.run(["assimp", "export", path, out, "-fobj"], check=True, capture_output=True)
         return [[float(v) for v in line.split()[1:4]] for line in open(out) if line.startswith("v ")]
 
+def cl3(path):
+    data = open(path, "rb").read()
+    colours = data[110] == 1
+    at, points = 115, []
+    for block in range(struct.unpack_from(">i", data, 111)[0]):
+        count = struct.unpack_from("<I", data, at)[0]
+        at += 5
+        for point in range(count):
+            points.append(struct.unpack_from("<3d", data, at))
+            at += 31 if colours else 28
+    return points
+
 if suffix == "ply" and kind == "cloud":
     report(ply(path))
+elif suffix == "cl3":
+    report(cl3(path))
 elif suffix == "dae" and kind == "mesh":
     # assimp turns the z up that the file declares into its own y up.
     report([[x, -z, y] for x, y, z in assimpVertices(path)])
-elif suffix in ("ply", "obj", "stl") and kind == "mesh":
+elif suffix == "stl" and kind == "mesh":
+    # STL holds floats: the offsets from the origin that the file names at its start.
+    number = rb'([-+0-9.eE]+)'
+    origin = re.search(rb'origin x y z \(m\): ' + rb' '.join([number] * 3), open(path, 'rb').read(200))
+    shift = numpy.array([float(value) for value in origin.groups()])
+    report(numpy.array(assimpVertices(path)) + shift)
+elif suffix in ("ply", "obj") and kind == "mesh":
     report(assimpVertices(path) if suffix != "ply" else ply(path))
 elif suffix in ("txt", "xyz", "csv", "pts", "koo", "dsv"):
     lines = [line for line in open(path, encoding="utf-8") if line.strip()]
@@ -279,11 +300,11 @@ struct SaveCase {
 
 TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
     SKIP_WITHOUT_DECODERS();
-    const Eigen::Vector3d cloudLeast = [&] {
-        Eigen::Vector3d least = Eigen::Vector3d::Constant(1e300);
+    const Eigen::AlignedBox3d cloudBox = [&] {
+        Eigen::AlignedBox3d box;
         for (std::size_t i = 0; i < cloud->size(); ++i)
-            least = least.cwiseMin(cloud->worldPosition(i));
-        return least;
+            box.extend(cloud->worldPosition(i));
+        return box;
     }();
     const SaveCase cases[] = {
         {"Save point cloud as...", "c.ply", "cloud", true, 1000},
@@ -293,11 +314,14 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
         {"Save point cloud as...", "c.txt", "cloud", true, 1000},
         {"Save point cloud as...", "c.xyz", "cloud", true, 1000},
         {"Save point cloud as...", "c.csv", "cloud", true, 1000},
+        {"Save point cloud as...", "c.dsv", "cloud", true, 1000},
         {"Save point cloud as...", "c.pts", "cloud", true, 1000},
         {"Save point cloud as...", "c.koo", "cloud", true, 1000},
+        {"Save point cloud as...", "c.cl3", "cloud", true, 1000},
         {"Save mesh as...", "m.ply", "mesh", true, 4},
         {"Save mesh as...", "m.obj", "mesh", true, 4},
-        {"Save mesh as...", "m.stl", "mesh", true, 4, 0.001, false},
+        {"Save mesh as...", "m.stl", "mesh", true, 4},
+        {"Save mesh as...", "m.ascii.stl", "mesh", true, 4},
         {"Save mesh as...", "m.dae", "mesh", true, 4},
         {"Save mesh as...", "m.txt", "mesh", true, 4},
         {"Save mesh as...", "m.xyz", "mesh", true, 4},
@@ -321,7 +345,12 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
     };
     for (const SaveCase& test : cases) {
         SCOPED_TRACE(test.name);
-        save(test.action, file(test.name), test.options ? std::function(kAccept) : nullptr);
+        if (QString(test.name).endsWith(".stl")) {
+            const auto note = expectMessage("offsets in metres from the mesh's origin, x 500000.250, y 5432109.500");
+            save(test.action, file(test.name), kAccept);
+        } else {
+            save(test.action, file(test.name), test.options ? std::function(kAccept) : nullptr);
+        }
         ASSERT_TRUE(QFileInfo::exists(file(test.name)));
         Found found;
         try {
@@ -336,7 +365,8 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
             EXPECT_GT(found.count, 0);
         const std::string kind = test.kind;
         if (kind == "cloud" && test.world) {
-            EXPECT_LT((found.least - cloudLeast).cwiseAbs().maxCoeff(), test.precision);
+            EXPECT_LT((found.least - cloudBox.min()).cwiseAbs().maxCoeff(), test.precision);
+            EXPECT_LT((found.size - cloudBox.sizes()).cwiseAbs().maxCoeff(), test.precision);
         } else if (kind == "mesh" && test.world) {
             EXPECT_LT((found.least - kOrigin).cwiseAbs().maxCoeff(), test.precision);
         } else if (kind == "mesh") {
@@ -496,6 +526,10 @@ if suffix == "dxf":
             found += list(entity.get_points("xy"))
         elif entity.dxftype() == "POINT":
             found.append(tuple(entity.dxf.location)[:2])
+elif suffix in ("txt", "koo"):
+    # A point a line: its name, then x, y and z.
+    import shlex
+    found += [tuple(map(float, shlex.split(line)[1:3])) for line in open(path, encoding="utf-8") if line.strip()]
 elif suffix == "xml":
     import xml.etree.ElementTree as xml
     for element in xml.parse(path).getroot().iter():
@@ -539,7 +573,7 @@ TEST_F(IoCommands, TheCadExportsOfADrawingAtUtmKeepTheMillimetre) {
                                               {576733.275, 5188164.456},
                                               {576705.118, 5188164.456},
                                               {576760.791, 5188222.903}};
-    for (const QString name : {"cad.dxf", "cad.kml", "cad.shp", "cad.xml"}) {
+    for (const QString name : {"cad.dxf", "cad.kml", "cad.shp", "cad.xml", "cad.txt", "cad.koo"}) {
         SCOPED_TRACE(name.toStdString());
         save("Save CAD as...", file(name), kAccept);
         // A shapefile holds one kind of shape: the points lie in one of their own beside.
@@ -553,7 +587,9 @@ TEST_F(IoCommands, TheCadExportsOfADrawingAtUtmKeepTheMillimetre) {
             for (const QString& line : read.output.split('\n', Qt::SkipEmptyParts))
                 found.emplace_back(line.section(' ', 0, 0).toDouble(), line.section(' ', 1, 1).toDouble());
         }
-        for (std::size_t i = 0; i < loaded.size(); ++i) {
+        // The text formats hold only the points.
+        const bool pointsOnly = name.endsWith(".txt") || name.endsWith(".koo");
+        for (std::size_t i = pointsOnly ? 3 : 0; i < loaded.size(); ++i) {
             const auto nearest =
                 std::ranges::min(found, {}, [&](const Eigen::Vector2d& at) { return (at - loaded[i]).norm(); });
             EXPECT_LT((nearest - loaded[i]).cwiseAbs().maxCoeff(), 0.001)
@@ -690,6 +726,12 @@ TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
     save("Save mesh as...", file("m.ply"), kAccept);
     save("Save mesh as...", file("m.obj"), kAccept);
     save("Save mesh as...", file("m.xqvx"));
+    {
+        const auto note = expectMessage("offsets in metres from the mesh's origin");
+        save("Save mesh as...", file("m.stl"), kAccept);
+    }
+    // As another program writes it, in floats at the map place.
+    ASSERT_EQ(runTool("assimp", {"export", file("m.obj"), file("other.stl"), "-fstlb"}).exitCode, 0);
     save("Save Orthophoto as...", file("o.tif"), kAccept);
     save("Save Orthophoto as...", file("o.png"), kAccept);
     save("Save Orthophoto as...", file("o.jpg"), kAccept);
@@ -706,10 +748,26 @@ TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
     EXPECT_TRUE(window->view().pointCloudTab().isVisible());
     for (const auto& loaded : fresh->pointClouds())
         EXPECT_EQ(loaded->size(), 1000u) << loaded->name().toStdString();
-    load("Load mesh", {file("m.ply"), file("m.obj"), file("m.xqvx")});
-    ASSERT_EQ(fresh->meshes().size(), 3u);
-    for (const auto& loaded : fresh->meshes())
-        EXPECT_EQ(loaded->triangleCount(), 2u) << loaded->name().toStdString();
+    QStringList offered;
+    {
+        const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            offered = dialog.nameFilters();
+            dismiss(dialog);
+        });
+        triggerAction(*window, "Load mesh");
+    }
+    EXPECT_THAT(offered.join(' ').toStdString(), testing::HasSubstr("*.stl"));
+    load("Load mesh", {file("m.ply"), file("m.obj"), file("m.xqvx"), file("m.stl"), file("other.stl")});
+    ASSERT_EQ(fresh->meshes().size(), 5u);
+    for (const auto& loaded : fresh->meshes()) {
+        SCOPED_TRACE(loaded->name().toStdString());
+        EXPECT_EQ(loaded->triangleCount(), 2u);
+        EXPECT_EQ(loaded->size(), 4u);
+        // Floats hold map coordinates only to a few centimetres.
+        const double precision = loaded->name() == "other" ? 0.5 : 0.001;
+        for (std::size_t i = 0; i < mesh->size(); ++i)
+            EXPECT_LT((loaded->worldPosition(i) - mesh->worldPosition(i)).norm(), precision) << i;
+    }
     {
         // The orthophoto lies 338 km from the cloud and the mesh, which this project places apart.
         const auto far = expectMessage("o lies 338 km from the project's other data");
@@ -813,6 +871,47 @@ document.saveas(sys.argv[1])
         EXPECT_TRUE(note.wasAnswered());
     }
     EXPECT_EQ(fresh->pointClouds().size(), 0u);
+}
+
+/// Strips of a survey chosen together, as a writer that follows the LAS standard makes them; the header of the 11th
+/// counts 30 points where it holds 20.
+TEST_F(IoCommands, OfManyLasFilesTheOneThatCannotBeReadIsNamedAndTheOthersLoad) {
+    constexpr const char* kMakeStrips = R"(
+import sys
+folder, east, north = sys.argv[1] + "/", float(sys.argv[2]), float(sys.argv[3])
+for strip in range(1, 36):
+    points = [(east + 10 * strip + 0.5 * i, north + 0.25 * i, 300.5 + 0.125 * i) for i in range(20)]
+    write_las(folder + "strip-%02d.las" % strip, points, (0.001,) * 3, (east, north, 0.0), counted=30 if strip == 11 else None)
+)";
+    const ToolResult made =
+        runPython(QString(kStandardLasWriter) + kMakeStrips,
+                  {folder.path(), QString::number(kOrigin.x(), 'f', 3), QString::number(kOrigin.y(), 'f', 3)});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    QStringList strips;
+    for (int strip = 1; strip <= 35; ++strip)
+        strips << file(QString("strip-%1.las").arg(strip, 2, 10, QChar('0')));
+
+    const auto fresh = MorvaneProject::create();
+    window->setProject(fresh);
+    {
+        const auto leftOut =
+            expectMessage("Files not loaded, left out: 1 of 35\nError loading LAS/LAZ point cloud - the file holds "
+                          "20 points, fewer than the 30 that its header counts (" +
+                          QDir::toNativeSeparators(strips[10]) + ")");
+        load("Load Point Cloud", strips);
+        EXPECT_TRUE(leftOut.wasAnswered());
+    }
+    ASSERT_EQ(fresh->pointClouds().size(), 34u);
+    for (std::size_t i = 0; i < 34; ++i) {
+        const int strip = int(i) + (i < 10 ? 1 : 2);
+        const auto& loaded = fresh->pointClouds()[i];
+        EXPECT_EQ(loaded->name(), QString("strip-%1").arg(strip, 2, 10, QChar('0')));
+        ASSERT_EQ(loaded->size(), 20u);
+        EXPECT_LT((loaded->worldPosition(19) - kOrigin.cwiseProduct(Eigen::Vector3d(1, 1, 0)) -
+                   Eigen::Vector3d(10 * strip + 9.5, 4.75, 302.875))
+                      .norm(),
+                  1e-3);
+    }
 }
 
 TEST_F(IoCommands, TheLoadOfCadOffersLandXmlFiles) {

@@ -9,6 +9,7 @@
 #include "io/points/text_point_formats.h"
 #include "project/cad/geometry_data.h"
 #include "scan_decoders.h"
+#include "standard_las.h"
 #include "support/common/stopped_job.h"
 #include "support/crs/crs_oracle.h"
 
@@ -240,9 +241,59 @@ TEST_F(CloudFormats, ALasFileWhoseHeaderCountsPointsThatItLacksSaysSo) {
     const QByteArray whole = fileBytes(path("a.las"));
     const auto pointsStart = io::loadLittle<std::uint32_t>(whole.constData() + 96);
     put("empty.las", whole.left(pointsStart));
-    EXPECT_EQ(
-        failureOf([&] { cloudIn("empty.las"); }),
-        inFile("Error loading LAS/LAZ point cloud - the file holds fewer points than its header counts", "empty.las"));
+    EXPECT_EQ(failureOf([&] { cloudIn("empty.las"); }),
+              inFile("Error loading LAS/LAZ point cloud - the file holds 0 points, fewer than the 1,065 that its "
+                     "header counts",
+                     "empty.las"));
+}
+
+/// A header that counts 300 of the 500 points that follow it, or 500 of 300, as a writer that follows the standard
+/// lays the file out: the first leaves 200 unread, the second has none to read for 200. Either says so, with both
+/// counts; wave packets or an extended record after the points are no points.
+TEST_F(CloudFormats, ALasFileWhoseHeaderMiscountsItsPointsNamesBothCounts) {
+    constexpr const char* kMakeFiles = R"(
+import sys
+folder = sys.argv[1] + "/"
+points = [(583000.125 + 0.5 * i, 4507000.25 + 0.25 * (i % 40), 101.5 + 0.001 * i) for i in range(500)]
+scale, offset = (0.001, 0.001, 0.001), (583000.0, 4507000.0, 0.0)
+for minor in (2, 4):
+    write_las(folder + "more-1.%d.las" % minor, points, scale, offset, minor, counted=300)
+    write_las(folder + "fewer-1.%d.las" % minor, points[:300], scale, offset, minor, counted=500)
+for minor in (3, 4):
+    write_las(folder + "after-1.%d.las" % minor, points[:300], scale, offset, minor, encoding=2 if minor == 3 else 0,
+              after=bytes(30 * 200))
+)";
+    const ToolResult made = runPython(QString(kStandardLasWriter) + kMakeFiles, {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const LASLoadSaveFormat format;
+    for (const char* version : {"1.2", "1.4"}) {
+        SCOPED_TRACE(version);
+        auto cloud = std::make_shared<MorvanePointCloud>();
+        Approximator::Root progress;
+        const LoadSaveStatus more = format.load({path(QString("more-%1.las").arg(version)), &progress, axes}, cloud);
+        ASSERT_FALSE(more.failed()) << more.messages.join('\n').toStdString();
+        EXPECT_EQ(more.messages, QStringList("The header counts 300 points, but the file holds 500: the points after "
+                                             "the first 300 were not read"));
+        ASSERT_EQ(cloud->size(), 300u);
+        for (const std::size_t i : {0, 299})
+            EXPECT_LT((cloud->worldPosition(i) -
+                       Vector3d(583000.125 + 0.5 * i, 4507000.25 + 0.25 * (i % 40), 101.5 + 0.001 * i))
+                          .norm(),
+                      1e-3);
+
+        const QString fewer = QString("fewer-%1.las").arg(version);
+        EXPECT_EQ(failureOf([&] { cloudIn(fewer); }),
+                  inFile("Error loading LAS/LAZ point cloud - the file holds 300 points, fewer than the 500 that its "
+                         "header counts",
+                         fewer));
+    }
+    for (const char* name : {"after-1.3.las", "after-1.4.las"}) {
+        auto cloud = std::make_shared<MorvanePointCloud>();
+        Approximator::Root progress;
+        const LoadSaveStatus after = format.load({path(name), &progress, axes}, cloud);
+        EXPECT_EQ(after.messages, QStringList()) << name;
+        EXPECT_EQ(cloud->size(), 300u) << name;
+    }
 }
 
 TEST_F(CloudFormats, CutAndDamagedFilesFailCleanly) {
@@ -254,7 +305,7 @@ TEST_F(CloudFormats, CutAndDamagedFilesFailCleanly) {
             failureOf([&] { cloudIn(name); }).toStdString(),
             testing::AnyOf(
                 testing::EndsWith(inFile("parse error", name).toStdString()),
-                testing::EndsWith(inFile("the file holds fewer points than its header counts", name).toStdString()),
+                testing::HasSubstr("points, fewer than the 50 that its header counts"),
                 testing::EndsWith(inFile("the file is shorter than its header says: it was cut short, as by a copy or "
                                          "a download that did not finish",
                                          name)

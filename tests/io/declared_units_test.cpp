@@ -1,6 +1,8 @@
+#include "crs/crs.h"
 #include "format_fixture.h"
 #include "io/orthophoto_files.h"
 #include "project/mesh/mesh_cloud.h"
+#include "standard_las.h"
 
 #include <QLineF>
 
@@ -240,4 +242,102 @@ open(sys.argv[1], "wb").write(data)
     ASSERT_EQ(dropped.exitCode, 0) << dropped.errors;
     axes = CsHandler::metric().makeShared();
     EXPECT_EQ(cornersOf(*meshIn("dsm.tif")), cornersOf(*dsm));
+}
+
+namespace {
+
+/// A surface model and an orthophoto in EPSG:4326 made by GDAL, and LAS files of the same system as a writer that
+/// follows the LAS standard lays them out: 1.2 with the GeoKeys that GDAL writes, 1.4 with the WKT of PROJ. Prints,
+/// for each, the longitude and latitude of its first point or of the centre of its north-west cell, and its height.
+constexpr const char* kMakeGeographicFixtures = R"(
+import struct, sys
+import numpy
+from osgeo import gdal, osr
+gdal.UseExceptions(); osr.UseExceptions()
+folder = sys.argv[1] + "/"
+west, north, step = -74.0170125, 40.7069875, 0.000005
+wgs84 = osr.SpatialReference()
+wgs84.SetFromUserInput("EPSG:4326")
+
+for name, bands, kind in (("dsm-4326.tif", 1, gdal.GDT_Float32), ("ortho-4326.tif", 3, gdal.GDT_Byte)):
+    raster = gdal.GetDriverByName("GTiff").Create(folder + name, 4, 3, bands, kind)
+    raster.SetGeoTransform((west, step, 0, north, 0, -step))
+    raster.SetSpatialRef(wgs84)
+    for band in range(bands):
+        raster.GetRasterBand(band + 1).WriteArray(numpy.arange(12, dtype=float).reshape(3, 4) + 12.5)
+    raster = None
+    left, size, _, top, _, _ = gdal.Open(folder + name).GetGeoTransform()
+    print(name, repr(left + size / 2), repr(top - size / 2), repr(12.5))
+
+def directory(name):
+    data = open(folder + name, "rb").read()
+    start = struct.unpack_from("<I", data, 4)[0]
+    for i in range(struct.unpack_from("<H", data, start)[0]):
+        tag, kind, count, at = struct.unpack_from("<HHII", data, start + 2 + 12 * i)
+        if tag == 34735:
+            return data[at:at + 2 * count]
+
+points = [(west + 0.00001 * i, north - 0.00002 * i, 10.25 + i) for i in range(5)]
+scale, offset = (1e-7, 1e-7, 0.001), (-74.0, 40.0, 0.0)
+
+def las(name, minor, records, encoding=0):
+    write_las(folder + name, points, scale, offset, minor, records, encoding)
+    print(name, repr(points[0][0]), repr(points[0][1]), repr(points[0][2]))
+
+las("keys-4326.las", 2, [record(b"LASF_Projection", 34735, directory("dsm-4326.tif"))])
+wkt = wgs84.ExportToWkt().encode() + b"\0"
+las("wkt-4326.las", 4, [record(b"LASF_Projection", 2112, wkt)], encoding=16)
+)";
+
+} // namespace
+
+/// Longitudes and latitudes placed as metres would put a survey some 74 m west of the origin, with cells of 5 µm.
+TEST_F(DeclaredUnits, DegreesAreRefusedInAProjectOfLengthsAndKeptInOneOfDegrees) {
+    const ToolResult made = runPython(QString(kStandardLasWriter) + kMakeGeographicFixtures, {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const Answers answers = answersOf(made);
+    ASSERT_EQ(answers.size(), 4u) << made.output;
+    const QString reason = "the file's coordinates are geographic, longitudes and latitudes in degrees or another "
+                           "angle, not lengths: project the file to a coordinate system in metres or feet first";
+    const auto orthophotoIn = [&](const QString& name) {
+        Approximator::Root progress;
+        return loadDOF(*dofFormatForExtension(path(name)), path(name), progress, *axes);
+    };
+
+    for (const double unit : {1.0, kUsFoot}) {
+        axes = CsHandler::fromUnit("u", unit).makeShared();
+        for (const auto& [name, answer] : answers) {
+            const QString failure = failureOf([&] {
+                if (name.endsWith(".las"))
+                    cloudIn(name);
+                else if (name.startsWith("ortho"))
+                    orthophotoIn(name);
+                else
+                    meshIn(name);
+            });
+            EXPECT_EQ(failure.section(" - ", 1), inFile(reason, name)) << failure.toStdString();
+        }
+    }
+
+    axes = CsHandler::fromCrs(MorvaneCRS::fromUserInput("EPSG:4326"), CsHandler::metric()).makeShared();
+    for (const auto& [name, answer] : answers) {
+        const Vector3d expected(answer[0], answer[1], answer[2]);
+        if (name.endsWith(".las")) {
+            const auto cloud = cloudIn(name);
+            ASSERT_EQ(cloud->size(), 5u) << name;
+            const Vector3d first = cloud->worldPosition(0);
+            EXPECT_LT((first.head<2>() - expected.head<2>()).cwiseAbs().maxCoeff(), 1e-8) << name;
+            EXPECT_NEAR(first.z(), expected.z(), 1e-3) << name;
+        } else if (name.startsWith("ortho")) {
+            const auto orthophoto = orthophotoIn(name);
+            EXPECT_LT(QLineF(orthophoto->pixelToWorld({0.5, 0.5}), {answer[0], answer[1]}).length(), 1e-8) << name;
+        } else {
+            const auto dsm = std::dynamic_pointer_cast<MorvaneMeshCloud>(meshIn(name));
+            ASSERT_TRUE(dsm) << name;
+            const Eigen::Index north = dsm->grid().rows() - 1;
+            const Vector3d node = dsm->origin() + Vector3d(0, north * dsm->cellSize(), dsm->grid()(north, 0));
+            EXPECT_LT((node.head<2>() - expected.head<2>()).cwiseAbs().maxCoeff(), 1e-8) << name;
+            EXPECT_NEAR(node.z(), expected.z(), 1e-3) << name;
+        }
+    }
 }

@@ -169,7 +169,7 @@ import json, random
 random.seed(5)
 document = ezdxf.new(); m = document.modelspace()
 for count in (2, 3, 17, 250):
-    points = [at(random.uniform(-500, 500), random.uniform(-500, 500), 0)[:2] + (random.uniform(0, 2), 0, 0.5)
+    points = [at(random.uniform(-500, 500), random.uniform(-500, 500), 0)[:2] + (random.uniform(0, 2), 0, 0)
               for _ in range(count)]
     m.add_lwpolyline(points, format='xyseb', dxfattribs={'elevation': at(0, 0, count)[2], 'flags': count % 2})
 document.saveas('a.dxf')
@@ -189,6 +189,52 @@ json.dump(read, open('vertices.json', 'w'))
             ASSERT_TRUE(liesAt(*data, line.vertices[j].position, inFile - kOrigin)) << i << " " << j;
         }
     }
+}
+
+/// The lines and arcs into which ezdxf breaks each polyline, the arcs cut within a tenth of a millimetre, are the
+/// truth; each polyline lies on a layer of its own.
+TEST_F(DxfFiles, PolylineArcsAreReadAsSegmentsWithinACentimetreAndExportedSo) {
+    judge(R"py(
+document = ezdxf.new('R2000'); m = document.modelspace()
+def xy(x, y): return at(x, y, 0)[:2]
+m.add_lwpolyline([xy(0, 0) + (0, 0, 0.5), xy(40, 0) + (0, 0, 0), xy(40, 30) + (0, 0, 0), xy(0, 30) + (0, 0, 0)],
+                 format='xyseb', close=True, dxfattribs={'layer': 'bulge', 'elevation': at(0, 0, 4)[2]})
+m.add_lwpolyline([xy(100, 0) + (0, 0, 1), xy(110, 0) + (0, 0, 1)], format='xyseb', close=True,
+                 dxfattribs={'layer': 'circle'})
+m.add_lwpolyline([xy(200, 0) + (0, 0, -0.25), xy(260, 5) + (0, 0, 3)], format='xyseb', dxfattribs={'layer': 'open'})
+old = m.add_polyline2d([xy(300, 0), xy(320, 0), xy(320, 20)], close=True,
+                       dxfattribs={'layer': 'old', 'elevation': (0, 0, at(0, 0, 2)[2])})
+old.vertices[0].dxf.bulge = 1; old.vertices[2].dxf.bulge = -0.3
+document.saveas('a.dxf')
+)py");
+    const auto data = drawingIn("a.dxf");
+    ASSERT_EQ(data->lines().size(), 4);
+    EXPECT_GT(data->lines()[1].vertices.size(), 16) << "the circle is more than its two vertices";
+    save(*data, "ours.dxf");
+    judge(R"py(
+def segmentDistances(points, line, closed):
+    line = np.array(line); ends = np.vstack([line[1:], line[:1]]) if closed else line[1:]
+    starts = line[:len(ends)]
+    distances = []
+    for point in np.array(points):
+        along = np.clip(np.einsum('ij,ij->i', point - starts, ends - starts) /
+                        np.maximum(np.einsum('ij,ij->i', ends - starts, ends - starts), 1e-30), 0, 1)
+        distances.append(np.min(np.linalg.norm(starts + along[:, None] * (ends - starts) - point, axis=1)))
+    return np.array(distances)
+def pieces(entity):
+    for piece in entity.virtual_entities():
+        yield from ([piece.dxf.start.xyz, piece.dxf.end.xyz] if piece.dxftype() == 'LINE' else [v.xyz for v in piece.flattening(0.0001)])
+truth = {e.dxf.layer: (e, list(pieces(e))) for e in ezdxf.readfile('a.dxf').modelspace()}
+written = model('ours.dxf').query('POLYLINE')
+assert sorted(p.dxf.layer for p in written) == sorted(truth), [p.dxf.layer for p in written]
+for polyline in written:
+    entity, arc = truth[polyline.dxf.layer]
+    ours = corners(polyline)
+    assert polyline.is_closed == entity.is_closed, polyline.dxf.layer
+    assert segmentDistances(ours, arc, entity.is_closed).max() < 0.001, polyline.dxf.layer
+    assert segmentDistances(arc, ours, entity.is_closed).max() < 0.01, polyline.dxf.layer
+    assert len(ours) < 3 * len(arc), (polyline.dxf.layer, len(ours))
+)py");
 }
 
 TEST_F(DxfFiles, ColoursWeightsAndEscapes) {
@@ -470,13 +516,14 @@ import json; json.dump(list(ezdxf.readfile('a.dxf').modelspace()[0].dxf.insert),
                      .replace('|', '\n'));
     EXPECT_EQ(drawingIn("a.dxf")->texts()[0].text, "Straße");
 
-    // Each in the code page that holds it, but the last, which no code page holds whole.
-    const std::pair<QString, QString> written[] = {{"Böschung", "Straße ±2 m²"},
-                                                   {"Čas", "Žaga"},
-                                                   {"Откос", "Улица"},
-                                                   {"法面", "道路"},
-                                                   {"Böschung Čas", "Straße Ω 😀 法面"}};
-    for (const auto& [layer, text] : written) {
+    // Each in the first code page that holds it and the drawing's "Straße", but the last, whose names and texts no code
+    // page holds, in UTF-8.
+    const std::tuple<QString, QString, QString> written[] = {{"Böschung", "Straße ±2 m²", "cp1252"},
+                                                             {"Čas", "Žaga", "cp1250"},
+                                                             {"Откос", "Улица", "cp949"},
+                                                             {"法面", "道路", "cp949"},
+                                                             {"Откос Böschung", "Straße Ω 😀 法面", "utf8"}};
+    for (const auto& [layer, text, page] : written) {
         const auto drawing = makeDrawing();
         drawing::Layer named;
         named.setName(layer);
@@ -484,22 +531,27 @@ import json; json.dump(list(ezdxf.readfile('a.dxf').modelspace()[0].dxf.insert),
         added.text = text;
         added.layerId = drawing->addLayer(named);
         drawing->addText(added, drawing->origin());
+        drawing::Line line = drawing->lines()[0];
+        line.layerId = added.layerId;
+        drawing->addLine(line, drawing->origin());
         save(*drawing, "ours.dxf");
         judge(QString(R"py(
-layer, text, whole = '%1', '%2', %3
-# A name with an escape fails ezdxf's audit, though the format allows it.
-texts = (model('ours.dxf') if whole else ezdxf.readfile('ours.dxf').modelspace()).query('TEXT')
+layer, text, page = '%1', '%2', '%3'
+document = ezdxf.readfile('ours.dxf')
+# From release 2007 on, texts are UTF-8 whatever the code page.
+assert (document.dxfversion >= 'AC1021') == (page == 'utf8') and page in (document.encoding, 'utf8'), document.encoding
+assert b'\\U+' not in open('ours.dxf', 'rb').read()
+texts = model('ours.dxf').query('TEXT')
 assert texts[0].dxf.text == 'Straße', texts[0].dxf.text
-from osgeo import ogr
+assert (texts[1].dxf.text, texts[1].dxf.layer) == (text, layer), (texts[1].dxf.text, texts[1].dxf.layer)
+assert [p.dxf.layer for p in model('ours.dxf').query('POLYLINE')].count(layer) == 1
+from osgeo import gdal, ogr
+# GDAL takes the texts of any release for its code page unless told otherwise.
+gdal.SetConfigOption('DXF_ENCODING', 'UTF-8' if page == 'utf8' else None)
 source = ogr.Open('ours.dxf'); read = [(f.GetField('Text'), f.GetField('Layer')) for f in source.GetLayer(0)]
-if whole:
-    assert (texts[1].dxf.text, texts[1].dxf.layer) == (text, layer), (texts[1].dxf.text, texts[1].dxf.layer)
-    assert (text, layer) in read, read
-else:
-    # What the code page holds is written as it is; neither reader decodes the escapes of the rest.
-    assert texts[1].dxf.text.startswith('Straße \\U+') and any(t and t.startswith('Straße \\U+') for t, _ in read)
+assert (text, layer) in read and (None, layer) in read, read
 )py")
-                  .arg(layer, text, &layer == &written[std::size(written) - 1].first ? "False" : "True"));
+                  .arg(layer, text, page));
         const auto back = drawingIn("ours.dxf");
         EXPECT_EQ(back->texts()[1].text, text);
         EXPECT_EQ(back->layer(back->texts()[1].layerId).name(), layer);

@@ -154,6 +154,65 @@ TEST_F(MeshFormats, StlNormalsFollowTheWinding) {
     EXPECT_EQ(io::loadLittle<float>(fileBytes(path("a.stl")).constData() + 92), 1);
 }
 
+/// STL holds floats, so the file holds the offsets from the origin that it names at its start, which a load takes.
+TEST_F(MeshFormats, StlComesBackAtItsMapPlaceAndNamesTheOrigin) {
+    const auto mesh = makeMesh();
+    mesh->setOrigin({583000.25, 4507000.5, 312.125});
+    for (const QString name : {"a.stl", "a.ascii.stl"}) {
+        SCOPED_TRACE(name.toStdString());
+        Approximator::Root progress;
+        QStringList notes;
+        saveWithFormat(*meshFormatForExtension(name), *mesh, path(name), progress, *axes, &notes);
+        EXPECT_EQ(notes, QStringList{"STL holds positions in single precision: the file holds the offsets in metres "
+                                     "from the mesh's origin, x 583000.250, y 4507000.500, z 312.125, which it "
+                                     "names at its start"});
+        EXPECT_TRUE(fileBytes(path(name)).left(80).contains("origin x y z (m): 583000.25 4507000.5 312.125"));
+        const auto back = meshIn(name);
+        EXPECT_EQ(back->origin(), mesh->origin());
+        EXPECT_EQ(back->size(), mesh->size()) << "each position is one vertex";
+        EXPECT_EQ(cornersOf(*back), cornersOf(*mesh));
+    }
+}
+
+/// assimp writes "stl" as text and "stlb" as binary, at the positions of its input, which it reads as floats.
+TEST_F(MeshFormats, StlFilesOfOtherProgramsAreRead) {
+    put("a.obj", "v 12.5 -3.25 100.125\nv 40.75 -3.25 101\nv 40.75 20.5 99.5\nv 12.5 20.5 100\nf 1 2 3\nf 1 3 4\n"
+                 "f 4 3 2\n");
+    const auto obj = meshIn("a.obj");
+    for (const char* format : {"-fstl", "-fstlb"}) {
+        SCOPED_TRACE(format);
+        ASSERT_EQ(runTool("assimp", {"export", path("a.obj"), path("b.stl"), format}).exitCode, 0);
+        ASSERT_EQ(fileBytes(path("b.stl")).startsWith("solid"), format == std::string("-fstl"));
+        QStringList notes;
+        Approximator::Root progress;
+        const auto stl = loadMesh(*meshFormatForExtension("b.stl"), path("b.stl"), progress, *axes, &notes);
+        EXPECT_EQ(stl->size(), 4u);
+        EXPECT_EQ(cornersOf(*stl), cornersOf(*obj));
+        EXPECT_TRUE(notes.isEmpty()) << notes.join('\n').toStdString();
+    }
+    const QByteArray text = fileBytes(path("b.stl"));
+    put("cut.stl", text.left(text.size() - 30));
+    EXPECT_EQ(failureOf([&] { meshIn("cut.stl"); }), inFile("Error loading STL mesh - parse error", "cut.stl"));
+    put("cut.stl", "solid x\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n");
+    EXPECT_EQ(failureOf([&] { meshIn("cut.stl"); }), inFile("Error loading STL mesh - parse error", "cut.stl"));
+}
+
+TEST_F(MeshFormats, AMeshLoadOfAPlyOfVerticesOnlySaysSo) {
+    save(*makeCloud(30), "cloud.ply");
+    put("text.ply", "ply\nformat ascii 1.0\nelement vertex 2\nproperty float x\nproperty float y\nproperty float z\n"
+                    "end_header\n0 0 0\n1 0 0\n");
+    for (const auto& [name, count] : {std::pair{"cloud.ply", 30}, {"text.ply", 2}}) {
+        QStringList notes;
+        Approximator::Root progress;
+        const auto mesh = loadMesh(*meshFormatForExtension(name), path(name), progress, *axes, &notes);
+        EXPECT_EQ(mesh->triangleCount(), 0u);
+        EXPECT_EQ(notes, QStringList{QString("The file holds %1 vertices but no face, so the mesh has no triangles; a "
+                                             "point cloud's load reads the vertices as points")
+                                         .arg(count)});
+        EXPECT_EQ(cloudIn(name)->size(), std::size_t(count));
+    }
+}
+
 TEST_F(MeshFormats, ObjFilesOfOtherPrograms) {
     QImage green(2, 2, QImage::Format_RGB32);
     green.fill(Qt::green);
@@ -306,7 +365,7 @@ TEST_F(MeshFormats, PlyFilesOfOtherPrograms) {
 }
 
 TEST_F(MeshFormats, DamagedFilesNeverGiveAMeshWithBadIndices) {
-    for (const char* name : {"a.ply", "a.ascii.ply", "a.obj"}) {
+    for (const char* name : {"a.ply", "a.ascii.ply", "a.obj", "a.stl", "a.ascii.stl"}) {
         save(*makeMesh(), name);
         forEachMutatedFile(path(name), 300, [&](const QString& damaged) {
             const auto mesh = meshIn(damaged);

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>选项</translation></message>
   <message><source>orthophotos_tab</source><translation>正射影像</translation></message>
   <message><source>point_clouds_menu</source><translation>点云</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>未载入而被略过的文件：%2 个中的 %1 个</translation></message>
   <message><source>point_clouds_tab</source><translation>点云</translation></message>
   <message><source>processing</source><translation>处理</translation></message>
   <message><source>profiles_tab</source><translation>断面</translation></message>

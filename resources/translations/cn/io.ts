@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>未读取的宗地：%1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>平面要素和路线之外未读取的内容：%1 条线，%2 条曲线</translation></message>
   <message><source>landxml_curves_not_read</source><translation>平面要素和路线中不构成完整圆的曲线，未读取：%1</translation></message>
-  <message><source>las_points_missing_error</source><translation>文件中的点少于其文件头所记的数目</translation></message>
+  <message><source>las_points_missing_error</source><translation>文件中只有 %1 个点，少于其文件头所记的 %2 个</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>文件头记有 %1 个点，但文件中有 %2 个：前 %1 个之后的点未被读取</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>文件的坐标是地理坐标，即以度或其他角度单位表示的经度和纬度，而不是长度：请先将文件投影到以米或英尺为单位的坐标系</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS 是封闭格式，既不能读取也不能写入；请将其转换为 LAS 或 LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 文件头中有一行无法理解</translation></message>
   <message><source>ply_element_line_error</source><translation>第 %1 行（%2 第 %3 个）含有 %4 个值，而文件头声明为 %5 个</translation></message>
   <message><source>obj_index_error</source><translation>第 %1 行：面角点 %2 引用了文件中不存在的顶点、纹理位置或法线</translation></message>
   <message><source>obj_no_face_error</source><translation>文件包含顶点但没有面；它可能被截断了</translation></message>
+  <message><source>ply_no_faces</source><translation>文件包含 %1 个顶点但没有面，因此网格没有三角形；点云加载会把这些顶点读作点</translation></message>
+  <message><source>stl_origin_note</source><translation>STL 以单精度保存位置：文件保存的是相对网格原点 x %1、y %2、z %3 的偏移（米），原点写在文件开头</translation></message>
   <message><source>faces_left_out</source><translation>省略的面：%1 个重复顶点的三角形，%2 个少于三个角点的面</translation></message>
   <message><source>landxml_lines_not_read</source><translation>平面要素和路线中既无两个端点也无点列表的线，未读取：%1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile 不能保存文本：%1 个文本未写入</translation></message>

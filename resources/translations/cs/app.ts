@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Možnosti</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofota</translation></message>
   <message><source>point_clouds_menu</source><translation>Mračna bodů</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Nenačtené soubory, vynechané: %1 z %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Mračna bodů</translation></message>
   <message><source>processing</source><translation>Zpracování</translation></message>
   <message><source>profiles_tab</source><translation>Profily</translation></message>

@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Nenačtené parcely: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Mimo plošné prvky a trasy nenačteno: %1 linií, %2 oblouků</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Oblouky plošných prvků a tras, které netvoří celou kružnici, nenačteny: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>soubor obsahuje méně bodů, než uvádí jeho hlavička</translation></message>
+  <message><source>las_points_missing_error</source><translation>soubor obsahuje %1 bodů, méně než %2, které uvádí jeho hlavička</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>Hlavička uvádí %1 bodů, ale soubor jich obsahuje %2: body za prvními %1 nebyly načteny</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>souřadnice souboru jsou zeměpisné, zeměpisné délky a šířky ve stupních nebo jiné úhlové jednotce, ne délky: nejprve soubor převeďte do souřadnicového systému v metrech nebo stopách</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavřený formát, který nelze číst ani zapisovat; převeďte jej na LAS nebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje řádek, kterému nelze porozumět</translation></message>
   <message><source>ply_element_line_error</source><translation>řádek %1 (%2 číslo %3) obsahuje %4 hodnot, kde hlavička deklaruje %5</translation></message>
   <message><source>obj_index_error</source><translation>řádek %1: roh plochy %2 odkazuje na vrchol, texturovou pozici nebo normálu, kterou soubor nemá</translation></message>
   <message><source>obj_no_face_error</source><translation>soubor obsahuje vrcholy, ale žádnou plochu; mohl být zkrácen</translation></message>
+  <message><source>ply_no_faces</source><translation>Soubor obsahuje %1 vrcholů, ale žádnou plochu, takže síť nemá žádné trojúhelníky; načtení mračna bodů čte vrcholy jako body</translation></message>
+  <message><source>stl_origin_note</source><translation>STL ukládá polohy v jednoduché přesnosti: soubor obsahuje posuny v metrech od počátku sítě, x %1, y %2, z %3, který uvádí na svém začátku</translation></message>
   <message><source>faces_left_out</source><translation>Vynechané plochy: %1 trojúhelníků opakujících vrchol, %2 ploch s méně než třemi rohy</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Čáry plánových prvků a os, které nemají dva konce ani seznam bodů, nenačteny: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile neobsahuje texty: %1 textů nezapsáno</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Optionen</translation></message>
   <message><source>orthophotos_tab</source><translation>Orthofotos</translation></message>
   <message><source>point_clouds_menu</source><translation>Punktwolken</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Nicht geladene, ausgelassene Dateien: %1 von %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Punktwolken</translation></message>
   <message><source>processing</source><translation>Verarbeitung</translation></message>
   <message><source>profiles_tab</source><translation>Profile</translation></message>

@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Nicht gelesene Flurstücke: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Außerhalb von Planelementen und Achsen nicht gelesen: %1 Linien, %2 Bögen</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Bögen von Planelementen und Achsen, die keine ganzen Kreise sind, nicht gelesen: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>die Datei enthält weniger Punkte, als ihr Kopf zählt</translation></message>
+  <message><source>las_points_missing_error</source><translation>die Datei enthält %1 Punkte, weniger als die %2, die ihr Kopf zählt</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>Der Kopf zählt %1 Punkte, die Datei enthält aber %2: die Punkte nach den ersten %1 wurden nicht gelesen</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>die Koordinaten der Datei sind geographisch, Längen und Breiten in Grad oder einem anderen Winkelmaß, keine Längenmaße: projizieren Sie die Datei zuerst in ein Koordinatensystem in Metern oder Fuß</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS ist ein geschlossenes Format, das weder gelesen noch geschrieben werden kann; wandeln Sie es in LAS oder LAZ um</translation></message>
   <message><source>ply_header_line_error</source><translation>der PLY-Kopf hat eine Zeile, die nicht verstanden wird</translation></message>
   <message><source>ply_element_line_error</source><translation>Zeile %1 (%2 Nummer %3) enthält %4 Werte, wo der Kopf %5 angibt</translation></message>
   <message><source>obj_index_error</source><translation>Zeile %1: die Flächenecke %2 verweist auf einen Eckpunkt, eine Texturposition oder eine Normale, die die Datei nicht enthält</translation></message>
   <message><source>obj_no_face_error</source><translation>die Datei enthält Eckpunkte, aber keine Fläche; sie wurde womöglich abgeschnitten</translation></message>
+  <message><source>ply_no_faces</source><translation>Die Datei enthält %1 Eckpunkte, aber keine Fläche, daher hat das Netz keine Dreiecke; das Laden als Punktwolke liest die Eckpunkte als Punkte</translation></message>
+  <message><source>stl_origin_note</source><translation>STL hält Positionen in einfacher Genauigkeit: Die Datei enthält die Versätze in Metern vom Ursprung des Netzes, x %1, y %2, z %3, den sie an ihrem Anfang nennt</translation></message>
   <message><source>faces_left_out</source><translation>Ausgelassene Flächen: %1 Dreiecke, die einen Eckpunkt wiederholen, %2 Flächen mit weniger als drei Ecken</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linien von Planelementen und Achsen ohne zwei Enden und ohne Punktliste, nicht gelesen: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Ein Shapefile enthält keine Texte: %1 Texte nicht geschrieben</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Options</translation></message>
   <message><source>orthophotos_tab</source><translation>Orthophotos</translation></message>
   <message><source>point_clouds_menu</source><translation>Point clouds</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Files not loaded, left out: %1 of %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Point clouds</translation></message>
   <message><source>processing</source><translation>Processing</translation></message>
   <message><source>profiles_tab</source><translation>Profiles</translation></message>

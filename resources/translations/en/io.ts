@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Parcels not read: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Outside plan features and alignments, not read: %1 lines, %2 curves</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curves of plan features and alignments that make no whole circle, not read: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>the file holds fewer points than its header counts</translation></message>
+  <message><source>las_points_missing_error</source><translation>the file holds %1 points, fewer than the %2 that its header counts</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>The header counts %1 points, but the file holds %2: the points after the first %1 were not read</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>the file's coordinates are geographic, longitudes and latitudes in degrees or another angle, not lengths: project the file to a coordinate system in metres or feet first</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is a closed format, which can be neither read nor written; convert it to LAS or LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>the PLY header has a line that is not understood</translation></message>
   <message><source>ply_element_line_error</source><translation>line %1 (%2 number %3) holds %4 values where the header declares %5</translation></message>
   <message><source>obj_index_error</source><translation>line %1: the face corner %2 names a vertex, texture position or normal that the file does not have</translation></message>
   <message><source>obj_no_face_error</source><translation>the file holds vertices but no face; it may have been cut short</translation></message>
+  <message><source>ply_no_faces</source><translation>The file holds %1 vertices but no face, so the mesh has no triangles; a point cloud's load reads the vertices as points</translation></message>
+  <message><source>stl_origin_note</source><translation>STL holds positions in single precision: the file holds the offsets in metres from the mesh's origin, x %1, y %2, z %3, which it names at its start</translation></message>
   <message><source>faces_left_out</source><translation>Faces left out: %1 triangles that repeat a vertex, %2 faces of fewer than three corners</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lines of plan features and alignments with neither two ends nor a list of points, not read: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>A shapefile holds no texts: %1 texts not written</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Opciones</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofotos</translation></message>
   <message><source>point_clouds_menu</source><translation>Nubes de puntos</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Archivos no cargados, dejados fuera: %1 de %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Nubes de puntos</translation></message>
   <message><source>processing</source><translation>Procesamiento</translation></message>
   <message><source>profiles_tab</source><translation>Perfiles</translation></message>

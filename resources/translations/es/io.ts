@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Parcelas no leídas: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Fuera de los elementos de plano y los ejes, no leídos: %1 líneas, %2 curvas</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de plano y ejes que no forman círculos completos, no leídas: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>el archivo contiene menos puntos de los que cuenta su cabecera</translation></message>
+  <message><source>las_points_missing_error</source><translation>el archivo contiene %1 puntos, menos que los %2 que cuenta su cabecera</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>La cabecera cuenta %1 puntos, pero el archivo contiene %2: los puntos después de los primeros %1 no se leyeron</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>las coordenadas del archivo son geográficas, longitudes y latitudes en grados u otro ángulo, no longitudes métricas: proyecte primero el archivo a un sistema de coordenadas en metros o pies</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS es un formato cerrado que no se puede leer ni escribir; conviértalo a LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>la cabecera PLY tiene una línea que no se entiende</translation></message>
   <message><source>ply_element_line_error</source><translation>la línea %1 (%2 número %3) contiene %4 valores donde la cabecera declara %5</translation></message>
   <message><source>obj_index_error</source><translation>línea %1: la esquina de cara %2 nombra un vértice, una posición de textura o una normal que el archivo no tiene</translation></message>
   <message><source>obj_no_face_error</source><translation>el archivo contiene vértices pero ninguna cara; puede que esté cortado</translation></message>
+  <message><source>ply_no_faces</source><translation>El archivo contiene %1 vértices pero ninguna cara, así que la malla no tiene triángulos; la carga de una nube de puntos lee los vértices como puntos</translation></message>
+  <message><source>stl_origin_note</source><translation>STL guarda las posiciones en precisión simple: el archivo contiene los desplazamientos en metros desde el origen de la malla, x %1, y %2, z %3, que nombra al principio</translation></message>
   <message><source>faces_left_out</source><translation>Caras omitidas: %1 triángulos que repiten un vértice, %2 caras de menos de tres esquinas</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Líneas de elementos de plano y alineaciones sin dos extremos ni lista de puntos, no leídas: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Un shapefile no contiene textos: %1 textos no escritos</translation></message>

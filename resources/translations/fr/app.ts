@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Options</translation></message>
   <message><source>orthophotos_tab</source><translation>Orthophotos</translation></message>
   <message><source>point_clouds_menu</source><translation>Nuages de points</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Fichiers non chargés, laissés de côté : %1 sur %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Nuages de points</translation></message>
   <message><source>processing</source><translation>Traitement</translation></message>
   <message><source>profiles_tab</source><translation>Profils</translation></message>

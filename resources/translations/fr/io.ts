@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Parcelles non lues : %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Hors des éléments de plan et des axes, non lus : %1 lignes, %2 courbes</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Courbes d'éléments de plan et d'axes qui ne forment pas de cercle entier, non lues : %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>le fichier contient moins de points que n'en compte son en-tête</translation></message>
+  <message><source>las_points_missing_error</source><translation>le fichier contient %1 points, moins que les %2 que compte son en-tête</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>L'en-tête compte %1 points, mais le fichier en contient %2 : les points après les %1 premiers n'ont pas été lus</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>les coordonnées du fichier sont géographiques, des longitudes et latitudes en degrés ou dans un autre angle, et non des longueurs : projetez d'abord le fichier dans un système de coordonnées en mètres ou en pieds</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS est un format fermé, qui ne peut être ni lu ni écrit ; convertissez-le en LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'en-tête PLY contient une ligne incomprise</translation></message>
   <message><source>ply_element_line_error</source><translation>la ligne %1 (%2 numéro %3) contient %4 valeurs là où l'en-tête en déclare %5</translation></message>
   <message><source>obj_index_error</source><translation>ligne %1 : le coin de face %2 désigne un sommet, une position de texture ou une normale que le fichier n'a pas</translation></message>
   <message><source>obj_no_face_error</source><translation>le fichier contient des sommets mais aucune face ; il a peut-être été tronqué</translation></message>
+  <message><source>ply_no_faces</source><translation>Le fichier contient %1 sommets mais aucune face, le maillage n'a donc aucun triangle ; le chargement d'un nuage de points lit les sommets comme des points</translation></message>
+  <message><source>stl_origin_note</source><translation>STL garde les positions en simple précision : le fichier contient les décalages en mètres depuis l'origine du maillage, x %1, y %2, z %3, qu'il nomme à son début</translation></message>
   <message><source>faces_left_out</source><translation>Faces omises : %1 triangles qui répètent un sommet, %2 faces de moins de trois coins</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lignes d'éléments de plan et d'axes sans deux extrémités ni liste de points, non lues : %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Un shapefile ne contient pas de textes : %1 textes non écrits</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Επιλογές</translation></message>
   <message><source>orthophotos_tab</source><translation>Ορθοφωτογραφίες</translation></message>
   <message><source>point_clouds_menu</source><translation>Νέφη σημείων</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Αρχεία που δεν φορτώθηκαν και παραλείφθηκαν: %1 από %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Νέφη σημείων</translation></message>
   <message><source>processing</source><translation>Επεξεργασία</translation></message>
   <message><source>profiles_tab</source><translation>Προφίλ</translation></message>

@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Γεωτεμάχια που δεν διαβάστηκαν: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Εκτός στοιχείων σχεδίου και χαράξεων, δεν διαβάστηκαν: %1 γραμμές, %2 καμπύλες</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Καμπύλες στοιχείων σχεδίου και χαράξεων που δεν είναι πλήρεις κύκλοι, δεν διαβάστηκαν: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>το αρχείο περιέχει λιγότερα σημεία από όσα μετρά η κεφαλίδα του</translation></message>
+  <message><source>las_points_missing_error</source><translation>το αρχείο περιέχει %1 σημεία, λιγότερα από τα %2 που μετρά η κεφαλίδα του</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>Η κεφαλίδα μετρά %1 σημεία, αλλά το αρχείο περιέχει %2: τα σημεία μετά τα πρώτα %1 δεν διαβάστηκαν</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>οι συντεταγμένες του αρχείου είναι γεωγραφικές, γεωγραφικά μήκη και πλάτη σε μοίρες ή άλλη γωνιακή μονάδα, όχι μήκη: προβάλετε πρώτα το αρχείο σε σύστημα συντεταγμένων σε μέτρα ή πόδια</translation></message>
   <message><source>zlas_closed_error</source><translation>το zLAS είναι κλειστή μορφή, που ούτε διαβάζεται ούτε γράφεται· μετατρέψτε το σε LAS ή LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>η κεφαλίδα PLY έχει μια γραμμή που δεν γίνεται κατανοητή</translation></message>
   <message><source>ply_element_line_error</source><translation>η γραμμή %1 (%2 αριθμός %3) έχει %4 τιμές ενώ η κεφαλίδα δηλώνει %5</translation></message>
   <message><source>obj_index_error</source><translation>γραμμή %1: η γωνία όψης %2 αναφέρει κορυφή, θέση υφής ή κάθετο που δεν υπάρχει στο αρχείο</translation></message>
   <message><source>obj_no_face_error</source><translation>το αρχείο έχει κορυφές αλλά καμία όψη· ίσως έχει κοπεί</translation></message>
+  <message><source>ply_no_faces</source><translation>Το αρχείο περιέχει %1 κορυφές αλλά καμία όψη, οπότε το πλέγμα δεν έχει τρίγωνα· η φόρτωση νέφους σημείων διαβάζει τις κορυφές ως σημεία</translation></message>
+  <message><source>stl_origin_note</source><translation>Το STL κρατά τις θέσεις σε απλή ακρίβεια: το αρχείο περιέχει τις μετατοπίσεις σε μέτρα από την αρχή του πλέγματος, x %1, y %2, z %3, την οποία αναφέρει στην αρχή του</translation></message>
   <message><source>faces_left_out</source><translation>Όψεις που παραλείφθηκαν: %1 τρίγωνα που επαναλαμβάνουν κορυφή, %2 όψεις με λιγότερες από τρεις γωνίες</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Γραμμές στοιχείων σχεδίου και χαράξεων χωρίς δύο άκρα ούτε λίστα σημείων, δεν διαβάστηκαν: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Ένα shapefile δεν περιέχει κείμενα: %1 κείμενα δεν γράφτηκαν</translation></message>

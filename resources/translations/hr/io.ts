@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Nepročitane čestice: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Izvan planskih elemenata i osovina nije pročitano: %1 linija, %2 lukova</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Lukovi planskih elemenata i osovina koji nisu cijele kružnice, nepročitani: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>datoteka sadrži manje točaka nego što navodi njezino zaglavlje</translation></message>
+  <message><source>las_points_missing_error</source><translation>datoteka sadrži %1 točaka, manje od %2 koliko navodi njezino zaglavlje</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>Zaglavlje navodi %1 točaka, ali datoteka sadrži %2: točke nakon prvih %1 nisu učitane</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>koordinate datoteke su geografske, geografske dužine i širine u stupnjevima ili drugoj kutnoj jedinici, a ne duljine: najprije projicirajte datoteku u koordinatni sustav u metrima ili stopama</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima redak koji se ne razumije</translation></message>
   <message><source>ply_element_line_error</source><translation>redak %1 (%2 broj %3) sadrži %4 vrijednosti gdje zaglavlje navodi %5</translation></message>
   <message><source>obj_index_error</source><translation>redak %1: kut plohe %2 navodi vrh, položaj teksture ili normalu koju datoteka nema</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka sadrži vrhove, ali nijednu plohu; možda je odrezana</translation></message>
+  <message><source>ply_no_faces</source><translation>Datoteka sadrži %1 vrhova, ali nijednu plohu, pa mreža nema trokuta; učitavanje oblaka točaka čita vrhove kao točke</translation></message>
+  <message><source>stl_origin_note</source><translation>STL čuva položaje u jednostrukoj preciznosti: datoteka sadrži pomake u metrima od ishodišta mreže, x %1, y %2, z %3, koje navodi na svom početku</translation></message>
   <message><source>faces_left_out</source><translation>Izostavljene plohe: %1 trokuta koji ponavljaju vrh, %2 ploha s manje od tri kuta</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linije planskih elemenata i osovina bez dva kraja i bez popisa točaka, nepročitane: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne sadrži tekstove: %1 tekstova nije zapisano</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Beállítások</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofotók</translation></message>
   <message><source>point_clouds_menu</source><translation>Pontfelhők</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Be nem töltött, kihagyott fájlok: %1 / %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Pontfelhők</translation></message>
   <message><source>processing</source><translation>Feldolgozás</translation></message>
   <message><source>profiles_tab</source><translation>Szelvények</translation></message>

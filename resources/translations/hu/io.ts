@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Be nem olvasott telkek: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>A tervelemeken és nyomvonalakon kívül be nem olvasva: %1 vonal, %2 ív</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Tervelemek és nyomvonalak nem teljes kört alkotó ívei, be nem olvasva: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>a fájl kevesebb pontot tartalmaz, mint amennyit a fejléce megad</translation></message>
+  <message><source>las_points_missing_error</source><translation>a fájl %1 pontot tartalmaz, kevesebbet, mint a fejléce által megadott %2</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>A fejléc %1 pontot ad meg, de a fájl %2 pontot tartalmaz: az első %1 utáni pontok nem lettek beolvasva</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>a fájl koordinátái földrajziak, fokban vagy más szögegységben megadott hosszúságok és szélességek, nem hosszak: előbb vetítse a fájlt méterben vagy lábban megadott koordináta-rendszerbe</translation></message>
   <message><source>zlas_closed_error</source><translation>a zLAS zárt formátum, amely sem nem olvasható, sem nem írható; alakítsa át LAS vagy LAZ formátumra</translation></message>
   <message><source>ply_header_line_error</source><translation>a PLY fejlécében van egy nem értelmezhető sor</translation></message>
   <message><source>ply_element_line_error</source><translation>a(z) %1. sor (%2, %3. elem) %4 értéket tartalmaz, a fejléc szerint %5 kellene</translation></message>
   <message><source>obj_index_error</source><translation>%1. sor: a(z) %2 lapsarok olyan csúcsra, textúrapozícióra vagy normálisra hivatkozik, amely nincs a fájlban</translation></message>
   <message><source>obj_no_face_error</source><translation>a fájl csúcsokat tartalmaz, de lapot nem; lehet, hogy csonka</translation></message>
+  <message><source>ply_no_faces</source><translation>A fájl %1 csúcsot tartalmaz, de egyetlen lapot sem, így a hálónak nincsenek háromszögei; a pontfelhő betöltése a csúcsokat pontokként olvassa be</translation></message>
+  <message><source>stl_origin_note</source><translation>Az STL egyszeres pontossággal tárolja a helyzeteket: a fájl a háló origójától mért eltolásokat tartalmazza méterben, x %1, y %2, z %3, amelyet az elején megnevez</translation></message>
   <message><source>faces_left_out</source><translation>Kihagyott lapok: %1 csúcsot ismétlő háromszög, %2 háromnál kevesebb sarkú lap</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Tervelemek és nyomvonalak vonalai, amelyeknek sem két vége, sem pontlistája nincs, nem beolvasva: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>A shapefile nem tartalmaz szöveget: %1 szöveg nincs kiírva</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Opzioni</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofoto</translation></message>
   <message><source>point_clouds_menu</source><translation>Nuvole di punti</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>File non caricati, tralasciati: %1 di %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Nuvole di punti</translation></message>
   <message><source>processing</source><translation>Elaborazione</translation></message>
   <message><source>profiles_tab</source><translation>Profili</translation></message>

@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Particelle non lette: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Fuori dagli elementi planimetrici e dagli assi, non letti: %1 linee, %2 curve</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curve di elementi planimetrici e assi che non sono cerchi interi, non lette: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>il file contiene meno punti di quanti ne conti la sua intestazione</translation></message>
+  <message><source>las_points_missing_error</source><translation>il file contiene %1 punti, meno dei %2 che conta la sua intestazione</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>L'intestazione conta %1 punti, ma il file ne contiene %2: i punti dopo i primi %1 non sono stati letti</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>le coordinate del file sono geografiche, longitudini e latitudini in gradi o in un altro angolo, non lunghezze: proiettare prima il file in un sistema di coordinate in metri o piedi</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS è un formato chiuso, che non si può né leggere né scrivere; convertirlo in LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'intestazione PLY ha una riga che non viene compresa</translation></message>
   <message><source>ply_element_line_error</source><translation>la riga %1 (%2 numero %3) contiene %4 valori dove l'intestazione ne dichiara %5</translation></message>
   <message><source>obj_index_error</source><translation>riga %1: l'angolo di faccia %2 indica un vertice, una posizione di texture o una normale che il file non ha</translation></message>
   <message><source>obj_no_face_error</source><translation>il file contiene vertici ma nessuna faccia; potrebbe essere stato troncato</translation></message>
+  <message><source>ply_no_faces</source><translation>Il file contiene %1 vertici ma nessuna faccia, quindi la mesh non ha triangoli; il caricamento di una nuvola di punti legge i vertici come punti</translation></message>
+  <message><source>stl_origin_note</source><translation>STL conserva le posizioni in precisione singola: il file contiene gli scostamenti in metri dall'origine della mesh, x %1, y %2, z %3, che indica all'inizio</translation></message>
   <message><source>faces_left_out</source><translation>Facce tralasciate: %1 triangoli che ripetono un vertice, %2 facce con meno di tre angoli</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linee di elementi di piano e tracciati senza due estremi né elenco di punti, non lette: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Uno shapefile non contiene testi: %1 testi non scritti</translation></message>

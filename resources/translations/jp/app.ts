@@ -91,6 +91,7 @@
   <message><source>options</source><translation>オプション</translation></message>
   <message><source>orthophotos_tab</source><translation>オルソ画像</translation></message>
   <message><source>point_clouds_menu</source><translation>点群</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>読み込まれず除外されたファイル: %2 個中 %1 個</translation></message>
   <message><source>point_clouds_tab</source><translation>点群</translation></message>
   <message><source>processing</source><translation>処理</translation></message>
   <message><source>profiles_tab</source><translation>断面</translation></message>

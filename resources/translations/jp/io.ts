@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>読み込まれなかった区画: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>平面要素と線形の外で読み込まれなかったもの: 線 %1 本、曲線 %2 本</translation></message>
   <message><source>landxml_curves_not_read</source><translation>平面要素と線形のうち完全な円でない曲線で、読み込まれなかったもの: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>ファイルの点の数がヘッダーの記す数より少なくなっています</translation></message>
+  <message><source>las_points_missing_error</source><translation>ファイルの点は %1 個で、ヘッダーの記す %2 個より少なくなっています</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>ヘッダーは %1 個の点を記していますが、ファイルには %2 個あります。最初の %1 個より後の点は読み込まれていません</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>ファイルの座標は地理座標で、度などの角度で表した経度と緯度であり、長さではありません。先にファイルをメートルまたはフィートの座標系に投影してください</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS はクローズドな形式で、読み込みも書き出しもできません。LAS または LAZ に変換してください</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY ヘッダーに解釈できない行があります</translation></message>
   <message><source>ply_element_line_error</source><translation>%1 行目（%2 の %3 番目）には %4 個の値がありますが、ヘッダーでは %5 個と宣言されています</translation></message>
   <message><source>obj_index_error</source><translation>%1 行目: 面の角 %2 が、ファイルにない頂点、テクスチャ位置、または法線を参照しています</translation></message>
   <message><source>obj_no_face_error</source><translation>ファイルには頂点がありますが面がありません。途中で切れている可能性があります</translation></message>
+  <message><source>ply_no_faces</source><translation>ファイルには %1 個の頂点がありますが面がないため、メッシュに三角形はありません。点群として読み込むと頂点を点として読み取ります</translation></message>
+  <message><source>stl_origin_note</source><translation>STL は位置を単精度で保持します。ファイルにはメッシュの原点 x %1、y %2、z %3 からのオフセット（メートル）が入っており、原点はファイルの先頭に記されています</translation></message>
   <message><source>faces_left_out</source><translation>省いた面: 頂点が重複する三角形 %1 個、角が三つ未満の面 %2 個</translation></message>
   <message><source>landxml_lines_not_read</source><translation>二つの端点も点リストもない平面要素と線形の線、読み込まず: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>シェープファイルはテキストを保持できません: %1 個のテキストを書き出しませんでした</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>옵션</translation></message>
   <message><source>orthophotos_tab</source><translation>정사영상</translation></message>
   <message><source>point_clouds_menu</source><translation>점군</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>불러오지 못해 제외된 파일: %2개 중 %1개</translation></message>
   <message><source>point_clouds_tab</source><translation>점군</translation></message>
   <message><source>processing</source><translation>처리</translation></message>
   <message><source>profiles_tab</source><translation>단면</translation></message>

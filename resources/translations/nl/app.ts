@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Opties</translation></message>
   <message><source>orthophotos_tab</source><translation>Orthofoto's</translation></message>
   <message><source>point_clouds_menu</source><translation>Puntenwolken</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Niet geladen, weggelaten bestanden: %1 van %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Puntenwolken</translation></message>
   <message><source>processing</source><translation>Verwerking</translation></message>
   <message><source>profiles_tab</source><translation>Profielen</translation></message>

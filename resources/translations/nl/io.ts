@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Niet gelezen percelen: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Buiten planelementen en assen niet gelezen: %1 lijnen, %2 bogen</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Bogen van planelementen en assen die geen hele cirkels zijn, niet gelezen: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>het bestand bevat minder punten dan de header telt</translation></message>
+  <message><source>las_points_missing_error</source><translation>het bestand bevat %1 punten, minder dan de %2 die de header telt</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>De header telt %1 punten, maar het bestand bevat er %2: de punten na de eerste %1 zijn niet gelezen</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>de coördinaten van het bestand zijn geografisch, lengtes en breedtes in graden of een andere hoekeenheid, geen lengtematen: projecteer het bestand eerst naar een coördinatenstelsel in meters of voeten</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is een gesloten formaat dat niet gelezen of geschreven kan worden; zet het om naar LAS of LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>de PLY-header heeft een regel die niet wordt begrepen</translation></message>
   <message><source>ply_element_line_error</source><translation>regel %1 (%2 nummer %3) bevat %4 waarden waar de kop er %5 opgeeft</translation></message>
   <message><source>obj_index_error</source><translation>regel %1: de vlakhoek %2 noemt een hoekpunt, textuurpositie of normaal die het bestand niet heeft</translation></message>
   <message><source>obj_no_face_error</source><translation>het bestand bevat hoekpunten maar geen vlak; het is mogelijk afgekapt</translation></message>
+  <message><source>ply_no_faces</source><translation>Het bestand bevat %1 hoekpunten maar geen vlak, dus het net heeft geen driehoeken; het laden van een puntenwolk leest de hoekpunten als punten</translation></message>
+  <message><source>stl_origin_note</source><translation>STL bewaart posities in enkele precisie: het bestand bevat de verschuivingen in meters vanaf de oorsprong van het net, x %1, y %2, z %3, die het aan het begin noemt</translation></message>
   <message><source>faces_left_out</source><translation>Weggelaten vlakken: %1 driehoeken die een hoekpunt herhalen, %2 vlakken met minder dan drie hoeken</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lijnen van planelementen en alignementen zonder twee einden en zonder puntenlijst, niet gelezen: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Een shapefile bevat geen teksten: %1 teksten niet geschreven</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Opcje</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofotomapy</translation></message>
   <message><source>point_clouds_menu</source><translation>Chmury punktów</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Niewczytane, pominięte pliki: %1 z %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Chmury punktów</translation></message>
   <message><source>processing</source><translation>Przetwarzanie</translation></message>
   <message><source>profiles_tab</source><translation>Profile</translation></message>

@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Niewczytane działki: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Poza elementami planu i osiami nie wczytano: %1 linii, %2 łuków</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Łuki elementów planu i osi, które nie są pełnymi okręgami, niewczytane: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>plik zawiera mniej punktów, niż podaje jego nagłówek</translation></message>
+  <message><source>las_points_missing_error</source><translation>plik zawiera %1 punktów, mniej niż %2 podane w jego nagłówku</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>Nagłówek podaje %1 punktów, ale plik zawiera %2: punkty po pierwszych %1 nie zostały wczytane</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>współrzędne pliku są geograficzne, to długości i szerokości geograficzne w stopniach lub innej jednostce kąta, a nie długości: najpierw przekształć plik do układu współrzędnych w metrach lub stopach</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS to format zamknięty, którego nie można ani wczytać, ani zapisać; przekonwertuj go do LAS lub LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>nagłówek PLY ma wiersz, którego nie rozumiemy</translation></message>
   <message><source>ply_element_line_error</source><translation>wiersz %1 (%2 numer %3) zawiera %4 wartości, a nagłówek deklaruje %5</translation></message>
   <message><source>obj_index_error</source><translation>wiersz %1: narożnik ściany %2 wskazuje wierzchołek, pozycję tekstury lub normalną, której plik nie zawiera</translation></message>
   <message><source>obj_no_face_error</source><translation>plik zawiera wierzchołki, ale żadnej ściany; mógł zostać obcięty</translation></message>
+  <message><source>ply_no_faces</source><translation>Plik zawiera %1 wierzchołków, ale żadnej ściany, więc siatka nie ma trójkątów; wczytanie chmury punktów odczyta wierzchołki jako punkty</translation></message>
+  <message><source>stl_origin_note</source><translation>STL przechowuje położenia w pojedynczej precyzji: plik zawiera przesunięcia w metrach od początku układu siatki, x %1, y %2, z %3, który podaje na swoim początku</translation></message>
   <message><source>faces_left_out</source><translation>Pominięte ściany: %1 trójkątów powtarzających wierzchołek, %2 ścian o mniej niż trzech narożnikach</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linie elementów planu i osi bez dwóch końców i bez listy punktów, nieodczytane: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile nie przechowuje tekstów: %1 tekstów nie zapisano</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Opções</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofotos</translation></message>
   <message><source>point_clouds_menu</source><translation>Nuvens de pontos</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Arquivos não carregados, deixados de fora: %1 de %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Nuvens de pontos</translation></message>
   <message><source>processing</source><translation>Processamento</translation></message>
   <message><source>profiles_tab</source><translation>Perfis</translation></message>

@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Lotes não lidos: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Fora dos elementos de planta e dos alinhamentos, não lidos: %1 linhas, %2 curvas</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de planta e alinhamentos que não são círculos completos, não lidas: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>o arquivo contém menos pontos do que o seu cabeçalho conta</translation></message>
+  <message><source>las_points_missing_error</source><translation>o arquivo contém %1 pontos, menos do que os %2 que o seu cabeçalho conta</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>O cabeçalho conta %1 pontos, mas o arquivo contém %2: os pontos depois dos primeiros %1 não foram lidos</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>as coordenadas do arquivo são geográficas, longitudes e latitudes em graus ou outro ângulo, não comprimentos: projete primeiro o arquivo para um sistema de coordenadas em metros ou pés</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS é um formato fechado, que não pode ser lido nem gravado; converta-o para LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>o cabeçalho PLY tem uma linha que não é entendida</translation></message>
   <message><source>ply_element_line_error</source><translation>a linha %1 (%2 número %3) contém %4 valores onde o cabeçalho declara %5</translation></message>
   <message><source>obj_index_error</source><translation>linha %1: o canto de face %2 indica um vértice, uma posição de textura ou uma normal que o arquivo não tem</translation></message>
   <message><source>obj_no_face_error</source><translation>o arquivo contém vértices mas nenhuma face; pode ter sido cortado</translation></message>
+  <message><source>ply_no_faces</source><translation>O arquivo contém %1 vértices mas nenhuma face, por isso a malha não tem triângulos; o carregamento de uma nuvem de pontos lê os vértices como pontos</translation></message>
+  <message><source>stl_origin_note</source><translation>O STL guarda as posições em precisão simples: o arquivo contém os deslocamentos em metros a partir da origem da malha, x %1, y %2, z %3, que indica no início</translation></message>
   <message><source>faces_left_out</source><translation>Faces omitidas: %1 triângulos que repetem um vértice, %2 faces com menos de três cantos</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linhas de elementos de planta e alinhamentos sem duas extremidades nem lista de pontos, não lidas: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Um shapefile não contém textos: %1 textos não gravados</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Параметры</translation></message>
   <message><source>orthophotos_tab</source><translation>Ортофото</translation></message>
   <message><source>point_clouds_menu</source><translation>Облака точек</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Не загруженные и пропущенные файлы: %1 из %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Облака точек</translation></message>
   <message><source>processing</source><translation>Обработка</translation></message>
   <message><source>profiles_tab</source><translation>Профили</translation></message>

@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Не прочитанные участки: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Вне элементов плана и трасс не прочитано: линий %1, кривых %2</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Кривые элементов плана и трасс, не образующие полных окружностей, не прочитаны: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>в файле меньше точек, чем указано в его заголовке</translation></message>
+  <message><source>las_points_missing_error</source><translation>в файле %1 точек, меньше, чем %2, указанные в его заголовке</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>В заголовке указано %1 точек, но в файле их %2: точки после первых %1 не прочитаны</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>координаты файла географические — долготы и широты в градусах или другой угловой единице, а не длины: сначала перепроецируйте файл в систему координат в метрах или футах</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS — закрытый формат, его нельзя ни прочитать, ни записать; преобразуйте его в LAS или LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>в заголовке PLY есть непонятная строка</translation></message>
   <message><source>ply_element_line_error</source><translation>строка %1 (%2 номер %3) содержит %4 значений, а заголовок объявляет %5</translation></message>
   <message><source>obj_index_error</source><translation>строка %1: угол грани %2 ссылается на вершину, текстурную позицию или нормаль, которых нет в файле</translation></message>
   <message><source>obj_no_face_error</source><translation>файл содержит вершины, но ни одной грани; возможно, он обрезан</translation></message>
+  <message><source>ply_no_faces</source><translation>Файл содержит %1 вершин, но ни одной грани, поэтому у сетки нет треугольников; загрузка облака точек прочитает вершины как точки</translation></message>
+  <message><source>stl_origin_note</source><translation>STL хранит положения с одинарной точностью: файл содержит смещения в метрах от начала сетки, x %1, y %2, z %3, которое указано в его начале</translation></message>
   <message><source>faces_left_out</source><translation>Пропущенные грани: %1 треугольников с повторяющейся вершиной, %2 граней менее чем с тремя углами</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Линии элементов плана и трасс без двух концов и без списка точек, не прочитаны: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile не хранит тексты: %1 текстов не записано</translation></message>

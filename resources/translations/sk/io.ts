@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Nenačítané parcely: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Mimo plošných prvkov a trás nenačítané: %1 čiar, %2 oblúkov</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Oblúky plošných prvkov a trás, ktoré netvoria celú kružnicu, nenačítané: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>súbor obsahuje menej bodov, ako uvádza jeho hlavička</translation></message>
+  <message><source>las_points_missing_error</source><translation>súbor obsahuje %1 bodov, menej ako %2, ktoré uvádza jeho hlavička</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>Hlavička uvádza %1 bodov, ale súbor ich obsahuje %2: body za prvými %1 neboli načítané</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>súradnice súboru sú zemepisné, zemepisné dĺžky a šírky v stupňoch alebo inej uhlovej jednotke, nie dĺžky: najprv súbor prepočítajte do súradnicového systému v metroch alebo stopách</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavretý formát, ktorý sa nedá čítať ani zapisovať; preveďte ho na LAS alebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje riadok, ktorému nerozumieme</translation></message>
   <message><source>ply_element_line_error</source><translation>riadok %1 (%2 číslo %3) obsahuje %4 hodnôt, kde hlavička deklaruje %5</translation></message>
   <message><source>obj_index_error</source><translation>riadok %1: roh plochy %2 odkazuje na vrchol, pozíciu textúry alebo normálu, ktorú súbor nemá</translation></message>
   <message><source>obj_no_face_error</source><translation>súbor obsahuje vrcholy, ale žiadnu plochu; mohol byť skrátený</translation></message>
+  <message><source>ply_no_faces</source><translation>Súbor obsahuje %1 vrcholov, ale žiadnu plochu, takže sieť nemá žiadne trojuholníky; načítanie mračna bodov prečíta vrcholy ako body</translation></message>
+  <message><source>stl_origin_note</source><translation>STL ukladá polohy v jednoduchej presnosti: súbor obsahuje posuny v metroch od začiatku siete, x %1, y %2, z %3, ktorý uvádza na svojom začiatku</translation></message>
   <message><source>faces_left_out</source><translation>Vynechané plochy: %1 trojuholníkov opakujúcich vrchol, %2 plôch s menej ako tromi rohmi</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Čiary plánových prvkov a osí bez dvoch koncov a bez zoznamu bodov, nenačítané: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile neobsahuje texty: %1 textov nezapísaných</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Možnosti</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofoti</translation></message>
   <message><source>point_clouds_menu</source><translation>Oblaki točk</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Nenaložene, izpuščene datoteke: %1 od %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Oblaki točk</translation></message>
   <message><source>processing</source><translation>Obdelava</translation></message>
   <message><source>profiles_tab</source><translation>Profili</translation></message>

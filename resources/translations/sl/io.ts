@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Neprebrane parcele: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Zunaj elementov načrta in osi ni prebrano: %1 linij, %2 lokov</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Loki elementov načrta in osi, ki niso celi krogi, neprebrani: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>datoteka vsebuje manj točk, kot jih navaja njena glava</translation></message>
+  <message><source>las_points_missing_error</source><translation>datoteka vsebuje %1 točk, manj kot %2, kolikor jih navaja njena glava</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>Glava navaja %1 točk, datoteka pa jih vsebuje %2: točke za prvimi %1 niso bile prebrane</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>koordinate datoteke so geografske, zemljepisne dolžine in širine v stopinjah ali drugi kotni enoti, ne dolžine: datoteko najprej projicirajte v koordinatni sistem v metrih ali čevljih</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zaprta oblika, ki je ni mogoče ne brati ne pisati; pretvorite jo v LAS ali LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>glava PLY ima vrstico, ki je ni mogoče razumeti</translation></message>
   <message><source>ply_element_line_error</source><translation>vrstica %1 (%2 številka %3) vsebuje %4 vrednosti, glava pa jih navaja %5</translation></message>
   <message><source>obj_index_error</source><translation>vrstica %1: kot ploskve %2 navaja oglišče, položaj teksture ali normalo, ki je datoteka nima</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka vsebuje oglišča, ne pa nobene ploskve; morda je odrezana</translation></message>
+  <message><source>ply_no_faces</source><translation>Datoteka vsebuje %1 oglišč, a nobene ploskve, zato mreža nima trikotnikov; nalaganje oblaka točk prebere oglišča kot točke</translation></message>
+  <message><source>stl_origin_note</source><translation>STL hrani položaje v enojni natančnosti: datoteka vsebuje zamike v metrih od izhodišča mreže, x %1, y %2, z %3, ki ga navaja na svojem začetku</translation></message>
   <message><source>faces_left_out</source><translation>Izpuščene ploskve: %1 trikotnikov, ki ponavljajo oglišče, %2 ploskev z manj kot tremi koti</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Črte načrtnih elementov in osi brez dveh koncev in brez seznama točk, neprebrane: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne vsebuje besedil: %1 besedil ni zapisanih</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Opcije</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofoto</translation></message>
   <message><source>point_clouds_menu</source><translation>Oblaci tačaka</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Neučitane datoteke, izostavljene: %1 od %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Oblaci tačaka</translation></message>
   <message><source>processing</source><translation>Obrada</translation></message>
   <message><source>profiles_tab</source><translation>Profili</translation></message>

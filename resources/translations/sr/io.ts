@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Nepročitane parcele: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Van planskih elemenata i osovina nije pročitano: %1 linija, %2 lukova</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Lukovi planskih elemenata i osovina koji nisu cele kružnice, nepročitani: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>datoteka sadrži manje tačaka nego što navodi njeno zaglavlje</translation></message>
+  <message><source>las_points_missing_error</source><translation>datoteka sadrži %1 tačaka, manje od %2 koliko navodi njeno zaglavlje</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>Zaglavlje navodi %1 tačaka, ali datoteka sadrži %2: tačke posle prvih %1 nisu učitane</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>koordinate datoteke su geografske, geografske dužine i širine u stepenima ili drugoj ugaonoj jedinici, a ne dužine: najpre projektujte datoteku u koordinatni sistem u metrima ili stopama</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima red koji se ne razume</translation></message>
   <message><source>ply_element_line_error</source><translation>red %1 (%2 broj %3) sadrži %4 vrednosti gde zaglavlje navodi %5</translation></message>
   <message><source>obj_index_error</source><translation>red %1: ugao površi %2 navodi teme, položaj teksture ili normalu koju datoteka nema</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka sadrži temena, ali nijednu površ; možda je odsečena</translation></message>
+  <message><source>ply_no_faces</source><translation>Датотека садржи %1 темена, али ниједну страну, па мрежа нема троуглова; учитавање облака тачака чита темена као тачке</translation></message>
+  <message><source>stl_origin_note</source><translation>STL чува положаје у једнострукој прецизности: датотека садржи помаке у метрима од исходишта мреже, x %1, y %2, z %3, које наводи на свом почетку</translation></message>
   <message><source>faces_left_out</source><translation>Izostavljene površi: %1 trouglova koji ponavljaju teme, %2 površi sa manje od tri ugla</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linije planskih elemenata i osovina bez dva kraja i bez spiska tačaka, nepročitane: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne sadrži tekstove: %1 tekstova nije upisano</translation></message>

@@ -91,6 +91,7 @@
   <message><source>options</source><translation>Seçenekler</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofotolar</translation></message>
   <message><source>point_clouds_menu</source><translation>Nokta bulutları</translation></message>
+  <message><source>point_clouds_not_loaded</source><translation>Yüklenmeyen, dışarıda bırakılan dosyalar: %2 dosyadan %1</translation></message>
   <message><source>point_clouds_tab</source><translation>Nokta bulutları</translation></message>
   <message><source>processing</source><translation>İşleme</translation></message>
   <message><source>profiles_tab</source><translation>Profiller</translation></message>

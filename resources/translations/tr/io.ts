@@ -27,12 +27,16 @@
   <message><source>landxml_parcels_not_read</source><translation>Okunmayan parseller: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Plan öğeleri ve güzergâhlar dışında okunmayan: %1 çizgi, %2 eğri</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Plan öğeleri ve güzergâhlarda tam daire oluşturmayan eğriler, okunmadı: %1</translation></message>
-  <message><source>las_points_missing_error</source><translation>dosya, başlığının saydığından daha az nokta içeriyor</translation></message>
+  <message><source>las_points_missing_error</source><translation>dosya %1 nokta içeriyor, başlığının saydığı %2 noktadan az</translation></message>
+  <message><source>las_points_not_counted_note</source><translation>Başlık %1 nokta sayıyor, ancak dosya %2 nokta içeriyor: ilk %1 noktadan sonrakiler okunmadı</translation></message>
+  <message><source>geographic_coordinates_error</source><translation>dosyanın koordinatları coğrafidir, derece veya başka bir açı biriminde boylam ve enlemlerdir, uzunluk değildir: dosyayı önce metre veya fit cinsinden bir koordinat sistemine dönüştürün</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS kapalı bir biçimdir, ne okunabilir ne yazılabilir; LAS veya LAZ biçimine dönüştürün</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY başlığında anlaşılmayan bir satır var</translation></message>
   <message><source>ply_element_line_error</source><translation>%1. satır (%2 numara %3) %4 değer içeriyor, başlık ise %5 bildiriyor</translation></message>
   <message><source>obj_index_error</source><translation>%1. satır: %2 yüz köşesi, dosyada olmayan bir köşe noktasına, doku konumuna veya normale başvuruyor</translation></message>
   <message><source>obj_no_face_error</source><translation>dosya köşe noktaları içeriyor ama hiç yüz içermiyor; kesilmiş olabilir</translation></message>
+  <message><source>ply_no_faces</source><translation>Dosyada %1 köşe var ama hiç yüz yok, bu yüzden ağın üçgeni yok; nokta bulutu olarak yükleme köşeleri nokta olarak okur</translation></message>
+  <message><source>stl_origin_note</source><translation>STL konumları tek duyarlıkta tutar: dosya, ağın orijini x %1, y %2, z %3 noktasından metre cinsinden kaymaları içerir; orijini başında belirtir</translation></message>
   <message><source>faces_left_out</source><translation>Dışarıda bırakılan yüzler: bir köşe noktasını yineleyen %1 üçgen, üçten az köşeli %2 yüz</translation></message>
   <message><source>landxml_lines_not_read</source><translation>İki ucu da nokta listesi de olmayan plan öğesi ve güzergâh çizgileri, okunmadı: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Bir shapefile metin içermez: %1 metin yazılmadı</translation></message>

@@ -31,7 +31,7 @@ namespace {
 using namespace FileFormats;
 
 const std::vector<QvExtensionFilter> kPointCloudFormats = {ply, las, koo, txt, xyz, dsv, pts, cl3, e57};
-const std::vector<QvExtensionFilter> kMeshFormats = {xqvx, landxml, geotiff, FileFormats::ply, obj};
+const std::vector<QvExtensionFilter> kMeshFormats = {xqvx, landxml, geotiff, FileFormats::ply, obj, stl};
 const std::vector<QvExtensionFilter> kDofFormats = {jpeg, png, tiff};
 const std::vector<QvExtensionFilter> kVolumeFormats = {volume3d};
 const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, landxml, txt, koo, FileFormats::ply};
@@ -204,15 +204,27 @@ void ImportCommands::loadPointCloudGroup(const QStringList& files) {
         return;
     std::vector<PointCloudWithViews> loaded;
     QStringList notes;
+    QStringList refusals;
     const CsHandler& csHandler = host().csHandler();
     host().runTask(true, [&](MorOutStream* stream) {
+        // Each file stands alone: one that cannot be read is named with its reason, and the others still load.
         eachFile(stream->begin(tr("loading_point_clouds")), files, [&](const QString& file, auto& part) {
-            loaded.push_back(loadPointCloudWithViews(*format, file, part, csHandler, &notes));
+            try {
+                loaded.push_back(loadPointCloudWithViews(*format, file, part, csHandler, &notes));
+            } catch (const FileError& error) {
+                refusals << error.message();
+            }
         });
+        if (loaded.empty() && !refusals.isEmpty())
+            throw std::invalid_argument(refusals.join('\n').toStdString());
     });
     for (const auto& [cloud, views] : loaded)
         if (const QString far = cloud ? farFromDataNote(*project(), *cloud) : QString(); !far.isEmpty())
             notes << far;
+    if (!loaded.empty() && !refusals.isEmpty())
+        notes
+            << tr("point_clouds_not_loaded").arg(QLocale().toString(refusals.size()), QLocale().toString(files.size()))
+            << refusals;
     QvUtils::showLoadNotes(mainWindow(), tr("load_point_cloud"), notes);
     bool added = false;
     for (const auto& [cloud, views] : loaded) {

@@ -146,12 +146,14 @@ void SaveCommands::saveMeshAs(const std::shared_ptr<MorvaneMesh>& mesh) {
     logEvent("saveAsMesh");
     const CsHandler& csHandler = host().csHandler();
     const MorvaneCRS crs = project()->projection();
+    QStringList notes;
     if (runSave(tr("saving_mesh"), path, [&](Approximator::Proxy& progress) {
-            saveWithFormat(*format, *mesh, path, progress, csHandler);
+            saveWithFormat(*format, *mesh, path, progress, csHandler, &notes);
             if (isPlacedRaster(path))
                 saveCrsBeside(path, crs);
         }))
         nameAfter(*mesh, path);
+    QvUtils::showLoadNotes(mainWindow(), tr("save_mesh_as"), notes);
 }
 
 void SaveCommands::savePointCloudAs(const std::shared_ptr<MorvanePointCloud>& cloud) {

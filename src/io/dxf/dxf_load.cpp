@@ -7,6 +7,8 @@ namespace {
 
 constexpr const char* kPaperSpaceNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "paper_space_not_read");
 constexpr const char* kEntitiesNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_entities_not_read");
+/// How far the segments of a polyline's arc may lie from it, in metres.
+constexpr double kArcTolerance = 0.01;
 
 /// "INSERT 3, ARC 2", the most frequent first.
 QString countsByType(const std::map<std::string, std::int64_t>& counts) {
@@ -106,11 +108,12 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContex
     std::int64_t paperSpaceEntities = 0;
     std::map<std::string, std::int64_t> entitiesNotRead;
     LoadSaveStatus status = io::attempt(io::kLoadCad, "DXF", [&] {
-        const Dxf::Drawing file = Dxf::parse(context.path, *context.progress);
+        const io::FileUnits units(context);
+        const Dxf::Drawing file = Dxf::parse(context.path, *context.progress, kArcTolerance / units.lengthFactor());
         paperSpaceEntities = file.paperSpaceEntities;
         entitiesNotRead = file.entitiesNotRead;
         io::DrawingAddition addition(*data);
-        Converter converter(addition, io::FileUnits(context));
+        Converter converter(addition, units);
         converter.addAll(file.layers);
         converter.addAll(file.lines);
         converter.addAll(file.polylines);

@@ -1,10 +1,13 @@
 #include "io/dxf/dxf_parser.h"
 
+#include "geometry/primitives/circle.h"
 #include "io/dxf/dxf_object_coordinates.h"
 #include "io/dxf/dxf_records.h"
 #include "io/dxf/dxf_style.h"
 
 #include <QFile>
+
+#include <numbers>
 
 using Eigen::Vector3d;
 
@@ -109,14 +112,68 @@ bool isPlanar(const Record& polyline) {
     return (polyline.integer(70) & (kPolyline3d | kPolylineMesh | kPolylinePolyface)) == 0;
 }
 
-Polyline readLwPolyline(const Record& record) {
+/// The points of an arc segment between two vertices, without its ends. The bulge is the tangent of a quarter of the
+/// arc's angle, positive where the arc turns counter-clockwise, and the arc lies in the plane of the vertices' x and y.
+/// Heights go evenly from one end to the other.
+std::vector<Vector3d> arcBetween(const Vector3d& start, const Vector3d& end, double bulge, double tolerance) {
+    const Eigen::Vector2d chord = (end - start).head<2>();
+    const double length = chord.norm();
+    if (bulge == 0 || !std::isfinite(bulge) || !(length > 0))
+        return {};
+    const double angle = 4 * std::atan(bulge);
+    const double radius = length * (1 + bulge * bulge) / (4 * std::abs(bulge));
+    const Eigen::Vector2d left(-chord.y() / length, chord.x() / length);
+    const Eigen::Vector2d centre =
+        (start + end).head<2>() / 2 + left * (length / 2) * (1 - bulge * bulge) / (2 * bulge);
+    const Eigen::Vector2d fromCentre = start.head<2>() - centre;
+    const double startAngle = std::atan2(fromCentre.y(), fromCentre.x());
+    const int wholeCircle = CadUtils::circleSegmentCount(float(radius), float(tolerance));
+    const int segments = std::max(1, int(std::ceil(wholeCircle * std::abs(angle) / (2 * std::numbers::pi))));
+    std::vector<Vector3d> points;
+    for (int i = 1; i < segments; ++i) {
+        const double along = double(i) / segments;
+        const double at = startAngle + angle * along;
+        points.emplace_back(centre.x() + radius * std::cos(at), centre.y() + radius * std::sin(at),
+                            start.z() + (end.z() - start.z()) * along);
+    }
+    return points;
+}
+
+/// The vertices of a polyline with its arcs cut into segments within `tolerance`, before they go to the world.
+/// `bulges` holds the bulge of the segment that starts at each vertex; the last one's closes a closed polyline.
+std::vector<Vector3d> withArcs(const std::vector<Vector3d>& vertices, const std::vector<double>& bulges, bool closed,
+                               double tolerance) {
+    std::vector<Vector3d> points;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        points.push_back(vertices[i]);
+        const std::size_t next = i + 1 < vertices.size() ? i + 1 : 0;
+        if ((next > 0 || (closed && vertices.size() > 1)) && bulges[i] != 0)
+            std::ranges::copy(arcBetween(vertices[i], vertices[next], bulges[i], tolerance),
+                              std::back_inserter(points));
+    }
+    return points;
+}
+
+/// A bulge belongs to the vertex whose x came last before it.
+Polyline readLwPolyline(const Record& record, double arcTolerance) {
     constexpr int kElevation = 38;
     Polyline polyline = readPolylineHead(record);
     const PolylinePlane plane(record, true, kElevation);
     const std::vector<double> xs = record.numbers(10);
     const std::vector<double> ys = record.numbers(20);
+    std::vector<double> bulges(xs.size());
+    std::ptrdiff_t vertex = -1;
+    for (const auto& [code, value] : record.numberGroups())
+        if (code == 10)
+            ++vertex;
+        else if (code == 42 && vertex >= 0)
+            bulges[vertex] = value;
+    std::vector<Vector3d> vertices;
     for (std::size_t i = 0; i < std::min(xs.size(), ys.size()); ++i)
-        polyline.vertices.push_back(plane.toWorld({xs[i], ys[i], 0}));
+        vertices.emplace_back(xs[i], ys[i], 0);
+    bulges.resize(vertices.size());
+    for (const Vector3d& point : withArcs(vertices, bulges, polyline.closed, arcTolerance))
+        polyline.vertices.push_back(plane.toWorld(point));
     return polyline;
 }
 
@@ -146,7 +203,8 @@ bool isFace(const Record& vertex) {
 
 class Parser {
 public:
-    Parser(const QString& path, Approximator::Proxy& progress) : m_records(path, progress) {}
+    Parser(const QString& path, Approximator::Proxy& progress, double arcTolerance)
+        : m_records(path, progress), m_arcTolerance(arcTolerance) {}
 
     Drawing parse() {
         readUntil("EOF", [&](const Record& record) { readSection(record); });
@@ -227,9 +285,9 @@ private:
             skipMesh(mesh);
         else if (record.is("POLYLINE"))
             readVertices(m_drawing.polylines.emplace_back(readPolylineHead(record)),
-                         PolylinePlane(record, isPlanar(record), 30));
+                         PolylinePlane(record, isPlanar(record), 30), isPlanar(record));
         else if (record.is("LWPOLYLINE"))
-            m_drawing.lwPolylines.push_back(readLwPolyline(record));
+            m_drawing.lwPolylines.push_back(readLwPolyline(record, m_arcTolerance));
         else if (!isPartOfEntity(record))
             ++m_drawing.entitiesNotRead[record.type()];
     }
@@ -239,23 +297,31 @@ private:
         ++m_drawing.entitiesNotRead[kind];
     }
 
-    void readVertices(Polyline& polyline, const PolylinePlane& plane) {
+    /// Only a polyline of two dimensions has bulges.
+    void readVertices(Polyline& polyline, const PolylinePlane& plane, bool planar) {
+        std::vector<Vector3d> vertices;
+        std::vector<double> bulges;
         readUntil("SEQEND", [&](const Record& record) {
-            if (record.is("VERTEX") && !isFace(record))
-                polyline.vertices.push_back(plane.toWorld(pointOf(record, 10)));
+            if (record.is("VERTEX") && !isFace(record)) {
+                vertices.push_back(pointOf(record, 10));
+                bulges.push_back(planar ? record.number(42).value_or(0) : 0);
+            }
         });
+        for (const Vector3d& point : withArcs(vertices, bulges, polyline.closed, m_arcTolerance))
+            polyline.vertices.push_back(plane.toWorld(point));
     }
 
     LinearParser m_records;
+    double m_arcTolerance;
     Drawing m_drawing;
 };
 
 } // namespace
 
-Drawing parse(const QString& path, Approximator::Proxy& progress) {
+Drawing parse(const QString& path, Approximator::Proxy& progress, double arcTolerance) {
     if (isBinary(path))
         throw FileError(kBinaryDrawing, "The drawing is binary DXF");
-    return Parser(path, progress).parse();
+    return Parser(path, progress, arcTolerance).parse();
 }
 
 } // namespace Dxf

@@ -1,7 +1,7 @@
 /// The layers and the plain entities of the model space of a DXF drawing, in file order, in world coordinates and in
 /// the file's own units. Entities of paper space, those of the model space of other types, and the polyface and polygon
-/// meshes that polylines hold, are only counted. Blocks and bulges are ignored. Texts are decoded by the drawing's code
-/// page.
+/// meshes that polylines hold, are only counted. Blocks are ignored. The arcs of polylines, which the file gives by the
+/// bulges of their vertices, are cut into straight segments. Texts are decoded by the drawing's code page.
 #pragma once
 
 #include <Eigen/Core>
@@ -72,7 +72,8 @@ struct Drawing {
 };
 
 /// Throws `UnreadableFile`, `DamagedFile`, and `FileError` with the reason "dxf_binary_error" for a drawing in the
-/// binary encoding. Reports progress and checks for a halt.
-Drawing parse(const QString& path, Approximator::Proxy& progress);
+/// binary encoding. Reports progress and checks for a halt. The segments of an arc lie within `arcTolerance` of it, in
+/// the file's units.
+Drawing parse(const QString& path, Approximator::Proxy& progress, double arcTolerance);
 
 } // namespace Dxf

@@ -28,6 +28,8 @@ public:
     int integer(int code, int absent = 0) const { return int(number(code).value_or(absent)); }
     /// All values of a code, in file order.
     std::vector<double> numbers(int code) const;
+    /// The codes and values of the numbers, in file order.
+    const std::vector<std::pair<int, double>>& numberGroups() const { return m_numbers; }
 
 private:
     friend class LinearParser;

@@ -42,27 +42,42 @@ bool holds(const QTextCodec& codec, QChar character) {
     return character.unicode() >= kFirstBeyondControls && !character.isSurrogate() && codec.canEncode(character);
 }
 
-/// The first code page that holds every character of `texts`, or else the first.
-std::size_t codePageFor(const std::vector<QString>& texts) {
+/// Release AC1015 has a code page; from this release on, texts are UTF-8.
+constexpr const char* kUnicodeRelease = "AC1021";
+
+/// The first code page that holds every character of `texts`; none where no one does.
+std::optional<std::size_t> codePageFor(const std::vector<QString>& texts) {
     std::vector<std::size_t> candidates(std::size(kCodePages));
     std::iota(candidates.begin(), candidates.end(), 0);
     for (const QString& text : texts)
         for (const QChar character : text)
             if (character.unicode() >= 0x80)
                 std::erase_if(candidates, [&](std::size_t page) { return !holds(codecOf(page), character); });
-    return candidates.empty() ? 0 : candidates.front();
+    return candidates.empty() ? std::nullopt : std::optional(candidates.front());
 }
 
-/// Cut at a NUL, with a blank for every other control character. What the code page does not hold is escaped.
-void appendText(std::string& bytes, const QString& text, const QTextCodec& codec) {
-    for (const QChar character : text) {
+/// Cut at a NUL, with a blank for every other control character.
+QString printable(const QString& text) {
+    QString kept = text.left(text.indexOf(QChar(0)));
+    for (QChar& character : kept)
+        if (character.unicode() < u' ')
+            character = ' ';
+    return kept;
+}
+
+/// In UTF-8 where `codec` is null; in a code page, what it does not hold is escaped.
+void appendText(std::string& bytes, const QString& text, const QTextCodec* codec) {
+    const QString kept = printable(text);
+    if (!codec) {
+        bytes += kept.toUtf8().toStdString();
+        return;
+    }
+    for (const QChar character : kept) {
         const char16_t unit = character.unicode();
-        if (unit == 0)
-            break;
         if (unit < 0x80)
-            bytes += char(std::max(unit, u' '));
-        else if (holds(codec, character))
-            bytes += codec.fromUnicode(QString(character)).toStdString();
+            bytes += char(unit);
+        else if (holds(*codec, character))
+            bytes += codec->fromUnicode(QString(character)).toStdString();
         else
             bytes += "\\U+" + QString::number(unit, 16).rightJustified(4, '0').toStdString();
     }
@@ -86,7 +101,7 @@ void DxfWriter::writeGroup(int code, const char* keyword) {
 }
 
 void DxfWriter::writeGroup(int code, const QString& text) {
-    appendGroup(m_pending, code, [&] { appendText(m_pending, text, *m_codec); });
+    appendGroup(m_pending, code, [&] { appendText(m_pending, text, m_codec); });
 }
 
 void DxfWriter::writeGroup(int code, int number) {
@@ -148,12 +163,11 @@ void DxfWriter::beginTableEntry(const char* type, const char* subclass) {
 void DxfWriter::writeHeader(const std::vector<DxfLayer>& layers, std::vector<QString> texts) {
     for (const DxfLayer& layer : layers)
         texts.push_back(layer.name);
-    const std::size_t page = codePageFor(texts);
-    m_codec = &codecOf(page);
-    const char* codePage = kCodePages[page].first;
+    const std::optional<std::size_t> page = codePageFor(texts);
+    m_codec = page ? &codecOf(*page) : nullptr;
     writeGroups(0, "SECTION", 2, "HEADER");
-    writeGroups(9, "$ACADVER", 1, "AC1015", 9, "$DWGCODEPAGE", 3, codePage, 9, "$HANDSEED", 5, kHandleSeed, 9,
-                "$INSBASE", 10, kZero);
+    writeGroups(9, "$ACADVER", 1, page ? "AC1015" : kUnicodeRelease, 9, "$DWGCODEPAGE", 3,
+                kCodePages[page.value_or(0)].first, 9, "$HANDSEED", 5, kHandleSeed, 9, "$INSBASE", 10, kZero);
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "TABLES");
     writeTables(layers);
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "BLOCKS");

@@ -1,5 +1,6 @@
-/// Writes drawings as DXF text of release AC1015. Coordinates go to the file as they are given. Names and texts are
-/// written in the code page that holds all of them, so that readers that do not decode escapes show them too.
+/// Writes drawings as DXF text. Coordinates go to the file as they are given. Names and texts are written in the code
+/// page of release AC1015 that holds all of them, or, where no one does, as release AC1021 in UTF-8: either way
+/// without escapes, which strict readers refuse in names.
 #pragma once
 
 #include "io/formats/format_kit.h"
@@ -30,8 +31,8 @@ struct DxfStyle {
 };
 
 /// Call `writeHeader` or `writeLayers`, then write the entities, then call `writeObjects`. Only that puts the file in
-/// place. Throws `FileError` as `io::OutputFile` does. No name or text can break the file: it is cut at a NUL,
-/// other control characters become blanks, and what the code page does not hold is escaped.
+/// place. Throws `FileError` as `io::OutputFile` does. No name or text can break the file: it is cut at a NUL, and
+/// other control characters become blanks.
 class DxfWriter {
 public:
     using Vector = Eigen::Vector3d;
@@ -120,7 +121,7 @@ private:
     void writeImageObjects(Handle dictionary, Handle root);
 
     io::OutputFile m_file;
-    const QTextCodec* m_codec = nullptr;
+    const QTextCodec* m_codec = nullptr; ///< UTF-8 where null.
     std::string m_pending;
     std::uint64_t m_lastHandle = 0;
     std::vector<ImageRecord> m_images;

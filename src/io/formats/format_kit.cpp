@@ -37,6 +37,7 @@ QString withSuffix(const QString& path, const QString& suffix) {
 FileUnits::FileUnits(const CsHandler& csHandler) {
     const CsHandler axes = csHandler.normalized();
     m_factors = {axes.axis(1).toStored(1), axes.axis(2).toStored(1), axes.axis(3).toStored(1)};
+    m_angular = axes.axis(1).angular;
 }
 
 namespace {

@@ -56,8 +56,8 @@ public:
 
     explicit FileUnits(const CsHandler& csHandler);
     explicit FileUnits(const LoadSaveContext& context) : FileUnits(*context.csHandler) {}
-    /// Metres in a unit of x, y and z.
-    explicit FileUnits(const Eigen::Vector3d& factors) : m_factors(factors) {}
+    /// Metres in a unit of x, y and z; with `angular`, degrees in a unit of x and y.
+    explicit FileUnits(const Eigen::Vector3d& factors, bool angular = false) : m_factors(factors), m_angular(angular) {}
 
     Eigen::Vector3d toFile(const Eigen::Vector3d& stored) const { return stored.cwiseQuotient(m_factors); }
     /// Throws `DamagedFile` for coordinates that are not finite, or too large for any cloud to hold.
@@ -70,9 +70,12 @@ public:
     const Eigen::Vector3d& factors() const { return m_factors; }
     /// Metres in a unit of the first axis, for lengths that have no direction.
     double lengthFactor() const { return m_factors.x(); }
+    /// x and y are longitudes and latitudes, and the first two factors are degrees in a unit.
+    bool isAngular() const { return m_angular; }
 
 private:
     Eigen::Vector3d m_factors;
+    bool m_angular = false;
 };
 
 /// A file that takes the place of `path` only on `commit`. Throws `FileError`: a file error when it cannot be

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numbers>
 
 namespace io {
 namespace {
@@ -26,21 +27,33 @@ struct LengthUnit {
     double metres;
 };
 
-/// In the order of their codes.
-const std::vector<LengthUnit>& lengthUnits() {
-    static const auto units = [] {
-        const std::unique_ptr<PJ_CONTEXT, decltype(&proj_context_destroy)> context(proj_context_create(),
-                                                                                   proj_context_destroy);
-        int count = 0;
-        PROJ_UNIT_INFO** list = proj_get_units_from_database(context.get(), "EPSG", "linear", false, &count);
-        std::vector<LengthUnit> units;
-        for (int i = 0; i < count; ++i)
-            units.push_back({std::atoi(list[i]->code), list[i]->conv_factor});
-        proj_unit_list_destroy(list);
-        std::ranges::sort(units, {}, &LengthUnit::code);
-        return units;
-    }();
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
+
+/// Of the `category` of PROJ's database, "linear" or "angular", with their sizes in metres or radians, in the order of
+/// their codes.
+std::vector<LengthUnit> unitsInDatabase(const char* category) {
+    const std::unique_ptr<PJ_CONTEXT, decltype(&proj_context_destroy)> context(proj_context_create(),
+                                                                               proj_context_destroy);
+    int count = 0;
+    PROJ_UNIT_INFO** list = proj_get_units_from_database(context.get(), "EPSG", category, false, &count);
+    std::vector<LengthUnit> units;
+    for (int i = 0; i < count; ++i)
+        units.push_back({std::atoi(list[i]->code), list[i]->conv_factor});
+    proj_unit_list_destroy(list);
+    std::ranges::sort(units, {}, &LengthUnit::code);
     return units;
+}
+
+const std::vector<LengthUnit>& lengthUnits() {
+    static const auto units = unitsInDatabase("linear");
+    return units;
+}
+
+/// Degrees in the EPSG angular unit of this code; none for an unknown one.
+std::optional<double> angularUnitFactor(int code) {
+    static const auto units = unitsInDatabase("angular");
+    const auto unit = std::ranges::find(units, code, &LengthUnit::code);
+    return unit == units.end() ? std::nullopt : std::optional(unit->metres * kDegreesPerRadian);
 }
 
 bool isCode(std::optional<std::uint16_t> value) {
@@ -55,14 +68,25 @@ std::optional<double> linearFactorOf(const MorvaneCRS& crs, int axis = 0) {
     return axes[axis].unitFactor();
 }
 
+/// Of the first axis of a geographic `crs`, in degrees; degrees where it names no angular unit.
+double angularFactorOf(const MorvaneCRS& crs) {
+    const std::vector<MorvaneCRS::Axis> axes = crs.axes();
+    return !axes.empty() && axes[0].isAngular() && axes[0].unitFactor() > 0 ? axes[0].unitFactor() : 1;
+}
+
 DeclaredUnits unitsOf(const MorvaneCRS& crs) {
     DeclaredUnits units;
     for (const MorvaneCRS& component : crs.baseCrs().components()) {
         const MorvaneCRS single = component.baseCrs();
+        const bool geographic =
+            single.type() == MorvaneCRS::Type::Geographic2D || single.type() == MorvaneCRS::Type::Geographic3D;
         if (single.type() == MorvaneCRS::Type::Vertical) {
             units.vertical = linearFactorOf(single);
-        } else if (single.type() == MorvaneCRS::Type::Projected) {
-            units.horizontal = linearFactorOf(single);
+        } else if (single.type() == MorvaneCRS::Type::Projected || geographic) {
+            if (geographic)
+                units.angular = angularFactorOf(single);
+            else
+                units.horizontal = linearFactorOf(single);
             if (single.axisCount() > 2)
                 units.vertical = linearFactorOf(single, 2);
         }
@@ -77,12 +101,19 @@ DeclaredUnits unitsOfEpsgCode(std::optional<std::uint16_t> code) {
 } // namespace
 
 FileUnits DeclaredUnits::over(const FileUnits& project) const {
+    checkPlaceableIn(project);
     Eigen::Vector3d factors = project.factors();
-    if (horizontal)
-        factors.head<2>().setConstant(*horizontal);
-    if (vertical || horizontal)
+    const std::optional<double> across = angular ? angular : horizontal;
+    if (across)
+        factors.head<2>().setConstant(*across);
+    if (vertical || across)
         factors.z() = vertical.value_or(1);
-    return FileUnits(factors);
+    return FileUnits(factors, project.isAngular());
+}
+
+void DeclaredUnits::checkPlaceableIn(const FileUnits& project) const {
+    if (angular && !project.isAngular())
+        throw FileError(kAnglesNotLengths, "Longitudes and latitudes in a project of lengths");
 }
 
 GeoKeys::GeoKeys(std::span<const std::uint16_t> directory, std::span<const double> doubles)
@@ -120,6 +151,8 @@ std::optional<double> GeoKeys::doubleValue(std::uint16_t key) const {
 
 DeclaredUnits GeoKeys::units() const {
     DeclaredUnits units;
+    if (shortValue(GTModelTypeGeoKey) == ModelTypeGeographic)
+        units.angular = angularUnits();
     const auto unitKey = shortValue(ProjLinearUnitsGeoKey);
     const auto unitSize = doubleValue(ProjLinearUnitSizeGeoKey);
     if (isCode(unitKey))
@@ -137,6 +170,17 @@ DeclaredUnits GeoKeys::units() const {
     if (!units.vertical)
         units.vertical = unitsOfEpsgCode(shortValue(VerticalCSTypeGeoKey)).vertical;
     return units;
+}
+
+double GeoKeys::angularUnits() const {
+    if (const auto code = shortValue(GeogAngularUnitsGeoKey); isCode(code))
+        if (const auto factor = angularUnitFactor(*code))
+            return *factor;
+    if (const auto size = doubleValue(GeogAngularUnitSizeGeoKey); size && *size > 0 && std::isfinite(*size))
+        return *size * kDegreesPerRadian;
+    if (const auto code = shortValue(GeographicTypeGeoKey); isCode(code))
+        return angularFactorOf(MorvaneCRS::fromAuthorityCode("EPSG", QString::number(*code)));
+    return 1;
 }
 
 DeclaredUnits unitsOfCrs(const QString& definition) {

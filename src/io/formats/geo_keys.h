@@ -16,14 +16,22 @@
 
 namespace io {
 
+/// Reason of `FileError`: the file's x and y are angles, and the project's are lengths.
+constexpr const char* kAnglesNotLengths = QT_TRANSLATE_NOOP("LoadSaveMessages", "geographic_coordinates_error");
+
 /// Metres per unit of the file.
 struct DeclaredUnits {
     std::optional<double> horizontal;
     std::optional<double> vertical;
+    /// Degrees per unit, for a file of a geographic system, whose x and y are longitudes and latitudes.
+    std::optional<double> angular;
 
     /// The units to read the file in: `project`'s where the file declares none. Heights are in metres when the file
-    /// declares only its horizontal unit, as GDAL takes them.
+    /// declares only its horizontal unit, as GDAL takes them. Throws `FileError` with `kAnglesNotLengths` for angles
+    /// in a project of lengths, which would place them as metres.
     FileUnits over(const FileUnits& project) const;
+    /// Throws as `over` does.
+    void checkPlaceableIn(const FileUnits& project) const;
 };
 
 /// A GeoKey directory as stored: the shorts of its directory, and the doubles to which some keys point. A reader
@@ -38,6 +46,9 @@ public:
     DeclaredUnits units() const;
 
 private:
+    /// Degrees in the unit of longitudes and latitudes; degrees where the keys name none, as GeoTIFF has it.
+    double angularUnits() const;
+
     struct Entry {
         std::uint16_t key;
         std::uint16_t location;

@@ -38,7 +38,12 @@ struct Projection {
 
 /// The header counts more points than the file holds.
 struct MissingPoints : DamagedFile {
-    using DamagedFile::DamagedFile;
+    MissingPoints(std::uint64_t counted, std::uint64_t held)
+        : DamagedFile("The file holds fewer points than its header says"), counted(counted), held(held) {}
+
+    std::uint64_t counted;
+    /// Whole points, or those of whole chunks.
+    std::uint64_t held;
 };
 
 /// Compression is recognised by content. Throws `DamagedFile`, among them `MissingPoints`, and `UnsupportedFile`.
@@ -48,8 +53,14 @@ public:
 
     const Header& header() const { return m_header; }
     const Projection& projection() const { return m_projection; }
+    /// The least and the greatest x and y of the points as the header gives them, in the file's units: unchecked.
+    const Eigen::Array4d& planBounds() const { return m_planBounds; }
     /// The header's count, or fewer where the size of the file makes that doubtful: safe to reserve.
     std::uint64_t plausiblePointCount() const { return std::min(m_header.pointCount, m_file.size()); }
+    /// The whole records between the start of the points and what the header places after them, or the header's count
+    /// where that is more: more than the count where the header counts fewer points than the file holds, which are not
+    /// read. A compressed file gives the header's count.
+    std::uint64_t heldPointCount() const { return m_heldPoints; }
 
     /// The blocks hold the header's number of points, in order, and none is empty.
     std::size_t blockCount() const { return m_blocks.size(); }
@@ -67,13 +78,18 @@ private:
     void readRecords(std::uint64_t first, std::uint32_t count, std::uint64_t end);
     void readExtendedRecords(std::uint16_t headerSize);
     void keepRecord(const std::uint8_t* user, std::uint16_t id, std::uint64_t at, std::uint64_t length);
-    void listPlainBlocks(std::uint64_t start);
+    /// Where the points end: at the wave packets or the extended records that the header places after them, else
+    /// at the end of the file.
+    std::uint64_t pointDataEnd(std::uint16_t headerSize, std::uint64_t start) const;
+    void listPlainBlocks(std::uint64_t start, std::uint64_t end);
     void listChunks(std::uint64_t start);
 
     io::RandomAccessFile m_file;
     Header m_header;
     Projection m_projection;
+    Eigen::Array4d m_planBounds;
     int m_recordLength = 0;
+    std::uint64_t m_heldPoints = 0;
     std::optional<laz::Layout> m_compression;
     std::vector<Block> m_blocks;
 };

@@ -9,6 +9,7 @@
 #include "project/cloud/point_cloud.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +20,7 @@ namespace {
 constexpr double kFlatScale = 0.001;
 constexpr const char* kPrecisionWarning = QT_TRANSLATE_NOOP("LoadSaveMessages", "cloud_precision_warning");
 constexpr const char* kPointsMissing = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_points_missing_error");
+constexpr const char* kPointsNotCounted = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_points_not_counted_note");
 constexpr const char* kClosedFormat = QT_TRANSLATE_NOOP("LoadSaveMessages", "zlas_closed_error");
 
 bool isZlas(const QString& path) {
@@ -97,15 +99,43 @@ void dropUnlessVaried(std::vector<T>& values, std::size_t points, Key key = {}) 
 /// The file's WKT where PROJ reads a unit from it, else its GeoKeys.
 io::DeclaredUnits declaredUnitsOf(const las::Projection& projection) {
     if (!projection.wkt.isEmpty())
-        if (const io::DeclaredUnits units = io::unitsOfCrs(projection.wkt); units.horizontal || units.vertical)
+        if (const io::DeclaredUnits units = io::unitsOfCrs(projection.wkt);
+            units.horizontal || units.vertical || units.angular)
             return units;
     return io::GeoKeys(projection.geoKeys, projection.geoDoubles).units();
 }
 
-std::optional<QString> readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) {
+/// A file may name a geographic system for coordinates that no longitude and latitude can have, such as a latitude
+/// of 100°: its points are then read as though it named none.
+io::DeclaredUnits declaredUnitsOf(const las::Reader& reader) {
+    constexpr double kGreatestLongitude = 360;
+    constexpr double kGreatestLatitude = 90;
+    io::DeclaredUnits units = declaredUnitsOf(reader.projection());
+    if (units.angular) {
+        const Eigen::Array4d degrees = reader.planBounds() * *units.angular;
+        const Eigen::Array4d greatest(kGreatestLongitude, kGreatestLatitude, kGreatestLongitude, kGreatestLatitude);
+        if (reader.header().pointCount > 0 && (degrees.abs() > greatest).any())
+            units.angular.reset();
+    }
+    return units;
+}
+
+QString count(std::uint64_t number) {
+    return QLocale().toString(qulonglong(number));
+}
+
+/// Said where the header counts fewer points than the file holds: those after its count are not read.
+QStringList notesOf(const las::Reader& reader) {
+    if (reader.heldPointCount() <= reader.header().pointCount)
+        return {};
+    return {loadSaveMessage(kPointsNotCounted, {count(reader.header().pointCount), count(reader.heldPointCount())})};
+}
+
+/// What the load has to say: that the header counts fewer points than the file holds, that positions are coarser.
+QStringList readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) {
     const las::Reader reader(context.path);
     const las::Header& header = reader.header();
-    const io::FileUnits units = declaredUnitsOf(reader.projection()).over(io::FileUnits(context));
+    const io::FileUnits units = declaredUnitsOf(reader).over(io::FileUnits(context));
     const auto stepper = context.progress->toStepper(header.pointCount);
     if (reader.blockCount() > 0)
         cloud.setOrigin(units.fromFile(header.coordinatesOf(reader.readBlock(0).front())));
@@ -127,7 +157,11 @@ std::optional<QString> readCloud(const LoadSaveContext& context, MorvanePointClo
     cloud.setGpsTimesRelative(!header.standardGpsTime);
     cloud.resetHistory();
     cloud.rebuildPointClasses();
-    return io::precisionWarning(cloud, header.scale.cwiseAbs().cwiseProduct(units.factors()), kPrecisionWarning);
+    QStringList notes = notesOf(reader);
+    if (const auto warning =
+            io::precisionWarning(cloud, header.scale.cwiseAbs().cwiseProduct(units.factors()), kPrecisionWarning))
+        notes << *warning;
+    return notes;
 }
 
 las::Header headerOf(const MorvanePointCloud& cloud, const io::FileUnits& units, int versionMinor, int pointFormat,
@@ -200,15 +234,15 @@ LoadSaveStatus LASLoadSaveFormat::save(const LoadSaveContext& context, const Mor
 LoadSaveStatus LASLoadSaveFormat::load(const LoadSaveContext& context, MorvanePointCloud::Ptr& cloud) const {
     if (isZlas(context.path))
         return io::failure(io::kLoadPointCloud, "ZLAS", kClosedFormat);
-    std::optional<QString> warning;
+    QStringList notes;
     LoadSaveStatus status = io::attempt(io::kLoadPointCloud, "LAS/LAZ", [&] {
         try {
-            warning = readCloud(context, *cloud);
+            notes = readCloud(context, *cloud);
         } catch (const las::MissingPoints& error) {
-            throw FileError(kPointsMissing, error.detail());
+            throw FileError(kPointsMissing, {count(error.held), count(error.counted)}, error.detail());
         }
     });
-    if (warning)
-        status.messages << *warning;
+    if (!status.failed())
+        status.messages << notes;
     return status;
 }

@@ -36,6 +36,9 @@ Reader::Reader(const QString& path) : m_file(path) {
         m_header.pointCount =
             std::max(m_header.pointCount, loadLittle<std::uint64_t>(m_file.read(field::kLongPointCount, 8).data()));
 
+    // The header keeps the greatest x before the least.
+    const auto bounds = loadLittle<std::array<double, 4>>(&head[field::kBounds]);
+    m_planBounds = {bounds[1], bounds[3], bounds[0], bounds[2]};
     m_recordLength = loadLittle<std::uint16_t>(&head[field::kPointLength]);
     // Writers put what they like into the scale and offset of a file without points, which need none.
     const bool placed = m_header.scale.allFinite() && m_header.offset.allFinite();
@@ -49,7 +52,7 @@ Reader::Reader(const QString& path) : m_file(path) {
             throw DamagedFile("The file does not say how it is compressed");
         listChunks(start);
     } else {
-        listPlainBlocks(start);
+        listPlainBlocks(start, pointDataEnd(headerSize, start));
     }
 }
 
@@ -122,9 +125,29 @@ void Reader::keepRecord(const std::uint8_t* user, std::uint16_t id, std::uint64_
                                              qsizetype(std::find(bytes.begin(), bytes.end(), 0) - bytes.begin()));
 }
 
-void Reader::listPlainBlocks(std::uint64_t start) {
-    if (start > m_file.size() || m_header.pointCount > (m_file.size() - start) / m_recordLength)
-        throw MissingPoints("The file holds fewer points than its header says");
+std::uint64_t Reader::pointDataEnd(std::uint16_t headerSize, std::uint64_t start) const {
+    constexpr std::uint16_t kInternalWavePackets = 1 << 1;
+    std::uint64_t end = m_file.size();
+    const auto placedAfterPoints = [&](std::size_t field) {
+        const std::uint64_t at = loadLittle<std::uint64_t>(m_file.read(field, 8).data());
+        if (at >= start)
+            end = std::min(end, at);
+    };
+    const auto encoding = loadLittle<std::uint16_t>(m_file.read(field::kGlobalEncoding, 2).data());
+    if (m_header.versionMinor >= 3 && headerSize >= field::kHeader13 && (encoding & kInternalWavePackets))
+        placedAfterPoints(field::kWaveformStart);
+    if (m_header.versionMinor >= 4 && headerSize >= field::kLongHeader &&
+        loadLittle<std::uint32_t>(m_file.read(field::kExtendedRecordStart + 8, 4).data()) > 0)
+        placedAfterPoints(field::kExtendedRecordStart);
+    return end;
+}
+
+void Reader::listPlainBlocks(std::uint64_t start, std::uint64_t end) {
+    const auto recordsBefore = [&](std::uint64_t at) { return at > start ? (at - start) / m_recordLength : 0; };
+    // Records that follow may overlap the points where the header places them wrongly: only the file's end refuses.
+    if (m_header.pointCount > recordsBefore(m_file.size()))
+        throw MissingPoints(m_header.pointCount, recordsBefore(m_file.size()));
+    m_heldPoints = std::max(m_header.pointCount, recordsBefore(end));
     for (std::uint64_t first = 0; first < m_header.pointCount; first += kPlainBlockPoints) {
         const std::uint64_t points = std::min(kPlainBlockPoints, m_header.pointCount - first);
         m_blocks.push_back({start + first * m_recordLength, points * m_recordLength, std::uint32_t(points)});
@@ -132,6 +155,7 @@ void Reader::listPlainBlocks(std::uint64_t start) {
 }
 
 void Reader::listChunks(std::uint64_t start) {
+    m_heldPoints = m_header.pointCount;
     if (m_header.pointCount == 0)
         return;
     const auto offsetAt = [&](std::uint64_t at) { return loadLittle<std::uint64_t>(m_file.read(at, 8).data()); };
@@ -141,15 +165,20 @@ void Reader::listChunks(std::uint64_t start) {
 
     std::uint64_t offset = start + sizeof tableOffset;
     std::uint64_t remaining = m_header.pointCount;
+    std::uint64_t beforeTable = 0;
     for (const laz::ChunkSize& chunk : laz::readChunkTable(table, *m_compression, tableOffset / m_recordLength)) {
         const std::uint32_t points = std::min<std::uint64_t>(chunk.points, remaining);
         if (points > 0)
             m_blocks.push_back({offset, chunk.bytes, points});
         offset += chunk.bytes;
         remaining -= points;
+        if (offset <= tableOffset)
+            beforeTable += points;
     }
-    if (remaining > 0 || offset > tableOffset)
-        throw MissingPoints("The file holds fewer points than its header says");
+    if (beforeTable < m_header.pointCount)
+        throw MissingPoints(m_header.pointCount, beforeTable);
+    if (offset > tableOffset)
+        throw DamagedFile("The chunks run into their table");
 }
 
 } // namespace las

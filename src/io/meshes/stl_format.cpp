@@ -1,17 +1,56 @@
 #include "io/meshes/stl_format.h"
 
+#include "io/formats/cloud_filling.h"
 #include "io/formats/format_kit.h"
+#include "io/formats/input_stream.h"
 #include "io/formats/number_text.h"
 #include "project/mesh/mesh.h"
+
+#include <QRegularExpression>
+
+#include <unordered_map>
 
 namespace {
 
 constexpr std::size_t kHeaderBytes = 80;
+constexpr std::size_t kTriangleBytes = 50;
+constexpr const char* kOriginNote = QT_TRANSLATE_NOOP("LoadSaveMessages", "stl_origin_note");
+constexpr int kUncolored = 127;
+
+/// "origin x y z (m): 583000.25 4507000 312.125", each number as short as reads back exactly, or to a tenth of a
+/// millimetre where that would not fit the binary header.
+std::string originText(const Eigen::Vector3d& origin) {
+    constexpr std::string_view kLead = "origin x y z (m):";
+    std::string text(kLead);
+    for (const double coordinate : origin)
+        io::appendNumber(text += ' ', coordinate);
+    if (text.size() <= kHeaderBytes)
+        return text;
+    text = kLead;
+    for (const double coordinate : origin)
+        io::appendFixed(text += ' ', coordinate, 4);
+    return text.substr(0, kHeaderBytes);
+}
+
+std::optional<Eigen::Vector3d> originIn(std::string_view text) {
+    static const QRegularExpression origin(R"(origin x y z \(m\): (\S+) (\S+) (\S+))");
+    const QRegularExpressionMatch match = origin.match(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    if (!match.hasMatch())
+        return {};
+    try {
+        const auto coordinate = [&](int i) { return io::parseNumber<double>(match.captured(i).toStdString()); };
+        const Eigen::Vector3d read(coordinate(1), coordinate(2), coordinate(3));
+        return read.allFinite() ? std::optional(read) : std::nullopt;
+    } catch (const DamagedFile&) {
+        return {};
+    }
+}
 
 void writeBinary(io::OutputFile& file, const MorvaneMesh& mesh, Approximator::Proxy& progress) {
     if (mesh.triangleCount() > std::numeric_limits<std::int32_t>::max())
         throw FileError(FileReason::kWrite);
-    std::string header(kHeaderBytes, '\0');
+    std::string header = originText(mesh.origin());
+    header.resize(kHeaderBytes, '\0');
     io::appendLittle<std::int32_t>(header, mesh.triangleCount());
     file.write(header);
     file.writeEach(mesh.triangleCount(), progress, [&](std::string& bytes, std::size_t index) {
@@ -24,7 +63,7 @@ void writeBinary(io::OutputFile& file, const MorvaneMesh& mesh, Approximator::Pr
 
 void writeText(io::OutputFile& file, const MorvaneMesh& mesh, Approximator::Proxy& progress) {
     const QString name = mesh.name().simplified();
-    file.writeText("solid " + name + '\n');
+    file.writeText("solid " + name + ' ' + QString::fromStdString(originText(mesh.origin())) + '\n');
     file.writeEach(mesh.triangleCount(), progress, [&](std::string& text, std::size_t index) {
         const auto corners = mesh.triangleCorners(index);
         text += " facet normal";
@@ -39,12 +78,152 @@ void writeText(io::OutputFile& file, const MorvaneMesh& mesh, Approximator::Prox
     file.writeText("endsolid " + name + '\n');
 }
 
+/// Gives each position one vertex, in the order in which they first come.
+class MeshBuilder {
+public:
+    explicit MeshBuilder(MorvaneMesh& mesh) : m_mesh(mesh) {}
+
+    /// `corners` are the file's positions in metres.
+    void addFace(std::span<const Eigen::Vector3f> corners) {
+        m_ids.clear();
+        for (const Eigen::Vector3f& corner : corners)
+            m_ids.push_back(idOf(corner));
+        m_cutter.cut(
+            m_ids, [&](const MorvaneMesh::Triangle& triangle, std::size_t) { m_mesh.triangles().push_back(triangle); });
+    }
+
+    /// Where the file names none, its first position is the origin.
+    void finish(const std::optional<Eigen::Vector3d>& origin) {
+        const Eigen::Vector3d first =
+            m_positions.empty() ? Eigen::Vector3d::Zero() : Eigen::Vector3d(m_positions.front().cast<double>());
+        m_mesh.setOrigin(origin.value_or(first));
+        const Eigen::Vector3d shift = origin ? Eigen::Vector3d::Zero() : first;
+        io::makeDefaultPoints(m_mesh, m_positions.size());
+        for (std::size_t i = 0; i < m_positions.size(); ++i) {
+            PointXYZRGBL& point = m_mesh.point(i);
+            point.setPosition((m_positions[i].cast<double>() - shift).cast<float>());
+            point.color = qRgb(kUncolored, kUncolored, kUncolored);
+        }
+        m_mesh.resetHistory();
+    }
+
+    QStringList notes() const { return m_cutter.notes(); }
+
+private:
+    using Key = std::array<std::uint32_t, 3>;
+
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::uint64_t>()((std::uint64_t(key[0]) << 32 | key[1]) ^ (std::uint64_t(key[2]) << 16));
+        }
+    };
+
+    std::uint32_t idOf(const Eigen::Vector3f& position) {
+        if (!position.allFinite())
+            throw DamagedFile("A coordinate is not finite");
+        // Adding zero makes a negative zero positive.
+        const Key key{std::bit_cast<std::uint32_t>(position.x() + 0.0f),
+                      std::bit_cast<std::uint32_t>(position.y() + 0.0f),
+                      std::bit_cast<std::uint32_t>(position.z() + 0.0f)};
+        if (m_positions.size() == std::numeric_limits<std::uint32_t>::max())
+            throw DamagedFile("The STL file has more positions than a mesh can hold");
+        const auto [found, added] = m_idOfKey.try_emplace(key, std::uint32_t(m_positions.size()));
+        if (added)
+            m_positions.push_back(position);
+        return found->second;
+    }
+
+    MorvaneMesh& m_mesh;
+    io::FaceCutter m_cutter;
+    std::vector<std::uint32_t> m_ids;
+    std::vector<Eigen::Vector3f> m_positions;
+    std::unordered_map<Key, std::uint32_t, KeyHash> m_idOfKey;
+};
+
+/// A binary file is as long as its triangle count says; a text one starts with "solid".
+bool isBinary(const QString& path) {
+    io::RandomAccessFile file(path);
+    if (file.size() < kHeaderBytes + sizeof(std::uint32_t))
+        return false;
+    const io::Bytes start = file.read(0, kHeaderBytes + sizeof(std::uint32_t));
+    const std::uint64_t triangles = io::loadLittle<std::uint32_t>(start.data() + kHeaderBytes);
+    const bool sized = file.size() == kHeaderBytes + sizeof(std::uint32_t) + triangles * kTriangleBytes;
+    return sized || !io::Words(std::string_view(reinterpret_cast<const char*>(start.data()), kHeaderBytes))
+                         .next()
+                         .starts_with("solid");
+}
+
+void readBinary(const LoadSaveContext& context, MeshBuilder& builder) {
+    io::InputStream input(context.path, *context.progress);
+    const std::string header(reinterpret_cast<const char*>(input.take(kHeaderBytes)), kHeaderBytes);
+    const std::uint64_t triangles = input.takeLittle<std::uint32_t>();
+    if (triangles * kTriangleBytes > input.remaining())
+        throw DamagedFile("The STL file holds fewer triangles than it counts");
+    std::vector<std::array<Eigen::Vector3f, 3>> corners(triangles);
+    input.takeRecords(triangles, kTriangleBytes, [&](std::uint64_t index, const std::uint8_t* record) {
+        constexpr std::size_t kFirstCorner = 12;
+        for (int corner = 0; corner < 3; ++corner) {
+            const auto xyz = io::loadLittle<std::array<float, 3>>(record + kFirstCorner + 12 * corner);
+            corners[index][corner] = {xyz[0], xyz[1], xyz[2]};
+        }
+    });
+    for (const auto& face : corners)
+        builder.addFace(face);
+    builder.finish(originIn(header.substr(0, header.find('\0'))));
+}
+
+Eigen::Vector3f positionIn(io::Words& words) {
+    Eigen::Vector3f position;
+    for (float& coordinate : position)
+        coordinate = words.nextNumber<float>();
+    return position;
+}
+
+/// Faces of any number of corners, between "outer loop" and "endloop"; other words but "vertex" are passed over.
+void readText(const LoadSaveContext& context, MeshBuilder& builder) {
+    io::InputStream input(context.path, *context.progress);
+    std::optional<Eigen::Vector3d> origin;
+    std::vector<Eigen::Vector3f> face;
+    bool started = false;
+    while (const auto line = input.nextLine()) {
+        io::Words words(*line);
+        const std::string_view keyword = words.next();
+        if (keyword == "solid" && !started)
+            origin = originIn(words.rest());
+        else if (keyword == "vertex")
+            face.push_back(positionIn(words));
+        else if (keyword == "endloop")
+            builder.addFace(std::exchange(face, {}));
+        started |= !keyword.empty();
+    }
+    if (!face.empty())
+        throw DamagedFile("The STL file ends within a face");
+    builder.finish(origin);
+}
+
 } // namespace
 
 LoadSaveStatus STLLoadSaveFormat::save(const LoadSaveContext& context, const MorvaneMesh& mesh) const {
-    return io::attempt(io::kSaveMesh, "STL", [&] {
+    LoadSaveStatus status = io::attempt(io::kSaveMesh, "STL", [&] {
         io::OutputFile file(context.path);
         (binary ? writeBinary : writeText)(file, mesh, *context.progress);
         file.commit();
     });
+    if (!status.failed()) {
+        const auto coordinate = [&](int axis) { return QString::number(mesh.origin()[axis], 'f', 3); };
+        status.messages << loadSaveMessage(kOriginNote, {coordinate(0), coordinate(1), coordinate(2)});
+    }
+    return status;
+}
+
+LoadSaveStatus STLLoadSaveFormat::load(const LoadSaveContext& context, std::shared_ptr<MorvaneMesh>& mesh) const {
+    QStringList notes;
+    LoadSaveStatus status = io::attempt(io::kLoadMesh, "STL", [&] {
+        MeshBuilder builder(*mesh);
+        (isBinary(context.path) ? readBinary : readText)(context, builder);
+        notes = builder.notes();
+    });
+    if (!status.failed())
+        status.messages << notes;
+    return status;
 }

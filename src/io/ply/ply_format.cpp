@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr const char* kNoFaces = QT_TRANSLATE_NOOP("LoadSaveMessages", "ply_no_faces");
+
 struct VertexLayout {
     bool binary;
     bool globalCoordinates;
@@ -111,8 +113,11 @@ LoadSaveStatus loadInto(const LoadSaveContext& context, MorvanePointCloud& cloud
 
 LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneMesh& mesh) {
     QStringList notes;
-    LoadSaveStatus status =
-        io::attempt(io::kLoadMesh, "PLY", [&] { notes = readPly(context, mesh, &mesh.triangles()); });
+    LoadSaveStatus status = io::attempt(io::kLoadMesh, "PLY", [&] {
+        notes = readPly(context, mesh, &mesh.triangles());
+        if (mesh.triangleCount() == 0 && mesh.size() > 0)
+            notes << loadSaveMessage(kNoFaces, {QString::number(mesh.size())});
+    });
     if (!status.failed())
         status.messages << notes;
     return status;

@@ -101,13 +101,16 @@ RowSource greyRows(const TIFFHandler& file, geotiff::RowReader& reader, Approxim
     };
 }
 
-/// The file's own unit of length where its keys declare one, else the project's.
+/// The file's own unit of length where its keys declare one, else the project's. Throws `FileError` for longitudes
+/// and latitudes in a project of lengths.
 LoadSaveContext inDeclaredUnits(const LoadSaveContext& context, const TIFFHandler& file) {
     const io::DeclaredUnits units = geotiff::readUnits(file, geotiff::readSidecar(context.path));
-    if (!units.horizontal)
+    units.checkPlaceableIn(io::FileUnits(context));
+    const std::optional<double> across = units.angular ? units.angular : units.horizontal;
+    if (!across)
         return context;
     LoadSaveContext declared = context;
-    declared.csHandler = CsHandler::fromUnit({}, *units.horizontal).makeShared();
+    declared.csHandler = CsHandler::fromUnit({}, *across).makeShared();
     return declared;
 }
 
