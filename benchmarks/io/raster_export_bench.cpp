@@ -38,4 +38,21 @@ void exportLargeGeoTiff(benchmark::State& state) {
 }
 BENCHMARK(exportLargeGeoTiff)->Apply(runOnce);
 
+/// The export above, loaded: its tiles keep every pixel as it is in the file.
+void loadLargeGeoTiff(benchmark::State& state) {
+    const QTemporaryDir folder;
+    {
+        Approximator::Root progress;
+        saveDOF(*dofSaveFormatForExtension("a.tif"), *largeOrthophoto(), folder.filePath("a.tif"), progress,
+                CsHandler::metric());
+    }
+    for (auto _ : state) {
+        Approximator::Root progress;
+        const auto format = dofFormatForExtension(folder.filePath("a.tif"));
+        benchmark::DoNotOptimize(loadDOF(*format, folder.filePath("a.tif"), progress, CsHandler::metric()));
+    }
+    reportPeakMemory(state);
+}
+BENCHMARK(loadLargeGeoTiff)->Apply(runOnce);
+
 } // namespace

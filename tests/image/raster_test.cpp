@@ -63,6 +63,47 @@ TEST(CompressedContainer, KeepsAlphaExactlyAndColourClosely) {
     }
 }
 
+TEST(LosslessContainer, KeepsEveryPixelInItsFormat) {
+    const std::pair<QImage::Format, QImage::Format> kept[] = {
+        {QImage::Format_ARGB32, QImage::Format_RGBA8888},
+        {QImage::Format_RGBA8888, QImage::Format_RGBA8888},
+        {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGBA8888_Premultiplied},
+        {QImage::Format_RGB32, QImage::Format_RGB888}};
+    for (const auto& [given, held] : kept) {
+        // Taller than a band of rows.
+        const QImage original = sample(given, {101, 600});
+        const auto container = LosslessImageContainer(original).clone();
+        EXPECT_EQ(container->isPremultiplied(), held == QImage::Format_RGBA8888_Premultiplied) << given;
+        EXPECT_EQ(container->toImage(), original.convertToFormat(held)) << given;
+    }
+}
+
+/// Each reduced pixel is the rounded mean of the block that it covers, the blocks at the edges cut short.
+TEST(LosslessContainer, ReducesByTheMeansOfBlocks) {
+    const QImage original = sample(QImage::Format_RGBA8888, {101, 600});
+    const LosslessImageContainer container(original);
+    for (const int halvings : {0, 1, 3, 8}) {
+        const int step = 1 << halvings;
+        const QImage reduced = container.toReducedImage(halvings);
+        ASSERT_EQ(reduced.size(), QSize((101 + step - 1) / step, (600 + step - 1) / step)) << halvings;
+        for (const QPoint at : {QPoint(0, 0), QPoint(reduced.width() - 1, reduced.height() - 1), QPoint(1, 2)}) {
+            if (!reduced.rect().contains(at))
+                continue;
+            const QRect block = QRect(at * step, QSize(step, step)) & original.rect();
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 0;
+                for (int y = block.top(); y <= block.bottom(); ++y)
+                    for (int x = block.left(); x <= block.right(); ++x)
+                        sum += original.constScanLine(y)[4 * x + channel];
+                const int count = block.width() * block.height();
+                EXPECT_EQ(reduced.constScanLine(at.y())[4 * at.x() + channel], (sum + count / 2) / count)
+                    << halvings << " " << at.x() << " " << at.y();
+            }
+        }
+    }
+    EXPECT_EQ(container.toReducedImage(10).size(), QSize(1, 1));
+}
+
 TEST(CompressedContainer, FailureToStoreLeavesItEmpty) {
     QImage tooWide(JpegWriter::kLongestSide + 1, 1, QImage::Format_ARGB32);
     tooWide.fill(0);

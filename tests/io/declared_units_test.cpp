@@ -14,9 +14,9 @@ using Eigen::Vector3d;
 namespace {
 
 /// Writes GeoTIFFs with GDAL and LAS files with GDAL's GeoKeys and WKT, as other programs leave them: with the unit key
-/// and without it, with a vertical system in feet, in a user-defined unit. Prints for each what GDAL and PROJ make of
-/// it in metres: for a raster, the centre of its north-west cell, its cell size and that cell's height; for a LAS file,
-/// the factors of its horizontal and vertical unit.
+/// and without it, in either flavour of keys, with a vertical system in feet, in a user-defined unit. Prints for each
+/// what GDAL and PROJ make of it in metres: for a raster, the centre of its north-west cell, its cell size and that
+/// cell's height; for a LAS file, the factors of its horizontal and vertical unit.
 constexpr const char* kMakeFixtures = R"(
 import struct, sys
 import numpy
@@ -37,8 +37,8 @@ KM = ('PROJCS["km",GEOGCS["WGS 84",DATUM["WGS_1984",SPHEROID["WGS 84",6378137,29
       'PARAMETER["central_meridian",15],PARAMETER["scale_factor",0.9996],PARAMETER["false_easting",500],'
       'PARAMETER["false_northing",0],UNIT["kilometre",1000]]')
 
-def geotiff(name, definition):
-    raster = gdal.GetDriverByName("GTiff").Create(folder + name, 3, 2, 1, gdal.GDT_Float32)
+def geotiff(name, definition, options=()):
+    raster = gdal.GetDriverByName("GTiff").Create(folder + name, 3, 2, 1, gdal.GDT_Float32, list(options))
     raster.SetGeoTransform((980000.5, 10.0, 0, 200010.25, 0, -10.0))
     raster.SetSpatialRef(crs(definition))
     raster.GetRasterBand(1).WriteArray(numpy.array([[100.25, 101, 102], [103, 104, 105]]))
@@ -95,6 +95,9 @@ rasters = [("feet.tif", "EPSG:2263"), ("compound.tif", "EPSG:2263+6360"), ("comp
            ("kilometres.tif", KM), ("metres.tif", "EPSG:32618"), ("california.tif", "EPSG:2229")]
 for name, definition in rasters:
     geotiff(name, definition)
+# The same system, in the flavour of keys that leaves the model type user-defined.
+geotiff("feet-esri.tif", "EPSG:2263", ["GEOTIFF_KEYS_FLAVOR=ESRI_PE"])
+rasters.append(("feet-esri.tif", "EPSG:2263"))
 drop_tiff_key("feet.tif", "feet-without-key.tif", 3076)
 for name in [name for name, _ in rasters if name != "california.tif"] + ["feet-without-key.tif"]:
     raster = gdal.Open(folder + name)
@@ -154,7 +157,7 @@ TEST_F(DeclaredUnits, GeoTiffAndLasUnitsAreGdalsAndProjsToAMillimetre) {
     const ToolResult made = runPython(kMakeFixtures, {folder.path()});
     ASSERT_EQ(made.exitCode, 0) << made.errors;
     const Answers answers = answersOf(made);
-    ASSERT_EQ(answers.size(), 12u) << made.output;
+    ASSERT_EQ(answers.size(), 13u) << made.output;
 
     for (const auto& [name, answer] : answers) {
         if (name.endsWith(".las")) {

@@ -87,11 +87,46 @@ struct RasterFormats : FormatFixture {
         EXPECT_NEAR(term(3) + term(5) * info["size"][1].toInt(), bottomRight.y(), 1e-6) << name;
     }
 
+    /// A line "name x,y,z x,y,z ..." of `kPrintGdalsCells` against the surface model loaded from that file: the same
+    /// cells, each to a millimetre.
+    void expectGdalsCells(const QString& line) const {
+        QStringList cells = line.split(' ', Qt::SkipEmptyParts);
+        const QString name = cells.takeFirst();
+        std::map<std::pair<std::int64_t, std::int64_t>, double> heights;
+        const auto key = [](double x, double y) { return std::pair(std::llround(x * 1e3), std::llround(y * 1e3)); };
+        for (const QString& cell : cells) {
+            const QStringList terms = cell.split(',');
+            heights[key(terms[0].toDouble(), terms[1].toDouble())] = terms[2].toDouble();
+        }
+        const auto dsm = meshIn(name);
+        ASSERT_EQ(dsm->size(), heights.size()) << name;
+        for (std::size_t i = 0; i < dsm->size(); ++i) {
+            const Vector3d node = dsm->worldPosition(i);
+            const auto height = heights.find(key(node.x(), node.y()));
+            ASSERT_NE(height, heights.end()) << name << " has no cell at " << node.x() << " " << node.y();
+            EXPECT_NEAR(node.z(), height->second, 1e-3) << name;
+        }
+    }
+
     void translate(const QString& from, const QString& to, const QString& options) const {
         const auto result = runTool("gdal_translate", options.split(' ', Qt::SkipEmptyParts) << path(from) << path(to));
         ASSERT_EQ(result.exitCode, 0) << result.errors;
     }
 };
+
+/// Python that prints, for a raster made by GDAL, each cell that GDAL takes for valid, as "x,y,z" in its own units:
+/// its centre and its height, unpacked.
+constexpr const char* kPrintGdalsCells = R"(
+def print_cells(name):
+    raster = gdal.Open(folder + name)
+    band = raster.GetRasterBand(1)
+    left, dx, _, top, _, dy = raster.GetGeoTransform()
+    heights = band.ReadAsArray().astype(float) * (band.GetScale() or 1.0) + (band.GetOffset() or 0.0)
+    valid = band.GetMaskBand().ReadAsArray() != 0
+    cells = ["%.4f,%.4f,%.6f" % (left + (column + 0.5) * dx, top + (row + 0.5) * dy, heights[row, column])
+             for row in range(raster.RasterYSize) for column in range(raster.RasterXSize) if valid[row, column]]
+    print(name, " ".join(cells))
+)";
 
 double distance(const QPointF& a, const QPointF& b) {
     return QLineF(a, b).length();
@@ -114,6 +149,67 @@ TEST_F(RasterFormats, GdalPlacesWholeSplitAndResampledExports) {
                 EXPECT_LT(distance(markerOf(*orthophotoIn(name + suffix)), kMarker), 0.2 * kPixel) << name + suffix;
         }
     EXPECT_TRUE(gdalInfo("whole.tif").value("coordinateSystem")["wkt"].toString().contains("US survey foot"));
+}
+
+/// Each file that an orthophoto export writes, and its companions, where GDAL, OGR and ezdxf place them.
+TEST_F(RasterFormats, EveryExportOfAnOrthophotoLiesAtItsMapPlace) {
+    const auto orthophoto = makeOrthophoto();
+    const QRectF place(kCorner, kCorner + QPointF(10, -6));
+    const auto saveWith = [&](const QString& name, CompanionOutput companion) {
+        const auto format = dofSaveFormatForExtension(name);
+        dynamic_cast<OrthophotoRasterFormat&>(*format).companion = companion;
+        saveAs(*format, *orthophoto, name);
+    };
+    for (const QString suffix : {".tif", ".jpg", ".png"}) {
+        saveWith("frame-" + suffix.mid(1) + suffix, CompanionOutput::DxfFrame);
+        saveWith("world" + suffix, CompanionOutput::WorldFile);
+    }
+    saveAs(*dofSaveFormatForExtension("drawing.dxf"), *orthophoto, "drawing.dxf");
+
+    const auto placed = runPython(R"(
+import sys
+import ezdxf
+from osgeo import gdal, ogr
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+
+def corners(left, top, right, bottom):
+    return " ".join("%.4f" % value for value in (left, top, right, bottom))
+
+# A TIFF's world file, beside a copy of its pixels without their tags.
+gdal.Translate(folder + "untagged.png", folder + "world.tif", format="PNG", options=["-co", "WORLDFILE=NO"])
+gdal.Unlink(folder + "untagged.png.aux.xml")
+open(folder + "untagged.pgw", "w").write(open(folder + "world.tfw").read())
+for name in ("world.tif", "untagged.png", "world.jpg", "world.png"):
+    raster = gdal.Open(folder + name)
+    left, dx, _, top, _, dy = raster.GetGeoTransform()
+    print(name, corners(left, top, left + dx * raster.RasterXSize, top + dy * raster.RasterYSize))
+for name in ("frame-tif.dxf", "frame-jpg.dxf", "frame-png.dxf"):
+    source = ogr.Open(folder + name)
+    left, right, bottom, top = source.GetLayer().GetExtent()
+    print(name, corners(left, top, right, bottom))
+    source = None
+drawing = ezdxf.readfile(folder + "drawing.dxf")
+xs, ys = [], []
+for image in drawing.modelspace().query("IMAGE"):
+    width, height = image.dxf.image_size.x, image.dxf.image_size.y
+    for u, v in ((0, 0), (width, 0), (0, height), (width, height)):
+        point = image.dxf.insert + image.dxf.u_pixel * u + image.dxf.v_pixel * v
+        xs.append(point.x)
+        ys.append(point.y)
+print("drawing.dxf", corners(min(xs), max(ys), max(xs), min(ys)))
+)",
+                                  {folder.path()});
+    ASSERT_EQ(placed.exitCode, 0) << placed.errors;
+    const QStringList lines = placed.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 8) << placed.output;
+    for (const QString& line : lines) {
+        const QStringList words = line.split(' ');
+        const QRectF read(QPointF(words[1].toDouble(), words[2].toDouble()),
+                          QPointF(words[3].toDouble(), words[4].toDouble()));
+        EXPECT_LT(distance(read.topLeft(), place.topLeft()), 1e-3) << line;
+        EXPECT_LT(distance(read.bottomRight(), place.bottomRight()), 1e-3) << line;
+    }
 }
 
 TEST_F(RasterFormats, ARotatedOrthophotoIsTurnedNorthUp) {
@@ -139,13 +235,11 @@ TEST_F(RasterFormats, OrthophotosFromGdalLoadAtTheirPlace) {
     saveOrthophoto(*makeOrthophoto(), "ours.tif");
     for (const char* options :
          {"-co TILED=YES -co BLOCKXSIZE=48 -co BLOCKYSIZE=32 -co COMPRESS=LZW", "-mo AREA_OR_POINT=Point",
-          "-b 1 -b 2 -b 3 -co COMPRESS=JPEG -co PHOTOMETRIC=YCBCR", "-co PROFILE=BASELINE -co TFW=YES"}) {
+          "-b 1 -b 2 -b 3 -co COMPRESS=JPEG -co PHOTOMETRIC=YCBCR", "-co PROFILE=BASELINE -co TFW=YES",
+          "-co INTERLEAVE=BAND", "-co INTERLEAVE=BAND -co TILED=YES -co BLOCKXSIZE=64 -co BLOCKYSIZE=32"}) {
         translate("ours.tif", "theirs.tif", options);
         EXPECT_LT(distance(markerOf(*orthophotoIn("theirs.tif")), kMarker), 0.2 * kPixel) << options;
     }
-    translate("ours.tif", "theirs.tif", "-co INTERLEAVE=BAND");
-    EXPECT_EQ(failureOf([&] { orthophotoIn("theirs.tif"); }),
-              inFile("Error loading TIFF orthophoto - failed to construct image", "theirs.tif"));
     for (const char* options : {"-ot UInt16", "-b 1 -ot Int16", "-b 1 -b 4", "-b 1 -ot Float32"}) {
         translate("ours.tif", "theirs.tif", options);
         EXPECT_EQ(failureOf([&] { orthophotoIn("theirs.tif"); }),
@@ -154,6 +248,133 @@ TEST_F(RasterFormats, OrthophotosFromGdalLoadAtTheirPlace) {
                          "theirs.tif"))
             << options;
     }
+}
+
+/// GDAL's RGB and RGBA rasters in every lossless coding, layout and orientation come back from the TIFF and PNG exports
+/// with the same pixels, to the bit, at the same place; an alpha that is not premultiplied stays so, and an internal
+/// mask becomes the alpha.
+TEST_F(RasterFormats, LosslessOrthophotosComeBackWithTheirPixels) {
+    const auto made = runPython(R"(
+import sys
+import numpy
+from osgeo import gdal
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+random = numpy.random.default_rng(7)
+colours = random.integers(0, 256, (3, 30, 40), dtype=numpy.uint8)
+alpha = random.integers(0, 256, (1, 30, 40), dtype=numpy.uint8)
+premultiplied = numpy.concatenate([(colours.astype(int) * alpha // 255).astype(numpy.uint8), alpha])
+north_up = (583000.0, 0.5, 0, 4507000.0, 0, -0.5)
+
+def make(name, bands, options=(), driver="GTiff", place=north_up):
+    memory = gdal.GetDriverByName("MEM").Create("", 40, 30, len(bands), gdal.GDT_Byte)
+    memory.SetGeoTransform(place)
+    for i, band in enumerate(bands):
+        memory.GetRasterBand(i + 1).WriteArray(band)
+    gdal.GetDriverByName(driver).CreateCopy(folder + name, memory, options=list(options))
+
+rgb = ["PHOTOMETRIC=RGB"]
+for name, options in (("plain", []), ("lzw", ["COMPRESS=LZW", "PREDICTOR=2"]), ("deflate", ["COMPRESS=DEFLATE"]),
+                      ("zstd", ["COMPRESS=ZSTD", "PREDICTOR=2"]), ("packbits", ["COMPRESS=PACKBITS"]),
+                      ("tiled", ["TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16", "COMPRESS=LZW"]),
+                      ("band", ["INTERLEAVE=BAND"]),
+                      ("band-tiled", ["INTERLEAVE=BAND", "TILED=YES", "BLOCKXSIZE=32", "BLOCKYSIZE=16"])):
+    make(name + ".tif", colours, rgb + options)
+make("south-up.tif", colours, rgb, place=(583000.0, 0.5, 0, 4506985.0, 0, 0.5))
+make("rgba.tif", numpy.concatenate([colours, alpha]), rgb + ["ALPHA=YES", "COMPRESS=LZW"])
+make("premultiplied.tif", premultiplied, rgb + ["ALPHA=PREMULTIPLIED"])
+make("rgb.png", colours, ["WORLDFILE=YES"], "PNG")
+make("rgba.png", numpy.concatenate([colours, alpha]), ["WORLDFILE=YES"], "PNG")
+# Placed only by the sidecar.
+make("sidecar.png", colours, [], "PNG")
+assert "GeoTransform" in open(folder + "sidecar.png.aux.xml").read()
+gdal.SetConfigOption("GDAL_TIFF_INTERNAL_MASK", "YES")
+raster = gdal.GetDriverByName("GTiff").Create(folder + "masked.tif", 40, 30, 3, gdal.GDT_Byte, rgb + ["COMPRESS=LZW"])
+raster.SetGeoTransform(north_up)
+for i in range(3):
+    raster.GetRasterBand(i + 1).WriteArray(colours[i])
+raster.CreateMaskBand(gdal.GMF_PER_DATASET)
+raster.GetRasterBand(1).GetMaskBand().WriteArray(numpy.where(alpha[0] < 128, 0, 255).astype(numpy.uint8))
+raster = None
+)",
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+
+    const QStringList sources{"plain.tif",         "lzw.tif",  "deflate.tif",    "zstd.tif",     "packbits.tif",
+                              "tiled.tif",         "band.tif", "band-tiled.tif", "south-up.tif", "rgba.tif",
+                              "premultiplied.tif", "rgb.png",  "rgba.png",       "sidecar.png",  "masked.tif"};
+    QStringList pairs;
+    for (const QString& source : sources) {
+        MorvaneDOF::Ptr orthophoto;
+        const QString failure = failureOf([&] { orthophoto = orthophotoIn(source); });
+        if (!failure.isEmpty()) {
+            ADD_FAILURE() << failure.toStdString();
+            continue;
+        }
+        EXPECT_LT(distance(orthophoto->pixelToWorld({0, 0}), {583000, 4507000}), 1e-3) << source;
+        EXPECT_EQ(orthophoto->worldInfo().scaleY, -0.5) << source;
+        for (const QString suffix : {".tif", ".png"}) {
+            // A PNG holds no premultiplied colours.
+            if (source == "premultiplied.tif" && suffix == ".png")
+                continue;
+            saveOrthophoto(*orthophoto, source + suffix);
+            pairs << source << source + suffix;
+        }
+    }
+    for (const char* name : {"band-tiled.tif", "masked.tif"})
+        forEachMutatedFile(path(name), 200, [&](const QString& file) {
+            Approximator::Root progress;
+            loadDOF(*dofFormatForExtension(file), file, progress, *axes);
+        });
+
+    const auto compared = runPython(R"(
+import struct, sys
+import numpy
+from osgeo import gdal
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+
+def extra_samples(name):
+    data = open(folder + name, "rb").read()
+    start = struct.unpack_from("<I", data, 4)[0]
+    for i in range(struct.unpack_from("<H", data, start)[0]):
+        tag, kind, count = struct.unpack_from("<HHI", data, start + 2 + 12 * i)
+        if tag == 338:
+            return struct.unpack_from("<H", data, start + 2 + 12 * i + 8)[0]
+    return None
+
+def north_up(name):
+    """The pixels, with the internal mask as their alpha, and the place of the north-west corner."""
+    raster = gdal.Open(folder + name)
+    left, dx, _, top, _, dy = raster.GetGeoTransform()
+    pixels = raster.ReadAsArray()
+    band = raster.GetRasterBand(1)
+    if band.GetMaskFlags() == gdal.GMF_PER_DATASET:
+        pixels = numpy.concatenate([pixels, band.GetMaskBand().ReadAsArray()[numpy.newaxis]])
+    if dy > 0:
+        return pixels[:, ::-1, :], (left, dx, top + raster.RasterYSize * dy, -dy)
+    return pixels, (left, dx, top, dy)
+
+faults = []
+names = sys.argv[2:]
+for source, export in zip(names[::2], names[1::2]):
+    (wanted, wanted_place), (got, got_place) = north_up(source), north_up(export)
+    if any(abs(a - b) > 1e-3 for a, b in zip(wanted_place, got_place)):
+        faults.append("%s lies at %s, not at %s" % (export, got_place, wanted_place))
+    if len(got) > len(wanted) and not (got[len(wanted):] == 255).all():
+        faults.append("%s is not opaque" % export)
+    changed = (got[:len(wanted)] != wanted).any(axis=0).sum()
+    if changed:
+        faults.append("%s changes %d of %d pixels" % (export, changed, wanted[0].size))
+    # Neither a PNG's alpha nor a mask is premultiplied.
+    kind = (extra_samples(source) if source.endswith(".tif") else None) or 2
+    if export.endswith(".tif") and len(wanted) == 4 and extra_samples(export) != kind:
+        faults.append("%s has alpha of kind %s, not %s" % (export, extra_samples(export), kind))
+print("\n".join(faults))
+)",
+                                    QStringList{folder.path()} + pairs);
+    ASSERT_EQ(compared.exitCode, 0) << compared.errors;
+    EXPECT_EQ(compared.output.trimmed(), "");
 }
 
 TEST_F(RasterFormats, GreyRastersLoadAsGreyOrthophotosAtTheirPlace) {
@@ -309,6 +530,8 @@ TEST_F(RasterFormats, ElevationsFromGdalLoadAtTheirPlaceAndHeight) {
     };
     for (const auto& [options, reason] : refusals) {
         translate("grid.asc", "a.tif", options);
+        // Where GDAL keeps what a baseline TIFF cannot hold.
+        QFile::remove(path("a.tif.aux.xml"));
         EXPECT_THAT(failureOf([&] { meshIn("a.tif"); }).toStdString(),
                     testing::StartsWith(std::string("Error loading TIFF mesh - ") + reason))
             << options;
@@ -351,6 +574,71 @@ for name, kind in (("float.tif", gdal.GDT_Float32), ("int16.tif", gdal.GDT_Int16
             EXPECT_NEAR(node.z(), heights[int(pixel.y()) * 3 + int(pixel.x())].toDouble(), 1e-6) << name;
         }
     }
+}
+
+/// GDAL marks cells without data by an internal mask band, or keeps the no-data value, the scale and the offset in a
+/// sidecar where the file cannot hold them; it writes a raster whose first row is the southern one when asked to.
+TEST_F(RasterFormats, ElevationsHaveGdalsMaskSidecarAndOrientation) {
+    const auto made = runPython(QString(R"(
+import sys
+import numpy
+from osgeo import gdal
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+heights = 50 + numpy.add.outer(numpy.arange(10.0), numpy.arange(10.0) / 8)
+hole = numpy.zeros((10, 10), dtype=bool)
+hole[2:7, 3:8] = True
+heights[hole] = -9999
+north_up = (583000.0, 0.5, 0, 4507000.0, 0, -0.5)
+
+def make(name, values, kind=gdal.GDT_Float32, options=(), place=north_up):
+    raster = gdal.GetDriverByName("GTiff").Create(folder + name, 10, 10, 1, kind, list(options))
+    raster.SetGeoTransform(place)
+    raster.GetRasterBand(1).WriteArray(values)
+    return raster
+
+gdal.SetConfigOption("GDAL_TIFF_INTERNAL_MASK", "YES")
+for name, options in (("masked.tif", ()), ("masked-tiled.tif", ("TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16",
+                                                                 "COMPRESS=DEFLATE"))):
+    raster = make(name, heights, options=options)
+    raster.CreateMaskBand(gdal.GMF_PER_DATASET)
+    raster.GetRasterBand(1).GetMaskBand().WriteArray(numpy.where(hole, 0, 255).astype(numpy.uint8))
+    raster = None
+    raster = gdal.Open(folder + name)
+    assert raster.GetRasterBand(1).GetMaskFlags() == gdal.GMF_PER_DATASET
+
+# Opened to read only, GDAL writes the no-data value and the scale into the sidecar.
+make("sidecar.tif", numpy.where(hole, -9999, numpy.round(heights * 100)), gdal.GDT_Int16)
+raster = gdal.Open(folder + "sidecar.tif")
+raster.GetRasterBand(1).SetNoDataValue(-9999)
+raster.GetRasterBand(1).SetScale(0.01)
+raster = None
+assert "<Scale>0.01</Scale>" in open(folder + "sidecar.tif.aux.xml").read()
+
+raster = make("south-up.tif", heights, place=(583000.0, 0.5, 0, 4506995.0, 0, 0.5))
+raster.GetRasterBand(1).SetNoDataValue(-9999)
+raster = None
+%1
+for name in ("masked.tif", "masked-tiled.tif", "sidecar.tif", "south-up.tif"):
+    print_cells(name)
+)")
+                                    .arg(kPrintGdalsCells),
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const QStringList lines = made.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    for (const QString& line : lines)
+        expectGdalsCells(line);
+
+    forEachMutatedFile(path("masked-tiled.tif"), 300, [&](const QString& file) { meshIn(file); });
+    forEachMutation(fileBytes(path("sidecar.tif.aux.xml")), 100, [&](const QByteArray& damaged) {
+        QFile::remove(path("sidecar.tif.aux.xml"));
+        put("sidecar.tif.aux.xml", damaged);
+        failureOf([&] { meshIn("sidecar.tif"); });
+    });
+    put("sidecar.tif.aux.xml", "<PAMDataset><PAMRasterBand band=\"1\"><NoDataValue>-99x</NoDataValue>");
+    EXPECT_EQ(failureOf([&] { meshIn("sidecar.tif"); }),
+              inFile("Error loading TIFF mesh - parse error", "sidecar.tif.aux.xml"));
 }
 
 /// GDAL stores packed heights with the scale and offset that unpack them, and may place a model at x = 0.
@@ -462,6 +750,8 @@ TEST_F(RasterFormats, ElevationsPlacedByAWorldFileLoadAtTheirPlace) {
         "ncols 3\nnrows 2\nxllcorner 500000\nyllcorner 5094000\ncellsize 2\nNODATA_value 99\n1 2 99\n4 5 6\n");
     translate("grid.asc", "a.tif", "-co PROFILE=BASELINE -co TFW=YES");
     ASSERT_TRUE(QFile::exists(path("a.tfw")));
+    // Without the sidecar, where GDAL keeps the place and the no-data value once more.
+    ASSERT_TRUE(QFile::remove(path("a.tif.aux.xml")));
     QString worldFile = "a.tfw";
     for (const char* name : {"a.tfw", "a.tifw", "A.WLD"}) {
         QFile::rename(path(std::exchange(worldFile, name)), path(name));

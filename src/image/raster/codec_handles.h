@@ -80,7 +80,8 @@ private:
 
 class PngWriter {
 public:
-    /// Begins a file whose rows are 8-bit red, green, blue and, if asked for, alpha. `compressionLevel` is 0 to 9.
+    /// Begins a file whose rows are 8-bit red, green, blue and, if asked for, alpha. `compressionLevel` is 0 to 9. At
+    /// 0 and 1 each row is filtered by its left neighbours only, which costs a fifth of finding the best filter.
     PngWriter(std::FILE* file, QSize size, bool withAlpha, int compressionLevel);
     ~PngWriter();
 

@@ -6,13 +6,24 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <tbb/parallel_for.h>
 
+#include <algorithm>
+#include <bit>
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
 constexpr int kJpegQuality = 98;
+/// Of zlib: the fastest, since a tile is encoded whenever it is made.
+constexpr int kLosslessLevel = 1;
+/// Enough for a band to be worth a task of its own.
+constexpr int kLosslessBandRows = 256;
 constexpr int kRgbaBytes = 4;
 
 QByteArray imageFormatOfReader(const QImageReader& reader) {
@@ -73,7 +84,138 @@ void decodeAlpha(const QByteArray& bytes, QImage& image) {
     reader.finish();
 }
 
+/// The format of whole bytes that holds the image's pixels as they are.
+QImage::Format losslessFormatOf(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return QImage::Format_RGB888;
+    return image.pixelFormat().premultiplied() == QPixelFormat::Premultiplied ? QImage::Format_RGBA8888_Premultiplied
+                                                                              : QImage::Format_RGBA8888;
+}
+
+/// Owns what `open_memstream` writes.
+struct MemoryStream {
+    MemoryStream() : file(open_memstream(&data, &size)) {}
+    ~MemoryStream() {
+        if (file)
+            std::fclose(file);
+        std::free(data);
+    }
+    /// Closes the stream, after which `data` holds all that was written.
+    QByteArray take() {
+        const bool closed = std::fclose(std::exchange(file, nullptr)) == 0;
+        return closed && size <= std::size_t(std::numeric_limits<int>::max()) ? QByteArray(data, int(size))
+                                                                              : QByteArray();
+    }
+
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::FILE* file;
+};
+
+/// `rows` rows of `pixels` from `top`, as a PNG; empty when that fails.
+QByteArray encodeRows(const QImage& pixels, int top, int rows) {
+    MemoryStream stream;
+    if (!stream.file)
+        return {};
+    try {
+        PngWriter writer(stream.file, {pixels.width(), rows}, pixels.hasAlphaChannel(), kLosslessLevel);
+        for (int y = top; y < top + rows; ++y)
+            writer.writeRow(pixels.constScanLine(y));
+        writer.finish();
+    } catch (const CodecError&) {
+        return {};
+    }
+    return stream.take();
+}
+
 } // namespace
+
+std::unique_ptr<AbstractImageContainer> LosslessImageContainer::clone() const {
+    return std::make_unique<LosslessImageContainer>(*this);
+}
+
+bool LosslessImageContainer::setImage(const QImage& image) {
+    m_bands.clear();
+    m_size = {0, 0};
+    if (image.isNull())
+        return false;
+    m_format = losslessFormatOf(image);
+    const QImage pixels = image.convertToFormat(m_format);
+    if (pixels.isNull())
+        return false;
+    std::vector<QByteArray> bands((pixels.height() + kLosslessBandRows - 1) / kLosslessBandRows);
+    tbb::parallel_for(std::size_t(0), bands.size(), [&](std::size_t band) {
+        const int top = int(band) * kLosslessBandRows;
+        bands[band] = encodeRows(pixels, top, std::min(kLosslessBandRows, pixels.height() - top));
+    });
+    if (std::ranges::any_of(bands, &QByteArray::isEmpty))
+        return false;
+    m_bands = std::move(bands);
+    m_size = image.size();
+    return true;
+}
+
+QImage LosslessImageContainer::toImage() const {
+    if (!isValid())
+        return {};
+    QImage image(m_size, m_format);
+    if (image.isNull())
+        throw CodecError("Image not initialized");
+    tbb::parallel_for(std::size_t(0), m_bands.size(), [&](std::size_t band) {
+        PngReader reader(m_bands[band]);
+        const int top = int(band) * kLosslessBandRows;
+        if (reader.size() != QSize(m_size.width(), std::min(kLosslessBandRows, m_size.height() - top)))
+            throw CodecError("A band of the image has the wrong size");
+        for (int y = top; y < top + reader.size().height(); ++y)
+            reader.readRow(image.scanLine(y));
+        reader.finish();
+    });
+    return image;
+}
+
+QImage LosslessImageContainer::toReducedImage(int halvings) const {
+    if (!isValid())
+        return {};
+    // A band's rows are a whole number of steps.
+    const int step = 1 << std::clamp(halvings, 0, std::countr_zero(unsigned(kLosslessBandRows)));
+    const auto reduced = [&](int length) { return (length + step - 1) / step; };
+    QImage image(reduced(m_size.width()), reduced(m_size.height()), m_format);
+    if (image.isNull())
+        throw CodecError("Image not initialized");
+    const int channels = hasAlpha() ? kRgbaBytes : 3;
+    tbb::parallel_for(std::size_t(0), m_bands.size(), [&](std::size_t band) {
+        PngReader reader(m_bands[band]);
+        const int top = int(band) * kLosslessBandRows;
+        if (reader.size() != QSize(m_size.width(), std::min(kLosslessBandRows, m_size.height() - top)))
+            throw CodecError("A band of the image has the wrong size");
+        const std::size_t rowBytes = std::size_t(m_size.width()) * channels;
+        std::vector<std::uint8_t> rows(rowBytes * reader.size().height());
+        for (int y = 0; y < reader.size().height(); ++y)
+            reader.readRow(&rows[y * rowBytes]);
+        reader.finish();
+        for (int y = 0; y < reduced(reader.size().height()); ++y) {
+            uchar* out = image.scanLine(top / step + y);
+            const int rowCount = std::min(step, reader.size().height() - y * step);
+            for (int x = 0; x < image.width(); ++x) {
+                const int columnCount = std::min(step, m_size.width() - x * step);
+                for (int channel = 0; channel < channels; ++channel) {
+                    int sum = 0;
+                    for (int dy = 0; dy < rowCount; ++dy)
+                        for (int dx = 0; dx < columnCount; ++dx)
+                            sum += rows[(y * step + dy) * rowBytes + (x * step + dx) * channels + channel];
+                    const int count = rowCount * columnCount;
+                    out[x * channels + channel] = uchar((sum + count / 2) / count);
+                }
+            }
+        }
+    });
+    const int rest = halvings - std::countr_zero(unsigned(kLosslessBandRows));
+    if (rest <= 0)
+        return image;
+    const int divisor = 1 << rest;
+    return image.scaled((image.width() + divisor - 1) / divisor, (image.height() + divisor - 1) / divisor,
+                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 std::unique_ptr<AbstractImageContainer> BlankImageContainer::clone() const {
     return std::make_unique<BlankImageContainer>(*this);

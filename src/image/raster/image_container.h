@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <memory>
+#include <vector>
 
 class AbstractImageContainer {
 public:
@@ -16,6 +17,8 @@ public:
     virtual bool isValid() const = 0;
     bool isNull() const { return !isValid(); }
     virtual bool hasAlpha() const = 0;
+    /// Whether `toImage` gives colours premultiplied by their alpha.
+    virtual bool isPremultiplied() const { return false; }
     virtual int width() const = 0;
     virtual int height() const = 0;
     QSize size() const { return {width(), height()}; }
@@ -52,6 +55,9 @@ public:
     std::unique_ptr<AbstractImageContainer> clone() const override;
     bool isValid() const override { return !m_image.isNull(); }
     bool hasAlpha() const override { return m_image.hasAlphaChannel(); }
+    bool isPremultiplied() const override {
+        return m_image.pixelFormat().premultiplied() == QPixelFormat::Premultiplied;
+    }
     int width() const override { return m_image.width(); }
     int height() const override { return m_image.height(); }
     bool setImage(const QImage& image) override;
@@ -59,6 +65,36 @@ public:
 
 private:
     QImage m_image;
+};
+
+/// Keeps the pixels without loss, as PNGs in memory of a band of rows each, which are coded on all cores: red, green,
+/// blue and, where the image has one, alpha. Colours premultiplied by their alpha are kept so.
+class LosslessImageContainer final : public AbstractImageContainer {
+public:
+    explicit LosslessImageContainer(const QImage& image = {}) { setImage(image); }
+
+    std::unique_ptr<AbstractImageContainer> clone() const override;
+    bool isValid() const override { return !m_bands.empty(); }
+    bool hasAlpha() const override { return m_format != QImage::Format_RGB888; }
+    bool isPremultiplied() const override { return m_format == QImage::Format_RGBA8888_Premultiplied; }
+    int width() const override { return m_size.width(); }
+    int height() const override { return m_size.height(); }
+    bool setImage(const QImage& image) override;
+    /// `Format_RGB888`, `Format_RGBA8888` or `Format_RGBA8888_Premultiplied`; null when empty. Throws `CodecError` when
+    /// memory runs out.
+    QImage toImage() const override;
+
+    /// At 1 / 2^`halvings` of the size in each direction, rounded up, in the same format; each pixel is the mean of
+    /// those that it covers. Only a band of rows is decoded at a time on each core.
+    QImage toReducedImage(int halvings) const;
+
+    /// The same for the same pixels, in copies too; null when empty.
+    const void* identity() const { return m_bands.empty() ? nullptr : m_bands.front().constData(); }
+
+private:
+    std::vector<QByteArray> m_bands;
+    QSize m_size{0, 0};
+    QImage::Format m_format = QImage::Format_RGB888;
 };
 
 /// Keeps the colours as a JPEG, which ends at 65,500 pixels a side, and the alpha channel without loss as a grey PNG.

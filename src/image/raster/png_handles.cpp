@@ -15,6 +15,9 @@ void raiseError(png_structp codec, png_const_charp message) {
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
+/// The highest level at which a writer filters rows by their left neighbours only.
+constexpr int kLevelOfOneFilter = 1;
+
 struct PngHandle {
     template <class CreateCodec>
     void create(CreateCodec createCodec) {
@@ -143,6 +146,8 @@ PngWriter::PngWriter(std::FILE* file, QSize size, bool withAlpha, int compressio
     state.guard.run([&] {
         png_init_io(state.codec, file);
         png_set_compression_level(state.codec, compressionLevel);
+        if (compressionLevel <= kLevelOfOneFilter)
+            png_set_filter(state.codec, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
         png_set_IHDR(state.codec, state.info, size.width(), size.height(), 8,
                      withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

@@ -5,6 +5,7 @@
 #include "io/formats/format_kit.h"
 #include "io/formats/number_text.h"
 #include "io/raster/geotiff.h"
+#include "io/raster/raster_sidecar.h"
 #include "io/raster/world_file.h"
 #include "project/mesh/mesh_cloud.h"
 
@@ -102,32 +103,56 @@ SampleReader sampleReaderFor(tiff* file, const geotiff::RowReader& rows) {
     throw FileError(kBandsError, "The raster does not hold heights");
 }
 
-/// NaN, which no sample equals, when the file names no value: then every sample is a height.
-double noDataOf(tiff* file) {
+/// What GDAL reads of the band: a sidecar's value that means no data before the file's, and the file's scale and offset
+/// before the sidecar's.
+struct BandValues {
+    /// NaN, which no sample equals, when neither names one: then every sample is a height.
+    double noData = std::numeric_limits<double>::quiet_NaN();
+    geotiff::SampleScale sampleScale;
+};
+
+BandValues bandValuesOf(const TIFFHandler& file, const std::optional<geotiff::Sidecar>& sidecar) {
+    BandValues values;
     const char* text = nullptr;
-    if (!TIFFGetField(file, TIFFTAG_GDAL_NODATA, &text) || !text)
-        return std::numeric_limits<double>::quiet_NaN();
-    return io::Words(text).nextNumber<double>();
+    if (sidecar && sidecar->noData)
+        values.noData = *sidecar->noData;
+    else if (TIFFGetField(file.file(), TIFFTAG_GDAL_NODATA, &text) && text)
+        values.noData = io::Words(text).nextNumber<double>();
+    if (const auto inFile = geotiff::readSampleScale(file))
+        values.sampleScale = *inFile;
+    else if (sidecar)
+        values.sampleScale = {.scale = sidecar->scale.value_or(1), .offset = sidecar->offset.value_or(0)};
+    return values;
 }
 
-/// Row by row from the north. The memory grows with what the file really holds, not with the size that it claims.
-std::vector<double> readElevationRows(tiff* file, geotiff::RowReader& rows, Approximator::Proxy& progress) {
+/// Row by row from the top, with NaN where `mask`, if any, marks a cell as not valid. The memory grows with what the
+/// file really holds, not with the size that it claims.
+std::vector<double> readElevationRows(tiff* file, geotiff::RowReader& rows, double noData, geotiff::InternalMask* mask,
+                                      Approximator::Proxy& progress) {
     const SampleReader readRow = sampleReaderFor(file, rows);
-    const double noData = noDataOf(file);
     const auto stepper = progress.toStepper(rows.size().height());
     io::Bytes row(rows.rowBytes());
+    io::Bytes valid(rows.size().width(), 1);
     std::vector<double> samples;
     for (int y = 0; y < rows.size().height(); ++y) {
         stepper->checkHalt();
         rows.readRow(row.data());
         readRow(row, noData, samples);
+        if (mask)
+            mask->readRow(valid.data());
+        for (std::size_t x = 0; x < valid.size(); ++x)
+            if (!valid[x])
+                samples[samples.size() - valid.size() + x] = std::numeric_limits<double>::quiet_NaN();
         stepper->advance();
     }
     return samples;
 }
 
-/// From the GeoTIFF's tags, else from its world file.
-geotiff::Reference referenceOf(const TIFFHandler& file, const QString& path) {
+/// From GDAL's sidecar, else from the GeoTIFF's tags, else from its world file, as GDAL takes it.
+geotiff::Reference placeOf(const TIFFHandler& file, const std::optional<geotiff::Sidecar>& sidecar,
+                           const QString& path) {
+    if (sidecar && sidecar->reference)
+        return *sidecar->reference;
     if (const auto tags = geotiff::readReference(file))
         return *tags;
     const std::optional<WorldInfo> place = readWorldFile(path);
@@ -204,26 +229,31 @@ LoadedElevations readElevations(const LoadSaveContext& context) {
         throw FileError(FileReason::kFile);
     geotiff::RowReader rows(file);
     const auto [columnCount, rowCount] = std::pair(rows.size().width(), rows.size().height());
-    const io::FileUnits units = geotiff::readUnits(file).over(io::FileUnits(context));
+    const std::optional<geotiff::Sidecar> sidecar = geotiff::readSidecar(context.path);
+    const io::FileUnits units = geotiff::readUnits(file, sidecar).over(io::FileUnits(context));
 
-    const auto reference = referenceOf(file, context.path);
+    const geotiff::Reference place = placeOf(file, sidecar, context.path);
+    const auto reference = place.isSouthUp() ? place.upsideDown(rowCount) : place;
     const Eigen::Vector3d corner = units.fromFile(reference.corner);
     const double cell = squareCellOf(units.fromFile(reference.scale), rows.size());
     checkRoomFor(rows.size());
-    const geotiff::SampleScale sampleScale = geotiff::readSampleScale(file);
+    const BandValues band = bandValuesOf(file, sidecar);
 
-    const std::vector<double> samples = readElevationRows(file.file(), rows, *context.progress);
+    const auto mask = geotiff::InternalMask::find(context.path, rows.size());
+    const std::vector<double> samples =
+        readElevationRows(file.file(), rows, band.noData, mask.get(), *context.progress);
     const auto dsm = std::make_shared<MorvaneMeshCloud>(rowCount, columnCount);
     dsm->setCellSize(cell);
     dsm->setOrigin(corner + cell * Eigen::Vector3d(0.5, 0.5 - rowCount, 0));
     const double heightUnit = units.factors().z();
     const double zScale = reference.scale.z() == 0 ? 1 : reference.scale.z();
+    const auto [scale, offset] = band.sampleScale;
     std::uint64_t leftOut = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double height =
-            ((samples[i] * sampleScale.scale + sampleScale.offset) * heightUnit - corner.z()) * zScale;
+        const double height = ((samples[i] * scale + offset) * heightUnit - corner.z()) * zScale;
+        const std::size_t fileRow = i / columnCount;
         if (std::isfinite(float(height)))
-            dsm->grid()(rowCount - 1 - i / columnCount, i % columnCount) = height;
+            dsm->grid()(place.isSouthUp() ? fileRow : rowCount - 1 - fileRow, i % columnCount) = height;
         else
             leftOut += !std::isnan(samples[i]);
     }

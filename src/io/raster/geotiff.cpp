@@ -50,6 +50,15 @@ void setUnitKeys(GTIF* keys, double factor) {
         GTIFKeySet(keys, ProjLinearUnitSizeGeoKey, TYPE_DOUBLE, 1, factor);
 }
 
+/// Before heights had a key of their own, this program wrote them in the unit of x and y, in a file whose model type is
+/// user-defined and that names no system. Other writers that leave the model type so name their system: the ESRI
+/// flavour of GeoKeys names the projected system, or at least its geographic one.
+bool isOwnUndeclaredHeight(const io::GeoKeys& keys) {
+    const auto system = keys.shortValue(ProjectedCSTypeGeoKey);
+    return keys.shortValue(GTModelTypeGeoKey) == KvUserDefined && (!system || *system == KvUserDefined) &&
+           !keys.shortValue(GeographicTypeGeoKey) && !keys.shortValue(GeogAngularUnitsGeoKey);
+}
+
 } // namespace
 
 std::optional<Reference> readReference(const TIFFHandler& file) {
@@ -73,9 +82,9 @@ std::optional<Reference> readReference(const TIFFHandler& file) {
                      .scale = {matrix[0], -matrix[5], matrix[10]}};
 }
 
-SampleScale readSampleScale(const TIFFHandler& file) {
+std::optional<SampleScale> readSampleScale(const TIFFHandler& file) {
     const char* text = nullptr;
-    SampleScale sampleScale;
+    std::optional<SampleScale> sampleScale;
     if (!TIFFGetField(file.file(), TIFFTAG_GDAL_METADATA, &text) || !text)
         return sampleScale;
     QXmlStreamReader xml{QByteArray(text)};
@@ -87,12 +96,11 @@ SampleScale readSampleScale(const TIFFHandler& file) {
         const bool firstBand = attributes.value("sample").isEmpty() || attributes.value("sample") == QLatin1String("0");
         bool isNumber = false;
         const double value = xml.readElementText().trimmed().toDouble(&isNumber);
-        if (!firstBand || !isNumber || !std::isfinite(value))
+        const bool isScale = role == QLatin1String("scale");
+        if (!firstBand || !isNumber || !std::isfinite(value) || (!isScale && role != QLatin1String("offset")))
             continue;
-        if (role == QLatin1String("scale"))
-            sampleScale.scale = value;
-        else if (role == QLatin1String("offset"))
-            sampleScale.offset = value;
+        SampleScale& kept = sampleScale ? *sampleScale : sampleScale.emplace();
+        (isScale ? kept.scale : kept.offset) = value;
     }
     return sampleScale;
 }
@@ -104,9 +112,7 @@ io::DeclaredUnits readUnits(const TIFFHandler& file) {
         return {};
     const io::GeoKeys keys(std::span(directory, count), doublesOf(file.file(), TIFFTAG_GEODOUBLEPARAMS));
     io::DeclaredUnits units = keys.units();
-    // Before heights had a key of their own, this program wrote them in the unit of x and y, in a file whose model
-    // type is user-defined, which other writers leave alone.
-    if (!units.vertical && keys.shortValue(GTModelTypeGeoKey) == KvUserDefined)
+    if (!units.vertical && isOwnUndeclaredHeight(keys))
         units.vertical = units.horizontal;
     return units;
 }
@@ -115,44 +121,110 @@ RowReader::RowReader(const TIFFHandler& file)
     : m_file(file.file()), m_size(sizeOf(m_file, TIFFTAG_IMAGEWIDTH, TIFFTAG_IMAGELENGTH)) {
     TIFFGetFieldDefaulted(m_file, TIFFTAG_SAMPLESPERPIXEL, &m_samples);
     TIFFGetFieldDefaulted(m_file, TIFFTAG_BITSPERSAMPLE, &m_bits);
-    askForRgbFromJpeg(m_file);
+    std::uint16_t planarConfig = PLANARCONFIG_CONTIG;
+    TIFFGetFieldDefaulted(m_file, TIFFTAG_PLANARCONFIG, &planarConfig);
+    if (planarConfig == PLANARCONFIG_SEPARATE)
+        m_planes = m_samples;
+    else
+        askForRgbFromJpeg(m_file);
 
-    // Separate planes and odd depths fail these comparisons.
-    bool sound = m_bits % 8 == 0 && pixelBytes() > 0;
-    if (TIFFIsTiled(m_file)) {
-        m_tileSize = sizeOf(m_file, TIFFTAG_TILEWIDTH, TIFFTAG_TILELENGTH);
-        const std::uint64_t columnBytes = pixelBytes() * m_tileSize.height();
-        sound = sound && TIFFTileSize64(m_file) == columnBytes * m_tileSize.width() &&
-                columnBytes * std::max(m_size.width(), m_tileSize.width()) <= kLargestBandBytes;
+    bool sound = m_samples > 0 && (m_bits % 8 == 0 ? m_bits > 0 : m_bits == 1 && m_samples == 1);
+    m_tiled = TIFFIsTiled(m_file);
+    if (m_tiled) {
+        m_blockSize = sizeOf(m_file, TIFFTAG_TILEWIDTH, TIFFTAG_TILELENGTH);
+        // Each tile starts at a whole byte of a row.
+        sound = sound && std::uint64_t(m_blockSize.width()) * planeSamples() * m_bits % 8 == 0 &&
+                TIFFTileSize64(m_file) == bytesFor(m_blockSize.width(), planeSamples()) * m_blockSize.height();
     } else {
-        sound = sound && TIFFScanlineSize64(m_file) == rowBytes();
+        sound = sound && TIFFScanlineSize64(m_file) == planeRowBytes();
+        // Planes that lie in strips of their own are read a strip at a time, so that libtiff need not start each strip
+        // anew for each row.
+        std::uint32_t rowsPerStrip = 0;
+        TIFFGetFieldDefaulted(m_file, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+        if (m_planes > 1)
+            m_blockSize = QSize(m_size.width(), int(std::clamp<std::uint32_t>(rowsPerStrip, 1, m_size.height())));
+        sound = sound && (m_planes == 1 || TIFFStripSize64(m_file) == planeRowBytes() * m_blockSize.height());
     }
-    if (!sound)
-        throw DamagedFile("The raster's samples are not interleaved whole bytes");
+    const std::uint64_t bandBytes =
+        m_blockSize.isValid()
+            ? bytesFor(std::max(m_size.width(), m_blockSize.width()), planeSamples()) * m_blockSize.height() * m_planes
+            : 0;
+    if (!sound || bandBytes > kLargestBandBytes)
+        throw DamagedFile("The raster's samples are not whole bytes");
 }
 
 void RowReader::readRow(std::uint8_t* row) {
     const int y = m_nextRow++;
-    if (m_tileSize.isValid()) {
-        if (y % m_tileSize.height() == 0)
-            readTilesFrom(y);
-        std::memcpy(row, &m_band[y % m_tileSize.height() * rowBytes()], rowBytes());
-    } else if (TIFFReadScanline(m_file, row, y) < 0) {
-        throw DamagedFile("A row of the raster is damaged");
+    if (m_blockSize.isValid() && y % m_blockSize.height() == 0)
+        readBlocksFrom(y);
+    if (m_planes == 1)
+        return readPlaneRow(0, y, row);
+    const std::size_t sampleBytes = m_bits / 8;
+    m_planeRow.resize(planeRowBytes());
+    for (int plane = 0; plane < m_planes; ++plane) {
+        readPlaneRow(plane, y, m_planeRow.data());
+        for (int x = 0; x < m_size.width(); ++x)
+            std::memcpy(row + (std::size_t(x) * m_samples + plane) * sampleBytes, &m_planeRow[x * sampleBytes],
+                        sampleBytes);
     }
 }
 
-void RowReader::readTilesFrom(int top) {
-    const std::size_t tileRowBytes = pixelBytes() * m_tileSize.width();
-    io::Bytes tile(tileRowBytes * m_tileSize.height());
-    m_band.resize(rowBytes() * m_tileSize.height());
-    for (int left = 0; left < m_size.width(); left += m_tileSize.width()) {
-        if (TIFFReadTile(m_file, tile.data(), left, top, 0, 0) < 0)
-            throw DamagedFile("A tile of the raster is damaged");
-        const std::size_t bytes = pixelBytes() * std::min(m_tileSize.width(), m_size.width() - left);
-        for (int y = 0; y < m_tileSize.height(); ++y)
-            std::memcpy(&m_band[y * rowBytes() + left * pixelBytes()], &tile[y * tileRowBytes], bytes);
+void RowReader::readPlaneRow(int plane, int y, std::uint8_t* row) {
+    if (m_blockSize.isValid())
+        std::memcpy(row, &m_bands[plane][y % m_blockSize.height() * planeRowBytes()], planeRowBytes());
+    else if (TIFFReadScanline(m_file, row, y, plane) < 0)
+        throw DamagedFile("A row of the raster is damaged");
+}
+
+void RowReader::readBlocksFrom(int top) {
+    const std::size_t blockRowBytes = bytesFor(m_blockSize.width(), planeSamples());
+    io::Bytes block(blockRowBytes * m_blockSize.height());
+    m_bands.resize(m_planes);
+    for (int plane = 0; plane < m_planes; ++plane) {
+        m_bands[plane].resize(planeRowBytes() * m_blockSize.height());
+        for (int left = 0; left < m_size.width(); left += m_blockSize.width()) {
+            const tmsize_t read = m_tiled ? TIFFReadTile(m_file, block.data(), left, top, 0, plane)
+                                          : TIFFReadEncodedStrip(m_file, TIFFComputeStrip(m_file, top, plane),
+                                                                 block.data(), block.size());
+            if (read < 0)
+                throw DamagedFile("A block of the raster is damaged");
+            const std::size_t bytes = bytesFor(std::min(m_blockSize.width(), m_size.width() - left), planeSamples());
+            const int rows = std::min(m_blockSize.height(), m_size.height() - top);
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(&m_bands[plane][y * planeRowBytes() + bytesFor(left, planeSamples())],
+                            &block[y * blockRowBytes], bytes);
+        }
     }
+}
+
+std::unique_ptr<InternalMask> InternalMask::find(const QString& path, QSize size) {
+    auto file = std::make_unique<TIFFHandler>(path, false, "rm");
+    if (!file->isOpen())
+        return nullptr;
+    while (TIFFReadDirectory(file->file())) {
+        std::uint32_t kind = 0;
+        std::uint16_t photometric = 0;
+        TIFFGetField(file->file(), TIFFTAG_SUBFILETYPE, &kind);
+        TIFFGetField(file->file(), TIFFTAG_PHOTOMETRIC, &photometric);
+        // Reduced masks belong to the overviews.
+        if (kind != FILETYPE_MASK || photometric != PHOTOMETRIC_MASK)
+            continue;
+        std::unique_ptr<InternalMask> mask(new InternalMask(std::move(file)));
+        const RowReader& rows = mask->m_rows;
+        const bool sound = rows.size() == size && rows.samplesPerPixel() == 1 &&
+                           (rows.bitsPerSample() == 1 || rows.bitsPerSample() == 8);
+        return sound ? std::move(mask) : nullptr;
+    }
+    return nullptr;
+}
+
+InternalMask::InternalMask(std::unique_ptr<TIFFHandler> file)
+    : m_file(std::move(file)), m_rows(*m_file), m_row(m_rows.rowBytes()) {}
+
+void InternalMask::readRow(std::uint8_t* valid) {
+    m_rows.readRow(m_row.data());
+    for (int x = 0; x < m_rows.size().width(); ++x)
+        valid[x] = m_rows.bitsPerSample() == 8 ? m_row[x] != 0 : m_row[x / 8] >> (7 - x % 8) & 1;
 }
 
 Writer::Writer(const QString& path, QSize size, int samplesPerPixel, int bitsPerSample, int rowsPerStrip)

@@ -10,8 +10,10 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace geotiff {
 
@@ -25,6 +27,14 @@ struct Reference {
     Eigen::Vector3d corner;
     /// y is positive when north is up.
     Eigen::Vector3d scale;
+
+    /// Whether the first row is the southern one.
+    bool isSouthUp() const { return scale.y() < 0; }
+    /// The same place, for the raster's `rows` in the other order.
+    Reference upsideDown(int rows) const {
+        return {.corner = corner - Eigen::Vector3d(0, rows * scale.y(), 0),
+                .scale = scale.cwiseProduct(Eigen::Vector3d(1, -1, 1))};
+    }
 };
 
 /// From the tie point and the pixel scale, or else from the transformation matrix; empty without either. Throws
@@ -37,38 +47,65 @@ struct SampleScale {
     double offset = 0;
 };
 
-/// Of the first band, from the metadata that GDAL writes.
-SampleScale readSampleScale(const TIFFHandler& file);
+/// Of the first band, from the metadata that GDAL writes; empty where it names neither a scale nor an offset.
+std::optional<SampleScale> readSampleScale(const TIFFHandler& file);
 
 /// The units that the file's keys declare (`io/formats/geo_keys.h`). Heights of a file that this program wrote before
 /// it declared their unit are in the unit of x and y.
 io::DeclaredUnits readUnits(const TIFFHandler& file);
 
-/// Reads a raster with interleaved samples of whole bytes from the top, whether it is stored in strips or in tiles.
-/// Throws `DamagedFile`, also for a raster of another kind.
+/// Reads a raster of samples of whole bytes, or a single band of one bit a sample, from the top, whether it is stored
+/// in strips or in tiles, with its samples interleaved or in planes. Rows come interleaved; bits are packed from the
+/// highest. Throws `DamagedFile`, also for a raster of another kind.
 class RowReader {
 public:
-    /// JPEG-coded YCbCr comes as RGB.
+    /// Of the file's present directory. JPEG-coded YCbCr comes as RGB.
     explicit RowReader(const TIFFHandler& file);
 
     QSize size() const { return m_size; }
     int samplesPerPixel() const { return m_samples; }
     int bitsPerSample() const { return m_bits; }
-    std::size_t rowBytes() const { return pixelBytes() * m_size.width(); }
+    std::size_t rowBytes() const { return bytesFor(m_size.width(), m_samples); }
 
     void readRow(std::uint8_t* row);
 
 private:
-    std::size_t pixelBytes() const { return std::size_t(m_samples) * m_bits / 8; }
-    void readTilesFrom(int top);
+    std::size_t bytesFor(std::size_t pixels, int samples) const { return (pixels * samples * m_bits + 7) / 8; }
+    int planeSamples() const { return m_planes > 1 ? 1 : m_samples; }
+    std::size_t planeRowBytes() const { return bytesFor(m_size.width(), planeSamples()); }
+    void readPlaneRow(int plane, int y, std::uint8_t* row);
+    void readBlocksFrom(int top);
 
     tiff* m_file;
     QSize m_size;
     std::uint16_t m_samples = 0;
     std::uint16_t m_bits = 0;
-    QSize m_tileSize;
-    io::Bytes m_band;
+    int m_planes = 1;
+    /// Of a tile, or of a strip whose planes are read a block at a time; invalid where rows are read one by one.
+    QSize m_blockSize;
+    bool m_tiled = false;
+    /// The rows of the present blocks, one band for each plane.
+    std::vector<io::Bytes> m_bands;
+    io::Bytes m_planeRow;
     int m_nextRow = 0;
+};
+
+/// The internal mask that GDAL writes beside a raster: whether each pixel is valid, row by row from the top. It reads
+/// the file through a handle of its own, so that the raster's stays at its directory.
+class InternalMask {
+public:
+    /// Null where the file has no mask of the raster's size. Throws `DamagedFile`.
+    static std::unique_ptr<InternalMask> find(const QString& path, QSize size);
+
+    /// One byte a pixel: 0 where it is not valid, 1 where it is.
+    void readRow(std::uint8_t* valid);
+
+private:
+    explicit InternalMask(std::unique_ptr<TIFFHandler> file);
+
+    std::unique_ptr<TIFFHandler> m_file;
+    RowReader m_rows;
+    io::Bytes m_row;
 };
 
 /// Writes a raster in a user-defined projected system, in strips, from the top. The file takes the place of `path` only

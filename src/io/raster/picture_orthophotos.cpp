@@ -20,7 +20,7 @@ void writeJpeg(const io::RasterPart& part, QRgb background) {
         throw FileError(FileReason::kImage);
     io::OutputFile file(part.path);
     JpegWriter writer(file.stream(), part.rect.size());
-    part.forEachRow([&](QImage& row) {
+    part.forEachRow(QImage::Format_RGBA8888, [&](QImage& row) {
         compositeOverBackground(row, background);
         writer.writeRow(row.convertToFormat(QImage::Format_RGB888).constBits());
     });
@@ -32,7 +32,7 @@ void writePng(const io::RasterPart& part) {
     const bool withAlpha = part.hasAlpha();
     io::OutputFile file(part.path);
     PngWriter writer(file.stream(), part.rect.size(), withAlpha, kPngCompressionLevel);
-    part.forEachRow([&](QImage& row) {
+    part.forEachRow(QImage::Format_RGBA8888, [&](QImage& row) {
         writer.writeRow((withAlpha ? row : row.convertToFormat(QImage::Format_RGB888)).constBits());
     });
     writer.finish();
@@ -61,7 +61,7 @@ LoadSaveStatus JPGLoadSaveFormat::load(const LoadSaveContext& context, MorvaneDO
         if (!reader.isRgb())
             throw FileError(FileReason::kImage);
         orthophoto = io::assembleOrthophoto(context, worldInfo, reader.size(), QImage::Format_RGB888,
-                                            [&](std::uint8_t* row) { reader.readRow(row); });
+                                            io::TileCoding::AsProject, [&](std::uint8_t* row) { reader.readRow(row); });
     });
 }
 
@@ -75,8 +75,9 @@ LoadSaveStatus PNGLoadSaveFormat::load(const LoadSaveContext& context, MorvaneDO
         const FileHandle file = openPicture(context.path);
         PngReader reader(file.get());
         reader.expandToRgba();
-        const auto loaded = io::assembleOrthophoto(context, worldInfo, reader.size(), QImage::Format_RGBA8888,
-                                                   [&](std::uint8_t* row) { reader.readRow(row); });
+        const auto loaded =
+            io::assembleOrthophoto(context, worldInfo, reader.size(), QImage::Format_RGBA8888, io::TileCoding::Lossless,
+                                   [&](std::uint8_t* row) { reader.readRow(row); });
         reader.finish();
         orthophoto = loaded;
     });

@@ -57,13 +57,39 @@ void writeCompanion(CompanionOutput companion, const RasterPart& part, const Wor
     }
 }
 
+/// The place of the same raster with its rows in the other order.
+WorldInfo upsideDown(WorldInfo place, int rows) {
+    place.positionX += (rows - 1) * place.skewX;
+    place.positionY += (rows - 1) * place.scaleY;
+    place.skewX = -place.skewX;
+    place.scaleY = -place.scaleY;
+    return place;
+}
+
+/// Moves each image of `band` into the container of its tile, on all cores.
+void encodeTiles(std::vector<QImage>& band, TileCoding coding, std::span<MorvaneDOF::Subimage> tiles) {
+    tbb::parallel_for(std::size_t(0), band.size(), [&](std::size_t i) {
+        const QImage image = std::exchange(band[i], {});
+        if (coding == TileCoding::Lossless)
+            tiles[i].image = std::make_unique<LosslessImageContainer>(image);
+        else
+            tiles[i].image = std::make_unique<CompressedRgbaImageContainer>(image);
+        if (tiles[i].image->isNull())
+            throw FileError(FileReason::kImage);
+    });
+}
+
 } // namespace
 
 bool RasterPart::hasAlpha() const {
     return std::ranges::any_of(tiles, [](const auto* tile) { return tile->image->hasAlpha(); });
 }
 
-void RasterPart::forEachRow(const std::function<void(QImage&)>& take) const {
+bool RasterPart::isPremultiplied() const {
+    return std::ranges::all_of(tiles, [](const auto* tile) { return tile->image->isPremultiplied(); });
+}
+
+void RasterPart::forEachRow(QImage::Format format, const std::function<void(QImage&)>& take) const {
     const auto stepper = progress.toStepper(rect.height());
     std::vector<QRect> shares;
     for (const auto* tile : tiles)
@@ -79,12 +105,12 @@ void RasterPart::forEachRow(const std::function<void(QImage&)>& take) const {
             if (shares[i].top() == y)
                 starting.emplace_back(tiles[i], &decoded[i]);
         tbb::parallel_for(std::size_t(0), starting.size(), [&](std::size_t i) {
-            *starting[i].second = starting[i].first->image->toImage().convertToFormat(QImage::Format_RGBA8888);
+            *starting[i].second = starting[i].first->image->toImage().convertToFormat(format);
             if (starting[i].second->isNull())
                 throw FileError(FileReason::kImage);
         });
 
-        QImage row(rect.width(), 1, QImage::Format_RGBA8888);
+        QImage row(rect.width(), 1, format);
         row.fill(0u);
         for (const auto& [i, image] : decoded)
             std::memcpy(row.bits() + std::size_t(shares[i].left() - rect.left()) * kPixelBytes,
@@ -138,13 +164,15 @@ LoadSaveStatus saveRaster(const LoadSaveContext& context, const MorvaneDOF& orth
 }
 
 MorvaneDOF::Ptr assembleOrthophoto(const LoadSaveContext& context, const WorldInfo& placeInFile, QSize size,
-                                   QImage::Format format, const std::function<void(std::uint8_t*)>& readRow) {
+                                   QImage::Format format, TileCoding coding,
+                                   const std::function<void(std::uint8_t*)>& readRow) {
     constexpr int kSide = MorvaneDOF::kMaxTileSide;
     const std::size_t pixelBytes = QImage::toPixelFormat(format).bitsPerPixel() / 8;
     if (size.isEmpty() || std::max(size.width(), size.height()) > kLongestLoadedSide ||
         pixelBytes * size.width() * std::min(size.height(), kSide) > physicalMemoryBytes())
         throw FileError(FileReason::kImage);
 
+    const bool southUp = placeInFile.scaleY > 0;
     const auto stepper = context.progress->toStepper(size.height());
     Bytes row(pixelBytes * size.width());
     MorvaneDOF::Subimages tiles;
@@ -154,18 +182,22 @@ MorvaneDOF::Ptr assembleOrthophoto(const LoadSaveContext& context, const WorldIn
             if (band.emplace_back(std::min(kSide, size.width() - left), std::min(kSide, size.height() - top), format)
                     .isNull())
                 throw FileError(FileReason::kImage);
-        for (int y = 0; y < band.front().height(); ++y) {
+        const int rows = band.front().height();
+        for (int y = 0; y < rows; ++y) {
             stepper->checkHalt();
             readRow(row.data());
             for (std::size_t column = 0; column < band.size(); ++column)
-                std::memcpy(band[column].scanLine(y), &row[column * kSide * pixelBytes],
+                std::memcpy(band[column].scanLine(southUp ? rows - 1 - y : y), &row[column * kSide * pixelBytes],
                             band[column].width() * pixelBytes);
             stepper->advance();
         }
-        for (int column = 0; QImage & image : band)
-            tiles.emplace_back(std::exchange(image, {}), QPoint(column++ * kSide, top));
+        const int bandTop = southUp ? size.height() - top - rows : top;
+        for (std::size_t column = 0; column < band.size(); ++column)
+            tiles.emplace_back(std::make_unique<BlankImageContainer>(), QPoint(int(column) * kSide, bandTop));
+        encodeTiles(band, coding, std::span(tiles).last(band.size()));
     }
-    return MorvaneDOF::create(std::move(tiles), placeInFile.convertedFor(context.csHandler->normalized(), false),
+    const WorldInfo place = southUp ? upsideDown(placeInFile, size.height()) : placeInFile;
+    return MorvaneDOF::create(std::move(tiles), place.convertedFor(context.csHandler->normalized(), false),
                               QFileInfo(context.path).completeBaseName());
 }
 

@@ -18,9 +18,13 @@ struct RasterPart {
 
     bool hasAlpha() const;
 
-    /// Hands over each row from the top, as `Format_RGBA8888`, transparent black where there is no tile. Only the tiles
-    /// that the row in hand crosses are decoded. Casts `progress` and checks for a halt.
-    void forEachRow(const std::function<void(QImage& row)>& take) const;
+    /// Whether every tile holds its colours premultiplied by their alpha.
+    bool isPremultiplied() const;
+
+    /// Hands over each row from the top, as `Format_RGBA8888` or `Format_RGBA8888_Premultiplied`, transparent black
+    /// where there is no tile. Only the tiles that the row in hand crosses are decoded. Casts `progress` and checks for
+    /// a halt.
+    void forEachRow(QImage::Format format, const std::function<void(QImage& row)>& take) const;
 };
 
 /// Calls `write` for each part that holds anything. Throws `FileError`.
@@ -33,10 +37,16 @@ LoadSaveStatus saveRaster(const LoadSaveContext& context, const MorvaneDOF& orth
                           const RasterCut& cut, CompanionOutput companion,
                           const std::function<void(const RasterPart&, const WorldInfo&)>& write);
 
-/// Builds an orthophoto from rows that `readRow` delivers from the top, in a format of whole bytes. Throws
-/// `FileError` for a size that cannot be held.
+/// How the tiles of a loaded orthophoto keep its pixels: as they are, or, where the file's own coding loses detail
+/// anyway, in the smaller form of the project's tiles.
+enum class TileCoding { Lossless, AsProject };
+
+/// Builds an orthophoto from rows that `readRow` delivers from the top, in a format of whole bytes. A raster whose
+/// first row is its southern one (`placeInFile.scaleY` is positive) is turned north up. Throws `FileError` for a size
+/// that cannot be held.
 MorvaneDOF::Ptr assembleOrthophoto(const LoadSaveContext& context, const WorldInfo& placeInFile, QSize size,
-                                   QImage::Format format, const std::function<void(std::uint8_t* row)>& readRow);
+                                   QImage::Format format, TileCoding coding,
+                                   const std::function<void(std::uint8_t* row)>& readRow);
 
 /// As `attempt`, with whatever fails in a codec or in reading as an image error.
 LoadSaveStatus attemptRasterLoad(const QString& word, const std::function<void()>& body);

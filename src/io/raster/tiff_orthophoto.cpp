@@ -1,9 +1,12 @@
 #include "io/raster/geotiff.h"
 #include "io/raster/raster_parts.h"
+#include "io/raster/raster_sidecar.h"
 
 #include <tiffio.h>
 
 namespace {
+
+using RowSource = std::function<void(std::uint8_t* row)>;
 
 constexpr int kRowsPerStrip = 3;
 constexpr int kFastestDeflate = 1;
@@ -11,13 +14,14 @@ constexpr const char* kBandsError = QT_TRANSLATE_NOOP("LoadSaveMessages", "ortho
 
 void writeTiff(const io::RasterPart& part, const WorldInfo& place, double unitFactor) {
     geotiff::Writer writer(part.path, part.rect.size(), 4, 8, kRowsPerStrip);
-    const std::uint16_t alpha = EXTRASAMPLE_ASSOCALPHA;
+    // Colours go out as the tiles hold them, so that no rounding changes them.
+    const bool premultiplied = part.isPremultiplied();
+    const std::uint16_t alpha = premultiplied ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
     TIFFSetField(writer.file(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     TIFFSetField(writer.file(), TIFFTAG_EXTRASAMPLES, 1, &alpha);
     TIFFSetField(writer.file(), TIFFTAG_COMPRESSION, COMPRESSION_DEFLATE);
     TIFFSetField(writer.file(), TIFFTAG_ZIPQUALITY, kFastestDeflate);
-    part.forEachRow([&](QImage& row) {
-        row.convertTo(QImage::Format_RGBA8888_Premultiplied);
+    part.forEachRow(premultiplied ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBA8888, [&](QImage& row) {
         writer.writeRow({row.constBits(), std::size_t(row.sizeInBytes())});
     });
     const QPointF corner = place.pixelToWorld({0, 0});
@@ -50,6 +54,19 @@ QImage::Format pixelFormatOf(tiff* file, const geotiff::RowReader& reader) {
     return associated ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBA8888;
 }
 
+/// RGB rows as RGBA, transparent where `mask` marks a pixel as not valid.
+RowSource withMaskAsAlpha(RowSource readRgb, geotiff::InternalMask& mask, int width) {
+    return [readRgb = std::move(readRgb), &mask, rgb = io::Bytes(3 * std::size_t(width)),
+            valid = io::Bytes(width)](std::uint8_t* rgba) mutable {
+        readRgb(rgb.data());
+        mask.readRow(valid.data());
+        for (std::size_t x = 0; x < valid.size(); ++x) {
+            std::copy_n(&rgb[3 * x], 3, rgba + 4 * x);
+            rgba[4 * x + 3] = valid[x] ? 255 : 0;
+        }
+    };
+}
+
 /// The darkest and the brightest sample, so that 16 bits can be shown in 8.
 std::pair<std::uint16_t, std::uint16_t> rangeOfSamples(const TIFFHandler& file, Approximator::Proxy& progress) {
     geotiff::RowReader reader(file);
@@ -67,8 +84,7 @@ std::pair<std::uint16_t, std::uint16_t> rangeOfSamples(const TIFFHandler& file, 
 }
 
 /// Grey rows as RGB, 16 bits stretched from the darkest to the brightest sample of the file.
-std::function<void(std::uint8_t*)> greyRows(const TIFFHandler& file, geotiff::RowReader& reader,
-                                            Approximator::Proxy& progress) {
+RowSource greyRows(const TIFFHandler& file, geotiff::RowReader& reader, Approximator::Proxy& progress) {
     const std::size_t width = reader.size().width();
     if (reader.bitsPerSample() == 8)
         return [&reader, width, grey = io::Bytes(width)](std::uint8_t* rgb) mutable {
@@ -88,7 +104,7 @@ std::function<void(std::uint8_t*)> greyRows(const TIFFHandler& file, geotiff::Ro
 /// The file's own unit of length where its keys declare one, else the project's. Throws `FileError` for longitudes
 /// and latitudes in a project of lengths.
 LoadSaveContext inDeclaredUnits(const LoadSaveContext& context, const TIFFHandler& file) {
-    const io::DeclaredUnits units = geotiff::readUnits(file);
+    const io::DeclaredUnits units = geotiff::readUnits(file, geotiff::readSidecar(context.path));
     units.checkPlaceableIn(io::FileUnits(context));
     const std::optional<double> across = units.angular ? units.angular : units.horizontal;
     if (!across)
@@ -114,12 +130,18 @@ LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::load(const LoadSaveContext& contex
             throw FileError(FileReason::kImage);
         geotiff::RowReader reader(file);
         const LoadSaveContext declared = inDeclaredUnits(context, file);
-        if (isGrey(file.file(), reader)) {
-            const auto readRow = greyRows(file, reader, *context.progress);
-            orthophoto = io::assembleOrthophoto(declared, worldInfo, reader.size(), QImage::Format_RGB888, readRow);
-            return;
+        const bool grey = isGrey(file.file(), reader);
+        QImage::Format format = grey ? QImage::Format_RGB888 : pixelFormatOf(file.file(), reader);
+        RowSource readRow = grey ? greyRows(file, reader, *context.progress)
+                                 : RowSource([&](std::uint8_t* row) { reader.readRow(row); });
+        // Where the raster has an alpha band of its own, that is its mask.
+        const auto mask =
+            format == QImage::Format_RGB888 ? geotiff::InternalMask::find(context.path, reader.size()) : nullptr;
+        if (mask) {
+            readRow = withMaskAsAlpha(std::move(readRow), *mask, reader.size().width());
+            format = QImage::Format_RGBA8888;
         }
-        orthophoto = io::assembleOrthophoto(declared, worldInfo, reader.size(), pixelFormatOf(file.file(), reader),
-                                            [&](std::uint8_t* row) { reader.readRow(row); });
+        orthophoto =
+            io::assembleOrthophoto(declared, worldInfo, reader.size(), format, io::TileCoding::Lossless, readRow);
     });
 }

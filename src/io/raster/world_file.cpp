@@ -3,6 +3,7 @@
 #include "io/formats/format_kit.h"
 #include "io/formats/number_text.h"
 #include "io/raster/geotiff.h"
+#include "io/raster/raster_sidecar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,13 +50,17 @@ QStringList worldFileCandidates(const QString& rasterPath) {
     return candidates;
 }
 
+/// GDAL's sidecar comes first, as GDAL takes it, then a TIFF's own tags.
 std::optional<WorldInfo> readTags(const QString& rasterPath) {
     const bool isTiff =
         rasterPath.endsWith("tif", Qt::CaseInsensitive) || rasterPath.endsWith("tiff", Qt::CaseInsensitive);
-    if (!isTiff || !QFileInfo(rasterPath).isFile())
-        return {};
-    const TIFFHandler file(rasterPath, true, "rm");
-    const auto reference = file.isOpen() ? geotiff::readReference(file) : std::nullopt;
+    std::optional<geotiff::Reference> reference;
+    if (const auto sidecar = geotiff::readSidecar(rasterPath))
+        reference = sidecar->reference;
+    if (!reference && isTiff && QFileInfo(rasterPath).isFile()) {
+        const TIFFHandler file(rasterPath, true, "rm");
+        reference = file.isOpen() ? geotiff::readReference(file) : std::nullopt;
+    }
     if (!reference)
         return {};
     return makeWorldInfo(reference->scale.x(), -reference->scale.y(), {reference->corner.x(), reference->corner.y()});

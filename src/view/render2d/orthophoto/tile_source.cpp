@@ -26,6 +26,14 @@ QImage readScaled(const QByteArray& bytes, QSize size) {
     return image;
 }
 
+QImage scaledForView(const QImage& full, QSize size) {
+    QImage image = full.hasAlphaChannel() ? full.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                          : full.convertToFormat(QImage::Format_RGB32);
+    if (size != image.size())
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
 } // namespace
 
 QSize levelSize(QSize size, int level) {
@@ -39,6 +47,11 @@ TileSource::TileSource(const MorvaneDOF::Subimage& tile) : m_size(tile.image->si
         m_rgb = compressed->rgb().bytes();
         m_alpha = compressed->alpha().bytes();
         m_identity = m_rgb.constData();
+    } else if (const auto* lossless = dynamic_cast<const LosslessImageContainer*>(tile.image.get())) {
+        // A copy shares the coded bands, which are decoded only when a level is asked for.
+        m_kind = Kind::Lossless;
+        m_lossless = std::make_shared<LosslessImageContainer>(*lossless);
+        m_identity = lossless->identity();
     } else if (dynamic_cast<const BlankImageContainer*>(tile.image.get())) {
         m_kind = Kind::Blank;
         m_blankFormat = tile.image->hasAlpha() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
@@ -91,11 +104,11 @@ QImage TileSource::decode(int level) const {
         image = QImage(size, m_blankFormat);
         image.fill(0);
         break;
+    case Kind::Lossless:
+        image = scaledForView(m_lossless->toReducedImage(level), size);
+        break;
     case Kind::Plain:
-        image = m_plain.hasAlphaChannel() ? m_plain.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                          : m_plain.convertToFormat(QImage::Format_RGB32);
-        if (level > 0)
-            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = scaledForView(m_plain, size);
         break;
     }
     if (image.isNull() && !size.isEmpty())

@@ -23,7 +23,7 @@ public:
     QImage decode(int level) const;
 
 private:
-    enum class Kind { None, Compressed, Plain, Blank };
+    enum class Kind { None, Compressed, Lossless, Plain, Blank };
 
     QImage decodeCompressed(QSize size) const;
 
@@ -31,6 +31,7 @@ private:
     QByteArray m_rgb;
     QByteArray m_alpha;
     QImage m_plain;
+    std::shared_ptr<const LosslessImageContainer> m_lossless;
     QImage::Format m_blankFormat = QImage::Format_Invalid;
     QSize m_size;
     const void* m_identity = nullptr;

@@ -1,0 +1,88 @@
+#include "io/raster/raster_sidecar.h"
+
+#include "io/formats/format_kit.h"
+#include "io/formats/number_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+namespace geotiff {
+namespace {
+
+constexpr qint64 kLongestSidecar = 64 << 20;
+
+double numberIn(const QString& text) {
+    const QByteArray bytes = text.trimmed().toLatin1();
+    return io::parseNumber<double>({bytes.constData(), std::size_t(bytes.size())});
+}
+
+/// GDAL's six terms: x of the corner, its steps along a row and down a column, then y likewise.
+Reference referenceFrom(const QString& text) {
+    std::array<double, 6> terms{};
+    const QStringList words = text.split(',');
+    if (words.size() != int(terms.size()))
+        throw DamagedFile("The sidecar's transform is not of six terms");
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        terms[i] = numberIn(words[int(i)]);
+    if (terms[2] != 0 || terms[4] != 0)
+        throw FileError(kNotNorthUp, "The raster is rotated");
+    return {.corner = {terms[0], terms[3], 0}, .scale = {terms[1], -terms[5], 0}};
+}
+
+void readBand(QXmlStreamReader& xml, Sidecar& sidecar) {
+    while (xml.readNextStartElement()) {
+        const QStringView name = xml.name();
+        if (name == QLatin1String("NoDataValue"))
+            sidecar.noData = numberIn(xml.readElementText());
+        else if (name == QLatin1String("Scale"))
+            sidecar.scale = numberIn(xml.readElementText());
+        else if (name == QLatin1String("Offset"))
+            sidecar.offset = numberIn(xml.readElementText());
+        else
+            xml.skipCurrentElement();
+    }
+}
+
+Sidecar parse(QXmlStreamReader& xml) {
+    Sidecar sidecar;
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("PAMDataset"))
+        throw DamagedFile("The sidecar is no dataset of GDAL's");
+    while (xml.readNextStartElement()) {
+        const QStringView name = xml.name();
+        if (name == QLatin1String("SRS"))
+            sidecar.crs = xml.readElementText().trimmed();
+        else if (name == QLatin1String("GeoTransform"))
+            sidecar.reference = referenceFrom(xml.readElementText());
+        else if (name == QLatin1String("PAMRasterBand") && xml.attributes().value("band") == QLatin1String("1"))
+            readBand(xml, sidecar);
+        else
+            xml.skipCurrentElement();
+    }
+    if (xml.hasError())
+        throw DamagedFile(xml.errorString().toStdString());
+    return sidecar;
+}
+
+} // namespace
+
+std::optional<Sidecar> readSidecar(const QString& rasterPath) {
+    const QString path = rasterPath + ".aux.xml";
+    if (!QFileInfo(path).isFile())
+        return {};
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kLongestSidecar)
+            throw UnreadableFile("The sidecar does not open");
+        QXmlStreamReader xml(&file);
+        return parse(xml);
+    } catch (const FileError& error) {
+        throw error.inFile(path);
+    }
+}
+
+io::DeclaredUnits readUnits(const TIFFHandler& file, const std::optional<Sidecar>& sidecar) {
+    return sidecar && !sidecar->crs.isEmpty() ? io::unitsOfCrs(sidecar->crs) : readUnits(file);
+}
+
+} // namespace geotiff

@@ -1,0 +1,30 @@
+/// What GDAL keeps of a raster beside it, in "name.tif.aux.xml", where it writes what it could not write into the file.
+#pragma once
+
+#include "io/raster/geotiff.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace geotiff {
+
+/// Of the first band, and of the raster.
+struct Sidecar {
+    std::optional<double> noData;
+    std::optional<double> scale;
+    std::optional<double> offset;
+    /// In the file's units.
+    std::optional<Reference> reference;
+    /// The coordinate system's definition, as WKT.
+    QString crs;
+};
+
+/// Empty where there is none. Throws `FileError` naming the sidecar where it is no XML of GDAL's, or where it places
+/// the raster rotated.
+std::optional<Sidecar> readSidecar(const QString& rasterPath);
+
+/// Of the sidecar's coordinate system where it names one, as GDAL takes it first, else of the file's keys.
+io::DeclaredUnits readUnits(const TIFFHandler& file, const std::optional<Sidecar>& sidecar);
+
+} // namespace geotiff
