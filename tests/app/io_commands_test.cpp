@@ -16,6 +16,7 @@
 #include "view/widgets/jobs/progress_dialog.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -877,12 +878,25 @@ TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
     }
     EXPECT_EQ(cloud->name(), "c");
 
-    {
-        // A closed format that is typed in all the same is refused before any options are shown.
-        const auto refusal = expectMessage("PointCloud - Unsupported format");
-        save("Save point cloud as...", file("c.zlas"));
-    }
+    // A closed format that is typed in all the same is no suffix of the chosen filter, whose own is added.
+    save("Save point cloud as...", file("c.zlas"), kAccept);
     EXPECT_FALSE(QFileInfo::exists(file("c.zlas")));
+    EXPECT_TRUE(QFileInfo::exists(file("c.zlas.ply")));
+}
+
+/// On a full disk the save of an orthophoto names its file and, in its title, what it saved.
+TEST_F(IoCommands, AnOrthophotoSaveOntoAFullDiskNamesTheFileAndTheOrthophoto) {
+    const QString path = file("full.jpg");
+    ASSERT_TRUE(QFile::link("/dev/full", path));
+    save("Save Orthophoto as...", path, kAccept);
+    QStringList titles;
+    for (const QWidget* shown : QApplication::topLevelWidgets())
+        if (qobject_cast<const MorProgressDialog*>(shown) && shown->isVisible())
+            titles << shown->windowTitle();
+    const QString error = takeJobError();
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr(QDir::toNativeSeparators(path).toStdString()));
+    ASSERT_EQ(titles.size(), 1);
+    EXPECT_THAT(titles.front().toStdString(), testing::HasSubstr("Saving orthophoto"));
 }
 
 TEST_F(IoCommands, SavingAndLoadingOfferOnlyWhatCanBeWrittenAndRead) {
@@ -946,9 +960,10 @@ print(rows[2][1], rows[2][2], rows[2][3], rows[2][10])
     EXPECT_NEAR(numbers[1].toDouble(), kSite.y(), 0.001);
     EXPECT_NEAR(numbers[3].toDouble(), 3000, 0.001);
 
-    const auto refusal = expectMessage("neither a table");
+    // Another suffix is no format of the dialog's: the chosen format's own is added.
     save("Export camera parameters", file("cameras.txt"));
     EXPECT_FALSE(QFileInfo::exists(file("cameras.txt")));
+    EXPECT_TRUE(QFileInfo::exists(file("cameras.txt.dsv")));
 }
 
 TEST_F(IoCommands, UndistortionNeverOverwritesThePhotographs) {
@@ -979,4 +994,51 @@ TEST_F(IoCommands, UndistortionNeverOverwritesThePhotographs) {
     EXPECT_FALSE(overwritesSource(options, {photo}));
     options.prefix.clear();
     EXPECT_TRUE(overwritesSource(options, {photo}));
+}
+
+/// A prefix is part of each file's name: one that would put the files in another folder, or that no file name may
+/// hold, is refused at its field with the reason, also when it was remembered from an earlier export.
+TEST_F(IoCommands, UndistortionRefusesAPrefixThatIsNoPartOfAName) {
+    const QString photo = file("IMG_0001.JPG");
+    UndistortedImagesExportOptions options{.outputFolder = QDir(folder.path())};
+    const auto exportButton = [](QDialog& dialog) {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == "Export")
+                return button;
+        throw std::runtime_error("No Export button");
+    };
+    const auto reason = [](QDialog& dialog) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains("cannot hold"))
+                return label->text();
+        return QString();
+    };
+    runDialog([&] { return std::make_unique<QvExportUndistortedImagesDialog>(&options, QStringList{photo}); },
+              [&](QDialog& dialog) {
+                  QLineEdit& prefix = *dialog.findChildren<QLineEdit*>()[1];
+                  for (const QString refused : {"../../../esc_", "a\\b_", "why?_"}) {
+                      SCOPED_TRACE(refused.toStdString());
+                      prefix.selectAll();
+                      typeText(prefix, refused);
+                      EXPECT_FALSE(exportButton(dialog)->isEnabled());
+                      EXPECT_THAT(reason(dialog).toStdString(), testing::HasSubstr("part of a file name"));
+                  }
+                  screenshot(dialog, "undistorted_images_prefix_refused");
+                  EXPECT_THAT(reason(dialog).toStdString(), testing::HasSubstr("?"));
+                  prefix.selectAll();
+                  typeText(prefix, "..esc_");
+                  EXPECT_TRUE(exportButton(dialog)->isEnabled()) << "dots are part of a name";
+                  EXPECT_EQ(reason(dialog), "");
+                  prefix.selectAll();
+                  typeText(prefix, "../esc_");
+              },
+              "Cancel", [] { return 0; });
+    options.prefix = "undistorted_";
+
+    // What was accepted by an earlier version is refused once shown.
+    popupSetting(QvExportUndistortedImagesDialog::staticMetaObject, "file_prefix", QString()).setValue("../../../esc_");
+    QvExportUndistortedImagesDialog remembered(&options, {photo});
+    remembered.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(options.prefix, "../../../esc_");
+    EXPECT_FALSE(exportButton(remembered)->isEnabled());
 }

@@ -502,6 +502,46 @@ TEST_F(MainWindow, SaveAsRefusesANameWithAQuote) {
     EXPECT_EQ(QDir(folder.path()).entryList({"*.qvx"}), QStringList("<b>&'.qvx"));
 }
 
+/// A "Save as" onto a full disk: the message names the file and the system's reason, the project is not listed among
+/// the recent ones, and the folder is not where the next dialog starts.
+TEST_F(MainWindow, ASaveAsThatFailedNamesItsReasonAndIsNeitherRecentNorRemembered) {
+    start();
+    window->project()->addPointCloud(gridCloud(1));
+    const QString full = folder.filePath("full");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("full"));
+    const QString path = QDir(full).filePath("site.qvx");
+    ASSERT_TRUE(QFile::link("/dev/full", path));
+    {
+        const auto file = expectFileDialog({path});
+        triggerAction(*window, "Save as...");
+    }
+    const QString error = takeJobError();
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr(QDir::toNativeSeparators(path).toStdString()));
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr("the disk is full"));
+    EXPECT_FALSE(error.contains("Writing to output file failed"));
+    EXPECT_FALSE(window->project()->hasFilePath());
+    EXPECT_FALSE(QvUtils::recentProjects().contains(QDir::toNativeSeparators(path)));
+
+    QString start;
+    {
+        const auto open = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            start = dialog.directory().absolutePath();
+            dialog.reject();
+        });
+        triggerAction(*window, "Load Point Cloud");
+    }
+    EXPECT_NE(start, full);
+
+    // A name that is not of a project is given the project's suffix, and the saved project is listed.
+    const QString plain = folder.filePath("site.v2");
+    {
+        const auto file = expectFileDialog({plain});
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_EQ(window->project()->filePath(), plain + ".qvx");
+    EXPECT_EQ(QvUtils::recentProjects().value(0), QDir::toNativeSeparators(plain + ".qvx"));
+}
+
 /// Every report that the bar of a progress dialog received, in the order in which they came.
 class DialogReports : public QObject {
 public:

@@ -115,7 +115,7 @@
   <message><source>save_several_point_clouds</source><translation>无法同时保存多个点云。请只显示要保存的那一个。</translation></message>
   <message><source>save_several_volumes</source><translation>无法同时保存多个体积。请只显示要保存的那一个。</translation></message>
   <message><source>save_volume_as</source><translation>将体积另存为...</translation></message>
-  <message><source>saving_dof</source><translation>正在保存 DOF</translation></message>
+  <message><source>saving_dof</source><translation>正在保存正射影像</translation></message>
   <message><source>saving_mesh</source><translation>正在保存网格</translation></message>
   <message><source>saving_point_cloud</source><translation>正在保存点云</translation></message>
   <message><source>saving_project</source><translation>正在保存项目</translation></message>

@@ -115,7 +115,7 @@
   <message><source>save_several_point_clouds</source><translation>Nelze uložit více mračen bodů. Zobrazte jen to, které chcete uložit.</translation></message>
   <message><source>save_several_volumes</source><translation>Nelze uložit více objemů. Zobrazte jen ten, který chcete uložit.</translation></message>
   <message><source>save_volume_as</source><translation>Uložit objem jako...</translation></message>
-  <message><source>saving_dof</source><translation>Ukládání DOF</translation></message>
+  <message><source>saving_dof</source><translation>Ukládání ortofota</translation></message>
   <message><source>saving_mesh</source><translation>Ukládání sítě</translation></message>
   <message><source>saving_point_cloud</source><translation>Ukládání mračna bodů</translation></message>
   <message><source>saving_project</source><translation>Ukládání projektu</translation></message>

@@ -115,7 +115,7 @@
   <message><source>save_several_point_clouds</source><translation>Can not save multiple point clouds. Show only the one to save.</translation></message>
   <message><source>save_several_volumes</source><translation>Can not save multiple volumes. Show only the one to save.</translation></message>
   <message><source>save_volume_as</source><translation>Save volume as...</translation></message>
-  <message><source>saving_dof</source><translation>Saving DOF</translation></message>
+  <message><source>saving_dof</source><translation>Saving orthophoto</translation></message>
   <message><source>saving_mesh</source><translation>Saving mesh</translation></message>
   <message><source>saving_point_cloud</source><translation>Saving point cloud</translation></message>
   <message><source>saving_project</source><translation>Saving project</translation></message>

@@ -115,7 +115,7 @@
   <message><source>save_several_point_clouds</source><translation>No se pueden guardar varias nubes de puntos. Muestre solo la que desea guardar.</translation></message>
   <message><source>save_several_volumes</source><translation>No se pueden guardar varios volúmenes. Muestre solo el que desea guardar.</translation></message>
   <message><source>save_volume_as</source><translation>Guardar volumen como...</translation></message>
-  <message><source>saving_dof</source><translation>Guardando DOF</translation></message>
+  <message><source>saving_dof</source><translation>Guardando ortofoto</translation></message>
   <message><source>saving_mesh</source><translation>Guardando malla</translation></message>
   <message><source>saving_point_cloud</source><translation>Guardando nube de puntos</translation></message>
   <message><source>saving_project</source><translation>Guardando proyecto</translation></message>

@@ -115,7 +115,7 @@
   <message><source>save_several_point_clouds</source><translation>複数の点群は保存できません。保存するものだけを表示してください。</translation></message>
   <message><source>save_several_volumes</source><translation>複数の体積は保存できません。保存するものだけを表示してください。</translation></message>
   <message><source>save_volume_as</source><translation>体積に名前を付けて保存...</translation></message>
-  <message><source>saving_dof</source><translation>DOF を保存中</translation></message>
+  <message><source>saving_dof</source><translation>オルソ画像を保存中</translation></message>
   <message><source>saving_mesh</source><translation>メッシュを保存中</translation></message>
   <message><source>saving_point_cloud</source><translation>点群を保存中</translation></message>
   <message><source>saving_project</source><translation>プロジェクトを保存中</translation></message>

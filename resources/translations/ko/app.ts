@@ -115,7 +115,7 @@
   <message><source>save_several_point_clouds</source><translation>여러 점군을 저장할 수 없습니다. 저장할 하나만 표시하십시오.</translation></message>
   <message><source>save_several_volumes</source><translation>여러 볼륨을 저장할 수 없습니다. 저장할 하나만 표시하십시오.</translation></message>
   <message><source>save_volume_as</source><translation>볼륨을 다른 이름으로 저장...</translation></message>
-  <message><source>saving_dof</source><translation>DOF 저장 중</translation></message>
+  <message><source>saving_dof</source><translation>정사영상 저장 중</translation></message>
   <message><source>saving_mesh</source><translation>메시 저장 중</translation></message>
   <message><source>saving_point_cloud</source><translation>점군 저장 중</translation></message>
   <message><source>saving_project</source><translation>프로젝트 저장 중</translation></message>

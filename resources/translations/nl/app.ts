@@ -115,7 +115,7 @@
   <message><source>save_several_point_clouds</source><translation>Meerdere puntenwolken kunnen niet worden opgeslagen. Toon alleen de op te slaan puntenwolk.</translation></message>
   <message><source>save_several_volumes</source><translation>Meerdere volumes kunnen niet worden opgeslagen. Toon alleen het op te slaan volume.</translation></message>
   <message><source>save_volume_as</source><translation>Volume opslaan als...</translation></message>
-  <message><source>saving_dof</source><translation>DOF wordt opgeslagen</translation></message>
+  <message><source>saving_dof</source><translation>Orthofoto wordt opgeslagen</translation></message>
   <message><source>saving_mesh</source><translation>Mesh wordt opgeslagen</translation></message>
   <message><source>saving_point_cloud</source><translation>Puntenwolk wordt opgeslagen</translation></message>
   <message><source>saving_project</source><translation>Project wordt opgeslagen</translation></message>

@@ -115,7 +115,7 @@
   <message><source>save_several_point_clouds</source><translation>Não é possível salvar várias nuvens de pontos. Mostre apenas a que deseja salvar.</translation></message>
   <message><source>save_several_volumes</source><translation>Não é possível salvar vários volumes. Mostre apenas o que deseja salvar.</translation></message>
   <message><source>save_volume_as</source><translation>Salvar volume como...</translation></message>
-  <message><source>saving_dof</source><translation>Salvando o DOF</translation></message>
+  <message><source>saving_dof</source><translation>Salvando o ortofoto</translation></message>
   <message><source>saving_mesh</source><translation>Salvando a malha</translation></message>
   <message><source>saving_point_cloud</source><translation>Salvando a nuvem de pontos</translation></message>
   <message><source>saving_project</source><translation>Salvando o projeto</translation></message>

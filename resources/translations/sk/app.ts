@@ -115,7 +115,7 @@
   <message><source>save_several_point_clouds</source><translation>Nemožno uložiť viac mračien bodov. Zobrazte len to, ktoré chcete uložiť.</translation></message>
   <message><source>save_several_volumes</source><translation>Nemožno uložiť viac objemov. Zobrazte len ten, ktorý chcete uložiť.</translation></message>
   <message><source>save_volume_as</source><translation>Uložiť objem ako...</translation></message>
-  <message><source>saving_dof</source><translation>Ukladanie DOF</translation></message>
+  <message><source>saving_dof</source><translation>Ukladanie ortofota</translation></message>
   <message><source>saving_mesh</source><translation>Ukladanie siete</translation></message>
   <message><source>saving_point_cloud</source><translation>Ukladanie mračna bodov</translation></message>
   <message><source>saving_project</source><translation>Ukladanie projektu</translation></message>

@@ -115,7 +115,7 @@
   <message><source>save_several_point_clouds</source><translation>Več oblakov točk ni mogoče shraniti hkrati. Prikažite samo tistega, ki ga želite shraniti.</translation></message>
   <message><source>save_several_volumes</source><translation>Več prostornin ni mogoče shraniti hkrati. Prikažite samo tisto, ki jo želite shraniti.</translation></message>
   <message><source>save_volume_as</source><translation>Shrani prostornino kot...</translation></message>
-  <message><source>saving_dof</source><translation>Shranjevanje DOF</translation></message>
+  <message><source>saving_dof</source><translation>Shranjevanje ortofota</translation></message>
   <message><source>saving_mesh</source><translation>Shranjevanje mreže</translation></message>
   <message><source>saving_point_cloud</source><translation>Shranjevanje oblaka točk</translation></message>
   <message><source>saving_project</source><translation>Shranjevanje projekta</translation></message>

@@ -115,7 +115,7 @@
   <message><source>save_several_point_clouds</source><translation>Nije moguće sačuvati više oblaka tačaka. Prikažite samo onaj koji čuvate.</translation></message>
   <message><source>save_several_volumes</source><translation>Nije moguće sačuvati više zapremina. Prikažite samo onu koju čuvate.</translation></message>
   <message><source>save_volume_as</source><translation>Sačuvaj zapreminu kao...</translation></message>
-  <message><source>saving_dof</source><translation>Čuvanje DOF</translation></message>
+  <message><source>saving_dof</source><translation>Čuvanje ortofota</translation></message>
   <message><source>saving_mesh</source><translation>Čuvanje mreže</translation></message>
   <message><source>saving_point_cloud</source><translation>Čuvanje oblaka tačaka</translation></message>
   <message><source>saving_project</source><translation>Čuvanje projekta</translation></message>

@@ -115,7 +115,7 @@
   <message><source>save_several_point_clouds</source><translation>Birden çok nokta bulutu kaydedilemez. Yalnızca kaydedilecek olanı gösterin.</translation></message>
   <message><source>save_several_volumes</source><translation>Birden çok hacim kaydedilemez. Yalnızca kaydedilecek olanı gösterin.</translation></message>
   <message><source>save_volume_as</source><translation>Hacmi farklı kaydet...</translation></message>
-  <message><source>saving_dof</source><translation>DOF kaydediliyor</translation></message>
+  <message><source>saving_dof</source><translation>Ortofoto kaydediliyor</translation></message>
   <message><source>saving_mesh</source><translation>Ağ kaydediliyor</translation></message>
   <message><source>saving_point_cloud</source><translation>Nokta bulutu kaydediliyor</translation></message>
   <message><source>saving_project</source><translation>Proje kaydediliyor</translation></message>

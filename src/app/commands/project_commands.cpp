@@ -316,9 +316,11 @@ bool ProjectCommands::doSaveProjectAs() {
     if (path.isEmpty())
         return false;
     logEvent("saveAsProject");
+    if (!runProjectSaveJob(
+            path, [&path, saved = project()](Approximator::Proxy* progress) { saved->setFilePath(path, progress); }))
+        return false;
     QvUtils::addRecentProject(path);
-    return runProjectSaveJob(
-        path, [&path, saved = project()](Approximator::Proxy* progress) { saved->setFilePath(path, progress); });
+    return true;
 }
 
 bool ProjectCommands::runSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save) {
