@@ -102,6 +102,9 @@
   <message><source>save</source><translation>Uložit</translation></message>
   <message><source>save_as</source><translation>Uložit jako...</translation></message>
   <message><source>save_changes</source><translation>Chcete uložit změny provedené v projektu „%1“?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Tyto soubory vznikly dříve, než projekt měl složku, a leží v dočasné složce programu, která se při ukončení odstraní: %1. Chcete je uchovat ve složce podle vlastní volby?</translation></message>
+  <message><source>keep_results_folder</source><translation>Uchovat soubory ve složce</translation></message>
+  <message><source>results_not_kept</source><translation>Tyto soubory nebylo možné přesunout do %1 a jsou stále v dočasné složce programu: %2</translation></message>
   <message><source>newer_autosave</source><translation>Automatické uložení %1 (zapsáno %2) je novější než projekt %3 (uložen %4): může obsahovat neuloženou práci. Otevřít místo něj automatické uložení? Dokud neuložíte, žádný z obou souborů se nezmění.</translation></message>
   <message><source>save_dof_as</source><translation>Uložit ortofoto jako...</translation></message>
   <message><source>save_geom_as</source><translation>Uložit CAD jako...</translation></message>

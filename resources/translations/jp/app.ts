@@ -102,6 +102,9 @@
   <message><source>save</source><translation>保存</translation></message>
   <message><source>save_as</source><translation>名前を付けて保存...</translation></message>
   <message><source>save_changes</source><translation>%1 への変更を保存しますか?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>これらのファイルはプロジェクトにフォルダーができる前に作成され、終了時に削除されるプログラムの一時フォルダーにあります: %1。選択したフォルダーに保存しますか?</translation></message>
+  <message><source>keep_results_folder</source><translation>ファイルの保存先</translation></message>
+  <message><source>results_not_kept</source><translation>これらのファイルは %1 に移動できず、まだプログラムの一時フォルダーにあります: %2</translation></message>
   <message><source>newer_autosave</source><translation>自動保存 %1（%2 に書き込み）はプロジェクト %3（%4 に保存）より新しく、保存されていない作業が含まれている可能性があります。 代わりに自動保存を開きますか？保存するまで、どちらのファイルも変更されません。</translation></message>
   <message><source>save_dof_as</source><translation>オルソ画像に名前を付けて保存...</translation></message>
   <message><source>save_geom_as</source><translation>CAD に名前を付けて保存...</translation></message>

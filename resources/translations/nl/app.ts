@@ -102,6 +102,9 @@
   <message><source>save</source><translation>Opslaan</translation></message>
   <message><source>save_as</source><translation>Opslaan als...</translation></message>
   <message><source>save_changes</source><translation>Wilt u de wijzigingen in %1 opslaan?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Deze bestanden zijn gemaakt voordat het project een map had en staan in de tijdelijke map van het programma, die bij afsluiten wordt verwijderd: %1. Wilt u ze bewaren in een map naar keuze?</translation></message>
+  <message><source>keep_results_folder</source><translation>Bestanden bewaren in</translation></message>
+  <message><source>results_not_kept</source><translation>Deze bestanden konden niet naar %1 worden verplaatst en staan nog in de tijdelijke map van het programma: %2</translation></message>
   <message><source>newer_autosave</source><translation>De automatische opslag %1 (geschreven %2) is nieuwer dan het project %3 (opgeslagen %4): er kan niet-opgeslagen werk in staan. De automatische opslag in plaats daarvan openen? Geen van beide bestanden verandert voordat u opslaat.</translation></message>
   <message><source>save_dof_as</source><translation>Orthofoto opslaan als...</translation></message>
   <message><source>save_geom_as</source><translation>CAD opslaan als...</translation></message>

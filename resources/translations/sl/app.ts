@@ -102,6 +102,9 @@
   <message><source>save</source><translation>Shrani</translation></message>
   <message><source>save_as</source><translation>Shrani kot...</translation></message>
   <message><source>save_changes</source><translation>Ali želite shraniti spremembe v projektu „%1“?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Te datoteke so nastale, preden je imel projekt mapo, in so v začasni mapi programa, ki se ob izhodu odstrani: %1. Jih želite obdržati v mapi po vaši izbiri?</translation></message>
+  <message><source>keep_results_folder</source><translation>Obdrži datoteke v</translation></message>
+  <message><source>results_not_kept</source><translation>Teh datotek ni bilo mogoče premakniti v %1 in so še vedno v začasni mapi programa: %2</translation></message>
   <message><source>newer_autosave</source><translation>Samodejno shranjevanje %1 (zapisano %2) je novejše od projekta %3 (shranjen %4): morda vsebuje neshranjeno delo. Želite namesto tega odpreti samodejno shranjevanje? Nobena datoteka se ne spremeni, dokler ne shranite.</translation></message>
   <message><source>save_dof_as</source><translation>Shrani ortofoto kot...</translation></message>
   <message><source>save_geom_as</source><translation>Shrani CAD kot...</translation></message>

@@ -102,6 +102,9 @@
   <message><source>save</source><translation>Sačuvaj</translation></message>
   <message><source>save_as</source><translation>Sačuvaj kao...</translation></message>
   <message><source>save_changes</source><translation>Želite li da sačuvate izmene u projektu „%1“?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Ove datoteke su nastale pre nego što je projekat imao fasciklu i nalaze se u privremenoj fascikli programa, koja se briše pri izlasku: %1. Da li želite da ih zadržite u fascikli po izboru?</translation></message>
+  <message><source>keep_results_folder</source><translation>Zadrži datoteke u</translation></message>
+  <message><source>results_not_kept</source><translation>Ove datoteke nije bilo moguće premestiti u %1 i još su u privremenoj fascikli programa: %2</translation></message>
   <message><source>newer_autosave</source><translation>Аутоматски сачувана датотека %1 (записана %2) новија је од пројекта %3 (сачуван %4): може да садржи несачуван рад. Отворити уместо тога аутоматски сачувану датотеку? Ниједна датотека се не мења док не сачувате.</translation></message>
   <message><source>save_dof_as</source><translation>Sačuvaj ortofoto kao...</translation></message>
   <message><source>save_geom_as</source><translation>Sačuvaj CAD kao...</translation></message>
