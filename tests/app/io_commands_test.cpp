@@ -597,7 +597,8 @@ TEST_F(IoCommands, TheShapefileExportHoldsPointsLinesAndLayersForOgr) {
     const QJsonObject found = QJsonDocument::fromJson(read.output.toUtf8()).object();
     const QJsonArray lines = found[file("site.shp")].toArray();
     const QJsonArray points = found[file("site_points.shp")].toArray();
-    const auto at = [](const QJsonValue& value) {
+    // Of its own type: an Eigen expression would refer to the vector made inside.
+    const auto at = [](const QJsonValue& value) -> Eigen::Vector3d {
         const QJsonArray xyz = value.toArray();
         return Eigen::Vector3d(xyz[0].toDouble(), xyz[1].toDouble(), xyz[2].toDouble()) - kOrigin;
     };
