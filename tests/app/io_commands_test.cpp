@@ -1,6 +1,7 @@
 #include "image/raster/image_container.h"
 #include "io/cad_fixture.h"
 #include "io/las/las_file.h"
+#include "io/object_files.h"
 #include "io/scan_decoders.h"
 #include "project/mesh/mesh_cloud.h"
 #include "project/orthophoto/orthophoto.h"
@@ -350,6 +351,76 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
     EXPECT_EQ(cloud->name(), "c");
     EXPECT_EQ(mesh->name(), "m");
     EXPECT_EQ(orthophoto->name(), "o");
+}
+
+/// Every save and export of the window, accepted as it proposes, with names that hold dots as the window's own do:
+/// the file is written under the proposal with the format's suffix, and reads back, by another maker's reader where
+/// one exists.
+TEST_F(IoCommands, EverySaveDialogWritesWhatItProposes) {
+    cloud->setName("cloud_0.05m");
+    mesh->setName("square_v1.2");
+    orthophoto->setName("Orthophoto_2026_12_31_cellSize0.35_resolution4");
+    volume->setName("Pile 1.5");
+    // Saved once, so that every dialog starts in the project's folder.
+    window->project()->setFilePath(file("site_2026.12.31.qvx"));
+    addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}});
+    window->refreshCommands();
+    struct Proposal {
+        const char* action;
+        const char* saved;
+        const char* kind; ///< For the independent reader; empty where the program's own reads it back.
+        long count;
+        bool options = true;
+    };
+    const Proposal proposals[] = {
+        {"Save point cloud as...", "cloud_0.05m.ply", "cloud", 1000},
+        {"Save mesh as...", "square_v1.2.xqvx", "mesh", 4, false},
+        {"Save Orthophoto as...", "Orthophoto_2026_12_31_cellSize0.35_resolution4.jpg", "dof", 200 * 120},
+        {"Save CAD as...", "site_2026.12.31.xqvx", "cad", 0},
+        {"Save volume as...", "Pile 1.5.Qvvolume", "", 0, false},
+        {"Export camera parameters", "cameras.csv", "", 0, false},
+        {"Save as...", "site_2026.12.31.qvx", "", 0, false},
+    };
+    for (const Proposal& proposal : proposals) {
+        SCOPED_TRACE(proposal.action);
+        QString chosen;
+        {
+            const auto fileDialog = expectProposalAccepted(&chosen);
+            std::unique_ptr<ExpectedDialog> options;
+            if (proposal.options)
+                options = std::make_unique<ExpectedDialog>(LoadSaveDialog::staticMetaObject,
+                                                           [](QDialog& dialog) { clickButton(dialog, "OK"); });
+            triggerAction(*window, proposal.action);
+        }
+        EXPECT_EQ(takeJobError(), "");
+        const QString saved = file(proposal.saved);
+        EXPECT_EQ(chosen, saved);
+        ASSERT_TRUE(QFileInfo(saved).isFile()) << saved.toStdString();
+        if (*proposal.kind) {
+            Found found;
+            try {
+                found = readIndependently(saved, proposal.kind);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+                continue;
+            }
+            if (proposal.count > 0)
+                EXPECT_EQ(found.count, proposal.count);
+            else
+                EXPECT_GT(found.count, 0);
+        }
+    }
+    Approximator::Root progress;
+    const QString pile = file("Pile 1.5.Qvvolume");
+    EXPECT_EQ(loadVolume(*volumeFormatForExtension(pile), pile, progress, CsHandler::metric())->fill, volume->fill);
+    const ToolResult cameras = runPython(R"(
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline=""), delimiter=";"))
+print(len(rows))
+)",
+                                         {file("cameras.csv")});
+    EXPECT_EQ(cameras.output.trimmed(), "3") << cameras.errors.toStdString();
+    EXPECT_EQ(MorvaneProject::load(window->project()->filePath())->pointClouds().size(), 1u);
 }
 
 // The DSM is shown and the other mesh hidden; the user highlights the hidden one in the mesh tab's tree.
