@@ -32,6 +32,7 @@
 #include <QtEndian>
 
 #include <iomanip>
+#include <optional>
 
 using namespace support;
 
@@ -195,6 +196,23 @@ Found readIndependently(const QString& path, const QString& kind) {
     return found;
 }
 
+/// What the independent reader finds, with `count` elements, or any where it is 0; a failure of the test where it
+/// reads none.
+std::optional<Found> readBack(const QString& path, const QString& kind, long count) {
+    Found found;
+    try {
+        found = readIndependently(path, kind);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+        return std::nullopt;
+    }
+    if (count > 0)
+        EXPECT_EQ(found.count, count);
+    else
+        EXPECT_GT(found.count, 0);
+    return found;
+}
+
 MorvaneDOF::Ptr makeOrthophoto() {
     QImage image(200, 120, QImage::Format_RGBA8888);
     image.fill(QColor(90, 90, 90));
@@ -325,17 +343,10 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
         SCOPED_TRACE(test.name);
         save(test.action, file(test.name), test.options ? std::function(kAccept) : nullptr);
         ASSERT_TRUE(QFileInfo::exists(file(test.name)));
-        Found found;
-        try {
-            found = readIndependently(file(test.name), test.kind);
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
+        const std::optional<Found> read = readBack(file(test.name), test.kind, test.count);
+        if (!read)
             continue;
-        }
-        if (test.count > 0)
-            EXPECT_EQ(found.count, test.count);
-        else
-            EXPECT_GT(found.count, 0);
+        const Found& found = *read;
         const std::string kind = test.kind;
         if (kind == "cloud" && test.world) {
             EXPECT_LT((found.least - cloudLeast).cwiseAbs().maxCoeff(), test.precision);
@@ -396,19 +407,8 @@ TEST_F(IoCommands, EverySaveDialogWritesWhatItProposes) {
         const QString saved = file(proposal.saved);
         EXPECT_EQ(chosen, saved);
         ASSERT_TRUE(QFileInfo(saved).isFile()) << saved.toStdString();
-        if (*proposal.kind) {
-            Found found;
-            try {
-                found = readIndependently(saved, proposal.kind);
-            } catch (const std::exception& error) {
-                ADD_FAILURE() << error.what();
-                continue;
-            }
-            if (proposal.count > 0)
-                EXPECT_EQ(found.count, proposal.count);
-            else
-                EXPECT_GT(found.count, 0);
-        }
+        if (*proposal.kind)
+            (void)readBack(saved, proposal.kind, proposal.count);
     }
     Approximator::Root progress;
     const QString pile = file("Pile 1.5.Qvvolume");

@@ -9,7 +9,6 @@
 #include "view/tabs/results_fixture.h"
 #include "view/tabs/volumes/volume_heatmap_widget.h"
 #include "view/tabs/volumes/volumes_tab.h"
-#include "view/widgets/widget_settings.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -209,16 +208,9 @@ TEST_F(Volumes, TheLoadOffersWhatCanBeReadAndAddsTheVolume) {
     }
     ASSERT_EQ(project().volumes().size(), 2u);
     EXPECT_EQ(project().volumes()[1]->name(), "kept");
-}
 
-TEST_F(Volumes, SavesWhatItsDialogProposes) {
-    QvVolumesTab tab(host);
-    show(tab);
-    auto volume = std::make_shared<MorvaneVolume>();
+    // The proposal of a name with a dot, accepted as it stands.
     volume->setName("Pile 1.5");
-    project().addVolume(volume);
-    ASSERT_TRUE(waitUntil([&] { return tab.list().count() == 1; }));
-    WidgetSettings::kLastFolder.arg("volume").setValue(m_folder.path());
     {
         const auto chooser = expectProposalAccepted();
         std::unique_ptr<QMenu> menu(tab.makeContextMenu(tab.list().model()->index(0, 0)));

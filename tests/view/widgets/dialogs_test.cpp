@@ -152,6 +152,17 @@ TEST(MessageBoxes, ShowAnErrorAndOfferHelp) {
     EXPECT_TRUE(textsOnShow(notice).contains("Find out more"));
 }
 
+/// The folder in which an open dialog of `key` starts, as the user sees it before cancelling.
+QString startFolder(const QString& key) {
+    QString folder;
+    const auto cancel = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        folder = dialog.directory().path();
+        dialog.reject();
+    });
+    EXPECT_EQ(QvUtils::getOpenFileName(key, nullptr, "Open"), "");
+    return folder;
+}
+
 TEST(FileDialogs, StartWhereTheLastOneEnded) {
     const QTemporaryDir first, second;
     const auto save = expectFileDialog({first.filePath("site")});
@@ -159,15 +170,6 @@ TEST(FileDialogs, StartWhereTheLastOneEnded) {
     EXPECT_EQ(QvUtils::getSaveFileName("cloud", nullptr, "Save", {}, "cloud.las", filter), first.filePath("site.las"));
     writeBytes(first.filePath("site.las"), "x");
 
-    const auto startFolder = [](const QString& key) {
-        QString folder;
-        const auto cancel = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
-            folder = dialog.directory().path();
-            dialog.reject();
-        });
-        EXPECT_EQ(QvUtils::getOpenFileName(key, nullptr, "Open"), "");
-        return folder;
-    };
     EXPECT_EQ(startFolder("photos"), first.path());
 
     const QStringList photos = {second.filePath("a.jpg"), second.filePath("b.jpg")};
@@ -183,15 +185,6 @@ TEST(FileDialogs, StartWhereTheLastOneEnded) {
 TEST(FileDialogs, ForgetTheFolderOfASaveThatWroteNothing) {
     const QTemporaryDir kept, refusing;
     const QString filter = QvExtensionFilter::filterString(false, {FileFormats::las});
-    const auto startOf = [](const QString& key) {
-        QString folder;
-        const auto cancel = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
-            folder = dialog.directory().path();
-            dialog.reject();
-        });
-        EXPECT_EQ(QvUtils::getOpenFileName(key, nullptr, "Open"), "");
-        return folder;
-    };
     {
         const auto save = expectFileDialog({kept.filePath("a.las")});
         ASSERT_EQ(QvUtils::getSaveFileName("cloud", nullptr, "Save", {}, {}, filter), kept.filePath("a.las"));
@@ -207,15 +200,15 @@ TEST(FileDialogs, ForgetTheFolderOfASaveThatWroteNothing) {
         SCOPED_TRACE(name.toStdString());
         const auto save = expectFileDialog({refusing.filePath(name)});
         ASSERT_EQ(QvUtils::getSaveFileName("cloud", nullptr, "Save", {}, {}, filter), refusing.filePath(name));
-        EXPECT_EQ(startOf("photos"), kept.path());
-        EXPECT_EQ(startOf("cloud"), kept.path());
+        EXPECT_EQ(startFolder("photos"), kept.path());
+        EXPECT_EQ(startFolder("cloud"), kept.path());
     }
 
     // A save that wrote its file is remembered.
     const auto save = expectFileDialog({refusing.filePath("new.las")});
     ASSERT_EQ(QvUtils::getSaveFileName("cloud", nullptr, "Save", {}, {}, filter), refusing.filePath("new.las"));
     writeBytes(refusing.filePath("new.las"), "x");
-    EXPECT_EQ(startOf("photos"), refusing.path());
+    EXPECT_EQ(startFolder("photos"), refusing.path());
 }
 
 /// What a save dialog gives for a proposed name accepted as it stands: a dot in a name is no extension unless the
