@@ -547,6 +547,7 @@ TEST_F(MainWindow, ACaptureMadeBeforeTheProjectHasAFolderIsKeptAtSaveOrAtQuit) {
         const auto discard = expectMessage("save changes", QMessageBox::No);
         const auto keep = expectDialog<QMessageBox>([&](QMessageBox& box) {
             question = box.text();
+            screenshot(box, "keep_captures_question");
             clickButton(box, "Yes");
         });
         const auto where = expectFileDialog({kept});
