@@ -151,7 +151,7 @@ void saveDataFile(const QString& path, const avro::ValidSchema& schema, Approxim
     FileReplacement replacement(path);
     writeDataFile(replacement.temporaryPath(), schema, progress, encodeFields);
     if (!replacement.commit())
-        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_write_failed"));
+        throw WriteFailure(QT_TRANSLATE_NOOP("AvroTrException", "file_write_failed"), replacement.errorNumber());
 }
 
 void writeDataFile(const QString& path, const avro::ValidSchema& schema, Approximator::Proxy* progress,

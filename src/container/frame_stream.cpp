@@ -7,6 +7,7 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
@@ -69,8 +70,9 @@ void throwFileError(const char* key) {
 
 FrameOutputStream::FrameOutputStream(const QString& path, std::uint64_t expectedSize, Approximator::Proxy* progress)
     : m_file(path), m_batch(std::make_unique_for_overwrite<std::uint8_t[]>(kBatchSize)) {
+    errno = 0;
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_cannot_write"));
+        throw WriteFailure(QT_TRANSLATE_NOOP("AvroTrException", "file_cannot_write"), errno);
     if (progress)
         m_stepper = progress->toStepper(expectedSize);
 }
@@ -95,8 +97,9 @@ void FrameOutputStream::writeBatch(std::size_t size) {
 
     const qint64 offset = m_file.pos();
     const auto length = static_cast<qint64>(size);
+    errno = 0;
     if (m_file.write(reinterpret_cast<const char*>(batch.data()), length) != length)
-        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_write_failed"));
+        throw WriteFailure(QT_TRANSLATE_NOOP("AvroTrException", "file_write_failed"), errno);
 #ifdef Q_OS_LINUX
     // The disk works while the next batch is encoded, which leaves little for the final sync to wait for.
     sync_file_range(m_file.handle(), offset, length, SYNC_FILE_RANGE_WRITE);
@@ -122,8 +125,9 @@ void FrameOutputStream::writeContentDigest() {
     std::memcpy(m_firstFrame.data() + offset, m_contentHash.result().constData(), kDigestSize);
     seal(m_firstFrame);
     const auto length = static_cast<qint64>(m_firstFrame.size());
+    errno = 0;
     if (!m_file.seek(0) || m_file.write(reinterpret_cast<const char*>(m_firstFrame.data()), length) != length)
-        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_write_failed"));
+        throw WriteFailure(QT_TRANSLATE_NOOP("AvroTrException", "file_write_failed"), errno);
 }
 
 void FrameOutputStream::close() {
@@ -133,9 +137,10 @@ void FrameOutputStream::close() {
     writeBatch(m_used + kDigestSize);
     if (m_contentDigestOffset)
         writeContentDigest();
+    errno = 0;
     m_file.close();
     if (m_file.error() != QFile::NoError)
-        throwFileError(QT_TRANSLATE_NOOP("AvroTrException", "file_write_failed"));
+        throw WriteFailure(QT_TRANSLATE_NOOP("AvroTrException", "file_write_failed"), errno);
     if (m_stepper)
         m_stepper->advance(m_stepper->total() - m_stepper->current());
 }

@@ -11,6 +11,8 @@
 /// digest and the magic number at its start pin to its place.
 #pragma once
 
+#include "core/tr_exception.h"
+
 #include "container/avro/stream.h"
 
 #include <QCryptographicHash>
@@ -33,6 +35,18 @@ inline constexpr std::size_t kPayloadSize = kFrameSize - kDigestSize;
 
 /// Throws the `tr_exception` with this key in the context "AvroTrException".
 [[noreturn]] void throwFileError(const char* key);
+
+/// A file that could not be opened or written, with the system's reason for it.
+class WriteFailure : public tr_exception {
+public:
+    /// `key` is in the context "AvroTrException"; `errorNumber` is the failed call's `errno`, 0 when there was none.
+    WriteFailure(const char* key, int errorNumber) : tr_exception("AvroTrException", key), m_errorNumber(errorNumber) {}
+
+    int errorNumber() const { return m_errorNumber; }
+
+private:
+    int m_errorNumber;
+};
 
 class FrameOutputStream final : public avro::OutputStream {
 public:

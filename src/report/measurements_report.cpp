@@ -100,8 +100,8 @@ QString MorMeasurementsReport::generate(Approximator::Proxy* progress) const {
         }
     }
 
-    const QString name = QvUtils::sanitizeFileName(m_request.projectName + ' ' + tr("measurements_file_suffix"), '_');
-    const QString path = QDir(m_request.outputFolder).absoluteFilePath(name + ".docx");
+    const QString path =
+        report::documentPath(m_request.outputFolder, m_request.projectName + ' ' + tr("measurements_file_suffix"));
     document.save(path);
     advance();
     return path;

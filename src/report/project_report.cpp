@@ -355,8 +355,8 @@ QString MorReport::generate(Approximator::Proxy* progress) const {
     if (auto* p = part(3))
         p->finish();
 
-    const QString name = QvUtils::sanitizeFileName(m_request.projectName + ' ' + tr("report_file_suffix"), '_');
-    const QString path = QDir(m_request.outputFolder).absoluteFilePath(name + ".docx");
+    const QString path =
+        report::documentPath(m_request.outputFolder, m_request.projectName + ' ' + tr("report_file_suffix"));
     document.save(path);
     if (auto* p = part(4))
         p->finish();

@@ -1,5 +1,6 @@
 #include "report/report_parts.h"
 
+#include "core/files/names.h"
 #include "core/settings/application_settings.h"
 #include "core/text.h"
 #include "crs/crs.h"
@@ -7,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QLocale>
 #include <QPainter>
 
@@ -22,6 +24,11 @@ QString tr(const char* key) {
 }
 
 } // namespace
+
+QString documentPath(const QString& folder, const QString& name) {
+    const QString file = QvUtils::sanitizeFileName(name, '_') + ".docx";
+    return QvUtils::makeFileName(QDir(folder).absoluteFilePath(file), " (%1)");
+}
 
 const CsHandler& displayOf(const std::shared_ptr<const CsHandler>& display) {
     return display ? *display : CsHandler::metric();

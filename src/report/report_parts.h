@@ -22,6 +22,10 @@ namespace report {
 constexpr int kPictureSide = 1800;
 constexpr double kPictureWidthCm = 17;
 
+/// Where the report `name` is written in `folder`: "<name>.docx", with the characters that file names refuse replaced.
+/// Beside an earlier report of that name it is the first free "<name> (n).docx", so that both are kept.
+QString documentPath(const QString& folder, const QString& name);
+
 /// `display` or, when null, metres on X, Y and Z.
 const CsHandler& displayOf(const std::shared_ptr<const CsHandler>& display);
 

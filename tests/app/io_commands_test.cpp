@@ -1,6 +1,7 @@
 #include "image/raster/image_container.h"
 #include "io/cad_fixture.h"
 #include "io/las/las_file.h"
+#include "io/object_files.h"
 #include "io/scan_decoders.h"
 #include "io/standard_las.h"
 #include "project/mesh/mesh_cloud.h"
@@ -17,6 +18,7 @@
 #include "view/widgets/jobs/progress_dialog.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -31,6 +33,7 @@
 #include <QtEndian>
 
 #include <iomanip>
+#include <optional>
 
 using namespace support;
 
@@ -214,6 +217,23 @@ Found readIndependently(const QString& path, const QString& kind) {
     return found;
 }
 
+/// What the independent reader finds, with `count` elements, or any where it is 0; a failure of the test where it
+/// reads none.
+std::optional<Found> readBack(const QString& path, const QString& kind, long count) {
+    Found found;
+    try {
+        found = readIndependently(path, kind);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+        return std::nullopt;
+    }
+    if (count > 0)
+        EXPECT_EQ(found.count, count);
+    else
+        EXPECT_GT(found.count, 0);
+    return found;
+}
+
 MorvaneDOF::Ptr makeOrthophoto() {
     QImage image(200, 120, QImage::Format_RGBA8888);
     image.fill(QColor(90, 90, 90));
@@ -352,17 +372,10 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
             save(test.action, file(test.name), test.options ? std::function(kAccept) : nullptr);
         }
         ASSERT_TRUE(QFileInfo::exists(file(test.name)));
-        Found found;
-        try {
-            found = readIndependently(file(test.name), test.kind);
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
+        const std::optional<Found> read = readBack(file(test.name), test.kind, test.count);
+        if (!read)
             continue;
-        }
-        if (test.count > 0)
-            EXPECT_EQ(found.count, test.count);
-        else
-            EXPECT_GT(found.count, 0);
+        const Found& found = *read;
         const std::string kind = test.kind;
         if (kind == "cloud" && test.world) {
             EXPECT_LT((found.least - cloudBox.min()).cwiseAbs().maxCoeff(), test.precision);
@@ -379,6 +392,65 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
     EXPECT_EQ(cloud->name(), "c");
     EXPECT_EQ(mesh->name(), "m");
     EXPECT_EQ(orthophoto->name(), "o");
+}
+
+/// Every save and export of the window, accepted as it proposes, with names that hold dots as the window's own do:
+/// the file is written under the proposal with the format's suffix, and reads back, by another maker's reader where
+/// one exists.
+TEST_F(IoCommands, EverySaveDialogWritesWhatItProposes) {
+    cloud->setName("cloud_0.05m");
+    mesh->setName("square_v1.2");
+    orthophoto->setName("Orthophoto_2026_12_31_cellSize0.35_resolution4");
+    volume->setName("Pile 1.5");
+    // Saved once, so that every dialog starts in the project's folder.
+    window->project()->setFilePath(file("site_2026.12.31.qvx"));
+    addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}});
+    window->refreshCommands();
+    struct Proposal {
+        const char* action;
+        const char* saved;
+        const char* kind; ///< For the independent reader; empty where the program's own reads it back.
+        long count;
+        bool options = true;
+    };
+    const Proposal proposals[] = {
+        {"Save point cloud as...", "cloud_0.05m.ply", "cloud", 1000},
+        {"Save mesh as...", "square_v1.2.xqvx", "mesh", 4, false},
+        {"Save Orthophoto as...", "Orthophoto_2026_12_31_cellSize0.35_resolution4.jpg", "dof", 200 * 120},
+        {"Save CAD as...", "site_2026.12.31.xqvx", "cad", 0},
+        {"Save volume as...", "Pile 1.5.Qvvolume", "", 0, false},
+        {"Export camera parameters", "cameras.csv", "", 0, false},
+        {"Save as...", "site_2026.12.31.qvx", "", 0, false},
+    };
+    for (const Proposal& proposal : proposals) {
+        SCOPED_TRACE(proposal.action);
+        QString chosen;
+        {
+            const auto fileDialog = expectProposalAccepted(&chosen);
+            std::unique_ptr<ExpectedDialog> options;
+            if (proposal.options)
+                options = std::make_unique<ExpectedDialog>(LoadSaveDialog::staticMetaObject,
+                                                           [](QDialog& dialog) { clickButton(dialog, "OK"); });
+            triggerAction(*window, proposal.action);
+        }
+        EXPECT_EQ(takeJobError(), "");
+        const QString saved = file(proposal.saved);
+        EXPECT_EQ(chosen, saved);
+        ASSERT_TRUE(QFileInfo(saved).isFile()) << saved.toStdString();
+        if (*proposal.kind)
+            (void)readBack(saved, proposal.kind, proposal.count);
+    }
+    Approximator::Root progress;
+    const QString pile = file("Pile 1.5.Qvvolume");
+    EXPECT_EQ(loadVolume(*volumeFormatForExtension(pile), pile, progress, CsHandler::metric())->fill, volume->fill);
+    const ToolResult cameras = runPython(R"(
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline=""), delimiter=";"))
+print(len(rows))
+)",
+                                         {file("cameras.csv")});
+    EXPECT_EQ(cameras.output.trimmed(), "3") << cameras.errors.toStdString();
+    EXPECT_EQ(MorvaneProject::load(window->project()->filePath())->pointClouds().size(), 1u);
 }
 
 // The DSM is shown and the other mesh hidden; the user highlights the hidden one in the mesh tab's tree.
@@ -632,7 +704,8 @@ TEST_F(IoCommands, TheShapefileExportHoldsPointsLinesAndLayersForOgr) {
     const QJsonObject found = QJsonDocument::fromJson(read.output.toUtf8()).object();
     const QJsonArray lines = found[file("site.shp")].toArray();
     const QJsonArray points = found[file("site_points.shp")].toArray();
-    const auto at = [](const QJsonValue& value) {
+    // Of its own type: an Eigen expression would refer to the vector made inside.
+    const auto at = [](const QJsonValue& value) -> Eigen::Vector3d {
         const QJsonArray xyz = value.toArray();
         return Eigen::Vector3d(xyz[0].toDouble(), xyz[1].toDouble(), xyz[2].toDouble()) - kOrigin;
     };
@@ -976,12 +1049,25 @@ TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
     }
     EXPECT_EQ(cloud->name(), "c");
 
-    {
-        // A closed format that is typed in all the same is refused before any options are shown.
-        const auto refusal = expectMessage("PointCloud - Unsupported format");
-        save("Save point cloud as...", file("c.zlas"));
-    }
+    // A closed format that is typed in all the same is no suffix of the chosen filter, whose own is added.
+    save("Save point cloud as...", file("c.zlas"), kAccept);
     EXPECT_FALSE(QFileInfo::exists(file("c.zlas")));
+    EXPECT_TRUE(QFileInfo::exists(file("c.zlas.ply")));
+}
+
+/// On a full disk the save of an orthophoto names its file and, in its title, what it saved.
+TEST_F(IoCommands, AnOrthophotoSaveOntoAFullDiskNamesTheFileAndTheOrthophoto) {
+    const QString path = file("full.jpg");
+    ASSERT_TRUE(QFile::link("/dev/full", path));
+    save("Save Orthophoto as...", path, kAccept);
+    QStringList titles;
+    for (const QWidget* shown : QApplication::topLevelWidgets())
+        if (qobject_cast<const MorProgressDialog*>(shown) && shown->isVisible())
+            titles << shown->windowTitle();
+    const QString error = takeJobError();
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr(QDir::toNativeSeparators(path).toStdString()));
+    ASSERT_EQ(titles.size(), 1);
+    EXPECT_THAT(titles.front().toStdString(), testing::HasSubstr("Saving orthophoto"));
 }
 
 TEST_F(IoCommands, SavingAndLoadingOfferOnlyWhatCanBeWrittenAndRead) {
@@ -1045,9 +1131,10 @@ print(rows[2][1], rows[2][2], rows[2][3], rows[2][10])
     EXPECT_NEAR(numbers[1].toDouble(), kSite.y(), 0.001);
     EXPECT_NEAR(numbers[3].toDouble(), 3000, 0.001);
 
-    const auto refusal = expectMessage("neither a table");
+    // Another suffix is no format of the dialog's: the chosen format's own is added.
     save("Export camera parameters", file("cameras.txt"));
     EXPECT_FALSE(QFileInfo::exists(file("cameras.txt")));
+    EXPECT_TRUE(QFileInfo::exists(file("cameras.txt.dsv")));
 }
 
 TEST_F(IoCommands, UndistortionNeverOverwritesThePhotographs) {
@@ -1078,4 +1165,51 @@ TEST_F(IoCommands, UndistortionNeverOverwritesThePhotographs) {
     EXPECT_FALSE(overwritesSource(options, {photo}));
     options.prefix.clear();
     EXPECT_TRUE(overwritesSource(options, {photo}));
+}
+
+/// A prefix is part of each file's name: one that would put the files in another folder, or that no file name may
+/// hold, is refused at its field with the reason, also when it was remembered from an earlier export.
+TEST_F(IoCommands, UndistortionRefusesAPrefixThatIsNoPartOfAName) {
+    const QString photo = file("IMG_0001.JPG");
+    UndistortedImagesExportOptions options{.outputFolder = QDir(folder.path())};
+    const auto exportButton = [](QDialog& dialog) {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == "Export")
+                return button;
+        throw std::runtime_error("No Export button");
+    };
+    const auto reason = [](QDialog& dialog) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains("cannot hold"))
+                return label->text();
+        return QString();
+    };
+    runDialog([&] { return std::make_unique<QvExportUndistortedImagesDialog>(&options, QStringList{photo}); },
+              [&](QDialog& dialog) {
+                  QLineEdit& prefix = *dialog.findChildren<QLineEdit*>()[1];
+                  for (const QString refused : {"../../../esc_", "a\\b_", "why?_"}) {
+                      SCOPED_TRACE(refused.toStdString());
+                      prefix.selectAll();
+                      typeText(prefix, refused);
+                      EXPECT_FALSE(exportButton(dialog)->isEnabled());
+                      EXPECT_THAT(reason(dialog).toStdString(), testing::HasSubstr("part of a file name"));
+                  }
+                  screenshot(dialog, "undistorted_images_prefix_refused");
+                  EXPECT_THAT(reason(dialog).toStdString(), testing::HasSubstr("?"));
+                  prefix.selectAll();
+                  typeText(prefix, "..esc_");
+                  EXPECT_TRUE(exportButton(dialog)->isEnabled()) << "dots are part of a name";
+                  EXPECT_EQ(reason(dialog), "");
+                  prefix.selectAll();
+                  typeText(prefix, "../esc_");
+              },
+              "Cancel", [] { return 0; });
+    options.prefix = "undistorted_";
+
+    // What was accepted by an earlier version is refused once shown.
+    popupSetting(QvExportUndistortedImagesDialog::staticMetaObject, "file_prefix", QString()).setValue("../../../esc_");
+    QvExportUndistortedImagesDialog remembered(&options, {photo});
+    remembered.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(options.prefix, "../../../esc_");
+    EXPECT_FALSE(exportButton(remembered)->isEnabled());
 }

@@ -1,6 +1,7 @@
 #include "app/window/image_viewer.h"
 #include "app/window/image_viewer_pages.h"
 #include "app/window/startup_view.h"
+#include "core/files/folders.h"
 #include "core/settings/recent_projects.h"
 #include "support/common/damage.h"
 #include "view/popups/project/image_search.h"
@@ -500,6 +501,100 @@ TEST_F(MainWindow, SaveAsRefusesANameWithAQuote) {
     triggerAction(*window, "Save as...");
     EXPECT_EQ(window->project()->filePath(), plain);
     EXPECT_EQ(QDir(folder.path()).entryList({"*.qvx"}), QStringList("<b>&'.qvx"));
+}
+
+/// A screen capture made before the project has a folder lies in the program's temporary folder, which goes at quit:
+/// it goes with the project when that is saved, and else quit names it and keeps it where the user says.
+TEST_F(MainWindow, ACaptureMadeBeforeTheProjectHasAFolderIsKeptAtSaveOrAtQuit) {
+    start();
+    const QDir temporaryResults = resultsDirectory(programWorkingFolder());
+    const auto capture = [&] {
+        const int before = int(temporaryResults.entryList(QDir::Files).size());
+        show(*window);
+        showTab(*window->findChild<QTabWidget*>("tabs"), "Point clouds");
+        EXPECT_TRUE(waitUntil([&] { return window->renderArea() && window->renderArea()->isVisible(); }));
+        QvRenderArea& view = *window->renderArea();
+        settle(view);
+        EXPECT_TRUE(waitUntil([&] { return !view.hasFlashAnimation(); }));
+        hitKey(view, Qt::Key_C);
+        EXPECT_TRUE(waitUntil([&] { return temporaryResults.entryList(QDir::Files).size() == before + 1; }));
+        return temporaryResults.entryInfoList(QDir::Files, QDir::Time).value(0).fileName();
+    };
+
+    window->project()->addPointCloud(gridCloud(1));
+    const QString first = capture();
+    ASSERT_FALSE(first.isEmpty());
+    {
+        const auto file = expectFileDialog({folder.filePath("site.qvx")});
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("Qvproject/results/" + first))) << "with the project";
+    EXPECT_EQ(temporaryResults.entryList(QDir::Files), QStringList());
+
+    triggerAction(*window, "New project");
+    ASSERT_TRUE(window->project()->projectDirectory().isEmpty());
+    window->project()->addPointCloud(gridCloud(1));
+    const QString second = capture();
+    {
+        const auto discard = expectMessage("save changes", QMessageBox::No);
+        const auto stay = expectMessage("before the project had a folder", QMessageBox::Cancel);
+        EXPECT_FALSE(window->close());
+    }
+    const QString kept = folder.filePath("kept");
+    ASSERT_TRUE(QDir().mkpath(kept));
+    QString question;
+    {
+        const auto discard = expectMessage("save changes", QMessageBox::No);
+        const auto keep = expectDialog<QMessageBox>([&](QMessageBox& box) {
+            question = box.text();
+            screenshot(box, "keep_captures_question");
+            clickButton(box, "Yes");
+        });
+        const auto where = expectFileDialog({kept});
+        EXPECT_TRUE(window->close());
+    }
+    EXPECT_THAT(question.toStdString(), testing::HasSubstr(second.toStdString()));
+    EXPECT_TRUE(QFileInfo::exists(QDir(kept).filePath(second)));
+}
+
+/// A "Save as" onto a full disk: the message names the file and the system's reason, the project is not listed among
+/// the recent ones, and the folder is not where the next dialog starts.
+TEST_F(MainWindow, ASaveAsThatFailedNamesItsReasonAndIsNeitherRecentNorRemembered) {
+    start();
+    window->project()->addPointCloud(gridCloud(1));
+    const QString full = folder.filePath("full");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("full"));
+    const QString path = QDir(full).filePath("site.qvx");
+    ASSERT_TRUE(QFile::link("/dev/full", path));
+    {
+        const auto file = expectFileDialog({path});
+        triggerAction(*window, "Save as...");
+    }
+    const QString error = takeJobError();
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr(QDir::toNativeSeparators(path).toStdString()));
+    EXPECT_THAT(error.toStdString(), testing::HasSubstr("the disk is full"));
+    EXPECT_FALSE(error.contains("Writing to output file failed"));
+    EXPECT_FALSE(window->project()->hasFilePath());
+    EXPECT_FALSE(QvUtils::recentProjects().contains(QDir::toNativeSeparators(path)));
+
+    QString start;
+    {
+        const auto open = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+            start = dialog.directory().absolutePath();
+            dialog.reject();
+        });
+        triggerAction(*window, "Load Point Cloud");
+    }
+    EXPECT_NE(start, full);
+
+    // A name that is not of a project is given the project's suffix, and the saved project is listed.
+    const QString plain = folder.filePath("site.v2");
+    {
+        const auto file = expectFileDialog({plain});
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_EQ(window->project()->filePath(), plain + ".qvx");
+    EXPECT_EQ(QvUtils::recentProjects().value(0), QDir::toNativeSeparators(plain + ".qvx"));
 }
 
 /// Every report that the bar of a progress dialog received, in the order in which they came.

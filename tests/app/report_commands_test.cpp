@@ -103,6 +103,31 @@ TEST_F(ReportCommandsTest, TheReportGoesIntoATypedFolderAndTheStatusBarSaysWhere
     EXPECT_EQ(window->statusBar()->currentMessage(), "Report written to " + QDir::toNativeSeparators(path));
 }
 
+/// A report made again under the same name keeps the first, as the status bar says.
+TEST_F(ReportCommandsTest, AReportMadeAgainKeepsTheFirst) {
+    start();
+    window->project()->addVolume(wedgeVolume());
+    const QString first = folder.filePath(window->project()->name() + " measurements.docx");
+    QStringList written;
+    for (int round = 0; round < 3; ++round) {
+        const auto options = expectDialog<QvMeasurementsReportOptions>([&](QvMeasurementsReportOptions& dialog) {
+            const auto files = expectFileDialog({folder.path()});
+            clickButton(dialog, "Browse:");
+            clickButton(dialog, "Create");
+        });
+        triggerAction(*window, "Generate measurements report ...");
+        written << window->statusBar()->currentMessage();
+        if (round == 0)
+            writeBytes(first, "the first, which the user has edited");
+    }
+    const QString name = window->project()->name() + " measurements";
+    EXPECT_EQ(written,
+              QStringList({"Report written to " + QDir::toNativeSeparators(first),
+                           "Report written to " + QDir::toNativeSeparators(folder.filePath(name + " (1).docx")),
+                           "Report written to " + QDir::toNativeSeparators(folder.filePath(name + " (2).docx"))}));
+    EXPECT_EQ(fileBytes(first), "the first, which the user has edited");
+}
+
 TEST_F(ReportCommandsTest, TheProjectReportOfAProjectWithoutImagesCannotBeCreated) {
     start();
     const auto options = expectDialog<QvReportOptions>([&](QvReportOptions& dialog) {

@@ -3,7 +3,7 @@
 - The entries of one choice are told apart: the column types of an import ("column_..." keys of one context) have
   texts that differ from each other in every language.
 - A language says each thing of its glossary with the one word chosen for it: the words listed below as left out do
-  not occur in its texts.
+  not occur in its texts. No language calls an orthophoto by the program's inner abbreviation.
 """
 import re
 import sys
@@ -26,6 +26,9 @@ LEFT_OUT = {
     ],
 }
 
+# In every language folder.
+LEFT_OUT_EVERYWHERE = [(re.compile(r"\bDOF"), "orthophoto")]
+
 
 def texts_of(path):
     for context in xml.parse(path).iter("context"):
@@ -46,7 +49,7 @@ def main(root):
             for context, key, texts in texts_of(path):
                 if CHOICES.fullmatch(key) and texts[0]:
                     choices[context][texts[0]].append(key)
-                for pattern, word in LEFT_OUT.get(folder.name, []):
+                for pattern, word in LEFT_OUT.get(folder.name, []) + LEFT_OUT_EVERYWHERE:
                     if any(pattern.search(text) for text in texts):
                         problems.append(f"{where}: {context}/{key} says {pattern.pattern} where the word is {word}")
             for context, keys_of_text in choices.items():

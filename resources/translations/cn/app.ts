@@ -103,6 +103,9 @@
   <message><source>save</source><translation>保存</translation></message>
   <message><source>save_as</source><translation>另存为...</translation></message>
   <message><source>save_changes</source><translation>是否要保存对 %1 所做的更改？</translation></message>
+  <message><source>keep_results_without_folder</source><translation>这些文件是在项目拥有文件夹之前创建的，位于程序的临时文件夹中，程序退出时该文件夹将被删除：%1。要将它们保存到您选择的文件夹中吗？</translation></message>
+  <message><source>keep_results_folder</source><translation>将文件保存到</translation></message>
+  <message><source>results_not_kept</source><translation>这些文件无法移动到 %1，仍位于程序的临时文件夹中：%2</translation></message>
   <message><source>newer_autosave</source><translation>自动保存文件 %1（写入于 %2）比项目 %3（保存于 %4）更新：其中可能有尚未保存的工作。 改为打开自动保存文件吗？在您保存之前，两个文件都不会改变。</translation></message>
   <message><source>save_dof_as</source><translation>将正射影像另存为...</translation></message>
   <message><source>save_geom_as</source><translation>将 CAD 另存为...</translation></message>
@@ -116,7 +119,7 @@
   <message><source>save_several_point_clouds</source><translation>无法同时保存多个点云。请只显示要保存的那一个。</translation></message>
   <message><source>save_several_volumes</source><translation>无法同时保存多个体积。请只显示要保存的那一个。</translation></message>
   <message><source>save_volume_as</source><translation>将体积另存为...</translation></message>
-  <message><source>saving_dof</source><translation>正在保存 DOF</translation></message>
+  <message><source>saving_dof</source><translation>正在保存正射影像</translation></message>
   <message><source>saving_mesh</source><translation>正在保存网格</translation></message>
   <message><source>saving_point_cloud</source><translation>正在保存点云</translation></message>
   <message><source>saving_project</source><translation>正在保存项目</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>文件前缀:</translation></message>
   <message><source>output_folder_missing</source><translation>输出文件夹不存在。</translation></message>
   <message><source>output_overwrites_images</source><translation>使用此文件夹和前缀会覆盖原始照片。</translation></message>
+  <message><source>prefix_not_a_name</source><translation>文件前缀是文件名的一部分，不能包含字符 %1。</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>浏览</translation></message>
@@ -837,7 +838,7 @@
   <message><source>profiles</source><translation>断面</translation></message>
   <message><source>scale</source><translation>比例尺:</translation></message>
   <message><source>unsupported_format</source><translation>请导出为 JPEG、TIFF 或 PNG。</translation></message>
-  <message><source>unsupported_format_title</source><translation>DOF 导出 - 不支持的格式</translation></message>
+  <message><source>unsupported_format_title</source><translation>正射影像导出 - 不支持的格式</translation></message>
   <message><source>volumes</source><translation>体积</translation></message>
 </context>
 <context><name>QvDofCut</name>

@@ -141,7 +141,7 @@
   <message><source>delete</source><translation>删除</translation></message>
   <message><source>deleting_dofs</source><translation>正在删除正射影像</translation></message>
   <message><source>export_dof</source><translation>导出</translation></message>
-  <message><source>export_dof_as</source><translation>将 DOF 导出为 PDF、JPEG 或 TIFF 文件。将打开带有附加参数的向导。</translation></message>
+  <message><source>export_dof_as</source><translation>将正射影像导出为 PDF、JPEG 或 TIFF 文件。将打开带有附加参数的向导。</translation></message>
   <message><source>export_image</source><translation>导出为图像</translation></message>
   <message><source>export_pdf</source><translation>导出为 PDF</translation></message>
   <message><source>list_of_dofs</source><translation>正射影像列表:</translation></message>

@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Uložit</translation></message>
   <message><source>save_as</source><translation>Uložit jako...</translation></message>
   <message><source>save_changes</source><translation>Chcete uložit změny provedené v projektu „%1“?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Tyto soubory vznikly dříve, než projekt měl složku, a leží v dočasné složce programu, která se při ukončení odstraní: %1. Chcete je uchovat ve složce podle vlastní volby?</translation></message>
+  <message><source>keep_results_folder</source><translation>Uchovat soubory ve složce</translation></message>
+  <message><source>results_not_kept</source><translation>Tyto soubory nebylo možné přesunout do %1 a jsou stále v dočasné složce programu: %2</translation></message>
   <message><source>newer_autosave</source><translation>Automatické uložení %1 (zapsáno %2) je novější než projekt %3 (uložen %4): může obsahovat neuloženou práci. Otevřít místo něj automatické uložení? Dokud neuložíte, žádný z obou souborů se nezmění.</translation></message>
   <message><source>save_dof_as</source><translation>Uložit ortofoto jako...</translation></message>
   <message><source>save_geom_as</source><translation>Uložit CAD jako...</translation></message>
@@ -116,7 +119,7 @@
   <message><source>save_several_point_clouds</source><translation>Nelze uložit více mračen bodů. Zobrazte jen to, které chcete uložit.</translation></message>
   <message><source>save_several_volumes</source><translation>Nelze uložit více objemů. Zobrazte jen ten, který chcete uložit.</translation></message>
   <message><source>save_volume_as</source><translation>Uložit objem jako...</translation></message>
-  <message><source>saving_dof</source><translation>Ukládání DOF</translation></message>
+  <message><source>saving_dof</source><translation>Ukládání ortofota</translation></message>
   <message><source>saving_mesh</source><translation>Ukládání sítě</translation></message>
   <message><source>saving_point_cloud</source><translation>Ukládání mračna bodů</translation></message>
   <message><source>saving_project</source><translation>Ukládání projektu</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Předpona souboru:</translation></message>
   <message><source>output_folder_missing</source><translation>Výstupní složka neexistuje.</translation></message>
   <message><source>output_overwrites_images</source><translation>S touto složkou a předponou by byly přepsány samotné fotografie.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Předpona souboru je součástí názvu souboru a nesmí obsahovat znak %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Procházet</translation></message>
@@ -837,7 +838,7 @@
   <message><source>profiles</source><translation>Profily</translation></message>
   <message><source>scale</source><translation>Měřítko:</translation></message>
   <message><source>unsupported_format</source><translation>Exportujte do JPEG, TIFF nebo PNG.</translation></message>
-  <message><source>unsupported_format_title</source><translation>Export DOF – nepodporovaný formát</translation></message>
+  <message><source>unsupported_format_title</source><translation>Export ortofota – nepodporovaný formát</translation></message>
   <message><source>volumes</source><translation>Objemy</translation></message>
 </context>
 <context><name>QvDofCut</name>

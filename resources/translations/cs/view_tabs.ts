@@ -141,7 +141,7 @@
   <message><source>delete</source><translation>Smazat</translation></message>
   <message><source>deleting_dofs</source><translation>Mazání ortofot</translation></message>
   <message><source>export_dof</source><translation>Exportovat</translation></message>
-  <message><source>export_dof_as</source><translation>Export DOF jako souboru PDF, JPEG nebo TIFF. Otevře se průvodce s dalšími parametry.</translation></message>
+  <message><source>export_dof_as</source><translation>Export ortofota jako souboru PDF, JPEG nebo TIFF. Otevře se průvodce s dalšími parametry.</translation></message>
   <message><source>export_image</source><translation>Exportovat jako obrázek</translation></message>
   <message><source>export_pdf</source><translation>Exportovat jako PDF</translation></message>
   <message><source>list_of_dofs</source><translation>Seznam ortofot:</translation></message>

@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Speichern</translation></message>
   <message><source>save_as</source><translation>Speichern unter...</translation></message>
   <message><source>save_changes</source><translation>Möchten Sie die Änderungen an %1 speichern?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Diese Dateien entstanden, bevor das Projekt einen Ordner hatte, und liegen im temporären Ordner des Programms, der beim Beenden entfernt wird: %1. Sollen sie in einem Ordner Ihrer Wahl behalten werden?</translation></message>
+  <message><source>keep_results_folder</source><translation>Dateien behalten in</translation></message>
+  <message><source>results_not_kept</source><translation>Diese Dateien konnten nicht nach %1 verschoben werden und liegen noch im temporären Ordner des Programms: %2</translation></message>
   <message><source>newer_autosave</source><translation>Die automatische Sicherung %1 (geschrieben %2) ist neuer als das Projekt %3 (gespeichert %4): Sie kann ungespeicherte Arbeit enthalten. Stattdessen die automatische Sicherung öffnen? Keine der beiden Dateien wird geändert, bevor Sie speichern.</translation></message>
   <message><source>save_dof_as</source><translation>Orthofoto speichern unter...</translation></message>
   <message><source>save_geom_as</source><translation>CAD speichern unter...</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Dateipräfix:</translation></message>
   <message><source>output_folder_missing</source><translation>Der Ausgabeordner existiert nicht.</translation></message>
   <message><source>output_overwrites_images</source><translation>Mit diesem Ordner und Präfix würden die Fotos selbst überschrieben.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Ein Dateipräfix ist Teil eines Dateinamens und darf das Zeichen %1 nicht enthalten.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Durchsuchen</translation></message>

@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Save</translation></message>
   <message><source>save_as</source><translation>Save as...</translation></message>
   <message><source>save_changes</source><translation>Do you want to save changes made to %1?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>These files were made before the project had a folder, and lie in the program's temporary folder, which is removed when it quits: %1. Keep them in a folder of your choice?</translation></message>
+  <message><source>keep_results_folder</source><translation>Keep the files in</translation></message>
+  <message><source>results_not_kept</source><translation>These files could not be moved into %1 and are still in the program's temporary folder: %2</translation></message>
   <message><source>newer_autosave</source><translation>The autosave %1 (written %2) is newer than the project %3 (saved %4): it may hold work that was not saved. Open the autosave instead? Neither file is changed until you save.</translation></message>
   <message><source>save_dof_as</source><translation>Save Orthophoto as...</translation></message>
   <message><source>save_geom_as</source><translation>Save CAD as...</translation></message>
@@ -116,7 +119,7 @@
   <message><source>save_several_point_clouds</source><translation>Can not save multiple point clouds. Show only the one to save.</translation></message>
   <message><source>save_several_volumes</source><translation>Can not save multiple volumes. Show only the one to save.</translation></message>
   <message><source>save_volume_as</source><translation>Save volume as...</translation></message>
-  <message><source>saving_dof</source><translation>Saving DOF</translation></message>
+  <message><source>saving_dof</source><translation>Saving orthophoto</translation></message>
   <message><source>saving_mesh</source><translation>Saving mesh</translation></message>
   <message><source>saving_point_cloud</source><translation>Saving point cloud</translation></message>
   <message><source>saving_project</source><translation>Saving project</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>File prefix:</translation></message>
   <message><source>output_folder_missing</source><translation>The output folder does not exist.</translation></message>
   <message><source>output_overwrites_images</source><translation>With this folder and prefix the photographs themselves would be overwritten.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>A file prefix is part of a file name and cannot hold the character %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Browse</translation></message>
@@ -837,7 +838,7 @@
   <message><source>profiles</source><translation>Profiles</translation></message>
   <message><source>scale</source><translation>Scale:</translation></message>
   <message><source>unsupported_format</source><translation>Export to JPEG, TIFF or PNG.</translation></message>
-  <message><source>unsupported_format_title</source><translation>DOF export - Unsupported format</translation></message>
+  <message><source>unsupported_format_title</source><translation>Orthophoto export - Unsupported format</translation></message>
   <message><source>volumes</source><translation>Volumes</translation></message>
 </context>
 <context><name>QvDofCut</name>

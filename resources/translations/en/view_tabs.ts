@@ -141,7 +141,7 @@
   <message><source>delete</source><translation>Delete</translation></message>
   <message><source>deleting_dofs</source><translation>Deleting Orthophotos</translation></message>
   <message><source>export_dof</source><translation>Export</translation></message>
-  <message><source>export_dof_as</source><translation>Export DOF as PDF, JPEG or TIFF file. Wizard with additional parameters will open.</translation></message>
+  <message><source>export_dof_as</source><translation>Export the orthophoto as PDF, JPEG or TIFF file. Wizard with additional parameters will open.</translation></message>
   <message><source>export_image</source><translation>Export as image</translation></message>
   <message><source>export_pdf</source><translation>Export as PDF</translation></message>
   <message><source>list_of_dofs</source><translation>List of Orthophotos:</translation></message>

@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Guardar</translation></message>
   <message><source>save_as</source><translation>Guardar como...</translation></message>
   <message><source>save_changes</source><translation>¿Desea guardar los cambios realizados en %1?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Estos archivos se crearon antes de que el proyecto tuviera una carpeta y están en la carpeta temporal del programa, que se elimina al salir: %1. ¿Desea conservarlos en una carpeta de su elección?</translation></message>
+  <message><source>keep_results_folder</source><translation>Conservar los archivos en</translation></message>
+  <message><source>results_not_kept</source><translation>Estos archivos no se pudieron mover a %1 y siguen en la carpeta temporal del programa: %2</translation></message>
   <message><source>newer_autosave</source><translation>El guardado automático %1 (escrito %2) es más reciente que el proyecto %3 (guardado %4): puede contener trabajo sin guardar. ¿Abrir el guardado automático en su lugar? Ninguno de los dos archivos cambia hasta que guarde.</translation></message>
   <message><source>save_dof_as</source><translation>Guardar ortofoto como...</translation></message>
   <message><source>save_geom_as</source><translation>Guardar CAD como...</translation></message>
@@ -116,7 +119,7 @@
   <message><source>save_several_point_clouds</source><translation>No se pueden guardar varias nubes de puntos. Muestre solo la que desea guardar.</translation></message>
   <message><source>save_several_volumes</source><translation>No se pueden guardar varios volúmenes. Muestre solo el que desea guardar.</translation></message>
   <message><source>save_volume_as</source><translation>Guardar volumen como...</translation></message>
-  <message><source>saving_dof</source><translation>Guardando DOF</translation></message>
+  <message><source>saving_dof</source><translation>Guardando ortofoto</translation></message>
   <message><source>saving_mesh</source><translation>Guardando malla</translation></message>
   <message><source>saving_point_cloud</source><translation>Guardando nube de puntos</translation></message>
   <message><source>saving_project</source><translation>Guardando proyecto</translation></message>

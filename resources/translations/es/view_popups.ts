@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Prefijo de archivo:</translation></message>
   <message><source>output_folder_missing</source><translation>La carpeta de salida no existe.</translation></message>
   <message><source>output_overwrites_images</source><translation>Con esta carpeta y este prefijo se sobrescribirían las propias fotografías.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Un prefijo de archivo forma parte de un nombre de archivo y no puede contener el carácter %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Examinar</translation></message>
@@ -837,7 +838,7 @@
   <message><source>profiles</source><translation>Perfiles</translation></message>
   <message><source>scale</source><translation>Escala:</translation></message>
   <message><source>unsupported_format</source><translation>Exporte a JPEG, TIFF o PNG.</translation></message>
-  <message><source>unsupported_format_title</source><translation>Exportación DOF - Formato no admitido</translation></message>
+  <message><source>unsupported_format_title</source><translation>Exportación de ortofoto - Formato no admitido</translation></message>
   <message><source>volumes</source><translation>Volúmenes</translation></message>
 </context>
 <context><name>QvDofCut</name>

@@ -141,7 +141,7 @@
   <message><source>delete</source><translation>Eliminar</translation></message>
   <message><source>deleting_dofs</source><translation>Eliminando ortofotos</translation></message>
   <message><source>export_dof</source><translation>Exportar</translation></message>
-  <message><source>export_dof_as</source><translation>Exporta la DOF como archivo PDF, JPEG o TIFF. Se abrirá un asistente con parámetros adicionales.</translation></message>
+  <message><source>export_dof_as</source><translation>Exporta la ortofoto como archivo PDF, JPEG o TIFF. Se abrirá un asistente con parámetros adicionales.</translation></message>
   <message><source>export_image</source><translation>Exportar como imagen</translation></message>
   <message><source>export_pdf</source><translation>Exportar como PDF</translation></message>
   <message><source>list_of_dofs</source><translation>Lista de ortofotos:</translation></message>

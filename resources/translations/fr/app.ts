@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Enregistrer</translation></message>
   <message><source>save_as</source><translation>Enregistrer sous...</translation></message>
   <message><source>save_changes</source><translation>Voulez-vous enregistrer les modifications apportées à %1 ?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Ces fichiers ont été créés avant que le projet ait un dossier et se trouvent dans le dossier temporaire du programme, supprimé à sa fermeture : %1. Les conserver dans un dossier de votre choix ?</translation></message>
+  <message><source>keep_results_folder</source><translation>Conserver les fichiers dans</translation></message>
+  <message><source>results_not_kept</source><translation>Ces fichiers n'ont pas pu être déplacés dans %1 et se trouvent toujours dans le dossier temporaire du programme : %2</translation></message>
   <message><source>newer_autosave</source><translation>La sauvegarde automatique %1 (écrite le %2) est plus récente que le projet %3 (enregistré le %4) : elle peut contenir du travail non enregistré. Ouvrir la sauvegarde automatique à la place ? Aucun des deux fichiers n'est modifié avant que vous enregistriez.</translation></message>
   <message><source>save_dof_as</source><translation>Enregistrer l'orthophoto sous...</translation></message>
   <message><source>save_geom_as</source><translation>Enregistrer le dessin CAO sous...</translation></message>

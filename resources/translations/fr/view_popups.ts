@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Préfixe des fichiers :</translation></message>
   <message><source>output_folder_missing</source><translation>Le dossier de sortie n'existe pas.</translation></message>
   <message><source>output_overwrites_images</source><translation>Avec ce dossier et ce préfixe, les photos elles-mêmes seraient écrasées.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Un préfixe de fichier fait partie d'un nom de fichier et ne peut pas contenir le caractère %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Parcourir</translation></message>

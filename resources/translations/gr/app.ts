@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Αποθήκευση</translation></message>
   <message><source>save_as</source><translation>Αποθήκευση ως...</translation></message>
   <message><source>save_changes</source><translation>Θέλετε να αποθηκευτούν οι αλλαγές στο έργο «%1»;</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Αυτά τα αρχεία δημιουργήθηκαν πριν το έργο αποκτήσει φάκελο και βρίσκονται στον προσωρινό φάκελο του προγράμματος, που διαγράφεται κατά την έξοδο: %1. Να διατηρηθούν σε φάκελο της επιλογής σας;</translation></message>
+  <message><source>keep_results_folder</source><translation>Διατήρηση των αρχείων στο</translation></message>
+  <message><source>results_not_kept</source><translation>Αυτά τα αρχεία δεν μπόρεσαν να μετακινηθούν στο %1 και βρίσκονται ακόμη στον προσωρινό φάκελο του προγράμματος: %2</translation></message>
   <message><source>newer_autosave</source><translation>Η αυτόματη αποθήκευση %1 (γράφτηκε %2) είναι νεότερη από το έργο %3 (αποθηκεύτηκε %4): μπορεί να περιέχει εργασία που δεν αποθηκεύτηκε. Άνοιγμα της αυτόματης αποθήκευσης αντί γι' αυτό; Κανένα από τα δύο αρχεία δεν αλλάζει μέχρι να αποθηκεύσετε.</translation></message>
   <message><source>save_dof_as</source><translation>Αποθήκευση ορθοφωτογραφίας ως...</translation></message>
   <message><source>save_geom_as</source><translation>Αποθήκευση CAD ως...</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Πρόθεμα αρχείου:</translation></message>
   <message><source>output_folder_missing</source><translation>Ο φάκελος εξόδου δεν υπάρχει.</translation></message>
   <message><source>output_overwrites_images</source><translation>Με αυτόν τον φάκελο και το πρόθεμα θα αντικατασταθούν οι ίδιες οι φωτογραφίες.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Ένα πρόθεμα αρχείου είναι μέρος ενός ονόματος αρχείου και δεν μπορεί να περιέχει τον χαρακτήρα %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Αναζήτηση</translation></message>

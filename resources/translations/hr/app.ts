@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Spremi</translation></message>
   <message><source>save_as</source><translation>Spremi kao...</translation></message>
   <message><source>save_changes</source><translation>Želite li spremiti promjene u projektu „%1”?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Ove datoteke nastale su prije nego što je projekt imao mapu i nalaze se u privremenoj mapi programa, koja se briše pri izlasku: %1. Želite li ih zadržati u mapi po svom izboru?</translation></message>
+  <message><source>keep_results_folder</source><translation>Zadrži datoteke u</translation></message>
+  <message><source>results_not_kept</source><translation>Ove datoteke nije bilo moguće premjestiti u %1 i još su u privremenoj mapi programa: %2</translation></message>
   <message><source>newer_autosave</source><translation>Automatsko spremanje %1 (zapisano %2) novije je od projekta %3 (spremljen %4): može sadržavati nespremljeni rad. Otvoriti umjesto toga automatsko spremanje? Nijedna datoteka ne mijenja se dok ne spremite.</translation></message>
   <message><source>save_dof_as</source><translation>Spremi ortofoto kao...</translation></message>
   <message><source>save_geom_as</source><translation>Spremi CAD kao...</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Prefiks datoteke:</translation></message>
   <message><source>output_folder_missing</source><translation>Izlazna mapa ne postoji.</translation></message>
   <message><source>output_overwrites_images</source><translation>S ovom mapom i prefiksom prepisale bi se same fotografije.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Prefiks datoteke dio je naziva datoteke i ne smije sadržavati znak %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Pregledaj</translation></message>

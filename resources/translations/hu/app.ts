@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Mentés</translation></message>
   <message><source>save_as</source><translation>Mentés másként...</translation></message>
   <message><source>save_changes</source><translation>Menti a(z) „%1” projekt módosításait?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Ezek a fájlok még azelőtt készültek, hogy a projektnek mappája lett volna, és a program ideiglenes mappájában vannak, amely kilépéskor törlődik: %1. Megtartja őket egy választott mappában?</translation></message>
+  <message><source>keep_results_folder</source><translation>A fájlok megtartása itt</translation></message>
+  <message><source>results_not_kept</source><translation>Ezeket a fájlokat nem sikerült áthelyezni ide: %1, és még a program ideiglenes mappájában vannak: %2</translation></message>
   <message><source>newer_autosave</source><translation>A(z) %1 automatikus mentés (írva: %2) újabb, mint a(z) %3 projekt (mentve: %4): nem mentett munkát tartalmazhat. Megnyitja inkább az automatikus mentést? Egyik fájl sem változik, amíg nem ment.</translation></message>
   <message><source>save_dof_as</source><translation>Ortofotó mentése másként...</translation></message>
   <message><source>save_geom_as</source><translation>CAD mentése másként...</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Fájlnév-előtag:</translation></message>
   <message><source>output_folder_missing</source><translation>A kimeneti mappa nem létezik.</translation></message>
   <message><source>output_overwrites_images</source><translation>Ezzel a mappával és előtaggal magukat a fényképeket írná felül.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>A fájlelőtag a fájlnév része, ezért nem tartalmazhatja a(z) %1 karaktert.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Tallózás</translation></message>

@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Salva</translation></message>
   <message><source>save_as</source><translation>Salva con nome...</translation></message>
   <message><source>save_changes</source><translation>Salvare le modifiche apportate a %1?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Questi file sono stati creati prima che il progetto avesse una cartella e si trovano nella cartella temporanea del programma, che viene rimossa alla chiusura: %1. Conservarli in una cartella a scelta?</translation></message>
+  <message><source>keep_results_folder</source><translation>Conserva i file in</translation></message>
+  <message><source>results_not_kept</source><translation>Questi file non sono stati spostati in %1 e sono ancora nella cartella temporanea del programma: %2</translation></message>
   <message><source>newer_autosave</source><translation>Il salvataggio automatico %1 (scritto %2) è più recente del progetto %3 (salvato %4): può contenere lavoro non salvato. Aprire invece il salvataggio automatico? Nessuno dei due file cambia finché non si salva.</translation></message>
   <message><source>save_dof_as</source><translation>Salva ortofoto con nome...</translation></message>
   <message><source>save_geom_as</source><translation>Salva CAD con nome...</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Prefisso del file:</translation></message>
   <message><source>output_folder_missing</source><translation>La cartella di output non esiste.</translation></message>
   <message><source>output_overwrites_images</source><translation>Con questa cartella e questo prefisso verrebbero sovrascritte le fotografie stesse.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Un prefisso di file fa parte di un nome di file e non può contenere il carattere %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Sfoglia</translation></message>

@@ -103,6 +103,9 @@
   <message><source>save</source><translation>保存</translation></message>
   <message><source>save_as</source><translation>名前を付けて保存...</translation></message>
   <message><source>save_changes</source><translation>%1 への変更を保存しますか?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>これらのファイルはプロジェクトにフォルダーができる前に作成され、終了時に削除されるプログラムの一時フォルダーにあります: %1。選択したフォルダーに保存しますか?</translation></message>
+  <message><source>keep_results_folder</source><translation>ファイルの保存先</translation></message>
+  <message><source>results_not_kept</source><translation>これらのファイルは %1 に移動できず、まだプログラムの一時フォルダーにあります: %2</translation></message>
   <message><source>newer_autosave</source><translation>自動保存 %1（%2 に書き込み）はプロジェクト %3（%4 に保存）より新しく、保存されていない作業が含まれている可能性があります。 代わりに自動保存を開きますか？保存するまで、どちらのファイルも変更されません。</translation></message>
   <message><source>save_dof_as</source><translation>オルソ画像に名前を付けて保存...</translation></message>
   <message><source>save_geom_as</source><translation>CAD に名前を付けて保存...</translation></message>
@@ -116,7 +119,7 @@
   <message><source>save_several_point_clouds</source><translation>複数の点群は保存できません。保存するものだけを表示してください。</translation></message>
   <message><source>save_several_volumes</source><translation>複数の体積は保存できません。保存するものだけを表示してください。</translation></message>
   <message><source>save_volume_as</source><translation>体積に名前を付けて保存...</translation></message>
-  <message><source>saving_dof</source><translation>DOF を保存中</translation></message>
+  <message><source>saving_dof</source><translation>オルソ画像を保存中</translation></message>
   <message><source>saving_mesh</source><translation>メッシュを保存中</translation></message>
   <message><source>saving_point_cloud</source><translation>点群を保存中</translation></message>
   <message><source>saving_project</source><translation>プロジェクトを保存中</translation></message>

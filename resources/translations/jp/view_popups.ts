@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>ファイル接頭辞:</translation></message>
   <message><source>output_folder_missing</source><translation>出力フォルダーが存在しません。</translation></message>
   <message><source>output_overwrites_images</source><translation>このフォルダーと接頭辞では、元の画像が上書きされてしまいます。</translation></message>
+  <message><source>prefix_not_a_name</source><translation>ファイル接頭辞はファイル名の一部のため、文字 %1 を含めることはできません。</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>参照</translation></message>
@@ -837,7 +838,7 @@
   <message><source>profiles</source><translation>断面</translation></message>
   <message><source>scale</source><translation>縮尺:</translation></message>
   <message><source>unsupported_format</source><translation>JPEG、TIFF、PNG にエクスポートしてください。</translation></message>
-  <message><source>unsupported_format_title</source><translation>DOF エクスポート - 未対応の形式</translation></message>
+  <message><source>unsupported_format_title</source><translation>オルソ画像のエクスポート - 未対応の形式</translation></message>
   <message><source>volumes</source><translation>体積</translation></message>
 </context>
 <context><name>QvDofCut</name>

@@ -141,7 +141,7 @@
   <message><source>delete</source><translation>削除</translation></message>
   <message><source>deleting_dofs</source><translation>オルソ画像を削除中</translation></message>
   <message><source>export_dof</source><translation>エクスポート</translation></message>
-  <message><source>export_dof_as</source><translation>DOF を PDF、JPEG、TIFF ファイルとしてエクスポートします。追加パラメータのウィザードが開きます。</translation></message>
+  <message><source>export_dof_as</source><translation>オルソ画像を PDF、JPEG、TIFF ファイルとしてエクスポートします。追加パラメータのウィザードが開きます。</translation></message>
   <message><source>export_image</source><translation>画像としてエクスポート</translation></message>
   <message><source>export_pdf</source><translation>PDF としてエクスポート</translation></message>
   <message><source>list_of_dofs</source><translation>オルソ画像の一覧:</translation></message>

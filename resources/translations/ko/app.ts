@@ -103,6 +103,9 @@
   <message><source>save</source><translation>저장</translation></message>
   <message><source>save_as</source><translation>다른 이름으로 저장...</translation></message>
   <message><source>save_changes</source><translation>%1의 변경 내용을 저장하시겠습니까?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>이 파일들은 프로젝트에 폴더가 생기기 전에 만들어졌으며, 종료할 때 삭제되는 프로그램의 임시 폴더에 있습니다: %1. 선택한 폴더에 보관하시겠습니까?</translation></message>
+  <message><source>keep_results_folder</source><translation>파일을 보관할 위치</translation></message>
+  <message><source>results_not_kept</source><translation>이 파일들을 %1(으)로 옮기지 못했으며 아직 프로그램의 임시 폴더에 있습니다: %2</translation></message>
   <message><source>newer_autosave</source><translation>자동 저장 %1(%2에 기록됨)이 프로젝트 %3(%4에 저장됨)보다 최신입니다. 저장되지 않은 작업이 들어 있을 수 있습니다. 대신 자동 저장을 여시겠습니까? 저장하기 전까지 두 파일 모두 바뀌지 않습니다.</translation></message>
   <message><source>save_dof_as</source><translation>정사영상을 다른 이름으로 저장...</translation></message>
   <message><source>save_geom_as</source><translation>CAD를 다른 이름으로 저장...</translation></message>
@@ -116,7 +119,7 @@
   <message><source>save_several_point_clouds</source><translation>여러 점군을 저장할 수 없습니다. 저장할 하나만 표시하십시오.</translation></message>
   <message><source>save_several_volumes</source><translation>여러 볼륨을 저장할 수 없습니다. 저장할 하나만 표시하십시오.</translation></message>
   <message><source>save_volume_as</source><translation>볼륨을 다른 이름으로 저장...</translation></message>
-  <message><source>saving_dof</source><translation>DOF 저장 중</translation></message>
+  <message><source>saving_dof</source><translation>정사영상 저장 중</translation></message>
   <message><source>saving_mesh</source><translation>메시 저장 중</translation></message>
   <message><source>saving_point_cloud</source><translation>점군 저장 중</translation></message>
   <message><source>saving_project</source><translation>프로젝트 저장 중</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>파일 접두사:</translation></message>
   <message><source>output_folder_missing</source><translation>출력 폴더가 존재하지 않습니다.</translation></message>
   <message><source>output_overwrites_images</source><translation>이 폴더와 접두사로는 원본 사진 자체를 덮어쓰게 됩니다.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>파일 접두사는 파일 이름의 일부이므로 문자 %1을(를) 포함할 수 없습니다.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>찾아보기</translation></message>
@@ -837,7 +838,7 @@
   <message><source>profiles</source><translation>단면</translation></message>
   <message><source>scale</source><translation>축척:</translation></message>
   <message><source>unsupported_format</source><translation>JPEG, TIFF 또는 PNG로 내보내십시오.</translation></message>
-  <message><source>unsupported_format_title</source><translation>DOF 내보내기 - 지원되지 않는 형식</translation></message>
+  <message><source>unsupported_format_title</source><translation>정사영상 내보내기 - 지원되지 않는 형식</translation></message>
   <message><source>volumes</source><translation>볼륨</translation></message>
 </context>
 <context><name>QvDofCut</name>

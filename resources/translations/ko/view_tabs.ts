@@ -141,7 +141,7 @@
   <message><source>delete</source><translation>삭제</translation></message>
   <message><source>deleting_dofs</source><translation>정사영상 삭제 중</translation></message>
   <message><source>export_dof</source><translation>내보내기</translation></message>
-  <message><source>export_dof_as</source><translation>DOF를 PDF, JPEG 또는 TIFF 파일로 내보냅니다. 추가 파라미터를 설정하는 마법사가 열립니다.</translation></message>
+  <message><source>export_dof_as</source><translation>정사영상을 PDF, JPEG 또는 TIFF 파일로 내보냅니다. 추가 파라미터를 설정하는 마법사가 열립니다.</translation></message>
   <message><source>export_image</source><translation>이미지로 내보내기</translation></message>
   <message><source>export_pdf</source><translation>PDF로 내보내기</translation></message>
   <message><source>list_of_dofs</source><translation>정사영상 목록:</translation></message>

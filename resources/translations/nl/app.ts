@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Opslaan</translation></message>
   <message><source>save_as</source><translation>Opslaan als...</translation></message>
   <message><source>save_changes</source><translation>Wilt u de wijzigingen in %1 opslaan?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Deze bestanden zijn gemaakt voordat het project een map had en staan in de tijdelijke map van het programma, die bij afsluiten wordt verwijderd: %1. Wilt u ze bewaren in een map naar keuze?</translation></message>
+  <message><source>keep_results_folder</source><translation>Bestanden bewaren in</translation></message>
+  <message><source>results_not_kept</source><translation>Deze bestanden konden niet naar %1 worden verplaatst en staan nog in de tijdelijke map van het programma: %2</translation></message>
   <message><source>newer_autosave</source><translation>De automatische opslag %1 (geschreven %2) is nieuwer dan het project %3 (opgeslagen %4): er kan niet-opgeslagen werk in staan. De automatische opslag in plaats daarvan openen? Geen van beide bestanden verandert voordat u opslaat.</translation></message>
   <message><source>save_dof_as</source><translation>Orthofoto opslaan als...</translation></message>
   <message><source>save_geom_as</source><translation>CAD opslaan als...</translation></message>
@@ -116,7 +119,7 @@
   <message><source>save_several_point_clouds</source><translation>Meerdere puntenwolken kunnen niet worden opgeslagen. Toon alleen de op te slaan puntenwolk.</translation></message>
   <message><source>save_several_volumes</source><translation>Meerdere volumes kunnen niet worden opgeslagen. Toon alleen het op te slaan volume.</translation></message>
   <message><source>save_volume_as</source><translation>Volume opslaan als...</translation></message>
-  <message><source>saving_dof</source><translation>DOF wordt opgeslagen</translation></message>
+  <message><source>saving_dof</source><translation>Orthofoto wordt opgeslagen</translation></message>
   <message><source>saving_mesh</source><translation>Mesh wordt opgeslagen</translation></message>
   <message><source>saving_point_cloud</source><translation>Puntenwolk wordt opgeslagen</translation></message>
   <message><source>saving_project</source><translation>Project wordt opgeslagen</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Bestandsvoorvoegsel:</translation></message>
   <message><source>output_folder_missing</source><translation>De uitvoermap bestaat niet.</translation></message>
   <message><source>output_overwrites_images</source><translation>Met deze map en dit voorvoegsel zouden de foto's zelf worden overschreven.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Een bestandsvoorvoegsel is deel van een bestandsnaam en mag het teken %1 niet bevatten.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Bladeren</translation></message>
@@ -837,7 +838,7 @@
   <message><source>profiles</source><translation>Profielen</translation></message>
   <message><source>scale</source><translation>Schaal:</translation></message>
   <message><source>unsupported_format</source><translation>Exporteren naar JPEG, TIFF of PNG.</translation></message>
-  <message><source>unsupported_format_title</source><translation>DOF-export - niet-ondersteund formaat</translation></message>
+  <message><source>unsupported_format_title</source><translation>Orthofoto-export - niet-ondersteund formaat</translation></message>
   <message><source>volumes</source><translation>Volumes</translation></message>
 </context>
 <context><name>QvDofCut</name>

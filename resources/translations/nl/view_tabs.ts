@@ -141,7 +141,7 @@
   <message><source>delete</source><translation>Verwijderen</translation></message>
   <message><source>deleting_dofs</source><translation>Orthofoto's worden verwijderd</translation></message>
   <message><source>export_dof</source><translation>Exporteren</translation></message>
-  <message><source>export_dof_as</source><translation>DOF exporteren als PDF-, JPEG- of TIFF-bestand. Er wordt een wizard met extra parameters geopend.</translation></message>
+  <message><source>export_dof_as</source><translation>Orthofoto exporteren als PDF-, JPEG- of TIFF-bestand. Er wordt een wizard met extra parameters geopend.</translation></message>
   <message><source>export_image</source><translation>Exporteren als afbeelding</translation></message>
   <message><source>export_pdf</source><translation>Exporteren als PDF</translation></message>
   <message><source>list_of_dofs</source><translation>Lijst van orthofoto's:</translation></message>

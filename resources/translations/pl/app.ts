@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Zapisz</translation></message>
   <message><source>save_as</source><translation>Zapisz jako...</translation></message>
   <message><source>save_changes</source><translation>Czy chcesz zapisać zmiany w projekcie „%1”?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Te pliki powstały, zanim projekt miał folder, i leżą w folderze tymczasowym programu, który jest usuwany przy zamknięciu: %1. Zachować je w wybranym folderze?</translation></message>
+  <message><source>keep_results_folder</source><translation>Zachowaj pliki w</translation></message>
+  <message><source>results_not_kept</source><translation>Tych plików nie udało się przenieść do %1 i nadal są w folderze tymczasowym programu: %2</translation></message>
   <message><source>newer_autosave</source><translation>Autozapis %1 (zapisany %2) jest nowszy niż projekt %3 (zapisany %4): może zawierać niezapisaną pracę. Otworzyć zamiast niego autozapis? Żaden z plików nie zmieni się, dopóki nie zapiszesz.</translation></message>
   <message><source>save_dof_as</source><translation>Zapisz ortofotomapę jako...</translation></message>
   <message><source>save_geom_as</source><translation>Zapisz CAD jako...</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Prefiks pliku:</translation></message>
   <message><source>output_folder_missing</source><translation>Folder wyjściowy nie istnieje.</translation></message>
   <message><source>output_overwrites_images</source><translation>Przy tym folderze i prefiksie zostałyby nadpisane same zdjęcia.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Prefiks pliku jest częścią nazwy pliku i nie może zawierać znaku %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Przeglądaj</translation></message>

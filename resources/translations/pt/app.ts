@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Salvar</translation></message>
   <message><source>save_as</source><translation>Salvar como...</translation></message>
   <message><source>save_changes</source><translation>Deseja salvar as alterações feitas em %1?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Estes arquivos foram criados antes de o projeto ter uma pasta e estão na pasta temporária do programa, que é removida ao sair: %1. Mantê-los em uma pasta de sua escolha?</translation></message>
+  <message><source>keep_results_folder</source><translation>Manter os arquivos em</translation></message>
+  <message><source>results_not_kept</source><translation>Estes arquivos não puderam ser movidos para %1 e ainda estão na pasta temporária do programa: %2</translation></message>
   <message><source>newer_autosave</source><translation>O salvamento automático %1 (gravado em %2) é mais recente que o projeto %3 (salvo em %4): pode conter trabalho não salvo. Abrir o salvamento automático em vez dele? Nenhum dos arquivos é alterado até você salvar.</translation></message>
   <message><source>save_dof_as</source><translation>Salvar ortofoto como...</translation></message>
   <message><source>save_geom_as</source><translation>Salvar CAD como...</translation></message>
@@ -116,7 +119,7 @@
   <message><source>save_several_point_clouds</source><translation>Não é possível salvar várias nuvens de pontos. Mostre apenas a que deseja salvar.</translation></message>
   <message><source>save_several_volumes</source><translation>Não é possível salvar vários volumes. Mostre apenas o que deseja salvar.</translation></message>
   <message><source>save_volume_as</source><translation>Salvar volume como...</translation></message>
-  <message><source>saving_dof</source><translation>Salvando o DOF</translation></message>
+  <message><source>saving_dof</source><translation>Salvando o ortofoto</translation></message>
   <message><source>saving_mesh</source><translation>Salvando a malha</translation></message>
   <message><source>saving_point_cloud</source><translation>Salvando a nuvem de pontos</translation></message>
   <message><source>saving_project</source><translation>Salvando o projeto</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Prefixo do arquivo:</translation></message>
   <message><source>output_folder_missing</source><translation>A pasta de saída não existe.</translation></message>
   <message><source>output_overwrites_images</source><translation>Com esta pasta e este prefixo, as próprias fotografias seriam sobrescritas.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Um prefixo de arquivo faz parte de um nome de arquivo e não pode conter o caractere %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Procurar</translation></message>
@@ -837,7 +838,7 @@
   <message><source>profiles</source><translation>Perfis</translation></message>
   <message><source>scale</source><translation>Escala:</translation></message>
   <message><source>unsupported_format</source><translation>Exportar para JPEG, TIFF ou PNG.</translation></message>
-  <message><source>unsupported_format_title</source><translation>Exportação DOF - formato não suportado</translation></message>
+  <message><source>unsupported_format_title</source><translation>Exportação do ortofoto - formato não suportado</translation></message>
   <message><source>volumes</source><translation>Volumes</translation></message>
 </context>
 <context><name>QvDofCut</name>

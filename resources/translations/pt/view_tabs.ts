@@ -141,7 +141,7 @@
   <message><source>delete</source><translation>Excluir</translation></message>
   <message><source>deleting_dofs</source><translation>Excluindo ortofotos</translation></message>
   <message><source>export_dof</source><translation>Exportar</translation></message>
-  <message><source>export_dof_as</source><translation>Exportar o DOF como arquivo PDF, JPEG ou TIFF. Um assistente com parâmetros adicionais será aberto.</translation></message>
+  <message><source>export_dof_as</source><translation>Exportar o ortofoto como arquivo PDF, JPEG ou TIFF. Um assistente com parâmetros adicionais será aberto.</translation></message>
   <message><source>export_image</source><translation>Exportar como imagem</translation></message>
   <message><source>export_pdf</source><translation>Exportar como PDF</translation></message>
   <message><source>list_of_dofs</source><translation>Lista de ortofotos:</translation></message>

@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Сохранить</translation></message>
   <message><source>save_as</source><translation>Сохранить как...</translation></message>
   <message><source>save_changes</source><translation>Сохранить изменения в проекте «%1»?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Эти файлы созданы до того, как у проекта появилась папка, и находятся во временной папке программы, которая удаляется при выходе: %1. Сохранить их в выбранной папке?</translation></message>
+  <message><source>keep_results_folder</source><translation>Сохранить файлы в</translation></message>
+  <message><source>results_not_kept</source><translation>Эти файлы не удалось переместить в %1, они всё ещё во временной папке программы: %2</translation></message>
   <message><source>newer_autosave</source><translation>Автосохранение %1 (записано %2) новее проекта %3 (сохранён %4): в нём может быть несохранённая работа. Открыть вместо проекта автосохранение? Ни один из файлов не изменится, пока вы не сохраните.</translation></message>
   <message><source>save_dof_as</source><translation>Сохранить ортофото как...</translation></message>
   <message><source>save_geom_as</source><translation>Сохранить CAD как...</translation></message>

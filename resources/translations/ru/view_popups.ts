@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Префикс файлов:</translation></message>
   <message><source>output_folder_missing</source><translation>Папка вывода не существует.</translation></message>
   <message><source>output_overwrites_images</source><translation>С этой папкой и префиксом были бы перезаписаны сами снимки.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Префикс файла является частью имени файла и не может содержать символ %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Обзор</translation></message>

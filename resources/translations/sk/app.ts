@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Uložiť</translation></message>
   <message><source>save_as</source><translation>Uložiť ako...</translation></message>
   <message><source>save_changes</source><translation>Chcete uložiť zmeny vykonané v projekte „%1“?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Tieto súbory vznikli skôr, ako mal projekt priečinok, a nachádzajú sa v dočasnom priečinku programu, ktorý sa pri ukončení odstráni: %1. Chcete ich ponechať v priečinku podľa vlastného výberu?</translation></message>
+  <message><source>keep_results_folder</source><translation>Ponechať súbory v</translation></message>
+  <message><source>results_not_kept</source><translation>Tieto súbory sa nepodarilo presunúť do %1 a sú stále v dočasnom priečinku programu: %2</translation></message>
   <message><source>newer_autosave</source><translation>Automatické uloženie %1 (zapísané %2) je novšie ako projekt %3 (uložený %4): môže obsahovať neuloženú prácu. Otvoriť namiesto neho automatické uloženie? Žiadny zo súborov sa nezmení, kým neuložíte.</translation></message>
   <message><source>save_dof_as</source><translation>Uložiť ortofoto ako...</translation></message>
   <message><source>save_geom_as</source><translation>Uložiť CAD ako...</translation></message>
@@ -116,7 +119,7 @@
   <message><source>save_several_point_clouds</source><translation>Nemožno uložiť viac mračien bodov. Zobrazte len to, ktoré chcete uložiť.</translation></message>
   <message><source>save_several_volumes</source><translation>Nemožno uložiť viac objemov. Zobrazte len ten, ktorý chcete uložiť.</translation></message>
   <message><source>save_volume_as</source><translation>Uložiť objem ako...</translation></message>
-  <message><source>saving_dof</source><translation>Ukladanie DOF</translation></message>
+  <message><source>saving_dof</source><translation>Ukladanie ortofota</translation></message>
   <message><source>saving_mesh</source><translation>Ukladanie siete</translation></message>
   <message><source>saving_point_cloud</source><translation>Ukladanie mračna bodov</translation></message>
   <message><source>saving_project</source><translation>Ukladanie projektu</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Predpona súboru:</translation></message>
   <message><source>output_folder_missing</source><translation>Výstupný priečinok neexistuje.</translation></message>
   <message><source>output_overwrites_images</source><translation>S týmto priečinkom a predponou by sa prepísali samotné fotografie.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Predpona súboru je súčasťou názvu súboru a nesmie obsahovať znak %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Prehľadávať</translation></message>
@@ -837,7 +838,7 @@
   <message><source>profiles</source><translation>Profily</translation></message>
   <message><source>scale</source><translation>Mierka:</translation></message>
   <message><source>unsupported_format</source><translation>Exportujte do JPEG, TIFF alebo PNG.</translation></message>
-  <message><source>unsupported_format_title</source><translation>Export DOF – nepodporovaný formát</translation></message>
+  <message><source>unsupported_format_title</source><translation>Export ortofota – nepodporovaný formát</translation></message>
   <message><source>volumes</source><translation>Objemy</translation></message>
 </context>
 <context><name>QvDofCut</name>

@@ -141,7 +141,7 @@
   <message><source>delete</source><translation>Vymazať</translation></message>
   <message><source>deleting_dofs</source><translation>Mazanie ortofot</translation></message>
   <message><source>export_dof</source><translation>Exportovať</translation></message>
-  <message><source>export_dof_as</source><translation>Export DOF ako súboru PDF, JPEG alebo TIFF. Otvorí sa sprievodca s ďalšími parametrami.</translation></message>
+  <message><source>export_dof_as</source><translation>Export ortofota ako súboru PDF, JPEG alebo TIFF. Otvorí sa sprievodca s ďalšími parametrami.</translation></message>
   <message><source>export_image</source><translation>Exportovať ako obrázok</translation></message>
   <message><source>export_pdf</source><translation>Exportovať ako PDF</translation></message>
   <message><source>list_of_dofs</source><translation>Zoznam ortofot:</translation></message>

@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Shrani</translation></message>
   <message><source>save_as</source><translation>Shrani kot...</translation></message>
   <message><source>save_changes</source><translation>Ali želite shraniti spremembe v projektu „%1“?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Te datoteke so nastale, preden je imel projekt mapo, in so v začasni mapi programa, ki se ob izhodu odstrani: %1. Jih želite obdržati v mapi po vaši izbiri?</translation></message>
+  <message><source>keep_results_folder</source><translation>Obdrži datoteke v</translation></message>
+  <message><source>results_not_kept</source><translation>Teh datotek ni bilo mogoče premakniti v %1 in so še vedno v začasni mapi programa: %2</translation></message>
   <message><source>newer_autosave</source><translation>Samodejno shranjevanje %1 (zapisano %2) je novejše od projekta %3 (shranjen %4): morda vsebuje neshranjeno delo. Želite namesto tega odpreti samodejno shranjevanje? Nobena datoteka se ne spremeni, dokler ne shranite.</translation></message>
   <message><source>save_dof_as</source><translation>Shrani ortofoto kot...</translation></message>
   <message><source>save_geom_as</source><translation>Shrani CAD kot...</translation></message>
@@ -116,7 +119,7 @@
   <message><source>save_several_point_clouds</source><translation>Več oblakov točk ni mogoče shraniti hkrati. Prikažite samo tistega, ki ga želite shraniti.</translation></message>
   <message><source>save_several_volumes</source><translation>Več prostornin ni mogoče shraniti hkrati. Prikažite samo tisto, ki jo želite shraniti.</translation></message>
   <message><source>save_volume_as</source><translation>Shrani prostornino kot...</translation></message>
-  <message><source>saving_dof</source><translation>Shranjevanje DOF</translation></message>
+  <message><source>saving_dof</source><translation>Shranjevanje ortofota</translation></message>
   <message><source>saving_mesh</source><translation>Shranjevanje mreže</translation></message>
   <message><source>saving_point_cloud</source><translation>Shranjevanje oblaka točk</translation></message>
   <message><source>saving_project</source><translation>Shranjevanje projekta</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Predpona datotek:</translation></message>
   <message><source>output_folder_missing</source><translation>Izhodna mapa ne obstaja.</translation></message>
   <message><source>output_overwrites_images</source><translation>S to mapo in predpono bi bile prepisane same fotografije.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Predpona datoteke je del imena datoteke in ne sme vsebovati znaka %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Prebrskaj</translation></message>
@@ -837,7 +838,7 @@
   <message><source>profiles</source><translation>Profili</translation></message>
   <message><source>scale</source><translation>Merilo:</translation></message>
   <message><source>unsupported_format</source><translation>Izvozite v JPEG, TIFF ali PNG.</translation></message>
-  <message><source>unsupported_format_title</source><translation>Izvoz DOF - nepodprt format</translation></message>
+  <message><source>unsupported_format_title</source><translation>Izvoz ortofota - nepodprt format</translation></message>
   <message><source>volumes</source><translation>Prostornine</translation></message>
 </context>
 <context><name>QvDofCut</name>

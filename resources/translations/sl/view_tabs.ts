@@ -141,7 +141,7 @@
   <message><source>delete</source><translation>Izbriši</translation></message>
   <message><source>deleting_dofs</source><translation>Brisanje ortofotov</translation></message>
   <message><source>export_dof</source><translation>Izvozi</translation></message>
-  <message><source>export_dof_as</source><translation>Izvozi DOF kot datoteko PDF, JPEG ali TIFF. Odpre se čarovnik z dodatnimi parametri.</translation></message>
+  <message><source>export_dof_as</source><translation>Izvozi ortofoto kot datoteko PDF, JPEG ali TIFF. Odpre se čarovnik z dodatnimi parametri.</translation></message>
   <message><source>export_image</source><translation>Izvozi kot sliko</translation></message>
   <message><source>export_pdf</source><translation>Izvozi kot PDF</translation></message>
   <message><source>list_of_dofs</source><translation>Seznam ortofotov:</translation></message>

@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Sačuvaj</translation></message>
   <message><source>save_as</source><translation>Sačuvaj kao...</translation></message>
   <message><source>save_changes</source><translation>Želite li da sačuvate izmene u projektu „%1“?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Ove datoteke su nastale pre nego što je projekat imao fasciklu i nalaze se u privremenoj fascikli programa, koja se briše pri izlasku: %1. Da li želite da ih zadržite u fascikli po izboru?</translation></message>
+  <message><source>keep_results_folder</source><translation>Zadrži datoteke u</translation></message>
+  <message><source>results_not_kept</source><translation>Ove datoteke nije bilo moguće premestiti u %1 i još su u privremenoj fascikli programa: %2</translation></message>
   <message><source>newer_autosave</source><translation>Аутоматски сачувана датотека %1 (записана %2) новија је од пројекта %3 (сачуван %4): може да садржи несачуван рад. Отворити уместо тога аутоматски сачувану датотеку? Ниједна датотека се не мења док не сачувате.</translation></message>
   <message><source>save_dof_as</source><translation>Sačuvaj ortofoto kao...</translation></message>
   <message><source>save_geom_as</source><translation>Sačuvaj CAD kao...</translation></message>
@@ -116,7 +119,7 @@
   <message><source>save_several_point_clouds</source><translation>Nije moguće sačuvati više oblaka tačaka. Prikažite samo onaj koji čuvate.</translation></message>
   <message><source>save_several_volumes</source><translation>Nije moguće sačuvati više zapremina. Prikažite samo onu koju čuvate.</translation></message>
   <message><source>save_volume_as</source><translation>Sačuvaj zapreminu kao...</translation></message>
-  <message><source>saving_dof</source><translation>Čuvanje DOF</translation></message>
+  <message><source>saving_dof</source><translation>Čuvanje ortofota</translation></message>
   <message><source>saving_mesh</source><translation>Čuvanje mreže</translation></message>
   <message><source>saving_point_cloud</source><translation>Čuvanje oblaka tačaka</translation></message>
   <message><source>saving_project</source><translation>Čuvanje projekta</translation></message>

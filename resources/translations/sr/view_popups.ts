@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Prefiks datoteke:</translation></message>
   <message><source>output_folder_missing</source><translation>Izlazna fascikla ne postoji.</translation></message>
   <message><source>output_overwrites_images</source><translation>Sa ovom fasciklom i prefiksom bile bi prepisane same fotografije.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Prefiks datoteke je deo naziva datoteke i ne sme da sadrži znak %1.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Pregledaj</translation></message>
@@ -837,7 +838,7 @@
   <message><source>profiles</source><translation>Profili</translation></message>
   <message><source>scale</source><translation>Razmera:</translation></message>
   <message><source>unsupported_format</source><translation>Izvezite u JPEG, TIFF ili PNG.</translation></message>
-  <message><source>unsupported_format_title</source><translation>Izvoz DOF - Nepodržan format</translation></message>
+  <message><source>unsupported_format_title</source><translation>Izvoz ortofota - Nepodržan format</translation></message>
   <message><source>volumes</source><translation>Zapremine</translation></message>
 </context>
 <context><name>QvDofCut</name>

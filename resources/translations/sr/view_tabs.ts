@@ -141,7 +141,7 @@
   <message><source>delete</source><translation>Obriši</translation></message>
   <message><source>deleting_dofs</source><translation>Brisanje ortofota</translation></message>
   <message><source>export_dof</source><translation>Izvezi</translation></message>
-  <message><source>export_dof_as</source><translation>Izvezite DOF kao PDF, JPEG ili TIFF datoteku. Otvoriće se čarobnjak sa dodatnim parametrima.</translation></message>
+  <message><source>export_dof_as</source><translation>Izvezite ortofoto kao PDF, JPEG ili TIFF datoteku. Otvoriće se čarobnjak sa dodatnim parametrima.</translation></message>
   <message><source>export_image</source><translation>Izvezi kao sliku</translation></message>
   <message><source>export_pdf</source><translation>Izvezi kao PDF</translation></message>
   <message><source>list_of_dofs</source><translation>Lista ortofota:</translation></message>

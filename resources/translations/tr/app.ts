@@ -103,6 +103,9 @@
   <message><source>save</source><translation>Kaydet</translation></message>
   <message><source>save_as</source><translation>Farklı kaydet...</translation></message>
   <message><source>save_changes</source><translation>%1 üzerinde yapılan değişiklikleri kaydetmek istiyor musunuz?</translation></message>
+  <message><source>keep_results_without_folder</source><translation>Bu dosyalar proje bir klasöre sahip olmadan önce oluşturuldu ve programdan çıkıldığında silinen geçici klasöründe bulunuyor: %1. Seçtiğiniz bir klasörde saklansın mı?</translation></message>
+  <message><source>keep_results_folder</source><translation>Dosyaları şurada sakla</translation></message>
+  <message><source>results_not_kept</source><translation>Bu dosyalar %1 konumuna taşınamadı ve hâlâ programın geçici klasöründe: %2</translation></message>
   <message><source>newer_autosave</source><translation>%1 otomatik kaydı (%2 yazıldı) %3 projesinden (%4 kaydedildi) daha yeni: kaydedilmemiş çalışma içerebilir. Bunun yerine otomatik kayıt açılsın mı? Siz kaydedene kadar iki dosya da değişmez.</translation></message>
   <message><source>save_dof_as</source><translation>Ortofotoyu farklı kaydet...</translation></message>
   <message><source>save_geom_as</source><translation>CAD&apos;i farklı kaydet...</translation></message>
@@ -116,7 +119,7 @@
   <message><source>save_several_point_clouds</source><translation>Birden çok nokta bulutu kaydedilemez. Yalnızca kaydedilecek olanı gösterin.</translation></message>
   <message><source>save_several_volumes</source><translation>Birden çok hacim kaydedilemez. Yalnızca kaydedilecek olanı gösterin.</translation></message>
   <message><source>save_volume_as</source><translation>Hacmi farklı kaydet...</translation></message>
-  <message><source>saving_dof</source><translation>DOF kaydediliyor</translation></message>
+  <message><source>saving_dof</source><translation>Ortofoto kaydediliyor</translation></message>
   <message><source>saving_mesh</source><translation>Ağ kaydediliyor</translation></message>
   <message><source>saving_point_cloud</source><translation>Nokta bulutu kaydediliyor</translation></message>
   <message><source>saving_project</source><translation>Proje kaydediliyor</translation></message>

@@ -318,6 +318,7 @@
   <message><source>file_prefix</source><translation>Dosya öneki:</translation></message>
   <message><source>output_folder_missing</source><translation>Çıktı klasörü mevcut değil.</translation></message>
   <message><source>output_overwrites_images</source><translation>Bu klasör ve önekle fotoğrafların kendilerinin üzerine yazılır.</translation></message>
+  <message><source>prefix_not_a_name</source><translation>Dosya öneki dosya adının bir parçasıdır ve %1 karakterini içeremez.</translation></message>
 </context>
 <context><name>QvImageSearch</name>
   <message><source>browse</source><translation>Gözat</translation></message>
@@ -837,7 +838,7 @@
   <message><source>profiles</source><translation>Profiller</translation></message>
   <message><source>scale</source><translation>Ölçek:</translation></message>
   <message><source>unsupported_format</source><translation>JPEG, TIFF veya PNG olarak dışa aktarın.</translation></message>
-  <message><source>unsupported_format_title</source><translation>DOF dışa aktarma - Desteklenmeyen biçim</translation></message>
+  <message><source>unsupported_format_title</source><translation>Ortofoto dışa aktarma - Desteklenmeyen biçim</translation></message>
   <message><source>volumes</source><translation>Hacimler</translation></message>
 </context>
 <context><name>QvDofCut</name>

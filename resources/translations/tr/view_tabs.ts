@@ -141,7 +141,7 @@
   <message><source>delete</source><translation>Sil</translation></message>
   <message><source>deleting_dofs</source><translation>Ortofotolar siliniyor</translation></message>
   <message><source>export_dof</source><translation>Dışa aktar</translation></message>
-  <message><source>export_dof_as</source><translation>DOF&apos;u PDF, JPEG veya TIFF dosyası olarak dışa aktarın. Ek parametreli bir sihirbaz açılır.</translation></message>
+  <message><source>export_dof_as</source><translation>Ortofotoyu PDF, JPEG veya TIFF dosyası olarak dışa aktarın. Ek parametreli bir sihirbaz açılır.</translation></message>
   <message><source>export_image</source><translation>Görüntü olarak dışa aktar</translation></message>
   <message><source>export_pdf</source><translation>PDF olarak dışa aktar</translation></message>
   <message><source>list_of_dofs</source><translation>Ortofotolar listesi:</translation></message>

@@ -4,6 +4,7 @@
 #include "app/window/project_view.h"
 #include "app/window/unsaved_changes.h"
 #include "core/files/folders.h"
+#include "core/files/names.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/recent_projects.h"
 #include "project/project.h"
@@ -28,6 +29,22 @@ QString projectFilter() {
 
 bool isProjectFile(const QString& path) {
     return QvExtensionFilter::matches(path, FileFormats::project);
+}
+
+/// What was made for the user while the project had no folder: it lies in the results folder of the program's own
+/// temporary one, which goes when the program quits.
+QFileInfoList resultsWithoutFolder() {
+    return resultsDirectory(programWorkingFolder()).entryInfoList(QDir::Files, QDir::Name);
+}
+
+/// Moves `files` into `folder` under names that are free there. The paths of those that could not be moved.
+QStringList moveInto(const QDir& folder, const QFileInfoList& files) {
+    QStringList stayed;
+    for (const QFileInfo& file : files)
+        if (!QDir().mkpath(folder.path()) ||
+            !QFile::rename(file.filePath(), QvUtils::makeFileName(folder.filePath(file.fileName()), " (%1)")))
+            stayed << QDir::toNativeSeparators(file.filePath());
+    return stayed;
 }
 
 /// The folder of the project's file, or for a new project that of its photographs: never the folder of the project
@@ -184,9 +201,32 @@ bool ProjectCommands::askSaveChanges() {
 }
 
 bool ProjectCommands::mayClose() {
-    if (!askSaveChanges())
+    if (!askSaveChanges() || !mayLeaveResultsWithoutFolder())
         return false;
     removeAutosaves();
+    return true;
+}
+
+bool ProjectCommands::mayLeaveResultsWithoutFolder() {
+    const QFileInfoList made = resultsWithoutFolder();
+    if (made.isEmpty())
+        return true;
+    QStringList names;
+    for (const QFileInfo& file : made)
+        names << file.fileName();
+    const QvUtils::Button answer = QvUtils::warning(mainWindow(), QCoreApplication::applicationName(),
+                                                    tr("keep_results_without_folder").arg(names.join(", ")),
+                                                    QvUtils::Yes | QvUtils::No | QvUtils::Cancel, QvUtils::Yes);
+    if (answer != QvUtils::Yes)
+        return answer == QvUtils::No;
+    const QString folder = QvUtils::getExistingDirectory(kFolderKey, mainWindow(), tr("keep_results_folder"));
+    if (folder.isEmpty())
+        return false;
+    if (const QStringList stayed = moveInto(QDir(folder), made); !stayed.isEmpty()) {
+        QvUtils::warning(mainWindow(), QCoreApplication::applicationName(),
+                         tr("results_not_kept").arg(QDir::toNativeSeparators(folder), stayed.join(", ")));
+        return false;
+    }
     return true;
 }
 
@@ -316,9 +356,13 @@ bool ProjectCommands::doSaveProjectAs() {
     if (path.isEmpty())
         return false;
     logEvent("saveAsProject");
+    if (!runProjectSaveJob(
+            path, [&path, saved = project()](Approximator::Proxy* progress) { saved->setFilePath(path, progress); }))
+        return false;
     QvUtils::addRecentProject(path);
-    return runProjectSaveJob(
-        path, [&path, saved = project()](Approximator::Proxy* progress) { saved->setFilePath(path, progress); });
+    // What was made before the project had a folder goes with it; what cannot is still asked about at quit.
+    (void)moveInto(resultsDirectory(QDir(project()->projectDirectory())), resultsWithoutFolder());
+    return true;
 }
 
 bool ProjectCommands::runSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save) {

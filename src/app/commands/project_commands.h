@@ -64,6 +64,10 @@ private:
     void locateMissingImages(MorvaneProject& loaded);
     void loadMissingMetadata();
 
+    /// Whether the files that were made for the user before the project had a folder, such as screen captures, may go
+    /// with the program's temporary folder: asks to keep them in a folder of the user's choice. False to stay open.
+    bool mayLeaveResultsWithoutFolder();
+
     /// These return whether the file was written.
     bool doSaveProject();
     bool doSaveProjectAs();

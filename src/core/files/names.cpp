@@ -26,9 +26,22 @@ QString nextNumberedName(const QString& name) {
     return name.chopped(digits.size()) + QString::number(digits.toULongLong() + 1).rightJustified(digits.size(), '0');
 }
 
-QString sanitizeFileName(QString name, QChar replacement) {
+namespace {
+
+const QRegularExpression& forbiddenFileNameCharacters() {
     static const QRegularExpression forbidden(R"([\\/:*?"<>|])");
-    return name.replace(forbidden, replacement);
+    return forbidden;
+}
+
+} // namespace
+
+QString sanitizeFileName(QString name, QChar replacement) {
+    return name.replace(forbiddenFileNameCharacters(), replacement);
+}
+
+QChar forbiddenFileNameCharacter(const QString& name) {
+    const QRegularExpressionMatch found = forbiddenFileNameCharacters().match(name);
+    return found.hasMatch() ? found.captured().front() : QChar();
 }
 
 std::string relativeToCurrentDirectory(const QString& path) {

@@ -18,6 +18,8 @@ QString nextNumberedName(const QString& name);
 
 /// Replaces the characters that some file systems forbid.
 QString sanitizeFileName(QString name, QChar replacement);
+/// The first of those characters, a folder separator among them, in `name`; a null character when it holds none.
+QChar forbiddenFileNameCharacter(const QString& name);
 
 /// In UTF-8.
 std::string relativeToCurrentDirectory(const QString& path);

@@ -2,6 +2,7 @@
 #include "project/project.h"
 
 #include "container/data_file.h"
+#include "container/frame_stream.h"
 #include "core/files/file_error.h"
 #include "core/files/file_replacement.h"
 #include "core/progress/approximator_halter.h"
@@ -79,9 +80,11 @@ MorvaneProject::Ptr readProject(const QString& path, Approximator::Proxy* progre
 /// The container's failure `error` as a `NamedError` of its key, with `key`'s text naming the file before it; the
 /// coder's reason stays below.
 [[noreturn]] void failAtFile(const tr_exception& error, const char* key, const QString& path) {
+    const auto* write = dynamic_cast<const MorvaneAvro::WriteFailure*>(&error);
+    const QString reason =
+        write && write->errorNumber() != 0 ? systemErrorText(write->errorNumber()) : error.translated();
     const NamedError named(
-        error.key(),
-        QCoreApplication::translate("MorvaneProject", key).arg(QDir::toNativeSeparators(path), error.translated()));
+        error.key(), QCoreApplication::translate("MorvaneProject", key).arg(QDir::toNativeSeparators(path), reason));
     try {
         std::rethrow_if_nested(error);
     } catch (const std::exception& reason) {

@@ -1,5 +1,6 @@
 // The event handlers of QvRenderArea: who is told of an event in which order, and what the keys do.
 
+#include "core/files/folders.h"
 #include "core/log.h"
 #include "io/result_copies.h"
 #include "view/render/boxes/clip_box_editor.h"
@@ -172,7 +173,10 @@ bool QvRenderArea::handleViewKey(const QKeyEvent& event) {
 
 void QvRenderArea::saveScreenCapture() {
     const QString name = QString("capture_%1").arg(QDateTime::currentDateTime().toString("yyyy_MM_dd_hh_mm_ss"));
-    const QString folder = QDir(m_project->projectDirectory()).absolutePath();
+    // Before the project has a folder, the program's own one keeps it, and asks about it at quit.
+    const QString projectFolder = m_project->projectDirectory();
+    const QString folder =
+        projectFolder.isEmpty() ? programWorkingFolder().absolutePath() : QDir(projectFolder).absolutePath();
     runInBackground([image = screenCapture(), name, folder] {
         const QString path = saveImageToResults(folder, image, name);
         if (path.isNull())

@@ -185,6 +185,15 @@ ExpectedDialog expectFileDialog(const QStringList& paths) {
     return expectDialog<QFileDialog>([paths](QFileDialog& dialog) { chooseFiles(dialog, paths); });
 }
 
+ExpectedDialog expectProposalAccepted(QString* chosen) {
+    return expectDialog<QFileDialog>([chosen](QFileDialog& dialog) {
+        if (chosen)
+            QObject::connect(&dialog, &QFileDialog::fileSelected, [chosen](const QString& path) { *chosen = path; });
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        hitKey(*dialog.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+}
+
 QString takeJobError() {
     for (QDialog* dialog : openModalDialogs()) {
         if (auto* progress = qobject_cast<MorProgressDialog*>(dialog); progress && progress->isFinished()) {

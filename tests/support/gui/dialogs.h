@@ -76,6 +76,9 @@ ExpectedDialog expectMessage(const QString& text, QMessageBox::StandardButton an
 
 /// A file dialog of any kind. Several paths must share a folder; none cancels it.
 ExpectedDialog expectFileDialog(const QStringList& paths);
+/// A save dialog accepted as a user accepts what it proposes: Return in its name field, with overwriting confirmed.
+/// `chosen` receives the path that the dialog gives.
+ExpectedDialog expectProposalAccepted(QString* chosen = nullptr);
 
 /// Opens a dialog of the test's own as a user meets it, lets `drive` work it with real events, closes it with the
 /// button `button` and returns what `readBack` finds then: the record or the settings that the dialog wrote.

@@ -8,6 +8,7 @@
 #include "view/popups/crs/project_crs_selector_dialog.h"
 #include "view/popups/import/load_gcp_dialog.h"
 #include "view/popups/popup_settings.h"
+#include "view/widgets/widget_settings.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -217,6 +218,17 @@ TEST_F(ImportDialogTest, TheWktExportWritesTheChosenConvention) {
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString(written.readAll()).trimmed(), crs.toWkt(MorvaneCRS::WKTConvention::Wkt1Esri));
+
+    // A proposed name with dots, accepted as it stands, and read by another maker's reader.
+    WidgetSettings::kLastFolder.arg("crs_wkt").setValue(m_folder.path());
+    {
+        const auto proposal = support::expectDialog([](QDialog& shown) { support::clickButton(shown, "Export"); });
+        const auto accepted = support::expectProposalAccepted();
+        EXPECT_TRUE(exporter.exportToFile("site 2026.12.31",
+                                          [&](MorvaneCRS::WKTConvention chosen) { return crs.toWkt(chosen); }));
+    }
+    const auto read = support::runTool("gdalsrsinfo", {"-o", "epsg", m_folder.filePath("site 2026.12.31.prj")});
+    EXPECT_EQ(read.output.trimmed(), "EPSG:25833") << read.errors.toStdString();
 
     const auto again = support::expectDialog([](QDialog& shown) { support::clickButton(shown, "Export"); });
     const auto failure = support::expectMessage("cannot be written in this convention");

@@ -8,6 +8,7 @@
 #include "view/tabs/results_fixture.h"
 #include "view/widgets/dialogs/form_rows.h"
 #include "view/widgets/jobs/progress_dialog.h"
+#include "view/widgets/widget_settings.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -132,6 +133,23 @@ protected:
     QvDofRenderArea view{host.csHandler(), host.project(), nullptr};
     QvDofTab tab{host};
 };
+
+/// The dialog's proposal, the orthophoto's name with the dots of its cell size, accepted as it stands.
+TEST_F(Orthophotos, SavesWhatItsDialogProposes) {
+    a->setName("Orthophoto_2026_12_31_cellSize0.35_resolution4");
+    WidgetSettings::kLastFolder.arg("dof").setValue(m_folder.path());
+    ASSERT_TRUE(waitUntil([&] { return tab.list().count() == int(project().dofs().size()); }));
+    std::unique_ptr<QMenu> menu(tab.makeContextMenu(tab.list().model()->index(0, 0)));
+    {
+        const auto file = expectProposalAccepted();
+        findAction(*menu, "Save as...").trigger();
+    }
+    const QString saved = path("Orthophoto_2026_12_31_cellSize0.35_resolution4.tiff");
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    const auto info = runTool("gdalinfo", {"-json", saved});
+    ASSERT_EQ(info.exitCode, 0) << info.errors.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(info.output.toUtf8()).object()["size"].toArray(), QJsonArray({200, 200}));
+}
 
 TEST_F(Orthophotos, ACutFromTheTabHasTheGeoreferenceOfItsSource) {
     TabParts::setShown(*b, false);

@@ -10,6 +10,7 @@
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/clouds_fixture.h"
 #include "view/widgets/controls/colorbox_selector.h"
+#include "view/widgets/widget_settings.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -387,15 +388,26 @@ TEST_F(PointCloudTab, ClipsByEachLayerAndSavesAsTheFileSays) {
     ASSERT_EQ(saved->size(), cloud->size());
     EXPECT_LT((saved->worldPosition(99) - cloud->worldPosition(99)).norm(), 1e-3);
 
-    // A closed format typed all the same is refused with its reason before anything is written.
+    // A closed format typed all the same is no format of the dialog's: the chosen one's suffix is added.
     const QString closed = folder.filePath("site.zlas");
     {
         const auto file = expectFileDialog({closed});
-        const auto refusal = expectMessage("PointCloud - Unsupported format");
         choose("Save as...");
-        EXPECT_TRUE(refusal.wasAnswered());
     }
     EXPECT_FALSE(QFileInfo::exists(closed));
+    EXPECT_TRUE(QFileInfo::exists(closed + ".las"));
+
+    // The proposal of a name with a dot, accepted as it stands.
+    cloud->setName("site_0.05m");
+    WidgetSettings::kLastFolder.arg("point_cloud").setValue(folder.path());
+    {
+        const auto file = expectProposalAccepted();
+        choose("Save as...");
+    }
+    const QString proposed = folder.filePath("site_0.05m.las");
+    ASSERT_TRUE(QFileInfo::exists(proposed));
+    EXPECT_EQ(loadPointCloud(*pointCloudFormatForExtension(proposed), proposed, progress, host.csHandler())->size(),
+              cloud->size());
 }
 
 /// The clip box of the 3D view limits a selection by colour only while it is shown.

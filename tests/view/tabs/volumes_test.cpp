@@ -240,6 +240,15 @@ TEST_F(Volumes, TheLoadOffersWhatCanBeReadAndAddsTheVolume) {
     }
     ASSERT_EQ(project().volumes().size(), 2u);
     EXPECT_EQ(project().volumes()[1]->name(), "kept");
+
+    // The proposal of a name with a dot, accepted as it stands.
+    volume->setName("Pile 1.5");
+    {
+        const auto chooser = expectProposalAccepted();
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(tab.list().model()->index(0, 0)));
+        findAction(*menu, "Save as...").trigger();
+    }
+    EXPECT_TRUE(QFileInfo::exists(m_folder.filePath("Pile 1.5.Qvvolume")));
 }
 
 TEST_F(Volumes, DeletingAsksForEachAndCancelKeepsWhatWasConfirmed) {

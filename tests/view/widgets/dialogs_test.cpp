@@ -152,21 +152,24 @@ TEST(MessageBoxes, ShowAnErrorAndOfferHelp) {
     EXPECT_TRUE(textsOnShow(notice).contains("Find out more"));
 }
 
+/// The folder in which an open dialog of `key` starts, as the user sees it before cancelling.
+QString startFolder(const QString& key) {
+    QString folder;
+    const auto cancel = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        folder = dialog.directory().path();
+        dialog.reject();
+    });
+    EXPECT_EQ(QvUtils::getOpenFileName(key, nullptr, "Open"), "");
+    return folder;
+}
+
 TEST(FileDialogs, StartWhereTheLastOneEnded) {
     const QTemporaryDir first, second;
     const auto save = expectFileDialog({first.filePath("site")});
     const QString filter = QvExtensionFilter::filterString(false, {FileFormats::las});
     EXPECT_EQ(QvUtils::getSaveFileName("cloud", nullptr, "Save", {}, "cloud.las", filter), first.filePath("site.las"));
+    writeBytes(first.filePath("site.las"), "x");
 
-    const auto startFolder = [](const QString& key) {
-        QString folder;
-        const auto cancel = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
-            folder = dialog.directory().path();
-            dialog.reject();
-        });
-        EXPECT_EQ(QvUtils::getOpenFileName(key, nullptr, "Open"), "");
-        return folder;
-    };
     EXPECT_EQ(startFolder("photos"), first.path());
 
     const QStringList photos = {second.filePath("a.jpg"), second.filePath("b.jpg")};
@@ -176,6 +179,72 @@ TEST(FileDialogs, StartWhereTheLastOneEnded) {
     EXPECT_EQ(QvUtils::getOpenFileNames("photos", nullptr, "Open"), photos);
     EXPECT_EQ(startFolder("photos"), second.path());
     EXPECT_EQ(startFolder("cloud"), first.path());
+}
+
+/// A save that wrote nothing, in a folder where it cannot, leaves the next dialogs of every kind where they were.
+TEST(FileDialogs, ForgetTheFolderOfASaveThatWroteNothing) {
+    const QTemporaryDir kept, refusing;
+    const QString filter = QvExtensionFilter::filterString(false, {FileFormats::las});
+    {
+        const auto save = expectFileDialog({kept.filePath("a.las")});
+        ASSERT_EQ(QvUtils::getSaveFileName("cloud", nullptr, "Save", {}, {}, filter), kept.filePath("a.las"));
+        writeBytes(kept.filePath("a.las"), "x");
+    }
+    // A file that is there from before is no sign of this save.
+    writeBytes(refusing.filePath("old.las"), "x");
+    QFile old(refusing.filePath("old.las"));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite) &&
+                old.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    old.close();
+    for (const QString name : {"new.las", "old.las"}) {
+        SCOPED_TRACE(name.toStdString());
+        const auto save = expectFileDialog({refusing.filePath(name)});
+        ASSERT_EQ(QvUtils::getSaveFileName("cloud", nullptr, "Save", {}, {}, filter), refusing.filePath(name));
+        EXPECT_EQ(startFolder("photos"), kept.path());
+        EXPECT_EQ(startFolder("cloud"), kept.path());
+    }
+
+    // A save that wrote its file is remembered.
+    const auto save = expectFileDialog({refusing.filePath("new.las")});
+    ASSERT_EQ(QvUtils::getSaveFileName("cloud", nullptr, "Save", {}, {}, filter), refusing.filePath("new.las"));
+    writeBytes(refusing.filePath("new.las"), "x");
+    EXPECT_EQ(startFolder("photos"), refusing.path());
+}
+
+/// What a save dialog gives for a proposed name accepted as it stands: a dot in a name is no extension unless the
+/// chosen filter lists it.
+TEST(FileDialogs, SaveWhatTheyProposeWithTheChosenFiltersExtension) {
+    const QTemporaryDir folder;
+    const QString images = QvExtensionFilter::filterString(true, {FileFormats::jpeg, FileFormats::tiff});
+    const QString clouds = QvExtensionFilter::filterString(false, {FileFormats::las});
+    const QString cloudsOrPly = QvExtensionFilter::filterString(false, {FileFormats::las, FileFormats::ply});
+    const QString anyFile = QvExtensionFilter::filterString(false, {FileFormats::gcpGeneric});
+    struct Case {
+        const char* proposed;
+        QString filter;
+        const char* saved;
+    };
+    const std::vector<Case> cases = {
+        {"Orthophoto_2026_12_31_cellSize0.35_resolution4", images,
+         "Orthophoto_2026_12_31_cellSize0.35_resolution4.jpg"},
+        {"ortho.TIFF", images, "ortho.TIFF"},
+        {"site", clouds, "site.las"},
+        {"site.laz", clouds, "site.laz"},
+        {"site.ply", clouds, "site.ply.las"},
+        {"site.ply", cloudsOrPly, "site.ply"},
+        {"site.e57", cloudsOrPly, "site.e57.las"},
+        {"site.", clouds, "site.las"},
+        {"points.35", anyFile, "points.35"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.proposed);
+        QString chosen;
+        const auto accept = expectProposalAccepted(&chosen);
+        const QString path =
+            QvUtils::getSaveFileName("names", nullptr, "Save", folder.path(), each.proposed, each.filter);
+        EXPECT_EQ(path, folder.filePath(each.saved));
+        EXPECT_EQ(chosen, path) << "the dialog itself, and so its question about overwriting, has the saved name";
+    }
 }
 
 /// The detail view of Qt's own dialog, in the program's language: its labels come from Qt's translations, its sizes

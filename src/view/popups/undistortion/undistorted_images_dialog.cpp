@@ -1,5 +1,6 @@
 #include "view/popups/undistortion/undistorted_images_dialog.h"
 
+#include "core/files/names.h"
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 
@@ -117,7 +118,9 @@ void QvExportUndistortedImagesDialog::browse() {
 
 void QvExportUndistortedImagesDialog::updateExport() {
     QString problem;
-    if (!m_options->outputFolder.exists())
+    if (const QChar refused = QvUtils::forbiddenFileNameCharacter(m_options->prefix); !refused.isNull())
+        problem = tr("prefix_not_a_name").arg(refused);
+    else if (!m_options->outputFolder.exists())
         problem = tr("output_folder_missing");
     else if (overwritesSource(*m_options, m_sources))
         problem = tr("output_overwrites_images");

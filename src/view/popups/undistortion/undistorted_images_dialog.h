@@ -24,8 +24,9 @@ struct UndistortedImagesExportOptions {
 /// True when an output path of `options` is one of `sources` (absolute paths), which the export would overwrite.
 bool overwritesSource(const UndistortedImagesExportOptions& options, const QStringList& sources);
 
-/// Edits the caller's record in place, also when it is then rejected. Export stays disabled while the output folder
-/// does not exist or an output would take the place of one of `sources`, the photographs themselves. Remembers the
+/// Edits the caller's record in place, also when it is then rejected. Export stays disabled while the prefix holds a
+/// character that no file name may hold (a folder separator among them), the output folder does not exist, or an
+/// output would take the place of one of `sources`, the photographs themselves. Remembers the
 /// prefix and the two choices when accepted. Deletes itself when closed, unless the caller clears that mark.
 class QvExportUndistortedImagesDialog : public QDialog, public MorSettingsClient {
     Q_OBJECT

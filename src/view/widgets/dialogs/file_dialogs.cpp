@@ -15,11 +15,15 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTime>
 #include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace QvUtils {
 namespace {
@@ -38,6 +42,50 @@ bool isLastingFolder(const QString& folder) {
 
 QString rememberedFolder(const QString& purpose) {
     return WidgetSettings::kLastFolder.arg(purpose).valueOr(QString());
+}
+
+/// A save's folder is remembered as it is chosen, and forgotten again, for the folders that were remembered before,
+/// when the next dialog finds that nothing was written there: a read-only or full folder is not where the next dialog
+/// of another kind starts.
+struct ChosenSave {
+    QString path;
+    QDateTime chosenAt;
+    std::vector<std::pair<QString, std::optional<QString>>> remembered;
+};
+
+std::optional<ChosenSave>& chosenSave() {
+    static std::optional<ChosenSave> chosen;
+    return chosen;
+}
+
+/// The file, or one of the parts into which a large raster is cut, named after it and written since `since`.
+bool wasWritten(const QString& path, const QDateTime& since) {
+    // File times come from a coarser clock than `currentDateTime`.
+    constexpr int kClockMarginSeconds = 2;
+    const QFileInfo file(path);
+    const QDateTime earliest = since.addSecs(-kClockMarginSeconds);
+    if (file.isFile() && file.lastModified() >= earliest)
+        return true;
+    const QFileInfoList parts = file.dir().entryInfoList({file.completeBaseName() + "*"}, QDir::Files);
+    return std::ranges::any_of(parts, [&](const QFileInfo& part) { return part.lastModified() >= earliest; });
+}
+
+void settleChosenSave() {
+    std::optional<ChosenSave> chosen = std::exchange(chosenSave(), std::nullopt);
+    if (!chosen || wasWritten(chosen->path, chosen->chosenAt))
+        return;
+    for (const auto& [purpose, folder] : chosen->remembered) {
+        if (folder)
+            WidgetSettings::kLastFolder.arg(purpose).setValue(*folder);
+        else
+            WidgetSettings::kLastFolder.arg(purpose).remove();
+    }
+}
+
+void noteChosenSave(const QString& path, std::vector<std::pair<QString, std::optional<QString>>> remembered) {
+    static const bool settledAtExit = (qAddPostRoutine(settleChosenSave), true);
+    (void)settledAtExit;
+    chosenSave() = ChosenSave{path, QDateTime::currentDateTime(), std::move(remembered)};
 }
 
 /// `ask` shows a dialog that starts in the given folder, and returns a path or a list of them.
@@ -60,8 +108,38 @@ void showInStatusBar(const QString& text) {
             return main->statusBar()->showMessage(QDir::toNativeSeparators(text));
 }
 
+/// The extensions of a filter entry such as "LAS (*.las *.laz)", without their dots; none when it takes every file.
+QStringList extensionsOf(const QString& filterEntry) {
+    const int open = filterEntry.lastIndexOf('(');
+    const QStringList patterns = filterEntry.mid(open + 1).chopped(filterEntry.endsWith(')') ? 1 : 0).split(' ');
+    QStringList extensions;
+    for (const QString& pattern : patterns) {
+        if (pattern == "*" || pattern == "*.*")
+            return {};
+        if (pattern.startsWith("*.") && pattern.size() > 2)
+            extensions << pattern.mid(2);
+    }
+    return open < 0 ? QStringList() : extensions;
+}
+
 QString firstExtension(const QString& filterEntry) {
-    return QRegularExpression(R"(\(\*\.(\w+))").match(filterEntry).captured(1);
+    return extensionsOf(filterEntry).value(0);
+}
+
+/// Whether `name` ends with one of the extensions of `filterEntry`, or the entry takes every file.
+bool fitsFilter(const QString& name, const QString& filterEntry) {
+    const QStringList extensions = extensionsOf(filterEntry);
+    return extensions.isEmpty() || std::ranges::any_of(extensions, [&](const QString& extension) {
+               return name.endsWith('.' + extension, Qt::CaseInsensitive);
+           });
+}
+
+/// `name` as it is saved under `filterEntry`: with the filter's first extension added where its own is not one of the
+/// filter's, so that a name such as "Orthophoto_cellSize0.35" is not taken for one of the extension "35".
+QString withFilterExtension(const QString& name, const QString& filterEntry) {
+    if (fitsFilter(name, filterEntry))
+        return name;
+    return (name.endsWith('.') ? name : name + '.') + extensionsOf(filterEntry).front();
 }
 
 /// The columns of Qt's detail view of files.
@@ -140,7 +218,32 @@ public:
                 QCoreApplication::translate("QvUtils", "folder_does_not_exist").arg(QDir::toNativeSeparators(folder)));
             return;
         }
+        addFilterExtension();
         QFileDialog::accept();
+    }
+
+private:
+    /// The first of the dialog's filters that lists the extension of `name`; empty when none does.
+    QString formatOfExtension(const QString& name) const {
+        for (const QString& entry : nameFilters())
+            if (!extensionsOf(entry).isEmpty() && fitsFilter(name, entry))
+                return entry;
+        return {};
+    }
+
+    /// In the field itself, before Qt's dialog reads it, so that its question about overwriting is about the file that
+    /// is saved. A name with the extension of another of the dialog's formats chooses that format; a name of a folder
+    /// is left to the dialog, which opens it.
+    void addFilterExtension() {
+        auto* name = findChild<QLineEdit*>("fileNameEdit");
+        if (!name || name->text().isEmpty() || QFileInfo(selectedFiles().value(0)).isDir())
+            return;
+        if (fitsFilter(name->text(), selectedNameFilter()))
+            return;
+        if (const QString format = formatOfExtension(name->text()); !format.isEmpty())
+            return selectNameFilter(format);
+        if (const QString saved = withFilterExtension(name->text(), selectedNameFilter()); saved != name->text())
+            name->setText(saved);
     }
 };
 
@@ -188,6 +291,7 @@ QString askSavePath(const QPointer<QFileDialog>& dialog, QString* selectedFilter
 } // namespace
 
 QString startFolder(const QString& key, const QString& proposed) {
+    settleChosenSave();
     QStringList candidates{proposed, rememberedFolder(key), rememberedFolder(WidgetSettings::kAnyPurpose)};
     if (projectFolders())
         candidates << projectFolders()();
@@ -227,12 +331,20 @@ QStringList getOpenFileNames(const QString& key, QWidget* parent, const QString&
 QString getSaveFileName(const QString& key, QWidget* parent, const QString& caption, const QString& dir,
                         const QString& fileName, const QString& filter, QString* selectedFilter,
                         QFileDialog::Options options) {
-    return withLastDirectory(key, dir, [&](const QString& start) {
+    std::vector<std::pair<QString, std::optional<QString>>> remembered;
+    const QString path = withLastDirectory(key, dir, [&](const QString& start) {
+        for (const QString& purpose : {key, WidgetSettings::kAnyPurpose}) {
+            const auto setting = WidgetSettings::kLastFolder.arg(purpose);
+            remembered.emplace_back(purpose, setting.isStored() ? std::optional(setting.value()) : std::nullopt);
+        }
         const QPointer<QFileDialog> dialog = makeDialog<SaveFileDialog>(
             parent, caption, QDir(start).absoluteFilePath(fileName), filter, options, QFileDialog::AnyFile);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         return askSavePath(dialog, selectedFilter);
     });
+    if (!path.isEmpty())
+        noteChosenSave(path, std::move(remembered));
+    return path;
 }
 
 void showInExplorer(const QString& path) {

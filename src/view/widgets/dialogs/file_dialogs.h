@@ -1,7 +1,8 @@
 /// File dialogs that remember their folder, and the desktop's file manager. GUI thread only.
 ///
 /// Dialogs with the same `key` share a folder. They start where `startFolder` says, and remember the folder of what was
-/// chosen unless the program removes that folder. Cancelling gives an empty result.
+/// chosen unless the program removes that folder. A save dialog's folder is forgotten again once the next dialog finds
+/// that the save wrote nothing there, as in a read-only or full folder. Cancelling gives an empty result.
 #pragma once
 
 #include <QFileDialog>
@@ -28,7 +29,8 @@ QString getOpenFileName(const QString& key, QWidget* parent, const QString& capt
 QStringList getOpenFileNames(const QString& key, QWidget* parent, const QString& caption, const QString& dir = {},
                              const QString& filter = {}, QString* selectedFilter = nullptr,
                              QFileDialog::Options options = {});
-/// A name typed without an extension gets the first one of the chosen filter. A name in a folder that does not exist is
+/// A name whose extension is none of the chosen filter's gets the first of them added, unless it is one of another of
+/// the filters, which is then chosen; a name without any gets it too. A name in a folder that does not exist is
 /// refused with a message, and the dialog stays open.
 QString getSaveFileName(const QString& key, QWidget* parent, const QString& caption, const QString& dir = {},
                         const QString& fileName = {}, const QString& filter = {}, QString* selectedFilter = nullptr,
