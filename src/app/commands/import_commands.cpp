@@ -14,6 +14,7 @@
 #include "view/popups/io/load_save_dialog.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/jobs/each_file.h"
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QAction>
@@ -128,38 +129,6 @@ QStringList takePlainTextFiles(QStringList& files) {
     for (const QString& file : plain)
         files.removeOne(file);
     return plain;
-}
-
-/// Loads each of `files` with `load`, on a part of `progress` named after it and checked for a halt before it starts.
-/// Each file stands alone: one that cannot be read adds nothing and the others still load. Returns the reasons of the
-/// files left out, in their order. When none could be read, throws all the reasons together, which fails the job.
-template <class Load>
-QStringList eachFile(Approximator::Proxy& progress, const QStringList& files, Load load) {
-    QStringList refusals;
-    const auto parts = progress.toMain(files.size());
-    for (qsizetype index = 0; index < files.size(); ++index) {
-        Approximator::Proxy& part = parts->part(index);
-        part.checkHalt();
-        part.setStatus(QFileInfo(files[index]).fileName());
-        try {
-            load(files[index], part);
-        } catch (const FileError& error) {
-            refusals << error.message();
-        }
-    }
-    if (!files.isEmpty() && refusals.size() == files.size())
-        throw std::invalid_argument(refusals.join('\n').toStdString());
-    return refusals;
-}
-
-/// What the end of a load of `count` files says of those left out for `refusals`: how many, then each reason. Nothing
-/// when none was left out.
-QStringList leftOutNotes(const QStringList& refusals, qsizetype count) {
-    if (refusals.isEmpty())
-        return {};
-    return QStringList(QCoreApplication::translate("QvMorvane", "files_not_loaded")
-                           .arg(QLocale().toString(refusals.size()), QLocale().toString(count)))
-           << refusals;
 }
 
 } // namespace
