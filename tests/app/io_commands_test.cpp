@@ -987,6 +987,74 @@ for strip in range(1, 36):
     }
 }
 
+/// Files of one kind chosen together, of which one lacks its last eighth, as an interrupted copy leaves it.
+struct ManyFilesCase {
+    const char* save;
+    const char* load;
+    QStringList names;
+    /// The reason given for the cut copy of the first file.
+    QString reason;
+};
+
+TEST_F(IoCommands, OfManyMeshesOrthophotosOrDrawingsTheOneThatCannotBeReadIsNamedAndTheOthersLoad) {
+    const ManyFilesCase cases[] = {
+        {"Save mesh as...", "Load mesh", {"a.ply", "b.obj"}, "Error loading PLY mesh - parse error"},
+        {"Save Orthophoto as...", "Load Orthophoto", {"a.tif", "b.png"}, "Error loading TIFF orthophoto - file error"},
+        {"Save CAD as...", "Load CAD", {"a.dxf", "b.dxf"}, "Error loading DXF geometry data - parse error"},
+    };
+    for (const ManyFilesCase& test : cases)
+        for (const QString& name : test.names)
+            save(test.save, file(name), kAccept);
+    const qsizetype drawnPoints = window->project()->geometryData()->points().size();
+    for (const ManyFilesCase& test : cases) {
+        SCOPED_TRACE(test.load);
+        const QString suffix = QFileInfo(test.names[0]).suffix();
+        const QByteArray whole = fileBytes(file(test.names[0]));
+        const QString cut = file("cut." + suffix);
+        const QString cutAgain = file("cut-again." + suffix);
+        const QByteArray broken = whole.left(whole.size() - whole.size() / 8);
+        writeBytes(cut, broken);
+        writeBytes(cutAgain, broken);
+
+        const auto fresh = MorvaneProject::create();
+        window->setProject(fresh);
+        {
+            const auto leftOut = expectMessage("Files not loaded, left out: 1 of 3\n" + test.reason + " (" +
+                                               QDir::toNativeSeparators(cut) + ")");
+            load(test.load, {file(test.names[0]), cut, file(test.names[1])});
+            EXPECT_TRUE(leftOut.wasAnswered());
+        }
+        if (suffix == "ply") {
+            ASSERT_EQ(fresh->meshes().size(), 2u);
+            for (const auto& loaded : fresh->meshes()) {
+                ASSERT_EQ(loaded->size(), mesh->size());
+                for (std::size_t i = 0; i < mesh->size(); ++i)
+                    EXPECT_LT((loaded->worldPosition(i) - mesh->worldPosition(i)).norm(), 0.001) << i;
+            }
+            EXPECT_EQ(fresh->meshes()[1]->name(), "b");
+        } else if (suffix == "tif") {
+            ASSERT_EQ(fresh->dofs().size(), 2u);
+            for (const auto& loaded : fresh->dofs())
+                EXPECT_EQ(loaded->worldRect(), orthophoto->worldRect());
+            EXPECT_EQ(fresh->dofs()[1]->name(), "b");
+        } else {
+            EXPECT_EQ(fresh->geometryData()->points().size(), 2 * drawnPoints);
+        }
+
+        // When none can be read the job fails, naming each, and adds nothing.
+        const auto held = [&] {
+            return fresh->meshes().size() + fresh->dofs().size() + std::size_t(fresh->geometryData()->points().size());
+        };
+        const auto before = held();
+        load(test.load, {cut, cutAgain});
+        EXPECT_EQ(held(), before);
+        const QString error = takeJobError();
+        EXPECT_THAT(error.toStdString(), testing::HasSubstr(test.reason.toStdString()));
+        EXPECT_THAT(error.toStdString(), testing::HasSubstr(QDir::toNativeSeparators(cut).toStdString()));
+        EXPECT_THAT(error.toStdString(), testing::HasSubstr(QDir::toNativeSeparators(cutAgain).toStdString()));
+    }
+}
+
 TEST_F(IoCommands, TheLoadOfCadOffersLandXmlFiles) {
     QStringList offered;
     {

@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>正在导出相机参数</translation></message>
   <message><source>exporting_geom</source><translation>正在导出几何数据</translation></message>
   <message><source>exporting_undistorted_images</source><translation>正在导出去畸变影像</translation></message>
+  <message><source>files_not_loaded</source><translation>未载入而被略过的文件：%2 个中的 %1 个</translation></message>
   <message><source>generate_measurements_report</source><translation>生成测量报告 ...</translation></message>
   <message><source>generate_points</source><translation>生成 CAD 点...</translation></message>
   <message><source>generate_report</source><translation>生成报告 ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>选项</translation></message>
   <message><source>orthophotos_tab</source><translation>正射影像</translation></message>
   <message><source>point_clouds_menu</source><translation>点云</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>未载入而被略过的文件：%2 个中的 %1 个</translation></message>
   <message><source>point_clouds_tab</source><translation>点云</translation></message>
   <message><source>processing</source><translation>处理</translation></message>
   <message><source>profiles_tab</source><translation>断面</translation></message>

@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Export parametrů kamer</translation></message>
   <message><source>exporting_geom</source><translation>Export geometrických dat</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Export snímků bez zkreslení</translation></message>
+  <message><source>files_not_loaded</source><translation>Nenačtené soubory, vynechané: %1 z %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Vytvořit protokol měření ...</translation></message>
   <message><source>generate_points</source><translation>Generovat body CAD...</translation></message>
   <message><source>generate_report</source><translation>Vytvořit protokol ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Možnosti</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofota</translation></message>
   <message><source>point_clouds_menu</source><translation>Mračna bodů</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Nenačtené soubory, vynechané: %1 z %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Mračna bodů</translation></message>
   <message><source>processing</source><translation>Zpracování</translation></message>
   <message><source>profiles_tab</source><translation>Profily</translation></message>

@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Kameraparameter werden exportiert</translation></message>
   <message><source>exporting_geom</source><translation>Geometriedaten werden exportiert</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Entzerrte Bilder werden exportiert</translation></message>
+  <message><source>files_not_loaded</source><translation>Nicht geladene, ausgelassene Dateien: %1 von %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Messbericht erstellen ...</translation></message>
   <message><source>generate_points</source><translation>CAD-Punkte erzeugen...</translation></message>
   <message><source>generate_report</source><translation>Bericht erstellen ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Optionen</translation></message>
   <message><source>orthophotos_tab</source><translation>Orthofotos</translation></message>
   <message><source>point_clouds_menu</source><translation>Punktwolken</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Nicht geladene, ausgelassene Dateien: %1 von %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Punktwolken</translation></message>
   <message><source>processing</source><translation>Verarbeitung</translation></message>
   <message><source>profiles_tab</source><translation>Profile</translation></message>

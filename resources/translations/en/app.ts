@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Exporting camera parameters</translation></message>
   <message><source>exporting_geom</source><translation>Exporting Geometry data</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Exporting undistorting images</translation></message>
+  <message><source>files_not_loaded</source><translation>Files not loaded, left out: %1 of %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Generate measurements report ...</translation></message>
   <message><source>generate_points</source><translation>Generate CAD points...</translation></message>
   <message><source>generate_report</source><translation>Generate report ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Options</translation></message>
   <message><source>orthophotos_tab</source><translation>Orthophotos</translation></message>
   <message><source>point_clouds_menu</source><translation>Point clouds</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Files not loaded, left out: %1 of %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Point clouds</translation></message>
   <message><source>processing</source><translation>Processing</translation></message>
   <message><source>profiles_tab</source><translation>Profiles</translation></message>

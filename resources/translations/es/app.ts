@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Exportando parámetros de cámara</translation></message>
   <message><source>exporting_geom</source><translation>Exportando datos geométricos</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Exportando imágenes sin distorsión</translation></message>
+  <message><source>files_not_loaded</source><translation>Archivos no cargados, dejados fuera: %1 de %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Generar informe de mediciones ...</translation></message>
   <message><source>generate_points</source><translation>Generar puntos CAD...</translation></message>
   <message><source>generate_report</source><translation>Generar informe ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Opciones</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofotos</translation></message>
   <message><source>point_clouds_menu</source><translation>Nubes de puntos</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Archivos no cargados, dejados fuera: %1 de %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Nubes de puntos</translation></message>
   <message><source>processing</source><translation>Procesamiento</translation></message>
   <message><source>profiles_tab</source><translation>Perfiles</translation></message>

@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Export des paramètres de caméra</translation></message>
   <message><source>exporting_geom</source><translation>Export des données géométriques</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Export des images corrigées</translation></message>
+  <message><source>files_not_loaded</source><translation>Fichiers non chargés, laissés de côté : %1 sur %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Générer le rapport de mesures ...</translation></message>
   <message><source>generate_points</source><translation>Générer des points CAO...</translation></message>
   <message><source>generate_report</source><translation>Générer le rapport ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Options</translation></message>
   <message><source>orthophotos_tab</source><translation>Orthophotos</translation></message>
   <message><source>point_clouds_menu</source><translation>Nuages de points</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Fichiers non chargés, laissés de côté : %1 sur %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Nuages de points</translation></message>
   <message><source>processing</source><translation>Traitement</translation></message>
   <message><source>profiles_tab</source><translation>Profils</translation></message>

@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Εξαγωγή παραμέτρων κάμερας</translation></message>
   <message><source>exporting_geom</source><translation>Εξαγωγή γεωμετρικών δεδομένων</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Εξαγωγή εικόνων χωρίς παραμόρφωση</translation></message>
+  <message><source>files_not_loaded</source><translation>Αρχεία που δεν φορτώθηκαν και παραλείφθηκαν: %1 από %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Δημιουργία αναφοράς μετρήσεων ...</translation></message>
   <message><source>generate_points</source><translation>Δημιουργία σημείων CAD...</translation></message>
   <message><source>generate_report</source><translation>Δημιουργία αναφοράς ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Επιλογές</translation></message>
   <message><source>orthophotos_tab</source><translation>Ορθοφωτογραφίες</translation></message>
   <message><source>point_clouds_menu</source><translation>Νέφη σημείων</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Αρχεία που δεν φορτώθηκαν και παραλείφθηκαν: %1 από %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Νέφη σημείων</translation></message>
   <message><source>processing</source><translation>Επεξεργασία</translation></message>
   <message><source>profiles_tab</source><translation>Προφίλ</translation></message>

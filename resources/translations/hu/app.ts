@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Kameraparaméterek exportálása</translation></message>
   <message><source>exporting_geom</source><translation>Geometriai adatok exportálása</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Torzításmentes képek exportálása</translation></message>
+  <message><source>files_not_loaded</source><translation>Be nem töltött, kihagyott fájlok: %1 / %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Mérési jelentés készítése ...</translation></message>
   <message><source>generate_points</source><translation>CAD-pontok létrehozása...</translation></message>
   <message><source>generate_report</source><translation>Jelentés készítése ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Beállítások</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofotók</translation></message>
   <message><source>point_clouds_menu</source><translation>Pontfelhők</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Be nem töltött, kihagyott fájlok: %1 / %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Pontfelhők</translation></message>
   <message><source>processing</source><translation>Feldolgozás</translation></message>
   <message><source>profiles_tab</source><translation>Szelvények</translation></message>

@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Esportazione dei parametri delle camere</translation></message>
   <message><source>exporting_geom</source><translation>Esportazione dei dati geometrici</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Esportazione delle immagini senza distorsione</translation></message>
+  <message><source>files_not_loaded</source><translation>File non caricati, tralasciati: %1 di %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Genera report delle misure ...</translation></message>
   <message><source>generate_points</source><translation>Genera punti CAD...</translation></message>
   <message><source>generate_report</source><translation>Genera report ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Opzioni</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofoto</translation></message>
   <message><source>point_clouds_menu</source><translation>Nuvole di punti</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>File non caricati, tralasciati: %1 di %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Nuvole di punti</translation></message>
   <message><source>processing</source><translation>Elaborazione</translation></message>
   <message><source>profiles_tab</source><translation>Profili</translation></message>

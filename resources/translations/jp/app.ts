@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>カメラパラメータをエクスポート中</translation></message>
   <message><source>exporting_geom</source><translation>ジオメトリデータをエクスポート中</translation></message>
   <message><source>exporting_undistorted_images</source><translation>歪み補正画像をエクスポート中</translation></message>
+  <message><source>files_not_loaded</source><translation>読み込まれず除外されたファイル: %2 個中 %1 個</translation></message>
   <message><source>generate_measurements_report</source><translation>計測レポートを作成 ...</translation></message>
   <message><source>generate_points</source><translation>CAD 点を生成...</translation></message>
   <message><source>generate_report</source><translation>レポートを作成 ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>オプション</translation></message>
   <message><source>orthophotos_tab</source><translation>オルソ画像</translation></message>
   <message><source>point_clouds_menu</source><translation>点群</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>読み込まれず除外されたファイル: %2 個中 %1 個</translation></message>
   <message><source>point_clouds_tab</source><translation>点群</translation></message>
   <message><source>processing</source><translation>処理</translation></message>
   <message><source>profiles_tab</source><translation>断面</translation></message>

@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>카메라 파라미터 내보내는 중</translation></message>
   <message><source>exporting_geom</source><translation>지오메트리 데이터 내보내는 중</translation></message>
   <message><source>exporting_undistorted_images</source><translation>왜곡 보정 이미지 내보내는 중</translation></message>
+  <message><source>files_not_loaded</source><translation>불러오지 못해 제외된 파일: %2개 중 %1개</translation></message>
   <message><source>generate_measurements_report</source><translation>측정 보고서 생성 ...</translation></message>
   <message><source>generate_points</source><translation>CAD 점 생성...</translation></message>
   <message><source>generate_report</source><translation>보고서 생성 ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>옵션</translation></message>
   <message><source>orthophotos_tab</source><translation>정사영상</translation></message>
   <message><source>point_clouds_menu</source><translation>점군</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>불러오지 못해 제외된 파일: %2개 중 %1개</translation></message>
   <message><source>point_clouds_tab</source><translation>점군</translation></message>
   <message><source>processing</source><translation>처리</translation></message>
   <message><source>profiles_tab</source><translation>단면</translation></message>

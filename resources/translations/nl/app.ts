@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Cameraparameters worden geëxporteerd</translation></message>
   <message><source>exporting_geom</source><translation>Geometriegegevens worden geëxporteerd</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Onvervormde beelden worden geëxporteerd</translation></message>
+  <message><source>files_not_loaded</source><translation>Niet geladen, weggelaten bestanden: %1 van %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Meetrapport genereren ...</translation></message>
   <message><source>generate_points</source><translation>CAD-punten genereren...</translation></message>
   <message><source>generate_report</source><translation>Rapport genereren ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Opties</translation></message>
   <message><source>orthophotos_tab</source><translation>Orthofoto's</translation></message>
   <message><source>point_clouds_menu</source><translation>Puntenwolken</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Niet geladen, weggelaten bestanden: %1 van %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Puntenwolken</translation></message>
   <message><source>processing</source><translation>Verwerking</translation></message>
   <message><source>profiles_tab</source><translation>Profielen</translation></message>

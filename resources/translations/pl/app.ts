@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Eksportowanie parametrów kamer</translation></message>
   <message><source>exporting_geom</source><translation>Eksportowanie danych geometrycznych</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Eksportowanie zdjęć bez dystorsji</translation></message>
+  <message><source>files_not_loaded</source><translation>Niewczytane, pominięte pliki: %1 z %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Generuj raport pomiarów ...</translation></message>
   <message><source>generate_points</source><translation>Generuj punkty CAD...</translation></message>
   <message><source>generate_report</source><translation>Generuj raport ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Opcje</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofotomapy</translation></message>
   <message><source>point_clouds_menu</source><translation>Chmury punktów</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Niewczytane, pominięte pliki: %1 z %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Chmury punktów</translation></message>
   <message><source>processing</source><translation>Przetwarzanie</translation></message>
   <message><source>profiles_tab</source><translation>Profile</translation></message>

@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Exportando os parâmetros da câmera</translation></message>
   <message><source>exporting_geom</source><translation>Exportando dados de geometria</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Exportando imagens sem distorção</translation></message>
+  <message><source>files_not_loaded</source><translation>Arquivos não carregados, deixados de fora: %1 de %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Gerar relatório de medições ...</translation></message>
   <message><source>generate_points</source><translation>Gerar pontos CAD...</translation></message>
   <message><source>generate_report</source><translation>Gerar relatório ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Opções</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofotos</translation></message>
   <message><source>point_clouds_menu</source><translation>Nuvens de pontos</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Arquivos não carregados, deixados de fora: %1 de %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Nuvens de pontos</translation></message>
   <message><source>processing</source><translation>Processamento</translation></message>
   <message><source>profiles_tab</source><translation>Perfis</translation></message>

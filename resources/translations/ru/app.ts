@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Экспорт параметров камеры</translation></message>
   <message><source>exporting_geom</source><translation>Экспорт геометрических данных</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Экспорт исправленных снимков</translation></message>
+  <message><source>files_not_loaded</source><translation>Не загруженные и пропущенные файлы: %1 из %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Создать отчёт об измерениях ...</translation></message>
   <message><source>generate_points</source><translation>Создать точки CAD...</translation></message>
   <message><source>generate_report</source><translation>Создать отчёт ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Параметры</translation></message>
   <message><source>orthophotos_tab</source><translation>Ортофото</translation></message>
   <message><source>point_clouds_menu</source><translation>Облака точек</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Не загруженные и пропущенные файлы: %1 из %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Облака точек</translation></message>
   <message><source>processing</source><translation>Обработка</translation></message>
   <message><source>profiles_tab</source><translation>Профили</translation></message>

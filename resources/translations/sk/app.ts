@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Export parametrov kamier</translation></message>
   <message><source>exporting_geom</source><translation>Export geometrických údajov</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Export snímok bez skreslenia</translation></message>
+  <message><source>files_not_loaded</source><translation>Nenačítané, vynechané súbory: %1 z %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Vytvoriť protokol merania ...</translation></message>
   <message><source>generate_points</source><translation>Generovať body CAD...</translation></message>
   <message><source>generate_report</source><translation>Vytvoriť protokol ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Možnosti</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofotá</translation></message>
   <message><source>point_clouds_menu</source><translation>Mračná bodov</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Nenačítané, vynechané súbory: %1 z %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Mračná bodov</translation></message>
   <message><source>processing</source><translation>Spracovanie</translation></message>
   <message><source>profiles_tab</source><translation>Profily</translation></message>

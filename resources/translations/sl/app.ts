@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Izvažanje parametrov kamer</translation></message>
   <message><source>exporting_geom</source><translation>Izvažanje geometrijskih podatkov</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Izvažanje slik brez distorzije</translation></message>
+  <message><source>files_not_loaded</source><translation>Nenaložene, izpuščene datoteke: %1 od %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Ustvari poročilo o meritvah ...</translation></message>
   <message><source>generate_points</source><translation>Ustvari točke CAD...</translation></message>
   <message><source>generate_report</source><translation>Ustvari poročilo ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Možnosti</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofoti</translation></message>
   <message><source>point_clouds_menu</source><translation>Oblaki točk</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Nenaložene, izpuščene datoteke: %1 od %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Oblaki točk</translation></message>
   <message><source>processing</source><translation>Obdelava</translation></message>
   <message><source>profiles_tab</source><translation>Profili</translation></message>

@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Izvoz parametara kamera</translation></message>
   <message><source>exporting_geom</source><translation>Izvoz geometrijskih podataka</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Izvoz slika bez distorzije</translation></message>
+  <message><source>files_not_loaded</source><translation>Neučitane datoteke, izostavljene: %1 od %2</translation></message>
   <message><source>generate_measurements_report</source><translation>Napravi izveštaj o merenjima ...</translation></message>
   <message><source>generate_points</source><translation>Generiši CAD tačke...</translation></message>
   <message><source>generate_report</source><translation>Napravi izveštaj ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Opcije</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofoto</translation></message>
   <message><source>point_clouds_menu</source><translation>Oblaci tačaka</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Neučitane datoteke, izostavljene: %1 od %2</translation></message>
   <message><source>point_clouds_tab</source><translation>Oblaci tačaka</translation></message>
   <message><source>processing</source><translation>Obrada</translation></message>
   <message><source>profiles_tab</source><translation>Profili</translation></message>

@@ -55,6 +55,7 @@
   <message><source>exporting_cameras</source><translation>Kamera parametreleri dışa aktarılıyor</translation></message>
   <message><source>exporting_geom</source><translation>Geometri verileri dışa aktarılıyor</translation></message>
   <message><source>exporting_undistorted_images</source><translation>Bozulmasız görüntüler dışa aktarılıyor</translation></message>
+  <message><source>files_not_loaded</source><translation>Yüklenmeyen, dışarıda bırakılan dosyalar: %2 dosyadan %1</translation></message>
   <message><source>generate_measurements_report</source><translation>Ölçüm raporu oluştur ...</translation></message>
   <message><source>generate_points</source><translation>CAD noktaları oluştur...</translation></message>
   <message><source>generate_report</source><translation>Rapor oluştur ...</translation></message>
@@ -91,7 +92,6 @@
   <message><source>options</source><translation>Seçenekler</translation></message>
   <message><source>orthophotos_tab</source><translation>Ortofotolar</translation></message>
   <message><source>point_clouds_menu</source><translation>Nokta bulutları</translation></message>
-  <message><source>point_clouds_not_loaded</source><translation>Yüklenmeyen, dışarıda bırakılan dosyalar: %2 dosyadan %1</translation></message>
   <message><source>point_clouds_tab</source><translation>Nokta bulutları</translation></message>
   <message><source>processing</source><translation>İşleme</translation></message>
   <message><source>profiles_tab</source><translation>Profiller</translation></message>

@@ -14,6 +14,7 @@
 #include "view/popups/io/load_save_dialog.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/jobs/each_file.h"
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QAction>
@@ -130,18 +131,6 @@ QStringList takePlainTextFiles(QStringList& files) {
     return plain;
 }
 
-/// One part of `progress` for each file, named after it, checked for a halt before it starts.
-template <class Load>
-void eachFile(Approximator::Proxy& progress, const QStringList& files, Load load) {
-    const auto parts = progress.toMain(files.size());
-    for (qsizetype index = 0; index < files.size(); ++index) {
-        Approximator::Proxy& part = parts->part(index);
-        part.checkHalt();
-        part.setStatus(QFileInfo(files[index]).fileName());
-        load(files[index], part);
-    }
-}
-
 } // namespace
 
 ImportCommands::ImportCommands(WindowHost& host, ProjectHost& projects) : CommandGroup(host), m_projects(projects) {
@@ -207,24 +196,14 @@ void ImportCommands::loadPointCloudGroup(const QStringList& files) {
     QStringList refusals;
     const CsHandler& csHandler = host().csHandler();
     host().runTask(true, [&](MorOutStream* stream) {
-        // Each file stands alone: one that cannot be read is named with its reason, and the others still load.
-        eachFile(stream->begin(tr("loading_point_clouds")), files, [&](const QString& file, auto& part) {
-            try {
-                loaded.push_back(loadPointCloudWithViews(*format, file, part, csHandler, &notes));
-            } catch (const FileError& error) {
-                refusals << error.message();
-            }
+        refusals = eachFile(stream->begin(tr("loading_point_clouds")), files, [&](const QString& file, auto& part) {
+            loaded.push_back(loadPointCloudWithViews(*format, file, part, csHandler, &notes));
         });
-        if (loaded.empty() && !refusals.isEmpty())
-            throw std::invalid_argument(refusals.join('\n').toStdString());
     });
     for (const auto& [cloud, views] : loaded)
         if (const QString far = cloud ? farFromDataNote(*project(), *cloud) : QString(); !far.isEmpty())
             notes << far;
-    if (!loaded.empty() && !refusals.isEmpty())
-        notes
-            << tr("point_clouds_not_loaded").arg(QLocale().toString(refusals.size()), QLocale().toString(files.size()))
-            << refusals;
+    notes << leftOutNotes(refusals, files.size());
     QvUtils::showLoadNotes(mainWindow(), tr("load_point_cloud"), notes);
     bool added = false;
     for (const auto& [cloud, views] : loaded) {
@@ -246,16 +225,17 @@ void ImportCommands::loadMeshes() {
     logEvent("loadMeshes", {{"count", files.size()}});
     std::vector<MorvaneMesh::Ptr> loaded;
     QStringList notes;
+    QStringList refusals;
     const CsHandler& csHandler = host().csHandler();
     host().runTask(true, [&](MorOutStream* stream) {
-        Approximator::Proxy& progress = stream->begin(tr("loading_meshes"));
-        eachFile(progress, files, [&](const QString& file, auto& part) {
+        refusals = eachFile(stream->begin(tr("loading_meshes")), files, [&](const QString& file, auto& part) {
             loaded.push_back(loadMesh(*meshFormatForExtension(file), file, part, csHandler, &notes));
         });
     });
     for (const MorvaneMesh::Ptr& mesh : loaded)
         if (const QString far = mesh ? farFromDataNote(*project(), *mesh) : QString(); !far.isEmpty())
             notes << far;
+    notes << leftOutNotes(refusals, files.size());
     QvUtils::showLoadNotes(mainWindow(), tr("load_mesh"), notes);
     std::erase_if(loaded, [](const MorvaneMesh::Ptr& mesh) { return mesh->size() == 0; });
     for (const MorvaneMesh::Ptr& mesh : loaded)
@@ -271,9 +251,10 @@ void ImportCommands::loadDofs() {
         return;
     logEvent("loadDofs", {{"count", files.size()}});
     MorvaneDOF::Vector loaded;
+    QStringList refusals;
     const CsHandler& csHandler = host().csHandler();
     host().runTask(false, [&](MorOutStream* stream) {
-        eachFile(stream->begin(tr("loading_dof")), files, [&](const QString& file, auto& part) {
+        refusals = eachFile(stream->begin(tr("loading_dof")), files, [&](const QString& file, auto& part) {
             Q_EMIT stream->streamOut(QFileInfo(file).fileName());
             loaded.push_back(loadDOF(*dofFormatForExtension(file), file, part, csHandler));
         });
@@ -282,6 +263,7 @@ void ImportCommands::loadDofs() {
     for (const MorvaneDOF::Ptr& orthophoto : loaded)
         if (const QString far = orthophoto ? farFromDataNote(*project(), *orthophoto) : QString(); !far.isEmpty())
             notes << far;
+    notes << leftOutNotes(refusals, files.size());
     QvUtils::showLoadNotes(mainWindow(), tr("load_dof"), notes);
     if (!loaded.empty()) {
         project()->addDOFs(loaded);
@@ -333,14 +315,16 @@ void ImportCommands::loadGeometryDataGroup(const QStringList& files) {
     const std::shared_ptr<MorvaneProject> target = project();
     MorvaneGeometryData::Ptr data = target->geometryData();
     QStringList notes;
+    QStringList refusals;
     const CsHandler& csHandler = host().csHandler();
     const bool loaded = host().runTask(true, [&](MorOutStream* stream) {
         Approximator::Proxy& progress = stream->begin(tr("importing_geom"));
         Q_EMIT stream->streamOut(tr("importing_geom"));
-        eachFile(progress, files, [&](const QString& file, auto& part) {
+        refusals = eachFile(progress, files, [&](const QString& file, auto& part) {
             ::loadGeometryData(*format, data, file, part, csHandler, &notes);
         });
     });
+    notes << leftOutNotes(refusals, files.size());
     QvUtils::showLoadNotes(mainWindow(), tr("load_geometry_data"), notes);
     if (!data->isRendered()) {
         data->setRendered(true);

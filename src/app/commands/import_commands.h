@@ -7,9 +7,10 @@ class QAction;
 
 /// The commands that bring files into the open project: point clouds, meshes, orthophotos, a volume, CAD data and
 /// external views. Each asks for the files, then for the format's options where it has any, and reads them in a job;
-/// each object joins the project once its file has been read whole, so a file that cannot be read, or a stop, leaves
-/// the objects of the earlier files and adds nothing of its own. What cannot be read is reported, and the window goes
-/// on.
+/// each object joins the project once its file has been read whole. Of files chosen together each stands alone: one
+/// that cannot be read adds nothing, the others still load, and the end names each file left out with its reason; the
+/// job fails, with every reason, only when none could be read. A stop keeps the objects of the files read before it.
+/// The window goes on.
 ///
 /// Its texts are in the context of the window, QvMorvane.
 class ImportCommands : public CommandGroup {

@@ -59,7 +59,10 @@ std::optional<WorldInfo> readTags(const QString& rasterPath) {
         reference = sidecar->reference;
     if (!reference && isTiff && QFileInfo(rasterPath).isFile()) {
         const TIFFHandler file(rasterPath, true, "rm");
-        reference = file.isOpen() ? geotiff::readReference(file) : std::nullopt;
+        // Cut short or not a TIFF at all: that is why it has no place, not a lack of tags.
+        if (!file.isOpen())
+            throw FileError(FileReason::kFile, "The TIFF does not open");
+        reference = geotiff::readReference(file);
     }
     if (!reference)
         return {};

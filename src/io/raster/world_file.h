@@ -18,6 +18,6 @@ void writeWorldFile(const WorldInfo& place, const QString& path);
 std::optional<WorldInfo> readWorldFile(const QString& rasterPath);
 
 /// From the tags of a GeoTIFF, else from the world file, whose name may be in any case. Throws `FileError` with the
-/// reason `geotiff::kNotGeoreferenced` when neither gives a place, and `geotiff::kNotNorthUp` when the raster is
-/// rotated.
+/// reason `geotiff::kNotGeoreferenced` when neither gives a place, `geotiff::kNotNorthUp` when the raster is rotated,
+/// and `FileReason::kFile` when a TIFF that has to give its place does not open.
 WorldInfo readWorldInfo(const QString& rasterPath);

@@ -762,6 +762,54 @@ document.saveas(sys.argv[1])
     }));
 }
 
+/// Of drawings chosen together, one that broke off is named with its reason and the points of the others are taken;
+/// when none can be read the import fails, naming each, and takes nothing.
+TEST(PointPickerWidget, OfManyDrawingsTheOneThatCannotBeReadIsNamedAndTheOthersGivePoints) {
+    registerProjectMetaTypes();
+    QTemporaryDir folder;
+    const ToolResult made = runPython(R"(
+import sys, ezdxf
+for name, east in (("west.dxf", 500000), ("east.dxf", 500100)):
+    document = ezdxf.new('R2000'); m = document.modelspace()
+    m.add_point((east, 5094000, 300)); m.add_point((east + 10, 5094005, 301))
+    document.saveas(sys.argv[1] + "/" + name)
+)",
+                                      {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
+    const QByteArray whole = fileBytes(folder.filePath("west.dxf"));
+    const QString cut = folder.filePath("cut.dxf");
+    const QString cutAgain = folder.filePath("cut-again.dxf");
+    writeBytes(cut, whole.left(whole.size() * 7 / 8));
+    writeBytes(cutAgain, whole.left(whole.size() * 7 / 8));
+    ManualPairwiseRegistration job;
+    PointDataSource source(&job);
+    support::FakeHost host;
+    PointPickerWidget picker(1, host, source, std::make_shared<MorvaneGeometryData>(), nullptr);
+    show(picker);
+    {
+        const auto chooser = expectFileDialog({folder.filePath("west.dxf"), cut, folder.filePath("east.dxf")});
+        const auto leftOut = expectMessage("Files not loaded, left out: 1 of 3\nError loading DXF geometry data - "
+                                           "parse error (" +
+                                           QDir::toNativeSeparators(cut) + ")");
+        triggerAction(picker, "Import points from file");
+        EXPECT_TRUE(leftOut.wasAnswered());
+    }
+    ASSERT_EQ(source.points(1).size(), 4u);
+    for (const Eigen::Vector3d& expected :
+         {Eigen::Vector3d(500010, 5094005, 301), Eigen::Vector3d(500110, 5094005, 301)})
+        EXPECT_TRUE(std::ranges::any_of(
+            source.points(1), [&](const Point& point) { return (point.position() - expected).norm() < 1e-3; }));
+
+    {
+        const auto chooser = expectFileDialog({cut, cutAgain});
+        triggerAction(picker, "Import points from file");
+    }
+    const std::string error = takeJobError().toStdString();
+    EXPECT_THAT(error, testing::HasSubstr(QDir::toNativeSeparators(cut).toStdString()));
+    EXPECT_THAT(error, testing::HasSubstr(QDir::toNativeSeparators(cutAgain).toStdString()));
+    EXPECT_EQ(source.points(1).size(), 4u);
+}
+
 /// The points of a side, written through the toolbar and read by independent readers, keep their survey coordinates:
 /// the export counts from the first point, not from 0, where a float has half-metre steps.
 TEST(PointPickerWidget, ExportsPointsAtSurveyCoordinates) {

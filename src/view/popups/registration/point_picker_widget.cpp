@@ -12,6 +12,7 @@
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/host/window_host.h"
+#include "view/widgets/jobs/each_file.h"
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QAbstractSpinBox>
@@ -484,14 +485,14 @@ void PointPickerWidget::importWithFormat(const QStringList& files) {
         return;
     MorvaneGeometryData::Ptr data;
     QStringList notes;
+    QStringList refusals;
     const bool loaded = m_host.runTask(true, [&](MorOutStream* stream) {
         Q_EMIT stream->streamTitle(windowText("importing_geom"));
-        Approximator::Proxy& progress = stream->begin(windowText("importing_geom"));
-        for (const QString& file : files) {
-            progress.checkHalt();
-            ::loadGeometryData(*format, data, file, progress, m_csHandler, &notes);
-        }
+        refusals = eachFile(stream->begin(windowText("importing_geom")), files, [&](const QString& file, auto& part) {
+            ::loadGeometryData(*format, data, file, part, m_csHandler, &notes);
+        });
     });
+    notes << leftOutNotes(refusals, files.size());
     QvUtils::showLoadNotes(this, windowText("load_geometry_data"), notes);
     if (loaded && data)
         addPointsOf(*data);
