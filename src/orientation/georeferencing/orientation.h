@@ -118,8 +118,9 @@ public:
     /// Georeferences the working copy, always starting from the image set's scene. Marks that `findGrossMarks` finds
     /// are left out first. Each GCP moves under a prior at its surveyed position, as far as its accuracy allows: its
     /// own, or else one drawn from the middle misfit of the closed-form fit. False, with nothing changed, when the GCPs
-    /// are too few or on one line, when some contradict the others grossly or two fit each other's marks, or when the
-    /// solver fails.
+    /// are too few or on one line, when some contradict the others grossly or two fit each other's marks, when the
+    /// adjustment tears the block to meet them, or when the solver fails. A torn block costs up to three adjustments
+    /// more, each with one GCP left out, to find one without which it holds.
     /// `haltCheck` blocks while its job is paused and throws `StopError` once it is stopped; a default one never halts.
     [[nodiscard]] bool adjust(const Approximator::HaltCheck& haltCheck = {});
     /// The same, reporting to `progress` as the solver comes towards its end, and halting with its job.
