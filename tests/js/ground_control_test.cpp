@@ -240,4 +240,47 @@ TEST_F(HandHeldGroundControl, LeavesOutAndNamesAMarkPlacedOnAnotherPointsTarget)
     }
 }
 
+// Where the adjustment tears the block to meet points held too tightly, the refusal names the point whose leaving out
+// makes it whole, and only that one; where no one point left out does, it says so and gives no point's distance as the
+// cause. C7 is 0.97 m off across the flight in a list surveyed to 2 mm, just short of standing out from the fit.
+TEST_F(HandHeldGroundControl, WhereTheBlockTearsNamesWhatLeftOutMakesItWholeOrThatNoOnePointDoes) {
+    struct Case {
+        const char* name;
+        bool handHeld;
+        double accuracy;
+        const char* refusal;
+    };
+    const std::vector<Vector3d> handHeld = m_errors;
+    const auto poses = m_project->imageSet()->bundle()->poses;
+    for (const Case& tear : {Case{"one point off", false, 0.002,
+                                  "The adjustment tears the block to meet them; leaving out C7 \\(0\\.97 m\\), by its "
+                                  "distance from a provisional fit, makes it whole\\."},
+                             Case{"hand-held, held to 2 cm", true, 0.02,
+                                  "The adjustment tears the block to meet them, and leaving out any one of [CS][0-9], "
+                                  "[CS][0-9], [CS][0-9], which pull it hardest, does not make it whole"}}) {
+        SCOPED_TRACE(tear.name);
+        m_errors = handHeld;
+        if (!tear.handHeld) {
+            std::ranges::fill(m_errors, Vector3d::Zero());
+            m_errors[6].x() = 0.97;
+        }
+        writeList(names());
+        const QByteArray call = QString("project.georeferenceWithGroundControlPoints('handheld.txt', "
+                                        "'../observations.txt', {coordinateSystem: 32633, accuracy: %1})")
+                                    .arg(tear.accuracy)
+                                    .toUtf8();
+        expectErrors({{call.constData(), "Error: The ground control points contradict the images."}});
+        const std::string error = support::fileBytes(m_folder.filePath("caught")).toStdString();
+        RecordProperty(tear.name, error);
+        EXPECT_THAT(error, testing::ContainsRegex(tear.refusal)) << error;
+        EXPECT_THAT(error, testing::Not(testing::HasSubstr("by their distance")));
+        for (const auto& mark : m_marks) {
+            if (!tear.handHeld && mark.name != "C7") {
+                EXPECT_THAT(error, testing::Not(testing::HasSubstr(mark.name))) << "sound";
+            }
+        }
+        EXPECT_EQ(m_project->imageSet()->bundle()->poses, poses) << "nothing is georeferenced";
+    }
+}
+
 } // namespace

@@ -157,6 +157,28 @@ TEST_F(Georeferencing, ARefusalNamesTheGcpsThatContradictMostWithTheirResiduals)
     EXPECT_THAT(text.toStdString(), HasSubstr("P5 ("));
 }
 
+// Surveyed to 5 mm, and P3 80 cm off across the flight: too little to stand out from a fit, yet the adjustment tears
+// the block to meet it, and the provisional fit spreads its error over sound points. The refusal names P3 alone, as the
+// point whose leaving out lets the adjustment succeed.
+TEST_F(Georeferencing, WhereTheBlockTearsTheRefusalNamesThePointThatLeftOutMakesItWhole) {
+    for (auto& gcp : block.gcps)
+        gcp.accuracy = 0.005;
+    block.gcps[3].position.x() += 0.8;
+    const auto job = block.startJob(7);
+    expectRefusal(*job, "leaving out P3 (");
+    const std::string error = job->adjustmentError().toStdString();
+    RecordProperty("refusal", error);
+    EXPECT_THAT(error, HasSubstr("makes it whole"));
+    for (const char* sound : {"P0", "P1", "P2", "P4", "P5", "P6"})
+        EXPECT_THAT(error, testing::Not(HasSubstr(sound))) << error;
+    EXPECT_EQ(job->namedContradictions(), 1u);
+    EXPECT_EQ(job->contradictions().front().first, 3u);
+    EXPECT_THAT(job->triedWhenTorn(), ElementsAre(3u)) << "the one that pulls hardest first";
+
+    block.gcps[3].control = true;
+    EXPECT_TRUE(block.startJob(7)->adjust()) << "as a validation point";
+}
+
 /// Ten GCPs surveyed as a hand-held receiver does, from 0.1 m to 4 m off, and two validation points surveyed well.
 class HandHeldGcps : public testing::Test {
 protected:
@@ -202,6 +224,23 @@ TEST_F(HandHeldGcps, AreMetByTheirMisfitWithoutTearingTheBlockAndTheWorstAreName
     EXPECT_THAT(warnings.toStdString(), testing::Not(HasSubstr("P0 ("))) << "10 cm off";
     EXPECT_THAT(warnings.toStdString(), testing::Not(HasSubstr("Validation points")));
     EXPECT_THAT(warnings.toStdString(), testing::Not(HasSubstr("focal length")));
+}
+
+// Said to be surveyed to 2 cm, where most are metres off: no one point left out makes the block whole, and the
+// refusal says so, naming those tried and blaming none.
+TEST_F(HandHeldGcps, TooTightlyHeldTearTheBlockAndNoOneLeftOutIsBlamed) {
+    for (std::size_t id = 0; id < kLengths.size(); ++id)
+        block.gcps[id].accuracy = 0.02;
+    const auto job = block.startJob(12);
+    EXPECT_FALSE(job->adjust());
+    const std::string error = job->adjustmentError().toStdString();
+    RecordProperty("refusal", error);
+    EXPECT_THAT(error, HasSubstr("does not make it whole"));
+    EXPECT_EQ(job->namedContradictions(), 0u);
+    ASSERT_EQ(job->triedWhenTorn().size(), 3u);
+    for (const std::uint64_t tried : job->triedWhenTorn())
+        EXPECT_THAT(error, HasSubstr(block.gcps[tried].name.toStdString())) << error;
+    EXPECT_THAT(error, testing::Not(HasSubstr(" m)"))) << "no point's distance is given as the cause";
 }
 
 TEST_F(HandHeldGcps, TakeTheirOwnAccuracyWhereTheListGivesOne) {

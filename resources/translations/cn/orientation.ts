@@ -22,7 +22,8 @@
   <message><source>gcp_adjustment_failed</source><translation>按地面控制点进行的平差未找到解。</translation></message>
   <message><source>adjusting_to_gcps</source><translation>正在将场景平差到地面控制点</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>与其他点矛盾最大的点（按其与临时拟合的距离）：%1。请将它们设为检查点，或检查其坐标和标记。</translation></message>
+  <message><source>whole_without_gcp</source><translation>平差为迎合它们而撕裂了区域网；去掉 %1（按其与临时拟合的距离）后区域网即保持完整。请将它设为检查点，或检查其坐标和标记。</translation></message>
+  <message><source>torn_without_each</source><translation>平差为迎合它们而撕裂了区域网，而单独去掉 %1 中任何一个（它们拉扯最强）都不能使其完整：可能不止一个点有误，或其精度设得过严。请检查它们的坐标、精度和标记。</translation></message>
   <message><source>gross_gcps</source><translation>这些点远远偏离其他点（按其与不受它们影响的拟合的距离）：%1。请将它们设为检查点，或检查其坐标和标记。</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>与平差后场景的距离超过其精度的地面控制点：%1。</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>与平差后场景的距离超过其精度的检查点：%1。</translation></message>

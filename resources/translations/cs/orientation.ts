@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>Vyrovnání na vlícovací body nenašlo řešení.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Vyrovnání scény na vlícovací body</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Nejvíce odporují ostatním tyto body (podle vzdálenosti od předběžného vyrovnání): %1. Udělejte z nich kontrolní body, nebo zkontrolujte jejich souřadnice a značky.</translation></message>
+  <message><source>whole_without_gcp</source><translation>Vyrovnání trhá blok, aby jim vyhovělo; bez bodu %1 (podle vzdálenosti od předběžného vyrovnání) zůstane blok celý. Udělejte z něj kontrolní bod, nebo zkontrolujte jeho souřadnice a značky.</translation></message>
+  <message><source>torn_without_each</source><translation>Vyrovnání trhá blok, aby jim vyhovělo, a vynechání kteréhokoli jednoho z bodů %1, které za něj táhnou nejvíce, ho celý nezachová: chybných může být více, nebo je jejich přesnost příliš těsná. Zkontrolujte jejich souřadnice, přesnosti a značky.</translation></message>
   <message><source>gross_gcps</source><translation>Tyto body se výrazně vymykají ostatním (podle vzdálenosti od vyrovnání, které neovlivňují): %1. Udělejte z nich kontrolní body, nebo zkontrolujte jejich souřadnice a značky.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Vlícovací body dál od vyrovnané scény, než je jejich přesnost: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Kontrolní body dál od vyrovnané scény, než je jejich přesnost: %1.</translation></message>

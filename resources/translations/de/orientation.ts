@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>Die Ausgleichung auf die Passpunkte hat keine Lösung gefunden.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Die Szene wird an die Passpunkte angeglichen</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Am stärksten widersprechen den anderen, nach ihrem Abstand von einer vorläufigen Einpassung: %1. Machen Sie sie zu Kontrollpunkten oder prüfen Sie ihre Koordinaten und Markierungen.</translation></message>
+  <message><source>whole_without_gcp</source><translation>Die Ausgleichung zerreißt den Bildverband, um sie zu treffen; ohne %1, nach seinem Abstand von einer vorläufigen Einpassung, bleibt er ganz. Machen Sie ihn zum Kontrollpunkt oder prüfen Sie seine Koordinaten und Markierungen.</translation></message>
+  <message><source>torn_without_each</source><translation>Die Ausgleichung zerreißt den Bildverband, um sie zu treffen, und auch ohne einen einzelnen von %1, die am stärksten an ihm ziehen, bleibt er nicht ganz: Mehr als einer kann falsch sein, oder ihre Genauigkeiten sind zu eng. Prüfen Sie ihre Koordinaten, Genauigkeiten und Markierungen.</translation></message>
   <message><source>gross_gcps</source><translation>Diese weichen weit von den anderen ab, nach ihrem Abstand von einer Einpassung, die sie nicht beeinflussen: %1. Machen Sie sie zu Kontrollpunkten oder prüfen Sie ihre Koordinaten und Markierungen.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Passpunkte, die weiter von der ausgeglichenen Szene entfernt sind als ihre Genauigkeit: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Kontrollpunkte, die weiter von der ausgeglichenen Szene entfernt sind als ihre Genauigkeit: %1.</translation></message>

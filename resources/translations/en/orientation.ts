@@ -22,7 +22,8 @@
   <message><source>gcp_adjustment_failed</source><translation>The adjustment to the ground control points found no solution.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Adjusting the scene to the ground control points</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Those that contradict the others most, by their distance from a provisional fit: %1. Make them validation points, or check their coordinates and marks.</translation></message>
+  <message><source>whole_without_gcp</source><translation>The adjustment tears the block to meet them; leaving out %1, by its distance from a provisional fit, makes it whole. Make it a validation point, or check its coordinates and marks.</translation></message>
+  <message><source>torn_without_each</source><translation>The adjustment tears the block to meet them, and leaving out any one of %1, which pull it hardest, does not make it whole: more than one may be wrong, or their accuracies too tight. Check their coordinates, accuracies and marks.</translation></message>
   <message><source>gross_gcps</source><translation>Those that contradict the others most, standing far out from a fit that they do not pull: %1. Make them validation points, or check their coordinates and marks.</translation></message>
   <message><source>swapped_gcps</source><translation>Two of them fit each other's marks far better than their own, as if their coordinates were swapped in the list: %1 and %2, by their distance from a provisional fit. Check their names and coordinates.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Ground control points farther from the adjusted scene than their accuracy: %1.</translation></message>

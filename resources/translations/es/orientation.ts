@@ -22,7 +22,8 @@
   <message><source>gcp_adjustment_failed</source><translation>El ajuste a los puntos de control terrestre no encontró solución.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Ajustando la escena a los puntos de control</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Los que más contradicen a los demás, por su distancia a un ajuste provisional: %1. Conviértalos en puntos de validación, o compruebe sus coordenadas y marcas.</translation></message>
+  <message><source>whole_without_gcp</source><translation>El ajuste desgarra el bloque para alcanzarlos; sin %1, por su distancia a un ajuste provisional, el bloque queda entero. Conviértalo en punto de validación, o compruebe sus coordenadas y marcas.</translation></message>
+  <message><source>torn_without_each</source><translation>El ajuste desgarra el bloque para alcanzarlos, y dejar fuera uno cualquiera de %1, los que más tiran de él, no lo deja entero: puede haber más de uno erróneo, o sus precisiones son demasiado estrictas. Compruebe sus coordenadas, precisiones y marcas.</translation></message>
   <message><source>gross_gcps</source><translation>Estos se alejan mucho de los demás, por su distancia a un ajuste en el que no influyen: %1. Conviértalos en puntos de validación, o compruebe sus coordenadas y marcas.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Puntos de control terrestre más lejos de la escena ajustada que su precisión: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Puntos de validación más lejos de la escena ajustada que su precisión: %1.</translation></message>

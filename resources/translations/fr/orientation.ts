@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>La compensation sur les points d'appui n'a trouvé aucune solution.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Ajustement de la scène aux points d'appui</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Ceux qui contredisent le plus les autres, par leur écart à un ajustement provisoire : %1. Faites-en des points de contrôle, ou vérifiez leurs coordonnées et leurs pointés.</translation></message>
+  <message><source>whole_without_gcp</source><translation>La compensation déchire le bloc pour les rejoindre ; sans %1, par son écart à un ajustement provisoire, le bloc reste entier. Faites-en un point de contrôle, ou vérifiez ses coordonnées et ses pointés.</translation></message>
+  <message><source>torn_without_each</source><translation>La compensation déchire le bloc pour les rejoindre, et laisser de côté l'un quelconque de %1, ceux qui tirent le plus sur lui, ne le rend pas entier : plus d'un peut être faux, ou leurs précisions trop serrées. Vérifiez leurs coordonnées, leurs précisions et leurs pointés.</translation></message>
   <message><source>gross_gcps</source><translation>Ceux-ci s'écartent nettement des autres, par leur écart à un ajustement qu'ils n'influencent pas : %1. Faites-en des points de contrôle, ou vérifiez leurs coordonnées et leurs pointés.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Points d'appui plus éloignés de la scène compensée que leur précision : %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Points de contrôle plus éloignés de la scène compensée que leur précision : %1.</translation></message>

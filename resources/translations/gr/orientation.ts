@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>Η συνόρθωση στα φωτοσταθερά σημεία δεν βρήκε λύση.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Προσαρμογή της σκηνής στα φωτοσταθερά</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Όσα αντιφάσκουν περισσότερο με τα άλλα, κατά την απόστασή τους από μια προσωρινή προσαρμογή: %1. Κάντε τα σημεία ελέγχου ή ελέγξτε τις συντεταγμένες και τις σημάνσεις τους.</translation></message>
+  <message><source>whole_without_gcp</source><translation>Η συνόρθωση σκίζει το μπλοκ για να τα συναντήσει· χωρίς το %1, κατά την απόστασή του από μια προσωρινή προσαρμογή, το μπλοκ μένει ακέραιο. Κάντε το σημείο ελέγχου ή ελέγξτε τις συντεταγμένες και τις σημάνσεις του.</translation></message>
+  <message><source>torn_without_each</source><translation>Η συνόρθωση σκίζει το μπλοκ για να τα συναντήσει, και η παράλειψη οποιουδήποτε ενός από τα %1, που το τραβούν περισσότερο, δεν το κάνει ακέραιο: μπορεί να είναι λάθος περισσότερα από ένα ή οι ακρίβειές τους πολύ αυστηρές. Ελέγξτε τις συντεταγμένες, τις ακρίβειες και τις σημάνσεις τους.</translation></message>
   <message><source>gross_gcps</source><translation>Αυτά απέχουν πολύ από τα υπόλοιπα, κατά την απόστασή τους από μια προσαρμογή που δεν επηρεάζουν: %1. Κάντε τα σημεία ελέγχου ή ελέγξτε τις συντεταγμένες και τις σημάνσεις τους.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Σημεία ελέγχου εδάφους που απέχουν από την προσαρμοσμένη σκηνή περισσότερο από την ακρίβειά τους: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Σημεία επαλήθευσης που απέχουν από την προσαρμοσμένη σκηνή περισσότερο από την ακρίβειά τους: %1.</translation></message>

@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>Izjednačenje na orijentacijske točke nije pronašlo rješenje.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Izjednačenje scene prema orijentacijskim točkama</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Najviše proturječe ostalima, prema udaljenosti od privremenog izjednačenja: %1. Pretvorite ih u kontrolne točke ili provjerite njihove koordinate i oznake.</translation></message>
+  <message><source>whole_without_gcp</source><translation>Izjednačenje trga blok kako bi ih dosegnulo; bez točke %1, prema udaljenosti od privremenog izjednačenja, blok ostaje cijel. Pretvorite je u kontrolnu točku ili provjerite njezine koordinate i oznake.</translation></message>
+  <message><source>torn_without_each</source><translation>Izjednačenje trga blok kako bi ih dosegnulo, a izostavljanje bilo koje jedne od %1, koje ga najjače vuku, ne čini ga cijelim: pogrešno ih može biti više, ili su im točnosti prestroge. Provjerite njihove koordinate, točnosti i oznake.</translation></message>
   <message><source>gross_gcps</source><translation>Ove točke jako odstupaju od ostalih, po udaljenosti od prilagodbe na koju ne utječu: %1. Pretvorite ih u kontrolne točke ili provjerite njihove koordinate i oznake.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Orijentacijske točke udaljenije od izjednačene scene nego što im je točnost: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Kontrolne točke udaljenije od izjednačene scene nego što im je točnost: %1.</translation></message>

@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>Az illesztőpontokra történő kiegyenlítés nem talált megoldást.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>A jelenet kiegyenlítése az illesztőpontokhoz</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>A többinek leginkább ellentmondók, egy előzetes illesztéstől mért távolságuk szerint: %1. Tegye őket ellenőrző pontokká, vagy ellenőrizze a koordinátáikat és a jelöléseiket.</translation></message>
+  <message><source>whole_without_gcp</source><translation>A kiegyenlítés széttépi a blokkot, hogy elérje őket; %1 nélkül, egy előzetes illesztéstől mért távolsága szerint, a blokk egyben marad. Tegye ellenőrző ponttá, vagy ellenőrizze a koordinátáit és a jelöléseit.</translation></message>
+  <message><source>torn_without_each</source><translation>A kiegyenlítés széttépi a blokkot, hogy elérje őket, és %1 közül bármelyik egynek az elhagyása, amelyek a legjobban húzzák, sem tartja egyben: több is hibás lehet, vagy a pontosságuk túl szigorú. Ellenőrizze a koordinátáikat, pontosságukat és jelöléseiket.</translation></message>
   <message><source>gross_gcps</source><translation>Ezek messze eltérnek a többitől, egy általuk nem befolyásolt illesztéstől mért távolságuk szerint: %1. Tegye őket ellenőrző pontokká, vagy ellenőrizze a koordinátáikat és jelöléseiket.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Illesztőpontok, amelyek messzebb vannak a kiegyenlített jelenettől, mint a pontosságuk: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Ellenőrző pontok, amelyek messzebb vannak a kiegyenlített jelenettől, mint a pontosságuk: %1.</translation></message>

@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>La compensazione sui punti di controllo a terra non ha trovato soluzione.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Compensazione della scena sui punti di controllo</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Quelli che contraddicono di più gli altri, per la distanza da un adattamento provvisorio: %1. Rendeteli punti di verifica, oppure controllatene le coordinate e le collimazioni.</translation></message>
+  <message><source>whole_without_gcp</source><translation>La compensazione strappa il blocco per raggiungerli; senza %1, per la distanza da un adattamento provvisorio, il blocco resta intero. Rendetelo punto di verifica, oppure controllatene le coordinate e le collimazioni.</translation></message>
+  <message><source>torn_without_each</source><translation>La compensazione strappa il blocco per raggiungerli, e tralasciare uno qualsiasi di %1, quelli che lo tirano di più, non lo rende intero: potrebbero essere errati più di uno, o le loro precisioni troppo strette. Controllatene le coordinate, le precisioni e le collimazioni.</translation></message>
   <message><source>gross_gcps</source><translation>Questi si discostano molto dagli altri, per la distanza da un adattamento che non influenzano: %1. Rendeteli punti di controllo, o verificate le coordinate e le marcature.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Punti di appoggio più lontani dalla scena compensata della loro precisione: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Punti di controllo più lontani dalla scena compensata della loro precisione: %1.</translation></message>

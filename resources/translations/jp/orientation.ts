@@ -22,7 +22,8 @@
   <message><source>gcp_adjustment_failed</source><translation>地上基準点への調整で解が見つかりませんでした。</translation></message>
   <message><source>adjusting_to_gcps</source><translation>シーンを標定点に合わせて調整中</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>他の点と最も矛盾する点（仮の当てはめからの距離順）：%1。検証点にするか、座標とマークを確認してください。</translation></message>
+  <message><source>whole_without_gcp</source><translation>調整はそれらに合わせるためにブロックを引き裂きます。%1（仮の当てはめからの距離）を外すとブロックはつながったままです。検証点にするか、座標とマークを確認してください。</translation></message>
+  <message><source>torn_without_each</source><translation>調整はそれらに合わせるためにブロックを引き裂き、最も強く引っ張る %1 のどれか 1 点を外してもつながりません: 誤った点が複数あるか、精度が厳しすぎる可能性があります。座標、精度とマークを確認してください。</translation></message>
   <message><source>gross_gcps</source><translation>次の点は、それらに影響されない当てはめからの距離で見て、他の点から大きく外れています: %1。検証点にするか、座標とマークを確認してください。</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>調整後のシーンから精度を超えて離れている地上基準点: %1。</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>調整後のシーンから精度を超えて離れている検証点: %1。</translation></message>

@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>지상기준점에 대한 조정에서 해를 찾지 못했습니다.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>지상 기준점에 맞춰 장면 조정 중</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>다른 점들과 가장 모순되는 점(임시 맞춤에서의 거리 순): %1. 검증점으로 바꾸거나 좌표와 표시 위치를 확인하십시오.</translation></message>
+  <message><source>whole_without_gcp</source><translation>조정이 그 점들에 맞추려고 블록을 찢습니다. %1(임시 맞춤에서의 거리)을 빼면 블록이 온전합니다. 검증점으로 바꾸거나 좌표와 표시 위치를 확인하십시오.</translation></message>
+  <message><source>torn_without_each</source><translation>조정이 그 점들에 맞추려고 블록을 찢으며, 가장 세게 당기는 %1 중 어느 하나를 빼도 블록이 온전해지지 않습니다: 둘 이상이 틀렸거나 정확도가 너무 엄격할 수 있습니다. 좌표, 정확도와 표시 위치를 확인하십시오.</translation></message>
   <message><source>gross_gcps</source><translation>다음 점은 그 점들의 영향을 받지 않는 맞춤으로부터의 거리로 볼 때 다른 점들에서 크게 벗어납니다: %1. 검증점으로 바꾸거나 좌표와 표시를 확인하십시오.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>조정된 장면에서 정확도보다 멀리 떨어진 지상 기준점: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>조정된 장면에서 정확도보다 멀리 떨어진 검증점: %1.</translation></message>

@@ -22,7 +22,8 @@
   <message><source>gcp_adjustment_failed</source><translation>De vereffening op de paspunten heeft geen oplossing gevonden.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>De scène wordt vereffend op de paspunten</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Het meest in tegenspraak met de andere, naar hun afstand tot een voorlopige passing: %1. Maak er controlepunten van, of controleer hun coördinaten en markeringen.</translation></message>
+  <message><source>whole_without_gcp</source><translation>De vereffening scheurt het blok om ze te halen; zonder %1, naar zijn afstand tot een voorlopige passing, blijft het blok heel. Maak er een controlepunt van, of controleer zijn coördinaten en markeringen.</translation></message>
+  <message><source>torn_without_each</source><translation>De vereffening scheurt het blok om ze te halen, en het weglaten van een willekeurig punt van %1, die er het hardst aan trekken, maakt het niet heel: er kan meer dan één fout zijn, of hun nauwkeurigheden zijn te krap. Controleer hun coördinaten, nauwkeurigheden en markeringen.</translation></message>
   <message><source>gross_gcps</source><translation>Deze wijken ver af van de andere, naar hun afstand tot een passing die zij niet beïnvloeden: %1. Maak er controlepunten van, of controleer hun coördinaten en markeringen.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Grondcontrolepunten die verder van de vereffende scène liggen dan hun nauwkeurigheid: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Controlepunten die verder van de vereffende scène liggen dan hun nauwkeurigheid: %1.</translation></message>

@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>Wyrównanie na fotopunktach nie znalazło rozwiązania.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Wyrównanie sceny do fotopunktów</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Najbardziej przeczą pozostałym, według odległości od wstępnego dopasowania: %1. Zmień je na punkty kontrolne albo sprawdź ich współrzędne i pomiary.</translation></message>
+  <message><source>whole_without_gcp</source><translation>Wyrównanie rozrywa blok, by do nich dopasować; bez %1, według odległości od wstępnego dopasowania, blok pozostaje cały. Zmień go na punkt kontrolny albo sprawdź jego współrzędne i pomiary.</translation></message>
+  <message><source>torn_without_each</source><translation>Wyrównanie rozrywa blok, by do nich dopasować, a pominięcie dowolnego jednego z %1, które ciągną go najmocniej, nie czyni go całym: błędnych może być więcej niż jeden albo ich dokładności są zbyt ścisłe. Sprawdź ich współrzędne, dokładności i pomiary.</translation></message>
   <message><source>gross_gcps</source><translation>Te punkty wyraźnie odstają od pozostałych, według odległości od dopasowania, na które nie wpływają: %1. Ustaw je jako punkty kontrolne albo sprawdź ich współrzędne i znaczniki.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Fotopunkty dalej od wyrównanej sceny niż ich dokładność: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Punkty kontrolne dalej od wyrównanej sceny niż ich dokładność: %1.</translation></message>

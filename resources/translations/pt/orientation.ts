@@ -22,7 +22,8 @@
   <message><source>gcp_adjustment_failed</source><translation>O ajustamento aos pontos de controle não encontrou solução.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Ajustando a cena aos pontos de controle</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Os que mais contradizem os outros, pela distância a um ajuste provisório: %1. Transforme-os em pontos de verificação, ou verifique suas coordenadas e marcações.</translation></message>
+  <message><source>whole_without_gcp</source><translation>O ajustamento rasga o bloco para alcançá-los; sem %1, pela distância a um ajuste provisório, o bloco fica inteiro. Transforme-o em ponto de verificação, ou verifique suas coordenadas e marcações.</translation></message>
+  <message><source>torn_without_each</source><translation>O ajustamento rasga o bloco para alcançá-los, e deixar de fora qualquer um de %1, os que mais o puxam, não o deixa inteiro: pode haver mais de um errado, ou suas precisões estão apertadas demais. Verifique suas coordenadas, precisões e marcações.</translation></message>
   <message><source>gross_gcps</source><translation>Estes afastam-se muito dos outros, pela distância a um ajuste que não influenciam: %1. Torne-os pontos de validação, ou verifique as coordenadas e as marcas.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Pontos de controle mais afastados da cena ajustada do que sua precisão: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Pontos de validação mais afastados da cena ajustada do que a sua precisão: %1.</translation></message>

@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>Уравнивание по опорным точкам не нашло решения.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Уравнивание сцены по опорным точкам</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Сильнее всего противоречат остальным, по расстоянию от предварительного подбора: %1. Сделайте их контрольными точками или проверьте их координаты и отметки.</translation></message>
+  <message><source>whole_without_gcp</source><translation>Уравнивание разрывает блок, чтобы достичь их; без %1, по расстоянию от предварительного подбора, блок остаётся целым. Сделайте её контрольной точкой или проверьте её координаты и отметки.</translation></message>
+  <message><source>torn_without_each</source><translation>Уравнивание разрывает блок, чтобы достичь их, и исключение любой одной из %1, которые тянут его сильнее всего, не делает его целым: ошибочных может быть больше одной, или их точность задана слишком жёстко. Проверьте их координаты, точность и отметки.</translation></message>
   <message><source>gross_gcps</source><translation>Эти точки сильно выбиваются из остальных, по расстоянию до подгонки, на которую они не влияют: %1. Сделайте их контрольными точками или проверьте их координаты и отметки.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Опорные точки, отстоящие от уравненной сцены дальше своей точности: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Контрольные точки, отстоящие от уравненной сцены дальше своей точности: %1.</translation></message>

@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>Vyrovnanie na vlícovacie body nenašlo riešenie.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Vyrovnanie scény na vlícovacie body</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Najviac odporujú ostatným, podľa vzdialenosti od predbežného vyrovnania: %1. Urobte z nich kontrolné body alebo skontrolujte ich súradnice a značky.</translation></message>
+  <message><source>whole_without_gcp</source><translation>Vyrovnanie trhá blok, aby im vyhovelo; bez bodu %1 (podľa vzdialenosti od predbežného vyrovnania) zostane blok celý. Urobte z neho kontrolný bod alebo skontrolujte jeho súradnice a značky.</translation></message>
+  <message><source>torn_without_each</source><translation>Vyrovnanie trhá blok, aby im vyhovelo, a vynechanie ktoréhokoľvek jedného z bodov %1, ktoré zaň ťahajú najviac, ho celý nezachová: chybných môže byť viac, alebo je ich presnosť príliš tesná. Skontrolujte ich súradnice, presnosti a značky.</translation></message>
   <message><source>gross_gcps</source><translation>Tieto body výrazne vybočujú z ostatných (podľa vzdialenosti od vyrovnania, ktoré neovplyvňujú): %1. Urobte z nich kontrolné body alebo skontrolujte ich súradnice a značky.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Vlícovacie body ďalej od vyrovnanej scény, než je ich presnosť: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Kontrolné body ďalej od vyrovnanej scény, než je ich presnosť: %1.</translation></message>

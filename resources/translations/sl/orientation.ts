@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>Izravnava na oslonilne točke ni našla rešitve.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Izravnava scene na oslonilne točke</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Najbolj nasprotujejo drugim, po oddaljenosti od začasne prilagoditve: %1. Naredite jih za kontrolne točke ali preverite njihove koordinate in oznake.</translation></message>
+  <message><source>whole_without_gcp</source><translation>Izravnava trga blok, da bi jih dosegla; brez točke %1, po oddaljenosti od začasne prilagoditve, blok ostane cel. Naredite jo za kontrolno točko ali preverite njene koordinate in oznake.</translation></message>
+  <message><source>torn_without_each</source><translation>Izravnava trga blok, da bi jih dosegla, in izpustitev katere koli ene od %1, ki ga najmočneje vlečejo, ga ne naredi celega: napačnih je lahko več, ali pa so njihove natančnosti prestroge. Preverite njihove koordinate, natančnosti in oznake.</translation></message>
   <message><source>gross_gcps</source><translation>Te točke močno odstopajo od drugih, po oddaljenosti od prileganja, na katero ne vplivajo: %1. Spremenite jih v kontrolne točke ali preverite njihove koordinate in oznake.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Oslonilne točke, ki so od izravnane scene bolj oddaljene od svoje natančnosti: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Kontrolne točke, ki so od izravnane scene bolj oddaljene od svoje natančnosti: %1.</translation></message>

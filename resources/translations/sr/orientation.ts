@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>Izravnanje na orijentacione tačke nije dalo rešenje.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Izravnanje scene prema orijentacionim tačkama</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Najviše protivreče ostalima, prema udaljenosti od privremenog izravnanja: %1. Pretvorite ih u kontrolne tačke ili proverite njihove koordinate i oznake.</translation></message>
+  <message><source>whole_without_gcp</source><translation>Izravnanje cepa blok da bi ih dostiglo; bez tačke %1, prema udaljenosti od privremenog izravnanja, blok ostaje ceo. Pretvorite je u kontrolnu tačku ili proverite njene koordinate i oznake.</translation></message>
+  <message><source>torn_without_each</source><translation>Izravnanje cepa blok da bi ih dostiglo, a izostavljanje bilo koje jedne od %1, koje ga najjače vuku, ne čini ga celim: pogrešnih može biti više, ili su im tačnosti prestroge. Proverite njihove koordinate, tačnosti i oznake.</translation></message>
   <message><source>gross_gcps</source><translation>Ove tačke znatno odstupaju od ostalih, po udaljenosti od prilagođavanja na koje ne utiču: %1. Pretvorite ih u kontrolne tačke ili proverite njihove koordinate i oznake.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Orijentacione tačke udaljenije od izravnate scene nego što im je tačnost: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Kontrolne tačke udaljenije od izravnate scene nego što im je tačnost: %1.</translation></message>

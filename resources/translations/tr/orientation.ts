@@ -21,7 +21,8 @@
   <message><source>gcp_adjustment_failed</source><translation>Yer kontrol noktalarına dengeleme çözüm bulamadı.</translation></message>
   <message><source>adjusting_to_gcps</source><translation>Sahne yer kontrol noktalarına göre dengeleniyor</translation></message>
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
-  <message><source>most_contradicting_gcps</source><translation>Diğerleriyle en çok çelişenler, geçici bir uydurmaya uzaklıklarına göre: %1. Bunları denetim noktası yapın ya da koordinatlarını ve işaretlerini denetleyin.</translation></message>
+  <message><source>whole_without_gcp</source><translation>Dengeleme onlara ulaşmak için bloğu yırtıyor; %1 dışarıda bırakılınca, geçici bir uydurmaya uzaklığına göre, blok bütün kalıyor. Onu denetim noktası yapın ya da koordinatlarını ve işaretlerini denetleyin.</translation></message>
+  <message><source>torn_without_each</source><translation>Dengeleme onlara ulaşmak için bloğu yırtıyor ve onu en çok çeken %1 noktalarından herhangi birini dışarıda bırakmak onu bütün kılmıyor: birden fazlası yanlış olabilir ya da doğrulukları fazla sıkı. Koordinatlarını, doğruluklarını ve işaretlerini denetleyin.</translation></message>
   <message><source>gross_gcps</source><translation>Bunlar, etkilemedikleri bir uydurmaya uzaklıklarına göre diğerlerinden çok sapıyor: %1. Onları doğrulama noktası yapın ya da koordinatlarını ve işaretlerini denetleyin.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Dengelenmiş sahneye doğruluklarından daha uzak yer kontrol noktaları: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Dengelenmiş sahneye doğruluklarından daha uzak doğrulama noktaları: %1.</translation></message>

@@ -20,8 +20,9 @@ using multiview::Similarity3;
 
 namespace {
 
-/// How many of the GCPs that contradict most a refusal names, when the adjustment tore the block to meet them.
-constexpr std::size_t kNamedWhenTorn = 3;
+/// How many GCPs are left out in turn, each in an adjustment of its own, to find the one that tore the block: the
+/// search costs at most this many adjustments more, and only when the block tore.
+constexpr std::size_t kMostTriesWhenTorn = 3;
 /// Hundredths of the unit shown (centimetres where it is the metre); more where a residual would otherwise read as long
 /// as its accuracy.
 constexpr int kWarningDecimals = 2;
@@ -231,24 +232,64 @@ GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck&
     m_accuracies = accuraciesOf(priors, m_drawnAccuracy);
 
     Bundle adjusted;
-    adjusted.copyFrom(scene());
-    adjusted.local = m_bundle->local;
-    adjusted.ground_control_points_prior = priors;
-    adjusted.ground_control_points = used;
     const GcpAdjustmentResult result =
-        adjustToGcps(adjusted, m_imageSet->baseDirectory(), *placement, gcpAccuracies(priors, m_accuracies), haltCheck,
-                     std::move(progress));
+        adjustedWith(adjusted, used, *placement, m_accuracies, haltCheck, std::move(progress));
     if (result == GcpAdjustmentResult::Adjusted)
         m_bundle->copyFrom(adjusted);
     else if (result == GcpAdjustmentResult::ContradictoryGcps)
-        holdContradictions(worstFirst(misfits), kNamedWhenTorn, true);
+        findWhatTore(used, gross.worstFirst.empty() ? worstFirst(misfits) : gross.worstFirst, haltCheck);
     return result;
+}
+
+GcpAdjustmentResult MorOrientation::adjustedWith(Bundle& adjusted, const GcpRecords& used, const Similarity3& placement,
+                                                 const Bundle::ById<double>& accuracies,
+                                                 const Approximator::HaltCheck& haltCheck,
+                                                 std::shared_ptr<Approximator::Stepper> progress) const {
+    adjusted.copyFrom(scene());
+    adjusted.local = m_bundle->local;
+    adjusted.ground_control_points_prior = groundControlPointPriors();
+    adjusted.ground_control_points = used;
+    return adjustToGcps(adjusted, m_imageSet->baseDirectory(), placement,
+                        gcpAccuracies(groundControlPointPriors(), accuracies), haltCheck, std::move(progress));
+}
+
+void MorOrientation::findWhatTore(const GcpRecords& used, std::vector<GcpDeviation> robustMisfits,
+                                  const Approximator::HaltCheck& haltCheck) {
+    // A GCP pulls the block by its misfit over its accuracy: the one that pulls hardest in a fit that a few wrong
+    // points do not pull is the likeliest to have torn it, where the provisional fit spreads its error over the others.
+    const GcpPriors& priors = groundControlPointPriors();
+    std::ranges::stable_sort(robustMisfits, std::greater{}, [&](const GcpDeviation& entry) {
+        return entry.second.norm() / m_accuracies.at(entry.first);
+    });
+    holdContradictions(std::move(robustMisfits), 0, true);
+    for (const auto& [gcpId, misfit] : m_contradictions) {
+        if (m_triedWhenTorn.size() == kMostTriesWhenTorn)
+            break;
+        GcpRecords without = used;
+        without.erase(gcpId);
+        const auto placement = transformFrom(without, false);
+        if (!placement)
+            continue;
+        m_triedWhenTorn.push_back(gcpId);
+        // The accuracy drawn for the others as it would be without it, as the user would then adjust them.
+        const auto accuracies = accuraciesOf(priors, accuracyFromMisfits(misfitsOf(without, priors, *placement)));
+        Bundle adjusted;
+        const GcpAdjustmentResult result = adjustedWith(adjusted, without, *placement, accuracies, haltCheck, nullptr);
+        logNote() << "without" << priors.at(gcpId).name << "the adjustment gives" << int(result);
+        if (result == GcpAdjustmentResult::Adjusted) {
+            m_namedContradictions = 1;
+            std::ranges::stable_partition(m_contradictions,
+                                          [&](const GcpDeviation& entry) { return entry.first == gcpId; });
+            return;
+        }
+    }
 }
 
 void MorOrientation::holdContradictions(std::vector<GcpDeviation> worstFirst, std::size_t named, bool blockTorn) {
     m_contradictions = std::move(worstFirst);
     m_blockTorn = blockTorn;
     m_swapped = false;
+    m_triedWhenTorn.clear();
     m_namedContradictions = std::min(named, m_contradictions.size());
 }
 
@@ -322,12 +363,18 @@ QString MorOrientation::refusal(double unitFactor, const QString& unitSymbol) co
             named << tr("contradicting_gcp")
                          .arg(groundControlPointPriors().at(gcpId).name,
                               plainNumber(residual.norm() / unitFactor, 2) + ' ' + unitSymbol);
+        if (m_blockTorn && named.isEmpty() && !m_triedWhenTorn.empty()) {
+            QStringList tried;
+            for (const std::uint64_t gcpId : m_triedWhenTorn)
+                tried << groundControlPointPriors().at(gcpId).name;
+            return tr("contradictory_gcps") + "\n" + tr("torn_without_each").arg(tried.join(", "));
+        }
         if (named.isEmpty())
             return tr("contradictory_gcps");
         if (m_swapped)
             return tr("contradictory_gcps") + "\n" + tr("swapped_gcps").arg(named[0], named[1]);
         return tr("contradictory_gcps") + "\n" +
-               tr(m_blockTorn ? "most_contradicting_gcps" : "gross_gcps").arg(named.join(", "));
+               tr(m_blockTorn ? "whole_without_gcp" : "gross_gcps").arg(named.join(", "));
     }
     case GcpAdjustmentResult::NoSolution:
         return tr("gcp_adjustment_failed");

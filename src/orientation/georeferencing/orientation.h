@@ -118,8 +118,9 @@ public:
     /// Georeferences the working copy, always starting from the image set's scene. Marks that `findGrossMarks` finds
     /// are left out first. Each GCP moves under a prior at its surveyed position, as far as its accuracy allows: its
     /// own, or else one drawn from the middle misfit of the closed-form fit. False, with nothing changed, when the GCPs
-    /// are too few or on one line, when some contradict the others grossly or two fit each other's marks, or when the
-    /// solver fails.
+    /// are too few or on one line, when some contradict the others grossly or two fit each other's marks, when the
+    /// adjustment tears the block to meet them, or when the solver fails. A torn block costs up to three adjustments
+    /// more, each with one GCP left out, to find one without which it holds.
     /// `haltCheck` blocks while its job is paused and throws `StopError` once it is stopped; a default one never halts.
     [[nodiscard]] bool adjust(const Approximator::HaltCheck& haltCheck = {});
     /// The same, reporting to `progress` as the solver comes towards its end, and halting with its job.
@@ -130,9 +131,13 @@ public:
 
     /// After `adjust` refused contradictory GCPs: the GCPs that the fit uses, those that contradict most first, with
     /// their surveyed position minus the position that a fit gives them, in project units. The refusal names the first
-    /// `namedContradictions`.
+    /// `namedContradictions`. Where the adjustment tore the block, those that pull it hardest come first, and the one
+    /// named is the one that, left out, lets the adjustment succeed.
     const std::vector<GcpDeviation>& contradictions() const { return m_contradictions; }
     std::size_t namedContradictions() const { return m_namedContradictions; }
+    /// After `adjust` tore the block: the GCPs left out in turn to mend it, in that order. When none did, the refusal
+    /// names them all and blames none.
+    const std::vector<std::uint64_t>& triedWhenTorn() const { return m_triedWhenTorn; }
 
     /// Since the last `adjust` that got as far as the solver: the accuracy of every GCP and validation point, in
     /// project units, and the one drawn from the misfit for those whose list gives none.
@@ -179,6 +184,14 @@ private:
                               const Approximator::Proxy& progress);
     GcpAdjustmentResult tryAdjustment(const Approximator::HaltCheck& haltCheck,
                                       std::shared_ptr<Approximator::Stepper> progress);
+    /// Into `adjusted`, the scene adjusted to the GCPs of `used` as `adjustToGcps` does.
+    GcpAdjustmentResult adjustedWith(Bundle& adjusted, const GcpRecords& used, const multiview::Similarity3& placement,
+                                     const Bundle::ById<double>& accuracies, const Approximator::HaltCheck& haltCheck,
+                                     std::shared_ptr<Approximator::Stepper> progress) const;
+    /// After the adjustment with `used` tore the block: leaves out one GCP at a time, those that pull hardest by
+    /// `robustMisfits` first, until one adjustment succeeds, and holds the contradictions for the refusal.
+    void findWhatTore(const GcpRecords& used, std::vector<GcpDeviation> robustMisfits,
+                      const Approximator::HaltCheck& haltCheck);
     void holdContradictions(std::vector<GcpDeviation> worstFirst, std::size_t named, bool blockTorn);
 
     MorvaneImageSet::Ptr m_imageSet;
@@ -194,6 +207,7 @@ private:
     std::size_t m_namedContradictions = 0;
     bool m_blockTorn = false; ///< Whether the contradiction showed only in the adjustment.
     bool m_swapped = false;   ///< Whether the two named fit each other's marks.
+    std::vector<std::uint64_t> m_triedWhenTorn;
     std::vector<GrossMark> m_leftOutMarks;
     Bundle::ById<double> m_accuracies;
     double m_drawnAccuracy = 0;
