@@ -1123,19 +1123,53 @@ TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
     EXPECT_TRUE(QFileInfo::exists(file("c.zlas.ply")));
 }
 
-/// On a full disk the save of an orthophoto names its file and, in its title, what it saved.
+/// On a full disk the saves of an orthophoto and of a surface model name the file and the system's reason, and the
+/// orthophoto's title what it saved. Nothing part-written is left beside the file, nor a companion of it.
 TEST_F(IoCommands, AnOrthophotoSaveOntoAFullDiskNamesTheFileAndTheOrthophoto) {
-    const QString path = file("full.jpg");
-    ASSERT_TRUE(QFile::link("/dev/full", path));
-    save("Save Orthophoto as...", path, kAccept);
-    QStringList titles;
-    for (const QWidget* shown : QApplication::topLevelWidgets())
-        if (qobject_cast<const MorProgressDialog*>(shown) && shown->isVisible())
-            titles << shown->windowTitle();
-    const QString error = takeJobError();
-    EXPECT_THAT(error.toStdString(), testing::HasSubstr(QDir::toNativeSeparators(path).toStdString()));
-    ASSERT_EQ(titles.size(), 1);
-    EXPECT_THAT(titles.front().toStdString(), testing::HasSubstr("Saving orthophoto"));
+    const auto dsm = terrainDsm(20, 0.5, [](double x, double y) { return 0.1 * x + 0.2 * y; });
+    dsm->setName("surface");
+    mesh->setRendered(false);
+    dsm->setRendered(true);
+    window->project()->addMesh(dsm);
+    window->refreshCommands();
+
+    struct FullCase {
+        const char* action;
+        const char* name;
+        bool options;
+        const char* title;
+    };
+    const FullCase cases[] = {
+        {"Save Orthophoto as...", "full.jpg", true, "Saving orthophoto"},
+        {"Save Orthophoto as...", "full.png", true, "Saving orthophoto"},
+        {"Save Orthophoto as...", "full.tif", true, "Saving orthophoto"},
+        {"Save mesh as...", "surface.tif", false, nullptr},
+    };
+    for (const FullCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto entries = [&] {
+            return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QString path = file(test.name);
+        ASSERT_TRUE(QFile::link("/dev/full", path));
+        const QStringList before = entries();
+        save(test.action, path, test.options ? std::function(kAccept) : nullptr);
+        QStringList titles;
+        for (const QWidget* shown : QApplication::topLevelWidgets())
+            if (qobject_cast<const MorProgressDialog*>(shown) && shown->isVisible())
+                titles << shown->windowTitle();
+        const QString error = takeJobError();
+        EXPECT_THAT(error.toStdString(),
+                    testing::HasSubstr(" - the disk is full (" + QDir::toNativeSeparators(path).toStdString() + ")"));
+        if (test.title) {
+            ASSERT_EQ(titles.size(), 1);
+            EXPECT_THAT(titles.front().toStdString(), testing::HasSubstr(test.title));
+        }
+        EXPECT_EQ(entries(), before);
+        ASSERT_TRUE(QFile::remove(path));
+    }
+    EXPECT_EQ(orthophoto->name(), "site");
+    EXPECT_EQ(dsm->name(), "surface");
 }
 
 TEST_F(IoCommands, SavingAndLoadingOfferOnlyWhatCanBeWrittenAndRead) {

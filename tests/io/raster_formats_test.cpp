@@ -721,8 +721,16 @@ TEST_F(RasterFormats, AFullDiskIsReportedAndLeavesNothing) {
         failures << failureOf([&] { saveAs(kmz, *makeOrthophoto(), "a.kmz"); })
                  << failureOf([&] { save(*makeDsm(), "dsm.tif"); });
     }
-    EXPECT_EQ(failures.filter(QRegularExpression("(write|zipping) failed")), failures);
+    // The system's reason, a file-size limit here, as a full disk would say its own; a KMZ's archive knows none.
+    ASSERT_EQ(failures.size(), 5);
+    EXPECT_TRUE(failures.takeAt(3).contains("zipping failed"));
+    EXPECT_EQ(failures.filter("the file is larger than the disk or the system allows"), failures);
     EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::Files | QDir::Hidden));
+
+    // A world file that cannot be written is named itself, with the system's reason.
+    ASSERT_TRUE(QFile::link("/dev/full", path("b.jgw")));
+    EXPECT_EQ(failureOf([&] { saveOrthophoto(*makeOrthophoto(), "b.jpg"); }),
+              inFile("Error saving JPG orthophoto - the disk is full", "b.jgw"));
 }
 
 TEST_F(RasterFormats, CutAndDamagedRastersFailCleanly) {

@@ -2,6 +2,7 @@
 
 #include "image/raster/codec_handles.h"
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 
@@ -12,9 +13,13 @@ public:
     template <class Call>
     void run(const Call& call) {
         if (setjmp(m_landing))
-            throw CodecError(m_message);
+            throw CodecError(m_message, m_errorNumber);
         call();
     }
+
+    /// For the codec's output callback, just before it reports a failed write: `errorNumber` is the `errno` of the call
+    /// that failed, which the error then carries.
+    void noteWriteFailure(int errorNumber) { m_errorNumber = errorNumber != 0 ? errorNumber : EIO; }
 
     /// For the codec's error handler, during `run`.
     [[noreturn]] void fail(const char* message) {
@@ -25,4 +30,5 @@ public:
 private:
     std::jmp_buf m_landing;
     char m_message[256] = {};
+    int m_errorNumber = 0;
 };

@@ -11,10 +11,18 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 class CodecError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// `errorNumber` is the system's reason (an `errno`) where the file refused a write; 0 otherwise.
+    explicit CodecError(const std::string& message, int errorNumber = 0)
+        : std::runtime_error(message), m_errorNumber(errorNumber) {}
+
+    int errorNumber() const { return m_errorNumber; }
+
+private:
+    int m_errorNumber;
 };
 
 class JpegReader {

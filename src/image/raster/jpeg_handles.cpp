@@ -5,6 +5,9 @@
 
 #include <jerror.h>
 
+#include <cerrno>
+#include <cstddef>
+
 namespace {
 
 void raiseError(j_common_ptr codec) {
@@ -34,6 +37,53 @@ struct JpegHandle {
     jpeg_error_mgr errors{};
     Codec codec{};
 };
+
+/// Writes to a file as libjpeg's own destination does, but keeps the system's reason when the file refuses a write.
+struct FileDestination {
+    static constexpr std::size_t kBufferBytes = 4096;
+
+    jpeg_destination_mgr manager{};
+    std::FILE* file = nullptr;
+    CodecGuard* guard = nullptr;
+    JOCTET buffer[kBufferBytes];
+
+    void attach(j_compress_ptr codec) {
+        manager.init_destination = [](j_compress_ptr codec) { of(codec).restart(); };
+        manager.empty_output_buffer = [](j_compress_ptr codec) -> boolean {
+            FileDestination& destination = of(codec);
+            destination.write(codec, kBufferBytes);
+            destination.restart();
+            return TRUE;
+        };
+        manager.term_destination = [](j_compress_ptr codec) {
+            FileDestination& destination = of(codec);
+            destination.write(codec, kBufferBytes - destination.manager.free_in_buffer);
+            errno = 0;
+            if (std::fflush(destination.file) != 0)
+                destination.fail(codec);
+        };
+        codec->dest = &manager;
+    }
+
+    static FileDestination& of(j_compress_ptr codec) { return *reinterpret_cast<FileDestination*>(codec->dest); }
+
+    void restart() {
+        manager.next_output_byte = buffer;
+        manager.free_in_buffer = kBufferBytes;
+    }
+
+    void write(j_compress_ptr codec, std::size_t bytes) {
+        errno = 0;
+        if (bytes > 0 && std::fwrite(buffer, 1, bytes, file) != bytes)
+            fail(codec);
+    }
+
+    void fail(j_compress_ptr codec) {
+        guard->noteWriteFailure(errno);
+        ERREXIT(codec, JERR_FILE_WRITE);
+    }
+};
+static_assert(offsetof(FileDestination, manager) == 0, "libjpeg knows the destination by its manager");
 
 } // namespace
 
@@ -79,13 +129,17 @@ void JpegReader::readRow(std::uint8_t* row) {
     m_private->guard.run([&] { jpeg_read_scanlines(&m_private->codec, &row, 1); });
 }
 
-struct JpegWriter::Private : JpegHandle<jpeg_compress_struct> {};
+struct JpegWriter::Private : JpegHandle<jpeg_compress_struct> {
+    FileDestination destination;
+};
 
 JpegWriter::JpegWriter(std::FILE* file, QSize size, int quality) : m_private(std::make_unique<Private>()) {
     jpeg_compress_struct& codec = m_private->codec;
     m_private->guard.run([&] {
         jpeg_create_compress(&codec);
-        jpeg_stdio_dest(&codec, file);
+        m_private->destination.file = file;
+        m_private->destination.guard = &m_private->guard;
+        m_private->destination.attach(&codec);
         codec.image_width = size.width();
         codec.image_height = size.height();
         codec.input_components = 3;

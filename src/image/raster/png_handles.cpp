@@ -4,6 +4,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -135,6 +137,26 @@ void PngReader::finish() {
 struct PngWriter::Private : PngHandle {
     ~Private() { png_destroy_write_struct(&codec, &info); }
 
+    /// As libpng's own output does, but the system's reason of a refused write stays with the error.
+    static void writeData(png_structp codec, png_bytep data, size_t count) {
+        Private& state = *static_cast<Private*>(png_get_io_ptr(codec));
+        errno = 0;
+        if (std::fwrite(data, 1, count, state.file) != count)
+            state.fail("Write Error");
+    }
+
+    static void flushData(png_structp codec) {
+        Private& state = *static_cast<Private*>(png_get_io_ptr(codec));
+        errno = 0;
+        if (std::fflush(state.file) != 0)
+            state.fail("Write Error");
+    }
+
+    [[noreturn]] void fail(const char* message) {
+        guard.noteWriteFailure(errno);
+        png_error(codec, message);
+    }
+
     std::FILE* file = nullptr;
 };
 
@@ -144,7 +166,7 @@ PngWriter::PngWriter(std::FILE* file, QSize size, bool withAlpha, int compressio
     state.file = file;
     state.create(png_create_write_struct);
     state.guard.run([&] {
-        png_init_io(state.codec, file);
+        png_set_write_fn(state.codec, &state, Private::writeData, Private::flushData);
         png_set_compression_level(state.codec, compressionLevel);
         if (compressionLevel <= kLevelOfOneFilter)
             png_set_filter(state.codec, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
@@ -162,7 +184,8 @@ void PngWriter::writeRow(const std::uint8_t* row) {
 }
 
 void PngWriter::finish() {
-    m_private->guard.run([&] { png_write_end(m_private->codec, nullptr); });
-    if (std::fflush(m_private->file) != 0)
-        throw CodecError("Write Error");
+    m_private->guard.run([&] {
+        png_write_end(m_private->codec, nullptr);
+        Private::flushData(m_private->codec);
+    });
 }

@@ -52,12 +52,11 @@ FileError cannotCreate(const QString& path, int errorNumber) {
     return error;
 }
 
+} // namespace
+
 FileError writeFailure(int errorNumber) {
-    // The format names the file.
     return FileError(FileReason::kWrite).atFile({}, errorNumber);
 }
-
-} // namespace
 
 OutputFile::OutputFile(const QString& path)
     : m_replacement(path), m_file((errno = 0, openFileWide(m_replacement.temporaryPath(), "wb"))) {
@@ -114,8 +113,10 @@ void OutputFile::flush() {
 
 void OutputFile::commit() {
     errno = 0;
-    if (!closeFileHandle(m_file) || !m_replacement.commit())
+    if (!closeFileHandle(m_file))
         throw writeFailure(errno);
+    if (!m_replacement.commit())
+        throw writeFailure(m_replacement.errorNumber());
 }
 
 } // namespace io

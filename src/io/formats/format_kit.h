@@ -40,6 +40,10 @@ constexpr const char* kSaveProfiles = QT_TRANSLATE_NOOP("LoadSaveMessages", "sav
 
 LoadSaveStatus failure(const char* operation, const QString& word, const char* reason);
 
+/// A write error for the system's reason `errorNumber` (an `errno`, taken at the call that failed; 0 when there is
+/// none). The format's status names the file.
+FileError writeFailure(int errorNumber);
+
 /// Success, unless `body` throws a `FileError`, which becomes the failure of `operation`. Anything else passes.
 LoadSaveStatus attempt(const char* operation, const QString& word, const std::function<void()>& body);
 

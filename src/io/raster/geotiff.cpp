@@ -233,7 +233,7 @@ Writer::Writer(const QString& path, QSize size, int samplesPerPixel, int bitsPer
     const std::uint64_t bytes = std::uint64_t(size.width()) * size.height() * samplesPerPixel * bitsPerSample / 8;
     const bool big = bytes + kRoomForTags > std::numeric_limits<std::uint32_t>::max();
     if (!m_handler.emplace(m_replacement.temporaryPath(), true, big ? "w8" : "w").isOpen())
-        throw FileError(FileReason::kFile);
+        throw FileError(FileReason::kFile).atFile({}, m_handler->errorNumber());
     TIFFSetField(file(), TIFFTAG_IMAGEWIDTH, size.width());
     TIFFSetField(file(), TIFFTAG_IMAGELENGTH, size.height());
     TIFFSetField(file(), TIFFTAG_SAMPLESPERPIXEL, samplesPerPixel);
@@ -249,7 +249,7 @@ void Writer::writeRow(std::span<const std::uint8_t> row) {
     if (--m_rowsLeft > 0 && m_strip.size() < m_rowsPerStrip * row.size())
         return;
     if (TIFFWriteEncodedStrip(file(), m_nextStrip++, m_strip.data(), m_strip.size()) < 0)
-        throw FileError(FileReason::kWrite);
+        throw io::writeFailure(m_handler->errorNumber());
     m_strip.clear();
 }
 
@@ -267,9 +267,10 @@ void Writer::commit(const Reference& reference, double unitFactor, std::optional
         GTIFKeySet(keys, VerticalUnitsGeoKey, TYPE_SHORT, 1, *heightUnit);
 
     const bool written = GTIFWriteKeys(keys) && TIFFFlush(file());
-    m_handler.reset();
-    if (!written || !m_replacement.commit())
-        throw FileError(FileReason::kWrite);
+    if (const int closing = m_handler->close(); !written || closing != 0)
+        throw io::writeFailure(closing);
+    if (!m_replacement.commit())
+        throw io::writeFailure(m_replacement.errorNumber());
 }
 
 } // namespace geotiff

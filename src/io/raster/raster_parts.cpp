@@ -46,14 +46,28 @@ QString partPath(const QString& path, std::size_t index) {
         QString("%1-%2.%3").arg(whole.completeBaseName(), QString::number(index + 1), whole.suffix()));
 }
 
+/// Calls `write`, whose failures name the file at `path`, and carry the system's reason where a codec had one.
+void writeNaming(const QString& path, const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const CodecError& error) {
+        throw writeFailure(error.errorNumber()).inFile(path);
+    } catch (const FileError& error) {
+        throw error.inFile(path);
+    }
+}
+
 void writeCompanion(CompanionOutput companion, const RasterPart& part, const WorldInfo& place) {
-    if (companion == CompanionOutput::WorldFile)
-        writeWorldFile(place, worldFilePath(part.path));
+    if (companion == CompanionOutput::WorldFile) {
+        const QString path = worldFilePath(part.path);
+        writeNaming(path, [&] { writeWorldFile(place, path); });
+    }
     if (companion == CompanionOutput::DxfFrame) {
+        const QString path = withSuffix(part.path, "dxf");
         const QRectF frame(place.pixelToWorld({0, 0}),
                            place.pixelToWorld(QPointF(part.rect.width(), part.rect.height())));
-        if (!exportFramesDxf(withSuffix(part.path, "dxf"), frame))
-            throw FileError(FileReason::kWrite);
+        if (!exportFramesDxf(path, frame))
+            throw FileError(FileReason::kWrite).inFile(path);
     }
 }
 
@@ -153,14 +167,10 @@ LoadSaveStatus saveRaster(const LoadSaveContext& context, const MorvaneDOF& orth
     const auto writePart = [&](const RasterPart& part) {
         const WorldInfo place =
             part.orthophoto.transformAtPixel(part.rect.topLeft()).convertedFor(context.csHandler->normalized(), true);
-        write(part, place);
+        writeNaming(part.path, [&] { write(part, place); });
         writeCompanion(companion, part, place);
     };
-    try {
-        return attempt(kSaveOrthophoto, word, [&] { forEachRasterPart(context, orthophoto, cut, writePart); });
-    } catch (const CodecError&) {
-        return failure(kSaveOrthophoto, word, FileReason::kWrite);
-    }
+    return attempt(kSaveOrthophoto, word, [&] { forEachRasterPart(context, orthophoto, cut, writePart); });
 }
 
 MorvaneDOF::Ptr assembleOrthophoto(const LoadSaveContext& context, const WorldInfo& placeInFile, QSize size,
