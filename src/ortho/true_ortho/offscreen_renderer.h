@@ -21,7 +21,7 @@ class QOpenGLTexture;
 namespace Approximator {
 class Proxy;
 class Stepper;
-}
+} // namespace Approximator
 
 /// Has a context of its own, which is current on the constructing thread while it lives. A failure of OpenGL is logged
 /// and thrown as a `tr_exception`.
