@@ -28,10 +28,15 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     parts->setPart(kMesh, plan.mesh ? (plan.cloud ? 0.7 : 1) : 0, "Mesh");
     parts->setPart(kOrthophoto, plan.mesh && plan.orthophotoResolution ? 0.005 : 0, "True orthophoto");
     SharedDepthMaps depthMaps(images, dense);
-    if (plan.cloud)
+    if (plan.cloud) {
+        // What the mesh takes after the cloud, from the depth maps that they share, was 0.12 to 0.75 of the cloud's
+        // time (168 rendered photographs at Medium, 18 of beach at High): no share foresees it within a factor of two.
+        progress.keys().setRestForeseeable(!plan.mesh);
         handOver(results.cloud, reconstructDenseCloud(images, dense, depthMaps, parts->part(kCloud)), progress);
-    else
+        progress.keys().setRestForeseeable(true);
+    } else {
         parts->part(kCloud).finish();
+    }
     if (!plan.mesh) {
         parts->part(kMesh).finish();
         parts->part(kOrthophoto).finish();

@@ -51,6 +51,7 @@ MorvaneDOF::Ptr traditionalOrthophoto(MorvaneProject& project, const MorvaneMesh
 
 MorvaneDOF::Ptr renderTrueOrthophoto(std::unique_ptr<TrueOrthophotoCalculation> calculation, double resolution,
                                      const QString& name, Approximator::Proxy& progress) {
+    progress.setStatus(QCoreApplication::translate("QvMorvane", "calculating_dof"));
     calculation->setPixelSize(resolution);
     const auto destroy = qScopeGuard([&] { runInMainThread([&] { calculation.reset(); }); });
     bool created = false;

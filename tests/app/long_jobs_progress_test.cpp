@@ -12,6 +12,7 @@
 #include "view/popups/processing/reconstruction_options.h"
 #include "view/tabs/images/images_tab.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLocale>
 #include <QTableWidget>
@@ -181,6 +182,42 @@ TEST_F(LongJobsOnTheBeach, ReconstructionWithMeshTextureAndTrueOrthophoto) {
         clickOn(findButton(imagesTab(), "Reconstruction"));
         ASSERT_TRUE(reconstruction.wasAnswered());
     }
+    const ProgressFigures figures = figuresOfLongestJob(watch);
+    ASSERT_EQ(window->project()->meshes().size(), meshes + 1);
+    expectSoundProgress(figures);
+}
+
+/// A fixed-wing flight of 168 photographs in eight long strips: on a set of this size the steps whose work grows
+/// faster than the count of photographs must move the bar too, and the estimates must hold.
+class LongJobsOnALargeFlight : public LongJobsOnTheBeach {
+protected:
+    static FlightOptions largeFlight() { return {.strips = 8, .photosPerStrip = 21}; }
+
+    void reconstructAtMedium() {
+        const auto reconstruction = expectDialog<ReconstructionOptions>([&](ReconstructionOptions& dialog) {
+            chooseEntry(find<QComboBox>(dialog, "levelCombo"), "Medium");
+            EXPECT_TRUE(dialog.isPointCloudEnabled() && dialog.isMeshEnabled() && dialog.isTextureEnabled());
+            clickButton(dialog, "OK");
+        });
+        clickOn(findButton(imagesTab(), "Reconstruction"));
+        ASSERT_TRUE(reconstruction.wasAnswered());
+    }
+};
+
+TEST_F(LongJobsOnALargeFlight, OrientationAndReconstructionWithMeshAndTexture) {
+    if (!longTestsWanted())
+        GTEST_SKIP() << "takes an hour of eight cores; set TOLLVIK_LONG_TESTS=1";
+    const QStringList photos = copyPhotographs(Flight(largeFlight()), "photos");
+    start();
+    window->resize(1366, 768);
+    {
+        ProgressWatch watch;
+        orient(photos, true);
+        expectSoundProgress(figuresOfLongestJob(watch));
+    }
+    const std::size_t meshes = window->project()->meshes().size();
+    ProgressWatch watch;
+    reconstructAtMedium();
     const ProgressFigures figures = figuresOfLongestJob(watch);
     ASSERT_EQ(window->project()->meshes().size(), meshes + 1);
     expectSoundProgress(figures);

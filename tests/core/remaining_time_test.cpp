@@ -146,6 +146,19 @@ TEST(RemainingTime, ComesBackOnceAStageOfTheJobsRateHasRunAWhile) {
     EXPECT_EQ(estimate.remaining(), 17s);
 }
 
+// A job whose later stages take a share of its time that no weight foresees says so, and is not estimated meanwhile,
+// however steady its rate so far.
+TEST(RemainingTime, IsNotShownWhileTheJobCannotForeseeItsRest) {
+    RemainingTime estimate;
+    estimate.setRestForeseeable(false);
+    for (int tenth = 1; tenth <= 200; ++tenth) {
+        estimate.add(milliseconds(tenth * 100), tenth / 400.0);
+        EXPECT_FALSE(estimate.remaining()) << "at " << tenth / 10.0 << " s";
+    }
+    estimate.setRestForeseeable(true);
+    EXPECT_EQ(estimate.remaining(), 20s);
+}
+
 TEST(RemainingTime, NeedsAShareOfTheWorkAndTimeAndStartsOverWhenTheWorkGoesBack) {
     RemainingTime estimate;
     estimate.add(1s, 0.01);

@@ -298,5 +298,21 @@ TEST_F(Adjustment, TheIterationsMoveTheProgressOnTowardsTheEnd) {
     EXPECT_GE(settings.progress->current(), afterOne) << "the share never goes back";
 }
 
+// Setting up a solve and the solver's evaluations between its iterations move the bar too: on a block of a few hundred
+// photographs they take seconds before its first iteration ends.
+TEST_F(Adjustment, TheSetUpAndTheFirstEvaluationMoveTheProgressBeforeTheFirstIteration) {
+    SfM_Data scene = obliqueBlock(kMapOrigin);
+    disturb(scene);
+    Approximator::Root job;
+    CeresSolverSettings settings;
+    settings.progress = job.stepper(kSolverSteps);
+    // The solve stops at the halt check of its first iteration, before that moves the bar.
+    job.keys().halter().stop();
+    settings.haltCheck = HaltCheck(job);
+    EXPECT_THROW(Bundle_Adjustment_Ceres(settings).adjust(scene, {}), StopError);
+    EXPECT_GT(settings.progress->current(), 0u);
+    EXPECT_LT(settings.progress->current(), kSolverSteps / 16) << "far from the end, which the iterations approach";
+}
+
 } // namespace
 } // namespace multiview::sfm

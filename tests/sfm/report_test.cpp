@@ -32,6 +32,18 @@ TEST(ProgressDisplay, DrawsOneWholeBarFromAnyThreads) {
     }
 }
 
+// An engine resets the progress as each stage of its work ends: that stage is then done, with the weight given to it.
+TEST(EngineProgress, EachResetClosesTheStageThatEnded) {
+    Approximator::Root job;
+    std::vector<double> shares;
+    QObject::connect(&job, &Approximator::Base::progressChanged,
+                     [&](double share, auto, auto) { shares.push_back(share); });
+    C_Progress stages(job, {1, 1, 8});
+    for (int stage = 0; stage < 3; ++stage)
+        stages.reset(0);
+    EXPECT_THAT(shares, testing::Pointwise(testing::DoubleEq(), {0.1, 0.2, 1.0}));
+}
+
 TEST(Report, ChartScript) {
     const std::vector<double> xs = {0, 1};
     const std::vector<std::uint64_t> ys = {10, 0};

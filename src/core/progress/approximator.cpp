@@ -46,6 +46,11 @@ QVariant Keys::value(int key) const {
     return found == m_values.end() ? QVariant() : found->second;
 }
 
+void Keys::setRestForeseeable(bool foreseeable) {
+    if (m_restForeseeable.exchange(foreseeable) != foreseeable)
+        Q_EMIT restForeseeableChanged(foreseeable);
+}
+
 Base::Base(Keys& keys) : m_keys(keys) {
     connect(&keys, &Keys::changed, this, &Base::keysChanged);
 }

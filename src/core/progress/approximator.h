@@ -50,13 +50,21 @@ public:
     ApproximatorHalter& halter() { return m_halter; }
     const ApproximatorHalter& halter() const { return m_halter; }
 
+    /// Whether the work still to come takes about the share of the time that its weight says, as far as the job can
+    /// tell: one whose later stages take a share that no weight foresees says so while they are to come, and then no
+    /// remaining time is shown. True at first.
+    void setRestForeseeable(bool foreseeable);
+    bool isRestForeseeable() const { return m_restForeseeable; }
+
 Q_SIGNALS:
     void changed();
+    void restForeseeableChanged(bool foreseeable);
 
 private:
     mutable std::mutex m_mutex;
     std::map<int, QVariant> m_values;
     ApproximatorHalter m_halter;
+    std::atomic<bool> m_restForeseeable = true;
 };
 
 /// A factor on a part's weight. Evaluated on every report, so it must be cheap.

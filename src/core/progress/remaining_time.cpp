@@ -40,7 +40,7 @@ void RemainingTime::Trail::add(Mark mark, Duration from) {
 std::optional<RemainingTime::Duration> RemainingTime::remaining() const {
     if (!m_samples.empty() && m_samples.back().progress >= 1)
         return Duration(0);
-    if (!isSteady() || !stageAgrees())
+    if (!m_restForeseeable || !isSteady() || !stageAgrees())
         return std::nullopt;
     const Sample& last = m_samples.back();
     const Duration left = Duration(static_cast<Duration::rep>(last.projectedEnd)) - last.worked;

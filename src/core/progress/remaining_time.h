@@ -10,6 +10,7 @@
 /// - the stage now running has run for `kStageSettling` and has moved since it began, and its own rate, since it
 ///   began, over the later half of its time and over its last `kRecentSpan`, lies within `kStageAgreement` of the
 ///   whole job's, which leaves room for what the stages still to come may differ.
+/// Nor is anything shown while the job says that the work still to come goes at a rate that its share does not foresee.
 /// Right after a stage begins nothing is shown, until its rate is known. A job that names no stage is one stage. Nor is
 /// an estimate shown that is shorter than `kUnitsLeft` times the longest that the stage has gone without moving: one
 /// unit of its work may take that long, and so no rate can tell such a time within a factor of two.
@@ -46,6 +47,8 @@ public:
     void add(Duration worked, double progress);
     /// A new stage of the work begins after `worked`: from the share done at the last report.
     void beginStage(Duration worked);
+    /// Whether the work still to come goes at about the rate of its share, as the job says (`Approximator::Keys`).
+    void setRestForeseeable(bool foreseeable) { m_restForeseeable = foreseeable; }
 
     /// The time left after the last report, while the rates agree, and none once the work is complete; nothing
     /// otherwise.
@@ -84,4 +87,5 @@ private:
     /// When the work last moved on, and the longest that the stage has gone without moving before that.
     Mark m_lastMove;
     Duration m_longestStand{0};
+    bool m_restForeseeable = true;
 };

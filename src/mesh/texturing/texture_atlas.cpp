@@ -69,6 +69,7 @@ public:
             stepper.advance(pixelCount(place));
         }
         m_result.textures.emplace_back(reduceAndCompress(std::move(atlas), level), std::move(triangles));
+        stepper.advance(pixelCount(QRect({}, data.size)));
     }
 
     TextureSet finish() && {
@@ -125,10 +126,13 @@ std::vector<TextureAtlasData> calculateTextureAtlasData(std::vector<QSize> sizes
 
 TextureSet buildTextureAtlases(std::span<const TexturePatch> patches, std::vector<TexturePatchImage> images,
                                std::span<const TextureAtlasData> atlases, int level, Approximator::Proxy& progress) {
+    // Each patch's pixels as it is copied, and each atlas's as it is compressed, which takes seconds for a large one.
     std::uint64_t pixels = 0;
-    for (const TextureAtlasData& atlas : atlases)
+    for (const TextureAtlasData& atlas : atlases) {
         for (const auto& [patch, place] : atlas.patchPositions)
             pixels += pixelCount(place);
+        pixels += pixelCount(QRect({}, atlas.size));
+    }
     const auto stepper = progress.toStepper(pixels);
 
     AtlasBuilder builder(patches, std::move(images));

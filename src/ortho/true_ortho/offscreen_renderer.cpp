@@ -209,31 +209,37 @@ void OffscreenRenderer::draw(Batch& batch) {
     glDrawArrays(textured ? GL_TRIANGLES : GL_POINTS, 0, batch.vertexCount);
 }
 
-QImage OffscreenRenderer::renderBlock(const QRect& block, int samples) {
+QImage OffscreenRenderer::renderBlock(const QRect& block, int samples, Approximator::Stepper& steps) {
     bindFramebuffer(block.size(), samples);
     glViewport(0, 0, block.width(), block.height());
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_program->setUniformValue("T", blockMatrix(m_toImage, block));
     const Eigen::AlignedBox3d inView(Eigen::Vector3d(block.left() - 1, block.top() - 1, -1),
                                      Eigen::Vector3d(block.right() + 2, block.bottom() + 2, 2));
-    for (Batch& batch : m_batches)
+    // A batch's texture is uploaded when it is first drawn, which for the atlases of a large mesh takes seconds.
+    for (Batch& batch : m_batches) {
+        steps.checkHalt();
         if (batch.bounds.intersects(inView))
             draw(batch);
+        steps.advance();
+    }
     require(glGetError() != GL_OUT_OF_MEMORY, "Out of graphics memory.");
-    return checked(m_framebuffer->toImage().convertToFormat(QImage::Format_ARGB32));
+    QImage image = checked(m_framebuffer->toImage().convertToFormat(QImage::Format_ARGB32));
+    steps.advance();
+    return image;
 }
 
 QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator::Proxy& progress) {
     const std::vector<QRect> blocks = MorvaneDOF::evenGrid(pixels.size(), kLargestBlockSide);
-    const auto stepper = progress.toStepper(blocks.size());
+    // Each block moves the bar at each batch drawn and at its reading back.
+    const auto stepper = progress.toStepper(blocks.size() * (m_batches.size() + 1));
     QImage image = checked(QImage(pixels.size(), QImage::Format_ARGB32));
     for (const QRect& block : blocks) {
         progress.checkHalt();
-        const QImage part = renderBlock(block.translated(pixels.topLeft()), samples);
+        const QImage part = renderBlock(block.translated(pixels.topLeft()), samples, *stepper);
         for (int row = 0; row < part.height(); ++row)
             std::memcpy(image.scanLine(block.y() + row) + block.x() * sizeof(QRgb), part.constScanLine(row),
                         part.width() * sizeof(QRgb));
-        stepper->advance();
     }
     return image;
 }

@@ -20,7 +20,8 @@ class QOpenGLTexture;
 
 namespace Approximator {
 class Proxy;
-}
+class Stepper;
+} // namespace Approximator
 
 /// Has a context of its own, which is current on the constructing thread while it lives. A failure of OpenGL is logged
 /// and thrown as a `tr_exception`.
@@ -72,7 +73,7 @@ private:
     void bindFramebuffer(QSize size, int samples);
     void bindTexture(const AbstractImageContainer& image);
     void draw(Batch& batch);
-    QImage renderBlock(const QRect& block, int samples);
+    QImage renderBlock(const QRect& block, int samples, Approximator::Stepper& steps);
 
     Eigen::Affine3d m_toImage;
     std::unique_ptr<QOpenGLContext> m_context; ///< Outlives the members below.

@@ -16,6 +16,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <span>
@@ -191,6 +192,50 @@ private:
     std::exception_ptr m_error;
 };
 
+/// Moves `progress`, when there is one, on by `part` of what is left of it, by a step at least, short of its end: for
+/// work whose length is not known ahead.
+void moveOnByPartOfTheRest(Approximator::Stepper* progress, double part) {
+    if (!progress)
+        return;
+    const std::uint64_t total = progress->total();
+    const std::uint64_t current = progress->current();
+    if (current + 1 < total)
+        progress->advance(std::max<std::uint64_t>(std::uint64_t(part * double(total - current)), 1));
+}
+
+/// What a solve moves the bar on by, of what is left of its steps: for each tenth of its problem that is set up, and
+/// for each time that the solver has evaluated as many observations as there are.
+constexpr double kSetUpShareOfTheRest = 1.0 / 256;
+constexpr double kEvaluationShareOfTheRest = 1.0 / 256;
+constexpr std::uint64_t kSetUpReports = 10;
+
+/// The observations' Huber loss, which also counts how often the solver evaluates them. Between two of its iterations
+/// the solver may evaluate every observation many times over, in its inner iterations and its rejected steps, for tens
+/// of seconds on a block of a few hundred photographs, and it reports nothing meanwhile. The loss is Huber's, to the
+/// bit.
+class CountedHuberLoss final : public ceres::LossFunction {
+public:
+    explicit CountedHuberLoss(double scale) : m_loss(scale) {}
+
+    /// Moves `progress`, which may be null, once every `observations` evaluations.
+    void follow(Approximator::Stepper* progress, std::uint64_t observations) {
+        m_progress = progress;
+        m_period = std::max<std::uint64_t>(observations, 1);
+    }
+
+    void Evaluate(double squaredNorm, double rho[3]) const override {
+        m_loss.Evaluate(squaredNorm, rho);
+        if (m_progress && (m_evaluations.fetch_add(1, std::memory_order_relaxed) + 1) % m_period == 0)
+            moveOnByPartOfTheRest(m_progress, kEvaluationShareOfTheRest);
+    }
+
+private:
+    ceres::HuberLoss m_loss;
+    Approximator::Stepper* m_progress = nullptr;
+    std::uint64_t m_period = 1;
+    mutable std::atomic<std::uint64_t> m_evaluations = 0;
+};
+
 /// Parameter blocks in one array, in the order in which they are added. Ceres orders the blocks of an elimination
 /// group by their addresses, and sums in that order: blocks allocated one by one would lie in a different order on
 /// every run, and so would the last digits of the solution.
@@ -331,7 +376,11 @@ private:
 
     bool addLandmarks() {
         ceres::LossFunction* loss = m_settings.useHuberLoss ? &m_observationLoss : nullptr;
+        const std::size_t reportEvery = std::max<std::size_t>(m_scene.structure.size() / kSetUpReports, 1);
+        std::uint64_t observations = 0;
         for (auto& [id, landmark] : m_scene.structure) {
+            if (m_pointTargets.size() % reportEvery == reportEvery - 1)
+                moveOnByPartOfTheRest(m_settings.progress.get(), kSetUpShareOfTheRest);
             double* point = addPoint(landmark.X);
             for (const auto& [viewId, observation] : landmark.observations)
                 if (addReprojection(point, viewId, observation.x, observation.scale, m_settings.observationSigma,
@@ -339,8 +388,10 @@ private:
                     logErr() << "Cannot create a CostFunction for this camera model.\n";
                     return false;
                 }
+            observations += landmark.observations.size();
             finishPoint(point, m_options.refineStructure);
         }
+        m_observationLoss.follow(m_settings.progress.get(), observations);
         return true;
     }
 
@@ -425,7 +476,7 @@ private:
     SfM_Data& m_scene;
     const CeresSolverSettings& m_settings;
     const RefinementOptions& m_options;
-    ceres::HuberLoss m_observationLoss;
+    CountedHuberLoss m_observationLoss;
     ceres::CauchyLoss m_priorLoss;
     BlockArray<Index> m_poses;
     BlockArray<Index> m_cameras;

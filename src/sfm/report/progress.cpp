@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ostream>
-#include <utility>
 
 C_Progress::C_Progress(Approximator::Proxy& progress, const std::vector<double>& stageWeights)
     : m_stages(progress.main(std::max<std::size_t>(stageWeights.size(), 1))),
@@ -29,7 +28,7 @@ void C_Progress::reset(std::uint32_t expected, const std::string&) {
     if (!m_stages)
         return;
     m_stages->checkHalt();
-    if (std::exchange(m_started, true) && m_current < m_stageCount)
+    if (m_current < m_stageCount)
         closeStage(m_current++);
 }
 

@@ -18,9 +18,9 @@ public:
     /// Nothing sees it, and it is never cancelled.
     C_Progress() = default;
     /// Follows the stages of an engine as parts of `progress`, which it casts, weighted as `stageWeights` (their
-    /// ratios matter). The first stage starts here; every reset after the first closes the current one and starts the
-    /// next, and the end of this object closes them all. A reset waits while the job is paused and throws `StopError`
-    /// once it is stopped.
+    /// ratios matter). The first stage starts here; every reset closes the current one and starts the next, and the
+    /// end of this object closes them all. A reset waits while the job is paused and throws `StopError` once it is
+    /// stopped.
     C_Progress(Approximator::Proxy& progress, const std::vector<double>& stageWeights);
     C_Progress(const C_Progress&) = delete;
     C_Progress& operator=(const C_Progress&) = delete;
@@ -58,7 +58,6 @@ private:
     std::size_t m_stageCount = 0;
     std::size_t m_current = 0;
     std::vector<bool> m_taken; ///< Of each stage, whether the engine took its part.
-    bool m_started = false;
 };
 
 /// `total` steps of `stage`, which it casts; null when `stage` is.

@@ -384,6 +384,27 @@ TEST(ProgressDialog, APauseLeavesTheEstimateSound) {
     dialog.close();
 }
 
+// A job that says that the rest of its work goes at a rate that no share of it foresees shows no remaining time until
+// it says otherwise, however steady it goes meanwhile.
+TEST(ProgressDialog, ShowsNoEstimateWhileTheJobCannotForeseeItsRest) {
+    MorProgressDialog dialog(true);
+    MorProgressDialog::Clock::time_point now{};
+    dialog.setClock([&] { return now; });
+    show(dialog);
+    dialog.setProgressEnabled(true);
+    const auto times = [&] { return find<QLabel>(dialog, 1).text().toStdString(); };
+    dialog.setRestForeseeable(false);
+    for (int done = 1; done <= 32; ++done) {
+        now += 250ms;
+        dialog.setProgress(done / 64.0, 0ms, 0ms);
+    }
+    EXPECT_EQ(times(), "Elapsed: 8s, Remaining: N/A");
+    dialog.setRestForeseeable(true);
+    EXPECT_EQ(times(), "Elapsed: 8s, Remaining: 8s");
+    dialog.onFinished();
+    dialog.close();
+}
+
 // The two times are joined as the user's language lists things: Japanese with its own comma, after its labels.
 TEST(ProgressDialog, JoinsTheTimesAsTheUsersLanguageDoes) {
     RunningLanguage running;

@@ -56,6 +56,7 @@ public:
         QObject::connect(&stream, &MorOutStream::streamErr, dialog, &Dialog::showError);
         QObject::connect(&stream, &MorOutStream::progressEnable, dialog, &Dialog::setProgressEnabled);
         QObject::connect(&stream, &MorOutStream::progressChange, dialog, &Dialog::setProgress);
+        QObject::connect(&stream, &MorOutStream::restForeseeableChange, dialog, &Dialog::setRestForeseeable);
         QObject::connect(dialog, &Dialog::sigPause, &stream, &MorOutStream::pause);
         QObject::connect(dialog, &Dialog::sigResume, &stream, &MorOutStream::resume);
         QObject::connect(dialog, &Dialog::sigStop, &stream, &MorOutStream::stop);

@@ -10,6 +10,8 @@ MorOutStream::MorOutStream(QObject* parent) : QObject(parent) {
     };
     connect(&m_root, &Approximator::Base::progressChanged, this, &MorOutStream::progressChange, Qt::QueuedConnection);
     connect(&m_root, &Approximator::Base::statusChanged, this, relayStatus, Qt::QueuedConnection);
+    connect(&keys(), &Approximator::Keys::restForeseeableChanged, this, &MorOutStream::restForeseeableChange,
+            Qt::QueuedConnection);
 }
 
 MorOutStream::~MorOutStream() {

@@ -27,6 +27,7 @@ Q_SIGNALS:
     void streamErr(QString err);
     void progressEnable(bool enable);
     void progressChange(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds est_remain);
+    void restForeseeableChange(bool foreseeable);
 
 private:
     Approximator::Root m_root;

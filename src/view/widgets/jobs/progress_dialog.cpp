@@ -166,6 +166,14 @@ void MorProgressDialog::showProgress(double progress, std::chrono::milliseconds 
     refreshTimes();
 }
 
+void MorProgressDialog::setRestForeseeable(bool foreseeable) {
+    m_estimate.setRestForeseeable(foreseeable);
+    m_expectedEnd.reset();
+    if (const auto remaining = m_estimate.remaining())
+        m_expectedEnd = m_pauseStart.value_or(m_now()) + *remaining;
+    refreshTimes();
+}
+
 // A message that names a new stage begins it, and the stage's rate is unknown until it has run a while. One that
 // differs from the last only in its numbers, as a count of photographs or tiles, goes on with the same stage.
 void MorProgressDialog::noteStage(const QString& message) {

@@ -42,6 +42,8 @@ public Q_SLOTS:
     /// its own clock from the rate of the whole job, only while that rate has held and agrees with the rate of the
     /// stage that the last message named (`RemainingTime`), and says nothing of it once that estimate has run out.
     void setProgress(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds est_remain);
+    /// While the job says that the rest of its work goes at a rate that its share does not foresee, no estimate shows.
+    void setRestForeseeable(bool foreseeable);
     void onFinished();
     /// Finishes with the error on show, titled as failed, and the bar where the work got to: a failure never shows as
     /// complete.
