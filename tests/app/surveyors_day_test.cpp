@@ -354,8 +354,11 @@ protected:
         EXPECT_TRUE(options.wasAnswered());
     }
 
+    /// At its default 2 cm a pixel, a drone's cloud of some 80 points a square metre leaves the images nearly empty,
+    /// and the X-ray says so.
     void calculateXray() {
         const auto options = answerWith<PointCloudXrayDialog>("Generate");
+        const auto sparse = expectMessage("points a pixel at 2.00 cm/px");
         chooseFromMenu("Processing", "Calculate X-ray");
     }
 

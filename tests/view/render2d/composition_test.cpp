@@ -110,7 +110,7 @@ TEST(ContourComposition, ColoursMajorLevelsAndLabelsLongLines) {
     EXPECT_DOUBLE_EQ(paths[0]->pen().widthF(), 0.05);
     const auto labels = itemsOf<QGraphicsTextItem>(scene);
     ASSERT_EQ(labels.size(), 1u);
-    EXPECT_EQ(labels[0]->toPlainText(), "112.5");
+    EXPECT_EQ(labels[0]->toPlainText(), "112.50");
 }
 
 TEST(GroundControlPointComposition, ColoursByRoleAndLeavesOutUntriangulatedPoints) {
