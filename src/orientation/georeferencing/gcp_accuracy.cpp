@@ -211,9 +211,10 @@ GrossContradictions grossContradictions(const GcpRecords& records, const GcpPrio
         }
         return gross;
     };
-    // The fit through the best three may tilt to meet a wrong point among them, most easily by its height, and so miss
-    // a sound one far off: a point is gross only where the fit of all those not judged so misses it so, as a fit of
-    // them by least squares, which no one of them can tilt far, shows.
+    // The fit through the best three may tilt to meet a wrong point among them, most easily a wrong height, and so miss
+    // a sound point far off by more than the wrong one. A point is gross only where the least squares fit of all those
+    // not judged so, which no one of them tilts far, misses it so: the judgement is made again under that fit until it
+    // holds.
     multiview::Similarity3 fit = robust->fit;
     std::vector<bool> gross = grossUnder(robust->lengths, robust->usual);
     for (int round = 0; round < kMostRefits && std::ranges::count(gross, true) > 0; ++round) {
