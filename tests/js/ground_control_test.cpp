@@ -215,6 +215,41 @@ TEST_F(HandHeldGroundControl, WithTwoNamesSwappedIsRefusedNamingBoth) {
 
 // One mark of C7 placed on the target of C5, 16 m away, in one photograph: the mark is left out and named with its
 // photograph and its distance, the rest is georeferenced as well as without it, and no point's coordinates are blamed.
+// One point a further 6 m or 15 m off: it is the one that the refusal or the warning names, and no refusal names a
+// sound one.
+TEST_F(HandHeldGroundControl, WithOnePointGrosslyOffNamesItAndBlamesNoSoundOne) {
+    const std::vector<Vector3d> handHeld = m_errors;
+    for (const std::size_t wrong : {2, 3, 6})
+        for (const Vector3d& error : {Vector3d(0, 0, 6), Vector3d(0, 0, -15), Vector3d(15, 0, 0)}) {
+            const std::string& name = m_marks[wrong].name;
+            SCOPED_TRACE(testing::Message() << name << " off by " << error.transpose());
+            m_errors = handHeld;
+            m_errors[wrong] += error;
+            writeList(names());
+            const CapturedMessages output;
+            run(QString("try { project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
+                        "{coordinateSystem: 32633}); fs.writefile('%1', '') } catch (e) { fs.writefile('%1', "
+                        "String(e)) }")
+                    .arg(m_folder.filePath("caught")));
+            const std::string refusal = support::fileBytes(m_folder.filePath("caught")).toStdString();
+            RecordProperty(name + (error.z() ? " height" : " plan") + std::to_string(int(error.norm())),
+                           refusal.empty() ? output.text() : refusal);
+            if (refusal.empty()) {
+                const std::string text = output.text();
+                const std::size_t warning = text.rfind("Warning: Ground control points farther");
+                ASSERT_NE(warning, std::string::npos) << text;
+                EXPECT_THAT(text.substr(warning, text.find('\n', warning) - warning), testing::HasSubstr(name + " ("));
+                continue;
+            }
+            EXPECT_THAT(refusal, testing::HasSubstr(name + " ("));
+            for (const auto& mark : m_marks) {
+                if (mark.name != name) {
+                    EXPECT_THAT(refusal, testing::Not(testing::HasSubstr(mark.name + " ("))) << "sound";
+                }
+            }
+        }
+}
+
 TEST_F(HandHeldGroundControl, LeavesOutAndNamesAMarkPlacedOnAnotherPointsTarget) {
     writeList(names());
     // The window's test places its mark in the same photograph.

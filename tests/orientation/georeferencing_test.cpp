@@ -19,6 +19,33 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Key;
 
+struct SingleGrossError {
+    std::size_t wrong;
+    Vector3d error;
+};
+
+/// Each of `cases` made on its own in `block`: the wrong point is the one named, in the refusal or, unless `refused`,
+/// among the points that the adjustment warns of, and no refusal names a sound one.
+void expectOnlyTheWrongPointNamed(support::GcpBlock& block, std::size_t gcpCount,
+                                  const std::vector<SingleGrossError>& cases, bool refused) {
+    for (const auto& [wrong, error] : cases) {
+        const std::string name = block.gcps[wrong].name.toStdString();
+        SCOPED_TRACE(testing::Message() << name << " off by " << error.transpose());
+        block.gcps[wrong].position += error;
+        const auto job = block.startJob(gcpCount);
+        if (job->adjust()) {
+            EXPECT_FALSE(refused);
+            EXPECT_THAT(job->adjustmentWarnings().join('\n').toStdString(), HasSubstr(name + " ("));
+        } else {
+            const std::string refusal = job->adjustmentError().toStdString();
+            ASSERT_EQ(job->namedContradictions(), 1u) << refusal;
+            EXPECT_EQ(job->contradictions().front().first, wrong) << refusal;
+            EXPECT_THAT(refusal, HasSubstr(name + " ("));
+        }
+        block.gcps[wrong].position -= error;
+    }
+}
+
 class Georeferencing : public testing::Test {
 protected:
     Bundle& scene() const { return *block.images->bundle(); }
@@ -119,6 +146,12 @@ TEST_F(Georeferencing, ContradictoryGcpsAreRefused) {
     expectRefusal(*block.startJob(7), "contradict");
     block.gcps[5].position.x() -= 1.9;
     EXPECT_TRUE(block.startJob(7)->adjust()) << "an error of 10 cm belongs in the report";
+}
+
+TEST_F(Georeferencing, ASingleGrossErrorIsRefusedNamingItsPointAlone) {
+    const std::vector<SingleGrossError> cases{
+        {3, {0, 0, 6}}, {3, {6, 0, 0}}, {0, {0, 0, 6}}, {6, {0, -6, 0}}, {5, {0, 0, -6}}};
+    expectOnlyTheWrongPointNamed(block, 7, cases, true);
 }
 
 // Of five or six GCPs, two whose coordinates were swapped: the fit through the three others must not be outweighed.
@@ -427,6 +460,16 @@ TEST(SwappedGcps, AreFoundAmongHandHeldErrorsOnlyWhereTheyAre) {
         std::swap(priors[2].position, priors[7].position);
         EXPECT_EQ(swappedPair(records, priors), std::make_pair(std::uint64_t(2), std::uint64_t(7)));
     }
+}
+
+// Among errors of up to 4 m, a point a further 6 m off, which may stand among the three through which the robust fit
+// first passes and tilt it far from a sound point, or 15 m off.
+TEST_F(HandHeldGcps, ASingleGrossErrorIsNamedAndNoSoundPointIsBlamed) {
+    std::vector<SingleGrossError> cases;
+    for (const std::size_t wrong : {0, 3, 5, 7, 9})
+        for (const Vector3d& error : {Vector3d(0, 0, 6), Vector3d(6, 0, 0), Vector3d(0, 0, -15), Vector3d(0, 15, 0)})
+            cases.push_back({wrong, error});
+    expectOnlyTheWrongPointNamed(block, 12, cases, false);
 }
 
 TEST_F(Georeferencing, ResidualsAreSummedByKindOfPoint) {

@@ -202,17 +202,46 @@ GrossContradictions grossContradictions(const GcpRecords& records, const GcpPrio
     if (!robust)
         return {};
 
-    GrossContradictions found{.placement = robust->fit};
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        found.worstFirst.emplace_back(ids[i], surveyed[i] - robust->fit(inScene[i]));
-    sortWorstFirst(found.worstFirst);
-    const auto isGross = [&](const GcpDeviation& entry) {
-        const auto own = accuracies.find(entry.first);
-        const double tolerated = std::max(robust->usual, own == accuracies.end() ? 0.0 : own->second);
-        return entry.second.norm() > std::max(kGrossMisfitFactor * tolerated, kSmallestGrossMisfit);
+    const auto grossUnder = [&](const std::vector<double>& lengths, double usual) {
+        std::vector<bool> gross;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const auto own = accuracies.find(ids[i]);
+            const double tolerated = std::max(usual, own == accuracies.end() ? 0.0 : own->second);
+            gross.push_back(lengths[i] > std::max(kGrossMisfitFactor * tolerated, kSmallestGrossMisfit));
+        }
+        return gross;
     };
-    const auto rest = std::ranges::stable_partition(found.worstFirst, isGross);
-    found.grossCount = std::size_t(rest.begin() - found.worstFirst.begin());
+    // The fit through the best three may tilt to meet a wrong point among them, most easily a wrong height, and so miss
+    // a sound point far off by more than the wrong one. A point is gross only where the least squares fit of all those
+    // not judged so, which no one of them tilts far, misses it so: the judgement is made again under that fit until it
+    // holds.
+    multiview::Similarity3 fit = robust->fit;
+    std::vector<bool> gross = grossUnder(robust->lengths, robust->usual);
+    for (int round = 0; round < kMostRefits && std::ranges::count(gross, true) > 0; ++round) {
+        std::vector<std::size_t> rest;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (!gross[i])
+                rest.push_back(i);
+        const auto refitted = multiview::fitSimilarity(chosen<multiview::Vec3>(inScene, rest),
+                                                       chosen<multiview::Vec3>(surveyed, rest), kNarrowestTriple);
+        if (!refitted)
+            break;
+        const std::vector<double> lengths = misfitLengths(*refitted, inScene, surveyed);
+        std::vector<bool> judged = grossUnder(lengths, usualMisfitOf(lengths, rest));
+        fit = *refitted;
+        if (judged == gross)
+            break;
+        gross = std::move(judged);
+    }
+
+    GrossContradictions found{.placement = fit};
+    std::vector<GcpDeviation> grossOnes;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        (gross[i] ? grossOnes : found.worstFirst).emplace_back(ids[i], surveyed[i] - fit(inScene[i]));
+    sortWorstFirst(grossOnes);
+    sortWorstFirst(found.worstFirst);
+    found.grossCount = grossOnes.size();
+    found.worstFirst.insert(found.worstFirst.begin(), grossOnes.begin(), grossOnes.end());
     return found;
 }
 

@@ -18,8 +18,9 @@ using GcpDeviation = std::pair<std::uint64_t, Eigen::Vector3d>;
 /// No drawn accuracy is finer than this: the closed-form fit of a few sharp GCPs can leave almost nothing.
 inline constexpr double kFinestDrawnAccuracy = 0.01;
 /// A GCP contradicts the others grossly when a robust fit misses it by this many times the misfit that is usual among
-/// those that agree with the fit, or its own accuracy, and by at least `kSmallestGrossMisfit`. With few GCPs the usual
-/// misfit is taken larger than theirs, as three of them may meet almost exactly by chance.
+/// those that agree with the fit, or its own accuracy, and by at least `kSmallestGrossMisfit`, and the least squares
+/// fit of all those not judged so misses it so too. With few GCPs the usual misfit is taken larger than theirs, as
+/// three of them may meet almost exactly by chance.
 inline constexpr double kGrossMisfitFactor = 10;
 inline constexpr double kSmallestGrossMisfit = 1;
 
@@ -36,8 +37,9 @@ double accuracyFromMisfits(const GcpVectors& misfits);
 /// The accuracy of each prior: its own, or `drawn` where it has none.
 Bundle::ById<double> accuraciesOf(const GcpPriors& priors, double drawn);
 
-/// The located GCPs that are not validation points, with their misfit from a robust fit that a few wrong points do not
-/// pull: first the `grossCount` that contradict the others grossly, then the others, each part worst first.
+/// The located GCPs that are not validation points, with their misfit from a fit that a few wrong points do not pull,
+/// that of all but the gross ones: first the `grossCount` that contradict the others grossly, then the others, each
+/// part worst first.
 struct GrossContradictions {
     std::vector<GcpDeviation> worstFirst;
     std::size_t grossCount = 0;
