@@ -354,11 +354,8 @@ protected:
         EXPECT_TRUE(options.wasAnswered());
     }
 
-    /// At its default 2 cm a pixel, a drone's cloud of some 80 points a square metre leaves the images nearly empty,
-    /// and the X-ray says so.
     void calculateXray() {
         const auto options = answerWith<PointCloudXrayDialog>("Generate");
-        const auto sparse = expectMessage("points a pixel at 2.00 cm/px");
         chooseFromMenu("Processing", "Calculate X-ray");
     }
 
@@ -472,7 +469,11 @@ protected:
                       << " m" << std::endl;
         stepDone("contours");
 
+        // At its default 2 cm a pixel, a drone's cloud of some 80 points a square metre leaves the images nearly
+        // empty, and the X-ray says so once it has ended.
+        const auto sparse = expectMessage("points a pixel at 2.00 cm/px");
         calculateXray();
+        ASSERT_TRUE(waitUntil([&] { return sparse.wasAnswered(); }));
         ASSERT_EQ(project().xrays().size(), 1u);
         showObjectTab(*MainRoad::window, "X-rays");
         ASSERT_TRUE(waitUntil([&] { return MainRoad::window->view().xrayViews().isVisible(); }));
