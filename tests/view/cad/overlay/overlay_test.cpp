@@ -637,6 +637,10 @@ QRect whiteArea(const QImage& image) {
 // The info box of a point near the bottom or the right of the view was drawn below or right of it, past the view's
 // edge, and showed its first line only. It is whole wherever the point is.
 TEST_F(CadInAView, TheInfoBoxIsWholeWhereverThePointIs) {
+    // Wide enough for the box on either side of a point beside the right tool bar whatever the font: at 400 px a box of
+    // 173 px, as some systems' fonts make it, has no place there that is whole, clear of both tool bars and beside the
+    // point.
+    view->resize(560, 300);
     QvCadLayer layer(view.get(), std::make_shared<cad::Controller>(project));
     lookFrom(40);
     waitUntilStill();
