@@ -122,7 +122,8 @@ TEST_F(Files, AFailedProjectSaveKeepsThePathAndSaysWhyInWords) {
     {
         const support::FullDisk disk(4000);
         const std::string full = "Error: The project could not be saved as " +
-                                 QDir::current().filePath("full.qvx").toStdString() + ": the file is larger than the disk or the system allows";
+                                 QDir::current().filePath("full.qvx").toStdString() +
+                                 ": the file is larger than the disk or the system allows";
         expectErrors({{"project.save('full.qvx')", full.c_str()}});
     }
     const std::string absent = "Error: The project could not be saved as " +
