@@ -114,6 +114,34 @@ struct RasterFormats : FormatFixture {
     }
 };
 
+/// Python that compares the exports of orthophotos with the rasters that they were loaded from, as GDAL reads both: its
+/// arguments are the folder, then triples of the source, the export and what the export's alpha must be ("opaque",
+/// "band N" of the source, or the source's "mask"). It prints each fault.
+constexpr const char* kCompareExports = R"py(
+import sys
+import numpy
+from osgeo import gdal
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+faults = []
+names = sys.argv[2:]
+for source, export, alpha in zip(names[::3], names[1::3], names[2::3]):
+    wanted, got = gdal.Open(folder + source), gdal.Open(folder + export)
+    wanted_pixels, got_pixels = wanted.ReadAsArray(), got.ReadAsArray()
+    changed = (got_pixels[:3] != wanted_pixels[:3]).any(axis=0).sum()
+    if changed:
+        faults.append("%s changes %d of %d colours of %s" % (export, changed, wanted_pixels[0].size, source))
+    if alpha == "opaque":
+        if len(got_pixels) > 3 and not (got_pixels[3] == 255).all():
+            faults.append("%s is not opaque" % export)
+        continue
+    wanted_alpha = (wanted.GetRasterBand(1).GetMaskBand().ReadAsArray() if alpha == "mask"
+                    else wanted_pixels[int(alpha.split()[1]) - 1])
+    if len(got_pixels) < 4 or (got_pixels[3] != wanted_alpha).any():
+        faults.append("%s has not the alpha of %s (%s)" % (export, source, alpha))
+print("\n".join(faults))
+)py";
+
 /// Python that prints, for a raster made by GDAL, each cell that GDAL takes for valid, as "x,y,z" in its own units:
 /// its centre and its height, unpacked.
 constexpr const char* kPrintGdalsCells = R"(
@@ -855,4 +883,119 @@ make("infinite.tif", 3, 2, 2.0, [[1, float("inf"), -9999], [4, 5, 6]], nodata=-9
     EXPECT_EQ(load("infinite.tif", notes)->size(), 4u);
     EXPECT_EQ(notes, QStringList("1 cells of the raster were left out: their heights are infinite or too large to be "
                                  "held"));
+}
+
+/// GDAL writes heights of half precision for a Float32 band of NBITS=16, in strips or in tiles, and packs whole numbers
+/// into fewer bits for an unsigned band of NBITS.
+TEST_F(RasterFormats, HalfPrecisionAndPackedElevationsHaveGdalsHeights) {
+    const auto made = runPython(QString(R"(
+import sys
+import numpy
+from osgeo import gdal
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+heights = (300 + numpy.add.outer(numpy.arange(12.0) * 0.37, numpy.arange(20.0) * 1.13)).astype(numpy.float32)
+heights[3:6, 4:9] = -32768
+heights[0, 0] = 0.000061
+for name, options in (("half.tif", []),
+                      ("half-tiled.tif", ["TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16", "COMPRESS=DEFLATE",
+                                          "PREDICTOR=3"])):
+    raster = gdal.GetDriverByName("GTiff").Create(folder + name, 20, 12, 1, gdal.GDT_Float32, ["NBITS=16"] + options)
+    raster.SetGeoTransform((583000.0, 0.5, 0, 4507000.0, 0, -0.5))
+    raster.GetRasterBand(1).SetNoDataValue(-32768)
+    raster.GetRasterBand(1).WriteArray(heights)
+    raster = None
+raster = gdal.GetDriverByName("GTiff").Create(folder + "packed.tif", 20, 12, 1, gdal.GDT_UInt16, ["NBITS=12"])
+raster.SetGeoTransform((583000.0, 0.5, 0, 4507000.0, 0, -0.5))
+raster.GetRasterBand(1).SetNoDataValue(4095)
+raster.GetRasterBand(1).SetScale(0.01)
+raster.GetRasterBand(1).SetOffset(290)
+raster.GetRasterBand(1).WriteArray(numpy.where(heights == -32768, 4095, numpy.clip(numpy.round((heights - 290) * 100), 0, 4094)))
+raster = None
+%1
+for name in ("half.tif", "half-tiled.tif", "packed.tif"):
+    print_cells(name)
+)")
+                                    .arg(kPrintGdalsCells),
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const QStringList lines = made.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    for (const QString& line : lines) {
+        ASSERT_EQ(line.count(' '), 12 * 20 - 15) << line;
+        expectGdalsCells(line);
+    }
+    forEachMutatedFile(path("half-tiled.tif"), 100, [&](const QString& file) { meshIn(file); });
+}
+
+/// GDAL leaves out the blocks that a sparse file never got, and reads them as its no-data value, or as zeros where it
+/// has none: in surface models as cells without data or of height 0, in orthophotos as black, transparent where the
+/// file has alpha.
+TEST_F(RasterFormats, EmptyBlocksOfSparseFilesReadAsGdalReadsThem) {
+    const auto made = runPython(QString(R"(
+import sys
+import numpy
+from osgeo import gdal
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+random = numpy.random.default_rng(3)
+north_up = (583000.0, 0.5, 0, 4507000.0, 0, -0.5)
+tiled = ["TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16"]
+
+def make(name, bands, kind, options, nodata=None):
+    raster = gdal.GetDriverByName("GTiff").Create(folder + name, 40, 30, len(bands), kind, ["SPARSE_OK=TRUE"] + options)
+    raster.SetGeoTransform(north_up)
+    for i, band in enumerate(bands):
+        if nodata is not None:
+            raster.GetRasterBand(i + 1).SetNoDataValue(nodata)
+        # Only the blocks that this window reaches are written.
+        raster.GetRasterBand(i + 1).WriteArray(band[18:, 20:], 20, 18)
+    raster = None
+    raster = gdal.Open(folder + name)
+    band = raster.GetRasterBand(1)
+    assert band.GetMetadataItem("BLOCK_OFFSET_0_0", "TIFF") is None, name
+    assert band.GetMetadataItem("BLOCK_OFFSET_%d_%d" % (39 // band.GetBlockSize()[0], 29 // band.GetBlockSize()[1]),
+                                "TIFF") is not None, name
+
+heights = (100 + random.random((1, 30, 40)) * 10).astype(numpy.float32)
+make("sparse-nodata.tif", heights, gdal.GDT_Float32, tiled, -9999)
+make("sparse-zeros.tif", heights, gdal.GDT_Float32, tiled)
+make("sparse-strips.tif", heights, gdal.GDT_Float32, ["BLOCKYSIZE=4"], -9999)
+colours = random.integers(1, 256, (4, 30, 40), dtype=numpy.uint8)
+make("sparse-rgb.tif", colours[:3], gdal.GDT_Byte, tiled + ["PHOTOMETRIC=RGB"])
+make("sparse-rgba.tif", colours, gdal.GDT_Byte, tiled + ["PHOTOMETRIC=RGB", "ALPHA=YES"])
+make("sparse-band.tif", colours[:3], gdal.GDT_Byte, tiled + ["PHOTOMETRIC=RGB", "INTERLEAVE=BAND"])
+make("sparse-rgb-strips.tif", colours[:3], gdal.GDT_Byte, ["PHOTOMETRIC=RGB", "BLOCKYSIZE=4"])
+%1
+for name in ("sparse-nodata.tif", "sparse-zeros.tif", "sparse-strips.tif"):
+    print_cells(name)
+)")
+                                    .arg(kPrintGdalsCells),
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const QStringList lines = made.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    for (const QString& line : lines)
+        expectGdalsCells(line);
+
+    QStringList triples;
+    for (const QString source : {"sparse-rgb.tif", "sparse-rgba.tif", "sparse-band.tif", "sparse-rgb-strips.tif"}) {
+        MorvaneDOF::Ptr orthophoto;
+        const QString failure = failureOf([&] { orthophoto = orthophotoIn(source); });
+        if (!failure.isEmpty()) {
+            ADD_FAILURE() << failure.toStdString();
+            continue;
+        }
+        for (const QString suffix : {".tif", ".png"}) {
+            saveOrthophoto(*orthophoto, source + suffix);
+            triples << source << source + suffix << (source == "sparse-rgba.tif" ? "band 4" : "opaque");
+        }
+    }
+    const auto compared = runPython(kCompareExports, QStringList{folder.path()} + triples);
+    ASSERT_EQ(compared.exitCode, 0) << compared.errors;
+    EXPECT_EQ(compared.output.trimmed(), "");
+    forEachMutatedFile(path("sparse-band.tif"), 100, [&](const QString& file) {
+        Approximator::Root progress;
+        loadDOF(*dofFormatForExtension(file), file, progress, *axes);
+    });
 }

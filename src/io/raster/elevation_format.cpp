@@ -71,15 +71,57 @@ void writeElevations(const LoadSaveContext& context, const MorvaneMeshCloud& dsm
 /// Turns a row into doubles, with NaN for no data.
 using SampleReader = void (*)(const io::Bytes& row, double noData, std::vector<double>& samples);
 
+/// Of an IEEE half-precision float, as GDAL writes them for a Float32 band of NBITS=16.
+struct Float16 {
+    std::uint16_t bits;
+
+    explicit operator double() const {
+        constexpr int kMantissaBits = 10;
+        constexpr int kExponentBias = 15;
+        const int exponent = bits >> kMantissaBits & 0x1f;
+        const int mantissa = bits & 0x3ff;
+        const double sign = bits & 0x8000 ? -1 : 1;
+        if (exponent == 0x1f)
+            return mantissa ? std::numeric_limits<double>::quiet_NaN() : sign * std::numeric_limits<double>::infinity();
+        if (exponent == 0)
+            return sign * std::ldexp(mantissa, 1 - kExponentBias - kMantissaBits);
+        return sign * std::ldexp(mantissa | 1 << kMantissaBits, exponent - kExponentBias - kMantissaBits);
+    }
+};
+
+template <class Sample>
+double sampleAt(const std::uint8_t* at) {
+    if constexpr (std::is_same_v<Sample, Float16>)
+        return double(Float16{io::loadLittle<std::uint16_t>(at)});
+    else
+        return io::loadLittle<Sample>(at);
+}
+
 template <class Sample>
 void readElevationRow(const io::Bytes& row, double noData, std::vector<double>& samples) {
-    if constexpr (std::is_same_v<Sample, float>)
+    // GDAL compares samples of a real type in single precision, to which it widens half precision.
+    if constexpr (std::is_same_v<Sample, float> || std::is_same_v<Sample, Float16>)
         noData = float(noData);
     for (std::size_t at = 0; at < row.size(); at += sizeof(Sample)) {
-        const double sample = io::loadLittle<Sample>(&row[at]);
+        const double sample = sampleAt<Sample>(&row[at]);
         const bool missing = std::abs(sample - noData) * 1e12 <= std::min(std::abs(sample), std::abs(noData));
         samples.push_back(missing ? std::numeric_limits<double>::quiet_NaN() : sample);
     }
+}
+
+/// Whole numbers of fewer than 16 bits that are not of whole bytes, which GDAL writes for an unsigned band of NBITS.
+bool isPacked(tiff* file, const geotiff::RowReader& rows) {
+    std::uint16_t format = 0;
+    TIFFGetFieldDefaulted(file, TIFFTAG_SAMPLEFORMAT, &format);
+    return format == SAMPLEFORMAT_UINT && rows.bitsPerSample() < 16 && rows.bitsPerSample() % 8 != 0 &&
+           rows.samplesPerPixel() == 1;
+}
+
+void readPackedRow(geotiff::RowReader& rows, double noData, std::vector<std::uint16_t>& packed,
+                   std::vector<double>& samples) {
+    rows.readSamples(packed.data());
+    for (const std::uint16_t sample : packed)
+        samples.push_back(sample == noData ? std::numeric_limits<double>::quiet_NaN() : sample);
 }
 
 SampleReader sampleReaderFor(tiff* file, const geotiff::RowReader& rows) {
@@ -93,6 +135,7 @@ SampleReader sampleReaderFor(tiff* file, const geotiff::RowReader& rows) {
                   {SAMPLEFORMAT_INT, 16, readElevationRow<std::int16_t>},
                   {SAMPLEFORMAT_UINT, 32, readElevationRow<std::uint32_t>},
                   {SAMPLEFORMAT_INT, 32, readElevationRow<std::int32_t>},
+                  {SAMPLEFORMAT_IEEEFP, 16, readElevationRow<Float16>},
                   {SAMPLEFORMAT_IEEEFP, 32, readElevationRow<float>},
                   {SAMPLEFORMAT_IEEEFP, 64, readElevationRow<double>}};
     std::uint16_t format = 0;
@@ -108,6 +151,8 @@ SampleReader sampleReaderFor(tiff* file, const geotiff::RowReader& rows) {
 struct BandValues {
     /// NaN, which no sample equals, when neither names one: then every sample is a height.
     double noData = std::numeric_limits<double>::quiet_NaN();
+    /// Whether either names one, NaN too; GDAL reads the blocks that the file leaves empty as this value.
+    bool declaresNoData = false;
     geotiff::SampleScale sampleScale;
 };
 
@@ -118,6 +163,7 @@ BandValues bandValuesOf(const TIFFHandler& file, const std::optional<geotiff::Si
         values.noData = *sidecar->noData;
     else if (TIFFGetField(file.file(), TIFFTAG_GDAL_NODATA, &text) && text)
         values.noData = io::Words(text).nextNumber<double>();
+    values.declaresNoData = (sidecar && sidecar->noData) || text;
     if (const auto inFile = geotiff::readSampleScale(file))
         values.sampleScale = *inFile;
     else if (sidecar)
@@ -125,23 +171,29 @@ BandValues bandValuesOf(const TIFFHandler& file, const std::optional<geotiff::Si
     return values;
 }
 
-/// Row by row from the top, with NaN where `mask`, if any, marks a cell as not valid. The memory grows with what the
-/// file really holds, not with the size that it claims.
-std::vector<double> readElevationRows(tiff* file, geotiff::RowReader& rows, double noData, geotiff::InternalMask* mask,
-                                      Approximator::Proxy& progress) {
-    const SampleReader readRow = sampleReaderFor(file, rows);
+/// Row by row from the top, with NaN where `mask`, if any, marks a cell as not valid, and where a block that the file
+/// leaves empty stands for no data. The memory grows with what the file really holds, not with the size that it claims.
+std::vector<double> readElevationRows(tiff* file, geotiff::RowReader& rows, const BandValues& band,
+                                      geotiff::InternalMask* mask, Approximator::Proxy& progress) {
+    const bool packed = isPacked(file, rows);
+    const SampleReader readRow = packed ? nullptr : sampleReaderFor(file, rows);
     const auto stepper = progress.toStepper(rows.size().height());
-    io::Bytes row(rows.rowBytes());
+    io::Bytes row(packed ? 0 : rows.rowBytes());
+    std::vector<std::uint16_t> packedRow(packed ? rows.size().width() : 0);
     io::Bytes valid(rows.size().width(), 1);
     std::vector<double> samples;
     for (int y = 0; y < rows.size().height(); ++y) {
         stepper->checkHalt();
-        rows.readRow(row.data());
-        readRow(row, noData, samples);
+        if (packed) {
+            readPackedRow(rows, band.noData, packedRow, samples);
+        } else {
+            rows.readRow(row.data());
+            readRow(row, band.noData, samples);
+        }
         if (mask)
             mask->readRow(valid.data());
         for (std::size_t x = 0; x < valid.size(); ++x)
-            if (!valid[x])
+            if (!valid[x] || (band.declaresNoData && rows.emptyPixels()[x]))
                 samples[samples.size() - valid.size() + x] = std::numeric_limits<double>::quiet_NaN();
         stepper->advance();
     }
@@ -240,8 +292,7 @@ LoadedElevations readElevations(const LoadSaveContext& context) {
     const BandValues band = bandValuesOf(file, sidecar);
 
     const auto mask = geotiff::InternalMask::find(context.path, rows.size());
-    const std::vector<double> samples =
-        readElevationRows(file.file(), rows, band.noData, mask.get(), *context.progress);
+    const std::vector<double> samples = readElevationRows(file.file(), rows, band, mask.get(), *context.progress);
     const auto dsm = std::make_shared<MorvaneMeshCloud>(rowCount, columnCount);
     dsm->setCellSize(cell);
     dsm->setOrigin(corner + cell * Eigen::Vector3d(0.5, 0.5 - rowCount, 0));

@@ -128,7 +128,8 @@ RowReader::RowReader(const TIFFHandler& file)
     else
         askForRgbFromJpeg(m_file);
 
-    bool sound = m_samples > 0 && (m_bits % 8 == 0 ? m_bits > 0 : m_bits == 1 && m_samples == 1);
+    constexpr int kLongestPackedSample = 16;
+    bool sound = m_samples > 0 && m_bits > 0 && (m_bits % 8 == 0 || m_bits < kLongestPackedSample);
     m_tiled = TIFFIsTiled(m_file);
     if (m_tiled) {
         m_blockSize = sizeOf(m_file, TIFFTAG_TILEWIDTH, TIFFTAG_TILELENGTH);
@@ -151,14 +152,30 @@ RowReader::RowReader(const TIFFHandler& file)
             : 0;
     if (!sound || bandBytes > kLargestBandBytes)
         throw DamagedFile("The raster's samples are not whole bytes");
+    m_emptyPixels.resize(m_size.width());
 }
 
-void RowReader::readRow(std::uint8_t* row) {
+int RowReader::startRow() {
     const int y = m_nextRow++;
     if (m_blockSize.isValid() && y % m_blockSize.height() == 0)
         readBlocksFrom(y);
+    std::ranges::fill(m_emptyPixels, 0);
+    if (m_blockSize.isValid())
+        for (int plane = 0; plane < m_planes; ++plane)
+            for (std::size_t column = 0; column < m_emptyBlocks[plane].size(); ++column)
+                if (m_emptyBlocks[plane][column]) {
+                    const int left = int(column) * m_blockSize.width();
+                    std::fill_n(&m_emptyPixels[left], std::min(m_blockSize.width(), m_size.width() - left), 1);
+                }
+    return y;
+}
+
+void RowReader::readRow(std::uint8_t* row) {
+    const int y = startRow();
     if (m_planes == 1)
         return readPlaneRow(0, y, row);
+    if (m_bits % 8 != 0)
+        throw std::logic_error("Packed samples in planes come only one by one");
     const std::size_t sampleBytes = m_bits / 8;
     m_planeRow.resize(planeRowBytes());
     for (int plane = 0; plane < m_planes; ++plane) {
@@ -169,24 +186,68 @@ void RowReader::readRow(std::uint8_t* row) {
     }
 }
 
+void RowReader::readSamples(std::uint16_t* samples) {
+    if (m_bits > 16)
+        throw std::logic_error("Samples of more than 16 bits do not fit");
+    const int y = startRow();
+    const std::size_t count = std::size_t(m_size.width()) * planeSamples();
+    m_planeRow.resize(planeRowBytes());
+    for (int plane = 0; plane < m_planes; ++plane) {
+        readPlaneRow(plane, y, m_planeRow.data());
+        // Across the bytes from the highest bit; libtiff gives samples of 16 bits in the machine's order.
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint16_t sample = 0;
+            if (m_bits == 8) {
+                sample = m_planeRow[i];
+            } else if (m_bits == 16) {
+                std::memcpy(&sample, &m_planeRow[2 * i], 2);
+            } else {
+                // The three bytes that hold the sample, whichever its first bit.
+                const std::size_t first = i * m_bits;
+                std::uint32_t window = 0;
+                for (std::size_t byte = first / 8; byte < first / 8 + 3; ++byte)
+                    window = window << 8 | (byte < m_planeRow.size() ? m_planeRow[byte] : 0);
+                sample = std::uint16_t(window >> (24 - first % 8 - m_bits) & ((1u << m_bits) - 1));
+            }
+            samples[m_planes == 1 ? i : i * m_samples + plane] = sample;
+        }
+    }
+}
+
 void RowReader::readPlaneRow(int plane, int y, std::uint8_t* row) {
-    if (m_blockSize.isValid())
+    if (m_blockSize.isValid()) {
         std::memcpy(row, &m_bands[plane][y % m_blockSize.height() * planeRowBytes()], planeRowBytes());
-    else if (TIFFReadScanline(m_file, row, y, plane) < 0)
+    } else if (isEmpty(TIFFComputeStrip(m_file, y, plane))) {
+        std::fill_n(row, planeRowBytes(), 0);
+        std::ranges::fill(m_emptyPixels, 1);
+    } else if (TIFFReadScanline(m_file, row, y, plane) < 0) {
         throw DamagedFile("A row of the raster is damaged");
+    }
+}
+
+bool RowReader::isEmpty(std::uint32_t block) const {
+    int unreadable = 0;
+    return TIFFGetStrileByteCountWithErr(m_file, block, &unreadable) == 0 && !unreadable;
 }
 
 void RowReader::readBlocksFrom(int top) {
     const std::size_t blockRowBytes = bytesFor(m_blockSize.width(), planeSamples());
     io::Bytes block(blockRowBytes * m_blockSize.height());
     m_bands.resize(m_planes);
+    m_emptyBlocks.assign(m_planes, {});
     for (int plane = 0; plane < m_planes; ++plane) {
         m_bands[plane].resize(planeRowBytes() * m_blockSize.height());
         for (int left = 0; left < m_size.width(); left += m_blockSize.width()) {
-            const tmsize_t read = m_tiled ? TIFFReadTile(m_file, block.data(), left, top, 0, plane)
-                                          : TIFFReadEncodedStrip(m_file, TIFFComputeStrip(m_file, top, plane),
-                                                                 block.data(), block.size());
-            if (read < 0)
+            const std::uint32_t index =
+                m_tiled ? TIFFComputeTile(m_file, left, top, 0, plane) : TIFFComputeStrip(m_file, top, plane);
+            const bool empty = isEmpty(index);
+            m_emptyBlocks[plane].push_back(empty);
+            const tmsize_t read = empty     ? 0
+                                  : m_tiled ? TIFFReadEncodedTile(m_file, index, block.data(), block.size())
+                                            : TIFFReadEncodedStrip(m_file, index, block.data(), block.size());
+            if (empty)
+                std::ranges::fill(block, 0);
+            else if (read < 0)
                 throw DamagedFile("A block of the raster is damaged");
             const std::size_t bytes = bytesFor(std::min(m_blockSize.width(), m_size.width() - left), planeSamples());
             const int rows = std::min(m_blockSize.height(), m_size.height() - top);

@@ -54,9 +54,10 @@ std::optional<SampleScale> readSampleScale(const TIFFHandler& file);
 /// it declared their unit are in the unit of x and y.
 io::DeclaredUnits readUnits(const TIFFHandler& file);
 
-/// Reads a raster of samples of whole bytes, or a single band of one bit a sample, from the top, whether it is stored
-/// in strips or in tiles, with its samples interleaved or in planes. Rows come interleaved; bits are packed from the
-/// highest. Throws `DamagedFile`, also for a raster of another kind.
+/// Reads a raster of samples of whole bytes, or of up to 16 bits packed, from the top, whether it is stored in strips
+/// or in tiles, with its samples interleaved or in planes. Rows come interleaved; bits are packed from the highest. A
+/// block that the file leaves empty (GDAL writes them so where asked for a sparse file) reads as zeros. Throws
+/// `DamagedFile`, also for a raster of another kind.
 class RowReader {
 public:
     /// Of the file's present directory. JPEG-coded YCbCr comes as RGB.
@@ -67,14 +68,23 @@ public:
     int bitsPerSample() const { return m_bits; }
     std::size_t rowBytes() const { return bytesFor(m_size.width(), m_samples); }
 
+    /// The samples as the file packs them. Samples in planes of their own must be of whole bytes, or the raster must
+    /// have one band.
     void readRow(std::uint8_t* row);
+    /// Each sample of up to 16 bits in an integer of its own: `size().width() * samplesPerPixel()` of them.
+    void readSamples(std::uint16_t* samples);
+    /// For each pixel of the row read last, 1 where it lies in a block that the file leaves empty, else 0.
+    const io::Bytes& emptyPixels() const { return m_emptyPixels; }
 
 private:
     std::size_t bytesFor(std::size_t pixels, int samples) const { return (pixels * samples * m_bits + 7) / 8; }
     int planeSamples() const { return m_planes > 1 ? 1 : m_samples; }
     std::size_t planeRowBytes() const { return bytesFor(m_size.width(), planeSamples()); }
+    /// The row to read next, with its blocks at hand.
+    int startRow();
     void readPlaneRow(int plane, int y, std::uint8_t* row);
     void readBlocksFrom(int top);
+    bool isEmpty(std::uint32_t block) const;
 
     tiff* m_file;
     QSize m_size;
@@ -86,6 +96,9 @@ private:
     bool m_tiled = false;
     /// The rows of the present blocks, one band for each plane.
     std::vector<io::Bytes> m_bands;
+    /// For each plane, of each block of the present ones from the left, whether the file leaves it empty.
+    std::vector<std::vector<bool>> m_emptyBlocks;
+    io::Bytes m_emptyPixels;
     io::Bytes m_planeRow;
     int m_nextRow = 0;
 };
