@@ -1,5 +1,6 @@
 #include "io/orthophoto_files.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "io/dxf/dxf_formats.h"
 #include "io/formats/format_kit.h"
@@ -66,11 +67,18 @@ LoadSaveFormat<MorvaneDOF>::Ptr dofSaveFormatForExtension(const QString& path) {
 }
 
 MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString& path, Approximator::Proxy& progress,
-                        const CsHandler& csHandler) {
+                        const CsHandler& csHandler, QStringList* notes) {
     progress.setStatus(QCoreApplication::translate("MorvaneDOF", "loading_dof"));
     requireFile(path);
     MorvaneDOF::Ptr orthophoto;
-    format.load({path, &progress, csHandler.makeShared()}, orthophoto).throwIfFailed(path);
+    const LoadSaveStatus status = format.load({path, &progress, csHandler.makeShared()}, orthophoto);
+    status.throwIfFailed(path);
+    for (const QString& message : status.messages) {
+        progress.setStatus(message);
+        logOut() << message.toStdString() << '\n';
+    }
+    if (notes)
+        *notes << status.messages;
     handOverToMainThread(*orthophoto);
     return orthophoto;
 }

@@ -13,9 +13,11 @@ LoadSaveFormat<MorvaneDOF>::Ptr dofFormatForExtension(const QString& path);
 /// For saving to `path`, with default options.
 LoadSaveFormat<MorvaneDOF>::Ptr dofSaveFormatForExtension(const QString& path);
 
-/// The result is named after the file and belongs to the main thread.
+/// The result is named after the file and belongs to the main thread. What the format tells of the load, such as the
+/// bands that it does not use, goes to the progress's status and the log, and is appended to `notes` when that is
+/// given.
 MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString& path, Approximator::Proxy& progress,
-                        const CsHandler& csHandler);
+                        const CsHandler& csHandler, QStringList* notes = nullptr);
 
 void saveDOF(const LoadSaveFormat<MorvaneDOF>& format, const MorvaneDOF& orthophoto, const QString& path,
              Approximator::Proxy& progress, const CsHandler& csHandler);

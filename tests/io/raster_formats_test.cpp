@@ -68,9 +68,9 @@ struct RasterFormats : FormatFixture {
         saveAs(*format, orthophoto, name);
     }
 
-    MorvaneDOF::Ptr orthophotoIn(const QString& name) const {
+    MorvaneDOF::Ptr orthophotoIn(const QString& name, QStringList* notes = nullptr) const {
         Approximator::Root progress;
-        return loadDOF(*dofFormatForExtension(path(name)), path(name), progress, *axes);
+        return loadDOF(*dofFormatForExtension(path(name)), path(name), progress, *axes, notes);
     }
 
     QJsonObject gdalInfo(const QString& name) const {
@@ -271,8 +271,8 @@ TEST_F(RasterFormats, OrthophotosFromGdalLoadAtTheirPlace) {
     for (const char* options : {"-ot UInt16", "-b 1 -ot Int16", "-b 1 -b 4", "-b 1 -ot Float32"}) {
         translate("ours.tif", "theirs.tif", options);
         EXPECT_EQ(failureOf([&] { orthophotoIn("theirs.tif"); }),
-                  inFile("Error loading TIFF orthophoto - an orthophoto needs RGB or RGBA samples of 8 bits, or one "
-                         "grey band of 8 or 16 bits",
+                  inFile("Error loading TIFF orthophoto - an orthophoto needs RGB or RGBA of whole numbers of up to "
+                         "15 bits, one grey band of 8 or 16 bits, or a palette of up to 8 bits",
                          "theirs.tif"))
             << options;
     }
@@ -883,6 +883,208 @@ make("infinite.tif", 3, 2, 2.0, [[1, float("inf"), -9999], [4, 5, 6]], nodata=-9
     EXPECT_EQ(load("infinite.tif", notes)->size(), 4u);
     EXPECT_EQ(notes, QStringList("1 cells of the raster were left out: their heights are infinite or too large to be "
                                  "held"));
+}
+
+/// A fourth band that the file does not declare alpha, such as near-infrared, is shown nowhere: the TIFF and PNG
+/// exports are opaque where the file has no alpha or mask of its own, and carry that alpha where it has.
+TEST_F(RasterFormats, AnExtraBandIsAlphaOnlyWhereTheFileSaysSo) {
+    const auto made = runPython(R"(
+import sys
+import numpy
+from osgeo import gdal
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+random = numpy.random.default_rng(11)
+colours = random.integers(0, 256, (3, 30, 40), dtype=numpy.uint8)
+infrared = random.integers(1, 256, (1, 30, 40), dtype=numpy.uint8)
+infrared[:, :, :20] = 0
+alpha = numpy.where(random.random((1, 30, 40)) < 0.5, 0, 255).astype(numpy.uint8)
+
+def make(name, bands, options):
+    raster = gdal.GetDriverByName("GTiff").Create(folder + name, 40, 30, len(bands), gdal.GDT_Byte, options)
+    raster.SetGeoTransform((583000.0, 0.5, 0, 4507000.0, 0, -0.5))
+    for i, band in enumerate(bands):
+        raster.GetRasterBand(i + 1).WriteArray(band)
+    return raster
+
+rgb = ["PHOTOMETRIC=RGB"]
+make("nir.tif", numpy.concatenate([colours, infrared]), rgb)
+make("nir-band.tif", numpy.concatenate([colours, infrared]),
+     rgb + ["INTERLEAVE=BAND", "TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16"])
+make("alpha-nir.tif", numpy.concatenate([colours, alpha, infrared]), rgb + ["ALPHA=YES", "COMPRESS=LZW"])
+gdal.SetConfigOption("GDAL_TIFF_INTERNAL_MASK", "YES")
+raster = make("nir-masked.tif", numpy.concatenate([colours, infrared]), rgb)
+raster.CreateMaskBand(gdal.GMF_PER_DATASET)
+raster.GetRasterBand(1).GetMaskBand().WriteArray(alpha[0])
+raster = None
+for name in ("nir.tif", "nir-band.tif", "alpha-nir.tif", "nir-masked.tif"):
+    raster = gdal.Open(folder + name)
+    print(name, " ".join(gdal.GetColorInterpretationName(raster.GetRasterBand(i + 1).GetColorInterpretation())
+                         for i in range(raster.RasterCount)))
+)",
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    EXPECT_EQ(made.output, "nir.tif Red Green Blue Undefined\nnir-band.tif Red Green Blue Undefined\n"
+                           "alpha-nir.tif Red Green Blue Alpha Undefined\nnir-masked.tif Red Green Blue Undefined\n");
+
+    const std::tuple<const char*, const char*, const char*> sources[] = {{"nir.tif", "opaque", "4"},
+                                                                         {"nir-band.tif", "opaque", "4"},
+                                                                         {"alpha-nir.tif", "band 4", "5"},
+                                                                         {"nir-masked.tif", "mask", "4"}};
+    QStringList triples;
+    for (const auto& [source, alpha, unused] : sources) {
+        QStringList notes;
+        const QString failure =
+            failureOf([&] { saveOrthophoto(*orthophotoIn(source, &notes), source + QString(".tif")); });
+        if (!failure.isEmpty()) {
+            ADD_FAILURE() << failure.toStdString();
+            continue;
+        }
+        EXPECT_EQ(notes, QStringList(QString("Bands not used, which the file does not declare alpha: %1. The "
+                                             "orthophoto shows bands 1 to 3 as red, green and blue")
+                                         .arg(unused)))
+            << source;
+        saveOrthophoto(*orthophotoIn(source), source + QString(".png"));
+        for (const QString suffix : {".tif", ".png"})
+            triples << source << source + suffix << alpha;
+    }
+    const auto compared = runPython(kCompareExports, QStringList{folder.path()} + triples);
+    ASSERT_EQ(compared.exitCode, 0) << compared.errors;
+    EXPECT_EQ(compared.output.trimmed(), "");
+    // Without alpha, the PNG is RGB.
+    EXPECT_EQ(gdalInfo("nir.tif.png")["bands"].toArray().size(), 3);
+}
+
+/// A palette of 2, 4 or 8 bits shows its colours as GDAL reads its map; RGB of 12 bits is scaled to 8 from its whole
+/// range, which the load says; a grey JPEG loads as grey.
+TEST_F(RasterFormats, PalettesPackedSamplesAndGreyJpegsLoadAsGdalReadsThem) {
+    const auto made = runPython(R"(
+import struct, sys
+import numpy
+from osgeo import gdal
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+random = numpy.random.default_rng(5)
+# 37 pixels a row, so that packed rows end inside a byte.
+north_up = (583000.0, 0.5, 0, 4507000.0, 0, -0.5)
+
+def make(name, bands, kind, options, driver="GTiff"):
+    raster = gdal.GetDriverByName("MEM").Create("", 37, 30, len(bands), kind)
+    raster.SetGeoTransform(north_up)
+    for i, band in enumerate(bands):
+        raster.GetRasterBand(i + 1).WriteArray(band)
+    return raster, driver, options
+
+def palette(name, bits, options=()):
+    raster = gdal.GetDriverByName("GTiff").Create(folder + name, 37, 30, 1, gdal.GDT_Byte,
+                                                  ["NBITS=%d" % bits, "PHOTOMETRIC=PALETTE"] + list(options))
+    raster.SetGeoTransform(north_up)
+    table = gdal.ColorTable()
+    for i, colour in enumerate(random.integers(0, 256, (1 << bits, 3))):
+        table.SetColorEntry(i, tuple(int(c) for c in colour) + (255,))
+    raster.GetRasterBand(1).SetColorTable(table)
+    raster.GetRasterBand(1).WriteArray(random.integers(0, 1 << bits, (30, 37), dtype=numpy.uint8))
+    raster = None
+
+palette("palette2.tif", 2)
+palette("palette4.tif", 4)
+palette("palette8.tif", 8, ["TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16", "COMPRESS=LZW"])
+# A colour map of 8-bit values, as some writers leave it.
+data = bytearray(open(folder + "palette4.tif", "rb").read())
+start = struct.unpack_from("<I", data, 4)[0]
+for i in range(struct.unpack_from("<H", data, start)[0]):
+    tag, kind, count, offset = struct.unpack_from("<HHII", data, start + 2 + 12 * i)
+    if tag == 320:
+        values = struct.unpack_from("<%dH" % count, data, offset)
+        struct.pack_into("<%dH" % count, data, offset, *(value // 257 for value in values))
+open(folder + "palette-bytes.tif", "wb").write(data)
+
+def make(name, bands, options):
+    raster = gdal.GetDriverByName("GTiff").Create(folder + name, 37, 30, len(bands), gdal.GDT_UInt16,
+                                                  ["NBITS=12", "PHOTOMETRIC=RGB"] + options)
+    raster.SetGeoTransform(north_up)
+    for i, band in enumerate(bands):
+        raster.GetRasterBand(i + 1).WriteArray(band)
+    raster = None
+
+twelve = random.integers(0, 4096, (4, 30, 37), dtype=numpy.uint16)
+twelve[:, 0, :2] = [[0, 4095]]
+make("rgb12.tif", twelve[:3], [])
+make("rgba12.tif", twelve, ["ALPHA=YES", "INTERLEAVE=BAND", "TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16"])
+
+grey = gdal.GetDriverByName("MEM").Create("", 37, 30, 1, gdal.GDT_Byte)
+grey.GetRasterBand(1).WriteArray((numpy.add.outer(numpy.arange(30), numpy.arange(37)) * 3).astype(numpy.uint8))
+grey.SetGeoTransform(north_up)
+gdal.GetDriverByName("JPEG").CreateCopy(folder + "grey.jpg", grey, options=["WORLDFILE=YES"])
+
+def expand(name):
+    """The RGB or RGBA that GDAL reads, in 8 bits."""
+    raster = gdal.Open(folder + name)
+    pixels = raster.ReadAsArray()
+    table = raster.GetRasterBand(1).GetColorTable()
+    if table:
+        colours = numpy.array([table.GetColorEntry(i)[:3] for i in range(table.GetCount())], dtype=numpy.uint8)
+        return colours[pixels].transpose(2, 0, 1)
+    if raster.RasterCount == 1:
+        return numpy.stack([pixels] * 3)
+    return ((pixels.astype(numpy.uint32) * 255 + 2047) // 4095).astype(numpy.uint8)
+
+for name in ("palette2.tif", "palette4.tif", "palette8.tif", "palette-bytes.tif", "rgb12.tif", "rgba12.tif",
+             "grey.jpg"):
+    numpy.save(folder + name + ".npy", expand(name))
+)",
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+
+    const std::pair<const char*, QStringList> sources[] = {
+        {"palette2.tif", {}},
+        {"palette4.tif", {}},
+        {"palette8.tif", {}},
+        {"palette-bytes.tif", {}},
+        {"rgb12.tif",
+         {"The raster's samples of 12 bits were scaled to the 8 bits of an orthophoto, from their whole "
+          "range"}},
+        {"rgba12.tif",
+         {"The raster's samples of 12 bits were scaled to the 8 bits of an orthophoto, from their whole "
+          "range"}},
+        {"grey.jpg", {}}};
+    QStringList exports;
+    for (const auto& [source, expected] : sources) {
+        QStringList notes;
+        MorvaneDOF::Ptr orthophoto;
+        const QString failure = failureOf([&] { orthophoto = orthophotoIn(source, &notes); });
+        if (!failure.isEmpty()) {
+            ADD_FAILURE() << failure.toStdString();
+            continue;
+        }
+        EXPECT_EQ(notes, expected) << source;
+        EXPECT_LT(distance(orthophoto->pixelToWorld({0, 0}), {583000, 4507000}), 1e-3) << source;
+        saveOrthophoto(*orthophoto, source + QString(".png"));
+        exports << source;
+    }
+
+    // The project keeps a JPEG's pixels in its own JPEG tiles, so a grey JPEG comes back within that coding.
+    const auto compared = runPython(R"(
+import sys
+import numpy
+from osgeo import gdal
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+for name in sys.argv[2:]:
+    wanted = numpy.load(folder + name + ".npy").astype(int)
+    got = gdal.Open(folder + name + ".png").ReadAsArray().astype(int)
+    if len(got) != len(wanted):
+        print(name, "has", len(got), "bands, not", len(wanted))
+        continue
+    worst = numpy.abs(got - wanted).max()
+    if worst > (1 if name.endswith(".jpg") else 0):
+        print(name, "differs by up to", worst)
+    if name.endswith(".jpg") and not ((got[0] == got[1]) & (got[1] == got[2])).all():
+        print(name, "is not grey")
+)",
+                                    QStringList{folder.path()} + exports);
+    ASSERT_EQ(compared.exitCode, 0) << compared.errors;
+    EXPECT_EQ(compared.output.trimmed(), "");
 }
 
 /// GDAL writes heights of half precision for a Float32 band of NBITS=16, in strips or in tiles, and packs whole numbers

@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Shapefile 不能保存文本：%1 个文本未写入</translation></message>
   <message><source>shapefile_values_cut</source><translation>超过 shapefile 字段 254 字节的名称，已截断：%1</translation></message>
   <message><source>cloud_precision_warning</source><translation>点距点云原点最远 %1 m，在那里位置仅保留到 %2 m：文件中相距更近的点可能合为一点</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>正射影像需要 8 位的 RGB 或 RGBA 样本，或一个 8 位或 16 位的灰度波段</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>正射影像需要最多 15 位整数的 RGB 或 RGBA、一个 8 位或 16 位的灰度波段，或最多 8 位的调色板</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>未使用的波段（文件未将其声明为 Alpha）：%1。正射影像将波段 1 至 3 显示为红、绿、蓝</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>栅格的 %1 位样本已按其完整范围缩放为正射影像的 8 位</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>图片的颜色为四色油墨（CMYK），而正射影像需要 RGB 或灰度</translation></message>
   <message><source>elevation_bands_error</source><translation>高程栅格需要一个实数或整数波段</translation></message>
   <message><source>elevation_cells_error</source><translation>栅格的单元宽 %1 m、高 %2 m，而表面模型需要正方形单元</translation></message>
   <message><source>elevation_memory_error</source><translation>%1 × %2 个单元的栅格需要 %3 GB 内存，而可用内存为 %4 GB</translation></message>

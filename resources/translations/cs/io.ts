@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Shapefile neobsahuje texty: %1 textů nezapsáno</translation></message>
   <message><source>shapefile_values_cut</source><translation>Názvy delší než 254 bajtů pole shapefilu, zkráceny: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Body leží až %1 m od počátku mračna, kde se polohy uchovávají jen na %2 m: body, které v souboru leží blíže u sebe, mohou splynout</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>ortofoto potřebuje vzorky RGB nebo RGBA o 8 bitech, nebo jeden šedý kanál o 8 nebo 16 bitech</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ortofoto potřebuje RGB nebo RGBA z celých čísel o nejvýše 15 bitech, jeden šedý kanál o 8 nebo 16 bitech, nebo paletu o nejvýše 8 bitech</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Nepoužité kanály, které soubor neoznačuje jako alfa: %1. Ortofoto zobrazuje kanály 1 až 3 jako červenou, zelenou a modrou</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>Vzorky rastru o %1 bitech byly převedeny na 8 bitů ortofota z celého jejich rozsahu</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>barvy obrázku jsou ze čtyř inkoustů (CMYK) a ortofoto potřebuje RGB nebo šedou</translation></message>
   <message><source>elevation_bands_error</source><translation>výškový rastr potřebuje jeden kanál reálných nebo celých čísel</translation></message>
   <message><source>elevation_cells_error</source><translation>buňky rastru jsou %1 m široké a %2 m vysoké a model povrchu potřebuje čtvercové buňky</translation></message>
   <message><source>elevation_memory_error</source><translation>rastr o %1 × %2 buňkách potřebuje %3 GB paměti a volných je %4 GB</translation></message>

@@ -43,7 +43,10 @@
   <message><source>shapefile_values_cut</source><translation>Namen, die länger als die 254 Bytes eines Shapefile-Felds sind, gekürzt: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Punkte liegen bis zu %1 m vom Ursprung der Wolke entfernt, wo Positionen nur auf %2 m genau bleiben: Punkte, die in der Datei näher beieinander liegen, können zu einem werden</translation></message>
   <message><source>empty_file_note</source><translation>%1 ist leer: daraus wurde nichts gelesen</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>ein Orthofoto braucht RGB- oder RGBA-Werte mit 8 Bit oder einen Graukanal mit 8 oder 16 Bit</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ein Orthofoto braucht RGB oder RGBA aus ganzen Zahlen mit bis zu 15 Bit, einen Graukanal mit 8 oder 16 Bit oder eine Palette mit bis zu 8 Bit</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Nicht verwendete Kanäle, die die Datei nicht als Alpha ausweist: %1. Das Orthofoto zeigt die Kanäle 1 bis 3 als Rot, Grün und Blau</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>Die Werte des Rasters mit %1 Bit wurden aus ihrem ganzen Bereich auf die 8 Bit eines Orthofotos skaliert</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>die Farben des Bildes sind vier Druckfarben (CMYK), und ein Orthofoto braucht RGB oder Grau</translation></message>
   <message><source>elevation_bands_error</source><translation>ein Höhenraster braucht einen Kanal mit reellen oder ganzen Zahlen</translation></message>
   <message><source>elevation_cells_error</source><translation>die Zellen des Rasters sind %1 m breit und %2 m hoch, und ein Oberflächenmodell braucht quadratische Zellen</translation></message>
   <message><source>elevation_memory_error</source><translation>das Raster aus %1 × %2 Zellen braucht %3 GB Speicher, und %4 GB sind frei</translation></message>

@@ -43,7 +43,10 @@
   <message><source>shapefile_values_cut</source><translation>Names longer than the 254 bytes of a shapefile's field, cut: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Points lie up to %1 m from the cloud's origin, where positions are kept only to %2 m: points that lie closer together in the file may become one</translation></message>
   <message><source>empty_file_note</source><translation>%1 is empty: nothing was read from it</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>an orthophoto needs RGB or RGBA samples of 8 bits, or one grey band of 8 or 16 bits</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>an orthophoto needs RGB or RGBA of whole numbers of up to 15 bits, one grey band of 8 or 16 bits, or a palette of up to 8 bits</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Bands not used, which the file does not declare alpha: %1. The orthophoto shows bands 1 to 3 as red, green and blue</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>The raster's samples of %1 bits were scaled to the 8 bits of an orthophoto, from their whole range</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>the picture's colours are of four inks (CMYK), and an orthophoto needs RGB or grey</translation></message>
   <message><source>elevation_bands_error</source><translation>an elevation raster needs one band of real or whole numbers</translation></message>
   <message><source>elevation_cells_error</source><translation>the raster's cells are %1 m wide and %2 m high, and a surface model needs square cells</translation></message>
   <message><source>elevation_memory_error</source><translation>the raster of %1 × %2 cells needs %3 GB of memory, and %4 GB are free</translation></message>

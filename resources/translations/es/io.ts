@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Un shapefile no contiene textos: %1 textos no escritos</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nombres más largos que los 254 bytes de un campo de shapefile, recortados: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Hay puntos hasta a %1 m del origen de la nube, donde las posiciones solo se conservan a %2 m: puntos más cercanos entre sí en el archivo pueden volverse uno</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>una ortofoto necesita muestras RGB o RGBA de 8 bits, o una banda gris de 8 o 16 bits</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>una ortofoto necesita RGB o RGBA de números enteros de hasta 15 bits, una banda gris de 8 o 16 bits, o una paleta de hasta 8 bits</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Bandas no usadas, que el archivo no declara alfa: %1. La ortofoto muestra las bandas 1 a 3 como rojo, verde y azul</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>Las muestras de %1 bits del ráster se escalaron a los 8 bits de una ortofoto, desde todo su rango</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>los colores de la imagen son de cuatro tintas (CMYK), y una ortofoto necesita RGB o gris</translation></message>
   <message><source>elevation_bands_error</source><translation>un ráster de elevaciones necesita una banda de números reales o enteros</translation></message>
   <message><source>elevation_cells_error</source><translation>las celdas del ráster miden %1 m de ancho y %2 m de alto, y un modelo de superficie necesita celdas cuadradas</translation></message>
   <message><source>elevation_memory_error</source><translation>el ráster de %1 × %2 celdas necesita %3 GB de memoria, y hay %4 GB libres</translation></message>

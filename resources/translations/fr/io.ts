@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Un shapefile ne contient pas de textes : %1 textes non écrits</translation></message>
   <message><source>shapefile_values_cut</source><translation>Noms plus longs que les 254 octets d'un champ de shapefile, tronqués : %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Des points sont jusqu'à %1 m de l'origine du nuage, où les positions ne sont gardées qu'à %2 m près : des points plus proches dans le fichier peuvent n'en faire qu'un</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>une orthophoto nécessite des échantillons RVB ou RVBA sur 8 bits, ou une bande de gris sur 8 ou 16 bits</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>une orthophoto nécessite du RVB ou RVBA en nombres entiers de 15 bits au plus, une bande de gris sur 8 ou 16 bits, ou une palette de 8 bits au plus</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Bandes non utilisées, que le fichier ne déclare pas alpha : %1. L'orthophoto montre les bandes 1 à 3 en rouge, vert et bleu</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>Les échantillons du raster sur %1 bits ont été ramenés aux 8 bits d'une orthophoto, sur toute leur étendue</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>les couleurs de l'image sont en quatre encres (CMJN), et une orthophoto nécessite du RVB ou du gris</translation></message>
   <message><source>elevation_bands_error</source><translation>un raster d'altitudes nécessite une bande de nombres réels ou entiers</translation></message>
   <message><source>elevation_cells_error</source><translation>les cellules du raster mesurent %1 m de large et %2 m de haut, et un modèle de surface demande des cellules carrées</translation></message>
   <message><source>elevation_memory_error</source><translation>le raster de %1 × %2 cellules demande %3 Go de mémoire, et %4 Go sont libres</translation></message>

@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Ένα shapefile δεν περιέχει κείμενα: %1 κείμενα δεν γράφτηκαν</translation></message>
   <message><source>shapefile_values_cut</source><translation>Ονόματα μεγαλύτερα από τα 254 byte ενός πεδίου shapefile, περικόπηκαν: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Σημεία απέχουν έως %1 m από την αρχή του νέφους, όπου οι θέσεις τηρούνται μόνο ανά %2 m: σημεία πιο κοντινά μεταξύ τους στο αρχείο μπορεί να γίνουν ένα</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>μια ορθοφωτογραφία χρειάζεται δείγματα RGB ή RGBA των 8 bit, ή ένα κανάλι γκρι των 8 ή 16 bit</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>μια ορθοφωτογραφία χρειάζεται RGB ή RGBA ακεραίων έως 15 bit, ένα κανάλι γκρι των 8 ή 16 bit, ή μια παλέτα έως 8 bit</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Κανάλια που δεν χρησιμοποιήθηκαν, τα οποία το αρχείο δεν δηλώνει ως άλφα: %1. Η ορθοφωτογραφία δείχνει τα κανάλια 1 έως 3 ως κόκκινο, πράσινο και μπλε</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>Τα δείγματα των %1 bit του ράστερ κλιμακώθηκαν στα 8 bit μιας ορθοφωτογραφίας, από όλο το εύρος τους</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>τα χρώματα της εικόνας είναι τεσσάρων μελανιών (CMYK), και μια ορθοφωτογραφία χρειάζεται RGB ή γκρι</translation></message>
   <message><source>elevation_bands_error</source><translation>ένα ράστερ υψομέτρων χρειάζεται ένα κανάλι πραγματικών ή ακέραιων αριθμών</translation></message>
   <message><source>elevation_cells_error</source><translation>τα κελιά του ράστερ έχουν πλάτος %1 m και ύψος %2 m, και ένα μοντέλο επιφάνειας χρειάζεται τετράγωνα κελιά</translation></message>
   <message><source>elevation_memory_error</source><translation>το ράστερ των %1 × %2 κελιών χρειάζεται %3 GB μνήμης, και είναι ελεύθερα %4 GB</translation></message>

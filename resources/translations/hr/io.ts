@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne sadrži tekstove: %1 tekstova nije zapisano</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nazivi dulji od 254 bajta polja shapefilea, skraćeni: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Točke leže do %1 m od ishodišta oblaka, gdje se položaji čuvaju samo na %2 m: točke koje su u datoteci bliže jedna drugoj mogu postati jedna</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>ortofoto treba RGB ili RGBA uzorke od 8 bita ili jedan sivi kanal od 8 ili 16 bita</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ortofoto treba RGB ili RGBA cijelih brojeva od najviše 15 bita, jedan sivi kanal od 8 ili 16 bita ili paletu od najviše 8 bita</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Nekorišteni kanali, koje datoteka ne označava kao alfa: %1. Ortofoto prikazuje kanale 1 do 3 kao crvenu, zelenu i plavu</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>Uzorci rastera od %1 bita skalirani su na 8 bita ortofota, iz cijelog svog raspona</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>boje slike su od četiri tinte (CMYK), a ortofoto treba RGB ili sivu</translation></message>
   <message><source>elevation_bands_error</source><translation>visinski raster treba jedan kanal realnih ili cijelih brojeva</translation></message>
   <message><source>elevation_cells_error</source><translation>ćelije rastera široke su %1 m i visoke %2 m, a model površine treba kvadratne ćelije</translation></message>
   <message><source>elevation_memory_error</source><translation>raster od %1 × %2 ćelija treba %3 GB memorije, a slobodno je %4 GB</translation></message>

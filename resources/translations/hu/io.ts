@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>A shapefile nem tartalmaz szöveget: %1 szöveg nincs kiírva</translation></message>
   <message><source>shapefile_values_cut</source><translation>A shapefile-mező 254 bájtjánál hosszabb nevek, levágva: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>A pontok legfeljebb %1 m-re vannak a felhő origójától, ahol a helyzetek csak %2 m pontossággal maradnak meg: a fájlban egymáshoz közelebbi pontok eggyé válhatnak</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>az ortofotóhoz 8 bites RGB vagy RGBA minták, vagy egy 8 vagy 16 bites szürke sáv kell</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>az ortofotóhoz legfeljebb 15 bites egész számokból álló RGB vagy RGBA, egy 8 vagy 16 bites szürke sáv, vagy legfeljebb 8 bites paletta kell</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Nem használt sávok, amelyeket a fájl nem jelöl alfának: %1. Az ortofotó az 1–3. sávot pirosként, zöldként és kékként mutatja</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>A raszter %1 bites mintái a teljes tartományukból az ortofotó 8 bitjére lettek skálázva</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>a kép színei négy festékből állnak (CMYK), az ortofotóhoz pedig RGB vagy szürke kell</translation></message>
   <message><source>elevation_bands_error</source><translation>a magassági raszterhez egy valós vagy egész számokat tartalmazó sáv kell</translation></message>
   <message><source>elevation_cells_error</source><translation>a raszter cellái %1 m szélesek és %2 m magasak, a felületmodellhez pedig négyzetes cellák kellenek</translation></message>
   <message><source>elevation_memory_error</source><translation>a %1 × %2 cellás raszterhez %3 GB memória kell, és %4 GB szabad</translation></message>

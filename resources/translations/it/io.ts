@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Uno shapefile non contiene testi: %1 testi non scritti</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nomi più lunghi dei 254 byte di un campo di shapefile, troncati: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Ci sono punti fino a %1 m dall'origine della nuvola, dove le posizioni sono conservate solo a %2 m: punti più vicini tra loro nel file possono diventare uno</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>un'ortofoto richiede campioni RGB o RGBA a 8 bit, oppure una banda di grigio a 8 o 16 bit</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>un'ortofoto richiede RGB o RGBA di numeri interi fino a 15 bit, una banda di grigio a 8 o 16 bit, oppure una tavolozza fino a 8 bit</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Bande non usate, che il file non dichiara alfa: %1. L'ortofoto mostra le bande da 1 a 3 come rosso, verde e blu</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>I campioni a %1 bit del raster sono stati scalati agli 8 bit di un'ortofoto, dall'intero loro intervallo</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>i colori dell'immagine sono di quattro inchiostri (CMYK), e un'ortofoto richiede RGB o grigio</translation></message>
   <message><source>elevation_bands_error</source><translation>un raster di quote richiede una banda di numeri reali o interi</translation></message>
   <message><source>elevation_cells_error</source><translation>le celle del raster sono larghe %1 m e alte %2 m, e un modello di superficie richiede celle quadrate</translation></message>
   <message><source>elevation_memory_error</source><translation>il raster di %1 × %2 celle richiede %3 GB di memoria, e ne sono liberi %4 GB</translation></message>

@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>シェープファイルはテキストを保持できません: %1 個のテキストを書き出しませんでした</translation></message>
   <message><source>shapefile_values_cut</source><translation>シェープファイルのフィールドの 254 バイトを超える名前、切り詰めました: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>点群の原点から最大 %1 m の点があり、そこでは位置が %2 m 単位でしか保持されません。ファイル内でそれより近い点は 1 点になることがあります</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>オルソ画像には 8 ビットの RGB または RGBA サンプル、あるいは 8 ビットまたは 16 ビットのグレー 1 バンドが必要です</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>オルソ画像には最大 15 ビットの整数の RGB または RGBA、8 ビットまたは 16 ビットのグレー 1 バンド、あるいは最大 8 ビットのパレットが必要です</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>ファイルがアルファと宣言していないため使用しなかったバンド: %1。オルソ画像はバンド 1 から 3 を赤、緑、青として表示します</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>ラスターの %1 ビットのサンプルを、その全範囲からオルソ画像の 8 ビットに変換しました</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>画像の色は 4 色インク (CMYK) ですが、オルソ画像には RGB またはグレーが必要です</translation></message>
   <message><source>elevation_bands_error</source><translation>標高ラスターには実数または整数の 1 バンドが必要です</translation></message>
   <message><source>elevation_cells_error</source><translation>ラスターのセルは幅 %1 m、高さ %2 m ですが、表面モデルには正方形のセルが必要です</translation></message>
   <message><source>elevation_memory_error</source><translation>%1 × %2 セルのラスターには %3 GB のメモリが必要ですが、空きは %4 GB です</translation></message>

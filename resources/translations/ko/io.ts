@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>셰이프파일에는 텍스트를 담을 수 없습니다: 텍스트 %1개를 쓰지 않았습니다</translation></message>
   <message><source>shapefile_values_cut</source><translation>셰이프파일 필드의 254바이트보다 긴 이름, 잘림: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>점이 점군 원점에서 최대 %1 m 떨어져 있으며, 그곳에서는 위치가 %2 m 단위로만 유지됩니다. 파일에서 더 가까운 점들은 하나가 될 수 있습니다</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>정사영상에는 8비트 RGB 또는 RGBA 샘플, 또는 8비트나 16비트 회색 밴드 하나가 필요합니다</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>정사영상에는 최대 15비트 정수의 RGB 또는 RGBA, 8비트나 16비트 회색 밴드 하나, 또는 최대 8비트 팔레트가 필요합니다</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>파일이 알파로 선언하지 않아 사용하지 않은 밴드: %1. 정사영상은 밴드 1~3을 빨강, 초록, 파랑으로 표시합니다</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>래스터의 %1비트 샘플을 전체 범위에서 정사영상의 8비트로 변환했습니다</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>그림의 색은 네 가지 잉크(CMYK)이며, 정사영상에는 RGB 또는 회색이 필요합니다</translation></message>
   <message><source>elevation_bands_error</source><translation>고도 래스터에는 실수 또는 정수 밴드 하나가 필요합니다</translation></message>
   <message><source>elevation_cells_error</source><translation>래스터의 셀은 너비 %1 m, 높이 %2 m이지만 표면 모델에는 정사각형 셀이 필요합니다</translation></message>
   <message><source>elevation_memory_error</source><translation>%1 × %2 셀의 래스터에는 %3 GB의 메모리가 필요하지만 사용 가능한 메모리는 %4 GB입니다</translation></message>

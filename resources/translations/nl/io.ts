@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Een shapefile bevat geen teksten: %1 teksten niet geschreven</translation></message>
   <message><source>shapefile_values_cut</source><translation>Namen langer dan de 254 bytes van een shapefileveld, ingekort: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Punten liggen tot %1 m van de oorsprong van de wolk, waar posities maar tot op %2 m bewaard blijven: punten die in het bestand dichter bij elkaar liggen, kunnen één worden</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>een orthofoto heeft RGB- of RGBA-samples van 8 bits nodig, of één grijsband van 8 of 16 bits</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>een orthofoto heeft RGB of RGBA van gehele getallen van hoogstens 15 bits nodig, één grijsband van 8 of 16 bits, of een palet van hoogstens 8 bits</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Niet gebruikte banden, die het bestand niet als alfa aanmerkt: %1. De orthofoto toont banden 1 tot en met 3 als rood, groen en blauw</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>De samples van %1 bits van het raster zijn vanuit hun hele bereik geschaald naar de 8 bits van een orthofoto</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>de kleuren van de afbeelding zijn van vier inkten (CMYK), en een orthofoto heeft RGB of grijs nodig</translation></message>
   <message><source>elevation_bands_error</source><translation>een hoogteraster heeft één band met reële of gehele getallen nodig</translation></message>
   <message><source>elevation_cells_error</source><translation>de cellen van het raster zijn %1 m breed en %2 m hoog, en een oppervlaktemodel heeft vierkante cellen nodig</translation></message>
   <message><source>elevation_memory_error</source><translation>het raster van %1 × %2 cellen heeft %3 GB geheugen nodig, en %4 GB is vrij</translation></message>

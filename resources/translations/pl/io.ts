@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Shapefile nie przechowuje tekstów: %1 tekstów nie zapisano</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nazwy dłuższe niż 254 bajty pola shapefile, obcięte: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Punkty leżą do %1 m od początku chmury, gdzie położenia są zachowane tylko z dokładnością %2 m: punkty leżące w pliku bliżej siebie mogą się połączyć</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>ortofotomapa wymaga próbek RGB lub RGBA 8-bitowych albo jednego kanału szarości 8- lub 16-bitowego</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ortofotomapa wymaga RGB lub RGBA z liczb całkowitych o najwyżej 15 bitach, jednego kanału szarości 8- lub 16-bitowego albo palety o najwyżej 8 bitach</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Nieużyte kanały, których plik nie deklaruje jako alfa: %1. Ortofotomapa pokazuje kanały od 1 do 3 jako czerwony, zielony i niebieski</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>Próbki rastra o %1 bitach przeskalowano z całego ich zakresu do 8 bitów ortofotomapy</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>kolory obrazu są z czterech farb (CMYK), a ortofotomapa wymaga RGB lub szarości</translation></message>
   <message><source>elevation_bands_error</source><translation>raster wysokości wymaga jednego kanału liczb rzeczywistych lub całkowitych</translation></message>
   <message><source>elevation_cells_error</source><translation>komórki rastra mają %1 m szerokości i %2 m wysokości, a model powierzchni wymaga komórek kwadratowych</translation></message>
   <message><source>elevation_memory_error</source><translation>raster o %1 × %2 komórkach potrzebuje %3 GB pamięci, a wolne jest %4 GB</translation></message>

@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Shapefile не хранит тексты: %1 текстов не записано</translation></message>
   <message><source>shapefile_values_cut</source><translation>Имена длиннее 254 байт поля shapefile, обрезаны: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Точки лежат до %1 м от начала облака, где положения хранятся лишь с шагом %2 м: точки, лежащие в файле ближе друг к другу, могут слиться</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>для ортофото нужны 8-битные отсчёты RGB или RGBA либо один канал серого 8 или 16 бит</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>для ортофото нужны RGB или RGBA из целых чисел до 15 бит, один канал серого 8 или 16 бит либо палитра до 8 бит</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Неиспользованные каналы, которые файл не объявляет альфа-каналом: %1. Ортофото показывает каналы 1–3 как красный, зелёный и синий</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>Отсчёты растра в %1 бит масштабированы из всего их диапазона в 8 бит ортофото</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>цвета изображения заданы четырьмя красками (CMYK), а для ортофото нужны RGB или оттенки серого</translation></message>
   <message><source>elevation_bands_error</source><translation>растру высот нужен один канал вещественных или целых чисел</translation></message>
   <message><source>elevation_cells_error</source><translation>ячейки растра имеют ширину %1 м и высоту %2 м, а модели поверхности нужны квадратные ячейки</translation></message>
   <message><source>elevation_memory_error</source><translation>растру из %1 × %2 ячеек нужно %3 ГБ памяти, а свободно %4 ГБ</translation></message>

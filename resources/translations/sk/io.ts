@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Shapefile neobsahuje texty: %1 textov nezapísaných</translation></message>
   <message><source>shapefile_values_cut</source><translation>Názvy dlhšie ako 254 bajtov poľa shapefilu, skrátené: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Body ležia až %1 m od počiatku mračna, kde sa polohy uchovávajú len na %2 m: body, ktoré v súbore ležia bližšie pri sebe, môžu splynúť</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorky RGB alebo RGBA s 8 bitmi, alebo jeden sivý kanál s 8 alebo 16 bitmi</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje RGB alebo RGBA z celých čísel s najviac 15 bitmi, jeden sivý kanál s 8 alebo 16 bitmi, alebo paletu s najviac 8 bitmi</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Nepoužité kanály, ktoré súbor neoznačuje ako alfa: %1. Ortofoto zobrazuje kanály 1 až 3 ako červenú, zelenú a modrú</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>Vzorky rastra s %1 bitmi boli prevedené na 8 bitov ortofota z celého ich rozsahu</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>farby obrázka sú zo štyroch atramentov (CMYK) a ortofoto potrebuje RGB alebo sivú</translation></message>
   <message><source>elevation_bands_error</source><translation>výškový raster potrebuje jeden kanál reálnych alebo celých čísel</translation></message>
   <message><source>elevation_cells_error</source><translation>bunky rastra sú %1 m široké a %2 m vysoké a model povrchu potrebuje štvorcové bunky</translation></message>
   <message><source>elevation_memory_error</source><translation>raster s %1 × %2 bunkami potrebuje %3 GB pamäte a voľných je %4 GB</translation></message>

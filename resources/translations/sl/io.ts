@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne vsebuje besedil: %1 besedil ni zapisanih</translation></message>
   <message><source>shapefile_values_cut</source><translation>Imena, daljša od 254 bajtov polja shapefile, prirezana: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Točke ležijo do %1 m od izhodišča oblaka, kjer so položaji ohranjeni le na %2 m: točke, ki so v datoteki bližje skupaj, se lahko združijo</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje vzorce RGB ali RGBA z 8 biti ali en sivinski kanal z 8 ali 16 biti</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ortofoto potrebuje RGB ali RGBA iz celih števil z največ 15 biti, en sivinski kanal z 8 ali 16 biti ali paleto z največ 8 biti</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Neuporabljeni kanali, ki jih datoteka ne označuje kot alfa: %1. Ortofoto prikazuje kanale od 1 do 3 kot rdečo, zeleno in modro</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>Vzorci rastra s %1 biti so bili iz celotnega razpona preračunani na 8 bitov ortofota</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>barve slike so iz štirih črnil (CMYK), ortofoto pa potrebuje RGB ali sivo</translation></message>
   <message><source>elevation_bands_error</source><translation>višinski raster potrebuje en kanal realnih ali celih števil</translation></message>
   <message><source>elevation_cells_error</source><translation>celice rastra so široke %1 m in visoke %2 m, model površja pa potrebuje kvadratne celice</translation></message>
   <message><source>elevation_memory_error</source><translation>raster s %1 × %2 celicami potrebuje %3 GB pomnilnika, prostih pa je %4 GB</translation></message>

@@ -42,7 +42,10 @@
   <message><source>shapefile_texts_not_written</source><translation>Bir shapefile metin içermez: %1 metin yazılmadı</translation></message>
   <message><source>shapefile_values_cut</source><translation>Bir shapefile alanının 254 baytından uzun adlar, kısaltıldı: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Noktalar bulutun orijininden %1 m'ye kadar uzakta; orada konumlar yalnızca %2 m adımla tutulur: dosyada birbirine daha yakın noktalar tek noktaya dönüşebilir</translation></message>
-  <message><source>orthophoto_bands_error</source><translation>ortofoto 8 bitlik RGB veya RGBA örnekleri ya da 8 veya 16 bitlik tek bir gri bant gerektirir</translation></message>
+  <message><source>orthophoto_bands_error</source><translation>ortofoto en çok 15 bitlik tam sayılardan RGB veya RGBA, 8 veya 16 bitlik tek bir gri bant ya da en çok 8 bitlik bir palet gerektirir</translation></message>
+  <message><source>orthophoto_bands_unused_note</source><translation>Dosyanın alfa olarak bildirmediği, kullanılmayan bantlar: %1. Ortofoto 1-3 arası bantları kırmızı, yeşil ve mavi olarak gösterir</translation></message>
+  <message><source>orthophoto_samples_scaled_note</source><translation>Rasterin %1 bitlik örnekleri tüm aralıklarından ortofotonun 8 bitine ölçeklendi</translation></message>
+  <message><source>orthophoto_inks_error</source><translation>resmin renkleri dört mürekkeptir (CMYK) ve ortofoto RGB veya gri gerektirir</translation></message>
   <message><source>elevation_bands_error</source><translation>yükseklik rasterı gerçel veya tam sayılardan oluşan tek bir bant gerektirir</translation></message>
   <message><source>elevation_cells_error</source><translation>rasterin hücreleri %1 m genişliğinde ve %2 m yüksekliğinde; yüzey modeli kare hücreler ister</translation></message>
   <message><source>elevation_memory_error</source><translation>%1 × %2 hücrelik raster %3 GB bellek ister ve %4 GB boş</translation></message>

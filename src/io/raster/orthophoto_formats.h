@@ -35,8 +35,10 @@ protected:
 template <class T>
 class TIFLoadSaveFormat;
 
-/// Writes 8-bit RGBA; reads 8-bit RGB and RGBA with interleaved samples, in strips or tiles, in the unit of length that
-/// its keys declare (`io/formats/geo_keys.h`), else in the project's.
+/// Writes 8-bit RGBA. Reads RGB of whole numbers of up to 15 bits, those of other sizes than 8 scaled to 8 bits, with
+/// the first extra band that the file declares alpha, or its mask, as the alpha; grey of 8 or 16 bits; and palettes of
+/// up to 8 bits. Samples may be interleaved or in planes, in strips or tiles, and blocks that the file leaves empty
+/// are zeros. It lies in the unit of length that its keys declare (`io/formats/geo_keys.h`), else in the project's.
 template <>
 class TIFLoadSaveFormat<MorvaneDOF> final : public OrthophotoRasterFormat {
 public:
@@ -46,7 +48,7 @@ public:
     LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<MorvaneDOF>& orthophoto) const override;
 };
 
-/// Parts are cut at 65,500 pixels at the most, where JPEG ends. Grey and four-ink files are refused.
+/// Parts are cut at 65,500 pixels at the most, where JPEG ends. Grey files load as RGB; files of four inks are refused.
 class JPGLoadSaveFormat final : public OrthophotoRasterFormat {
 public:
     JPGLoadSaveFormat() : OrthophotoRasterFormat(65536, CompanionOutput::WorldFile) {}

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kPngCompressionLevel = 4;
+constexpr const char* kInksError = QT_TRANSLATE_NOOP("LoadSaveMessages", "orthophoto_inks_error");
 
 void compositeOverBackground(QImage& row, QRgb background) {
     row.convertTo(QImage::Format_ARGB32);
@@ -58,10 +59,19 @@ LoadSaveStatus JPGLoadSaveFormat::load(const LoadSaveContext& context, MorvaneDO
     return io::attemptRasterLoad("JPG", [&] {
         const FileHandle file = openPicture(context.path);
         JpegReader reader(file.get());
-        if (!reader.isRgb())
-            throw FileError(FileReason::kImage);
+        const bool grey = reader.channelCount() == 1;
+        if (!reader.isRgb() && !grey)
+            throw FileError(kInksError);
+        io::Bytes greyRow(grey ? reader.size().width() : 0);
+        const auto readRow = [&](std::uint8_t* rgb) {
+            if (!grey)
+                return reader.readRow(rgb);
+            reader.readRow(greyRow.data());
+            for (std::size_t x = 0; x < greyRow.size(); ++x)
+                std::fill_n(rgb + 3 * x, 3, greyRow[x]);
+        };
         orthophoto = io::assembleOrthophoto(context, worldInfo, reader.size(), QImage::Format_RGB888,
-                                            io::TileCoding::AsProject, [&](std::uint8_t* row) { reader.readRow(row); });
+                                            io::TileCoding::AsProject, readRow);
     });
 }
 

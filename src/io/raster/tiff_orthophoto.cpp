@@ -2,7 +2,11 @@
 #include "io/raster/raster_parts.h"
 #include "io/raster/raster_sidecar.h"
 
+#include <QLocale>
 #include <tiffio.h>
+
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -11,6 +15,8 @@ using RowSource = std::function<void(std::uint8_t* row)>;
 constexpr int kRowsPerStrip = 3;
 constexpr int kFastestDeflate = 1;
 constexpr const char* kBandsError = QT_TRANSLATE_NOOP("LoadSaveMessages", "orthophoto_bands_error");
+constexpr const char* kBandsUnused = QT_TRANSLATE_NOOP("LoadSaveMessages", "orthophoto_bands_unused_note");
+constexpr const char* kSamplesScaled = QT_TRANSLATE_NOOP("LoadSaveMessages", "orthophoto_samples_scaled_note");
 
 void writeTiff(const io::RasterPart& part, const WorldInfo& place, double unitFactor) {
     geotiff::Writer writer(part.path, part.rect.size(), 4, 8, kRowsPerStrip);
@@ -38,20 +44,100 @@ bool isGrey(tiff* file, const geotiff::RowReader& reader) {
            reader.samplesPerPixel() == 1 && (reader.bitsPerSample() == 8 || reader.bitsPerSample() == 16);
 }
 
-QImage::Format pixelFormatOf(tiff* file, const geotiff::RowReader& reader) {
+/// Which samples of an RGB raster the orthophoto shows. The first extra sample that the file declares alpha is the
+/// alpha; any other extra sample, such as near-infrared, is not used.
+struct ColourBands {
+    /// Of the sample; none where the file declares no alpha.
+    std::optional<int> alpha;
+    bool premultiplied = false;
+    /// Numbered from 1, as GDAL numbers bands.
+    QStringList unused;
+
+    QImage::Format format() const {
+        return !alpha          ? QImage::Format_RGB888
+               : premultiplied ? QImage::Format_RGBA8888_Premultiplied
+                               : QImage::Format_RGBA8888;
+    }
+};
+
+/// Red, green and blue of whole numbers of fewer than 16 bits, and whatever extra samples the file declares. Throws
+/// `FileError` for a raster of another kind.
+ColourBands colourBandsOf(tiff* file, const geotiff::RowReader& reader) {
     std::uint16_t photometric = 0;
+    std::uint16_t sampleFormat = SAMPLEFORMAT_UINT;
     TIFFGetField(file, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(file, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
     const bool isRgb = photometric == PHOTOMETRIC_RGB || photometric == PHOTOMETRIC_YCBCR;
-    if (!isRgb || reader.bitsPerSample() != 8 || (reader.samplesPerPixel() != 3 && reader.samplesPerPixel() != 4))
+    if (!isRgb || sampleFormat != SAMPLEFORMAT_UINT || reader.bitsPerSample() >= 16 || reader.samplesPerPixel() < 3)
         throw FileError(kBandsError);
-    if (reader.samplesPerPixel() == 3)
-        return QImage::Format_RGB888;
 
     std::uint16_t count = 0;
     std::uint16_t* kinds = nullptr;
-    const bool associated =
-        TIFFGetField(file, TIFFTAG_EXTRASAMPLES, &count, &kinds) && count > 0 && kinds[0] == EXTRASAMPLE_ASSOCALPHA;
-    return associated ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBA8888;
+    if (!TIFFGetField(file, TIFFTAG_EXTRASAMPLES, &count, &kinds) || !kinds)
+        count = 0;
+    ColourBands bands;
+    for (int sample = 3; sample < reader.samplesPerPixel(); ++sample) {
+        const int extra = sample - 3;
+        const bool isAlpha =
+            extra < count && (kinds[extra] == EXTRASAMPLE_ASSOCALPHA || kinds[extra] == EXTRASAMPLE_UNASSALPHA);
+        if (isAlpha && !bands.alpha) {
+            bands.alpha = sample;
+            bands.premultiplied = kinds[extra] == EXTRASAMPLE_ASSOCALPHA;
+        } else {
+            bands.unused << QLocale().toString(sample + 1);
+        }
+    }
+    return bands;
+}
+
+/// Rows of 8-bit RGB or RGBA of the samples that `bands` names, samples of other sizes scaled from their whole range.
+RowSource colourRows(geotiff::RowReader& reader, const ColourBands& bands) {
+    const int samples = reader.samplesPerPixel();
+    const int shown = bands.alpha ? 4 : 3;
+    if (reader.bitsPerSample() == 8 && samples == shown)
+        return [&reader](std::uint8_t* row) { reader.readRow(row); };
+
+    const std::size_t width = reader.size().width();
+    std::array<int, 4> picked{0, 1, 2, bands.alpha.value_or(0)};
+    const std::uint32_t highest = (1u << reader.bitsPerSample()) - 1;
+    return [&reader, width, samples, shown, picked, highest,
+            read = std::vector<std::uint16_t>(width * samples)](std::uint8_t* row) mutable {
+        reader.readSamples(read.data());
+        for (std::size_t x = 0; x < width; ++x)
+            for (int i = 0; i < shown; ++i)
+                row[x * shown + i] = std::uint8_t((read[x * samples + picked[i]] * 255u + highest / 2) / highest);
+    };
+}
+
+/// One band of 1 to 8 bits that indexes a colour map.
+bool isPalette(tiff* file, const geotiff::RowReader& reader) {
+    std::uint16_t photometric = 0;
+    TIFFGetField(file, TIFFTAG_PHOTOMETRIC, &photometric);
+    return photometric == PHOTOMETRIC_PALETTE && reader.samplesPerPixel() == 1 && reader.bitsPerSample() <= 8;
+}
+
+/// Indexes as the RGB of their colours. GDAL takes the map's 16 bits to 8 by dividing by 257, and a map whose every
+/// value is below 256, as some writers leave it, as 8 bits already.
+RowSource paletteRows(tiff* file, geotiff::RowReader& reader) {
+    std::uint16_t* channels[3] = {};
+    if (!TIFFGetField(file, TIFFTAG_COLORMAP, &channels[0], &channels[1], &channels[2]))
+        throw DamagedFile("The palette has no colour map");
+    const std::size_t entries = std::size_t(1) << reader.bitsPerSample();
+    std::uint16_t largest = 0;
+    for (const std::uint16_t* channel : channels)
+        largest = std::max(largest, *std::max_element(channel, channel + entries));
+    const int divisor = largest < 256 ? 1 : 257;
+    std::vector<std::array<std::uint8_t, 3>> colours(entries);
+    for (std::size_t i = 0; i < entries; ++i)
+        for (int channel = 0; channel < 3; ++channel)
+            colours[i][channel] = std::uint8_t(channels[channel][i] / divisor);
+    const std::size_t width = reader.size().width();
+    return [&reader, width, colours = std::move(colours),
+            indexes = std::vector<std::uint16_t>(width)](std::uint8_t* rgb) mutable {
+        reader.readSamples(indexes.data());
+        for (std::size_t x = 0; x < width; ++x)
+            std::copy_n(colours[indexes[x]].data(), 3, rgb + 3 * x);
+    };
 }
 
 /// RGB rows as RGBA, transparent where `mask` marks a pixel as not valid.
@@ -124,16 +210,28 @@ LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::save(const LoadSaveContext& contex
 }
 
 LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::load(const LoadSaveContext& context, MorvaneDOF::Ptr& orthophoto) const {
-    return io::attemptRasterLoad("TIFF", [&] {
+    QStringList notes;
+    LoadSaveStatus status = io::attemptRasterLoad("TIFF", [&] {
         const TIFFHandler file(context.path, false, "rm");
         if (!file.isOpen())
             throw FileError(FileReason::kImage);
         geotiff::RowReader reader(file);
         const LoadSaveContext declared = inDeclaredUnits(context, file);
-        const bool grey = isGrey(file.file(), reader);
-        QImage::Format format = grey ? QImage::Format_RGB888 : pixelFormatOf(file.file(), reader);
-        RowSource readRow = grey ? greyRows(file, reader, *context.progress)
-                                 : RowSource([&](std::uint8_t* row) { reader.readRow(row); });
+        QImage::Format format = QImage::Format_RGB888;
+        RowSource readRow;
+        if (isGrey(file.file(), reader)) {
+            readRow = greyRows(file, reader, *context.progress);
+        } else if (isPalette(file.file(), reader)) {
+            readRow = paletteRows(file.file(), reader);
+        } else {
+            const ColourBands bands = colourBandsOf(file.file(), reader);
+            format = bands.format();
+            readRow = colourRows(reader, bands);
+            if (!bands.unused.isEmpty())
+                notes << loadSaveMessage(kBandsUnused).arg(bands.unused.join(", "));
+            if (reader.bitsPerSample() != 8)
+                notes << loadSaveMessage(kSamplesScaled).arg(reader.bitsPerSample());
+        }
         // Where the raster has an alpha band of its own, that is its mask.
         const auto mask =
             format == QImage::Format_RGB888 ? geotiff::InternalMask::find(context.path, reader.size()) : nullptr;
@@ -144,4 +242,7 @@ LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::load(const LoadSaveContext& contex
         orthophoto =
             io::assembleOrthophoto(declared, worldInfo, reader.size(), format, io::TileCoding::Lossless, readRow);
     });
+    if (!status.failed())
+        status.messages << notes;
+    return status;
 }
