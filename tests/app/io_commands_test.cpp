@@ -937,6 +937,26 @@ document.saveas(sys.argv[1])
     EXPECT_EQ(fresh->meshes().size(), 0u);
     EXPECT_EQ(fresh->geometryData()->layers().size(), layers);
 
+    // Red, green, blue and near-infrared, whose fourth band GDAL leaves undefined.
+    const ToolResult infrared = runPython(R"(
+import sys
+from osgeo import gdal
+raster = gdal.GetDriverByName("GTiff").Create(sys.argv[1], 8, 6, 4, gdal.GDT_Byte, ["PHOTOMETRIC=RGB"])
+raster.SetGeoTransform((500000.0, 0.5, 0, 5094000.0, 0, -0.5))
+raster = None
+)",
+                                          {file("infrared.tif")});
+    ASSERT_EQ(infrared.exitCode, 0) << infrared.errors;
+    {
+        const auto note = expectMessage("Bands not used, which the file does not declare alpha: 4. The orthophoto "
+                                        "shows bands 1 to 3 as red, green and blue");
+        load("Load Orthophoto", {file("infrared.tif")});
+        EXPECT_TRUE(note.wasAnswered());
+    }
+    ASSERT_EQ(fresh->dofs().size(), 1u);
+    for (const auto& orthophoto : fresh->dofs())
+        EXPECT_FALSE(orthophoto->subimages().front().image->hasAlpha());
+
     SKIP_WITHOUT_TEST_DATA();
     {
         const auto note = expectMessage("empty.e57 is empty: nothing was read from it");

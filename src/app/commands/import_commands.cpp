@@ -252,14 +252,14 @@ void ImportCommands::loadDofs() {
     logEvent("loadDofs", {{"count", files.size()}});
     MorvaneDOF::Vector loaded;
     QStringList refusals;
+    QStringList notes;
     const CsHandler& csHandler = host().csHandler();
     host().runTask(false, [&](MorOutStream* stream) {
         refusals = eachFile(stream->begin(tr("loading_dof")), files, [&](const QString& file, auto& part) {
             Q_EMIT stream->streamOut(QFileInfo(file).fileName());
-            loaded.push_back(loadDOF(*dofFormatForExtension(file), file, part, csHandler));
+            loaded.push_back(loadDOF(*dofFormatForExtension(file), file, part, csHandler, &notes));
         });
     });
-    QStringList notes;
     for (const MorvaneDOF::Ptr& orthophoto : loaded)
         if (const QString far = orthophoto ? farFromDataNote(*project(), *orthophoto) : QString(); !far.isEmpty())
             notes << far;
