@@ -60,8 +60,9 @@ LoadSaveStatus JPGLoadSaveFormat::load(const LoadSaveContext& context, MorvaneDO
         const FileHandle file = openPicture(context.path);
         JpegReader reader(file.get());
         const bool grey = reader.channelCount() == 1;
+        constexpr int kInks = 4;
         if (!reader.isRgb() && !grey)
-            throw FileError(kInksError);
+            throw reader.channelCount() == kInks ? FileError(kInksError) : FileError(FileReason::kImage);
         io::Bytes greyRow(grey ? reader.size().width() : 0);
         const auto readRow = [&](std::uint8_t* rgb) {
             if (!grey)
