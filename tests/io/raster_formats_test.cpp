@@ -1062,6 +1062,11 @@ for name in ("palette2.tif", "palette4.tif", "palette8.tif", "palette-bytes.tif"
         saveOrthophoto(*orthophoto, source + QString(".png"));
         exports << source;
     }
+    for (const char* name : {"palette4.tif", "rgba12.tif"})
+        forEachMutatedFile(path(name), 150, [&](const QString& file) {
+            Approximator::Root progress;
+            loadDOF(*dofFormatForExtension(file), file, progress, *axes);
+        });
 
     // The project keeps a JPEG's pixels in its own JPEG tiles, so a grey JPEG comes back within that coding.
     const auto compared = runPython(R"(
