@@ -568,3 +568,96 @@ assert (text, layer) in read and (None, layer) in read, read
         EXPECT_EQ(back->layer(back->texts()[1].layerId).name(), layer);
     }
 }
+
+/// Point numbers and heights beside the points, as survey drawings label them, in every justification that ezdxf
+/// places by `set_placement`, of both releases that survey programs write.
+TEST_F(DxfFiles, JustifiedTextsKeepTheirPlaceAndJustificationThroughLoadAndSave) {
+    for (const char* release : {"R2018", "R12"}) {
+        judge(QString(R"py(
+import json
+from ezdxf.enums import TextEntityAlignment as A
+document = ezdxf.new('%1'); m = document.modelspace()
+expected = []
+for i, align in enumerate(A):
+    text = m.add_text('%1 P%2 quota 31%2,25 è'.replace('%2', str(i)), height=0.2 + i / 64, rotation=i * 25 - 90,
+                      dxfattribs={'layer': 'QUOTE'})
+    text.set_placement(at(i, 2 * i, 0.5 * i), at(i + 3, 2 * i + 1, 0.5 * i), align=align)
+    halign, valign = text.dxf.get('halign', 0), text.dxf.get('valign', 0)
+    anchor = text.dxf.insert if halign == valign == 0 else text.dxf.align_point
+    expected.append([text.dxf.text, halign, valign, list(anchor.xyz), text.dxf.height, text.dxf.rotation])
+document.saveas('a.dxf')
+json.dump(expected, open('texts.json', 'w'))
+)py")
+                  .arg(release));
+        const auto data = drawingIn("a.dxf");
+        const QJsonArray expected = QJsonDocument::fromJson(fileBytes(path("texts.json"))).array();
+        ASSERT_EQ(data->texts().size(), expected.size()) << release;
+        ASSERT_GE(expected.size(), 15);
+        for (int i = 0; i < data->texts().size(); ++i) {
+            const drawing::Text& text = data->texts()[i];
+            const QJsonArray truth = expected[i].toArray();
+            EXPECT_EQ(text.text, truth[0].toString()) << release << " text " << i;
+            EXPECT_EQ(std::tuple(int(text.horizontal), int(text.vertical)),
+                      std::tuple(truth[1].toInt(), truth[2].toInt()))
+                << release << " text " << i;
+            EXPECT_TRUE(liesAtWorld(*data, text.anchor(), truth[3])) << release << " text " << i;
+            EXPECT_NEAR(text.height, truth[4].toDouble(), 1e-6) << release << " text " << i;
+            EXPECT_NEAR(std::remainder(text.rotation - truth[5].toDouble(), 360), 0, 1e-4) << release << " text " << i;
+        }
+
+        save(*data, "ours.dxf");
+        judge(R"py(
+source, ours = ezdxf.readfile('a.dxf').modelspace(), model('ours.dxf').query('TEXT')
+assert len(ours) == len(source), (len(ours), len(source))
+for a, b in zip(source, ours):
+    (align, *points), (back, *saved) = a.get_placement(), b.get_placement()
+    assert (a.dxf.text, align) == (b.dxf.text, back), (a.dxf.text, align, b.dxf.text, back)
+    near([p.xyz for p in saved if p is not None], [p.xyz for p in points if p is not None])
+    near(b.dxf.height, a.dxf.height)
+    assert abs((b.dxf.rotation - a.dxf.rotation + 180) % 360 - 180) < 1e-4, (b.dxf.rotation, a.dxf.rotation)
+)py");
+    }
+}
+
+/// Coordinates stay as the drawing gives them, in the project's unit, as GDAL and other readers take them; the load
+/// says which unit the drawing declared where it is another.
+TEST_F(DxfFiles, AnotherUnitThatTheDrawingDeclaresIsNamedAndItsCoordinatesTakenAsTheyStand) {
+    const struct {
+        int declared;
+        double projectUnit;
+        QString projectSymbol;
+        QString note;
+    } cases[] = {
+        {4, 1, "m",
+         "The drawing declares its unit as mm ($INSUNITS 4); its coordinates were taken as they stand, in "
+         "the project's unit (m)"},
+        {5, 1, "m",
+         "The drawing declares its unit as cm ($INSUNITS 5); its coordinates were taken as they stand, in "
+         "the project's unit (m)"},
+        {2, 1, "m",
+         "The drawing declares its unit as ft ($INSUNITS 2); its coordinates were taken as they stand, in "
+         "the project's unit (m)"},
+        {2, kUsFoot, "US ft",
+         "The drawing declares its unit as ft ($INSUNITS 2); its coordinates were taken as they "
+         "stand, in the project's unit (US ft)"},
+        {21, kUsFoot, "US ft", ""},
+        {6, 1, "m", ""},
+        {0, 1, "m", ""},
+    };
+    for (const auto& [declared, projectUnit, projectSymbol, note] : cases) {
+        axes = CsHandler::fromUnit(projectSymbol, projectUnit).makeShared();
+        judge(QString(R"py(
+document = ezdxf.new('R2018'); document.units = %1
+document.modelspace().add_point((500123.25, 5432100.5, 312.75))
+document.saveas('a.dxf')
+assert ezdxf.readfile('a.dxf').header['$INSUNITS'] == %1
+)py")
+                  .arg(declared));
+        MorvaneGeometryData::Ptr data;
+        const LoadSaveStatus status = statusOfLoad(DXFLoadSaveFormat<MorvaneGeometryData>(), "a.dxf", data);
+        EXPECT_EQ(status.messages, note.isEmpty() ? QStringList() : QStringList{note}) << declared;
+        ASSERT_EQ(data->points().size(), 1);
+        const Vector3d stored = data->origin() + data->points()[0].location.cast<double>();
+        EXPECT_LT((stored - Vector3d(500123.25, 5432100.5, 312.75) * projectUnit).norm(), 1e-3) << declared;
+    }
+}

@@ -80,6 +80,14 @@ void expectSampleDrawing(const MorvaneGeometryData& drawing) {
         EXPECT_TRUE(flags[i] && std::ranges::count(flags, true) == 1) << i;
         EXPECT_EQ(m.uid, i + 1);
     }
+    ASSERT_EQ(drawing.texts().size(), 1);
+    const drawing::Text& text = drawing.texts()[0];
+    EXPECT_EQ(std::tuple(text.text, text.layerId, text.color, text.lineWeight, text.height, text.rotation),
+              std::tuple("text", 1, qRgb(10, 11, 12), 3.5f, 7.5f, 8.5f));
+    EXPECT_EQ(std::tuple(text.position, text.alignmentPoint),
+              std::tuple(Vector3f(1.5, 2.5, 3.5), Vector3f(1.5, 2.5, 3.5)));
+    EXPECT_EQ(std::tuple(text.horizontal, text.vertical),
+              std::tuple(drawing::TextHorizontal::Fit, drawing::TextVertical::Top));
 }
 
 } // namespace
@@ -155,6 +163,7 @@ remove_defaulted_fields(project))");
     EXPECT_FALSE(project->dofs().at(0)->hasTileData());
     EXPECT_FALSE(project->geometryData()->measurements()[5].displayTotalDistance2d);
     EXPECT_TRUE(project->xrays().empty() && project->externalViewGroups().empty());
+    EXPECT_TRUE(project->geometryData()->texts().isEmpty());
 
     project->saveAs(file);
     EXPECT_EQ(python(R"(saved = read(file)[1]
@@ -211,6 +220,7 @@ images = [project['image_set'], project['orthophotos'][0]['subimages'][0]['data'
 for bundle in [images[i // 2]['bundle' if i % 2 == 0 else 'bundle_backup'] for i in range(4)]:
     for prior in bundle['ground_control_points_prior']['items']:
         prior['value']['accuracy'] = 0.0
+project['geometry_data']['texts'] = []
 )";
     EXPECT_EQ(
         python(QString(newer) + "found = differences(project, read(file)[1])\nassert not found, '\\n'.join(found)"),

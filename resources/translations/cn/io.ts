@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>未读取的图纸空间实体（布局及其视口）：%1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>未读取的模型空间其他类型实体：%1</translation></message>
   <message><source>dxf_binary_error</source><translation>该图形是二进制 DXF；只能读取文本 DXF</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>图纸声明的单位为 %1（$INSUNITS %2）；其坐标按原值读取，采用项目的单位（%3）</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>未读取的宗地：%1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>平面要素和路线之外未读取的内容：%1 条线，%2 条曲线</translation></message>
   <message><source>landxml_curves_not_read</source><translation>平面要素和路线中不构成完整圆的曲线，未读取：%1</translation></message>

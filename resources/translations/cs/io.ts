@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Nenačtené entity papírového prostoru (rozvržení a jejich výřezy): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Nenačtené entity modelového prostoru jiných typů: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>výkres je binární DXF; lze načíst jen textové DXF</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Výkres uvádí jako jednotku %1 ($INSUNITS %2); jeho souřadnice byly převzaty beze změny, v jednotce projektu (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Nenačtené parcely: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Mimo plošné prvky a trasy nenačteno: %1 linií, %2 oblouků</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Oblouky plošných prvků a tras, které netvoří celou kružnici, nenačteny: %1</translation></message>

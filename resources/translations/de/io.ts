@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Nicht gelesene Objekte des Papierbereichs (Layouts und ihre Ansichtsfenster): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Nicht gelesene Objekte des Modellbereichs anderer Typen: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>die Zeichnung ist binäres DXF; nur DXF als Text kann gelesen werden</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Die Zeichnung gibt als Einheit %1 an ($INSUNITS %2); ihre Koordinaten wurden unverändert in der Einheit des Projekts (%3) übernommen</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Nicht gelesene Flurstücke: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Außerhalb von Planelementen und Achsen nicht gelesen: %1 Linien, %2 Bögen</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Bögen von Planelementen und Achsen, die keine ganzen Kreise sind, nicht gelesen: %1</translation></message>

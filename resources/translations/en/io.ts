@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Entities of paper space (layouts and their viewports), not read: %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Entities of the model space of other types, not read: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>the drawing is binary DXF; only DXF text can be read</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>The drawing declares its unit as %1 ($INSUNITS %2); its coordinates were taken as they stand, in the project's unit (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Parcels not read: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Outside plan features and alignments, not read: %1 lines, %2 curves</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curves of plan features and alignments that make no whole circle, not read: %1</translation></message>

@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Entidades del espacio papel (presentaciones y sus ventanas gráficas) no leídas: %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Entidades del espacio modelo de otros tipos no leídas: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>el dibujo es DXF binario; solo se puede leer DXF de texto</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>El dibujo declara como unidad %1 ($INSUNITS %2); sus coordenadas se tomaron tal como están, en la unidad del proyecto (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Parcelas no leídas: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Fuera de los elementos de plano y los ejes, no leídos: %1 líneas, %2 curvas</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de plano y ejes que no forman círculos completos, no leídas: %1</translation></message>

@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Entités de l'espace papier (présentations et leurs fenêtres) non lues : %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Entités de l'espace objet d'autres types non lues : %1</translation></message>
   <message><source>dxf_binary_error</source><translation>le dessin est en DXF binaire ; seul le DXF texte peut être lu</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Le dessin déclare comme unité %1 ($INSUNITS %2) ; ses coordonnées ont été reprises telles quelles, dans l'unité du projet (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Parcelles non lues : %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Hors des éléments de plan et des axes, non lus : %1 lignes, %2 courbes</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Courbes d'éléments de plan et d'axes qui ne forment pas de cercle entier, non lues : %1</translation></message>

@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Οντότητες του χώρου χαρτιού (διατάξεις και παράθυρα προβολής) που δεν διαβάστηκαν: %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Οντότητες του χώρου μοντέλου άλλων τύπων που δεν διαβάστηκαν: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>το σχέδιο είναι δυαδικό DXF· μόνο DXF κειμένου μπορεί να διαβαστεί</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Το σχέδιο δηλώνει ως μονάδα %1 ($INSUNITS %2)· οι συντεταγμένες του λήφθηκαν όπως είναι, στη μονάδα του έργου (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Γεωτεμάχια που δεν διαβάστηκαν: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Εκτός στοιχείων σχεδίου και χαράξεων, δεν διαβάστηκαν: %1 γραμμές, %2 καμπύλες</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Καμπύλες στοιχείων σχεδίου και χαράξεων που δεν είναι πλήρεις κύκλοι, δεν διαβάστηκαν: %1</translation></message>

@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Nepročitani entiteti papirnatog prostora (rasporedi i njihovi prozori): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Nepročitani entiteti prostora modela drugih vrsta: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>crtež je binarni DXF; može se čitati samo tekstualni DXF</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Crtež kao jedinicu navodi %1 ($INSUNITS %2); njegove koordinate preuzete su nepromijenjene, u jedinici projekta (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Nepročitane čestice: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Izvan planskih elemenata i osovina nije pročitano: %1 linija, %2 lukova</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Lukovi planskih elemenata i osovina koji nisu cijele kružnice, nepročitani: %1</translation></message>

@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Be nem olvasott papírtér-elemek (elrendezések és nézetablakaik): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Be nem olvasott, más típusú modelltér-elemek: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>a rajz bináris DXF; csak szöveges DXF olvasható be</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>A rajz mértékegységként ezt adja meg: %1 ($INSUNITS %2); koordinátái változatlanul, a projekt mértékegységében (%3) lettek átvéve</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Be nem olvasott telkek: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>A tervelemeken és nyomvonalakon kívül be nem olvasva: %1 vonal, %2 ív</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Tervelemek és nyomvonalak nem teljes kört alkotó ívei, be nem olvasva: %1</translation></message>

@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Entità dello spazio carta (layout e relative finestre) non lette: %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Entità dello spazio modello di altri tipi non lette: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>il disegno è in DXF binario; si può leggere solo il DXF di testo</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Il disegno dichiara come unità %1 ($INSUNITS %2); le sue coordinate sono state prese così come sono, nell'unità del progetto (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Particelle non lette: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Fuori dagli elementi planimetrici e dagli assi, non letti: %1 linee, %2 curve</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curve di elementi planimetrici e assi che non sono cerchi interi, non lette: %1</translation></message>

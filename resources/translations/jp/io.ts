@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>読み込まれなかったペーパー空間の図形（レイアウトとビューポート）: %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>読み込まれなかった他の種類のモデル空間の図形: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>図面はバイナリ DXF です。読み込めるのはテキストの DXF だけです</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>図面は単位を %1（$INSUNITS %2）と宣言しています。座標はそのまま、プロジェクトの単位（%3）として読み込まれました</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>読み込まれなかった区画: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>平面要素と線形の外で読み込まれなかったもの: 線 %1 本、曲線 %2 本</translation></message>
   <message><source>landxml_curves_not_read</source><translation>平面要素と線形のうち完全な円でない曲線で、読み込まれなかったもの: %1</translation></message>

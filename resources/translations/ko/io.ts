@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>읽지 않은 도면 공간 개체(배치와 뷰포트): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>읽지 않은 다른 유형의 모형 공간 개체: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>도면이 이진 DXF입니다. 텍스트 DXF만 읽을 수 있습니다</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>도면이 단위를 %1($INSUNITS %2)(으)로 선언합니다. 좌표는 그대로 프로젝트 단위(%3)로 읽었습니다</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>읽지 않은 필지: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>평면 요소와 선형 밖에서 읽지 않은 것: 선 %1개, 곡선 %2개</translation></message>
   <message><source>landxml_curves_not_read</source><translation>평면 요소와 선형 중 완전한 원이 아닌 곡선, 읽지 않음: %1</translation></message>

@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Niet gelezen entiteiten van de papierruimte (lay-outs en hun viewports): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Niet gelezen entiteiten van andere typen in de modelruimte: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>de tekening is binaire DXF; alleen DXF als tekst kan worden gelezen</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>De tekening geeft als eenheid %1 op ($INSUNITS %2); de coördinaten zijn ongewijzigd overgenomen, in de eenheid van het project (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Niet gelezen percelen: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Buiten planelementen en assen niet gelezen: %1 lijnen, %2 bogen</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Bogen van planelementen en assen die geen hele cirkels zijn, niet gelezen: %1</translation></message>

@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Niewczytane obiekty obszaru papieru (arkusze i ich rzutnie): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Niewczytane obiekty obszaru modelu innych typów: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>rysunek jest binarnym DXF; wczytać można tylko tekstowy DXF</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Rysunek deklaruje jednostkę %1 ($INSUNITS %2); jego współrzędne przyjęto bez zmian, w jednostce projektu (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Niewczytane działki: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Poza elementami planu i osiami nie wczytano: %1 linii, %2 łuków</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Łuki elementów planu i osi, które nie są pełnymi okręgami, niewczytane: %1</translation></message>

@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Entidades do espaço de papel (layouts e suas janelas de visualização) não lidas: %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Entidades do espaço do modelo de outros tipos não lidas: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>o desenho é DXF binário; só DXF de texto pode ser lido</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>O desenho declara como unidade %1 ($INSUNITS %2); suas coordenadas foram tomadas como estão, na unidade do projeto (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Lotes não lidos: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Fora dos elementos de planta e dos alinhamentos, não lidos: %1 linhas, %2 curvas</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de planta e alinhamentos que não são círculos completos, não lidas: %1</translation></message>

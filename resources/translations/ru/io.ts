@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Не прочитанные объекты пространства листа (листы и их видовые экраны): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Не прочитанные объекты пространства модели других типов: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>чертёж в двоичном DXF; читается только текстовый DXF</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Чертёж указывает единицу %1 ($INSUNITS %2); его координаты взяты как есть, в единице проекта (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Не прочитанные участки: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Вне элементов плана и трасс не прочитано: линий %1, кривых %2</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Кривые элементов плана и трасс, не образующие полных окружностей, не прочитаны: %1</translation></message>

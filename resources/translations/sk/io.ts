@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Nenačítané entity papierového priestoru (rozloženia a ich výrezy): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Nenačítané entity modelového priestoru iných typov: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>výkres je binárne DXF; načítať sa dá len textové DXF</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Výkres uvádza ako jednotku %1 ($INSUNITS %2); jeho súradnice boli prevzaté bez zmeny, v jednotke projektu (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Nenačítané parcely: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Mimo plošných prvkov a trás nenačítané: %1 čiar, %2 oblúkov</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Oblúky plošných prvkov a trás, ktoré netvoria celú kružnicu, nenačítané: %1</translation></message>

@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Neprebrane entitete papirnega prostora (postavitve in njihova okna): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Neprebrane entitete modelnega prostora drugih vrst: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>risba je binarni DXF; prebrati je mogoče le besedilni DXF</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Risba kot enoto navaja %1 ($INSUNITS %2); njene koordinate so bile prevzete nespremenjene, v enoti projekta (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Neprebrane parcele: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Zunaj elementov načrta in osi ni prebrano: %1 linij, %2 lokov</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Loki elementov načrta in osi, ki niso celi krogi, neprebrani: %1</translation></message>

@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Nepročitani entiteti papirnog prostora (rasporedi i njihovi prozori): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Nepročitani entiteti prostora modela drugih vrsta: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>crtež je binarni DXF; može se čitati samo tekstualni DXF</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Цртеж као јединицу наводи %1 ($INSUNITS %2); његове координате преузете су непромењене, у јединици пројекта (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Nepročitane parcele: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Van planskih elemenata i osovina nije pročitano: %1 linija, %2 lukova</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Lukovi planskih elemenata i osovina koji nisu cele kružnice, nepročitani: %1</translation></message>

@@ -24,6 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Okunmayan kâğıt alanı varlıkları (yerleşimler ve görünüm pencereleri): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Okunmayan diğer türlerdeki model alanı varlıkları: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>çizim ikili DXF; yalnızca metin DXF okunabilir</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Çizim birim olarak %1 bildiriyor ($INSUNITS %2); koordinatları olduğu gibi, projenin biriminde (%3) alındı</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Okunmayan parseller: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Plan öğeleri ve güzergâhlar dışında okunmayan: %1 çizgi, %2 eğri</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Plan öğeleri ve güzergâhlarda tam daire oluşturmayan eğriler, okunmadı: %1</translation></message>

@@ -1,12 +1,17 @@
+#include "core/log.h"
+#include "crs/cs_handler.h"
 #include "io/dxf/dxf_formats.h"
 #include "io/dxf/dxf_parser.h"
 #include "io/formats/cad_kit.h"
 #include "io/formats/format_kit.h"
 
+#include <array>
+
 namespace {
 
 constexpr const char* kPaperSpaceNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "paper_space_not_read");
 constexpr const char* kEntitiesNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_entities_not_read");
+constexpr const char* kDeclaredUnitNotApplied = QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_declared_unit_not_applied");
 /// How far the segments of a polyline's arc may lie from it, in metres.
 constexpr double kArcTolerance = 0.01;
 
@@ -18,6 +23,57 @@ QString countsByType(const std::map<std::string, std::int64_t>& counts) {
     for (const auto& [type, count] : sorted)
         parts << QString("%1 %2").arg(QString::fromStdString(type)).arg(count);
     return parts.join(", ");
+}
+
+struct DeclaredUnit {
+    const char* symbol;
+    double metres;
+};
+
+/// The units of "$INSUNITS", by their number; 0 declares none.
+constexpr std::array<DeclaredUnit, 25> kDeclaredUnits{{{"", 0},
+                                                       {"in", 0.0254},
+                                                       {"ft", 0.3048},
+                                                       {"mi", 1609.344},
+                                                       {"mm", 0.001},
+                                                       {"cm", 0.01},
+                                                       {"m", 1},
+                                                       {"km", 1000},
+                                                       {"µin", 2.54e-8},
+                                                       {"mil", 2.54e-5},
+                                                       {"yd", 0.9144},
+                                                       {"Å", 1e-10},
+                                                       {"nm", 1e-9},
+                                                       {"µm", 1e-6},
+                                                       {"dm", 0.1},
+                                                       {"dam", 10},
+                                                       {"hm", 100},
+                                                       {"Gm", 1e9},
+                                                       {"au", 149'597'870'700},
+                                                       {"ly", 9'460'730'472'580'800},
+                                                       {"pc", 3.085677581491367e16},
+                                                       {"US ft", 1200.0 / 3937},
+                                                       {"US in", 100.0 / 3937},
+                                                       {"US yd", 3600.0 / 3937},
+                                                       {"US mi", 6'336'000.0 / 3937}}};
+
+/// Coordinates are read in the project's unit, as other readers of DXF read them, whatever the drawing declares: where
+/// that is another unit, the load says so. Empty where it is the same or none.
+QString declaredUnitNote(const std::optional<int>& declared, const LoadSaveContext& context) {
+    if (!declared || *declared == 0)
+        return {};
+    if (*declared < 0 || *declared >= int(kDeclaredUnits.size())) {
+        logNote() << "DXF unit not known: $INSUNITS" << *declared;
+        return {};
+    }
+    const DeclaredUnit& unit = kDeclaredUnits[std::size_t(*declared)];
+    const io::FileUnits units(context);
+    if (!units.isAngular() && std::abs(unit.metres / units.lengthFactor() - 1) < 1e-12)
+        return {};
+    return loadSaveMessage(kDeclaredUnitNotApplied)
+        .arg(QString::fromUtf8(unit.symbol))
+        .arg(*declared)
+        .arg(context.csHandler->normalized().axis(1).unitSymbol);
 }
 
 /// Turns the records of a file into elements.
@@ -57,9 +113,12 @@ public:
         drawing::Text& text = append(m_addition.texts, record);
         text.text = record.text;
         text.position = offsetOf(record.position);
-        text.alignmentPoint = m_addition.offsetOf(record.alignment.cwiseProduct(m_units.factors()));
+        // A justified text that lacks its alignment point lies at its position, as CAD programs place it.
+        text.alignmentPoint = record.alignment.allFinite() ? offsetOf(record.alignment) : text.position;
         text.height = float(m_units.fromFile({0, 0, record.height}).z());
         text.rotation = float(record.rotation);
+        text.horizontal = drawing::TextHorizontal(record.horizontal);
+        text.vertical = drawing::TextVertical(record.vertical);
     }
 
     void add(const Dxf::Point& record) {
@@ -107,11 +166,13 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContex
                                                             MorvaneGeometryData::Ptr& data) const {
     std::int64_t paperSpaceEntities = 0;
     std::map<std::string, std::int64_t> entitiesNotRead;
+    std::optional<int> declaredUnit;
     LoadSaveStatus status = io::attempt(io::kLoadCad, "DXF", [&] {
         const io::FileUnits units(context);
         const Dxf::Drawing file = Dxf::parse(context.path, *context.progress, kArcTolerance / units.lengthFactor());
         paperSpaceEntities = file.paperSpaceEntities;
         entitiesNotRead = file.entitiesNotRead;
+        declaredUnit = file.declaredUnit;
         io::DrawingAddition addition(*data);
         Converter converter(addition, units);
         converter.addAll(file.layers);
@@ -127,5 +188,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContex
         status.messages << loadSaveMessage(kPaperSpaceNotRead).arg(paperSpaceEntities);
     if (!entitiesNotRead.empty())
         status.messages << loadSaveMessage(kEntitiesNotRead).arg(countsByType(entitiesNotRead));
+    if (const QString note = declaredUnitNote(declaredUnit, context); !status.failed() && !note.isEmpty())
+        status.messages << note;
     return status;
 }

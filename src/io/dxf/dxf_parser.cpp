@@ -71,14 +71,23 @@ Polyline readLine(const Record& record) {
     return {readEntity(record), false, {pointOf(record, 10), pointOf(record, 11)}};
 }
 
+/// The vertical justification counts only beside a horizontal one of left, centre or right.
 Text readText(const Record& record) {
+    constexpr int kHorizontalJustifications = 6;
+    constexpr int kVerticalJustifications = 4;
+    constexpr int kFirstStretched = 3;
     const ObjectCoordinates coordinates(extrusionOf(record));
+    int horizontal = record.integer(72);
+    horizontal = horizontal >= 0 && horizontal < kHorizontalJustifications ? horizontal : 0;
+    const int vertical = record.integer(73);
     return {readEntity(record),
             record.text(1).value_or(QString()),
             coordinates.toWorld(pointOf(record, 10)),
             coordinates.toWorld(pointOf(record, 11, Vector3d::Constant(NAN))),
             record.number(40).value_or(1),
-            coordinates.planAngle(record.number(50).value_or(0))};
+            coordinates.planAngle(record.number(50).value_or(0)),
+            horizontal,
+            horizontal < kFirstStretched && vertical > 0 && vertical < kVerticalJustifications ? vertical : 0};
 }
 
 Point readPoint(const Record& record) {
@@ -235,6 +244,8 @@ private:
         const QString name = nameOf(start, "SECTION");
         if (name == "HEADER") {
             m_records.decodeAs(start.variable("$ACADVER"), start.variable("$DWGCODEPAGE"));
+            if (const std::optional<double> unit = start.numberVariable("$INSUNITS"))
+                m_drawing.declaredUnit = int(*unit);
             skipUntil("ENDSEC");
         } else if (name == "TABLES") {
             readUntil("ENDSEC", [&](const Record& record) { readTable(nameOf(record, "TABLE")); });

@@ -45,6 +45,8 @@ struct Text : Entity {
     Eigen::Vector3d alignment; ///< NaN where the file has none.
     double height;
     double rotation; ///< In degrees, of its direction as seen from above.
+    int horizontal;  ///< Group 72, from 0 to 5; a number outside reads as 0.
+    int vertical;    ///< Group 73, from 0 to 3, and 0 where the horizontal one is 3 or more.
 };
 
 struct Point : Entity {
@@ -69,6 +71,8 @@ struct Drawing {
     std::int64_t paperSpaceEntities = 0;
     /// Of the model space, by type, such as "ARC", "INSERT" or "POLYLINE (polyface mesh)".
     std::map<std::string, std::int64_t> entitiesNotRead;
+    /// The header's "$INSUNITS", where it is given: 0 for none, 1 inches, 2 feet, 4 millimetres, 6 metres, ...
+    std::optional<int> declaredUnit;
 };
 
 /// Throws `UnreadableFile`, `DamagedFile`, and `FileError` with the reason "dxf_binary_error" for a drawing in the

@@ -131,14 +131,27 @@ std::optional<QString> Record::text(int code) const {
                                               : QString::fromStdString(*text));
 }
 
+namespace {
+constexpr int kVariableName = 9;
+}
+
 std::optional<QString> Record::variable(std::string_view name) const {
-    constexpr int kVariableName = 9;
     for (auto group = m_texts.begin(); group != m_texts.end(); ++group)
         if (group->first == kVariableName && group->second == name) {
             const auto value = std::next(group);
             if (value == m_texts.end() || value->first == kVariableName)
                 return {};
             return QString::fromStdString(value->second).trimmed();
+        }
+    return {};
+}
+
+std::optional<double> Record::numberVariable(std::string_view name) const {
+    for (std::size_t i = 0; i < m_texts.size(); ++i)
+        if (m_texts[i].first == kVariableName && m_texts[i].second == name) {
+            const std::size_t first = m_numbersBeforeText[i];
+            const std::size_t end = i + 1 < m_texts.size() ? m_numbersBeforeText[i + 1] : m_numbers.size();
+            return first < end ? std::optional(m_numbers[first].second) : std::nullopt;
         }
     return {};
 }
@@ -168,6 +181,7 @@ const Record& LinearParser::next() {
     m_record.m_type = *std::exchange(m_nextType, std::nullopt);
     m_record.m_numbers.clear();
     m_record.m_texts.clear();
+    m_record.m_numbersBeforeText.clear();
     if (!isKeyword(m_record.m_type))
         m_unrecognizedEntities.insert(QString::fromStdString(m_record.m_type));
     if (!m_record.is("EOF"))
@@ -198,9 +212,10 @@ void LinearParser::store(int code, std::string_view value) {
     const ValueType type = valueTypeOf(code);
     if (code == 0)
         m_nextType = value;
-    else if (type == ValueType::Text)
+    else if (type == ValueType::Text) {
         m_record.m_texts.emplace_back(code, value);
-    else if (type == ValueType::Unknown)
+        m_record.m_numbersBeforeText.push_back(m_record.m_numbers.size());
+    } else if (type == ValueType::Unknown)
         m_unrecognizedKeys.insert(code);
     else if (type != ValueType::Comment)
         m_record.m_numbers.emplace_back(code, numberOfType(type, value));

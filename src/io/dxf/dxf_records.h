@@ -23,6 +23,8 @@ public:
     std::optional<QString> text(int code) const;
     /// The text value of a variable of the header, which the record of the section "HEADER" holds.
     std::optional<QString> variable(std::string_view name) const;
+    /// The same for a variable whose value is a number.
+    std::optional<double> numberVariable(std::string_view name) const;
     std::optional<double> number(int code) const;
     /// For the codes that hold at most 32 bits.
     int integer(int code, int absent = 0) const { return int(number(code).value_or(absent)); }
@@ -38,6 +40,7 @@ private:
     const QTextCodec* m_codec = nullptr; ///< Of the texts; UTF-8 when null.
     std::vector<std::pair<int, double>> m_numbers;
     std::vector<std::pair<int, std::string>> m_texts;
+    std::vector<std::size_t> m_numbersBeforeText; ///< For each text, how many numbers came before it.
 };
 
 /// Throws `UnreadableFile`, and `DamagedFile` for a code or a number that is malformed.

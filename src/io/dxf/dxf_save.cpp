@@ -74,7 +74,7 @@ struct ElementWriter {
 
     void write(const drawing::Text& text) const {
         writer.writeStyledText(styleOf(text), inFile(text.position), text.text, text.height / units.factors().z(),
-                               text.rotation);
+                               text.rotation, {int(text.horizontal), int(text.vertical), inFile(text.alignmentPoint)});
     }
 
     void write(const drawing::Point& point) const {

@@ -339,14 +339,19 @@ void DxfWriter::writeStyledCircle(const DxfStyle& style, const Vector& centre, f
 }
 
 void DxfWriter::writeStyledText(const DxfStyle& style, const Vector& position, const QString& text, float height,
-                                float rotation) {
+                                float rotation, const DxfJustification& justification) {
     if (style.layer.isEmpty() || text.isEmpty())
         return;
     beginRecord("TEXT");
     writeGroups(100, "AcDbEntity", 8, style.layer, 100, "AcDbText", 1, text, 10, position, 40, height, 50, rotation);
+    const bool justified = justification.horizontal != 0 || justification.vertical != 0;
+    if (justified)
+        writeGroups(72, justification.horizontal, 11, justification.alignmentPoint);
     writeColor(style.color);
     writeLineweight(style.weight);
     writeGroup(100, "AcDbText");
+    if (justified)
+        writeGroup(73, justification.vertical);
 }
 
 void DxfWriter::writeLine(const QString& layer, const Vector& start, const Vector& end, bool dashed) {

@@ -30,6 +30,13 @@ struct DxfStyle {
     std::optional<float> weight = {};
 };
 
+/// Of a text, as the groups 72 and 73 number them, and the point to which they refer; left and baseline need none.
+struct DxfJustification {
+    int horizontal = 0;
+    int vertical = 0;
+    Eigen::Vector3d alignmentPoint = Eigen::Vector3d::Zero();
+};
+
 /// Call `writeHeader` or `writeLayers`, then write the entities, then call `writeObjects`. Only that puts the file in
 /// place. Throws `FileError` as `io::OutputFile` does. No name or text can break the file: it is cut at a NUL, and
 /// other control characters become blanks.
@@ -68,7 +75,7 @@ public:
     void writeStyledPolyline(const DxfStyle& style, std::span<const Vector> points, bool closed);
     void writeStyledCircle(const DxfStyle& style, const Vector& centre, float radius, const Vector& extrusion);
     void writeStyledText(const DxfStyle& style, const Vector& position, const QString& text, float height,
-                         float rotation);
+                         float rotation, const DxfJustification& justification = {});
 
     void writeLine(const QString& layer, const Vector& start, const Vector& end, bool dashed = false);
     void writeCircle(const QString& layer, const Vector& centre, float radius, int colorIndex);

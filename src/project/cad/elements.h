@@ -10,6 +10,7 @@
 #include <QRgb>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 class MorvaneGeometryData;
@@ -91,13 +92,25 @@ struct Point : ElementUid, ElementLayerId, ElementColor, ElementFontSize {
     bool displayCode = true;
 };
 
-/// Comes only from imported drawings, and is not saved.
+/// Which point of a text's line lies at its alignment point, as CAD drawings number them. `Aligned` and `Fit` stretch
+/// the line from its position to its alignment point; `Middle` is the middle of the line both ways.
+enum class TextHorizontal : std::uint8_t { Left, Centre, Right, Aligned, Middle, Fit };
+enum class TextVertical : std::uint8_t { Baseline, Bottom, Middle, Top };
+
+/// Comes from imported drawings. A text of left and baseline justification lies at its position; any other at its
+/// alignment point, and its position is only where a CAD program last found its left end.
 struct Text : ElementUid, ElementLayerId, ElementColor, ElementLineWeight {
     QString text;
     Eigen::Vector3f position = Eigen::Vector3f::Zero();
     Eigen::Vector3f alignmentPoint = Eigen::Vector3f::Zero();
     float height = 0;
-    float rotation = 0;
+    float rotation = 0; ///< In degrees, counter-clockwise as seen from above.
+    TextHorizontal horizontal = TextHorizontal::Left;
+    TextVertical vertical = TextVertical::Baseline;
+
+    bool isJustified() const { return horizontal != TextHorizontal::Left || vertical != TextVertical::Baseline; }
+    /// The point by which the text is placed.
+    const Eigen::Vector3f& anchor() const { return isJustified() ? alignmentPoint : position; }
 };
 
 /// The flags are for the views and tools; the drawing's edits enforce neither.

@@ -430,5 +430,6 @@ void MorvaneGeometryData::restore(Contents contents) {
     refill(m_circles, std::move(contents.circles));
     refill(m_points, std::move(contents.points));
     refill(m_measurements, std::move(contents.measurements));
+    refill(m_texts, std::move(contents.texts));
     countPointNames();
 }

@@ -48,6 +48,7 @@ public:
         std::vector<Circle> circles;
         std::vector<Point> points;
         std::vector<Measurement> measurements;
+        std::vector<Text> texts;
     };
 
     MorvaneGeometryData();
@@ -157,7 +158,7 @@ public:
     void clear();
     /// Applies a similarity to the world positions, and its scale to the radii.
     void transform(const Eigen::Affine3d& transform);
-    /// Replaces everything but the texts by saved contents, taken as they are. Emits nothing.
+    /// Replaces everything by saved contents, taken as they are. Emits nothing.
     void restore(Contents contents);
 
     void notifyModelChanged() override {}

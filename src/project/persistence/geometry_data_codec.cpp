@@ -105,10 +105,36 @@ struct Codec<drawing::Measurement> {
     }
 };
 
+/// An enum of the schema, whose symbols follow the C++ enum's values.
+template <class Enum, std::size_t kSymbols>
+struct EnumCodec {
+    static void encode(Encoder& encoder, Enum value) { encoder.encodeEnum(std::size_t(value)); }
+    static void decode(Decoder& decoder, Enum& value) {
+        const std::size_t symbol = decoder.decodeEnum();
+        if (symbol >= kSymbols)
+            throw Exception("Unknown symbol of a text's justification");
+        value = Enum(symbol);
+    }
+};
+
+template <>
+struct Codec<drawing::TextHorizontal> : EnumCodec<drawing::TextHorizontal, 6> {};
+template <>
+struct Codec<drawing::TextVertical> : EnumCodec<drawing::TextVertical, 4> {};
+
+template <>
+struct Codec<drawing::Text> {
+    static auto fields(auto& text) {
+        return std::tie(text.layerId, colorOf(text), text.lineWeight, text.text, text.position, text.alignmentPoint,
+                        text.height, text.rotation, text.horizontal, text.vertical);
+    }
+};
+
 void Codec<MorvaneGeometryData>::encode(Encoder& encoder, const MorvaneGeometryData& data) {
     encodeNameAndRendered(encoder, data);
     avro::encode(encoder, data.origin(), data.selectedLayer(), data.layers().toStdMap(), data.lines().elements(),
-                 data.circles().elements(), data.points().elements(), data.measurements().elements());
+                 data.circles().elements(), data.points().elements(), data.measurements().elements(),
+                 data.texts().elements());
 }
 
 void Codec<MorvaneGeometryData>::decode(Decoder& decoder, MorvaneGeometryData& data) {
@@ -118,7 +144,7 @@ void Codec<MorvaneGeometryData>::decode(Decoder& decoder, MorvaneGeometryData& d
     MorvaneGeometryData::Contents contents;
     std::map<int, drawing::Layer> layers;
     avro::decode(decoder, contents.origin, contents.selectedLayer, layers, contents.lines, contents.circles,
-                 contents.points, contents.measurements);
+                 contents.points, contents.measurements, contents.texts);
     contents.layers = QMap(layers);
     data.restore(std::move(contents));
 }

@@ -46,7 +46,7 @@ DECLARE_CODEC(MorvaneDOF);
 DECLARE_CODEC(std::shared_ptr<MorvaneProfile>);
 DECLARE_CODEC(MorvaneContourLines);
 DECLARE_CODEC(MorvaneVolume);
-/// Texts, vertex colours and uids are not kept.
+/// Vertex colours and uids are not kept.
 DECLARE_CODEC(MorvaneGeometryData);
 DECLARE_CODEC(CameraPath);
 /// Needs the caching encoder or decoder, with which the point clouds have been registered.

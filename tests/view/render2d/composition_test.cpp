@@ -230,6 +230,69 @@ TEST_F(CadComposition, MeasurementsAreLabelledInTheDisplayUnit) {
                 testing::EndsWith(QString(QChar(0x2220)).toStdString() + "N/A"));
 }
 
+/// In the orthophoto's view and its print, a text's capitals are as tall as its height, and the point that its
+/// justification names lies at its anchor, as the drawing that it came from has it; aligned and fitted texts span from
+/// position to alignment point.
+TEST_F(CadComposition, TextsAreDrawnToScaleWithTheirJustificationsPointAtTheirAnchor) {
+    using H = drawing::TextHorizontal;
+    using V = drawing::TextVertical;
+    const Eigen::Vector3f anchor(20, 30, 0);
+    const struct {
+        H horizontal;
+        V vertical;
+        float rotation;
+        QPointF expectedLeftBottom; ///< Of the letters' box, from the anchor, in metres; NaN where not known.
+        QPointF expectedRightTop;
+    } cases[] = {
+        {H::Left, V::Baseline, 0, {0, 0}, {NAN, 1}},     {H::Centre, V::Baseline, 0, {-3, 0}, {3, 1}},
+        {H::Right, V::Baseline, 0, {NAN, 0}, {0, 1}},    {H::Middle, V::Baseline, 0, {-3, NAN}, {3, NAN}},
+        {H::Right, V::Top, 0, {NAN, -1}, {0, 0}},        {H::Centre, V::Middle, 0, {-3, -0.5}, {3, 0.5}},
+        {H::Left, V::Bottom, 0, {0, NAN}, {NAN, NAN}},   {H::Right, V::Top, 90, {0, NAN}, {1, 0}},
+        {H::Aligned, V::Baseline, 0, {-8, 0}, {0, NAN}}, {H::Fit, V::Baseline, 0, {-8, 0}, {0, 1}},
+    };
+    for (const bool mirror : {false, true})
+        for (const auto& [horizontal, vertical, rotation, leftBottom, rightTop] : cases) {
+            SCOPED_TRACE(
+                QString("%1 %2 %3 %4").arg(int(horizontal)).arg(int(vertical)).arg(rotation).arg(mirror).toStdString());
+            m_data.clear();
+            drawing::Text text;
+            text.text = "HHHHHH";
+            text.height = 1;
+            text.rotation = rotation;
+            text.horizontal = horizontal;
+            text.vertical = vertical;
+            const bool stretched = horizontal == H::Aligned || horizontal == H::Fit;
+            // A stretched text runs from its position, 8 m west of its alignment point; another keeps an old position.
+            text.position = stretched ? anchor - Eigen::Vector3f(8, 0, 0) : anchor - Eigen::Vector3f(40, 40, 0);
+            text.alignmentPoint = anchor;
+            if (!text.isJustified())
+                text.position = anchor;
+            m_data.addText(text, m_origin);
+            QGraphicsScene scene;
+            drawGeometryDataOnScene(scene, m_data, m_handler, mirror, false, m_origin, mirror);
+            const auto paths = itemsOf<QGraphicsPathItem>(scene);
+            ASSERT_EQ(paths.size(), 1u);
+            QRectF box = paths[0]->sceneBoundingRect();
+            if (mirror)
+                box = QRectF(box.left(), -box.bottom(), box.width(), box.height());
+            box.translate(-anchor.x(), -anchor.y());
+            // The capitals' side bearings keep them a little inside their advance, the more where it is stretched.
+            const double side = stretched ? 0.25 : 0.15;
+            const auto near = [&](double actual, double expected, double tolerance) {
+                if (!std::isnan(expected)) {
+                    EXPECT_NEAR(actual, expected, tolerance);
+                }
+            };
+            near(box.left(), leftBottom.x(), side);
+            near(box.top(), leftBottom.y(), side);
+            near(box.right(), rightTop.x(), side);
+            near(box.bottom(), rightTop.y(), side);
+            if (rotation == 0 && horizontal != H::Aligned) {
+                EXPECT_NEAR(box.height(), 1, 0.02) << "the capitals are as tall as the text";
+            }
+        }
+}
+
 TEST(MeasurementItem, BuildsArrowsLabelsTotalsAndAreas) {
     const CsHandler handler = CsHandler::fromUnit("m", 1);
     drawing::Measurement triangle;

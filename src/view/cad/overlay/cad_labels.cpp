@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "view/camera/measurement.h"
 #include "view/camera/render_area_camera.h"
+#include "view/widgets/cad/cad_text_shape.h"
 #include "view/widgets/look/painter_wrapper.h"
 #include "view/widgets/models/display_texts.h"
 
@@ -11,6 +12,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
 
 #include <cmath>
 
@@ -209,6 +211,33 @@ std::vector<QRectF> paintPointLabel(QPainter* painter, const QvRenderAreaCamera&
     slot(point.displayHeight, number(displayedHeight, units), -0.75);
     slot(point.displayCode, point.code, 0.25);
     return drawn;
+}
+
+void paintText(QPainter* painter, const QvRenderAreaCamera& camera, const drawing::Text& text,
+               const QVector3D& position, const QVector3D& alignmentPoint) {
+    constexpr double kSmallestHeight = 1;
+    const CadTextShape shape = cadTextShape(text);
+    if (shape.letters.isEmpty())
+        return;
+    const QVector3D anchor = shape.atAlignmentPoint ? alignmentPoint : position;
+    const double angle = qDegreesToRadians(shape.angle);
+    const QVector3D along(float(std::cos(angle)), float(std::sin(angle)), 0);
+    const QVector3D up(-along.y(), along.x(), 0);
+    const auto origin = camera.projectLocal(anchor);
+    const auto right = camera.projectLocal(anchor + along * float(shape.along));
+    const auto above = camera.projectLocal(anchor + up * float(shape.across));
+    if (!origin || !right || !above)
+        return;
+    // A pixel of the letters, along the text and down across it, as the camera shows it.
+    const QPointF x = *right - *origin;
+    const QPointF y = *origin - *above;
+    const QTransform placed(x.x(), x.y(), y.x(), y.y(), origin->x(), origin->y());
+    const QRectF drawn = placed.mapRect(shape.letters.boundingRect());
+    if (std::min(drawn.width(), drawn.height()) < kSmallestHeight || !drawn.intersects(camera.viewport()))
+        return;
+    const PainterWrapper guard(painter);
+    painter->setTransform(placed, true);
+    painter->fillPath(shape.letters, painter->pen().color());
 }
 
 } // namespace cadlabels

@@ -61,4 +61,9 @@ std::vector<QRectF> paintPointLabel(QPainter* painter, const QvRenderAreaCamera&
                                     const drawing::Point& point, double displayedHeight, const Units& units,
                                     Emphasis emphasis = Emphasis::None);
 
+/// Paints a CAD text in the painter's pen colour, lying flat as `cadTextShape` lays it out, its points local to the
+/// view. Nothing is painted where its anchor is not seen, or where it would be under a pixel tall or lies outside.
+void paintText(QPainter* painter, const QvRenderAreaCamera& camera, const drawing::Text& text,
+               const QVector3D& position, const QVector3D& alignmentPoint);
+
 } // namespace cadlabels

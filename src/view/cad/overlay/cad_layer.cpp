@@ -672,7 +672,9 @@ void QvCadLayer::paintStoredElements(const CadOverlayPainter& overlay) {
     // Measurements and point labels of a large drawing cost many calls; they are painted once into an image and
     // repainted only when the camera, the drawing or what is edited changes.
     const RenderUtility::GeometryDataBatch& batch = m_projectCache.batch();
-    if (batch.measurements.elementIndices.empty() && batch.points.elementIndices.empty()) {
+    const auto data = geometryData();
+    if (batch.measurements.elementIndices.empty() && batch.points.elementIndices.empty() &&
+        (!data || data->texts().isEmpty())) {
         m_storedKey.reset();
         m_storedImage = {};
         m_projectCache.setPointLabelRects({});
@@ -704,6 +706,7 @@ void QvCadLayer::paintStoredElements(const CadOverlayPainter& overlay) {
             imagePainter.setPen(painter->pen());
             imagePainter.setBrush(painter->brush());
             const CadOverlayPainter stored(camera, &imagePainter, overlay.data(), key.widthLimit);
+            paintTexts(stored);
             paintMeasurements(stored, true);
             paintPointLabels(stored);
         }
@@ -711,6 +714,24 @@ void QvCadLayer::paintStoredElements(const CadOverlayPainter& overlay) {
         m_storedKey = key;
     }
     painter->drawImage(QPointF(0, 0), m_storedImage);
+}
+
+void QvCadLayer::paintTexts(const CadOverlayPainter& overlay) const {
+    // As the batches hold the other elements.
+    const auto data = geometryData();
+    if (!data || !(data->isRendered() || m_view->tab() == TabMode::Cad))
+        return;
+    const Eigen::Vector3d offset = data->origin() - overlay.camera().worldCenter();
+    QPainter* painter = overlay.painter();
+    for (const drawing::Text& text : data->texts()) {
+        const drawing::Layer layer = RenderUtility::layerOf(data.get(), text.layerId);
+        if (!layer.visible)
+            continue;
+        const PainterWrapper guard(painter);
+        painter->setPen(QColor(RenderUtility::displayColor(text.color, layer.color.value_or(0xff000000))));
+        cadlabels::paintText(painter, overlay.camera(), text, localPoint(text.position, offset),
+                             localPoint(text.alignmentPoint, offset));
+    }
 }
 
 void QvCadLayer::paintPointLabels(const CadOverlayPainter& overlay) {

@@ -126,6 +126,8 @@ private:
     int currentPointIndex() const;
     /// The stored measurements but the one edited, or else the current item's.
     void paintMeasurements(const CadOverlayPainter& overlay, bool stored) const;
+    /// The texts on visible layers, flat as seen from above.
+    void paintTexts(const CadOverlayPainter& overlay) const;
     void paintPointLabels(const CadOverlayPainter& overlay);
     void paintStoredElements(const CadOverlayPainter& overlay);
     /// The labels of selected, edited and hovered elements, over the others, and the areas of closed measurements.

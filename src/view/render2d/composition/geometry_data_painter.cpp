@@ -8,6 +8,7 @@
 #include "view/render2d/items/axis_units.h"
 #include "view/render2d/items/cad_line_item.h"
 #include "view/render2d/items/measurement_item.h"
+#include "view/widgets/cad/cad_text_shape.h"
 #include "view/widgets/cad/element_style.h"
 #include "view/widgets/models/display_texts.h"
 
@@ -117,6 +118,23 @@ struct Painting {
         add(point.displayCode, point.code, -0.25 * h);
     }
 
+    /// To scale, as the drawing that it came from shows it.
+    void drawText(const drawing::Text& text) const {
+        const CadTextShape shape = cadTextShape(text);
+        if (shape.letters.isEmpty())
+            return;
+        QGraphicsPathItem* item =
+            scene.addPath(shape.letters, QPen(Qt::NoPen), QColor(cadElementColor(data, text, dark)));
+        const QPointF at = place(shape.atAlignmentPoint ? text.alignmentPoint : text.position);
+        if (mirror) {
+            item->setPos(at.x(), -at.y());
+            item->setTransform(QTransform().rotate(-shape.angle).scale(shape.along, shape.across));
+        } else {
+            item->setPos(at);
+            item->setTransform(QTransform().rotate(shape.angle).scale(shape.along, -shape.across));
+        }
+    }
+
     void drawMeasurement(const drawing::Measurement& measurement) const {
         const CadElementStyle style = cadElementPen(data, measurement, false, printWidths, dark);
         auto* item = new MeasurementGraphicsItem(measurement, csHandler, style.pen.color(), float(style.pen.widthF()),
@@ -152,6 +170,9 @@ void drawGeometryDataOnScene(QGraphicsScene& scene, const MorvaneGeometryData& d
     for (const drawing::Circle& circle : data.circles())
         if (painting.isVisible(circle.layerId))
             painting.drawCircle(circle);
+    for (const drawing::Text& text : data.texts())
+        if (painting.isVisible(text.layerId))
+            painting.drawText(text);
     for (const drawing::Point& point : data.points())
         if (painting.isVisible(point.layerId))
             painting.drawPoint(point);

@@ -1,5 +1,5 @@
-/// Adds the project's CAD data to a plan scene, with the conventions of scene_painters.h: lines, circles, points with
-/// their labels, and measurements, in that order, each on a visible layer only.
+/// Adds the project's CAD data to a plan scene, with the conventions of scene_painters.h: lines, circles, texts, points
+/// with their labels, and measurements, in that order, each on a visible layer only.
 #pragma once
 
 #include "project/cad/geometry_data.h"

@@ -272,6 +272,52 @@ TEST_F(CadInAView, CirclesStayRoundFromNearAndFar) {
     }
 }
 
+/// A label of six capitals 1 m tall, as survey drawings set them beside a point, lies around its point as its
+/// justification says: left of it where it is right-justified, below it where it is top-justified, and so on.
+TEST_F(CadInAView, TextsLieAroundTheirPointAsTheirJustificationSays) {
+    using H = drawing::TextHorizontal;
+    using V = drawing::TextVertical;
+    QvCadLayer layer(view.get(), std::make_shared<cad::Controller>(project));
+    MorvaneGeometryData& data = *project->geometryData();
+    const auto drawnWithin = [&](double left, double bottom, double right, double top) {
+        const double ratio = view->devicePixelRatioF();
+        const QRect area =
+            QRectF(placeOf({left, bottom, 0}) * ratio, placeOf({right, top, 0}) * ratio).normalized().toAlignedRect();
+        const QImage picture = view->capture().copy(area);
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += picture.pixel(x, y) != support::kViewBackground;
+        return drawn > 0;
+    };
+    const struct {
+        H horizontal;
+        V vertical;
+        std::array<bool, 4> leftRightAboveBelow;
+    } cases[] = {
+        {H::Left, V::Baseline, {false, true, true, false}},  {H::Centre, V::Baseline, {true, true, true, false}},
+        {H::Right, V::Baseline, {true, false, true, false}}, {H::Middle, V::Baseline, {true, true, true, true}},
+        {H::Right, V::Top, {true, false, false, true}},      {H::Centre, V::Middle, {true, true, true, true}},
+    };
+    for (const auto& [horizontal, vertical, expected] : cases) {
+        data.clear();
+        drawing::Text text;
+        text.text = "HHHHHH";
+        text.height = 1;
+        text.horizontal = horizontal;
+        text.vertical = vertical;
+        // Where a CAD program found its left end, which a justified text does not go by.
+        text.position = text.isJustified() ? Eigen::Vector3f(-30, -30, 0) : Eigen::Vector3f::Zero();
+        data.addText(text, support::kSite);
+        view->renderCadData(false);
+        lookFrom(20);
+        const std::array found{drawnWithin(-5, -0.9, -0.3, 0.9), drawnWithin(0.3, -0.9, 5, 0.9),
+                               drawnWithin(-5, 0.15, 5, 0.9), drawnWithin(-5, -0.9, 5, -0.15)};
+        EXPECT_EQ(found, expected) << int(horizontal) << " " << int(vertical);
+        support::saveScreenshot(view->capture(), QString("cad_text_%1_%2").arg(int(horizontal)).arg(int(vertical)));
+    }
+}
+
 /// Records the texts painted on it, where and in which pen, and the shapes painted, whether outlined and filled.
 class TextRecorder : public QPaintDevice {
 public:
