@@ -4,6 +4,7 @@
 #include "ortho/dsm/dsm_calculation.h"
 #include "ortho/mosaic/orthophoto_calculation.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
+#include "ortho/true_ortho/true_orthophoto_cost.h"
 #include "project/orthophoto/orthophoto_manipulation.h"
 #include "project/project.h"
 #include "support/bench_main/peak_memory.h"
@@ -108,6 +109,14 @@ void orthophotoSizeOfProject(benchmark::State& state) {
 }
 BENCHMARK(orthophotoSizeOfProject)->ArgName("resolution")->Arg(5)->Unit(benchmark::kMillisecond);
 
+/// The amounts that the time of the drawing follows, and the time that they foresee.
+void reportModelledSeconds(benchmark::State& state, const MorvaneMesh& mesh, double pixelSize) {
+    const TrueOrthophotoWork work = trueOrthophotoWork(mesh, pixelSize);
+    state.counters["megatexels"] = work.texels / 1e6;
+    state.counters["blocks"] = double(trueOrthophotoBlocks(work.image));
+    state.counters["modelledS"] = trueOrthophotoSeconds(work);
+}
+
 /// With TOLLVIK_BENCH_OUTPUT set, writes the picture there as a PNG, to be compared with another build's.
 void saveForComparison(benchmark::State& state, const MorvaneDOF& orthophoto) {
     if (const QString output = qEnvironmentVariable("TOLLVIK_BENCH_OUTPUT"); !output.isEmpty())
@@ -128,6 +137,7 @@ void trueOrthophotoOfProject(benchmark::State& state) {
     const MorvaneMesh& mesh = **textured;
     MorvaneDOF::Ptr orthophoto;
     double longestStand = 0;
+    double longestStandAt = 0;
     for (auto _ : state) {
         MeshTrueOrthophotoCalculation calculation(mesh);
         calculation.setPixelSize(double(state.range(0)) / 1000);
@@ -136,17 +146,23 @@ void trueOrthophotoOfProject(benchmark::State& state) {
         Approximator::Root progress;
         QElapsedTimer sinceMove;
         sinceMove.start();
-        double lastValue = -1;
+        double lastValue = 0;
         std::mutex reports;
         QObject::connect(&progress, &Approximator::Base::progressChanged, [&](double value) {
             const std::lock_guard lock(reports);
             if (value == lastValue)
                 return;
+            if (const double stand = sinceMove.restart() / 1000.0; stand > longestStand) {
+                longestStand = stand;
+                longestStandAt = lastValue;
+            }
             lastValue = value;
-            longestStand = std::max(longestStand, sinceMove.restart() / 1000.0);
         });
         orthophoto = calculation.run(&progress);
-        longestStand = std::max(longestStand, sinceMove.elapsed() / 1000.0);
+        if (const double stand = sinceMove.elapsed() / 1000.0; stand > longestStand) {
+            longestStand = stand;
+            longestStandAt = lastValue;
+        }
     }
     reportPeakMemory(state);
     state.counters["photographs"] = double(project->imageSet()->bundle()->views.size());
@@ -154,6 +170,8 @@ void trueOrthophotoOfProject(benchmark::State& state) {
     state.counters["textures"] = double(mesh.textures().size());
     state.counters["pixels"] = double(orthophoto->width()) * double(orthophoto->height());
     state.counters["longestStandS"] = longestStand;
+    state.counters["longestStandFrom"] = longestStandAt;
+    reportModelledSeconds(state, mesh, double(state.range(0)) / 1000);
     saveForComparison(state, *orthophoto);
 }
 BENCHMARK(trueOrthophotoOfProject)->ArgName("millimetres")->Arg(20)->Apply(runOnce);
@@ -220,6 +238,7 @@ void trueOrthophotoOfTerrain(benchmark::State& state) {
     reportPeakMemory(state);
     state.counters["triangles"] = double(mesh->triangleCount());
     state.counters["pixels"] = double(orthophoto->width()) * double(orthophoto->height());
+    reportModelledSeconds(state, *mesh, 0.02);
     saveForComparison(state, *orthophoto);
 }
 BENCHMARK(trueOrthophotoOfTerrain)->ArgNames({"millions", "atlases"})->Args({2, 4})->Apply(runOnce);

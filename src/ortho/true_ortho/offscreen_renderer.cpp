@@ -20,8 +20,6 @@
 
 namespace {
 
-/// Drivers refuse multisampled framebuffers well below the size limits that they report.
-constexpr int kLargestBlockSide = 4096;
 /// Textures are kept for the next blocks while they hold at most this share of the memory, and at least 2^26 texels:
 /// with the atlases of a large mesh the drawing otherwise decodes each of them again for every block.
 constexpr std::uint64_t kMemoryShareOfTextures = 12;

@@ -35,6 +35,10 @@ public:
         Eigen::Vector2f uv;
     };
 
+    /// Drivers refuse multisampled framebuffers well below the size limits that they report: a larger image is drawn in
+    /// blocks of this side, spread evenly.
+    static constexpr int kLargestBlockSide = 4096;
+
     /// The most that one call may add, since Qt counts the bytes of a buffer in an int. Holds whole triangles.
     static constexpr std::size_t kBatchSize = 3 << 19;
 
