@@ -3,6 +3,7 @@
 #include "core/tr_exception.h"
 #include "ortho/true_ortho/gap_filling.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
+#include "ortho/true_ortho/true_orthophoto_cost.h"
 #include "scenes.h"
 
 #include <gmock/gmock.h>
@@ -207,6 +208,30 @@ TEST(TrueOrthophotoSettings, AreCheckedBeforeOpenGlIsTouched) {
     calculation.setMaxTileSize(100);
     EXPECT_THROW(calculation.run(), tr_exception);
     EXPECT_EQ(calculation.createSurface(), qEnvironmentVariableIsSet("DISPLAY"));
+}
+
+// The blocks are those that the renderer draws: tiles of at most 16384 pixels, each spread evenly over blocks of at
+// most 4096; the amounts are those of the mesh and of the image that a run without a frame makes.
+TEST(TrueOrthophotoCost, FollowsTheBlocksTrianglesTexelsAndPixelsOfTheDrawing) {
+    for (const auto& [size, blocks] : std::initializer_list<std::pair<QSize, std::int64_t>>{
+             {{1, 1}, 1}, {{4096, 4096}, 1}, {{4097, 100}, 2}, {{8971, 12039}, 9}, {{20000, 100}, 6}})
+        EXPECT_EQ(trueOrthophotoBlocks(size), blocks) << size.width() << " x " << size.height();
+
+    MorvaneMesh mesh;
+    addPanel(mesh, {0, 0, 0}, {100, 0, 0}, {0, 50, 0}, plainImage(0));
+    addPanel(mesh, {0, 0, 1}, {10, 0, 0}, {0, 10, 0}, QImage(30, 20, QImage::Format_ARGB32));
+    const TrueOrthophotoWork work = trueOrthophotoWork(mesh, 0.5);
+    EXPECT_EQ(work.triangles, 4);
+    EXPECT_EQ(work.texels, 2 * 2 + 30 * 20);
+    EXPECT_EQ(work.image, QSize(201, 101));
+    const double seconds = trueOrthophotoSeconds(work);
+    EXPECT_GT(seconds, 0);
+    TrueOrthophotoWork moreTriangles = work, moreTexels = work, morePixels = work;
+    moreTriangles.triangles *= 1000;
+    moreTexels.texels *= 1e6;
+    morePixels.image *= 100;
+    for (const TrueOrthophotoWork& more : {moreTriangles, moreTexels, morePixels})
+        EXPECT_GT(trueOrthophotoSeconds(more), seconds);
 }
 
 TEST(GapFilling, MixesSquaredColoursAndDropsSpecks) {

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_invoke.h>
 
 #include <algorithm>
 #include <bit>
@@ -291,8 +292,12 @@ std::unique_ptr<AbstractImageContainer> CompressedRgbaImageContainer::clone() co
 
 bool CompressedRgbaImageContainer::setImage(const QImage& image) {
     m_alpha.clear();
-    const bool alphaStored = !image.hasAlphaChannel() || m_alpha.setImage(alphaPlaneImage(image));
-    if (alphaStored && m_rgb.setImage(image.convertToFormat(QImage::Format_RGB888)))
+    // The two encoders take seconds each for an orthophoto's tile, and neither can share its own work.
+    bool alphaStored = true;
+    bool rgbStored = false;
+    tbb::parallel_invoke([&] { alphaStored = !image.hasAlphaChannel() || m_alpha.setImage(alphaPlaneImage(image)); },
+                         [&] { rgbStored = m_rgb.setImage(image.convertToFormat(QImage::Format_RGB888)); });
+    if (alphaStored && rgbStored)
         return true;
     m_rgb.clear();
     m_alpha.clear();

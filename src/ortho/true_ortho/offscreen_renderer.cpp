@@ -1,6 +1,7 @@
 #include "ortho/true_ortho/offscreen_renderer.h"
 
 #include "core/log.h"
+#include "core/platform/system.h"
 #include "core/progress/approximator.h"
 #include "core/tr_exception.h"
 #include "project/orthophoto/orthophoto.h"
@@ -13,14 +14,17 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
 
+#include <tbb/parallel_for.h>
+
 #include <cstring>
 
 namespace {
 
-/// Drivers refuse multisampled framebuffers well below the size limits that they report.
-constexpr int kLargestBlockSide = 4096;
-/// Textures are kept for the next block until they hold this many texels.
-constexpr std::int64_t kTexelBudget = 1 << 26;
+/// Textures are kept for the next blocks while they hold at most this share of the memory, and at least 2^26 texels:
+/// with the atlases of a large mesh the drawing otherwise decodes each of them again for every block.
+constexpr std::uint64_t kMemoryShareOfTextures = 12;
+constexpr std::int64_t kLeastTexelBudget = 1 << 26;
+constexpr std::int64_t kBytesPerTexel = 4;
 
 enum Attribute { Position, Color, Uv };
 constexpr int kColorOffset = sizeof(Eigen::Vector3f);
@@ -66,6 +70,20 @@ QImage checked(QImage image) {
     return image;
 }
 
+std::int64_t texelBudget() {
+    return std::max(kLeastTexelBudget,
+                    std::int64_t(physicalMemoryBytes() / kMemoryShareOfTextures / std::uint64_t(kBytesPerTexel)));
+}
+
+std::int64_t texelsOf(const AbstractImageContainer& image) {
+    return std::int64_t{image.width()} * image.height();
+}
+
+/// As OpenGL takes it: the first row at the bottom, in the byte order that `QOpenGLTexture` would convert it to.
+QImage uploadableImage(const AbstractImageContainer& image) {
+    return image.toImage().mirrored().convertToFormat(QImage::Format_RGBA8888);
+}
+
 } // namespace
 
 std::unique_ptr<QOffscreenSurface> OffscreenRenderer::createSurface() {
@@ -80,7 +98,8 @@ std::unique_ptr<QOffscreenSurface> OffscreenRenderer::createSurface() {
     return nullptr;
 }
 
-OffscreenRenderer::OffscreenRenderer(QOffscreenSurface* surface, const Eigen::Affine3d& toImage) : m_toImage(toImage) {
+OffscreenRenderer::OffscreenRenderer(QOffscreenSurface* surface, const Eigen::Affine3d& toImage)
+    : m_toImage(toImage), m_texelBudget(texelBudget()) {
     createContext(surface);
     createProgram();
 }
@@ -172,14 +191,18 @@ void OffscreenRenderer::bindFramebuffer(QSize size, int samples) {
     require(m_framebuffer->bind(), "Can't bind frame buffer object.");
 }
 
-void OffscreenRenderer::bindTexture(const AbstractImageContainer& image) {
+void OffscreenRenderer::bindTexture(const AbstractImageContainer& image, Decoded& decoded) {
     if (!m_textures.contains(&image)) {
-        const std::int64_t texels = std::int64_t{image.width()} * image.height();
-        if (m_texels + texels > kTexelBudget) {
+        const std::int64_t texels = texelsOf(image);
+        if (m_texels + texels > m_texelBudget) {
             m_textures.clear();
             m_texels = 0;
         }
-        auto texture = std::make_unique<QOpenGLTexture>(image.toImage().mirrored(), QOpenGLTexture::GenerateMipMaps);
+        const auto ready = decoded.find(&image);
+        const QImage pixels = ready != decoded.end() ? std::move(ready->second) : uploadableImage(image);
+        if (ready != decoded.end())
+            decoded.erase(ready);
+        auto texture = std::make_unique<QOpenGLTexture>(pixels, QOpenGLTexture::GenerateMipMaps);
         texture->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
         if (hasSoundAnisotropy())
             texture->setMaximumAnisotropy(float(std::max(integer(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT), 1)));
@@ -192,7 +215,7 @@ void OffscreenRenderer::bindTexture(const AbstractImageContainer& image) {
     require(texture.isBound(), "Texture not bound.");
 }
 
-void OffscreenRenderer::draw(Batch& batch) {
+void OffscreenRenderer::draw(Batch& batch, Decoded& decoded) {
     const bool textured = batch.texture != nullptr;
     const int stride = textured ? sizeof(TriangleVertex) : sizeof(PointVertex);
     require(batch.buffer.bind(), "Can't bind vertex buffer.");
@@ -202,25 +225,79 @@ void OffscreenRenderer::draw(Batch& batch) {
     if (textured) {
         m_program->setAttributeBuffer(Uv, GL_FLOAT, kUvOffset, 2, stride);
         m_program->enableAttributeArray(Uv);
-        bindTexture(*batch.texture);
+        bindTexture(*batch.texture, decoded);
     } else {
         m_program->disableAttributeArray(Uv);
     }
     glDrawArrays(textured ? GL_TRIANGLES : GL_POINTS, 0, batch.vertexCount);
 }
 
-QImage OffscreenRenderer::renderBlock(const QRect& block, int samples, Approximator::Stepper& steps) {
-    bindFramebuffer(block.size(), samples);
-    glViewport(0, 0, block.width(), block.height());
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    m_program->setUniformValue("T", blockMatrix(m_toImage, block));
-    const Eigen::AlignedBox3d inView(Eigen::Vector3d(block.left() - 1, block.top() - 1, -1),
-                                     Eigen::Vector3d(block.right() + 2, block.bottom() + 2, 2));
-    // A batch's texture is uploaded when it is first drawn, which for the atlases of a large mesh takes seconds.
-    for (Batch& batch : m_batches) {
+std::vector<OffscreenRenderer::BlockPlan> OffscreenRenderer::plan(const QRect& pixels) const {
+    std::vector<BlockPlan> plans;
+    for (const QRect& block : MorvaneDOF::evenGrid(pixels.size(), kLargestBlockSide)) {
+        BlockPlan& plan = plans.emplace_back(BlockPlan{block.translated(pixels.topLeft()), {}});
+        const Eigen::AlignedBox3d inView(Eigen::Vector3d(plan.block.left() - 1, plan.block.top() - 1, -1),
+                                         Eigen::Vector3d(plan.block.right() + 2, plan.block.bottom() + 2, 2));
+        for (std::size_t index = 0; index < m_batches.size(); ++index)
+            if (m_batches[index].bounds.intersects(inView))
+                plan.batches.push_back(index);
+    }
+    return plans;
+}
+
+OffscreenRenderer::Decoded OffscreenRenderer::decodeAhead(const BlockPlan& plan, std::size_t first,
+                                                          std::vector<bool>& counted, Approximator::Stepper& steps) {
+    // The textures that the next batches lack, in the order of their use, as many as the budget holds and at least
+    // one: decoding them at once keeps the cores busy while the drawing itself waits for one texture at a time.
+    std::vector<const AbstractImageContainer*> textures;
+    std::int64_t texels = 0;
+    for (std::size_t index = first; index < plan.batches.size(); ++index) {
+        const AbstractImageContainer* texture = m_batches[plan.batches[index]].texture;
+        if (!texture || m_textures.contains(texture) || std::ranges::find(textures, texture) != textures.end())
+            continue;
+        if (!textures.empty() && texels + texelsOf(*texture) > m_texelBudget / 2)
+            break;
+        textures.push_back(texture);
+        texels += texelsOf(*texture);
+    }
+    // What each texture is needed for is ready once it is decoded, unless an earlier decoding counted it.
+    std::vector<std::uint64_t> readySteps(textures.size(), 0);
+    for (std::size_t index = first; index < plan.batches.size(); ++index) {
+        const auto texture = std::ranges::find(textures, m_batches[plan.batches[index]].texture);
+        if (texture != textures.end() && !counted[index]) {
+            counted[index] = true;
+            ++readySteps[std::size_t(texture - textures.begin())];
+        }
+    }
+    std::vector<QImage> images(textures.size());
+    tbb::parallel_for(std::size_t{0}, textures.size(), [&](std::size_t texture) {
         steps.checkHalt();
-        if (batch.bounds.intersects(inView))
-            draw(batch);
+        images[texture] = uploadableImage(*textures[texture]);
+        steps.advance(readySteps[texture]);
+    });
+    Decoded decoded;
+    for (std::size_t texture = 0; texture < textures.size(); ++texture)
+        decoded.emplace(textures[texture], std::move(images[texture]));
+    return decoded;
+}
+
+QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, int samples, Approximator::Stepper& steps) {
+    bindFramebuffer(plan.block.size(), samples);
+    glViewport(0, 0, plan.block.width(), plan.block.height());
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_program->setUniformValue("T", blockMatrix(m_toImage, plan.block));
+    Decoded decoded;
+    std::vector<bool> counted(plan.batches.size(), false);
+    for (std::size_t index = 0; index < plan.batches.size(); ++index) {
+        steps.checkHalt();
+        Batch& batch = m_batches[plan.batches[index]];
+        if (batch.texture && !m_textures.contains(batch.texture) && !decoded.contains(batch.texture))
+            decoded.merge(decodeAhead(plan, index, counted, steps));
+        if (!counted[index])
+            steps.advance();
+        draw(batch, decoded);
+        // Drawing is queued until the pixels are read; finishing each batch moves the bar as the work is done.
+        glFinish();
         steps.advance();
     }
     require(glGetError() != GL_OUT_OF_MEMORY, "Out of graphics memory.");
@@ -230,15 +307,20 @@ QImage OffscreenRenderer::renderBlock(const QRect& block, int samples, Approxima
 }
 
 QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator::Proxy& progress) {
-    const std::vector<QRect> blocks = MorvaneDOF::evenGrid(pixels.size(), kLargestBlockSide);
-    // Each block moves the bar at each batch drawn and at its reading back.
-    const auto stepper = progress.toStepper(blocks.size() * (m_batches.size() + 1));
+    const std::vector<BlockPlan> plans = plan(pixels);
+    // Each batch drawn moves the bar when its texture is ready and again when it is drawn, and each block once more
+    // when it is read back.
+    std::uint64_t steps = 0;
+    for (const BlockPlan& block : plans)
+        steps += 2 * block.batches.size() + 1;
+    const auto stepper = progress.toStepper(steps);
     QImage image = checked(QImage(pixels.size(), QImage::Format_ARGB32));
-    for (const QRect& block : blocks) {
+    for (const BlockPlan& block : plans) {
         progress.checkHalt();
-        const QImage part = renderBlock(block.translated(pixels.topLeft()), samples, *stepper);
+        const QImage part = renderBlock(block, samples, *stepper);
+        const QPoint offset = block.block.topLeft() - pixels.topLeft();
         for (int row = 0; row < part.height(); ++row)
-            std::memcpy(image.scanLine(block.y() + row) + block.x() * sizeof(QRgb), part.constScanLine(row),
+            std::memcpy(image.scanLine(offset.y() + row) + offset.x() * sizeof(QRgb), part.constScanLine(row),
                         part.width() * sizeof(QRgb));
     }
     return image;

@@ -35,6 +35,10 @@ public:
         Eigen::Vector2f uv;
     };
 
+    /// Drivers refuse multisampled framebuffers well below the size limits that they report: a larger image is drawn in
+    /// blocks of this side, spread evenly.
+    static constexpr int kLargestBlockSide = 4096;
+
     /// The most that one call may add, since Qt counts the bytes of a buffer in an int. Holds whole triangles.
     static constexpr std::size_t kBatchSize = 3 << 19;
 
@@ -64,6 +68,14 @@ private:
         const AbstractImageContainer* texture; ///< Null for points.
     };
 
+    /// A block of the image, in the whole image's pixels, and the batches that may show in it, in the order of drawing.
+    struct BlockPlan {
+        QRect block;
+        std::vector<std::size_t> batches;
+    };
+    /// Textures decoded for the upload, until they are uploaded.
+    using Decoded = std::map<const AbstractImageContainer*, QImage>;
+
     void createContext(QOffscreenSurface* surface);
     void createProgram();
     int integer(GLenum name);
@@ -71,9 +83,14 @@ private:
     template <class Vertex>
     void addBatch(std::span<const Vertex> vertices, const AbstractImageContainer* texture);
     void bindFramebuffer(QSize size, int samples);
-    void bindTexture(const AbstractImageContainer& image);
-    void draw(Batch& batch);
-    QImage renderBlock(const QRect& block, int samples, Approximator::Stepper& steps);
+    void bindTexture(const AbstractImageContainer& image, Decoded& decoded);
+    void draw(Batch& batch, Decoded& decoded);
+    std::vector<BlockPlan> plan(const QRect& pixels) const;
+    /// Decodes, on all threads, the textures that the batches from `first` on need next, and counts the steps of the
+    /// batches whose texture is then ready in `counted`.
+    Decoded decodeAhead(const BlockPlan& plan, std::size_t first, std::vector<bool>& counted,
+                        Approximator::Stepper& steps);
+    QImage renderBlock(const BlockPlan& plan, int samples, Approximator::Stepper& steps);
 
     Eigen::Affine3d m_toImage;
     std::unique_ptr<QOpenGLContext> m_context; ///< Outlives the members below.
@@ -81,5 +98,6 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> m_framebuffer;
     std::vector<Batch> m_batches;
     std::map<const AbstractImageContainer*, std::unique_ptr<QOpenGLTexture>> m_textures;
+    std::int64_t m_texelBudget;
     std::int64_t m_texels = 0; ///< Of `m_textures`.
 };

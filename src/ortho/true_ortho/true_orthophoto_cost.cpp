@@ -1,0 +1,40 @@
+#include "ortho/true_ortho/true_orthophoto_cost.h"
+
+#include "ortho/true_ortho/offscreen_renderer.h"
+#include "ortho/true_ortho/true_orthophoto_calculation.h"
+
+namespace {
+
+// Fitted to `bench_ortho` on 8 cores of a machine whose other work kept a load of 22 to 36 on its 15: a rendered
+// fixed-wing flight of 168 photographs at Low (130,000 triangles, 202 megatexels, 108 megapixels at 2 cm in 9 blocks:
+// 16.9 s), beach at Medium (159,000 triangles, 24 megatexels, 17 megapixels in 2 blocks: 3.1 s) and a terrain of 2
+// million triangles in four atlases of 8192 texels a side (268 megatexels, 120 megapixels in 9 blocks: 33.5 s). On an
+// idle machine the drawing is faster; the shares of the three amounts are what a weight needs.
+constexpr double kSecondsPerGigatexel = 11.5;
+constexpr double kSecondsPerMillionTrianglesInABlock = 0.85;
+constexpr double kSecondsPerMegapixel = 0.12;
+constexpr double kLeastSeconds = 0.5;
+
+} // namespace
+
+TrueOrthophotoWork trueOrthophotoWork(const MorvaneMesh& mesh, double pixelSize) {
+    TrueOrthophotoWork work{.triangles = double(mesh.triangleCount()),
+                            .image = TrueOrthophotoCalculation::imageSize(mesh, pixelSize)};
+    for (const MorvaneMesh::Texture& texture : mesh.textures())
+        work.texels += double(texture.image->width()) * double(texture.image->height());
+    return work;
+}
+
+std::int64_t trueOrthophotoBlocks(QSize image) {
+    std::int64_t blocks = 0;
+    for (const QRect& tile : MorvaneDOF::tileGrid(image, MorvaneDOF::kMaxTileSide))
+        blocks += std::int64_t(MorvaneDOF::evenGrid(tile.size(), OffscreenRenderer::kLargestBlockSide).size());
+    return blocks;
+}
+
+double trueOrthophotoSeconds(const TrueOrthophotoWork& work) {
+    const double pixels = double(work.image.width()) * double(work.image.height());
+    return kLeastSeconds + kSecondsPerGigatexel * work.texels / 1e9 +
+           kSecondsPerMillionTrianglesInABlock * work.triangles / 1e6 * double(trueOrthophotoBlocks(work.image)) +
+           kSecondsPerMegapixel * pixels / 1e6;
+}
