@@ -134,8 +134,11 @@ std::vector<double> Engine::stageWeights() const {
     constexpr double kTripletSeconds = 0.003;
     constexpr double kAdjustmentSecondsPerView = 0.93;
     constexpr double kQuickStageSeconds = 0.01;
-    const double pairs = m_matches ? double(m_matches->pairwiseMatches.size()) : 0;
+    // Until the matches are given, as many pairs as a photograph of a drone's block usually has.
+    constexpr double kUsualPairsPerView = 24;
     const double views = double(m_scene.views.size());
+    const double pairs = m_matches ? double(m_matches->pairwiseMatches.size())
+                                   : std::min(views * (views - 1) / 2, kUsualPairsPerView * views);
     return {kQuickStageSeconds,      kRelativePoseSeconds * pairs, kQuickStageSeconds,
             kTripletSeconds * pairs, kQuickStageSeconds * views,   kAdjustmentSecondsPerView * views};
 }
