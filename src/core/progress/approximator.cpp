@@ -245,12 +245,12 @@ void Main::updateTotals() {
     m_anchor = {estimate().progress, m_shown};
 }
 
-double Main::Anchor::at(double work) const {
-    if (work >= 1)
+double Main::Anchor::at(double done) const {
+    if (done >= 1)
         return 1;
-    if (!(work > this->work))
+    if (!(done > work))
         return shown;
-    return shown + (1 - shown) * (work - this->work) / (1 - this->work);
+    return shown + (1 - shown) * (done - work) / (1 - work);
 }
 
 Main::PartState Main::estimate() const {

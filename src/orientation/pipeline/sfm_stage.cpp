@@ -138,8 +138,8 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
     constexpr double kGrowingWeight = 9;
     const std::size_t growingPart = global ? 2 : 1;
     const std::size_t focalLengthPart = growingPart + 1;
-    // An adjustment again, from the remembered focal lengths, when they drifted: half as long as the global one. It
-    // has its weight once they are known to have drifted, and until then the bar's little that the guard's look takes.
+    // An adjustment again, from the remembered focal lengths, when they drifted: half as long as the global one. Until
+    // they are known to have drifted, its part holds only the little that the guard's look at them takes.
     const double focalLengthWeight = global ? 20 : 4;
     constexpr double kUndriftedWeight = 0.2;
     const auto parts = context.progress.toMain(focalLengthPart + 1);
