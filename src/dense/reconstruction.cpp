@@ -24,8 +24,7 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     const auto parts = progress.toMain(kSteps);
     // The cloud's part holds the depth maps, which the mesh then shares. Each part is weighed by what it costs on this
     // job, and the orthophoto's again once the mesh tells its triangles and extent.
-    ReconstructionSizes sizes = reconstructionSizes(*images, dense.get(), plan.mesh ? &*plan.mesh : nullptr,
-                                                    plan.mesh ? plan.orthophotoResolution : std::nullopt);
+    ReconstructionSizes sizes = reconstructionSizes(*images, dense.get(), plan.mesh ? &*plan.mesh : nullptr);
     const double depthMaps = depthMapSeconds(sizes);
     parts->setPart(kCloud, plan.cloud ? depthMaps + cloudFusionSeconds(sizes) : 0, "Point cloud");
     parts->setPart(kMesh,
@@ -33,8 +32,8 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
                                    (plan.mesh->textureLevel ? textureSeconds(sizes) : 0)
                              : 0,
                    "Mesh");
-    const bool orthophoto = plan.mesh && plan.mesh->textureLevel && plan.orthophotoResolution;
-    parts->setPart(kOrthophoto, orthophoto ? trueOrthophotoSeconds(sizes) : 0, "True orthophoto");
+    const bool wantsOrthophoto = plan.mesh && plan.mesh->textureLevel && plan.orthophotoResolution;
+    parts->setPart(kOrthophoto, wantsOrthophoto ? trueOrthophotoSeconds(sizes) : 0, "True orthophoto");
     SharedDepthMaps shared(images, dense);
     if (plan.cloud)
         handOver(results.cloud, reconstructDenseCloud(images, dense, shared, parts->part(kCloud)), progress);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -26,8 +25,6 @@ constexpr double kOrthophotoSecondsPerMillionTriangles = 0.5;
 
 /// A surface from depth maps has about this many triangles for each pixel of its maps, before its simplification.
 constexpr double kTrianglesPerDepthPixel = 0.05;
-/// The share of the landmarks left out at each side of the scene's extent: a stray one far out is no ground.
-constexpr double kStrayShare = 0.01;
 
 double megapixels(QSize size) {
     return double(size.width()) * double(size.height()) / 1e6;
@@ -38,31 +35,10 @@ double orientedViews(const Bundle& bundle) {
         std::ranges::count_if(bundle.views, [&](const auto& entry) { return bundle.isViewOriented(entry.first); }));
 }
 
-/// The ground that the landmarks cover, in square metres, their strays left out.
-double landmarkArea(const Bundle& bundle) {
-    std::vector<double> x;
-    std::vector<double> y;
-    for (const auto& [id, landmark] : bundle.landmarks) {
-        x.push_back(landmark.position.x());
-        y.push_back(landmark.position.y());
-    }
-    if (x.size() < 2)
-        return 0;
-    const auto span = [](std::vector<double>& values) {
-        const auto at = [&](double share) {
-            const auto index = std::ptrdiff_t(share * double(values.size() - 1));
-            std::ranges::nth_element(values, values.begin() + index);
-            return values[std::size_t(index)];
-        };
-        return at(1 - kStrayShare) - at(kStrayShare);
-    };
-    return span(x) * span(y);
-}
-
 } // namespace
 
 ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const DenseReconstructionOptionsStereo* dense,
-                                        const MeshFromImagesOptions* mesh, std::optional<double> orthophotoResolution) {
+                                        const MeshFromImagesOptions* mesh) {
     const Bundle& bundle = *images.bundle();
     const double photoMegapixels = megapixels(images.averageImageSize());
     ReconstructionSizes sizes;
@@ -78,8 +54,6 @@ ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const Den
     sizes.textureMegapixels = photoMegapixels * std::pow(4.0, -double(mesh->textureLevel.value_or(0)));
     const double surfaceTriangles = kTrianglesPerDepthPixel * sizes.views * sizes.depthMapMegapixels * 1e6;
     sizes.triangles = std::min(surfaceTriangles, double(mesh->maxTriangles));
-    if (orthophotoResolution && *orthophotoResolution > 0)
-        sizes.orthophotoPixels = landmarkArea(bundle) / (*orthophotoResolution * *orthophotoResolution);
     return sizes;
 }
 

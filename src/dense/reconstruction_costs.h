@@ -23,14 +23,14 @@ struct ReconstructionSizes {
     double textureMegapixels = 0;
     /// The mesh's triangles: at first the most that its simplification leaves, or a guess from the depth maps.
     double triangles = 0;
-    /// The true orthophoto's: at first from the extent of the scene's landmarks, then from the mesh's.
+    /// The true orthophoto's, once the mesh tells its extent. The landmarks' extent does not tell it: where a surface
+    /// is kept to the ground that the photographs see well, they reach many times as far.
     double orthophotoPixels = 0;
 };
 
-/// The sizes before anything is computed. `dense` is null for no depth maps, `mesh` for no mesh, and
-/// `orthophotoResolution` none for no orthophoto.
+/// The sizes before anything is computed. `dense` is null for no depth maps, `mesh` for no mesh.
 ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const DenseReconstructionOptionsStereo* dense,
-                                        const MeshFromImagesOptions* mesh, std::optional<double> orthophotoResolution);
+                                        const MeshFromImagesOptions* mesh);
 /// Once the mesh is made: its triangles and the pixels of its true orthophoto at `orthophotoResolution`.
 void learnMesh(ReconstructionSizes& sizes, const MorvaneMesh& mesh, std::optional<double> orthophotoResolution);
 

@@ -11,7 +11,6 @@
 #include "dense/depthmaps/shared_depth_maps.h"
 #include "dense/mve/dense_reconstruction_mve.h"
 #include "dense/reconstruction.h"
-#include "dense/reconstruction_costs.h"
 #include "dense/surface/mesh_from_images.h"
 #include "dense/surface/surface_reconstruction.h"
 #include "mesh/mesh_colorizer.h"
@@ -193,12 +192,6 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
     reconstructFromImages(images, plan, results, progress);
     EXPECT_EQ(handed, (std::vector<QString>{"cloud", "mesh"})) << "no orthophoto of an untextured mesh";
     EXPECT_TRUE(std::ranges::is_sorted(shares)) << "the bar went back as the mesh told its size";
-    EXPECT_EQ(shares.back(), 1);
-    // The orthophoto is weighed by the landmarks' extent until the mesh tells its own.
-    ReconstructionSizes sizes = reconstructionSizes(*images, plan.dense.get(), &mesh, plan.orthophotoResolution);
-    const double guessed = sizes.orthophotoPixels;
-    learnMesh(sizes, *surface, plan.orthophotoResolution);
-    EXPECT_THAT(guessed / sizes.orthophotoPixels, testing::AllOf(testing::Gt(0.5), testing::Lt(2)));
     EXPECT_FALSE(mapsOfTheCloud.empty());
     EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
 

@@ -25,7 +25,7 @@ MorvanePointCloud::Ptr reconstructDenseCloud(const MorvaneImageSet::Ptr& images,
     if (options)
         checkFields(*options);
     const auto parts = progress.toMain(2);
-    const ReconstructionSizes sizes = reconstructionSizes(*images, options.get(), nullptr, std::nullopt);
+    const ReconstructionSizes sizes = reconstructionSizes(*images, options.get(), nullptr);
     parts->setPart(0, depthMaps.computed() ? 0 : depthMapSeconds(sizes), "Depthmap calculation");
     parts->setPart(1, cloudFusionSeconds(sizes), "Point cloud calculation");
     const auto& workspace = depthMaps.workspace(parts->part(0));

@@ -38,7 +38,7 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
     }
 
     const auto parts = progress.toMain(3);
-    ReconstructionSizes sizes = reconstructionSizes(*images, depthMaps.options(), &options, std::nullopt);
+    ReconstructionSizes sizes = reconstructionSizes(*images, depthMaps.options(), &options);
     // The texture's weight covers the finishing, whose simplification is quick beside it.
     const auto finishingSeconds = [&] { return options.textureLevel ? textureSeconds(sizes) : kLeastFinishingSeconds; };
     parts->setPart(0, depthMaps.computed() ? 0 : depthMapSeconds(sizes), "Depthmap calculation");
