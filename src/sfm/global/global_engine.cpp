@@ -111,7 +111,8 @@ bool Engine::Process(C_Progress* progress) {
         return fail("Rotation Averaging failure!");
     finishStage(progress);
 
-    PairWiseMatches tripletMatches = computeGlobalTranslations(std::exchange(relatives, {}), rotations);
+    PairWiseMatches tripletMatches =
+        computeGlobalTranslations(std::exchange(relatives, {}), rotations, stageOf(progress));
     if (tripletMatches.empty())
         return fail("Translation Averaging failure!");
     finishStage(progress);
@@ -127,8 +128,19 @@ bool Engine::Process(C_Progress* progress) {
 }
 
 std::vector<double> Engine::stageWeights() const {
-    // Seconds on 18 photographs: the relative poses and the triplets are quick beside the adjustment.
-    return {0.01, 0.1, 0.01, 0.05, 0.01, 5};
+    // Seconds for each pair and each view, as the stages took on 168 photographs of a flight in eight strips: the
+    // relative poses and the triplets grow with the pairs, the adjustment with the views and what they observe.
+    constexpr double kRelativePoseSeconds = 0.0048;
+    constexpr double kTripletSeconds = 0.003;
+    constexpr double kAdjustmentSecondsPerView = 0.93;
+    constexpr double kQuickStageSeconds = 0.01;
+    // Until the matches are given, as many pairs as a photograph of a drone's block usually has.
+    constexpr double kUsualPairsPerView = 24;
+    const double views = double(m_scene.views.size());
+    const double pairs = m_matches ? double(m_matches->pairwiseMatches.size())
+                                   : std::min(views * (views - 1) / 2, kUsualPairsPerView * views);
+    return {kQuickStageSeconds,      kRelativePoseSeconds * pairs, kQuickStageSeconds,
+            kTripletSeconds * pairs, kQuickStageSeconds * views,   kAdjustmentSecondsPerView * views};
 }
 
 RelativePoses Engine::computeRelativeRotations(Approximator::Proxy* stage) {
@@ -164,11 +176,11 @@ std::map<Index, Mat3> Engine::computeGlobalRotations(RelativePoses& relatives) {
 }
 
 PairWiseMatches Engine::computeGlobalTranslations(const RelativePoses& relatives,
-                                                  const std::map<Index, Mat3>& rotations) {
+                                                  const std::map<Index, Mat3>& rotations, Approximator::Proxy* stage) {
     QElapsedTimer timer;
     timer.start();
     const std::vector<MeasuredTriplet> triplets =
-        estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck);
+        estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck, stage);
     std::vector<TripletShape> shapes;
     for (const MeasuredTriplet& triplet : triplets)
         shapes.push_back(triplet.shape);
