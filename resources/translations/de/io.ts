@@ -29,6 +29,9 @@
   <message><source>landxml_curves_not_read</source><translation>Bögen von Planelementen und Achsen, die keine ganzen Kreise sind, nicht gelesen: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>die Datei enthält %1 Punkte, weniger als die %2, die ihr Kopf zählt</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Der Kopf zählt %1 Punkte, die Datei enthält aber %2: die Punkte nach den ersten %1 wurden nicht gelesen</translation></message>
+  <message><source>las_record_length_error</source><translation>die Datensätze der Punkte sind %1 Byte lang, Punktformat %2 braucht aber %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Die Punktwolke enthält, was LAS %1 nicht fassen kann (Klassen über 31, mehr als 7 Echos oder mehr Punkte, als es zählt): sie wurde als LAS 1.4 im Punktformat %2 geschrieben</translation></message>
+  <message><source>las_points_cut_note</source><translation>Punktformat %1 fasst nur Klassen bis 31 und höchstens 7 Echos: %2 Punkte wurden mit Klasse 0 oder mit höchstens 7 Echos geschrieben; LAS 1.4 fasst sie in den Punktformaten 6, 7 oder 8</translation></message>
   <message><source>geographic_coordinates_error</source><translation>die Koordinaten der Datei sind geographisch, Längen und Breiten in Grad oder einem anderen Winkelmaß, keine Längenmaße: projizieren Sie die Datei zuerst in ein Koordinatensystem in Metern oder Fuß</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS ist ein geschlossenes Format, das weder gelesen noch geschrieben werden kann; wandeln Sie es in LAS oder LAZ um</translation></message>
   <message><source>ply_header_line_error</source><translation>der PLY-Kopf hat eine Zeile, die nicht verstanden wird</translation></message>

@@ -29,6 +29,9 @@
   <message><source>landxml_curves_not_read</source><translation>Καμπύλες στοιχείων σχεδίου και χαράξεων που δεν είναι πλήρεις κύκλοι, δεν διαβάστηκαν: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>το αρχείο περιέχει %1 σημεία, λιγότερα από τα %2 που μετρά η κεφαλίδα του</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Η κεφαλίδα μετρά %1 σημεία, αλλά το αρχείο περιέχει %2: τα σημεία μετά τα πρώτα %1 δεν διαβάστηκαν</translation></message>
+  <message><source>las_record_length_error</source><translation>οι εγγραφές των σημείων έχουν μήκος %1 byte, αλλά η μορφή σημείων %2 χρειάζεται %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Το νέφος περιέχει ό,τι δεν χωρά στο LAS %1 (κλάσεις πάνω από 31, περισσότερες από 7 επιστροφές ή περισσότερα σημεία από όσα μετρά): γράφτηκε ως LAS 1.4 σε μορφή σημείων %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Η μορφή σημείων %1 χωρά κλάσεις μόνο έως 31 και το πολύ 7 επιστροφές: %2 σημεία γράφτηκαν με κλάση 0 ή με το πολύ 7 επιστροφές· το LAS 1.4 τα χωρά στις μορφές σημείων 6, 7 ή 8</translation></message>
   <message><source>geographic_coordinates_error</source><translation>οι συντεταγμένες του αρχείου είναι γεωγραφικές, γεωγραφικά μήκη και πλάτη σε μοίρες ή άλλη γωνιακή μονάδα, όχι μήκη: προβάλετε πρώτα το αρχείο σε σύστημα συντεταγμένων σε μέτρα ή πόδια</translation></message>
   <message><source>zlas_closed_error</source><translation>το zLAS είναι κλειστή μορφή, που ούτε διαβάζεται ούτε γράφεται· μετατρέψτε το σε LAS ή LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>η κεφαλίδα PLY έχει μια γραμμή που δεν γίνεται κατανοητή</translation></message>

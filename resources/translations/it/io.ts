@@ -29,6 +29,9 @@
   <message><source>landxml_curves_not_read</source><translation>Curve di elementi planimetrici e assi che non sono cerchi interi, non lette: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>il file contiene %1 punti, meno dei %2 che conta la sua intestazione</translation></message>
   <message><source>las_points_not_counted_note</source><translation>L'intestazione conta %1 punti, ma il file ne contiene %2: i punti dopo i primi %1 non sono stati letti</translation></message>
+  <message><source>las_record_length_error</source><translation>i record dei punti sono lunghi %1 byte, ma il formato di punto %2 ne richiede %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>La nuvola contiene ciò che LAS %1 non può contenere (classi oltre 31, più di 7 ritorni o più punti di quanti ne conti): è stata scritta come LAS 1.4 nel formato di punto %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Il formato di punto %1 contiene solo classi fino a 31 e al più 7 ritorni: %2 punti sono stati scritti con la classe 0 o con al più 7 ritorni; LAS 1.4 li contiene nei formati di punto 6, 7 o 8</translation></message>
   <message><source>geographic_coordinates_error</source><translation>le coordinate del file sono geografiche, longitudini e latitudini in gradi o in un altro angolo, non lunghezze: proiettare prima il file in un sistema di coordinate in metri o piedi</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS è un formato chiuso, che non si può né leggere né scrivere; convertirlo in LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'intestazione PLY ha una riga che non viene compresa</translation></message>

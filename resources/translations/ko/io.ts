@@ -29,6 +29,9 @@
   <message><source>landxml_curves_not_read</source><translation>평면 요소와 선형 중 완전한 원이 아닌 곡선, 읽지 않음: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>파일에 점이 %1개 있으며, 헤더가 세는 %2개보다 적습니다</translation></message>
   <message><source>las_points_not_counted_note</source><translation>헤더는 점을 %1개로 세지만 파일에는 %2개가 있습니다: 처음 %1개 이후의 점은 읽지 않았습니다</translation></message>
+  <message><source>las_record_length_error</source><translation>점 레코드 길이는 %1바이트이지만 점 형식 %2에는 %3바이트가 필요합니다</translation></message>
+  <message><source>las_extended_format_note</source><translation>점군에 LAS %1이(가) 담을 수 없는 것(31보다 큰 클래스, 7개를 넘는 반사 또는 셀 수 있는 것보다 많은 점)이 있어 점 형식 %2의 LAS 1.4로 기록했습니다</translation></message>
+  <message><source>las_points_cut_note</source><translation>점 형식 %1은(는) 31까지의 클래스와 최대 7개의 반사만 담습니다: 점 %2개를 클래스 0 또는 최대 7개의 반사로 기록했습니다. LAS 1.4의 점 형식 6, 7, 8은 이를 담을 수 있습니다</translation></message>
   <message><source>geographic_coordinates_error</source><translation>파일의 좌표는 지리 좌표, 즉 도 또는 다른 각도 단위의 경도와 위도이며 길이가 아닙니다: 먼저 파일을 미터 또는 피트 단위의 좌표계로 투영하십시오</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS는 폐쇄 형식이라 읽을 수도 쓸 수도 없습니다. LAS 또는 LAZ로 변환하십시오</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 헤더에 이해할 수 없는 줄이 있습니다</translation></message>

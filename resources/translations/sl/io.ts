@@ -29,6 +29,9 @@
   <message><source>landxml_curves_not_read</source><translation>Loki elementov načrta in osi, ki niso celi krogi, neprebrani: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>datoteka vsebuje %1 točk, manj kot %2, kolikor jih navaja njena glava</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Glava navaja %1 točk, datoteka pa jih vsebuje %2: točke za prvimi %1 niso bile prebrane</translation></message>
+  <message><source>las_record_length_error</source><translation>zapisi točk so dolgi %1 bajtov, format točk %2 pa potrebuje %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Oblak vsebuje, česar LAS %1 ne more hraniti (razrede nad 31, več kot 7 odbojev ali več točk, kot jih šteje): zapisan je bil kot LAS 1.4 v formatu točk %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Format točk %1 hrani le razrede do 31 in največ 7 odbojev: %2 točk je bilo zapisanih z razredom 0 ali z največ 7 odboji; LAS 1.4 jih hrani v formatu točk 6, 7 ali 8</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke so geografske, zemljepisne dolžine in širine v stopinjah ali drugi kotni enoti, ne dolžine: datoteko najprej projicirajte v koordinatni sistem v metrih ali čevljih</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zaprta oblika, ki je ni mogoče ne brati ne pisati; pretvorite jo v LAS ali LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>glava PLY ima vrstico, ki je ni mogoče razumeti</translation></message>

@@ -29,6 +29,9 @@
   <message><source>landxml_curves_not_read</source><translation>Plan öğeleri ve güzergâhlarda tam daire oluşturmayan eğriler, okunmadı: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>dosya %1 nokta içeriyor, başlığının saydığı %2 noktadan az</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Başlık %1 nokta sayıyor, ancak dosya %2 nokta içeriyor: ilk %1 noktadan sonrakiler okunmadı</translation></message>
+  <message><source>las_record_length_error</source><translation>noktaların kayıtları %1 bayt uzunluğunda, ancak nokta biçimi %2 için %3 bayt gerekir</translation></message>
+  <message><source>las_extended_format_note</source><translation>Bulut, LAS %1 sürümünün tutamadığı şeyler içeriyor (31'in üzerindeki sınıflar, 7'den fazla yansıma veya sayabildiğinden fazla nokta): LAS 1.4 olarak, nokta biçimi %2 ile yazıldı</translation></message>
+  <message><source>las_points_cut_note</source><translation>Nokta biçimi %1 yalnızca 31'e kadar sınıfları ve en çok 7 yansımayı tutar: %2 nokta sınıf 0 ile veya en çok 7 yansımayla yazıldı; LAS 1.4 bunları nokta biçimi 6, 7 veya 8 ile tutar</translation></message>
   <message><source>geographic_coordinates_error</source><translation>dosyanın koordinatları coğrafidir, derece veya başka bir açı biriminde boylam ve enlemlerdir, uzunluk değildir: dosyayı önce metre veya fit cinsinden bir koordinat sistemine dönüştürün</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS kapalı bir biçimdir, ne okunabilir ne yazılabilir; LAS veya LAZ biçimine dönüştürün</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY başlığında anlaşılmayan bir satır var</translation></message>
