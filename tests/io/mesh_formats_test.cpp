@@ -197,6 +197,88 @@ TEST_F(MeshFormats, StlFilesOfOtherProgramsAreRead) {
     EXPECT_EQ(failureOf([&] { meshIn("cut.stl"); }), inFile("Error loading STL mesh - parse error", "cut.stl"));
 }
 
+/// As numpy writes them: colours of a real type from 0 to 1, and colours of faces, which vertices without colours of
+/// their own take, each the mean of its faces'.
+TEST_F(MeshFormats, PlyColoursOfARealTypeAndOfFacesAreKept) {
+    const ToolResult made = runPython(R"(
+import sys, numpy as np
+folder = sys.argv[1] + "/"
+names = {"<f4": "float", "<f8": "double", "|u1": "uchar", "<i4": "int"}
+def write(name, vertices, faces=None):
+    lines = ["ply", "format binary_little_endian 1.0", "element vertex %d" % len(vertices)]
+    lines += ["property %s %s" % (names[vertices.dtype[f].str], f) for f in vertices.dtype.names]
+    if faces is not None:
+        lines += ["element face %d" % len(faces), "property list uchar int vertex_indices"]
+        lines += ["property %s %s" % (names[faces.dtype[f].str], f) for f in faces.dtype.names[2:]]
+    with open(folder + name, "wb") as f:
+        f.write(("\n".join(lines + ["end_header"]) + "\n").encode())
+        vertices.tofile(f)
+        if faces is not None:
+            faces.tofile(f)
+def vertices(color=None, count=5):
+    fields = [("x", "<f8"), ("y", "<f8"), ("z", "<f8")] + [(c, color) for c in ("red", "green", "blue") if color]
+    v = np.zeros(count, dtype=fields)
+    v["x"] = 583000.25 + np.arange(count)
+    v["y"] = 4507000.5 + np.arange(count) % 2
+    v["z"] = 312.125
+    return v
+def faces(color):
+    f = np.zeros(2, dtype=[("n", "u1"), ("v", "<i4", (3,))] + [(c, color) for c in ("red", "green", "blue")])
+    f["n"] = 3
+    f["v"] = [(0, 1, 2), (2, 3, 4)]
+    scale = 255.0 if color != "u1" else 1
+    f["red"], f["blue"] = [255 / scale, 0], [0, 255 / scale]
+    return f
+colors = np.array([[0, 0, 200], [255, 128, 0], [17, 34, 51], [1, 2, 3], [254, 253, 252]])
+for kind in ("<f4", "<f8"):
+    v = vertices(kind)
+    v["red"], v["green"], v["blue"] = (colors / 255.0).T
+    write("real%s.ply" % kind[-1], v)
+write("faces.ply", vertices(), faces("u1"))
+write("real-faces.ply", vertices(), faces("<f4"))
+v = vertices("u1")
+v["green"] = 9
+write("both.ply", v, faces("u1"))
+)",
+                                      {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const QRgb colors[] = {qRgb(0, 0, 200), qRgb(255, 128, 0), qRgb(17, 34, 51), qRgb(1, 2, 3), qRgb(254, 253, 252)};
+    for (const char* name : {"real4.ply", "real8.ply"}) {
+        SCOPED_TRACE(name);
+        const auto mesh = meshIn(name);
+        const auto cloud = cloudIn(name);
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(mesh->point(i).color, colors[i]) << i;
+            EXPECT_EQ(cloud->point(i).color, colors[i]) << i;
+        }
+        EXPECT_LT((mesh->worldPosition(4) - Eigen::Vector3d(583004.25, 4507000.5, 312.125)).norm(), 1e-3);
+    }
+
+    const auto loadWithNotes = [&](const QString& name, QStringList& notes) {
+        Approximator::Root progress;
+        return loadMesh(*meshFormatForExtension(name), path(name), progress, *axes, &notes);
+    };
+    // The vertex between the red face and the blue one has the mean of both.
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), between = qRgb(128, 0, 128);
+    for (const char* name : {"faces.ply", "real-faces.ply"}) {
+        SCOPED_TRACE(name);
+        QStringList notes;
+        const auto mesh = loadWithNotes(name, notes);
+        EXPECT_THAT(mesh->triangles(), ElementsAre(Triangle{0, 1, 2}, Triangle{2, 3, 4}));
+        std::vector<QRgb> loaded;
+        for (std::size_t i = 0; i < mesh->size(); ++i)
+            loaded.push_back(mesh->point(i).color);
+        EXPECT_THAT(loaded, ElementsAre(red, red, between, blue, blue));
+        EXPECT_EQ(notes, QStringList("The faces' colours were given to their vertices: each vertex has the mean colour "
+                                     "of the faces around it"));
+        save(*mesh, "export.ply");
+        EXPECT_EQ(meshIn("export.ply")->point(4).color, blue);
+    }
+    QStringList notes;
+    EXPECT_EQ(loadWithNotes("both.ply", notes)->point(0).color, qRgb(0, 9, 0));
+    EXPECT_EQ(notes, QStringList("The faces' colours were not used, as the vertices have colours of their own"));
+}
+
 TEST_F(MeshFormats, AMeshLoadOfAPlyOfVerticesOnlySaysSo) {
     save(*makeCloud(30), "cloud.ply");
     put("text.ply", "ply\nformat ascii 1.0\nelement vertex 2\nproperty float x\nproperty float y\nproperty float z\n"

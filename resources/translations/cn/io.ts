@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>第 %1 行：面角点 %2 引用了文件中不存在的顶点、纹理位置或法线</translation></message>
   <message><source>obj_no_face_error</source><translation>文件包含顶点但没有面；它可能被截断了</translation></message>
   <message><source>ply_no_faces</source><translation>文件包含 %1 个顶点但没有面，因此网格没有三角形；点云加载会把这些顶点读作点</translation></message>
+  <message><source>ply_face_colors_note</source><translation>面的颜色已赋给其顶点：每个顶点取其周围各面颜色的平均值</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>未使用面的颜色，因为顶点有自己的颜色</translation></message>
   <message><source>stl_origin_note</source><translation>STL 以单精度保存位置：文件保存的是相对网格原点 x %1、y %2、z %3 的偏移（米），原点写在文件开头</translation></message>
   <message><source>faces_left_out</source><translation>省略的面：%1 个重复顶点的三角形，%2 个少于三个角点的面</translation></message>
   <message><source>landxml_lines_not_read</source><translation>平面要素和路线中既无两个端点也无点列表的线，未读取：%1</translation></message>

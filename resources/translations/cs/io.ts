@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>řádek %1: roh plochy %2 odkazuje na vrchol, texturovou pozici nebo normálu, kterou soubor nemá</translation></message>
   <message><source>obj_no_face_error</source><translation>soubor obsahuje vrcholy, ale žádnou plochu; mohl být zkrácen</translation></message>
   <message><source>ply_no_faces</source><translation>Soubor obsahuje %1 vrcholů, ale žádnou plochu, takže síť nemá žádné trojúhelníky; načtení mračna bodů čte vrcholy jako body</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Barvy stěn byly předány jejich vrcholům: každý vrchol má průměrnou barvu stěn kolem sebe</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Barvy stěn nebyly použity, protože vrcholy mají vlastní barvy</translation></message>
   <message><source>stl_origin_note</source><translation>STL ukládá polohy v jednoduché přesnosti: soubor obsahuje posuny v metrech od počátku sítě, x %1, y %2, z %3, který uvádí na svém začátku</translation></message>
   <message><source>faces_left_out</source><translation>Vynechané plochy: %1 trojúhelníků opakujících vrchol, %2 ploch s méně než třemi rohy</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Čáry plánových prvků a os, které nemají dva konce ani seznam bodů, nenačteny: %1</translation></message>

@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>Zeile %1: die Flächenecke %2 verweist auf einen Eckpunkt, eine Texturposition oder eine Normale, die die Datei nicht enthält</translation></message>
   <message><source>obj_no_face_error</source><translation>die Datei enthält Eckpunkte, aber keine Fläche; sie wurde womöglich abgeschnitten</translation></message>
   <message><source>ply_no_faces</source><translation>Die Datei enthält %1 Eckpunkte, aber keine Fläche, daher hat das Netz keine Dreiecke; das Laden als Punktwolke liest die Eckpunkte als Punkte</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Die Farben der Flächen wurden ihren Eckpunkten gegeben: jeder Eckpunkt hat die mittlere Farbe der Flächen um ihn</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Die Farben der Flächen wurden nicht verwendet, da die Eckpunkte eigene Farben haben</translation></message>
   <message><source>stl_origin_note</source><translation>STL hält Positionen in einfacher Genauigkeit: Die Datei enthält die Versätze in Metern vom Ursprung des Netzes, x %1, y %2, z %3, den sie an ihrem Anfang nennt</translation></message>
   <message><source>faces_left_out</source><translation>Ausgelassene Flächen: %1 Dreiecke, die einen Eckpunkt wiederholen, %2 Flächen mit weniger als drei Ecken</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linien von Planelementen und Achsen ohne zwei Enden und ohne Punktliste, nicht gelesen: %1</translation></message>

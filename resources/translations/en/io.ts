@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>line %1: the face corner %2 names a vertex, texture position or normal that the file does not have</translation></message>
   <message><source>obj_no_face_error</source><translation>the file holds vertices but no face; it may have been cut short</translation></message>
   <message><source>ply_no_faces</source><translation>The file holds %1 vertices but no face, so the mesh has no triangles; a point cloud's load reads the vertices as points</translation></message>
+  <message><source>ply_face_colors_note</source><translation>The faces' colours were given to their vertices: each vertex has the mean colour of the faces around it</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>The faces' colours were not used, as the vertices have colours of their own</translation></message>
   <message><source>stl_origin_note</source><translation>STL holds positions in single precision: the file holds the offsets in metres from the mesh's origin, x %1, y %2, z %3, which it names at its start</translation></message>
   <message><source>faces_left_out</source><translation>Faces left out: %1 triangles that repeat a vertex, %2 faces of fewer than three corners</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lines of plan features and alignments with neither two ends nor a list of points, not read: %1</translation></message>

@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>línea %1: la esquina de cara %2 nombra un vértice, una posición de textura o una normal que el archivo no tiene</translation></message>
   <message><source>obj_no_face_error</source><translation>el archivo contiene vértices pero ninguna cara; puede que esté cortado</translation></message>
   <message><source>ply_no_faces</source><translation>El archivo contiene %1 vértices pero ninguna cara, así que la malla no tiene triángulos; la carga de una nube de puntos lee los vértices como puntos</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Los colores de las caras se dieron a sus vértices: cada vértice tiene el color medio de las caras que lo rodean</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>No se usaron los colores de las caras, porque los vértices tienen colores propios</translation></message>
   <message><source>stl_origin_note</source><translation>STL guarda las posiciones en precisión simple: el archivo contiene los desplazamientos en metros desde el origen de la malla, x %1, y %2, z %3, que nombra al principio</translation></message>
   <message><source>faces_left_out</source><translation>Caras omitidas: %1 triángulos que repiten un vértice, %2 caras de menos de tres esquinas</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Líneas de elementos de plano y alineaciones sin dos extremos ni lista de puntos, no leídas: %1</translation></message>

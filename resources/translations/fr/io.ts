@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>ligne %1 : le coin de face %2 désigne un sommet, une position de texture ou une normale que le fichier n'a pas</translation></message>
   <message><source>obj_no_face_error</source><translation>le fichier contient des sommets mais aucune face ; il a peut-être été tronqué</translation></message>
   <message><source>ply_no_faces</source><translation>Le fichier contient %1 sommets mais aucune face, le maillage n'a donc aucun triangle ; le chargement d'un nuage de points lit les sommets comme des points</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Les couleurs des faces ont été données à leurs sommets : chaque sommet a la couleur moyenne des faces qui l'entourent</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Les couleurs des faces n'ont pas été utilisées, car les sommets ont leurs propres couleurs</translation></message>
   <message><source>stl_origin_note</source><translation>STL garde les positions en simple précision : le fichier contient les décalages en mètres depuis l'origine du maillage, x %1, y %2, z %3, qu'il nomme à son début</translation></message>
   <message><source>faces_left_out</source><translation>Faces omises : %1 triangles qui répètent un sommet, %2 faces de moins de trois coins</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lignes d'éléments de plan et d'axes sans deux extrémités ni liste de points, non lues : %1</translation></message>

@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>γραμμή %1: η γωνία όψης %2 αναφέρει κορυφή, θέση υφής ή κάθετο που δεν υπάρχει στο αρχείο</translation></message>
   <message><source>obj_no_face_error</source><translation>το αρχείο έχει κορυφές αλλά καμία όψη· ίσως έχει κοπεί</translation></message>
   <message><source>ply_no_faces</source><translation>Το αρχείο περιέχει %1 κορυφές αλλά καμία όψη, οπότε το πλέγμα δεν έχει τρίγωνα· η φόρτωση νέφους σημείων διαβάζει τις κορυφές ως σημεία</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Τα χρώματα των εδρών δόθηκαν στις κορυφές τους: κάθε κορυφή έχει το μέσο χρώμα των εδρών γύρω της</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Τα χρώματα των εδρών δεν χρησιμοποιήθηκαν, καθώς οι κορυφές έχουν δικά τους χρώματα</translation></message>
   <message><source>stl_origin_note</source><translation>Το STL κρατά τις θέσεις σε απλή ακρίβεια: το αρχείο περιέχει τις μετατοπίσεις σε μέτρα από την αρχή του πλέγματος, x %1, y %2, z %3, την οποία αναφέρει στην αρχή του</translation></message>
   <message><source>faces_left_out</source><translation>Όψεις που παραλείφθηκαν: %1 τρίγωνα που επαναλαμβάνουν κορυφή, %2 όψεις με λιγότερες από τρεις γωνίες</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Γραμμές στοιχείων σχεδίου και χαράξεων χωρίς δύο άκρα ούτε λίστα σημείων, δεν διαβάστηκαν: %1</translation></message>

@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>redak %1: kut plohe %2 navodi vrh, položaj teksture ili normalu koju datoteka nema</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka sadrži vrhove, ali nijednu plohu; možda je odrezana</translation></message>
   <message><source>ply_no_faces</source><translation>Datoteka sadrži %1 vrhova, ali nijednu plohu, pa mreža nema trokuta; učitavanje oblaka točaka čita vrhove kao točke</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Boje ploha dodijeljene su njihovim vrhovima: svaki vrh ima srednju boju ploha oko sebe</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Boje ploha nisu upotrijebljene jer vrhovi imaju vlastite boje</translation></message>
   <message><source>stl_origin_note</source><translation>STL čuva položaje u jednostrukoj preciznosti: datoteka sadrži pomake u metrima od ishodišta mreže, x %1, y %2, z %3, koje navodi na svom početku</translation></message>
   <message><source>faces_left_out</source><translation>Izostavljene plohe: %1 trokuta koji ponavljaju vrh, %2 ploha s manje od tri kuta</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linije planskih elemenata i osovina bez dva kraja i bez popisa točaka, nepročitane: %1</translation></message>

@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>%1. sor: a(z) %2 lapsarok olyan csúcsra, textúrapozícióra vagy normálisra hivatkozik, amely nincs a fájlban</translation></message>
   <message><source>obj_no_face_error</source><translation>a fájl csúcsokat tartalmaz, de lapot nem; lehet, hogy csonka</translation></message>
   <message><source>ply_no_faces</source><translation>A fájl %1 csúcsot tartalmaz, de egyetlen lapot sem, így a hálónak nincsenek háromszögei; a pontfelhő betöltése a csúcsokat pontokként olvassa be</translation></message>
+  <message><source>ply_face_colors_note</source><translation>A lapok színét a csúcsaik kapták meg: minden csúcs a körülötte lévő lapok átlagos színét kapta</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>A lapok színei nem lettek felhasználva, mert a csúcsoknak saját színük van</translation></message>
   <message><source>stl_origin_note</source><translation>Az STL egyszeres pontossággal tárolja a helyzeteket: a fájl a háló origójától mért eltolásokat tartalmazza méterben, x %1, y %2, z %3, amelyet az elején megnevez</translation></message>
   <message><source>faces_left_out</source><translation>Kihagyott lapok: %1 csúcsot ismétlő háromszög, %2 háromnál kevesebb sarkú lap</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Tervelemek és nyomvonalak vonalai, amelyeknek sem két vége, sem pontlistája nincs, nem beolvasva: %1</translation></message>

@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>riga %1: l'angolo di faccia %2 indica un vertice, una posizione di texture o una normale che il file non ha</translation></message>
   <message><source>obj_no_face_error</source><translation>il file contiene vertici ma nessuna faccia; potrebbe essere stato troncato</translation></message>
   <message><source>ply_no_faces</source><translation>Il file contiene %1 vertici ma nessuna faccia, quindi la mesh non ha triangoli; il caricamento di una nuvola di punti legge i vertici come punti</translation></message>
+  <message><source>ply_face_colors_note</source><translation>I colori delle facce sono stati dati ai loro vertici: ogni vertice ha il colore medio delle facce che lo circondano</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>I colori delle facce non sono stati usati, perché i vertici hanno colori propri</translation></message>
   <message><source>stl_origin_note</source><translation>STL conserva le posizioni in precisione singola: il file contiene gli scostamenti in metri dall'origine della mesh, x %1, y %2, z %3, che indica all'inizio</translation></message>
   <message><source>faces_left_out</source><translation>Facce tralasciate: %1 triangoli che ripetono un vertice, %2 facce con meno di tre angoli</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linee di elementi di piano e tracciati senza due estremi né elenco di punti, non lette: %1</translation></message>

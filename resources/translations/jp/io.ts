@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>%1 行目: 面の角 %2 が、ファイルにない頂点、テクスチャ位置、または法線を参照しています</translation></message>
   <message><source>obj_no_face_error</source><translation>ファイルには頂点がありますが面がありません。途中で切れている可能性があります</translation></message>
   <message><source>ply_no_faces</source><translation>ファイルには %1 個の頂点がありますが面がないため、メッシュに三角形はありません。点群として読み込むと頂点を点として読み取ります</translation></message>
+  <message><source>ply_face_colors_note</source><translation>面の色をその頂点に与えました。各頂点は周囲の面の平均色になります</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>頂点に独自の色があるため、面の色は使いませんでした</translation></message>
   <message><source>stl_origin_note</source><translation>STL は位置を単精度で保持します。ファイルにはメッシュの原点 x %1、y %2、z %3 からのオフセット（メートル）が入っており、原点はファイルの先頭に記されています</translation></message>
   <message><source>faces_left_out</source><translation>省いた面: 頂点が重複する三角形 %1 個、角が三つ未満の面 %2 個</translation></message>
   <message><source>landxml_lines_not_read</source><translation>二つの端点も点リストもない平面要素と線形の線、読み込まず: %1</translation></message>

@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>%1번째 줄: 면 모서리 %2가 파일에 없는 정점, 텍스처 위치 또는 법선을 가리킵니다</translation></message>
   <message><source>obj_no_face_error</source><translation>파일에 정점은 있지만 면이 없습니다. 잘렸을 수 있습니다</translation></message>
   <message><source>ply_no_faces</source><translation>파일에 꼭짓점 %1개가 있지만 면이 없어 메시에 삼각형이 없습니다. 포인트 클라우드로 불러오면 꼭짓점을 점으로 읽습니다</translation></message>
+  <message><source>ply_face_colors_note</source><translation>면의 색을 꼭짓점에 주었습니다: 각 꼭짓점은 주위 면들의 평균 색을 가집니다</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>꼭짓점에 자체 색이 있어 면의 색은 사용하지 않았습니다</translation></message>
   <message><source>stl_origin_note</source><translation>STL은 위치를 단정밀도로 저장합니다. 파일에는 메시 원점 x %1, y %2, z %3에서의 오프셋(미터)이 있으며, 원점은 파일 시작 부분에 적혀 있습니다</translation></message>
   <message><source>faces_left_out</source><translation>제외된 면: 정점이 반복되는 삼각형 %1개, 모서리가 셋 미만인 면 %2개</translation></message>
   <message><source>landxml_lines_not_read</source><translation>두 끝점도 점 목록도 없는 평면 요소와 선형의 선, 읽지 않음: %1</translation></message>

@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>regel %1: de vlakhoek %2 noemt een hoekpunt, textuurpositie of normaal die het bestand niet heeft</translation></message>
   <message><source>obj_no_face_error</source><translation>het bestand bevat hoekpunten maar geen vlak; het is mogelijk afgekapt</translation></message>
   <message><source>ply_no_faces</source><translation>Het bestand bevat %1 hoekpunten maar geen vlak, dus het net heeft geen driehoeken; het laden van een puntenwolk leest de hoekpunten als punten</translation></message>
+  <message><source>ply_face_colors_note</source><translation>De kleuren van de vlakken zijn aan hun hoekpunten gegeven: elk hoekpunt heeft de gemiddelde kleur van de vlakken eromheen</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>De kleuren van de vlakken zijn niet gebruikt, omdat de hoekpunten eigen kleuren hebben</translation></message>
   <message><source>stl_origin_note</source><translation>STL bewaart posities in enkele precisie: het bestand bevat de verschuivingen in meters vanaf de oorsprong van het net, x %1, y %2, z %3, die het aan het begin noemt</translation></message>
   <message><source>faces_left_out</source><translation>Weggelaten vlakken: %1 driehoeken die een hoekpunt herhalen, %2 vlakken met minder dan drie hoeken</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lijnen van planelementen en alignementen zonder twee einden en zonder puntenlijst, niet gelezen: %1</translation></message>

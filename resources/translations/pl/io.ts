@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>wiersz %1: narożnik ściany %2 wskazuje wierzchołek, pozycję tekstury lub normalną, której plik nie zawiera</translation></message>
   <message><source>obj_no_face_error</source><translation>plik zawiera wierzchołki, ale żadnej ściany; mógł zostać obcięty</translation></message>
   <message><source>ply_no_faces</source><translation>Plik zawiera %1 wierzchołków, ale żadnej ściany, więc siatka nie ma trójkątów; wczytanie chmury punktów odczyta wierzchołki jako punkty</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Kolory ścian nadano ich wierzchołkom: każdy wierzchołek ma średni kolor otaczających go ścian</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Nie użyto kolorów ścian, ponieważ wierzchołki mają własne kolory</translation></message>
   <message><source>stl_origin_note</source><translation>STL przechowuje położenia w pojedynczej precyzji: plik zawiera przesunięcia w metrach od początku układu siatki, x %1, y %2, z %3, który podaje na swoim początku</translation></message>
   <message><source>faces_left_out</source><translation>Pominięte ściany: %1 trójkątów powtarzających wierzchołek, %2 ścian o mniej niż trzech narożnikach</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linie elementów planu i osi bez dwóch końców i bez listy punktów, nieodczytane: %1</translation></message>

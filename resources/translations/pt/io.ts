@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>linha %1: o canto de face %2 indica um vértice, uma posição de textura ou uma normal que o arquivo não tem</translation></message>
   <message><source>obj_no_face_error</source><translation>o arquivo contém vértices mas nenhuma face; pode ter sido cortado</translation></message>
   <message><source>ply_no_faces</source><translation>O arquivo contém %1 vértices mas nenhuma face, por isso a malha não tem triângulos; o carregamento de uma nuvem de pontos lê os vértices como pontos</translation></message>
+  <message><source>ply_face_colors_note</source><translation>As cores das faces foram dadas aos seus vértices: cada vértice tem a cor média das faces à sua volta</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>As cores das faces não foram usadas, pois os vértices têm cores próprias</translation></message>
   <message><source>stl_origin_note</source><translation>O STL guarda as posições em precisão simples: o arquivo contém os deslocamentos em metros a partir da origem da malha, x %1, y %2, z %3, que indica no início</translation></message>
   <message><source>faces_left_out</source><translation>Faces omitidas: %1 triângulos que repetem um vértice, %2 faces com menos de três cantos</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linhas de elementos de planta e alinhamentos sem duas extremidades nem lista de pontos, não lidas: %1</translation></message>

@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>строка %1: угол грани %2 ссылается на вершину, текстурную позицию или нормаль, которых нет в файле</translation></message>
   <message><source>obj_no_face_error</source><translation>файл содержит вершины, но ни одной грани; возможно, он обрезан</translation></message>
   <message><source>ply_no_faces</source><translation>Файл содержит %1 вершин, но ни одной грани, поэтому у сетки нет треугольников; загрузка облака точек прочитает вершины как точки</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Цвета граней переданы их вершинам: каждая вершина получила средний цвет окружающих её граней</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Цвета граней не использованы, так как у вершин есть собственные цвета</translation></message>
   <message><source>stl_origin_note</source><translation>STL хранит положения с одинарной точностью: файл содержит смещения в метрах от начала сетки, x %1, y %2, z %3, которое указано в его начале</translation></message>
   <message><source>faces_left_out</source><translation>Пропущенные грани: %1 треугольников с повторяющейся вершиной, %2 граней менее чем с тремя углами</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Линии элементов плана и трасс без двух концов и без списка точек, не прочитаны: %1</translation></message>

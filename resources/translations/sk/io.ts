@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>riadok %1: roh plochy %2 odkazuje na vrchol, pozíciu textúry alebo normálu, ktorú súbor nemá</translation></message>
   <message><source>obj_no_face_error</source><translation>súbor obsahuje vrcholy, ale žiadnu plochu; mohol byť skrátený</translation></message>
   <message><source>ply_no_faces</source><translation>Súbor obsahuje %1 vrcholov, ale žiadnu plochu, takže sieť nemá žiadne trojuholníky; načítanie mračna bodov prečíta vrcholy ako body</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Farby stien boli odovzdané ich vrcholom: každý vrchol má priemernú farbu stien okolo seba</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Farby stien neboli použité, pretože vrcholy majú vlastné farby</translation></message>
   <message><source>stl_origin_note</source><translation>STL ukladá polohy v jednoduchej presnosti: súbor obsahuje posuny v metroch od začiatku siete, x %1, y %2, z %3, ktorý uvádza na svojom začiatku</translation></message>
   <message><source>faces_left_out</source><translation>Vynechané plochy: %1 trojuholníkov opakujúcich vrchol, %2 plôch s menej ako tromi rohmi</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Čiary plánových prvkov a osí bez dvoch koncov a bez zoznamu bodov, nenačítané: %1</translation></message>

@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>vrstica %1: kot ploskve %2 navaja oglišče, položaj teksture ali normalo, ki je datoteka nima</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka vsebuje oglišča, ne pa nobene ploskve; morda je odrezana</translation></message>
   <message><source>ply_no_faces</source><translation>Datoteka vsebuje %1 oglišč, a nobene ploskve, zato mreža nima trikotnikov; nalaganje oblaka točk prebere oglišča kot točke</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Barve ploskev so bile dane njihovim ogliščem: vsako oglišče ima povprečno barvo ploskev okoli sebe</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Barve ploskev niso bile uporabljene, ker imajo oglišča svoje barve</translation></message>
   <message><source>stl_origin_note</source><translation>STL hrani položaje v enojni natančnosti: datoteka vsebuje zamike v metrih od izhodišča mreže, x %1, y %2, z %3, ki ga navaja na svojem začetku</translation></message>
   <message><source>faces_left_out</source><translation>Izpuščene ploskve: %1 trikotnikov, ki ponavljajo oglišče, %2 ploskev z manj kot tremi koti</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Črte načrtnih elementov in osi brez dveh koncev in brez seznama točk, neprebrane: %1</translation></message>

@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>red %1: ugao površi %2 navodi teme, položaj teksture ili normalu koju datoteka nema</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka sadrži temena, ali nijednu površ; možda je odsečena</translation></message>
   <message><source>ply_no_faces</source><translation>Датотека садржи %1 темена, али ниједну страну, па мрежа нема троуглова; учитавање облака тачака чита темена као тачке</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Boje površi dodeljene su njihovim temenima: svako teme ima srednju boju površi oko sebe</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Boje površi nisu upotrebljene jer temena imaju sopstvene boje</translation></message>
   <message><source>stl_origin_note</source><translation>STL чува положаје у једнострукој прецизности: датотека садржи помаке у метрима од исходишта мреже, x %1, y %2, z %3, које наводи на свом почетку</translation></message>
   <message><source>faces_left_out</source><translation>Izostavljene površi: %1 trouglova koji ponavljaju teme, %2 površi sa manje od tri ugla</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linije planskih elemenata i osovina bez dva kraja i bez spiska tačaka, nepročitane: %1</translation></message>

@@ -39,6 +39,8 @@
   <message><source>obj_index_error</source><translation>%1. satır: %2 yüz köşesi, dosyada olmayan bir köşe noktasına, doku konumuna veya normale başvuruyor</translation></message>
   <message><source>obj_no_face_error</source><translation>dosya köşe noktaları içeriyor ama hiç yüz içermiyor; kesilmiş olabilir</translation></message>
   <message><source>ply_no_faces</source><translation>Dosyada %1 köşe var ama hiç yüz yok, bu yüzden ağın üçgeni yok; nokta bulutu olarak yükleme köşeleri nokta olarak okur</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Yüzlerin renkleri köşelerine verildi: her köşe, çevresindeki yüzlerin ortalama rengini aldı</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Köşelerin kendi renkleri olduğundan yüzlerin renkleri kullanılmadı</translation></message>
   <message><source>stl_origin_note</source><translation>STL konumları tek duyarlıkta tutar: dosya, ağın orijini x %1, y %2, z %3 noktasından metre cinsinden kaymaları içerir; orijini başında belirtir</translation></message>
   <message><source>faces_left_out</source><translation>Dışarıda bırakılan yüzler: bir köşe noktasını yineleyen %1 üçgen, üçten az köşeli %2 yüz</translation></message>
   <message><source>landxml_lines_not_read</source><translation>İki ucu da nokta listesi de olmayan plan öğesi ve güzergâh çizgileri, okunmadı: %1</translation></message>
