@@ -192,7 +192,8 @@ TEST_F(MeshFormats, StlFilesOfOtherProgramsAreRead) {
     }
     const QByteArray text = fileBytes(path("b.stl"));
     put("cut.stl", text.left(text.size() - 30));
-    EXPECT_EQ(failureOf([&] { meshIn("cut.stl"); }), inFile("Error loading STL mesh - parse error", "cut.stl"));
+    EXPECT_EQ(failureOf([&] { meshIn("cut.stl"); }),
+              inFile("Error loading STL mesh - the header counts 3 triangles, the file holds 2", "cut.stl"));
     put("cut.stl", "solid x\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n");
     EXPECT_EQ(failureOf([&] { meshIn("cut.stl"); }), inFile("Error loading STL mesh - parse error", "cut.stl"));
 }
@@ -277,6 +278,50 @@ write("both.ply", v, faces("u1"))
     QStringList notes;
     EXPECT_EQ(loadWithNotes("both.ply", notes)->point(0).color, qRgb(0, 9, 0));
     EXPECT_EQ(notes, QStringList("The faces' colours were not used, as the vertices have colours of their own"));
+}
+
+/// As programs that print their keywords in capitals write it, with tabs, blank lines and Windows line ends.
+TEST_F(MeshFormats, AnStlTextInCapitalsIsRead) {
+    put("a.obj", "v 12.5 -3.25 100.125\nv 40.75 -3.25 101\nv 40.75 20.5 99.5\nv 12.5 20.5 100\nf 1 2 3\nf 1 3 4\n");
+    const ToolResult made = runPython(R"(
+import sys
+corners = [(12.5, -3.25, 100.125), (40.75, -3.25, 101), (40.75, 20.5, 99.5), (12.5, 20.5, 100)]
+text = "SOLID part\r\n\r\n"
+for face in ((0, 1, 2), (0, 2, 3)):
+    text += "\tFACET NORMAL 0.000000E+00 0.000000E+00 1.000000E+00\r\n\t\tOUTER LOOP\r\n"
+    text += "".join("\t\t\tVERTEX\t%E\t%E\t%E\r\n" % corners[c] for c in face)
+    text += "\t\tENDLOOP\r\n\tENDFACET\r\n\r\n"
+open(sys.argv[1], "w", newline="").write(text + "ENDSOLID part\r\n")
+)",
+                                      {path("capitals.stl")});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const auto stl = meshIn("capitals.stl");
+    EXPECT_EQ(stl->size(), 4u);
+    EXPECT_EQ(cornersOf(*stl), cornersOf(*meshIn("a.obj")));
+}
+
+/// A binary STL whose header counts more triangles than it holds is refused with both counts; one that counts fewer
+/// gives those it counts, and says so.
+TEST_F(MeshFormats, ABinaryStlThatMiscountsItsTrianglesNamesBothCounts) {
+    const ToolResult made = runPython(R"(
+import struct, sys
+def write(name, counted, held):
+    body = b"".join(struct.pack("<12f2x", 0, 0, 1, i, 0, 0, i + 1, 0, 0, i, 1, 0) for i in range(held))
+    open(name, "wb").write(b"binary STL of another program".ljust(80, b" ") + struct.pack("<I", counted) + body)
+write(sys.argv[1], 1000, 162)
+write(sys.argv[2], 162, 1000)
+)",
+                                      {path("more.stl"), path("fewer.stl")});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    EXPECT_EQ(failureOf([&] { meshIn("more.stl"); }),
+              inFile("Error loading STL mesh - the header counts 1,000 triangles, the file holds 162", "more.stl"));
+    QStringList notes;
+    Approximator::Root progress;
+    const auto mesh = loadMesh(*meshFormatForExtension("fewer.stl"), path("fewer.stl"), progress, *axes, &notes);
+    EXPECT_EQ(mesh->triangleCount(), 162u);
+    EXPECT_EQ(mesh->worldPosition(mesh->triangle(161)[1]), Eigen::Vector3d(162, 0, 0));
+    EXPECT_EQ(notes, QStringList("The header counts 162 triangles, but the file holds 1,000: the triangles after the "
+                                 "first 162 were not read"));
 }
 
 TEST_F(MeshFormats, AMeshLoadOfAPlyOfVerticesOnlySaysSo) {

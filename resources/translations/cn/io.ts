@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>面的颜色已赋给其顶点：每个顶点取其周围各面颜色的平均值</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>未使用面的颜色，因为顶点有自己的颜色</translation></message>
   <message><source>stl_origin_note</source><translation>STL 以单精度保存位置：文件保存的是相对网格原点 x %1、y %2、z %3 的偏移（米），原点写在文件开头</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>文件头记有 %1 个三角形，文件中只有 %2 个</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>文件头记有 %1 个三角形，但文件中有 %2 个：前 %1 个之后的三角形未被读取</translation></message>
   <message><source>faces_left_out</source><translation>省略的面：%1 个重复顶点的三角形，%2 个少于三个角点的面</translation></message>
   <message><source>landxml_lines_not_read</source><translation>平面要素和路线中既无两个端点也无点列表的线，未读取：%1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile 不能保存文本：%1 个文本未写入</translation></message>

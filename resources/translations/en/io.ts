@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>The faces' colours were given to their vertices: each vertex has the mean colour of the faces around it</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>The faces' colours were not used, as the vertices have colours of their own</translation></message>
   <message><source>stl_origin_note</source><translation>STL holds positions in single precision: the file holds the offsets in metres from the mesh's origin, x %1, y %2, z %3, which it names at its start</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>the header counts %1 triangles, the file holds %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>The header counts %1 triangles, but the file holds %2: the triangles after the first %1 were not read</translation></message>
   <message><source>faces_left_out</source><translation>Faces left out: %1 triangles that repeat a vertex, %2 faces of fewer than three corners</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lines of plan features and alignments with neither two ends nor a list of points, not read: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>A shapefile holds no texts: %1 texts not written</translation></message>

@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>Los colores de las caras se dieron a sus vértices: cada vértice tiene el color medio de las caras que lo rodean</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>No se usaron los colores de las caras, porque los vértices tienen colores propios</translation></message>
   <message><source>stl_origin_note</source><translation>STL guarda las posiciones en precisión simple: el archivo contiene los desplazamientos en metros desde el origen de la malla, x %1, y %2, z %3, que nombra al principio</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>la cabecera cuenta %1 triángulos, el archivo contiene %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>La cabecera cuenta %1 triángulos, pero el archivo contiene %2: los triángulos después de los primeros %1 no se leyeron</translation></message>
   <message><source>faces_left_out</source><translation>Caras omitidas: %1 triángulos que repiten un vértice, %2 caras de menos de tres esquinas</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Líneas de elementos de plano y alineaciones sin dos extremos ni lista de puntos, no leídas: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Un shapefile no contiene textos: %1 textos no escritos</translation></message>

@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>Les couleurs des faces ont été données à leurs sommets : chaque sommet a la couleur moyenne des faces qui l'entourent</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Les couleurs des faces n'ont pas été utilisées, car les sommets ont leurs propres couleurs</translation></message>
   <message><source>stl_origin_note</source><translation>STL garde les positions en simple précision : le fichier contient les décalages en mètres depuis l'origine du maillage, x %1, y %2, z %3, qu'il nomme à son début</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>l'en-tête compte %1 triangles, le fichier en contient %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>L'en-tête compte %1 triangles, mais le fichier en contient %2 : les triangles après les %1 premiers n'ont pas été lus</translation></message>
   <message><source>faces_left_out</source><translation>Faces omises : %1 triangles qui répètent un sommet, %2 faces de moins de trois coins</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lignes d'éléments de plan et d'axes sans deux extrémités ni liste de points, non lues : %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Un shapefile ne contient pas de textes : %1 textes non écrits</translation></message>

@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>Τα χρώματα των εδρών δόθηκαν στις κορυφές τους: κάθε κορυφή έχει το μέσο χρώμα των εδρών γύρω της</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Τα χρώματα των εδρών δεν χρησιμοποιήθηκαν, καθώς οι κορυφές έχουν δικά τους χρώματα</translation></message>
   <message><source>stl_origin_note</source><translation>Το STL κρατά τις θέσεις σε απλή ακρίβεια: το αρχείο περιέχει τις μετατοπίσεις σε μέτρα από την αρχή του πλέγματος, x %1, y %2, z %3, την οποία αναφέρει στην αρχή του</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>η κεφαλίδα μετρά %1 τρίγωνα, το αρχείο περιέχει %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Η κεφαλίδα μετρά %1 τρίγωνα, αλλά το αρχείο περιέχει %2: τα τρίγωνα μετά τα πρώτα %1 δεν διαβάστηκαν</translation></message>
   <message><source>faces_left_out</source><translation>Όψεις που παραλείφθηκαν: %1 τρίγωνα που επαναλαμβάνουν κορυφή, %2 όψεις με λιγότερες από τρεις γωνίες</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Γραμμές στοιχείων σχεδίου και χαράξεων χωρίς δύο άκρα ούτε λίστα σημείων, δεν διαβάστηκαν: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Ένα shapefile δεν περιέχει κείμενα: %1 κείμενα δεν γράφτηκαν</translation></message>

@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>Boje ploha dodijeljene su njihovim vrhovima: svaki vrh ima srednju boju ploha oko sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Boje ploha nisu upotrijebljene jer vrhovi imaju vlastite boje</translation></message>
   <message><source>stl_origin_note</source><translation>STL čuva položaje u jednostrukoj preciznosti: datoteka sadrži pomake u metrima od ishodišta mreže, x %1, y %2, z %3, koje navodi na svom početku</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>zaglavlje navodi %1 trokuta, datoteka sadrži %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trokuta, ali datoteka sadrži %2: trokuti nakon prvih %1 nisu učitani</translation></message>
   <message><source>faces_left_out</source><translation>Izostavljene plohe: %1 trokuta koji ponavljaju vrh, %2 ploha s manje od tri kuta</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linije planskih elemenata i osovina bez dva kraja i bez popisa točaka, nepročitane: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne sadrži tekstove: %1 tekstova nije zapisano</translation></message>

@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>I colori delle facce sono stati dati ai loro vertici: ogni vertice ha il colore medio delle facce che lo circondano</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>I colori delle facce non sono stati usati, perché i vertici hanno colori propri</translation></message>
   <message><source>stl_origin_note</source><translation>STL conserva le posizioni in precisione singola: il file contiene gli scostamenti in metri dall'origine della mesh, x %1, y %2, z %3, che indica all'inizio</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>l'intestazione conta %1 triangoli, il file ne contiene %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>L'intestazione conta %1 triangoli, ma il file ne contiene %2: i triangoli dopo i primi %1 non sono stati letti</translation></message>
   <message><source>faces_left_out</source><translation>Facce tralasciate: %1 triangoli che ripetono un vertice, %2 facce con meno di tre angoli</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linee di elementi di piano e tracciati senza due estremi né elenco di punti, non lette: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Uno shapefile non contiene testi: %1 testi non scritti</translation></message>

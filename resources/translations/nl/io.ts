@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>De kleuren van de vlakken zijn aan hun hoekpunten gegeven: elk hoekpunt heeft de gemiddelde kleur van de vlakken eromheen</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>De kleuren van de vlakken zijn niet gebruikt, omdat de hoekpunten eigen kleuren hebben</translation></message>
   <message><source>stl_origin_note</source><translation>STL bewaart posities in enkele precisie: het bestand bevat de verschuivingen in meters vanaf de oorsprong van het net, x %1, y %2, z %3, die het aan het begin noemt</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>de header telt %1 driehoeken, het bestand bevat er %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>De header telt %1 driehoeken, maar het bestand bevat er %2: de driehoeken na de eerste %1 zijn niet gelezen</translation></message>
   <message><source>faces_left_out</source><translation>Weggelaten vlakken: %1 driehoeken die een hoekpunt herhalen, %2 vlakken met minder dan drie hoeken</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lijnen van planelementen en alignementen zonder twee einden en zonder puntenlijst, niet gelezen: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Een shapefile bevat geen teksten: %1 teksten niet geschreven</translation></message>

@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>Kolory ścian nadano ich wierzchołkom: każdy wierzchołek ma średni kolor otaczających go ścian</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Nie użyto kolorów ścian, ponieważ wierzchołki mają własne kolory</translation></message>
   <message><source>stl_origin_note</source><translation>STL przechowuje położenia w pojedynczej precyzji: plik zawiera przesunięcia w metrach od początku układu siatki, x %1, y %2, z %3, który podaje na swoim początku</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>nagłówek podaje %1 trójkątów, plik zawiera %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Nagłówek podaje %1 trójkątów, ale plik zawiera %2: trójkąty po pierwszych %1 nie zostały wczytane</translation></message>
   <message><source>faces_left_out</source><translation>Pominięte ściany: %1 trójkątów powtarzających wierzchołek, %2 ścian o mniej niż trzech narożnikach</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linie elementów planu i osi bez dwóch końców i bez listy punktów, nieodczytane: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile nie przechowuje tekstów: %1 tekstów nie zapisano</translation></message>

@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>As cores das faces foram dadas aos seus vértices: cada vértice tem a cor média das faces à sua volta</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>As cores das faces não foram usadas, pois os vértices têm cores próprias</translation></message>
   <message><source>stl_origin_note</source><translation>O STL guarda as posições em precisão simples: o arquivo contém os deslocamentos em metros a partir da origem da malha, x %1, y %2, z %3, que indica no início</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>o cabeçalho conta %1 triângulos, o arquivo contém %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>O cabeçalho conta %1 triângulos, mas o arquivo contém %2: os triângulos depois dos primeiros %1 não foram lidos</translation></message>
   <message><source>faces_left_out</source><translation>Faces omitidas: %1 triângulos que repetem um vértice, %2 faces com menos de três cantos</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linhas de elementos de planta e alinhamentos sem duas extremidades nem lista de pontos, não lidas: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Um shapefile não contém textos: %1 textos não gravados</translation></message>

@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>Farby stien boli odovzdané ich vrcholom: každý vrchol má priemernú farbu stien okolo seba</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Farby stien neboli použité, pretože vrcholy majú vlastné farby</translation></message>
   <message><source>stl_origin_note</source><translation>STL ukladá polohy v jednoduchej presnosti: súbor obsahuje posuny v metroch od začiatku siete, x %1, y %2, z %3, ktorý uvádza na svojom začiatku</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>hlavička uvádza %1 trojuholníkov, súbor ich obsahuje %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Hlavička uvádza %1 trojuholníkov, ale súbor ich obsahuje %2: trojuholníky za prvými %1 neboli načítané</translation></message>
   <message><source>faces_left_out</source><translation>Vynechané plochy: %1 trojuholníkov opakujúcich vrchol, %2 plôch s menej ako tromi rohmi</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Čiary plánových prvkov a osí bez dvoch koncov a bez zoznamu bodov, nenačítané: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile neobsahuje texty: %1 textov nezapísaných</translation></message>

@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>Barve ploskev so bile dane njihovim ogliščem: vsako oglišče ima povprečno barvo ploskev okoli sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Barve ploskev niso bile uporabljene, ker imajo oglišča svoje barve</translation></message>
   <message><source>stl_origin_note</source><translation>STL hrani položaje v enojni natančnosti: datoteka vsebuje zamike v metrih od izhodišča mreže, x %1, y %2, z %3, ki ga navaja na svojem začetku</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>glava navaja %1 trikotnikov, datoteka jih vsebuje %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Glava navaja %1 trikotnikov, datoteka pa jih vsebuje %2: trikotniki za prvimi %1 niso bili prebrani</translation></message>
   <message><source>faces_left_out</source><translation>Izpuščene ploskve: %1 trikotnikov, ki ponavljajo oglišče, %2 ploskev z manj kot tremi koti</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Črte načrtnih elementov in osi brez dveh koncev in brez seznama točk, neprebrane: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne vsebuje besedil: %1 besedil ni zapisanih</translation></message>

@@ -42,6 +42,8 @@
   <message><source>ply_face_colors_note</source><translation>Boje površi dodeljene su njihovim temenima: svako teme ima srednju boju površi oko sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Boje površi nisu upotrebljene jer temena imaju sopstvene boje</translation></message>
   <message><source>stl_origin_note</source><translation>STL чува положаје у једнострукој прецизности: датотека садржи помаке у метрима од исходишта мреже, x %1, y %2, z %3, које наводи на свом почетку</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>zaglavlje navodi %1 trouglova, datoteka sadrži %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trouglova, ali datoteka sadrži %2: trouglovi posle prvih %1 nisu učitani</translation></message>
   <message><source>faces_left_out</source><translation>Izostavljene površi: %1 trouglova koji ponavljaju teme, %2 površi sa manje od tri ugla</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linije planskih elemenata i osovina bez dva kraja i bez spiska tačaka, nepročitane: %1</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne sadrži tekstove: %1 tekstova nije upisano</translation></message>
