@@ -324,6 +324,38 @@ write(sys.argv[2], 162, 1000)
                                  "first 162 were not read"));
 }
 
+/// Existing ground and the design, as a surveying program writes them into one file, each numbering its points from 1.
+TEST_F(MeshFormats, TheSurfacesOfALandXmlFileAreJoinedIntoOneMeshThatSaysSo) {
+    put("surfaces.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2" version="1.2">
+  <Units><Metric linearUnit="meter" areaUnit="squareMeter" volumeUnit="cubicMeter"/></Units>
+  <Surfaces>
+    <Surface name="Existing ground">
+      <Definition surfType="TIN">
+        <Pnts><P id="1">4507000.5 583000.25 101.125</P><P id="2">4507000.5 583010.25 101.5</P>
+          <P id="3">4507010.5 583010.25 102</P></Pnts>
+        <Faces><F>1 2 3</F></Faces>
+      </Definition>
+    </Surface>
+    <Surface name="Design">
+      <Definition surfType="TIN">
+        <Pnts><P id="1">4507000.5 583000.25 99</P><P id="2">4507010.5 583010.25 99</P>
+          <P id="3">4507010.5 583000.25 99</P></Pnts>
+        <Faces><F>1 2 3</F></Faces>
+      </Definition>
+    </Surface>
+  </Surfaces>
+</LandXML>
+)");
+    QStringList notes;
+    Approximator::Root progress;
+    const auto mesh = loadMesh(*meshFormatForExtension("surfaces.xml"), path("surfaces.xml"), progress, *axes, &notes);
+    EXPECT_EQ(notes, QStringList("The file's 2 surfaces (Existing ground, Design) were joined into one mesh"));
+    ASSERT_EQ(mesh->triangleCount(), 2u);
+    EXPECT_LT((mesh->worldPosition(mesh->triangle(0)[2]) - Eigen::Vector3d(583010.25, 4507010.5, 102)).norm(), 1e-3);
+    EXPECT_LT((mesh->worldPosition(mesh->triangle(1)[2]) - Eigen::Vector3d(583000.25, 4507010.5, 99)).norm(), 1e-3);
+}
+
 TEST_F(MeshFormats, AMeshLoadOfAPlyOfVerticesOnlySaysSo) {
     save(*makeCloud(30), "cloud.ply");
     put("text.ply", "ply\nformat ascii 1.0\nelement vertex 2\nproperty float x\nproperty float y\nproperty float z\n"

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>文件头记有 %1 个三角形，但文件中有 %2 个：前 %1 个之后的三角形未被读取</translation></message>
   <message><source>faces_left_out</source><translation>省略的面：%1 个重复顶点的三角形，%2 个少于三个角点的面</translation></message>
   <message><source>landxml_lines_not_read</source><translation>平面要素和路线中既无两个端点也无点列表的线，未读取：%1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>文件中的 %1 个曲面（%2）已合并为一个网格</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile 不能保存文本：%1 个文本未写入</translation></message>
   <message><source>shapefile_values_cut</source><translation>超过 shapefile 字段 254 字节的名称，已截断：%1</translation></message>
   <message><source>cloud_precision_warning</source><translation>点距点云原点最远 %1 m，在那里位置仅保留到 %2 m：文件中相距更近的点可能合为一点</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>Hlavička uvádí %1 trojúhelníků, ale soubor jich obsahuje %2: trojúhelníky za prvními %1 nebyly načteny</translation></message>
   <message><source>faces_left_out</source><translation>Vynechané plochy: %1 trojúhelníků opakujících vrchol, %2 ploch s méně než třemi rohy</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Čáry plánových prvků a os, které nemají dva konce ani seznam bodů, nenačteny: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 povrchů souboru (%2) bylo spojeno do jedné sítě</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile neobsahuje texty: %1 textů nezapsáno</translation></message>
   <message><source>shapefile_values_cut</source><translation>Názvy delší než 254 bajtů pole shapefilu, zkráceny: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Body leží až %1 m od počátku mračna, kde se polohy uchovávají jen na %2 m: body, které v souboru leží blíže u sebe, mohou splynout</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>Der Kopf zählt %1 Dreiecke, die Datei enthält aber %2: die Dreiecke nach den ersten %1 wurden nicht gelesen</translation></message>
   <message><source>faces_left_out</source><translation>Ausgelassene Flächen: %1 Dreiecke, die einen Eckpunkt wiederholen, %2 Flächen mit weniger als drei Ecken</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linien von Planelementen und Achsen ohne zwei Enden und ohne Punktliste, nicht gelesen: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>Die %1 Oberflächen der Datei (%2) wurden zu einem Netz verbunden</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Ein Shapefile enthält keine Texte: %1 Texte nicht geschrieben</translation></message>
   <message><source>shapefile_values_cut</source><translation>Namen, die länger als die 254 Bytes eines Shapefile-Felds sind, gekürzt: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Punkte liegen bis zu %1 m vom Ursprung der Wolke entfernt, wo Positionen nur auf %2 m genau bleiben: Punkte, die in der Datei näher beieinander liegen, können zu einem werden</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>The header counts %1 triangles, but the file holds %2: the triangles after the first %1 were not read</translation></message>
   <message><source>faces_left_out</source><translation>Faces left out: %1 triangles that repeat a vertex, %2 faces of fewer than three corners</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lines of plan features and alignments with neither two ends nor a list of points, not read: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>The file's %1 surfaces (%2) were joined into one mesh</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>A shapefile holds no texts: %1 texts not written</translation></message>
   <message><source>shapefile_values_cut</source><translation>Names longer than the 254 bytes of a shapefile's field, cut: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Points lie up to %1 m from the cloud's origin, where positions are kept only to %2 m: points that lie closer together in the file may become one</translation></message>

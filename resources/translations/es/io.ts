@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>La cabecera cuenta %1 triángulos, pero el archivo contiene %2: los triángulos después de los primeros %1 no se leyeron</translation></message>
   <message><source>faces_left_out</source><translation>Caras omitidas: %1 triángulos que repiten un vértice, %2 caras de menos de tres esquinas</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Líneas de elementos de plano y alineaciones sin dos extremos ni lista de puntos, no leídas: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>Las %1 superficies del archivo (%2) se unieron en una sola malla</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Un shapefile no contiene textos: %1 textos no escritos</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nombres más largos que los 254 bytes de un campo de shapefile, recortados: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Hay puntos hasta a %1 m del origen de la nube, donde las posiciones solo se conservan a %2 m: puntos más cercanos entre sí en el archivo pueden volverse uno</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>L'en-tête compte %1 triangles, mais le fichier en contient %2 : les triangles après les %1 premiers n'ont pas été lus</translation></message>
   <message><source>faces_left_out</source><translation>Faces omises : %1 triangles qui répètent un sommet, %2 faces de moins de trois coins</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lignes d'éléments de plan et d'axes sans deux extrémités ni liste de points, non lues : %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>Les %1 surfaces du fichier (%2) ont été réunies en un seul maillage</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Un shapefile ne contient pas de textes : %1 textes non écrits</translation></message>
   <message><source>shapefile_values_cut</source><translation>Noms plus longs que les 254 octets d'un champ de shapefile, tronqués : %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Des points sont jusqu'à %1 m de l'origine du nuage, où les positions ne sont gardées qu'à %2 m près : des points plus proches dans le fichier peuvent n'en faire qu'un</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>Η κεφαλίδα μετρά %1 τρίγωνα, αλλά το αρχείο περιέχει %2: τα τρίγωνα μετά τα πρώτα %1 δεν διαβάστηκαν</translation></message>
   <message><source>faces_left_out</source><translation>Όψεις που παραλείφθηκαν: %1 τρίγωνα που επαναλαμβάνουν κορυφή, %2 όψεις με λιγότερες από τρεις γωνίες</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Γραμμές στοιχείων σχεδίου και χαράξεων χωρίς δύο άκρα ούτε λίστα σημείων, δεν διαβάστηκαν: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>Οι %1 επιφάνειες του αρχείου (%2) ενώθηκαν σε ένα πλέγμα</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Ένα shapefile δεν περιέχει κείμενα: %1 κείμενα δεν γράφτηκαν</translation></message>
   <message><source>shapefile_values_cut</source><translation>Ονόματα μεγαλύτερα από τα 254 byte ενός πεδίου shapefile, περικόπηκαν: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Σημεία απέχουν έως %1 m από την αρχή του νέφους, όπου οι θέσεις τηρούνται μόνο ανά %2 m: σημεία πιο κοντινά μεταξύ τους στο αρχείο μπορεί να γίνουν ένα</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trokuta, ali datoteka sadrži %2: trokuti nakon prvih %1 nisu učitani</translation></message>
   <message><source>faces_left_out</source><translation>Izostavljene plohe: %1 trokuta koji ponavljaju vrh, %2 ploha s manje od tri kuta</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linije planskih elemenata i osovina bez dva kraja i bez popisa točaka, nepročitane: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 površina datoteke (%2) spojeno je u jednu mrežu</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne sadrži tekstove: %1 tekstova nije zapisano</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nazivi dulji od 254 bajta polja shapefilea, skraćeni: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Točke leže do %1 m od ishodišta oblaka, gdje se položaji čuvaju samo na %2 m: točke koje su u datoteci bliže jedna drugoj mogu postati jedna</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>A fejléc %1 háromszöget ad meg, de a fájl %2 háromszöget tartalmaz: az első %1 utáni háromszögek nem lettek beolvasva</translation></message>
   <message><source>faces_left_out</source><translation>Kihagyott lapok: %1 csúcsot ismétlő háromszög, %2 háromnál kevesebb sarkú lap</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Tervelemek és nyomvonalak vonalai, amelyeknek sem két vége, sem pontlistája nincs, nem beolvasva: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>A fájl %1 felülete (%2) egyetlen hálóvá lett egyesítve</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>A shapefile nem tartalmaz szöveget: %1 szöveg nincs kiírva</translation></message>
   <message><source>shapefile_values_cut</source><translation>A shapefile-mező 254 bájtjánál hosszabb nevek, levágva: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>A pontok legfeljebb %1 m-re vannak a felhő origójától, ahol a helyzetek csak %2 m pontossággal maradnak meg: a fájlban egymáshoz közelebbi pontok eggyé válhatnak</translation></message>

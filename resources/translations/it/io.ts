@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>L'intestazione conta %1 triangoli, ma il file ne contiene %2: i triangoli dopo i primi %1 non sono stati letti</translation></message>
   <message><source>faces_left_out</source><translation>Facce tralasciate: %1 triangoli che ripetono un vertice, %2 facce con meno di tre angoli</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linee di elementi di piano e tracciati senza due estremi né elenco di punti, non lette: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>Le %1 superfici del file (%2) sono state unite in una sola mesh</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Uno shapefile non contiene testi: %1 testi non scritti</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nomi più lunghi dei 254 byte di un campo di shapefile, troncati: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Ci sono punti fino a %1 m dall'origine della nuvola, dove le posizioni sono conservate solo a %2 m: punti più vicini tra loro nel file possono diventare uno</translation></message>

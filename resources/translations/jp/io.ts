@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>ヘッダーは %1 個の三角形を記していますが、ファイルには %2 個あります。最初の %1 個より後の三角形は読み込まれていません</translation></message>
   <message><source>faces_left_out</source><translation>省いた面: 頂点が重複する三角形 %1 個、角が三つ未満の面 %2 個</translation></message>
   <message><source>landxml_lines_not_read</source><translation>二つの端点も点リストもない平面要素と線形の線、読み込まず: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>ファイルの %1 個のサーフェス（%2）を 1 つのメッシュに結合しました</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>シェープファイルはテキストを保持できません: %1 個のテキストを書き出しませんでした</translation></message>
   <message><source>shapefile_values_cut</source><translation>シェープファイルのフィールドの 254 バイトを超える名前、切り詰めました: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>点群の原点から最大 %1 m の点があり、そこでは位置が %2 m 単位でしか保持されません。ファイル内でそれより近い点は 1 点になることがあります</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>헤더는 삼각형을 %1개로 세지만 파일에는 %2개가 있습니다: 처음 %1개 이후의 삼각형은 읽지 않았습니다</translation></message>
   <message><source>faces_left_out</source><translation>제외된 면: 정점이 반복되는 삼각형 %1개, 모서리가 셋 미만인 면 %2개</translation></message>
   <message><source>landxml_lines_not_read</source><translation>두 끝점도 점 목록도 없는 평면 요소와 선형의 선, 읽지 않음: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>파일의 표면 %1개(%2)를 하나의 메시로 합쳤습니다</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>셰이프파일에는 텍스트를 담을 수 없습니다: 텍스트 %1개를 쓰지 않았습니다</translation></message>
   <message><source>shapefile_values_cut</source><translation>셰이프파일 필드의 254바이트보다 긴 이름, 잘림: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>점이 점군 원점에서 최대 %1 m 떨어져 있으며, 그곳에서는 위치가 %2 m 단위로만 유지됩니다. 파일에서 더 가까운 점들은 하나가 될 수 있습니다</translation></message>

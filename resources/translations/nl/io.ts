@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>De header telt %1 driehoeken, maar het bestand bevat er %2: de driehoeken na de eerste %1 zijn niet gelezen</translation></message>
   <message><source>faces_left_out</source><translation>Weggelaten vlakken: %1 driehoeken die een hoekpunt herhalen, %2 vlakken met minder dan drie hoeken</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lijnen van planelementen en alignementen zonder twee einden en zonder puntenlijst, niet gelezen: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>De %1 oppervlakken van het bestand (%2) zijn samengevoegd tot één net</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Een shapefile bevat geen teksten: %1 teksten niet geschreven</translation></message>
   <message><source>shapefile_values_cut</source><translation>Namen langer dan de 254 bytes van een shapefileveld, ingekort: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Punten liggen tot %1 m van de oorsprong van de wolk, waar posities maar tot op %2 m bewaard blijven: punten die in het bestand dichter bij elkaar liggen, kunnen één worden</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>Nagłówek podaje %1 trójkątów, ale plik zawiera %2: trójkąty po pierwszych %1 nie zostały wczytane</translation></message>
   <message><source>faces_left_out</source><translation>Pominięte ściany: %1 trójkątów powtarzających wierzchołek, %2 ścian o mniej niż trzech narożnikach</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linie elementów planu i osi bez dwóch końców i bez listy punktów, nieodczytane: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 powierzchni pliku (%2) połączono w jedną siatkę</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile nie przechowuje tekstów: %1 tekstów nie zapisano</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nazwy dłuższe niż 254 bajty pola shapefile, obcięte: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Punkty leżą do %1 m od początku chmury, gdzie położenia są zachowane tylko z dokładnością %2 m: punkty leżące w pliku bliżej siebie mogą się połączyć</translation></message>

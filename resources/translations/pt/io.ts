@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>O cabeçalho conta %1 triângulos, mas o arquivo contém %2: os triângulos depois dos primeiros %1 não foram lidos</translation></message>
   <message><source>faces_left_out</source><translation>Faces omitidas: %1 triângulos que repetem um vértice, %2 faces com menos de três cantos</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linhas de elementos de planta e alinhamentos sem duas extremidades nem lista de pontos, não lidas: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>As %1 superfícies do arquivo (%2) foram unidas em uma só malha</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Um shapefile não contém textos: %1 textos não gravados</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nomes maiores que os 254 bytes de um campo de shapefile, cortados: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Há pontos a até %1 m da origem da nuvem, onde as posições só são mantidas a %2 m: pontos mais próximos entre si no arquivo podem tornar-se um só</translation></message>

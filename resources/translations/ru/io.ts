@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>В заголовке указано %1 треугольников, но в файле их %2: треугольники после первых %1 не прочитаны</translation></message>
   <message><source>faces_left_out</source><translation>Пропущенные грани: %1 треугольников с повторяющейся вершиной, %2 граней менее чем с тремя углами</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Линии элементов плана и трасс без двух концов и без списка точек, не прочитаны: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 поверхностей файла (%2) объединены в одну сетку</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile не хранит тексты: %1 текстов не записано</translation></message>
   <message><source>shapefile_values_cut</source><translation>Имена длиннее 254 байт поля shapefile, обрезаны: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Точки лежат до %1 м от начала облака, где положения хранятся лишь с шагом %2 м: точки, лежащие в файле ближе друг к другу, могут слиться</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>Hlavička uvádza %1 trojuholníkov, ale súbor ich obsahuje %2: trojuholníky za prvými %1 neboli načítané</translation></message>
   <message><source>faces_left_out</source><translation>Vynechané plochy: %1 trojuholníkov opakujúcich vrchol, %2 plôch s menej ako tromi rohmi</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Čiary plánových prvkov a osí bez dvoch koncov a bez zoznamu bodov, nenačítané: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 povrchov súboru (%2) bolo spojených do jednej siete</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile neobsahuje texty: %1 textov nezapísaných</translation></message>
   <message><source>shapefile_values_cut</source><translation>Názvy dlhšie ako 254 bajtov poľa shapefilu, skrátené: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Body ležia až %1 m od počiatku mračna, kde sa polohy uchovávajú len na %2 m: body, ktoré v súbore ležia bližšie pri sebe, môžu splynúť</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>Glava navaja %1 trikotnikov, datoteka pa jih vsebuje %2: trikotniki za prvimi %1 niso bili prebrani</translation></message>
   <message><source>faces_left_out</source><translation>Izpuščene ploskve: %1 trikotnikov, ki ponavljajo oglišče, %2 ploskev z manj kot tremi koti</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Črte načrtnih elementov in osi brez dveh koncev in brez seznama točk, neprebrane: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 površin datoteke (%2) je bilo združenih v eno mrežo</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne vsebuje besedil: %1 besedil ni zapisanih</translation></message>
   <message><source>shapefile_values_cut</source><translation>Imena, daljša od 254 bajtov polja shapefile, prirezana: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Točke ležijo do %1 m od izhodišča oblaka, kjer so položaji ohranjeni le na %2 m: točke, ki so v datoteki bližje skupaj, se lahko združijo</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trouglova, ali datoteka sadrži %2: trouglovi posle prvih %1 nisu učitani</translation></message>
   <message><source>faces_left_out</source><translation>Izostavljene površi: %1 trouglova koji ponavljaju teme, %2 površi sa manje od tri ugla</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linije planskih elemenata i osovina bez dva kraja i bez spiska tačaka, nepročitane: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 površina datoteke (%2) spojeno je u jednu mrežu</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne sadrži tekstove: %1 tekstova nije upisano</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nazivi duži od 254 bajta polja shapefile-a, skraćeni: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Tačke leže do %1 m od ishodišta oblaka, gde se položaji čuvaju samo na %2 m: tačke koje su u datoteci bliže jedna drugoj mogu postati jedna</translation></message>

@@ -46,6 +46,7 @@
   <message><source>stl_triangles_not_counted_note</source><translation>Başlık %1 üçgen sayıyor, ancak dosya %2 üçgen içeriyor: ilk %1 üçgenden sonrakiler okunmadı</translation></message>
   <message><source>faces_left_out</source><translation>Dışarıda bırakılan yüzler: bir köşe noktasını yineleyen %1 üçgen, üçten az köşeli %2 yüz</translation></message>
   <message><source>landxml_lines_not_read</source><translation>İki ucu da nokta listesi de olmayan plan öğesi ve güzergâh çizgileri, okunmadı: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>Dosyanın %1 yüzeyi (%2) tek bir ağda birleştirildi</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Bir shapefile metin içermez: %1 metin yazılmadı</translation></message>
   <message><source>shapefile_values_cut</source><translation>Bir shapefile alanının 254 baytından uzun adlar, kısaltıldı: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Noktalar bulutun orijininden %1 m'ye kadar uzakta; orada konumlar yalnızca %2 m adımla tutulur: dosyada birbirine daha yakın noktalar tek noktaya dönüşebilir</translation></message>
