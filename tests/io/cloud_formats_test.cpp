@@ -404,6 +404,31 @@ TEST_F(CloudFormats, ClassesAbove31AndEveryReturnSurviveALoadAndASave) {
     }
 }
 
+/// Near-infrared values and extra bytes, which a writer that follows the standard describes in a record of its own.
+TEST_F(CloudFormats, WhatTheRecordsCarryAndACloudDoesNotKeepIsSaid) {
+    const ToolResult made = runPython(QString(kStandardLasWriter) + R"(
+import struct, sys
+points = [(583000.125 + i, 4507000.25, 101.5) for i in range(10)]
+scale, offset = (0.001, 0.001, 0.001), (583000.0, 4507000.0, 0.0)
+described = record(b"LASF_Spec", 4, struct.pack("<2xBB32s4x8x16x8x16x8x16x8x16x8x16x32s", 9, 0, b"reflectance", b""))
+write_las(sys.argv[1] + "/infrared.las", points, scale, offset, 4, point_format=8)
+write_las(sys.argv[1] + "/extra.las", points, scale, offset, 4, records=[described], length=34)
+write_las(sys.argv[1] + "/plain.las", points, scale, offset, 4, point_format=7)
+)",
+                                      {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    for (const auto& [name, notes] :
+         {std::pair{"infrared.las", QStringList("The points' near-infrared values are not kept")},
+          {"extra.las", QStringList("The 4 extra bytes of each point are not kept")},
+          {"plain.las", QStringList()}}) {
+        QStringList told;
+        Approximator::Root progress;
+        const auto cloud = loadPointCloud(LASLoadSaveFormat(), path(name), progress, *axes, &told);
+        EXPECT_EQ(told, notes) << name;
+        EXPECT_EQ(cloud->size(), 10u) << name;
+    }
+}
+
 /// A record shorter than its point format is refused with both lengths, in the user's language.
 TEST_F(CloudFormats, ARecordShorterThanItsPointFormatNamesBothLengths) {
     const ToolResult made = runPython(QString(kStandardLasWriter) + R"(

@@ -248,9 +248,14 @@ write("both.ply", v, faces("u1"))
         SCOPED_TRACE(name);
         const auto mesh = meshIn(name);
         const auto cloud = cloudIn(name);
+        MorvaneGeometryData::Ptr drawing;
+        Approximator::Root progress;
+        loadGeometryData(*geometryDataFormatForExtension(name), drawing, path(name), progress, *axes);
+        ASSERT_EQ(drawing->points().size(), 5);
         for (std::size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(mesh->point(i).color, colors[i]) << i;
             EXPECT_EQ(cloud->point(i).color, colors[i]) << i;
+            EXPECT_EQ(drawing->points()[i].color, colors[i]) << i;
         }
         EXPECT_LT((mesh->worldPosition(4) - Eigen::Vector3d(583004.25, 4507000.5, 312.125)).norm(), 1e-3);
     }

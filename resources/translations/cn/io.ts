@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>点记录长 %1 字节，但点格式 %2 需要 %3 字节</translation></message>
   <message><source>las_extended_format_note</source><translation>点云含有 LAS %1 无法保存的内容（大于 31 的类别、多于 7 次回波或超出其计数的点数）：已写为点格式 %2 的 LAS 1.4</translation></message>
   <message><source>las_points_cut_note</source><translation>点格式 %1 只能保存最大为 31 的类别和最多 7 次回波：%2 个点以类别 0 或最多 7 次回波写入；LAS 1.4 的点格式 6、7 或 8 可以保存它们</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>未保留点的近红外值</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>未保留每个点的 %1 个附加字节</translation></message>
   <message><source>geographic_coordinates_error</source><translation>文件的坐标是地理坐标，即以度或其他角度单位表示的经度和纬度，而不是长度：请先将文件投影到以米或英尺为单位的坐标系</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS 是封闭格式，既不能读取也不能写入；请将其转换为 LAS 或 LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 文件头中有一行无法理解</translation></message>

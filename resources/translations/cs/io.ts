@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>záznamy bodů mají délku %1 bajtů, ale formát bodů %2 potřebuje %3</translation></message>
   <message><source>las_extended_format_note</source><translation>Mračno obsahuje, co LAS %1 nepojme (třídy nad 31, více než 7 odrazů nebo více bodů, než dokáže spočítat): bylo zapsáno jako LAS 1.4 ve formátu bodů %2</translation></message>
   <message><source>las_points_cut_note</source><translation>Formát bodů %1 pojme jen třídy do 31 a nejvýše 7 odrazů: %2 bodů bylo zapsáno s třídou 0 nebo s nejvýše 7 odrazy; LAS 1.4 je pojme ve formátu bodů 6, 7 nebo 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Blízké infračervené hodnoty bodů se neuchovávají</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatečných bajtů každého bodu se neuchovává</translation></message>
   <message><source>geographic_coordinates_error</source><translation>souřadnice souboru jsou zeměpisné, zeměpisné délky a šířky ve stupních nebo jiné úhlové jednotce, ne délky: nejprve soubor převeďte do souřadnicového systému v metrech nebo stopách</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavřený formát, který nelze číst ani zapisovat; převeďte jej na LAS nebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje řádek, kterému nelze porozumět</translation></message>

@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>die Datensätze der Punkte sind %1 Byte lang, Punktformat %2 braucht aber %3</translation></message>
   <message><source>las_extended_format_note</source><translation>Die Punktwolke enthält, was LAS %1 nicht fassen kann (Klassen über 31, mehr als 7 Echos oder mehr Punkte, als es zählt): sie wurde als LAS 1.4 im Punktformat %2 geschrieben</translation></message>
   <message><source>las_points_cut_note</source><translation>Punktformat %1 fasst nur Klassen bis 31 und höchstens 7 Echos: %2 Punkte wurden mit Klasse 0 oder mit höchstens 7 Echos geschrieben; LAS 1.4 fasst sie in den Punktformaten 6, 7 oder 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Die Nahinfrarotwerte der Punkte werden nicht behalten</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Die %1 zusätzlichen Bytes jedes Punkts werden nicht behalten</translation></message>
   <message><source>geographic_coordinates_error</source><translation>die Koordinaten der Datei sind geographisch, Längen und Breiten in Grad oder einem anderen Winkelmaß, keine Längenmaße: projizieren Sie die Datei zuerst in ein Koordinatensystem in Metern oder Fuß</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS ist ein geschlossenes Format, das weder gelesen noch geschrieben werden kann; wandeln Sie es in LAS oder LAZ um</translation></message>
   <message><source>ply_header_line_error</source><translation>der PLY-Kopf hat eine Zeile, die nicht verstanden wird</translation></message>

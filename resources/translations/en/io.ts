@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>the points' records are %1 bytes long, but point format %2 needs %3</translation></message>
   <message><source>las_extended_format_note</source><translation>The cloud holds what LAS %1 cannot hold (classes above 31, more than 7 returns or more points than it counts): it was written as LAS 1.4 in point format %2</translation></message>
   <message><source>las_points_cut_note</source><translation>Point format %1 holds classes only up to 31 and at most 7 returns: %2 points were written with class 0 or with 7 returns at most; LAS 1.4 holds them in point format 6, 7 or 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>The points' near-infrared values are not kept</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>The %1 extra bytes of each point are not kept</translation></message>
   <message><source>geographic_coordinates_error</source><translation>the file's coordinates are geographic, longitudes and latitudes in degrees or another angle, not lengths: project the file to a coordinate system in metres or feet first</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is a closed format, which can be neither read nor written; convert it to LAS or LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>the PLY header has a line that is not understood</translation></message>

@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>los registros de los puntos tienen %1 bytes, pero el formato de punto %2 necesita %3</translation></message>
   <message><source>las_extended_format_note</source><translation>La nube contiene lo que LAS %1 no puede contener (clases por encima de 31, más de 7 retornos o más puntos de los que cuenta): se escribió como LAS 1.4 en el formato de punto %2</translation></message>
   <message><source>las_points_cut_note</source><translation>El formato de punto %1 solo contiene clases hasta 31 y como mucho 7 retornos: %2 puntos se escribieron con la clase 0 o con 7 retornos como mucho; LAS 1.4 los contiene en los formatos de punto 6, 7 u 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Los valores de infrarrojo cercano de los puntos no se conservan</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Los %1 bytes adicionales de cada punto no se conservan</translation></message>
   <message><source>geographic_coordinates_error</source><translation>las coordenadas del archivo son geográficas, longitudes y latitudes en grados u otro ángulo, no longitudes métricas: proyecte primero el archivo a un sistema de coordenadas en metros o pies</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS es un formato cerrado que no se puede leer ni escribir; conviértalo a LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>la cabecera PLY tiene una línea que no se entiende</translation></message>

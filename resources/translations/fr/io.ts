@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>les enregistrements des points font %1 octets, mais le format de point %2 en demande %3</translation></message>
   <message><source>las_extended_format_note</source><translation>Le nuage contient ce que LAS %1 ne peut contenir (classes au-delà de 31, plus de 7 retours ou plus de points qu'il n'en compte) : il a été écrit en LAS 1.4 au format de point %2</translation></message>
   <message><source>las_points_cut_note</source><translation>Le format de point %1 ne contient que des classes jusqu'à 31 et au plus 7 retours : %2 points ont été écrits avec la classe 0 ou avec 7 retours au plus ; LAS 1.4 les contient aux formats de point 6, 7 ou 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Les valeurs proche infrarouge des points ne sont pas conservées</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Les %1 octets supplémentaires de chaque point ne sont pas conservés</translation></message>
   <message><source>geographic_coordinates_error</source><translation>les coordonnées du fichier sont géographiques, des longitudes et latitudes en degrés ou dans un autre angle, et non des longueurs : projetez d'abord le fichier dans un système de coordonnées en mètres ou en pieds</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS est un format fermé, qui ne peut être ni lu ni écrit ; convertissez-le en LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'en-tête PLY contient une ligne incomprise</translation></message>

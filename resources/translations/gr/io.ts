@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>οι εγγραφές των σημείων έχουν μήκος %1 byte, αλλά η μορφή σημείων %2 χρειάζεται %3</translation></message>
   <message><source>las_extended_format_note</source><translation>Το νέφος περιέχει ό,τι δεν χωρά στο LAS %1 (κλάσεις πάνω από 31, περισσότερες από 7 επιστροφές ή περισσότερα σημεία από όσα μετρά): γράφτηκε ως LAS 1.4 σε μορφή σημείων %2</translation></message>
   <message><source>las_points_cut_note</source><translation>Η μορφή σημείων %1 χωρά κλάσεις μόνο έως 31 και το πολύ 7 επιστροφές: %2 σημεία γράφτηκαν με κλάση 0 ή με το πολύ 7 επιστροφές· το LAS 1.4 τα χωρά στις μορφές σημείων 6, 7 ή 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Οι τιμές εγγύς υπερύθρου των σημείων δεν διατηρούνται</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Τα %1 πρόσθετα byte κάθε σημείου δεν διατηρούνται</translation></message>
   <message><source>geographic_coordinates_error</source><translation>οι συντεταγμένες του αρχείου είναι γεωγραφικές, γεωγραφικά μήκη και πλάτη σε μοίρες ή άλλη γωνιακή μονάδα, όχι μήκη: προβάλετε πρώτα το αρχείο σε σύστημα συντεταγμένων σε μέτρα ή πόδια</translation></message>
   <message><source>zlas_closed_error</source><translation>το zLAS είναι κλειστή μορφή, που ούτε διαβάζεται ούτε γράφεται· μετατρέψτε το σε LAS ή LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>η κεφαλίδα PLY έχει μια γραμμή που δεν γίνεται κατανοητή</translation></message>

@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>zapisi točaka dugi su %1 bajtova, ali format točaka %2 treba %3</translation></message>
   <message><source>las_extended_format_note</source><translation>Oblak sadrži ono što LAS %1 ne može sadržati (klase iznad 31, više od 7 povrata ili više točaka nego što broji): zapisan je kao LAS 1.4 u formatu točaka %2</translation></message>
   <message><source>las_points_cut_note</source><translation>Format točaka %1 sadrži samo klase do 31 i najviše 7 povrata: %2 točaka zapisano je s klasom 0 ili s najviše 7 povrata; LAS 1.4 ih sadrži u formatu točaka 6, 7 ili 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Vrijednosti bliskog infracrvenog točaka ne čuvaju se</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatnih bajtova svake točke ne čuva se</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke su geografske, geografske dužine i širine u stupnjevima ili drugoj kutnoj jedinici, a ne duljine: najprije projicirajte datoteku u koordinatni sustav u metrima ili stopama</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima redak koji se ne razumije</translation></message>

@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>a pontok rekordjai %1 bájt hosszúak, de a(z) %2. pontformátumhoz %3 kell</translation></message>
   <message><source>las_extended_format_note</source><translation>A felhő olyat tartalmaz, amit a LAS %1 nem tud tárolni (31 feletti osztályok, 7-nél több visszaverődés vagy több pont, mint amennyit számolni tud): LAS 1.4-ként, %2. pontformátumban lett kiírva</translation></message>
   <message><source>las_points_cut_note</source><translation>A(z) %1. pontformátum csak 31-ig tárol osztályokat és legfeljebb 7 visszaverődést: %2 pont 0-s osztállyal vagy legfeljebb 7 visszaverődéssel lett kiírva; a LAS 1.4 a 6., 7. vagy 8. pontformátumban tárolja őket</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>A pontok közeli infravörös értékei nem maradnak meg</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Az egyes pontok %1 további bájtja nem marad meg</translation></message>
   <message><source>geographic_coordinates_error</source><translation>a fájl koordinátái földrajziak, fokban vagy más szögegységben megadott hosszúságok és szélességek, nem hosszak: előbb vetítse a fájlt méterben vagy lábban megadott koordináta-rendszerbe</translation></message>
   <message><source>zlas_closed_error</source><translation>a zLAS zárt formátum, amely sem nem olvasható, sem nem írható; alakítsa át LAS vagy LAZ formátumra</translation></message>
   <message><source>ply_header_line_error</source><translation>a PLY fejlécében van egy nem értelmezhető sor</translation></message>

@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>i record dei punti sono lunghi %1 byte, ma il formato di punto %2 ne richiede %3</translation></message>
   <message><source>las_extended_format_note</source><translation>La nuvola contiene ciò che LAS %1 non può contenere (classi oltre 31, più di 7 ritorni o più punti di quanti ne conti): è stata scritta come LAS 1.4 nel formato di punto %2</translation></message>
   <message><source>las_points_cut_note</source><translation>Il formato di punto %1 contiene solo classi fino a 31 e al più 7 ritorni: %2 punti sono stati scritti con la classe 0 o con al più 7 ritorni; LAS 1.4 li contiene nei formati di punto 6, 7 o 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>I valori nel vicino infrarosso dei punti non vengono conservati</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>I %1 byte aggiuntivi di ogni punto non vengono conservati</translation></message>
   <message><source>geographic_coordinates_error</source><translation>le coordinate del file sono geografiche, longitudini e latitudini in gradi o in un altro angolo, non lunghezze: proiettare prima il file in un sistema di coordinate in metri o piedi</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS è un formato chiuso, che non si può né leggere né scrivere; convertirlo in LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'intestazione PLY ha una riga che non viene compresa</translation></message>

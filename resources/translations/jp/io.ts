@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>点のレコードは %1 バイトですが、点フォーマット %2 には %3 バイト必要です</translation></message>
   <message><source>las_extended_format_note</source><translation>点群には LAS %1 が保持できないもの（31 を超えるクラス、7 を超えるリターン、または数えられる以上の点）があります。点フォーマット %2 の LAS 1.4 として書き出しました</translation></message>
   <message><source>las_points_cut_note</source><translation>点フォーマット %1 が保持できるのは 31 までのクラスと最大 7 つのリターンだけです。%2 個の点をクラス 0 または最大 7 リターンで書き出しました。LAS 1.4 の点フォーマット 6、7、8 ならそのまま保持できます</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>点の近赤外値は保持されません</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>各点の %1 バイトの追加バイトは保持されません</translation></message>
   <message><source>geographic_coordinates_error</source><translation>ファイルの座標は地理座標で、度などの角度で表した経度と緯度であり、長さではありません。先にファイルをメートルまたはフィートの座標系に投影してください</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS はクローズドな形式で、読み込みも書き出しもできません。LAS または LAZ に変換してください</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY ヘッダーに解釈できない行があります</translation></message>

@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>점 레코드 길이는 %1바이트이지만 점 형식 %2에는 %3바이트가 필요합니다</translation></message>
   <message><source>las_extended_format_note</source><translation>점군에 LAS %1이(가) 담을 수 없는 것(31보다 큰 클래스, 7개를 넘는 반사 또는 셀 수 있는 것보다 많은 점)이 있어 점 형식 %2의 LAS 1.4로 기록했습니다</translation></message>
   <message><source>las_points_cut_note</source><translation>점 형식 %1은(는) 31까지의 클래스와 최대 7개의 반사만 담습니다: 점 %2개를 클래스 0 또는 최대 7개의 반사로 기록했습니다. LAS 1.4의 점 형식 6, 7, 8은 이를 담을 수 있습니다</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>점의 근적외선 값은 유지되지 않습니다</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>각 점의 추가 바이트 %1개는 유지되지 않습니다</translation></message>
   <message><source>geographic_coordinates_error</source><translation>파일의 좌표는 지리 좌표, 즉 도 또는 다른 각도 단위의 경도와 위도이며 길이가 아닙니다: 먼저 파일을 미터 또는 피트 단위의 좌표계로 투영하십시오</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS는 폐쇄 형식이라 읽을 수도 쓸 수도 없습니다. LAS 또는 LAZ로 변환하십시오</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 헤더에 이해할 수 없는 줄이 있습니다</translation></message>

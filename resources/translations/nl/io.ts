@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>de records van de punten zijn %1 bytes lang, maar puntformaat %2 heeft er %3 nodig</translation></message>
   <message><source>las_extended_format_note</source><translation>De puntenwolk bevat wat LAS %1 niet kan bevatten (klassen boven 31, meer dan 7 echo's of meer punten dan het telt): hij is geschreven als LAS 1.4 in puntformaat %2</translation></message>
   <message><source>las_points_cut_note</source><translation>Puntformaat %1 bevat alleen klassen tot 31 en ten hoogste 7 echo's: %2 punten zijn geschreven met klasse 0 of met ten hoogste 7 echo's; LAS 1.4 bevat ze in puntformaat 6, 7 of 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>De nabij-infraroodwaarden van de punten worden niet bewaard</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>De %1 extra bytes van elk punt worden niet bewaard</translation></message>
   <message><source>geographic_coordinates_error</source><translation>de coördinaten van het bestand zijn geografisch, lengtes en breedtes in graden of een andere hoekeenheid, geen lengtematen: projecteer het bestand eerst naar een coördinatenstelsel in meters of voeten</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is een gesloten formaat dat niet gelezen of geschreven kan worden; zet het om naar LAS of LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>de PLY-header heeft een regel die niet wordt begrepen</translation></message>

@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>rekordy punktów mają %1 bajtów, a format punktów %2 wymaga %3</translation></message>
   <message><source>las_extended_format_note</source><translation>Chmura zawiera to, czego LAS %1 nie pomieści (klasy powyżej 31, więcej niż 7 odbić lub więcej punktów, niż zlicza): zapisano ją jako LAS 1.4 w formacie punktów %2</translation></message>
   <message><source>las_points_cut_note</source><translation>Format punktów %1 mieści tylko klasy do 31 i najwyżej 7 odbić: %2 punktów zapisano z klasą 0 lub z najwyżej 7 odbiciami; LAS 1.4 mieści je w formacie punktów 6, 7 lub 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Wartości bliskiej podczerwieni punktów nie są zachowywane</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatkowych bajtów każdego punktu nie jest zachowywanych</translation></message>
   <message><source>geographic_coordinates_error</source><translation>współrzędne pliku są geograficzne, to długości i szerokości geograficzne w stopniach lub innej jednostce kąta, a nie długości: najpierw przekształć plik do układu współrzędnych w metrach lub stopach</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS to format zamknięty, którego nie można ani wczytać, ani zapisać; przekonwertuj go do LAS lub LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>nagłówek PLY ma wiersz, którego nie rozumiemy</translation></message>

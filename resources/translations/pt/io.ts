@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>os registros dos pontos têm %1 bytes, mas o formato de ponto %2 precisa de %3</translation></message>
   <message><source>las_extended_format_note</source><translation>A nuvem contém o que o LAS %1 não pode conter (classes acima de 31, mais de 7 retornos ou mais pontos do que ele conta): foi gravada como LAS 1.4 no formato de ponto %2</translation></message>
   <message><source>las_points_cut_note</source><translation>O formato de ponto %1 só contém classes até 31 e no máximo 7 retornos: %2 pontos foram gravados com a classe 0 ou com no máximo 7 retornos; o LAS 1.4 os contém nos formatos de ponto 6, 7 ou 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Os valores de infravermelho próximo dos pontos não são mantidos</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Os %1 bytes extras de cada ponto não são mantidos</translation></message>
   <message><source>geographic_coordinates_error</source><translation>as coordenadas do arquivo são geográficas, longitudes e latitudes em graus ou outro ângulo, não comprimentos: projete primeiro o arquivo para um sistema de coordenadas em metros ou pés</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS é um formato fechado, que não pode ser lido nem gravado; converta-o para LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>o cabeçalho PLY tem uma linha que não é entendida</translation></message>

@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>записи точек имеют длину %1 байт, а формату точек %2 нужно %3</translation></message>
   <message><source>las_extended_format_note</source><translation>Облако содержит то, что LAS %1 не может вместить (классы выше 31, более 7 отражений или больше точек, чем он может учесть): оно записано как LAS 1.4 в формате точек %2</translation></message>
   <message><source>las_points_cut_note</source><translation>Формат точек %1 вмещает только классы до 31 и не более 7 отражений: %2 точек записано с классом 0 или не более чем с 7 отражениями; LAS 1.4 вмещает их в форматах точек 6, 7 или 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Значения ближнего инфракрасного канала точек не сохраняются</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 дополнительных байт каждой точки не сохраняются</translation></message>
   <message><source>geographic_coordinates_error</source><translation>координаты файла географические — долготы и широты в градусах или другой угловой единице, а не длины: сначала перепроецируйте файл в систему координат в метрах или футах</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS — закрытый формат, его нельзя ни прочитать, ни записать; преобразуйте его в LAS или LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>в заголовке PLY есть непонятная строка</translation></message>

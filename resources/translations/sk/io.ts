@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>záznamy bodov majú dĺžku %1 bajtov, ale formát bodov %2 potrebuje %3</translation></message>
   <message><source>las_extended_format_note</source><translation>Mračno obsahuje, čo LAS %1 nepojme (triedy nad 31, viac ako 7 odrazov alebo viac bodov, než dokáže spočítať): bolo zapísané ako LAS 1.4 vo formáte bodov %2</translation></message>
   <message><source>las_points_cut_note</source><translation>Formát bodov %1 pojme len triedy do 31 a najviac 7 odrazov: %2 bodov bolo zapísaných s triedou 0 alebo s najviac 7 odrazmi; LAS 1.4 ich pojme vo formáte bodov 6, 7 alebo 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Blízke infračervené hodnoty bodov sa neuchovávajú</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatočných bajtov každého bodu sa neuchováva</translation></message>
   <message><source>geographic_coordinates_error</source><translation>súradnice súboru sú zemepisné, zemepisné dĺžky a šírky v stupňoch alebo inej uhlovej jednotke, nie dĺžky: najprv súbor prepočítajte do súradnicového systému v metroch alebo stopách</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavretý formát, ktorý sa nedá čítať ani zapisovať; preveďte ho na LAS alebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje riadok, ktorému nerozumieme</translation></message>

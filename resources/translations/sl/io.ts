@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>zapisi točk so dolgi %1 bajtov, format točk %2 pa potrebuje %3</translation></message>
   <message><source>las_extended_format_note</source><translation>Oblak vsebuje, česar LAS %1 ne more hraniti (razrede nad 31, več kot 7 odbojev ali več točk, kot jih šteje): zapisan je bil kot LAS 1.4 v formatu točk %2</translation></message>
   <message><source>las_points_cut_note</source><translation>Format točk %1 hrani le razrede do 31 in največ 7 odbojev: %2 točk je bilo zapisanih z razredom 0 ali z največ 7 odboji; LAS 1.4 jih hrani v formatu točk 6, 7 ali 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Vrednosti bližnje infrardeče svetlobe točk se ne ohranijo</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatnih bajtov vsake točke se ne ohrani</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke so geografske, zemljepisne dolžine in širine v stopinjah ali drugi kotni enoti, ne dolžine: datoteko najprej projicirajte v koordinatni sistem v metrih ali čevljih</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zaprta oblika, ki je ni mogoče ne brati ne pisati; pretvorite jo v LAS ali LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>glava PLY ima vrstico, ki je ni mogoče razumeti</translation></message>

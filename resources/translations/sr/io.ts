@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>zapisi tačaka su dugi %1 bajtova, ali format tačaka %2 zahteva %3</translation></message>
   <message><source>las_extended_format_note</source><translation>Oblak sadrži ono što LAS %1 ne može da sadrži (klase iznad 31, više od 7 povrataka ili više tačaka nego što broji): upisan je kao LAS 1.4 u formatu tačaka %2</translation></message>
   <message><source>las_points_cut_note</source><translation>Format tačaka %1 sadrži samo klase do 31 i najviše 7 povrataka: %2 tačaka upisano je sa klasom 0 ili sa najviše 7 povrataka; LAS 1.4 ih sadrži u formatu tačaka 6, 7 ili 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Vrednosti bliskog infracrvenog tačaka se ne čuvaju</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatnih bajtova svake tačke se ne čuva</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke su geografske, geografske dužine i širine u stepenima ili drugoj ugaonoj jedinici, a ne dužine: najpre projektujte datoteku u koordinatni sistem u metrima ili stopama</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima red koji se ne razume</translation></message>

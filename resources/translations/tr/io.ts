@@ -32,6 +32,8 @@
   <message><source>las_record_length_error</source><translation>noktaların kayıtları %1 bayt uzunluğunda, ancak nokta biçimi %2 için %3 bayt gerekir</translation></message>
   <message><source>las_extended_format_note</source><translation>Bulut, LAS %1 sürümünün tutamadığı şeyler içeriyor (31'in üzerindeki sınıflar, 7'den fazla yansıma veya sayabildiğinden fazla nokta): LAS 1.4 olarak, nokta biçimi %2 ile yazıldı</translation></message>
   <message><source>las_points_cut_note</source><translation>Nokta biçimi %1 yalnızca 31'e kadar sınıfları ve en çok 7 yansımayı tutar: %2 nokta sınıf 0 ile veya en çok 7 yansımayla yazıldı; LAS 1.4 bunları nokta biçimi 6, 7 veya 8 ile tutar</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Noktaların yakın kızılötesi değerleri tutulmaz</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Her noktanın %1 ek baytı tutulmaz</translation></message>
   <message><source>geographic_coordinates_error</source><translation>dosyanın koordinatları coğrafidir, derece veya başka bir açı biriminde boylam ve enlemlerdir, uzunluk değildir: dosyayı önce metre veya fit cinsinden bir koordinat sistemine dönüştürün</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS kapalı bir biçimdir, ne okunabilir ne yazılabilir; LAS veya LAZ biçimine dönüştürün</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY başlığında anlaşılmayan bir satır var</translation></message>

@@ -24,6 +24,8 @@ constexpr const char* kPointsNotCounted = QT_TRANSLATE_NOOP("LoadSaveMessages", 
 constexpr const char* kClosedFormat = QT_TRANSLATE_NOOP("LoadSaveMessages", "zlas_closed_error");
 constexpr const char* kExtendedFormatNote = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_extended_format_note");
 constexpr const char* kPointsCutNote = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_points_cut_note");
+constexpr const char* kInfraredNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_infrared_not_kept_note");
+constexpr const char* kExtraBytesNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_extra_bytes_not_kept_note");
 /// What the point formats 0 to 5 hold at most.
 constexpr int kLegacyLargestClass = 31;
 constexpr int kLegacyMostReturns = 7;
@@ -131,11 +133,18 @@ QString count(std::uint64_t number) {
     return QLocale().toString(qulonglong(number));
 }
 
-/// Said where the header counts fewer points than the file holds: those after its count are not read.
+/// Said where the header counts fewer points than the file holds, as those after its count are not read, and where the
+/// points carry what a cloud does not keep: near-infrared values, extra bytes.
 QStringList notesOf(const las::Reader& reader) {
-    if (reader.heldPointCount() <= reader.header().pointCount)
-        return {};
-    return {loadSaveMessage(kPointsNotCounted, {count(reader.header().pointCount), count(reader.heldPointCount())})};
+    QStringList notes;
+    if (reader.heldPointCount() > reader.header().pointCount)
+        notes << loadSaveMessage(kPointsNotCounted,
+                                 {count(reader.header().pointCount), count(reader.heldPointCount())});
+    if (reader.header().pointCount > 0 && reader.header().hasInfrared())
+        notes << loadSaveMessage(kInfraredNotKept);
+    if (reader.header().pointCount > 0 && reader.extraBytes() > 0)
+        notes << loadSaveMessage(kExtraBytesNotKept, {QString::number(reader.extraBytes())});
+    return notes;
 }
 
 /// What the load has to say: that the header counts fewer points than the file holds, that positions are coarser.
@@ -184,7 +193,7 @@ std::uint64_t pointsBeyondLegacyFormats(const MorvanePointCloud& cloud) {
 
 bool isBlack(const MorvanePointCloud& cloud) {
     for (std::size_t i = 0; i < cloud.size(); ++i)
-        if (qRgb(cloud.point(i).red(), cloud.point(i).green(), cloud.point(i).blue()) != qRgb(0, 0, 0))
+        if (cloud.point(i).red() || cloud.point(i).green() || cloud.point(i).blue())
             return false;
     return true;
 }
