@@ -283,6 +283,7 @@ write("both.ply", v, faces("u1"))
     QStringList notes;
     EXPECT_EQ(loadWithNotes("both.ply", notes)->point(0).color, qRgb(0, 9, 0));
     EXPECT_EQ(notes, QStringList("The faces' colours were not used, as the vertices have colours of their own"));
+    forEachMutatedFile(path("real-faces.ply"), 300, [&](const QString& damaged) { meshIn(damaged); });
 }
 
 /// As programs that print their keywords in capitals write it, with tabs, blank lines and Windows line ends.
@@ -303,6 +304,7 @@ open(sys.argv[1], "w", newline="").write(text + "ENDSOLID part\r\n")
     const auto stl = meshIn("capitals.stl");
     EXPECT_EQ(stl->size(), 4u);
     EXPECT_EQ(cornersOf(*stl), cornersOf(*meshIn("a.obj")));
+    forEachMutatedFile(path("capitals.stl"), 300, [&](const QString& damaged) { meshIn(damaged); });
 }
 
 /// A binary STL whose header counts more triangles than it holds is refused with both counts; one that counts fewer
