@@ -6,8 +6,8 @@ namespace support {
 /// Defines `record(user, key, body)`, a variable-length record, and `write_las(path, points, scale, offset, minor,
 /// records, encoding, counted, after, point_format, length)`, which writes the points (x, y, z in file units, then
 /// optionally the class, the return number and the number of returns, else 2, 1 and 1) as version 1.`minor`: point
-/// format 0 up to 1.3, point format 6 in 1.4, or `point_format` (0, 3, 6, 7 or 8), in records of `length` bytes where it is
-/// given, with `counted` in the header's point counts where it is given. `after` follows the points: in 1.3 wave
+/// format 0 up to 1.3, point format 6 in 1.4, or `point_format` (0, 3, 6, 7 or 8), in records of `length` bytes where
+/// it is given, with `counted` in the header's point counts where it is given. `after` follows the points: in 1.3 wave
 /// packets, which the header places there, in 1.4 one extended record.
 constexpr const char* kStandardLasWriter = R"(
 import struct
