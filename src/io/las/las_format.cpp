@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_reduce.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -182,13 +184,16 @@ QStringList readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) 
 
 /// The points whose class or returns the point formats 0 to 5 cannot hold.
 std::uint64_t pointsBeyondLegacyFormats(const MorvanePointCloud& cloud) {
-    std::uint64_t count = 0;
-    for (std::size_t i = 0; i < cloud.size(); ++i) {
-        const std::uint8_t returns = cloud.hasReturns() ? cloud.returns()[i] : kOnlyReturn;
-        count += cloud.point(i).classCode() > kLegacyLargestClass || (returns >> 4) + 1 > kLegacyMostReturns ||
-                 (returns & 15) > kLegacyMostReturns;
-    }
-    return count;
+    const auto countIn = [&](const tbb::blocked_range<std::size_t>& range, std::uint64_t count) {
+        for (std::size_t i = range.begin(); i < range.end(); ++i) {
+            const std::uint8_t returns = cloud.hasReturns() ? cloud.returns()[i] : kOnlyReturn;
+            count += cloud.point(i).classCode() > kLegacyLargestClass || (returns >> 4) + 1 > kLegacyMostReturns ||
+                     (returns & 15) > kLegacyMostReturns;
+        }
+        return count;
+    };
+    return tbb::parallel_reduce(tbb::blocked_range<std::size_t>(0, cloud.size()), std::uint64_t(0), countIn,
+                                std::plus<>());
 }
 
 bool isBlack(const MorvanePointCloud& cloud) {
