@@ -296,6 +296,160 @@ for minor in (3, 4):
     }
 }
 
+/// As a writer that follows the LAS standard makes them: 300 points of format 6, whose classes run from 0 to 255 (236
+/// of them above 31, which the formats 0 to 5 cannot hold), each a return of five.
+constexpr const char* kClassesAndReturns = R"(
+import sys
+points = [(583000.125 + 0.5 * i, 4507000.25 + 0.25 * (i % 40), 101.5 + 0.001 * i, i % 256, 1 + i % 5, 5)
+          for i in range(300)]
+write_las(sys.argv[1], points, (0.001, 0.001, 0.001), (583000.0, 4507000.0, 0.0), 4)
+write_las(sys.argv[2], [point[:3] for point in points[:10]], (0.001, 0.001, 0.001), (583000.0, 4507000.0, 0.0), 4)
+)";
+
+/// Classes above 31 and any returns but "1 of 1" are kept at the load, and a save in the automatic point format writes
+/// them as LAS 1.4, as the standard lays it out, which the independent decoder reads; a format that cannot hold them
+/// says how many points it changed.
+TEST_F(CloudFormats, ClassesAbove31AndEveryReturnSurviveALoadAndASave) {
+    SKIP_WITHOUT_DECODERS();
+    const ToolResult made =
+        runPython(QString(kStandardLasWriter) + kClassesAndReturns, {path("classes.las"), path("single.las")});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const auto cloud = cloudIn("classes.las");
+    ASSERT_EQ(cloud->size(), 300u);
+    ASSERT_TRUE(cloud->hasReturns());
+    for (std::size_t i = 0; i < 300; ++i) {
+        ASSERT_EQ(cloud->pointClass(i), i % 256) << i;
+        ASSERT_EQ(cloud->returns()[i], (i % 5) << 4 | 5) << i;
+        ASSERT_LT(
+            (cloud->worldPosition(i) - Vector3d(583000.125 + 0.5 * i, 4507000.25 + 0.25 * (i % 40), 101.5 + 0.001 * i))
+                .norm(),
+            1e-3)
+            << i;
+    }
+    EXPECT_FALSE(cloudIn("single.las")->hasReturns()) << "every point is the only return of one";
+
+    struct Case {
+        const char* name;
+        int versionMinor;
+        int pointFormat;
+        bool colored;
+        int written;
+        QString note;
+    };
+    const QString cut = "Point format %1 holds classes only up to 31 and at most 7 returns: 236 points were written "
+                        "with class 0 or with 7 returns at most; LAS 1.4 holds them in point format 6, 7 or 8";
+    const Case cases[] = {
+        {"black.las", 2, LASLoadSaveFormat::kAutomaticPointFormat, false, 6,
+         "The cloud holds what LAS 1.2 cannot hold (classes above 31, more than 7 returns or more points than it "
+         "counts): it was written as LAS 1.4 in point format 6"},
+        {"colored.las", 3, LASLoadSaveFormat::kAutomaticPointFormat, true, 7,
+         "The cloud holds what LAS 1.3 cannot hold (classes above 31, more than 7 returns or more points than it "
+         "counts): it was written as LAS 1.4 in point format 7"},
+        {"chosen.las", 4, LASLoadSaveFormat::kAutomaticPointFormat, true, 7, {}},
+        {"compressed.laz", 2, LASLoadSaveFormat::kAutomaticPointFormat, true, 2, cut.arg(2)},
+        {"legacy.las", 4, 3, true, 3, cut.arg(3)},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (each.colored)
+            cloud->point(7).setRgb(10, 200, 30);
+        LASLoadSaveFormat format;
+        format.versionMinor = each.versionMinor;
+        format.pointFormat = each.pointFormat;
+        QStringList notes;
+        Approximator::Root progress;
+        saveWithFormat<MorvanePointCloud>(format, *cloud, path(each.name), progress, *axes, &notes);
+        EXPECT_EQ(notes, each.note.isEmpty() ? QStringList() : QStringList(each.note));
+
+        // As the standard lays out the header and the records.
+        const QByteArray file = fileBytes(path(each.name));
+        const auto at = [&](int offset, auto type) {
+            return io::loadLittle<decltype(type)>(file.constData() + offset);
+        };
+        const bool extended = each.written >= 6;
+        EXPECT_EQ(file[104] & 0x3f, each.written);
+        EXPECT_EQ(int(file[25]), extended ? 4 : each.versionMinor);
+        if (extended) {
+            EXPECT_EQ(at(94, std::uint16_t()), 375);
+            EXPECT_EQ(at(105, std::uint16_t()), each.written == 6 ? 30 : 36);
+            EXPECT_EQ(file[6] & 0x10, 0x10) << "a coordinate system would be WKT";
+            EXPECT_EQ(at(107, std::uint32_t()), 0u) << "the legacy counts are 0 for the extended formats";
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(at(111 + 4 * i, std::uint32_t()), 0u);
+            EXPECT_EQ(at(247, std::uint64_t()), 300u);
+            for (int i = 0; i < 15; ++i)
+                EXPECT_EQ(at(255 + 8 * i, std::uint64_t()), i < 5 ? 60u : 0u) << i;
+        }
+        const QByteArray records = runDecoder("laz_to_records.cjs", path(each.name));
+        const int length = extended ? at(105, std::uint16_t()) : las::kRecordFormats[each.written].length;
+        ASSERT_EQ(records.size(), 300 * length);
+        for (std::size_t i = 0; i < 300; ++i) {
+            const auto* record = reinterpret_cast<const std::uint8_t*>(records.constData()) + i * length;
+            const int returnNumber = extended ? record[14] & 15 : record[14] & 7;
+            const int returnCount = extended ? record[14] >> 4 : record[14] >> 3 & 7;
+            const int pointClass = extended ? record[16] : record[15] & 31;
+            ASSERT_EQ(std::tuple(returnNumber, returnCount), std::tuple(int(1 + i % 5), 5)) << i;
+            ASSERT_EQ(pointClass, extended || i % 256 < 32 ? i % 256 : 0) << i;
+        }
+        if (each.written == 7) {
+            const auto* seventh = reinterpret_cast<const std::uint8_t*>(records.constData()) + 7 * length + 30;
+            const std::array<std::uint16_t, 3> expected{10 * 257, 200 * 257, 30 * 257};
+            EXPECT_EQ((io::loadLittle<std::array<std::uint16_t, 3>>(seventh)), expected);
+        }
+        if (extended) {
+            const auto back = cloudIn(each.name);
+            EXPECT_EQ(back->returns(), cloud->returns());
+            EXPECT_EQ(back->pointClass(255), 255);
+        }
+    }
+}
+
+/// Near-infrared values and extra bytes, which a writer that follows the standard describes in a record of its own.
+TEST_F(CloudFormats, WhatTheRecordsCarryAndACloudDoesNotKeepIsSaid) {
+    const ToolResult made = runPython(QString(kStandardLasWriter) + R"(
+import struct, sys
+points = [(583000.125 + i, 4507000.25, 101.5) for i in range(10)]
+scale, offset = (0.001, 0.001, 0.001), (583000.0, 4507000.0, 0.0)
+described = record(b"LASF_Spec", 4, struct.pack("<2xBB32s4x8x16x8x16x8x16x8x16x8x16x32s", 9, 0, b"reflectance", b""))
+write_las(sys.argv[1] + "/infrared.las", points, scale, offset, 4, point_format=8)
+write_las(sys.argv[1] + "/extra.las", points, scale, offset, 4, records=[described], length=34)
+write_las(sys.argv[1] + "/plain.las", points, scale, offset, 4, point_format=7)
+)",
+                                      {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    for (const auto& [name, notes] :
+         {std::pair{"infrared.las", QStringList("The points' near-infrared values are not kept")},
+          {"extra.las", QStringList("The 4 extra bytes of each point are not kept")},
+          {"plain.las", QStringList()}}) {
+        QStringList told;
+        Approximator::Root progress;
+        const auto cloud = loadPointCloud(LASLoadSaveFormat(), path(name), progress, *axes, &told);
+        EXPECT_EQ(told, notes) << name;
+        EXPECT_EQ(cloud->size(), 10u) << name;
+    }
+}
+
+/// A record shorter than its point format is refused with both lengths, in the user's language.
+TEST_F(CloudFormats, ARecordShorterThanItsPointFormatNamesBothLengths) {
+    const ToolResult made = runPython(QString(kStandardLasWriter) + R"(
+import sys
+points = [(583000.125 + i, 4507000.25, 101.5) for i in range(10)]
+write_las(sys.argv[1], points, (0.001, 0.001, 0.001), (583000.0, 4507000.0, 0.0), 2, point_format=3, length=28)
+)",
+                                      {path("short.las")});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    EXPECT_EQ(failureOf([&] { cloudIn("short.las"); }),
+              inFile("Error loading LAS/LAZ point cloud - the points' records are 28 bytes long, but point format 3 "
+                     "needs 34",
+                     "short.las"));
+    RunningLanguage italian;
+    italian.load(":/translations/i18n_it.qm");
+    EXPECT_EQ(failureOf([&] { cloudIn("short.las"); }),
+              inFile("Errore nel caricamento della nuvola di punti LAS/LAZ - i record dei punti sono lunghi 28 byte, "
+                     "ma il formato di punto 3 ne richiede 34",
+                     "short.las"));
+}
+
 TEST_F(CloudFormats, CutAndDamagedFilesFailCleanly) {
     for (const char* name : kTwoWayNames) {
         save(*makeCloud(50), name);

@@ -192,9 +192,175 @@ TEST_F(MeshFormats, StlFilesOfOtherProgramsAreRead) {
     }
     const QByteArray text = fileBytes(path("b.stl"));
     put("cut.stl", text.left(text.size() - 30));
-    EXPECT_EQ(failureOf([&] { meshIn("cut.stl"); }), inFile("Error loading STL mesh - parse error", "cut.stl"));
+    EXPECT_EQ(failureOf([&] { meshIn("cut.stl"); }),
+              inFile("Error loading STL mesh - the header counts 3 triangles, the file holds 2", "cut.stl"));
     put("cut.stl", "solid x\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n");
     EXPECT_EQ(failureOf([&] { meshIn("cut.stl"); }), inFile("Error loading STL mesh - parse error", "cut.stl"));
+}
+
+/// As numpy writes them: colours of a real type from 0 to 1, and colours of faces, which vertices without colours of
+/// their own take, each the mean of its faces'.
+TEST_F(MeshFormats, PlyColoursOfARealTypeAndOfFacesAreKept) {
+    const ToolResult made = runPython(R"(
+import sys, numpy as np
+folder = sys.argv[1] + "/"
+names = {"<f4": "float", "<f8": "double", "|u1": "uchar", "<i4": "int"}
+def write(name, vertices, faces=None):
+    lines = ["ply", "format binary_little_endian 1.0", "element vertex %d" % len(vertices)]
+    lines += ["property %s %s" % (names[vertices.dtype[f].str], f) for f in vertices.dtype.names]
+    if faces is not None:
+        lines += ["element face %d" % len(faces), "property list uchar int vertex_indices"]
+        lines += ["property %s %s" % (names[faces.dtype[f].str], f) for f in faces.dtype.names[2:]]
+    with open(folder + name, "wb") as f:
+        f.write(("\n".join(lines + ["end_header"]) + "\n").encode())
+        vertices.tofile(f)
+        if faces is not None:
+            faces.tofile(f)
+def vertices(color=None, count=5):
+    fields = [("x", "<f8"), ("y", "<f8"), ("z", "<f8")] + [(c, color) for c in ("red", "green", "blue") if color]
+    v = np.zeros(count, dtype=fields)
+    v["x"] = 583000.25 + np.arange(count)
+    v["y"] = 4507000.5 + np.arange(count) % 2
+    v["z"] = 312.125
+    return v
+def faces(color):
+    f = np.zeros(2, dtype=[("n", "u1"), ("v", "<i4", (3,))] + [(c, color) for c in ("red", "green", "blue")])
+    f["n"] = 3
+    f["v"] = [(0, 1, 2), (2, 3, 4)]
+    scale = 255.0 if color != "u1" else 1
+    f["red"], f["blue"] = [255 / scale, 0], [0, 255 / scale]
+    return f
+colors = np.array([[0, 0, 200], [255, 128, 0], [17, 34, 51], [1, 2, 3], [254, 253, 252]])
+for kind in ("<f4", "<f8"):
+    v = vertices(kind)
+    v["red"], v["green"], v["blue"] = (colors / 255.0).T
+    write("real%s.ply" % kind[-1], v)
+write("faces.ply", vertices(), faces("u1"))
+write("real-faces.ply", vertices(), faces("<f4"))
+v = vertices("u1")
+v["green"] = 9
+write("both.ply", v, faces("u1"))
+)",
+                                      {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const QRgb colors[] = {qRgb(0, 0, 200), qRgb(255, 128, 0), qRgb(17, 34, 51), qRgb(1, 2, 3), qRgb(254, 253, 252)};
+    for (const char* name : {"real4.ply", "real8.ply"}) {
+        SCOPED_TRACE(name);
+        const auto mesh = meshIn(name);
+        const auto cloud = cloudIn(name);
+        MorvaneGeometryData::Ptr drawing;
+        Approximator::Root progress;
+        loadGeometryData(*geometryDataFormatForExtension(name), drawing, path(name), progress, *axes);
+        ASSERT_EQ(drawing->points().size(), 5);
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(mesh->point(i).color, colors[i]) << i;
+            EXPECT_EQ(cloud->point(i).color, colors[i]) << i;
+            EXPECT_EQ(drawing->points()[i].color, colors[i]) << i;
+        }
+        EXPECT_LT((mesh->worldPosition(4) - Eigen::Vector3d(583004.25, 4507000.5, 312.125)).norm(), 1e-3);
+    }
+
+    const auto loadWithNotes = [&](const QString& name, QStringList& notes) {
+        Approximator::Root progress;
+        return loadMesh(*meshFormatForExtension(name), path(name), progress, *axes, &notes);
+    };
+    // The vertex between the red face and the blue one has the mean of both.
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), between = qRgb(128, 0, 128);
+    for (const char* name : {"faces.ply", "real-faces.ply"}) {
+        SCOPED_TRACE(name);
+        QStringList notes;
+        const auto mesh = loadWithNotes(name, notes);
+        EXPECT_THAT(mesh->triangles(), ElementsAre(Triangle{0, 1, 2}, Triangle{2, 3, 4}));
+        std::vector<QRgb> loaded;
+        for (std::size_t i = 0; i < mesh->size(); ++i)
+            loaded.push_back(mesh->point(i).color);
+        EXPECT_THAT(loaded, ElementsAre(red, red, between, blue, blue));
+        EXPECT_EQ(notes, QStringList("The faces' colours were given to their vertices: each vertex has the mean colour "
+                                     "of the faces around it"));
+        save(*mesh, "export.ply");
+        EXPECT_EQ(meshIn("export.ply")->point(4).color, blue);
+    }
+    QStringList notes;
+    EXPECT_EQ(loadWithNotes("both.ply", notes)->point(0).color, qRgb(0, 9, 0));
+    EXPECT_EQ(notes, QStringList("The faces' colours were not used, as the vertices have colours of their own"));
+    forEachMutatedFile(path("real-faces.ply"), 300, [&](const QString& damaged) { meshIn(damaged); });
+}
+
+/// As programs that print their keywords in capitals write it, with tabs, blank lines and Windows line ends.
+TEST_F(MeshFormats, AnStlTextInCapitalsIsRead) {
+    put("a.obj", "v 12.5 -3.25 100.125\nv 40.75 -3.25 101\nv 40.75 20.5 99.5\nv 12.5 20.5 100\nf 1 2 3\nf 1 3 4\n");
+    const ToolResult made = runPython(R"(
+import sys
+corners = [(12.5, -3.25, 100.125), (40.75, -3.25, 101), (40.75, 20.5, 99.5), (12.5, 20.5, 100)]
+text = "SOLID part\r\n\r\n"
+for face in ((0, 1, 2), (0, 2, 3)):
+    text += "\tFACET NORMAL 0.000000E+00 0.000000E+00 1.000000E+00\r\n\t\tOUTER LOOP\r\n"
+    text += "".join("\t\t\tVERTEX\t%E\t%E\t%E\r\n" % corners[c] for c in face)
+    text += "\t\tENDLOOP\r\n\tENDFACET\r\n\r\n"
+open(sys.argv[1], "w", newline="").write(text + "ENDSOLID part\r\n")
+)",
+                                      {path("capitals.stl")});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const auto stl = meshIn("capitals.stl");
+    EXPECT_EQ(stl->size(), 4u);
+    EXPECT_EQ(cornersOf(*stl), cornersOf(*meshIn("a.obj")));
+    forEachMutatedFile(path("capitals.stl"), 300, [&](const QString& damaged) { meshIn(damaged); });
+}
+
+/// A binary STL whose header counts more triangles than it holds is refused with both counts; one that counts fewer
+/// gives those it counts, and says so.
+TEST_F(MeshFormats, ABinaryStlThatMiscountsItsTrianglesNamesBothCounts) {
+    const ToolResult made = runPython(R"(
+import struct, sys
+def write(name, counted, held):
+    body = b"".join(struct.pack("<12f2x", 0, 0, 1, i, 0, 0, i + 1, 0, 0, i, 1, 0) for i in range(held))
+    open(name, "wb").write(b"binary STL of another program".ljust(80, b" ") + struct.pack("<I", counted) + body)
+write(sys.argv[1], 1000, 162)
+write(sys.argv[2], 162, 1000)
+)",
+                                      {path("more.stl"), path("fewer.stl")});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    EXPECT_EQ(failureOf([&] { meshIn("more.stl"); }),
+              inFile("Error loading STL mesh - the header counts 1,000 triangles, the file holds 162", "more.stl"));
+    QStringList notes;
+    Approximator::Root progress;
+    const auto mesh = loadMesh(*meshFormatForExtension("fewer.stl"), path("fewer.stl"), progress, *axes, &notes);
+    EXPECT_EQ(mesh->triangleCount(), 162u);
+    EXPECT_EQ(mesh->worldPosition(mesh->triangle(161)[1]), Eigen::Vector3d(162, 0, 0));
+    EXPECT_EQ(notes, QStringList("The header counts 162 triangles, but the file holds 1,000: the triangles after the "
+                                 "first 162 were not read"));
+}
+
+/// Existing ground and the design, as a surveying program writes them into one file, each numbering its points from 1.
+TEST_F(MeshFormats, TheSurfacesOfALandXmlFileAreJoinedIntoOneMeshThatSaysSo) {
+    put("surfaces.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2" version="1.2">
+  <Units><Metric linearUnit="meter" areaUnit="squareMeter" volumeUnit="cubicMeter"/></Units>
+  <Surfaces>
+    <Surface name="Existing ground">
+      <Definition surfType="TIN">
+        <Pnts><P id="1">4507000.5 583000.25 101.125</P><P id="2">4507000.5 583010.25 101.5</P>
+          <P id="3">4507010.5 583010.25 102</P></Pnts>
+        <Faces><F>1 2 3</F></Faces>
+      </Definition>
+    </Surface>
+    <Surface name="Design">
+      <Definition surfType="TIN">
+        <Pnts><P id="1">4507000.5 583000.25 99</P><P id="2">4507010.5 583010.25 99</P>
+          <P id="3">4507010.5 583000.25 99</P></Pnts>
+        <Faces><F>1 2 3</F></Faces>
+      </Definition>
+    </Surface>
+  </Surfaces>
+</LandXML>
+)");
+    QStringList notes;
+    Approximator::Root progress;
+    const auto mesh = loadMesh(*meshFormatForExtension("surfaces.xml"), path("surfaces.xml"), progress, *axes, &notes);
+    EXPECT_EQ(notes, QStringList("The file's 2 surfaces (Existing ground, Design) were joined into one mesh"));
+    ASSERT_EQ(mesh->triangleCount(), 2u);
+    EXPECT_LT((mesh->worldPosition(mesh->triangle(0)[2]) - Eigen::Vector3d(583010.25, 4507010.5, 102)).norm(), 1e-3);
+    EXPECT_LT((mesh->worldPosition(mesh->triangle(1)[2]) - Eigen::Vector3d(583000.25, 4507010.5, 99)).norm(), 1e-3);
 }
 
 TEST_F(MeshFormats, AMeshLoadOfAPlyOfVerticesOnlySaysSo) {

@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>平面要素和路线中不构成完整圆的曲线，未读取：%1</translation></message>
   <message><source>las_points_missing_error</source><translation>文件中只有 %1 个点，少于其文件头所记的 %2 个</translation></message>
   <message><source>las_points_not_counted_note</source><translation>文件头记有 %1 个点，但文件中有 %2 个：前 %1 个之后的点未被读取</translation></message>
+  <message><source>las_record_length_error</source><translation>点记录长 %1 字节，但点格式 %2 需要 %3 字节</translation></message>
+  <message><source>las_extended_format_note</source><translation>点云含有 LAS %1 无法保存的内容（大于 31 的类别、多于 7 次回波或超出其计数的点数）：已写为点格式 %2 的 LAS 1.4</translation></message>
+  <message><source>las_points_cut_note</source><translation>点格式 %1 只能保存最大为 31 的类别和最多 7 次回波：%2 个点以类别 0 或最多 7 次回波写入；LAS 1.4 的点格式 6、7 或 8 可以保存它们</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>未保留点的近红外值</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>未保留每个点的 %1 个附加字节</translation></message>
   <message><source>geographic_coordinates_error</source><translation>文件的坐标是地理坐标，即以度或其他角度单位表示的经度和纬度，而不是长度：请先将文件投影到以米或英尺为单位的坐标系</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS 是封闭格式，既不能读取也不能写入；请将其转换为 LAS 或 LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 文件头中有一行无法理解</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>第 %1 行：面角点 %2 引用了文件中不存在的顶点、纹理位置或法线</translation></message>
   <message><source>obj_no_face_error</source><translation>文件包含顶点但没有面；它可能被截断了</translation></message>
   <message><source>ply_no_faces</source><translation>文件包含 %1 个顶点但没有面，因此网格没有三角形；点云加载会把这些顶点读作点</translation></message>
+  <message><source>ply_face_colors_note</source><translation>面的颜色已赋给其顶点：每个顶点取其周围各面颜色的平均值</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>未使用面的颜色，因为顶点有自己的颜色</translation></message>
   <message><source>stl_origin_note</source><translation>STL 以单精度保存位置：文件保存的是相对网格原点 x %1、y %2、z %3 的偏移（米），原点写在文件开头</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>文件头记有 %1 个三角形，文件中只有 %2 个</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>文件头记有 %1 个三角形，但文件中有 %2 个：前 %1 个之后的三角形未被读取</translation></message>
   <message><source>faces_left_out</source><translation>省略的面：%1 个重复顶点的三角形，%2 个少于三个角点的面</translation></message>
   <message><source>landxml_lines_not_read</source><translation>平面要素和路线中既无两个端点也无点列表的线，未读取：%1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>文件中的 %1 个曲面（%2）已合并为一个网格</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile 不能保存文本：%1 个文本未写入</translation></message>
   <message><source>shapefile_values_cut</source><translation>超过 shapefile 字段 254 字节的名称，已截断：%1</translation></message>
   <message><source>cloud_precision_warning</source><translation>点距点云原点最远 %1 m，在那里位置仅保留到 %2 m：文件中相距更近的点可能合为一点</translation></message>

@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Oblouky plošných prvků a tras, které netvoří celou kružnici, nenačteny: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>soubor obsahuje %1 bodů, méně než %2, které uvádí jeho hlavička</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Hlavička uvádí %1 bodů, ale soubor jich obsahuje %2: body za prvními %1 nebyly načteny</translation></message>
+  <message><source>las_record_length_error</source><translation>záznamy bodů mají délku %1 bajtů, ale formát bodů %2 potřebuje %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Mračno obsahuje, co LAS %1 nepojme (třídy nad 31, více než 7 odrazů nebo více bodů, než dokáže spočítat): bylo zapsáno jako LAS 1.4 ve formátu bodů %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Formát bodů %1 pojme jen třídy do 31 a nejvýše 7 odrazů: %2 bodů bylo zapsáno s třídou 0 nebo s nejvýše 7 odrazy; LAS 1.4 je pojme ve formátu bodů 6, 7 nebo 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Blízké infračervené hodnoty bodů se neuchovávají</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatečných bajtů každého bodu se neuchovává</translation></message>
   <message><source>geographic_coordinates_error</source><translation>souřadnice souboru jsou zeměpisné, zeměpisné délky a šířky ve stupních nebo jiné úhlové jednotce, ne délky: nejprve soubor převeďte do souřadnicového systému v metrech nebo stopách</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavřený formát, který nelze číst ani zapisovat; převeďte jej na LAS nebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje řádek, kterému nelze porozumět</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>řádek %1: roh plochy %2 odkazuje na vrchol, texturovou pozici nebo normálu, kterou soubor nemá</translation></message>
   <message><source>obj_no_face_error</source><translation>soubor obsahuje vrcholy, ale žádnou plochu; mohl být zkrácen</translation></message>
   <message><source>ply_no_faces</source><translation>Soubor obsahuje %1 vrcholů, ale žádnou plochu, takže síť nemá žádné trojúhelníky; načtení mračna bodů čte vrcholy jako body</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Barvy stěn byly předány jejich vrcholům: každý vrchol má průměrnou barvu stěn kolem sebe</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Barvy stěn nebyly použity, protože vrcholy mají vlastní barvy</translation></message>
   <message><source>stl_origin_note</source><translation>STL ukládá polohy v jednoduché přesnosti: soubor obsahuje posuny v metrech od počátku sítě, x %1, y %2, z %3, který uvádí na svém začátku</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>hlavička uvádí %1 trojúhelníků, soubor jich obsahuje %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Hlavička uvádí %1 trojúhelníků, ale soubor jich obsahuje %2: trojúhelníky za prvními %1 nebyly načteny</translation></message>
   <message><source>faces_left_out</source><translation>Vynechané plochy: %1 trojúhelníků opakujících vrchol, %2 ploch s méně než třemi rohy</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Čáry plánových prvků a os, které nemají dva konce ani seznam bodů, nenačteny: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 povrchů souboru (%2) bylo spojeno do jedné sítě</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile neobsahuje texty: %1 textů nezapsáno</translation></message>
   <message><source>shapefile_values_cut</source><translation>Názvy delší než 254 bajtů pole shapefilu, zkráceny: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Body leží až %1 m od počátku mračna, kde se polohy uchovávají jen na %2 m: body, které v souboru leží blíže u sebe, mohou splynout</translation></message>

@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Bögen von Planelementen und Achsen, die keine ganzen Kreise sind, nicht gelesen: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>die Datei enthält %1 Punkte, weniger als die %2, die ihr Kopf zählt</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Der Kopf zählt %1 Punkte, die Datei enthält aber %2: die Punkte nach den ersten %1 wurden nicht gelesen</translation></message>
+  <message><source>las_record_length_error</source><translation>die Datensätze der Punkte sind %1 Byte lang, Punktformat %2 braucht aber %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Die Punktwolke enthält, was LAS %1 nicht fassen kann (Klassen über 31, mehr als 7 Echos oder mehr Punkte, als es zählt): sie wurde als LAS 1.4 im Punktformat %2 geschrieben</translation></message>
+  <message><source>las_points_cut_note</source><translation>Punktformat %1 fasst nur Klassen bis 31 und höchstens 7 Echos: %2 Punkte wurden mit Klasse 0 oder mit höchstens 7 Echos geschrieben; LAS 1.4 fasst sie in den Punktformaten 6, 7 oder 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Die Nahinfrarotwerte der Punkte werden nicht behalten</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Die %1 zusätzlichen Bytes jedes Punkts werden nicht behalten</translation></message>
   <message><source>geographic_coordinates_error</source><translation>die Koordinaten der Datei sind geographisch, Längen und Breiten in Grad oder einem anderen Winkelmaß, keine Längenmaße: projizieren Sie die Datei zuerst in ein Koordinatensystem in Metern oder Fuß</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS ist ein geschlossenes Format, das weder gelesen noch geschrieben werden kann; wandeln Sie es in LAS oder LAZ um</translation></message>
   <message><source>ply_header_line_error</source><translation>der PLY-Kopf hat eine Zeile, die nicht verstanden wird</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>Zeile %1: die Flächenecke %2 verweist auf einen Eckpunkt, eine Texturposition oder eine Normale, die die Datei nicht enthält</translation></message>
   <message><source>obj_no_face_error</source><translation>die Datei enthält Eckpunkte, aber keine Fläche; sie wurde womöglich abgeschnitten</translation></message>
   <message><source>ply_no_faces</source><translation>Die Datei enthält %1 Eckpunkte, aber keine Fläche, daher hat das Netz keine Dreiecke; das Laden als Punktwolke liest die Eckpunkte als Punkte</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Die Farben der Flächen wurden ihren Eckpunkten gegeben: jeder Eckpunkt hat die mittlere Farbe der Flächen um ihn</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Die Farben der Flächen wurden nicht verwendet, da die Eckpunkte eigene Farben haben</translation></message>
   <message><source>stl_origin_note</source><translation>STL hält Positionen in einfacher Genauigkeit: Die Datei enthält die Versätze in Metern vom Ursprung des Netzes, x %1, y %2, z %3, den sie an ihrem Anfang nennt</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>der Kopf zählt %1 Dreiecke, die Datei enthält %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Der Kopf zählt %1 Dreiecke, die Datei enthält aber %2: die Dreiecke nach den ersten %1 wurden nicht gelesen</translation></message>
   <message><source>faces_left_out</source><translation>Ausgelassene Flächen: %1 Dreiecke, die einen Eckpunkt wiederholen, %2 Flächen mit weniger als drei Ecken</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linien von Planelementen und Achsen ohne zwei Enden und ohne Punktliste, nicht gelesen: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>Die %1 Oberflächen der Datei (%2) wurden zu einem Netz verbunden</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Ein Shapefile enthält keine Texte: %1 Texte nicht geschrieben</translation></message>
   <message><source>shapefile_values_cut</source><translation>Namen, die länger als die 254 Bytes eines Shapefile-Felds sind, gekürzt: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Punkte liegen bis zu %1 m vom Ursprung der Wolke entfernt, wo Positionen nur auf %2 m genau bleiben: Punkte, die in der Datei näher beieinander liegen, können zu einem werden</translation></message>

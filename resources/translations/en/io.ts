@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Curves of plan features and alignments that make no whole circle, not read: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>the file holds %1 points, fewer than the %2 that its header counts</translation></message>
   <message><source>las_points_not_counted_note</source><translation>The header counts %1 points, but the file holds %2: the points after the first %1 were not read</translation></message>
+  <message><source>las_record_length_error</source><translation>the points' records are %1 bytes long, but point format %2 needs %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>The cloud holds what LAS %1 cannot hold (classes above 31, more than 7 returns or more points than it counts): it was written as LAS 1.4 in point format %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Point format %1 holds classes only up to 31 and at most 7 returns: %2 points were written with class 0 or with 7 returns at most; LAS 1.4 holds them in point format 6, 7 or 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>The points' near-infrared values are not kept</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>The %1 extra bytes of each point are not kept</translation></message>
   <message><source>geographic_coordinates_error</source><translation>the file's coordinates are geographic, longitudes and latitudes in degrees or another angle, not lengths: project the file to a coordinate system in metres or feet first</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is a closed format, which can be neither read nor written; convert it to LAS or LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>the PLY header has a line that is not understood</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>line %1: the face corner %2 names a vertex, texture position or normal that the file does not have</translation></message>
   <message><source>obj_no_face_error</source><translation>the file holds vertices but no face; it may have been cut short</translation></message>
   <message><source>ply_no_faces</source><translation>The file holds %1 vertices but no face, so the mesh has no triangles; a point cloud's load reads the vertices as points</translation></message>
+  <message><source>ply_face_colors_note</source><translation>The faces' colours were given to their vertices: each vertex has the mean colour of the faces around it</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>The faces' colours were not used, as the vertices have colours of their own</translation></message>
   <message><source>stl_origin_note</source><translation>STL holds positions in single precision: the file holds the offsets in metres from the mesh's origin, x %1, y %2, z %3, which it names at its start</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>the header counts %1 triangles, the file holds %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>The header counts %1 triangles, but the file holds %2: the triangles after the first %1 were not read</translation></message>
   <message><source>faces_left_out</source><translation>Faces left out: %1 triangles that repeat a vertex, %2 faces of fewer than three corners</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lines of plan features and alignments with neither two ends nor a list of points, not read: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>The file's %1 surfaces (%2) were joined into one mesh</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>A shapefile holds no texts: %1 texts not written</translation></message>
   <message><source>shapefile_values_cut</source><translation>Names longer than the 254 bytes of a shapefile's field, cut: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Points lie up to %1 m from the cloud's origin, where positions are kept only to %2 m: points that lie closer together in the file may become one</translation></message>

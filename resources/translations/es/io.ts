@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de plano y ejes que no forman círculos completos, no leídas: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>el archivo contiene %1 puntos, menos que los %2 que cuenta su cabecera</translation></message>
   <message><source>las_points_not_counted_note</source><translation>La cabecera cuenta %1 puntos, pero el archivo contiene %2: los puntos después de los primeros %1 no se leyeron</translation></message>
+  <message><source>las_record_length_error</source><translation>los registros de los puntos tienen %1 bytes, pero el formato de punto %2 necesita %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>La nube contiene lo que LAS %1 no puede contener (clases por encima de 31, más de 7 retornos o más puntos de los que cuenta): se escribió como LAS 1.4 en el formato de punto %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>El formato de punto %1 solo contiene clases hasta 31 y como mucho 7 retornos: %2 puntos se escribieron con la clase 0 o con 7 retornos como mucho; LAS 1.4 los contiene en los formatos de punto 6, 7 u 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Los valores de infrarrojo cercano de los puntos no se conservan</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Los %1 bytes adicionales de cada punto no se conservan</translation></message>
   <message><source>geographic_coordinates_error</source><translation>las coordenadas del archivo son geográficas, longitudes y latitudes en grados u otro ángulo, no longitudes métricas: proyecte primero el archivo a un sistema de coordenadas en metros o pies</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS es un formato cerrado que no se puede leer ni escribir; conviértalo a LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>la cabecera PLY tiene una línea que no se entiende</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>línea %1: la esquina de cara %2 nombra un vértice, una posición de textura o una normal que el archivo no tiene</translation></message>
   <message><source>obj_no_face_error</source><translation>el archivo contiene vértices pero ninguna cara; puede que esté cortado</translation></message>
   <message><source>ply_no_faces</source><translation>El archivo contiene %1 vértices pero ninguna cara, así que la malla no tiene triángulos; la carga de una nube de puntos lee los vértices como puntos</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Los colores de las caras se dieron a sus vértices: cada vértice tiene el color medio de las caras que lo rodean</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>No se usaron los colores de las caras, porque los vértices tienen colores propios</translation></message>
   <message><source>stl_origin_note</source><translation>STL guarda las posiciones en precisión simple: el archivo contiene los desplazamientos en metros desde el origen de la malla, x %1, y %2, z %3, que nombra al principio</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>la cabecera cuenta %1 triángulos, el archivo contiene %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>La cabecera cuenta %1 triángulos, pero el archivo contiene %2: los triángulos después de los primeros %1 no se leyeron</translation></message>
   <message><source>faces_left_out</source><translation>Caras omitidas: %1 triángulos que repiten un vértice, %2 caras de menos de tres esquinas</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Líneas de elementos de plano y alineaciones sin dos extremos ni lista de puntos, no leídas: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>Las %1 superficies del archivo (%2) se unieron en una sola malla</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Un shapefile no contiene textos: %1 textos no escritos</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nombres más largos que los 254 bytes de un campo de shapefile, recortados: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Hay puntos hasta a %1 m del origen de la nube, donde las posiciones solo se conservan a %2 m: puntos más cercanos entre sí en el archivo pueden volverse uno</translation></message>

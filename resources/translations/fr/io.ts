@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Courbes d'éléments de plan et d'axes qui ne forment pas de cercle entier, non lues : %1</translation></message>
   <message><source>las_points_missing_error</source><translation>le fichier contient %1 points, moins que les %2 que compte son en-tête</translation></message>
   <message><source>las_points_not_counted_note</source><translation>L'en-tête compte %1 points, mais le fichier en contient %2 : les points après les %1 premiers n'ont pas été lus</translation></message>
+  <message><source>las_record_length_error</source><translation>les enregistrements des points font %1 octets, mais le format de point %2 en demande %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Le nuage contient ce que LAS %1 ne peut contenir (classes au-delà de 31, plus de 7 retours ou plus de points qu'il n'en compte) : il a été écrit en LAS 1.4 au format de point %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Le format de point %1 ne contient que des classes jusqu'à 31 et au plus 7 retours : %2 points ont été écrits avec la classe 0 ou avec 7 retours au plus ; LAS 1.4 les contient aux formats de point 6, 7 ou 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Les valeurs proche infrarouge des points ne sont pas conservées</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Les %1 octets supplémentaires de chaque point ne sont pas conservés</translation></message>
   <message><source>geographic_coordinates_error</source><translation>les coordonnées du fichier sont géographiques, des longitudes et latitudes en degrés ou dans un autre angle, et non des longueurs : projetez d'abord le fichier dans un système de coordonnées en mètres ou en pieds</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS est un format fermé, qui ne peut être ni lu ni écrit ; convertissez-le en LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'en-tête PLY contient une ligne incomprise</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>ligne %1 : le coin de face %2 désigne un sommet, une position de texture ou une normale que le fichier n'a pas</translation></message>
   <message><source>obj_no_face_error</source><translation>le fichier contient des sommets mais aucune face ; il a peut-être été tronqué</translation></message>
   <message><source>ply_no_faces</source><translation>Le fichier contient %1 sommets mais aucune face, le maillage n'a donc aucun triangle ; le chargement d'un nuage de points lit les sommets comme des points</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Les couleurs des faces ont été données à leurs sommets : chaque sommet a la couleur moyenne des faces qui l'entourent</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Les couleurs des faces n'ont pas été utilisées, car les sommets ont leurs propres couleurs</translation></message>
   <message><source>stl_origin_note</source><translation>STL garde les positions en simple précision : le fichier contient les décalages en mètres depuis l'origine du maillage, x %1, y %2, z %3, qu'il nomme à son début</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>l'en-tête compte %1 triangles, le fichier en contient %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>L'en-tête compte %1 triangles, mais le fichier en contient %2 : les triangles après les %1 premiers n'ont pas été lus</translation></message>
   <message><source>faces_left_out</source><translation>Faces omises : %1 triangles qui répètent un sommet, %2 faces de moins de trois coins</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lignes d'éléments de plan et d'axes sans deux extrémités ni liste de points, non lues : %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>Les %1 surfaces du fichier (%2) ont été réunies en un seul maillage</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Un shapefile ne contient pas de textes : %1 textes non écrits</translation></message>
   <message><source>shapefile_values_cut</source><translation>Noms plus longs que les 254 octets d'un champ de shapefile, tronqués : %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Des points sont jusqu'à %1 m de l'origine du nuage, où les positions ne sont gardées qu'à %2 m près : des points plus proches dans le fichier peuvent n'en faire qu'un</translation></message>

@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Καμπύλες στοιχείων σχεδίου και χαράξεων που δεν είναι πλήρεις κύκλοι, δεν διαβάστηκαν: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>το αρχείο περιέχει %1 σημεία, λιγότερα από τα %2 που μετρά η κεφαλίδα του</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Η κεφαλίδα μετρά %1 σημεία, αλλά το αρχείο περιέχει %2: τα σημεία μετά τα πρώτα %1 δεν διαβάστηκαν</translation></message>
+  <message><source>las_record_length_error</source><translation>οι εγγραφές των σημείων έχουν μήκος %1 byte, αλλά η μορφή σημείων %2 χρειάζεται %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Το νέφος περιέχει ό,τι δεν χωρά στο LAS %1 (κλάσεις πάνω από 31, περισσότερες από 7 επιστροφές ή περισσότερα σημεία από όσα μετρά): γράφτηκε ως LAS 1.4 σε μορφή σημείων %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Η μορφή σημείων %1 χωρά κλάσεις μόνο έως 31 και το πολύ 7 επιστροφές: %2 σημεία γράφτηκαν με κλάση 0 ή με το πολύ 7 επιστροφές· το LAS 1.4 τα χωρά στις μορφές σημείων 6, 7 ή 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Οι τιμές εγγύς υπερύθρου των σημείων δεν διατηρούνται</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Τα %1 πρόσθετα byte κάθε σημείου δεν διατηρούνται</translation></message>
   <message><source>geographic_coordinates_error</source><translation>οι συντεταγμένες του αρχείου είναι γεωγραφικές, γεωγραφικά μήκη και πλάτη σε μοίρες ή άλλη γωνιακή μονάδα, όχι μήκη: προβάλετε πρώτα το αρχείο σε σύστημα συντεταγμένων σε μέτρα ή πόδια</translation></message>
   <message><source>zlas_closed_error</source><translation>το zLAS είναι κλειστή μορφή, που ούτε διαβάζεται ούτε γράφεται· μετατρέψτε το σε LAS ή LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>η κεφαλίδα PLY έχει μια γραμμή που δεν γίνεται κατανοητή</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>γραμμή %1: η γωνία όψης %2 αναφέρει κορυφή, θέση υφής ή κάθετο που δεν υπάρχει στο αρχείο</translation></message>
   <message><source>obj_no_face_error</source><translation>το αρχείο έχει κορυφές αλλά καμία όψη· ίσως έχει κοπεί</translation></message>
   <message><source>ply_no_faces</source><translation>Το αρχείο περιέχει %1 κορυφές αλλά καμία όψη, οπότε το πλέγμα δεν έχει τρίγωνα· η φόρτωση νέφους σημείων διαβάζει τις κορυφές ως σημεία</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Τα χρώματα των εδρών δόθηκαν στις κορυφές τους: κάθε κορυφή έχει το μέσο χρώμα των εδρών γύρω της</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Τα χρώματα των εδρών δεν χρησιμοποιήθηκαν, καθώς οι κορυφές έχουν δικά τους χρώματα</translation></message>
   <message><source>stl_origin_note</source><translation>Το STL κρατά τις θέσεις σε απλή ακρίβεια: το αρχείο περιέχει τις μετατοπίσεις σε μέτρα από την αρχή του πλέγματος, x %1, y %2, z %3, την οποία αναφέρει στην αρχή του</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>η κεφαλίδα μετρά %1 τρίγωνα, το αρχείο περιέχει %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Η κεφαλίδα μετρά %1 τρίγωνα, αλλά το αρχείο περιέχει %2: τα τρίγωνα μετά τα πρώτα %1 δεν διαβάστηκαν</translation></message>
   <message><source>faces_left_out</source><translation>Όψεις που παραλείφθηκαν: %1 τρίγωνα που επαναλαμβάνουν κορυφή, %2 όψεις με λιγότερες από τρεις γωνίες</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Γραμμές στοιχείων σχεδίου και χαράξεων χωρίς δύο άκρα ούτε λίστα σημείων, δεν διαβάστηκαν: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>Οι %1 επιφάνειες του αρχείου (%2) ενώθηκαν σε ένα πλέγμα</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Ένα shapefile δεν περιέχει κείμενα: %1 κείμενα δεν γράφτηκαν</translation></message>
   <message><source>shapefile_values_cut</source><translation>Ονόματα μεγαλύτερα από τα 254 byte ενός πεδίου shapefile, περικόπηκαν: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Σημεία απέχουν έως %1 m από την αρχή του νέφους, όπου οι θέσεις τηρούνται μόνο ανά %2 m: σημεία πιο κοντινά μεταξύ τους στο αρχείο μπορεί να γίνουν ένα</translation></message>

@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Lukovi planskih elemenata i osovina koji nisu cijele kružnice, nepročitani: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>datoteka sadrži %1 točaka, manje od %2 koliko navodi njezino zaglavlje</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Zaglavlje navodi %1 točaka, ali datoteka sadrži %2: točke nakon prvih %1 nisu učitane</translation></message>
+  <message><source>las_record_length_error</source><translation>zapisi točaka dugi su %1 bajtova, ali format točaka %2 treba %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Oblak sadrži ono što LAS %1 ne može sadržati (klase iznad 31, više od 7 povrata ili više točaka nego što broji): zapisan je kao LAS 1.4 u formatu točaka %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Format točaka %1 sadrži samo klase do 31 i najviše 7 povrata: %2 točaka zapisano je s klasom 0 ili s najviše 7 povrata; LAS 1.4 ih sadrži u formatu točaka 6, 7 ili 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Vrijednosti bliskog infracrvenog točaka ne čuvaju se</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatnih bajtova svake točke ne čuva se</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke su geografske, geografske dužine i širine u stupnjevima ili drugoj kutnoj jedinici, a ne duljine: najprije projicirajte datoteku u koordinatni sustav u metrima ili stopama</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima redak koji se ne razumije</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>redak %1: kut plohe %2 navodi vrh, položaj teksture ili normalu koju datoteka nema</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka sadrži vrhove, ali nijednu plohu; možda je odrezana</translation></message>
   <message><source>ply_no_faces</source><translation>Datoteka sadrži %1 vrhova, ali nijednu plohu, pa mreža nema trokuta; učitavanje oblaka točaka čita vrhove kao točke</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Boje ploha dodijeljene su njihovim vrhovima: svaki vrh ima srednju boju ploha oko sebe</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Boje ploha nisu upotrijebljene jer vrhovi imaju vlastite boje</translation></message>
   <message><source>stl_origin_note</source><translation>STL čuva položaje u jednostrukoj preciznosti: datoteka sadrži pomake u metrima od ishodišta mreže, x %1, y %2, z %3, koje navodi na svom početku</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>zaglavlje navodi %1 trokuta, datoteka sadrži %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trokuta, ali datoteka sadrži %2: trokuti nakon prvih %1 nisu učitani</translation></message>
   <message><source>faces_left_out</source><translation>Izostavljene plohe: %1 trokuta koji ponavljaju vrh, %2 ploha s manje od tri kuta</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linije planskih elemenata i osovina bez dva kraja i bez popisa točaka, nepročitane: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 površina datoteke (%2) spojeno je u jednu mrežu</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne sadrži tekstove: %1 tekstova nije zapisano</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nazivi dulji od 254 bajta polja shapefilea, skraćeni: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Točke leže do %1 m od ishodišta oblaka, gdje se položaji čuvaju samo na %2 m: točke koje su u datoteci bliže jedna drugoj mogu postati jedna</translation></message>

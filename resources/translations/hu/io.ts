@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Tervelemek és nyomvonalak nem teljes kört alkotó ívei, be nem olvasva: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>a fájl %1 pontot tartalmaz, kevesebbet, mint a fejléce által megadott %2</translation></message>
   <message><source>las_points_not_counted_note</source><translation>A fejléc %1 pontot ad meg, de a fájl %2 pontot tartalmaz: az első %1 utáni pontok nem lettek beolvasva</translation></message>
+  <message><source>las_record_length_error</source><translation>a pontok rekordjai %1 bájt hosszúak, de a(z) %2. pontformátumhoz %3 kell</translation></message>
+  <message><source>las_extended_format_note</source><translation>A felhő olyat tartalmaz, amit a LAS %1 nem tud tárolni (31 feletti osztályok, 7-nél több visszaverődés vagy több pont, mint amennyit számolni tud): LAS 1.4-ként, %2. pontformátumban lett kiírva</translation></message>
+  <message><source>las_points_cut_note</source><translation>A(z) %1. pontformátum csak 31-ig tárol osztályokat és legfeljebb 7 visszaverődést: %2 pont 0-s osztállyal vagy legfeljebb 7 visszaverődéssel lett kiírva; a LAS 1.4 a 6., 7. vagy 8. pontformátumban tárolja őket</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>A pontok közeli infravörös értékei nem maradnak meg</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Az egyes pontok %1 további bájtja nem marad meg</translation></message>
   <message><source>geographic_coordinates_error</source><translation>a fájl koordinátái földrajziak, fokban vagy más szögegységben megadott hosszúságok és szélességek, nem hosszak: előbb vetítse a fájlt méterben vagy lábban megadott koordináta-rendszerbe</translation></message>
   <message><source>zlas_closed_error</source><translation>a zLAS zárt formátum, amely sem nem olvasható, sem nem írható; alakítsa át LAS vagy LAZ formátumra</translation></message>
   <message><source>ply_header_line_error</source><translation>a PLY fejlécében van egy nem értelmezhető sor</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>%1. sor: a(z) %2 lapsarok olyan csúcsra, textúrapozícióra vagy normálisra hivatkozik, amely nincs a fájlban</translation></message>
   <message><source>obj_no_face_error</source><translation>a fájl csúcsokat tartalmaz, de lapot nem; lehet, hogy csonka</translation></message>
   <message><source>ply_no_faces</source><translation>A fájl %1 csúcsot tartalmaz, de egyetlen lapot sem, így a hálónak nincsenek háromszögei; a pontfelhő betöltése a csúcsokat pontokként olvassa be</translation></message>
+  <message><source>ply_face_colors_note</source><translation>A lapok színét a csúcsaik kapták meg: minden csúcs a körülötte lévő lapok átlagos színét kapta</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>A lapok színei nem lettek felhasználva, mert a csúcsoknak saját színük van</translation></message>
   <message><source>stl_origin_note</source><translation>Az STL egyszeres pontossággal tárolja a helyzeteket: a fájl a háló origójától mért eltolásokat tartalmazza méterben, x %1, y %2, z %3, amelyet az elején megnevez</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>a fejléc %1 háromszöget ad meg, a fájl %2 háromszöget tartalmaz</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>A fejléc %1 háromszöget ad meg, de a fájl %2 háromszöget tartalmaz: az első %1 utáni háromszögek nem lettek beolvasva</translation></message>
   <message><source>faces_left_out</source><translation>Kihagyott lapok: %1 csúcsot ismétlő háromszög, %2 háromnál kevesebb sarkú lap</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Tervelemek és nyomvonalak vonalai, amelyeknek sem két vége, sem pontlistája nincs, nem beolvasva: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>A fájl %1 felülete (%2) egyetlen hálóvá lett egyesítve</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>A shapefile nem tartalmaz szöveget: %1 szöveg nincs kiírva</translation></message>
   <message><source>shapefile_values_cut</source><translation>A shapefile-mező 254 bájtjánál hosszabb nevek, levágva: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>A pontok legfeljebb %1 m-re vannak a felhő origójától, ahol a helyzetek csak %2 m pontossággal maradnak meg: a fájlban egymáshoz közelebbi pontok eggyé válhatnak</translation></message>

@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Curve di elementi planimetrici e assi che non sono cerchi interi, non lette: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>il file contiene %1 punti, meno dei %2 che conta la sua intestazione</translation></message>
   <message><source>las_points_not_counted_note</source><translation>L'intestazione conta %1 punti, ma il file ne contiene %2: i punti dopo i primi %1 non sono stati letti</translation></message>
+  <message><source>las_record_length_error</source><translation>i record dei punti sono lunghi %1 byte, ma il formato di punto %2 ne richiede %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>La nuvola contiene ciò che LAS %1 non può contenere (classi oltre 31, più di 7 ritorni o più punti di quanti ne conti): è stata scritta come LAS 1.4 nel formato di punto %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Il formato di punto %1 contiene solo classi fino a 31 e al più 7 ritorni: %2 punti sono stati scritti con la classe 0 o con al più 7 ritorni; LAS 1.4 li contiene nei formati di punto 6, 7 o 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>I valori nel vicino infrarosso dei punti non vengono conservati</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>I %1 byte aggiuntivi di ogni punto non vengono conservati</translation></message>
   <message><source>geographic_coordinates_error</source><translation>le coordinate del file sono geografiche, longitudini e latitudini in gradi o in un altro angolo, non lunghezze: proiettare prima il file in un sistema di coordinate in metri o piedi</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS è un formato chiuso, che non si può né leggere né scrivere; convertirlo in LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'intestazione PLY ha una riga che non viene compresa</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>riga %1: l'angolo di faccia %2 indica un vertice, una posizione di texture o una normale che il file non ha</translation></message>
   <message><source>obj_no_face_error</source><translation>il file contiene vertici ma nessuna faccia; potrebbe essere stato troncato</translation></message>
   <message><source>ply_no_faces</source><translation>Il file contiene %1 vertici ma nessuna faccia, quindi la mesh non ha triangoli; il caricamento di una nuvola di punti legge i vertici come punti</translation></message>
+  <message><source>ply_face_colors_note</source><translation>I colori delle facce sono stati dati ai loro vertici: ogni vertice ha il colore medio delle facce che lo circondano</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>I colori delle facce non sono stati usati, perché i vertici hanno colori propri</translation></message>
   <message><source>stl_origin_note</source><translation>STL conserva le posizioni in precisione singola: il file contiene gli scostamenti in metri dall'origine della mesh, x %1, y %2, z %3, che indica all'inizio</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>l'intestazione conta %1 triangoli, il file ne contiene %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>L'intestazione conta %1 triangoli, ma il file ne contiene %2: i triangoli dopo i primi %1 non sono stati letti</translation></message>
   <message><source>faces_left_out</source><translation>Facce tralasciate: %1 triangoli che ripetono un vertice, %2 facce con meno di tre angoli</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linee di elementi di piano e tracciati senza due estremi né elenco di punti, non lette: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>Le %1 superfici del file (%2) sono state unite in una sola mesh</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Uno shapefile non contiene testi: %1 testi non scritti</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nomi più lunghi dei 254 byte di un campo di shapefile, troncati: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Ci sono punti fino a %1 m dall'origine della nuvola, dove le posizioni sono conservate solo a %2 m: punti più vicini tra loro nel file possono diventare uno</translation></message>

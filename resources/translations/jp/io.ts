@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>平面要素と線形のうち完全な円でない曲線で、読み込まれなかったもの: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>ファイルの点は %1 個で、ヘッダーの記す %2 個より少なくなっています</translation></message>
   <message><source>las_points_not_counted_note</source><translation>ヘッダーは %1 個の点を記していますが、ファイルには %2 個あります。最初の %1 個より後の点は読み込まれていません</translation></message>
+  <message><source>las_record_length_error</source><translation>点のレコードは %1 バイトですが、点フォーマット %2 には %3 バイト必要です</translation></message>
+  <message><source>las_extended_format_note</source><translation>点群には LAS %1 が保持できないもの（31 を超えるクラス、7 を超えるリターン、または数えられる以上の点）があります。点フォーマット %2 の LAS 1.4 として書き出しました</translation></message>
+  <message><source>las_points_cut_note</source><translation>点フォーマット %1 が保持できるのは 31 までのクラスと最大 7 つのリターンだけです。%2 個の点をクラス 0 または最大 7 リターンで書き出しました。LAS 1.4 の点フォーマット 6、7、8 ならそのまま保持できます</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>点の近赤外値は保持されません</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>各点の %1 バイトの追加バイトは保持されません</translation></message>
   <message><source>geographic_coordinates_error</source><translation>ファイルの座標は地理座標で、度などの角度で表した経度と緯度であり、長さではありません。先にファイルをメートルまたはフィートの座標系に投影してください</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS はクローズドな形式で、読み込みも書き出しもできません。LAS または LAZ に変換してください</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY ヘッダーに解釈できない行があります</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>%1 行目: 面の角 %2 が、ファイルにない頂点、テクスチャ位置、または法線を参照しています</translation></message>
   <message><source>obj_no_face_error</source><translation>ファイルには頂点がありますが面がありません。途中で切れている可能性があります</translation></message>
   <message><source>ply_no_faces</source><translation>ファイルには %1 個の頂点がありますが面がないため、メッシュに三角形はありません。点群として読み込むと頂点を点として読み取ります</translation></message>
+  <message><source>ply_face_colors_note</source><translation>面の色をその頂点に与えました。各頂点は周囲の面の平均色になります</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>頂点に独自の色があるため、面の色は使いませんでした</translation></message>
   <message><source>stl_origin_note</source><translation>STL は位置を単精度で保持します。ファイルにはメッシュの原点 x %1、y %2、z %3 からのオフセット（メートル）が入っており、原点はファイルの先頭に記されています</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>ヘッダーは %1 個の三角形を記していますが、ファイルには %2 個しかありません</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>ヘッダーは %1 個の三角形を記していますが、ファイルには %2 個あります。最初の %1 個より後の三角形は読み込まれていません</translation></message>
   <message><source>faces_left_out</source><translation>省いた面: 頂点が重複する三角形 %1 個、角が三つ未満の面 %2 個</translation></message>
   <message><source>landxml_lines_not_read</source><translation>二つの端点も点リストもない平面要素と線形の線、読み込まず: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>ファイルの %1 個のサーフェス（%2）を 1 つのメッシュに結合しました</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>シェープファイルはテキストを保持できません: %1 個のテキストを書き出しませんでした</translation></message>
   <message><source>shapefile_values_cut</source><translation>シェープファイルのフィールドの 254 バイトを超える名前、切り詰めました: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>点群の原点から最大 %1 m の点があり、そこでは位置が %2 m 単位でしか保持されません。ファイル内でそれより近い点は 1 点になることがあります</translation></message>

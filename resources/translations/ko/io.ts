@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>평면 요소와 선형 중 완전한 원이 아닌 곡선, 읽지 않음: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>파일에 점이 %1개 있으며, 헤더가 세는 %2개보다 적습니다</translation></message>
   <message><source>las_points_not_counted_note</source><translation>헤더는 점을 %1개로 세지만 파일에는 %2개가 있습니다: 처음 %1개 이후의 점은 읽지 않았습니다</translation></message>
+  <message><source>las_record_length_error</source><translation>점 레코드 길이는 %1바이트이지만 점 형식 %2에는 %3바이트가 필요합니다</translation></message>
+  <message><source>las_extended_format_note</source><translation>점군에 LAS %1이(가) 담을 수 없는 것(31보다 큰 클래스, 7개를 넘는 반사 또는 셀 수 있는 것보다 많은 점)이 있어 점 형식 %2의 LAS 1.4로 기록했습니다</translation></message>
+  <message><source>las_points_cut_note</source><translation>점 형식 %1은(는) 31까지의 클래스와 최대 7개의 반사만 담습니다: 점 %2개를 클래스 0 또는 최대 7개의 반사로 기록했습니다. LAS 1.4의 점 형식 6, 7, 8은 이를 담을 수 있습니다</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>점의 근적외선 값은 유지되지 않습니다</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>각 점의 추가 바이트 %1개는 유지되지 않습니다</translation></message>
   <message><source>geographic_coordinates_error</source><translation>파일의 좌표는 지리 좌표, 즉 도 또는 다른 각도 단위의 경도와 위도이며 길이가 아닙니다: 먼저 파일을 미터 또는 피트 단위의 좌표계로 투영하십시오</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS는 폐쇄 형식이라 읽을 수도 쓸 수도 없습니다. LAS 또는 LAZ로 변환하십시오</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 헤더에 이해할 수 없는 줄이 있습니다</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>%1번째 줄: 면 모서리 %2가 파일에 없는 정점, 텍스처 위치 또는 법선을 가리킵니다</translation></message>
   <message><source>obj_no_face_error</source><translation>파일에 정점은 있지만 면이 없습니다. 잘렸을 수 있습니다</translation></message>
   <message><source>ply_no_faces</source><translation>파일에 꼭짓점 %1개가 있지만 면이 없어 메시에 삼각형이 없습니다. 포인트 클라우드로 불러오면 꼭짓점을 점으로 읽습니다</translation></message>
+  <message><source>ply_face_colors_note</source><translation>면의 색을 꼭짓점에 주었습니다: 각 꼭짓점은 주위 면들의 평균 색을 가집니다</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>꼭짓점에 자체 색이 있어 면의 색은 사용하지 않았습니다</translation></message>
   <message><source>stl_origin_note</source><translation>STL은 위치를 단정밀도로 저장합니다. 파일에는 메시 원점 x %1, y %2, z %3에서의 오프셋(미터)이 있으며, 원점은 파일 시작 부분에 적혀 있습니다</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>헤더는 삼각형을 %1개로 세지만 파일에는 %2개가 있습니다</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>헤더는 삼각형을 %1개로 세지만 파일에는 %2개가 있습니다: 처음 %1개 이후의 삼각형은 읽지 않았습니다</translation></message>
   <message><source>faces_left_out</source><translation>제외된 면: 정점이 반복되는 삼각형 %1개, 모서리가 셋 미만인 면 %2개</translation></message>
   <message><source>landxml_lines_not_read</source><translation>두 끝점도 점 목록도 없는 평면 요소와 선형의 선, 읽지 않음: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>파일의 표면 %1개(%2)를 하나의 메시로 합쳤습니다</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>셰이프파일에는 텍스트를 담을 수 없습니다: 텍스트 %1개를 쓰지 않았습니다</translation></message>
   <message><source>shapefile_values_cut</source><translation>셰이프파일 필드의 254바이트보다 긴 이름, 잘림: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>점이 점군 원점에서 최대 %1 m 떨어져 있으며, 그곳에서는 위치가 %2 m 단위로만 유지됩니다. 파일에서 더 가까운 점들은 하나가 될 수 있습니다</translation></message>

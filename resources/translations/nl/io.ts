@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Bogen van planelementen en assen die geen hele cirkels zijn, niet gelezen: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>het bestand bevat %1 punten, minder dan de %2 die de header telt</translation></message>
   <message><source>las_points_not_counted_note</source><translation>De header telt %1 punten, maar het bestand bevat er %2: de punten na de eerste %1 zijn niet gelezen</translation></message>
+  <message><source>las_record_length_error</source><translation>de records van de punten zijn %1 bytes lang, maar puntformaat %2 heeft er %3 nodig</translation></message>
+  <message><source>las_extended_format_note</source><translation>De puntenwolk bevat wat LAS %1 niet kan bevatten (klassen boven 31, meer dan 7 echo's of meer punten dan het telt): hij is geschreven als LAS 1.4 in puntformaat %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Puntformaat %1 bevat alleen klassen tot 31 en ten hoogste 7 echo's: %2 punten zijn geschreven met klasse 0 of met ten hoogste 7 echo's; LAS 1.4 bevat ze in puntformaat 6, 7 of 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>De nabij-infraroodwaarden van de punten worden niet bewaard</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>De %1 extra bytes van elk punt worden niet bewaard</translation></message>
   <message><source>geographic_coordinates_error</source><translation>de coördinaten van het bestand zijn geografisch, lengtes en breedtes in graden of een andere hoekeenheid, geen lengtematen: projecteer het bestand eerst naar een coördinatenstelsel in meters of voeten</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is een gesloten formaat dat niet gelezen of geschreven kan worden; zet het om naar LAS of LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>de PLY-header heeft een regel die niet wordt begrepen</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>regel %1: de vlakhoek %2 noemt een hoekpunt, textuurpositie of normaal die het bestand niet heeft</translation></message>
   <message><source>obj_no_face_error</source><translation>het bestand bevat hoekpunten maar geen vlak; het is mogelijk afgekapt</translation></message>
   <message><source>ply_no_faces</source><translation>Het bestand bevat %1 hoekpunten maar geen vlak, dus het net heeft geen driehoeken; het laden van een puntenwolk leest de hoekpunten als punten</translation></message>
+  <message><source>ply_face_colors_note</source><translation>De kleuren van de vlakken zijn aan hun hoekpunten gegeven: elk hoekpunt heeft de gemiddelde kleur van de vlakken eromheen</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>De kleuren van de vlakken zijn niet gebruikt, omdat de hoekpunten eigen kleuren hebben</translation></message>
   <message><source>stl_origin_note</source><translation>STL bewaart posities in enkele precisie: het bestand bevat de verschuivingen in meters vanaf de oorsprong van het net, x %1, y %2, z %3, die het aan het begin noemt</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>de header telt %1 driehoeken, het bestand bevat er %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>De header telt %1 driehoeken, maar het bestand bevat er %2: de driehoeken na de eerste %1 zijn niet gelezen</translation></message>
   <message><source>faces_left_out</source><translation>Weggelaten vlakken: %1 driehoeken die een hoekpunt herhalen, %2 vlakken met minder dan drie hoeken</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Lijnen van planelementen en alignementen zonder twee einden en zonder puntenlijst, niet gelezen: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>De %1 oppervlakken van het bestand (%2) zijn samengevoegd tot één net</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Een shapefile bevat geen teksten: %1 teksten niet geschreven</translation></message>
   <message><source>shapefile_values_cut</source><translation>Namen langer dan de 254 bytes van een shapefileveld, ingekort: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Punten liggen tot %1 m van de oorsprong van de wolk, waar posities maar tot op %2 m bewaard blijven: punten die in het bestand dichter bij elkaar liggen, kunnen één worden</translation></message>

@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Łuki elementów planu i osi, które nie są pełnymi okręgami, niewczytane: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>plik zawiera %1 punktów, mniej niż %2 podane w jego nagłówku</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Nagłówek podaje %1 punktów, ale plik zawiera %2: punkty po pierwszych %1 nie zostały wczytane</translation></message>
+  <message><source>las_record_length_error</source><translation>rekordy punktów mają %1 bajtów, a format punktów %2 wymaga %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Chmura zawiera to, czego LAS %1 nie pomieści (klasy powyżej 31, więcej niż 7 odbić lub więcej punktów, niż zlicza): zapisano ją jako LAS 1.4 w formacie punktów %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Format punktów %1 mieści tylko klasy do 31 i najwyżej 7 odbić: %2 punktów zapisano z klasą 0 lub z najwyżej 7 odbiciami; LAS 1.4 mieści je w formacie punktów 6, 7 lub 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Wartości bliskiej podczerwieni punktów nie są zachowywane</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatkowych bajtów każdego punktu nie jest zachowywanych</translation></message>
   <message><source>geographic_coordinates_error</source><translation>współrzędne pliku są geograficzne, to długości i szerokości geograficzne w stopniach lub innej jednostce kąta, a nie długości: najpierw przekształć plik do układu współrzędnych w metrach lub stopach</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS to format zamknięty, którego nie można ani wczytać, ani zapisać; przekonwertuj go do LAS lub LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>nagłówek PLY ma wiersz, którego nie rozumiemy</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>wiersz %1: narożnik ściany %2 wskazuje wierzchołek, pozycję tekstury lub normalną, której plik nie zawiera</translation></message>
   <message><source>obj_no_face_error</source><translation>plik zawiera wierzchołki, ale żadnej ściany; mógł zostać obcięty</translation></message>
   <message><source>ply_no_faces</source><translation>Plik zawiera %1 wierzchołków, ale żadnej ściany, więc siatka nie ma trójkątów; wczytanie chmury punktów odczyta wierzchołki jako punkty</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Kolory ścian nadano ich wierzchołkom: każdy wierzchołek ma średni kolor otaczających go ścian</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Nie użyto kolorów ścian, ponieważ wierzchołki mają własne kolory</translation></message>
   <message><source>stl_origin_note</source><translation>STL przechowuje położenia w pojedynczej precyzji: plik zawiera przesunięcia w metrach od początku układu siatki, x %1, y %2, z %3, który podaje na swoim początku</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>nagłówek podaje %1 trójkątów, plik zawiera %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Nagłówek podaje %1 trójkątów, ale plik zawiera %2: trójkąty po pierwszych %1 nie zostały wczytane</translation></message>
   <message><source>faces_left_out</source><translation>Pominięte ściany: %1 trójkątów powtarzających wierzchołek, %2 ścian o mniej niż trzech narożnikach</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linie elementów planu i osi bez dwóch końców i bez listy punktów, nieodczytane: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 powierzchni pliku (%2) połączono w jedną siatkę</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile nie przechowuje tekstów: %1 tekstów nie zapisano</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nazwy dłuższe niż 254 bajty pola shapefile, obcięte: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Punkty leżą do %1 m od początku chmury, gdzie położenia są zachowane tylko z dokładnością %2 m: punkty leżące w pliku bliżej siebie mogą się połączyć</translation></message>

@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Curvas de elementos de planta e alinhamentos que não são círculos completos, não lidas: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>o arquivo contém %1 pontos, menos do que os %2 que o seu cabeçalho conta</translation></message>
   <message><source>las_points_not_counted_note</source><translation>O cabeçalho conta %1 pontos, mas o arquivo contém %2: os pontos depois dos primeiros %1 não foram lidos</translation></message>
+  <message><source>las_record_length_error</source><translation>os registros dos pontos têm %1 bytes, mas o formato de ponto %2 precisa de %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>A nuvem contém o que o LAS %1 não pode conter (classes acima de 31, mais de 7 retornos ou mais pontos do que ele conta): foi gravada como LAS 1.4 no formato de ponto %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>O formato de ponto %1 só contém classes até 31 e no máximo 7 retornos: %2 pontos foram gravados com a classe 0 ou com no máximo 7 retornos; o LAS 1.4 os contém nos formatos de ponto 6, 7 ou 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Os valores de infravermelho próximo dos pontos não são mantidos</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Os %1 bytes extras de cada ponto não são mantidos</translation></message>
   <message><source>geographic_coordinates_error</source><translation>as coordenadas do arquivo são geográficas, longitudes e latitudes em graus ou outro ângulo, não comprimentos: projete primeiro o arquivo para um sistema de coordenadas em metros ou pés</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS é um formato fechado, que não pode ser lido nem gravado; converta-o para LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>o cabeçalho PLY tem uma linha que não é entendida</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>linha %1: o canto de face %2 indica um vértice, uma posição de textura ou uma normal que o arquivo não tem</translation></message>
   <message><source>obj_no_face_error</source><translation>o arquivo contém vértices mas nenhuma face; pode ter sido cortado</translation></message>
   <message><source>ply_no_faces</source><translation>O arquivo contém %1 vértices mas nenhuma face, por isso a malha não tem triângulos; o carregamento de uma nuvem de pontos lê os vértices como pontos</translation></message>
+  <message><source>ply_face_colors_note</source><translation>As cores das faces foram dadas aos seus vértices: cada vértice tem a cor média das faces à sua volta</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>As cores das faces não foram usadas, pois os vértices têm cores próprias</translation></message>
   <message><source>stl_origin_note</source><translation>O STL guarda as posições em precisão simples: o arquivo contém os deslocamentos em metros a partir da origem da malha, x %1, y %2, z %3, que indica no início</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>o cabeçalho conta %1 triângulos, o arquivo contém %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>O cabeçalho conta %1 triângulos, mas o arquivo contém %2: os triângulos depois dos primeiros %1 não foram lidos</translation></message>
   <message><source>faces_left_out</source><translation>Faces omitidas: %1 triângulos que repetem um vértice, %2 faces com menos de três cantos</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linhas de elementos de planta e alinhamentos sem duas extremidades nem lista de pontos, não lidas: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>As %1 superfícies do arquivo (%2) foram unidas em uma só malha</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Um shapefile não contém textos: %1 textos não gravados</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nomes maiores que os 254 bytes de um campo de shapefile, cortados: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Há pontos a até %1 m da origem da nuvem, onde as posições só são mantidas a %2 m: pontos mais próximos entre si no arquivo podem tornar-se um só</translation></message>

@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Кривые элементов плана и трасс, не образующие полных окружностей, не прочитаны: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>в файле %1 точек, меньше, чем %2, указанные в его заголовке</translation></message>
   <message><source>las_points_not_counted_note</source><translation>В заголовке указано %1 точек, но в файле их %2: точки после первых %1 не прочитаны</translation></message>
+  <message><source>las_record_length_error</source><translation>записи точек имеют длину %1 байт, а формату точек %2 нужно %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Облако содержит то, что LAS %1 не может вместить (классы выше 31, более 7 отражений или больше точек, чем он может учесть): оно записано как LAS 1.4 в формате точек %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Формат точек %1 вмещает только классы до 31 и не более 7 отражений: %2 точек записано с классом 0 или не более чем с 7 отражениями; LAS 1.4 вмещает их в форматах точек 6, 7 или 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Значения ближнего инфракрасного канала точек не сохраняются</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 дополнительных байт каждой точки не сохраняются</translation></message>
   <message><source>geographic_coordinates_error</source><translation>координаты файла географические — долготы и широты в градусах или другой угловой единице, а не длины: сначала перепроецируйте файл в систему координат в метрах или футах</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS — закрытый формат, его нельзя ни прочитать, ни записать; преобразуйте его в LAS или LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>в заголовке PLY есть непонятная строка</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>строка %1: угол грани %2 ссылается на вершину, текстурную позицию или нормаль, которых нет в файле</translation></message>
   <message><source>obj_no_face_error</source><translation>файл содержит вершины, но ни одной грани; возможно, он обрезан</translation></message>
   <message><source>ply_no_faces</source><translation>Файл содержит %1 вершин, но ни одной грани, поэтому у сетки нет треугольников; загрузка облака точек прочитает вершины как точки</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Цвета граней переданы их вершинам: каждая вершина получила средний цвет окружающих её граней</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Цвета граней не использованы, так как у вершин есть собственные цвета</translation></message>
   <message><source>stl_origin_note</source><translation>STL хранит положения с одинарной точностью: файл содержит смещения в метрах от начала сетки, x %1, y %2, z %3, которое указано в его начале</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>в заголовке указано %1 треугольников, в файле их %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>В заголовке указано %1 треугольников, но в файле их %2: треугольники после первых %1 не прочитаны</translation></message>
   <message><source>faces_left_out</source><translation>Пропущенные грани: %1 треугольников с повторяющейся вершиной, %2 граней менее чем с тремя углами</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Линии элементов плана и трасс без двух концов и без списка точек, не прочитаны: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 поверхностей файла (%2) объединены в одну сетку</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile не хранит тексты: %1 текстов не записано</translation></message>
   <message><source>shapefile_values_cut</source><translation>Имена длиннее 254 байт поля shapefile, обрезаны: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Точки лежат до %1 м от начала облака, где положения хранятся лишь с шагом %2 м: точки, лежащие в файле ближе друг к другу, могут слиться</translation></message>

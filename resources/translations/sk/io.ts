@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Oblúky plošných prvkov a trás, ktoré netvoria celú kružnicu, nenačítané: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>súbor obsahuje %1 bodov, menej ako %2, ktoré uvádza jeho hlavička</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Hlavička uvádza %1 bodov, ale súbor ich obsahuje %2: body za prvými %1 neboli načítané</translation></message>
+  <message><source>las_record_length_error</source><translation>záznamy bodov majú dĺžku %1 bajtov, ale formát bodov %2 potrebuje %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Mračno obsahuje, čo LAS %1 nepojme (triedy nad 31, viac ako 7 odrazov alebo viac bodov, než dokáže spočítať): bolo zapísané ako LAS 1.4 vo formáte bodov %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Formát bodov %1 pojme len triedy do 31 a najviac 7 odrazov: %2 bodov bolo zapísaných s triedou 0 alebo s najviac 7 odrazmi; LAS 1.4 ich pojme vo formáte bodov 6, 7 alebo 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Blízke infračervené hodnoty bodov sa neuchovávajú</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatočných bajtov každého bodu sa neuchováva</translation></message>
   <message><source>geographic_coordinates_error</source><translation>súradnice súboru sú zemepisné, zemepisné dĺžky a šírky v stupňoch alebo inej uhlovej jednotke, nie dĺžky: najprv súbor prepočítajte do súradnicového systému v metroch alebo stopách</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavretý formát, ktorý sa nedá čítať ani zapisovať; preveďte ho na LAS alebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje riadok, ktorému nerozumieme</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>riadok %1: roh plochy %2 odkazuje na vrchol, pozíciu textúry alebo normálu, ktorú súbor nemá</translation></message>
   <message><source>obj_no_face_error</source><translation>súbor obsahuje vrcholy, ale žiadnu plochu; mohol byť skrátený</translation></message>
   <message><source>ply_no_faces</source><translation>Súbor obsahuje %1 vrcholov, ale žiadnu plochu, takže sieť nemá žiadne trojuholníky; načítanie mračna bodov prečíta vrcholy ako body</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Farby stien boli odovzdané ich vrcholom: každý vrchol má priemernú farbu stien okolo seba</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Farby stien neboli použité, pretože vrcholy majú vlastné farby</translation></message>
   <message><source>stl_origin_note</source><translation>STL ukladá polohy v jednoduchej presnosti: súbor obsahuje posuny v metroch od začiatku siete, x %1, y %2, z %3, ktorý uvádza na svojom začiatku</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>hlavička uvádza %1 trojuholníkov, súbor ich obsahuje %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Hlavička uvádza %1 trojuholníkov, ale súbor ich obsahuje %2: trojuholníky za prvými %1 neboli načítané</translation></message>
   <message><source>faces_left_out</source><translation>Vynechané plochy: %1 trojuholníkov opakujúcich vrchol, %2 plôch s menej ako tromi rohmi</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Čiary plánových prvkov a osí bez dvoch koncov a bez zoznamu bodov, nenačítané: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 povrchov súboru (%2) bolo spojených do jednej siete</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile neobsahuje texty: %1 textov nezapísaných</translation></message>
   <message><source>shapefile_values_cut</source><translation>Názvy dlhšie ako 254 bajtov poľa shapefilu, skrátené: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Body ležia až %1 m od počiatku mračna, kde sa polohy uchovávajú len na %2 m: body, ktoré v súbore ležia bližšie pri sebe, môžu splynúť</translation></message>

@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Loki elementov načrta in osi, ki niso celi krogi, neprebrani: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>datoteka vsebuje %1 točk, manj kot %2, kolikor jih navaja njena glava</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Glava navaja %1 točk, datoteka pa jih vsebuje %2: točke za prvimi %1 niso bile prebrane</translation></message>
+  <message><source>las_record_length_error</source><translation>zapisi točk so dolgi %1 bajtov, format točk %2 pa potrebuje %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Oblak vsebuje, česar LAS %1 ne more hraniti (razrede nad 31, več kot 7 odbojev ali več točk, kot jih šteje): zapisan je bil kot LAS 1.4 v formatu točk %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Format točk %1 hrani le razrede do 31 in največ 7 odbojev: %2 točk je bilo zapisanih z razredom 0 ali z največ 7 odboji; LAS 1.4 jih hrani v formatu točk 6, 7 ali 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Vrednosti bližnje infrardeče svetlobe točk se ne ohranijo</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatnih bajtov vsake točke se ne ohrani</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke so geografske, zemljepisne dolžine in širine v stopinjah ali drugi kotni enoti, ne dolžine: datoteko najprej projicirajte v koordinatni sistem v metrih ali čevljih</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zaprta oblika, ki je ni mogoče ne brati ne pisati; pretvorite jo v LAS ali LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>glava PLY ima vrstico, ki je ni mogoče razumeti</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>vrstica %1: kot ploskve %2 navaja oglišče, položaj teksture ali normalo, ki je datoteka nima</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka vsebuje oglišča, ne pa nobene ploskve; morda je odrezana</translation></message>
   <message><source>ply_no_faces</source><translation>Datoteka vsebuje %1 oglišč, a nobene ploskve, zato mreža nima trikotnikov; nalaganje oblaka točk prebere oglišča kot točke</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Barve ploskev so bile dane njihovim ogliščem: vsako oglišče ima povprečno barvo ploskev okoli sebe</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Barve ploskev niso bile uporabljene, ker imajo oglišča svoje barve</translation></message>
   <message><source>stl_origin_note</source><translation>STL hrani položaje v enojni natančnosti: datoteka vsebuje zamike v metrih od izhodišča mreže, x %1, y %2, z %3, ki ga navaja na svojem začetku</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>glava navaja %1 trikotnikov, datoteka jih vsebuje %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Glava navaja %1 trikotnikov, datoteka pa jih vsebuje %2: trikotniki za prvimi %1 niso bili prebrani</translation></message>
   <message><source>faces_left_out</source><translation>Izpuščene ploskve: %1 trikotnikov, ki ponavljajo oglišče, %2 ploskev z manj kot tremi koti</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Črte načrtnih elementov in osi brez dveh koncev in brez seznama točk, neprebrane: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 površin datoteke (%2) je bilo združenih v eno mrežo</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne vsebuje besedil: %1 besedil ni zapisanih</translation></message>
   <message><source>shapefile_values_cut</source><translation>Imena, daljša od 254 bajtov polja shapefile, prirezana: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Točke ležijo do %1 m od izhodišča oblaka, kjer so položaji ohranjeni le na %2 m: točke, ki so v datoteki bližje skupaj, se lahko združijo</translation></message>

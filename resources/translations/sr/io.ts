@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Lukovi planskih elemenata i osovina koji nisu cele kružnice, nepročitani: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>datoteka sadrži %1 tačaka, manje od %2 koliko navodi njeno zaglavlje</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Zaglavlje navodi %1 tačaka, ali datoteka sadrži %2: tačke posle prvih %1 nisu učitane</translation></message>
+  <message><source>las_record_length_error</source><translation>zapisi tačaka su dugi %1 bajtova, ali format tačaka %2 zahteva %3</translation></message>
+  <message><source>las_extended_format_note</source><translation>Oblak sadrži ono što LAS %1 ne može da sadrži (klase iznad 31, više od 7 povrataka ili više tačaka nego što broji): upisan je kao LAS 1.4 u formatu tačaka %2</translation></message>
+  <message><source>las_points_cut_note</source><translation>Format tačaka %1 sadrži samo klase do 31 i najviše 7 povrataka: %2 tačaka upisano je sa klasom 0 ili sa najviše 7 povrataka; LAS 1.4 ih sadrži u formatu tačaka 6, 7 ili 8</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Vrednosti bliskog infracrvenog tačaka se ne čuvaju</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatnih bajtova svake tačke se ne čuva</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke su geografske, geografske dužine i širine u stepenima ili drugoj ugaonoj jedinici, a ne dužine: najpre projektujte datoteku u koordinatni sistem u metrima ili stopama</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima red koji se ne razume</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>red %1: ugao površi %2 navodi teme, položaj teksture ili normalu koju datoteka nema</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka sadrži temena, ali nijednu površ; možda je odsečena</translation></message>
   <message><source>ply_no_faces</source><translation>Датотека садржи %1 темена, али ниједну страну, па мрежа нема троуглова; учитавање облака тачака чита темена као тачке</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Boje površi dodeljene su njihovim temenima: svako teme ima srednju boju površi oko sebe</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Boje površi nisu upotrebljene jer temena imaju sopstvene boje</translation></message>
   <message><source>stl_origin_note</source><translation>STL чува положаје у једнострукој прецизности: датотека садржи помаке у метрима од исходишта мреже, x %1, y %2, z %3, које наводи на свом почетку</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>zaglavlje navodi %1 trouglova, datoteka sadrži %2</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trouglova, ali datoteka sadrži %2: trouglovi posle prvih %1 nisu učitani</translation></message>
   <message><source>faces_left_out</source><translation>Izostavljene površi: %1 trouglova koji ponavljaju teme, %2 površi sa manje od tri ugla</translation></message>
   <message><source>landxml_lines_not_read</source><translation>Linije planskih elemenata i osovina bez dva kraja i bez spiska tačaka, nepročitane: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>%1 površina datoteke (%2) spojeno je u jednu mrežu</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Shapefile ne sadrži tekstove: %1 tekstova nije upisano</translation></message>
   <message><source>shapefile_values_cut</source><translation>Nazivi duži od 254 bajta polja shapefile-a, skraćeni: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Tačke leže do %1 m od ishodišta oblaka, gde se položaji čuvaju samo na %2 m: tačke koje su u datoteci bliže jedna drugoj mogu postati jedna</translation></message>

@@ -30,6 +30,11 @@
   <message><source>landxml_curves_not_read</source><translation>Plan öğeleri ve güzergâhlarda tam daire oluşturmayan eğriler, okunmadı: %1</translation></message>
   <message><source>las_points_missing_error</source><translation>dosya %1 nokta içeriyor, başlığının saydığı %2 noktadan az</translation></message>
   <message><source>las_points_not_counted_note</source><translation>Başlık %1 nokta sayıyor, ancak dosya %2 nokta içeriyor: ilk %1 noktadan sonrakiler okunmadı</translation></message>
+  <message><source>las_record_length_error</source><translation>noktaların kayıtları %1 bayt uzunluğunda, ancak nokta biçimi %2 için %3 bayt gerekir</translation></message>
+  <message><source>las_extended_format_note</source><translation>Bulut, LAS %1 sürümünün tutamadığı şeyler içeriyor (31'in üzerindeki sınıflar, 7'den fazla yansıma veya sayabildiğinden fazla nokta): LAS 1.4 olarak, nokta biçimi %2 ile yazıldı</translation></message>
+  <message><source>las_points_cut_note</source><translation>Nokta biçimi %1 yalnızca 31'e kadar sınıfları ve en çok 7 yansımayı tutar: %2 nokta sınıf 0 ile veya en çok 7 yansımayla yazıldı; LAS 1.4 bunları nokta biçimi 6, 7 veya 8 ile tutar</translation></message>
+  <message><source>las_infrared_not_kept_note</source><translation>Noktaların yakın kızılötesi değerleri tutulmaz</translation></message>
+  <message><source>las_extra_bytes_not_kept_note</source><translation>Her noktanın %1 ek baytı tutulmaz</translation></message>
   <message><source>geographic_coordinates_error</source><translation>dosyanın koordinatları coğrafidir, derece veya başka bir açı biriminde boylam ve enlemlerdir, uzunluk değildir: dosyayı önce metre veya fit cinsinden bir koordinat sistemine dönüştürün</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS kapalı bir biçimdir, ne okunabilir ne yazılabilir; LAS veya LAZ biçimine dönüştürün</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY başlığında anlaşılmayan bir satır var</translation></message>
@@ -37,9 +42,14 @@
   <message><source>obj_index_error</source><translation>%1. satır: %2 yüz köşesi, dosyada olmayan bir köşe noktasına, doku konumuna veya normale başvuruyor</translation></message>
   <message><source>obj_no_face_error</source><translation>dosya köşe noktaları içeriyor ama hiç yüz içermiyor; kesilmiş olabilir</translation></message>
   <message><source>ply_no_faces</source><translation>Dosyada %1 köşe var ama hiç yüz yok, bu yüzden ağın üçgeni yok; nokta bulutu olarak yükleme köşeleri nokta olarak okur</translation></message>
+  <message><source>ply_face_colors_note</source><translation>Yüzlerin renkleri köşelerine verildi: her köşe, çevresindeki yüzlerin ortalama rengini aldı</translation></message>
+  <message><source>ply_face_colors_not_used_note</source><translation>Köşelerin kendi renkleri olduğundan yüzlerin renkleri kullanılmadı</translation></message>
   <message><source>stl_origin_note</source><translation>STL konumları tek duyarlıkta tutar: dosya, ağın orijini x %1, y %2, z %3 noktasından metre cinsinden kaymaları içerir; orijini başında belirtir</translation></message>
+  <message><source>stl_triangles_missing_error</source><translation>başlık %1 üçgen sayıyor, dosya %2 üçgen içeriyor</translation></message>
+  <message><source>stl_triangles_not_counted_note</source><translation>Başlık %1 üçgen sayıyor, ancak dosya %2 üçgen içeriyor: ilk %1 üçgenden sonrakiler okunmadı</translation></message>
   <message><source>faces_left_out</source><translation>Dışarıda bırakılan yüzler: bir köşe noktasını yineleyen %1 üçgen, üçten az köşeli %2 yüz</translation></message>
   <message><source>landxml_lines_not_read</source><translation>İki ucu da nokta listesi de olmayan plan öğesi ve güzergâh çizgileri, okunmadı: %1</translation></message>
+  <message><source>landxml_surfaces_joined_note</source><translation>Dosyanın %1 yüzeyi (%2) tek bir ağda birleştirildi</translation></message>
   <message><source>shapefile_texts_not_written</source><translation>Bir shapefile metin içermez: %1 metin yazılmadı</translation></message>
   <message><source>shapefile_values_cut</source><translation>Bir shapefile alanının 254 baytından uzun adlar, kısaltıldı: %1</translation></message>
   <message><source>cloud_precision_warning</source><translation>Noktalar bulutun orijininden %1 m'ye kadar uzakta; orada konumlar yalnızca %2 m adımla tutulur: dosyada birbirine daha yakın noktalar tek noktaya dönüşebilir</translation></message>

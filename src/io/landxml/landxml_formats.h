@@ -23,7 +23,7 @@ public:
     LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<MorvaneGeometryData>& data) const override;
 };
 
-/// All surfaces of a file load into the one mesh.
+/// All surfaces of a file load into the one mesh, named after them as "A + B", and the load names them.
 template <>
 class LandXMLLoadSaveFormat<MorvaneMesh> final : public LoadSaveFormat<MorvaneMesh> {
 public:

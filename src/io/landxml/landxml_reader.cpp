@@ -545,12 +545,17 @@ LoadSaveStatus LandXMLLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveCo
 }
 
 LoadSaveStatus LandXMLLoadSaveFormat<MorvaneMesh>::load(const LoadSaveContext& context, MorvaneMesh::Ptr& mesh) const {
-    return io::attempt(io::kLoadMesh, "LandXML", [&] {
+    constexpr const char* kSurfacesJoined = QT_TRANSLATE_NOOP("LoadSaveMessages", "landxml_surfaces_joined_note");
+    // Each surface by its name, or else by its place in the file.
+    QStringList surfaces;
+    LoadSaveStatus status = io::attempt(io::kLoadMesh, "LandXML", [&] {
         LandXml::Reader reader(context);
         QStringList names;
         reader.forEach({"Surface"}, [&] {
-            if (const auto name = reader.attribute({"name"}))
+            const auto name = reader.attribute({"name"});
+            if (name)
                 names << *name;
+            surfaces << name.value_or(QString("#%1").arg(surfaces.size() + 1));
             LandXml::readSurface(reader, *mesh);
         });
         if (mesh->pointCount() == 0)
@@ -559,4 +564,7 @@ LoadSaveStatus LandXMLLoadSaveFormat<MorvaneMesh>::load(const LoadSaveContext& c
         if (!names.isEmpty())
             mesh->setName(names.join(" + "));
     });
+    if (!status.failed() && surfaces.size() > 1)
+        status.messages << loadSaveMessage(kSurfacesJoined, {QString::number(surfaces.size()), surfaces.join(", ")});
+    return status;
 }

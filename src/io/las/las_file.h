@@ -22,6 +22,8 @@ struct Header {
     bool standardGpsTime = false;
 
     const RecordFormat& format() const { return kRecordFormats[pointFormat]; }
+    /// Formats 8 and 10 add a near-infrared channel to the colours.
+    bool hasInfrared() const { return pointFormat == 8 || pointFormat == 10; }
 
     Eigen::Vector3d coordinatesOf(const Point& point) const {
         return Eigen::Map<const Eigen::Vector3i>(point.position.data()).cast<double>().cwiseProduct(scale) + offset;
@@ -61,6 +63,8 @@ public:
     /// where that is more: more than the count where the header counts fewer points than the file holds, which are not
     /// read. A compressed file gives the header's count.
     std::uint64_t heldPointCount() const { return m_heldPoints; }
+    /// What each record holds after the fields of its point format.
+    int extraBytes() const { return m_recordLength - m_header.format().length; }
 
     /// The blocks hold the header's number of points, in order, and none is empty.
     std::size_t blockCount() const { return m_blocks.size(); }

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_reduce.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +24,15 @@ constexpr const char* kPrecisionWarning = QT_TRANSLATE_NOOP("LoadSaveMessages", 
 constexpr const char* kPointsMissing = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_points_missing_error");
 constexpr const char* kPointsNotCounted = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_points_not_counted_note");
 constexpr const char* kClosedFormat = QT_TRANSLATE_NOOP("LoadSaveMessages", "zlas_closed_error");
+constexpr const char* kExtendedFormatNote = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_extended_format_note");
+constexpr const char* kPointsCutNote = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_points_cut_note");
+constexpr const char* kInfraredNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_infrared_not_kept_note");
+constexpr const char* kExtraBytesNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_extra_bytes_not_kept_note");
+/// What the point formats 0 to 5 hold at most.
+constexpr int kLegacyLargestClass = 31;
+constexpr int kLegacyMostReturns = 7;
+/// A return byte of a point that is the first return of one.
+constexpr std::uint8_t kOnlyReturn = 1;
 
 bool isZlas(const QString& path) {
     return path.endsWith("zlas", Qt::CaseInsensitive);
@@ -89,10 +100,10 @@ private:
     bool m_wideColors = false;
 };
 
-/// An attribute that is incomplete, or the same everywhere, tells nothing.
-template <class T, class Key = std::identity>
-void dropUnlessVaried(std::vector<T>& values, std::size_t points, Key key = {}) {
-    if (values.size() != points || std::ranges::adjacent_find(values, std::ranges::not_equal_to(), key) == values.end())
+/// An attribute that is incomplete, or that holds for every point what a cloud without it gives, tells nothing.
+template <class T>
+void dropUnlessTelling(std::vector<T>& values, std::size_t points, T absent) {
+    if (values.size() != points || std::ranges::all_of(values, [&](const T& value) { return value == absent; }))
         values = std::vector<T>();
 }
 
@@ -124,11 +135,18 @@ QString count(std::uint64_t number) {
     return QLocale().toString(qulonglong(number));
 }
 
-/// Said where the header counts fewer points than the file holds: those after its count are not read.
+/// Said where the header counts fewer points than the file holds, as those after its count are not read, and where the
+/// points carry what a cloud does not keep: near-infrared values, extra bytes.
 QStringList notesOf(const las::Reader& reader) {
-    if (reader.heldPointCount() <= reader.header().pointCount)
-        return {};
-    return {loadSaveMessage(kPointsNotCounted, {count(reader.header().pointCount), count(reader.heldPointCount())})};
+    QStringList notes;
+    if (reader.heldPointCount() > reader.header().pointCount)
+        notes << loadSaveMessage(kPointsNotCounted,
+                                 {count(reader.header().pointCount), count(reader.heldPointCount())});
+    if (reader.header().pointCount > 0 && reader.header().hasInfrared())
+        notes << loadSaveMessage(kInfraredNotKept);
+    if (reader.header().pointCount > 0 && reader.extraBytes() > 0)
+        notes << loadSaveMessage(kExtraBytesNotKept, {QString::number(reader.extraBytes())});
+    return notes;
 }
 
 /// What the load has to say: that the header counts fewer points than the file holds, that positions are coarser.
@@ -151,9 +169,9 @@ QStringList readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) 
         joiner.append(std::move(block));
     });
 
-    dropUnlessVaried(cloud.intensity(), cloud.pointCount());
-    dropUnlessVaried(cloud.gpsTimes(), cloud.pointCount());
-    dropUnlessVaried(cloud.returns(), cloud.pointCount(), [](std::uint8_t returns) { return returns & 15; });
+    dropUnlessTelling(cloud.intensity(), cloud.pointCount(), std::uint16_t(0));
+    dropUnlessTelling(cloud.gpsTimes(), cloud.pointCount(), 0.0);
+    dropUnlessTelling(cloud.returns(), cloud.pointCount(), kOnlyReturn);
     cloud.setGpsTimesRelative(!header.standardGpsTime);
     cloud.resetHistory();
     cloud.rebuildPointClasses();
@@ -164,15 +182,44 @@ QStringList readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) 
     return notes;
 }
 
-las::Header headerOf(const MorvanePointCloud& cloud, const io::FileUnits& units, int versionMinor, int pointFormat,
-                     bool compressed) {
+/// The points whose class or returns the point formats 0 to 5 cannot hold.
+std::uint64_t pointsBeyondLegacyFormats(const MorvanePointCloud& cloud) {
+    const auto countIn = [&](const tbb::blocked_range<std::size_t>& range, std::uint64_t count) {
+        for (std::size_t i = range.begin(); i < range.end(); ++i) {
+            const std::uint8_t returns = cloud.hasReturns() ? cloud.returns()[i] : kOnlyReturn;
+            count += cloud.point(i).classCode() > kLegacyLargestClass || (returns >> 4) + 1 > kLegacyMostReturns ||
+                     (returns & 15) > kLegacyMostReturns;
+        }
+        return count;
+    };
+    return tbb::parallel_reduce(tbb::blocked_range<std::size_t>(0, cloud.size()), std::uint64_t(0), countIn,
+                                std::plus<>());
+}
+
+bool isBlack(const MorvanePointCloud& cloud) {
+    for (std::size_t i = 0; i < cloud.size(); ++i)
+        if (cloud.point(i).red() || cloud.point(i).green() || cloud.point(i).blue())
+            return false;
+    return true;
+}
+
+/// The version and point format that hold what the cloud holds, where the point format is automatic: 2, or 3 with GPS
+/// times; LAS 1.4 in point format 7, or 6 where every point is black, for classes above 31, more than 7 returns or more
+/// points than the older versions count. Compressed files hold only the formats 0 to 3.
+std::pair<int, int> versionAndFormatOf(const MorvanePointCloud& cloud, int versionMinor, int pointFormat,
+                                       bool compressed, std::uint64_t beyondLegacy) {
+    if (pointFormat != LASLoadSaveFormat::kAutomaticPointFormat)
+        return {versionMinor, pointFormat};
+    const bool counted = cloud.size() <= std::numeric_limits<std::uint32_t>::max();
+    if (!compressed && (beyondLegacy > 0 || !counted))
+        return {4, isBlack(cloud) ? 6 : 7};
+    return {versionMinor, cloud.hasPoints() && cloud.hasGpsTimes() ? 3 : 2};
+}
+
+las::Header headerOf(const MorvanePointCloud& cloud, const io::FileUnits& units, int versionMinor, int pointFormat) {
     const Eigen::AlignedBox3d box = cloud.boundingBox();
     const Eigen::Array3d scale = units.toFile(box.sizes()) / std::numeric_limits<std::int32_t>::max();
     const bool timed = cloud.hasPoints() && cloud.hasGpsTimes();
-    if (pointFormat == LASLoadSaveFormat::kAutomaticPointFormat)
-        pointFormat = timed ? 3 : 2;
-    if (!las::isWritable(versionMinor, pointFormat, compressed))
-        throw FileError(FileReason::kVersion, "LAS version or point format not writable");
     return {.versionMinor = versionMinor,
             .pointFormat = pointFormat,
             .pointCount = cloud.size(),
@@ -189,7 +236,6 @@ las::Point recordOf(const MorvanePointCloud& cloud, std::size_t index, const las
     if (!steps.allFinite())
         throw FileError(FileReason::kWrite);
     const auto rounded = [](double value) { return std::int32_t(value + (value < 0 ? -0.5 : 0.5)); };
-    constexpr std::uint8_t kOnlyReturn = 1;
     const std::uint8_t returns = cloud.hasReturns() ? cloud.returns()[index] : kOnlyReturn;
     // The LAS standard scales colours to 16 bits: 255 becomes 65535, and the reader's shift gives 255 back.
     const auto wide = [](int channel) { return std::uint16_t(channel * 257); };
@@ -202,10 +248,16 @@ las::Point recordOf(const MorvanePointCloud& cloud, std::size_t index, const las
             .gpsTime = cloud.hasGpsTimes() ? cloud.gpsTimes()[index] : 0};
 }
 
-void writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, const LASLoadSaveFormat& format,
-                bool compressed) {
+/// What the save has to say: that it chose LAS 1.4, or that points lost their classes or returns.
+QStringList writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, const LASLoadSaveFormat& format,
+                       bool compressed) {
     const io::FileUnits units(context);
-    const las::Header header = headerOf(cloud, units, format.versionMinor, format.pointFormat, compressed);
+    const std::uint64_t beyondLegacy = pointsBeyondLegacyFormats(cloud);
+    const auto [versionMinor, pointFormat] =
+        versionAndFormatOf(cloud, format.versionMinor, format.pointFormat, compressed, beyondLegacy);
+    if (!las::isWritable(versionMinor, pointFormat, compressed))
+        throw FileError(FileReason::kVersion, "LAS version or point format not writable");
+    const las::Header header = headerOf(cloud, units, versionMinor, pointFormat);
     const auto stepper = context.progress->toStepper(cloud.size());
     const auto source = [&](std::uint64_t index, std::span<las::Point> records) {
         stepper->checkHalt();
@@ -219,6 +271,13 @@ void writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, 
                     source))
         throw FileError(FileReason::kWrite).atFile(context.path, errno);
     file.commit();
+
+    if (header.format().extended && header.versionMinor != format.versionMinor)
+        return {loadSaveMessage(kExtendedFormatNote,
+                                {QString("1.%1").arg(format.versionMinor), QString::number(header.pointFormat)})};
+    if (!header.format().extended && beyondLegacy > 0)
+        return {loadSaveMessage(kPointsCutNote, {QString::number(header.pointFormat), count(beyondLegacy)})};
+    return {};
 }
 
 } // namespace
@@ -227,8 +286,12 @@ LoadSaveStatus LASLoadSaveFormat::save(const LoadSaveContext& context, const Mor
     if (isZlas(context.path))
         return io::failure(io::kSavePointCloud, "ZLAS", kClosedFormat);
     const bool compressed = context.path.endsWith(".laz", Qt::CaseInsensitive);
-    return io::attempt(io::kSavePointCloud, compressed ? "LAZ" : "LAS",
-                       [&] { writeCloud(context, cloud, *this, compressed); });
+    QStringList notes;
+    LoadSaveStatus status = io::attempt(io::kSavePointCloud, compressed ? "LAZ" : "LAS",
+                                        [&] { notes = writeCloud(context, cloud, *this, compressed); });
+    if (!status.failed())
+        status.messages << notes;
+    return status;
 }
 
 LoadSaveStatus LASLoadSaveFormat::load(const LoadSaveContext& context, MorvanePointCloud::Ptr& cloud) const {

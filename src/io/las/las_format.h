@@ -7,11 +7,14 @@ class MorvanePointCloud;
 /// LAS and LAZ. Version 1.2 is written unless `versionMinor` says otherwise, compressed when the name ends in ".laz",
 /// with colours scaled to 16 bits and without a coordinate system. Loading takes the units that the file's coordinate
 /// system declares, in GeoKeys or WKT, as GeoTIFF does (`io/formats/geo_keys.h`), and the colours of a file as 8-bit
-/// ones when every channel of every point fits 8 bits, and as 16-bit ones otherwise. zLAS is a closed format and always
-/// gives a file error.
+/// ones when every channel of every point fits 8 bits, and as 16-bit ones otherwise; it keeps intensities, GPS times
+/// and returns unless every point has 0 or is the only return of one, and says when the points carry near-infrared
+/// values or extra bytes, which are not kept. zLAS is a closed format and always gives a file error.
 class LASLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud> {
 public:
-    /// 3 with GPS times, else 2.
+    /// 3 with GPS times, else 2; but LAS 1.4 in point format 7, or 6 where every point is black, for a cloud of
+    /// classes above 31, of more than 7 returns or of more points than the older versions count, unless compressed.
+    /// A save that chooses LAS 1.4, or that writes points with less than they hold, says so.
     static constexpr int kAutomaticPointFormat = -1;
 
     /// 2, 3 or 4: LAS 1.2, 1.3 or 1.4.

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::uint64_t kPlainBlockPoints = 1 << 16;
 constexpr std::uint8_t kFormatBits = 0x3f;
+constexpr const char* kRecordLengthError = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_record_length_error");
 
 Eigen::Vector3d vectorAt(const std::uint8_t* bytes) {
     return Eigen::Vector3d(loadLittle<std::array<double, 3>>(bytes).data());
@@ -42,7 +43,12 @@ Reader::Reader(const QString& path) : m_file(path) {
     m_recordLength = loadLittle<std::uint16_t>(&head[field::kPointLength]);
     // Writers put what they like into the scale and offset of a file without points, which need none.
     const bool placed = m_header.scale.allFinite() && m_header.offset.allFinite();
-    if (m_recordLength < m_header.format().length || (m_header.pointCount > 0 && !placed))
+    if (m_recordLength < m_header.format().length)
+        throw FileError(kRecordLengthError,
+                        {QString::number(m_recordLength), QString::number(m_header.pointFormat),
+                         QString::number(m_header.format().length)},
+                        "The point records are shorter than their format needs");
+    if (m_header.pointCount > 0 && !placed)
         throw DamagedFile("The LAS header is damaged");
 
     readRecords(headerSize, loadLittle<std::uint32_t>(&head[field::kRecordCount]), start);

@@ -6,8 +6,10 @@
 #include "io/formats/number_text.h"
 #include "project/mesh/mesh.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
+#include <cctype>
 #include <unordered_map>
 
 namespace {
@@ -15,6 +17,8 @@ namespace {
 constexpr std::size_t kHeaderBytes = 80;
 constexpr std::size_t kTriangleBytes = 50;
 constexpr const char* kOriginNote = QT_TRANSLATE_NOOP("LoadSaveMessages", "stl_origin_note");
+constexpr const char* kTrianglesMissing = QT_TRANSLATE_NOOP("LoadSaveMessages", "stl_triangles_missing_error");
+constexpr const char* kTrianglesNotCounted = QT_TRANSLATE_NOOP("LoadSaveMessages", "stl_triangles_not_counted_note");
 constexpr int kUncolored = 127;
 
 /// "origin x y z (m): 583000.25 4507000 312.125", each number as short as reads back exactly, or to a tenth of a
@@ -140,6 +144,12 @@ private:
     std::unordered_map<Key, std::uint32_t, KeyHash> m_idOfKey;
 };
 
+/// Writers spell the keywords of the text form in either case.
+bool isKeyword(std::string_view word, std::string_view keyword) {
+    return std::ranges::equal(word, keyword,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 /// A binary file is as long as its triangle count says; a text one starts with "solid".
 bool isBinary(const QString& path) {
     io::RandomAccessFile file(path);
@@ -148,17 +158,24 @@ bool isBinary(const QString& path) {
     const io::Bytes start = file.read(0, kHeaderBytes + sizeof(std::uint32_t));
     const std::uint64_t triangles = io::loadLittle<std::uint32_t>(start.data() + kHeaderBytes);
     const bool sized = file.size() == kHeaderBytes + sizeof(std::uint32_t) + triangles * kTriangleBytes;
-    return sized || !io::Words(std::string_view(reinterpret_cast<const char*>(start.data()), kHeaderBytes))
-                         .next()
-                         .starts_with("solid");
+    const std::string_view first =
+        io::Words(std::string_view(reinterpret_cast<const char*>(start.data()), kHeaderBytes)).next();
+    return sized || !isKeyword(first.substr(0, 5), "solid");
 }
 
-void readBinary(const LoadSaveContext& context, MeshBuilder& builder) {
+QString count(std::uint64_t number) {
+    return QLocale().toString(qulonglong(number));
+}
+
+/// Gives what the load has to say: that the header counts fewer triangles than the file holds.
+QStringList readBinary(const LoadSaveContext& context, MeshBuilder& builder) {
     io::InputStream input(context.path, *context.progress);
     const std::string header(reinterpret_cast<const char*>(input.take(kHeaderBytes)), kHeaderBytes);
     const std::uint64_t triangles = input.takeLittle<std::uint32_t>();
-    if (triangles * kTriangleBytes > input.remaining())
-        throw DamagedFile("The STL file holds fewer triangles than it counts");
+    const std::uint64_t held = input.remaining() / kTriangleBytes;
+    if (triangles > held)
+        throw FileError(kTrianglesMissing, {count(triangles), count(held)},
+                        "The STL file holds fewer triangles than it counts");
     std::vector<std::array<Eigen::Vector3f, 3>> corners(triangles);
     input.takeRecords(triangles, kTriangleBytes, [&](std::uint64_t index, const std::uint8_t* record) {
         constexpr std::size_t kFirstCorner = 12;
@@ -170,6 +187,9 @@ void readBinary(const LoadSaveContext& context, MeshBuilder& builder) {
     for (const auto& face : corners)
         builder.addFace(face);
     builder.finish(originIn(header.substr(0, header.find('\0'))));
+    if (held > triangles)
+        return {loadSaveMessage(kTrianglesNotCounted, {count(triangles), count(held)})};
+    return {};
 }
 
 Eigen::Vector3f positionIn(io::Words& words) {
@@ -180,7 +200,7 @@ Eigen::Vector3f positionIn(io::Words& words) {
 }
 
 /// Faces of any number of corners, between "outer loop" and "endloop"; other words but "vertex" are passed over.
-void readText(const LoadSaveContext& context, MeshBuilder& builder) {
+QStringList readText(const LoadSaveContext& context, MeshBuilder& builder) {
     io::InputStream input(context.path, *context.progress);
     std::optional<Eigen::Vector3d> origin;
     std::vector<Eigen::Vector3f> face;
@@ -188,17 +208,18 @@ void readText(const LoadSaveContext& context, MeshBuilder& builder) {
     while (const auto line = input.nextLine()) {
         io::Words words(*line);
         const std::string_view keyword = words.next();
-        if (keyword == "solid" && !started)
+        if (isKeyword(keyword, "solid") && !started)
             origin = originIn(words.rest());
-        else if (keyword == "vertex")
+        else if (isKeyword(keyword, "vertex"))
             face.push_back(positionIn(words));
-        else if (keyword == "endloop")
+        else if (isKeyword(keyword, "endloop"))
             builder.addFace(std::exchange(face, {}));
         started |= !keyword.empty();
     }
     if (!face.empty())
         throw DamagedFile("The STL file ends within a face");
     builder.finish(origin);
+    return {};
 }
 
 } // namespace
@@ -220,8 +241,8 @@ LoadSaveStatus STLLoadSaveFormat::load(const LoadSaveContext& context, std::shar
     QStringList notes;
     LoadSaveStatus status = io::attempt(io::kLoadMesh, "STL", [&] {
         MeshBuilder builder(*mesh);
-        (isBinary(context.path) ? readBinary : readText)(context, builder);
-        notes = builder.notes();
+        notes = (isBinary(context.path) ? readBinary : readText)(context, builder);
+        notes << builder.notes();
     });
     if (!status.failed())
         status.messages << notes;

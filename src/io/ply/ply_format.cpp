@@ -70,38 +70,90 @@ Eigen::Vector3d positionOf(const ply::Vertex& vertex, const io::FileUnits& units
     return units.fromFile({vertex[ply::kX], vertex[ply::kY], vertex[ply::kZ]});
 }
 
-QRgb colorOf(const ply::Vertex& vertex) {
-    return qRgb(io::channelOf(vertex[ply::kRed]), io::channelOf(vertex[ply::kGreen]),
-                io::channelOf(vertex[ply::kBlue]));
+/// A colour of a real type runs from 0 to 1, as other readers of PLY take it; a whole number from 0 to 255.
+Eigen::Vector3d channelsOf(const ply::Vertex& values, const ply::Slots& slots) {
+    Eigen::Vector3d channels;
+    for (const ply::Slot slot : {ply::kRed, ply::kGreen, ply::kBlue})
+        channels[slot - ply::kRed] = slots.real[slot] ? values[slot] * 255 : values[slot];
+    return channels;
 }
+
+QRgb colorOf(const Eigen::Vector3d& channels) {
+    return qRgb(io::channelOf(channels[0]), io::channelOf(channels[1]), io::channelOf(channels[2]));
+}
+
+/// Gives each vertex that has no colour of its own the mean colour of the faces around it.
+class FaceColors {
+public:
+    FaceColors(const ply::Reader& reader, bool isMesh)
+        : m_slots(reader.faceSlots()),
+          m_colored(isMesh && m_slots.hasColor()),
+          m_used(m_colored && !reader.vertexSlots().hasColor()),
+          m_sums(m_used ? reader.vertexCount() : 0, Eigen::Vector4d::Zero()) {}
+
+    void add(std::span<const std::uint32_t> corners, const ply::Vertex& values) {
+        if (!m_used)
+            return;
+        const Eigen::Vector3d channels = channelsOf(values, m_slots);
+        for (const std::uint32_t corner : corners)
+            m_sums[corner] += Eigen::Vector4d(channels[0], channels[1], channels[2], 1);
+    }
+
+    void paint(MorvaneCloud& mesh) const {
+        for (std::size_t i = 0; i < m_sums.size(); ++i)
+            if (m_sums[i][3] > 0)
+                mesh.point(i).color = colorOf(m_sums[i].head<3>() / m_sums[i][3]);
+    }
+
+    /// Empty where the faces have no colour.
+    QStringList notes() const {
+        constexpr const char* kGiven = QT_TRANSLATE_NOOP("LoadSaveMessages", "ply_face_colors_note");
+        constexpr const char* kNotUsed = QT_TRANSLATE_NOOP("LoadSaveMessages", "ply_face_colors_not_used_note");
+        if (!m_colored)
+            return {};
+        return {loadSaveMessage(m_used ? kGiven : kNotUsed)};
+    }
+
+private:
+    ply::Slots m_slots;
+    /// A mesh is loaded, and its faces have colours.
+    bool m_colored;
+    bool m_used;
+    /// Red, green and blue, and the number of faces.
+    std::vector<Eigen::Vector4d> m_sums;
+};
 
 /// `triangles` is null for a point cloud. Gives what was left out, for the load's messages.
 QStringList readPly(const LoadSaveContext& context, MorvaneCloud& cloud, MorvaneMesh::Triangles* triangles) {
     const io::FileUnits units(context);
     ply::Reader reader(context.path, *context.progress);
     const bool normals = !triangles && reader.has(ply::kNormalX);
+    const ply::Slots& slots = reader.vertexSlots();
     const auto takeVertex = [&](std::uint64_t index, const ply::Vertex& vertex) {
         if (index == 0)
             cloud.setOrigin(positionOf(vertex, units));
         PointXYZRGBL& point = cloud.point(index);
         point.setPosition((positionOf(vertex, units) - cloud.origin()).cast<float>());
-        point.color = colorOf(vertex);
+        point.color = colorOf(channelsOf(vertex, slots));
         if (normals)
             point.setNormal(Eigen::Vector3d(&vertex[ply::kNormalX]).cast<float>());
         point.confidence = float(vertex[ply::kConfidence]);
         point.scale = float(vertex[ply::kValue] * units.lengthFactor());
     };
     io::FaceCutter cutter;
-    const auto takeFace = [&](std::span<const std::uint32_t> corners) {
+    FaceColors faceColors(reader, triangles != nullptr);
+    const auto takeFace = [&](std::span<const std::uint32_t> corners, const ply::Vertex& values) {
         cutter.cut(corners,
                    [&](const MorvaneMesh::Triangle& triangle, std::size_t) { triangles->push_back(triangle); });
+        faceColors.add(corners, values);
     };
 
     io::makeDefaultPoints(cloud, reader.vertexCount());
     reader.readBody(takeVertex, triangles ? ply::Reader::FaceSink(takeFace) : nullptr);
+    faceColors.paint(cloud);
     cloud.setHasNormals(normals);
     cloud.resetHistory();
-    return cutter.notes();
+    return cutter.notes() + faceColors.notes();
 }
 
 LoadSaveStatus loadInto(const LoadSaveContext& context, MorvanePointCloud& cloud) {
@@ -134,8 +186,8 @@ LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneGeometryData& dat
             drawing::Point& point = addition.points[index];
             point.layerId = layerKey;
             point.location = addition.offsetOf(positionOf(vertex, units));
-            if (reader.has(ply::kRed) || reader.has(ply::kGreen) || reader.has(ply::kBlue))
-                point.color = colorOf(vertex);
+            if (reader.vertexSlots().hasColor())
+                point.color = colorOf(channelsOf(vertex, reader.vertexSlots()));
         });
         addition.commit();
     });

@@ -114,8 +114,14 @@ void Reader::readProperty(io::Words words) {
         property.holdsCorners = element.name == "face" && (name == "vertex_indices" || name == "vertex_index");
     } else {
         property.type = typeNamed(type);
-        property.slot = element.name == "vertex" ? slotNamed(words.next()) : kIgnored;
-        m_present[property.slot] = true;
+        const bool isFace = element.name == "face";
+        if (element.name == "vertex" || isFace)
+            property.slot = slotNamed(words.next());
+        if (isFace && property.slot != kRed && property.slot != kGreen && property.slot != kBlue)
+            property.slot = kIgnored;
+        Slots& slots = isFace ? m_faceSlots : m_vertexSlots;
+        slots.present[property.slot] = true;
+        slots.real[property.slot] = property.type == Type::Float32 || property.type == Type::Float64;
     }
 }
 
@@ -174,13 +180,13 @@ void Reader::startTextElement(const Element& element, std::uint64_t index) {
                         "A line of the PLY body does not hold what its header declares");
 }
 
-void Reader::readList(const Property& property, const FaceSink& takeFace) {
+void Reader::readList(const Property& property, bool wanted) {
     const double length = readValue(*property.countType);
     if (!(length >= 0))
         throw DamagedFile("A list has a negative length");
-    const bool wanted = property.holdsCorners && takeFace;
     const double limit = std::min<std::uint64_t>(m_vertexCount, std::numeric_limits<std::uint32_t>::max());
-    m_corners.clear();
+    if (wanted)
+        m_corners.clear();
     for (std::uint64_t i = 0; i < length; ++i) {
         const double value = readValue(property.type);
         if (wanted && !(value >= 0 && value < limit))
@@ -188,8 +194,6 @@ void Reader::readList(const Property& property, const FaceSink& takeFace) {
         if (wanted)
             m_corners.push_back(std::uint32_t(value));
     }
-    if (wanted)
-        takeFace(m_corners);
 }
 
 void Reader::readElement(const Element& element, const VertexSink& takeVertex, const FaceSink& takeFace) {
@@ -198,14 +202,21 @@ void Reader::readElement(const Element& element, const VertexSink& takeVertex, c
     for (std::uint64_t index = 0; index < element.count; ++index) {
         if (m_encoding == Encoding::Text)
             startTextElement(element, index);
+        // A face's colour may follow its corners.
+        bool isFace = false;
         for (const Property& property : element.properties) {
-            if (property.countType)
-                readList(property, takeFace);
-            else
+            if (property.countType) {
+                const bool wanted = property.holdsCorners && takeFace;
+                readList(property, wanted);
+                isFace |= wanted;
+            } else {
                 values[property.slot] = readValue(property.type);
+            }
         }
         if (isVertex)
             takeVertex(index, values);
+        else if (isFace)
+            takeFace(m_corners, values);
     }
 }
 

@@ -9,24 +9,36 @@
 
 namespace ply {
 
-/// The properties of a vertex that are read. One that the file lacks is 0.
+/// The properties of a vertex that are read, and of a face its colour. One that the file lacks is 0.
 enum Slot { kX, kY, kZ, kRed, kGreen, kBlue, kNormalX, kNormalY, kNormalZ, kConfidence, kValue, kIgnored };
 using Vertex = std::array<double, kIgnored + 1>;
+
+/// Which properties an element declares, and which of them are of a real type (float or double).
+struct Slots {
+    std::array<bool, kIgnored + 1> present{};
+    std::array<bool, kIgnored + 1> real{};
+
+    bool hasColor() const { return present[kRed] || present[kGreen] || present[kBlue]; }
+};
 
 /// Streams the vertices and faces of a text, little-endian or big-endian PLY file, and skips everything else.
 class Reader {
 public:
     /// Vertex 0 comes first; the others may come in any order and from many threads at once.
     using VertexSink = std::function<void(std::uint64_t index, const Vertex&)>;
-    /// The corners have been checked against the number of vertices.
-    using FaceSink = std::function<void(std::span<const std::uint32_t>)>;
+    /// The corners have been checked against the number of vertices. `values` holds the face's colour, where it has
+    /// one.
+    using FaceSink = std::function<void(std::span<const std::uint32_t> corners, const Vertex& values)>;
 
     /// Reads the header. Throws `UnreadableFile` when that is not PLY, and `DamagedFile` when it counts more
     /// than the file can hold.
     Reader(const QString& path, Approximator::Proxy& progress);
 
     std::uint64_t vertexCount() const { return m_vertexCount; }
-    bool has(Slot slot) const { return m_present[slot]; }
+    bool has(Slot slot) const { return m_vertexSlots.present[slot]; }
+    const Slots& vertexSlots() const { return m_vertexSlots; }
+    /// Only colours are read of a face.
+    const Slots& faceSlots() const { return m_faceSlots; }
 
     /// Throws `DamagedFile`, and in a text file, where each line holds one element, a `FileError` that names the line
     /// whose values do not fit the header. `takeFace` may be empty.
@@ -63,13 +75,15 @@ private:
     double readValue(Type type);
     void readElement(const Element& element, const VertexSink& takeVertex, const FaceSink& takeFace);
     void readFixedVertices(const Element& element, const VertexSink& takeVertex);
-    void readList(const Property& property, const FaceSink& takeFace);
+    /// Keeps the values in `m_corners` where `wanted`.
+    void readList(const Property& property, bool wanted);
 
     io::InputStream m_input;
     Encoding m_encoding = Encoding::Text;
     std::vector<Element> m_elements;
     std::uint64_t m_vertexCount = 0;
-    std::array<bool, kIgnored + 1> m_present{};
+    Slots m_vertexSlots;
+    Slots m_faceSlots;
     io::Words m_words;
     std::int64_t m_lineNumber = 0; ///< Of the line last taken, from 1.
     std::vector<std::uint32_t> m_corners;
