@@ -760,7 +760,7 @@
   <message><source>previous_image</source><translation>上一张影像</translation></message>
   <message><source>mark_place_taken</source><translation>此照片中该处已标记了 %1，因此不在该处标记 %2。</translation></message>
   <message><source>too_few_marked_gcps</source><translation>要继续，请标记至少三个不在一条直线上的地面控制点，每个点标记在两张照片中。</translation></message>
-  <message><source>needs_second_photograph</source><translation>仅标记一次：请在第二张照片中标记</translation></message>
+  <message><source>needs_second_photograph</source><translation>需要第二张照片</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>仅在 %1 中标记：点需要在两张照片中标记才能使用</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>

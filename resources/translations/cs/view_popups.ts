@@ -760,7 +760,7 @@
   <message><source>previous_image</source><translation>Předchozí snímek</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je na tomto místě fotografie již označen, proto tam %2 označen není.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Chcete-li pokračovat, označte aspoň tři vlícovací body, které neleží na jedné přímce, každý na dvou fotografiích.</translation></message>
-  <message><source>needs_second_photograph</source><translation>Označen jednou: označte jej na druhé fotografii</translation></message>
+  <message><source>needs_second_photograph</source><translation>Potřebuje druhou fotografii</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označen jen na %1: bod potřebuje k použití značky na dvou fotografiích</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>

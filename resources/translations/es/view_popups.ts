@@ -760,7 +760,7 @@
   <message><source>previous_image</source><translation>Imagen anterior</translation></message>
   <message><source>mark_place_taken</source><translation>%1 ya está marcado ahí en esta fotografía, así que %2 no se marca ahí.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Para seguir, marque al menos tres puntos de control terrestre que no estén en una línea, cada uno en dos fotografías.</translation></message>
-  <message><source>needs_second_photograph</source><translation>Marcado una vez: márquelo en una segunda foto</translation></message>
+  <message><source>needs_second_photograph</source><translation>Necesita una segunda foto</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Marcado solo en %1: un punto necesita marcas en dos fotos para usarse</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>

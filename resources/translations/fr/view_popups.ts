@@ -760,7 +760,7 @@
   <message><source>previous_image</source><translation>Image précédente</translation></message>
   <message><source>mark_place_taken</source><translation>%1 est déjà pointé à cet endroit de la photographie : %2 n'y est donc pas pointé.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Pour continuer, pointez au moins trois points d'appui non alignés, chacun dans deux photos.</translation></message>
-  <message><source>needs_second_photograph</source><translation>Marqué une fois : marquez-le sur une deuxième photo</translation></message>
+  <message><source>needs_second_photograph</source><translation>Il faut une deuxième photo</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Marqué seulement sur %1 : un point a besoin de marques sur deux photos pour être utilisé</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>

@@ -760,7 +760,7 @@
   <message><source>previous_image</source><translation>Προηγούμενη εικόνα</translation></message>
   <message><source>mark_place_taken</source><translation>Το %1 είναι ήδη σημασμένο εκεί σε αυτή τη φωτογραφία, οπότε το %2 δεν σημαίνεται εκεί.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Για να συνεχίσετε, σημάνετε τουλάχιστον τρία σημεία ελέγχου εδάφους που δεν βρίσκονται σε μία ευθεία, το καθένα σε δύο φωτογραφίες.</translation></message>
-  <message><source>needs_second_photograph</source><translation>Σημαδεμένο μία φορά: σημαδέψτε το σε δεύτερη φωτογραφία</translation></message>
+  <message><source>needs_second_photograph</source><translation>Χρειάζεται δεύτερη φωτογραφία</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Σημαδεμένο μόνο στη %1: ένα σημείο χρειάζεται σημάδια σε δύο φωτογραφίες για να χρησιμοποιηθεί</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>

@@ -760,7 +760,7 @@
   <message><source>previous_image</source><translation>Prethodna slika</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je već označen na tom mjestu fotografije, pa %2 nije označen ondje.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Za nastavak označite barem tri orijentacijske točke koje nisu na jednom pravcu, svaku na dvije fotografije.</translation></message>
-  <message><source>needs_second_photograph</source><translation>Označena jednom: označite je na drugoj fotografiji</translation></message>
+  <message><source>needs_second_photograph</source><translation>Treba drugu fotografiju</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označena samo na %1: točki za uporabu trebaju oznake na dvjema fotografijama</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>

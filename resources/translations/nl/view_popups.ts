@@ -760,7 +760,7 @@
   <message><source>previous_image</source><translation>Vorig beeld</translation></message>
   <message><source>mark_place_taken</source><translation>%1 is op die plek in deze foto al gemarkeerd, dus %2 wordt daar niet gemarkeerd.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Om verder te gaan markeert u minstens drie grondcontrolepunten die niet op één lijn liggen, elk in twee foto's.</translation></message>
-  <message><source>needs_second_photograph</source><translation>Eén keer gemarkeerd: markeer het in een tweede foto</translation></message>
+  <message><source>needs_second_photograph</source><translation>Heeft een tweede foto nodig</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Alleen in %1 gemarkeerd: een punt heeft markeringen in twee foto's nodig om gebruikt te worden</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>

@@ -760,7 +760,7 @@
   <message><source>previous_image</source><translation>Poprzednie zdjęcie</translation></message>
   <message><source>mark_place_taken</source><translation>%1 jest już pomierzony w tym miejscu zdjęcia, więc %2 nie zostaje tam pomierzony.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Aby przejść dalej, oznacz co najmniej trzy fotopunkty nieleżące na jednej prostej, każdy na dwóch zdjęciach.</translation></message>
-  <message><source>needs_second_photograph</source><translation>Oznaczony raz: oznacz go na drugim zdjęciu</translation></message>
+  <message><source>needs_second_photograph</source><translation>Potrzebne drugie zdjęcie</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Oznaczony tylko na %1: punkt do użycia potrzebuje znaczników na dwóch zdjęciach</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>

@@ -760,7 +760,7 @@
   <message><source>previous_image</source><translation>Imagem anterior</translation></message>
   <message><source>mark_place_taken</source><translation>%1 já está marcado ali nesta fotografia, então %2 não é marcado ali.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Para continuar, marque pelo menos três pontos de controle que não estejam em uma linha, cada um em duas fotografias.</translation></message>
-  <message><source>needs_second_photograph</source><translation>Marcado uma vez: marque-o em uma segunda foto</translation></message>
+  <message><source>needs_second_photograph</source><translation>Precisa de uma segunda foto</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Marcado só em %1: um ponto precisa de marcas em duas fotos para ser usado</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>

@@ -760,7 +760,7 @@
   <message><source>previous_image</source><translation>Предыдущий снимок</translation></message>
   <message><source>mark_place_taken</source><translation>%1 уже отмечена в этом месте фотографии, поэтому %2 там не отмечается.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Чтобы продолжить, отметьте не менее трёх опорных точек, не лежащих на одной прямой, каждую на двух снимках.</translation></message>
-  <message><source>needs_second_photograph</source><translation>Отмечена один раз: отметьте её на втором снимке</translation></message>
+  <message><source>needs_second_photograph</source><translation>Нужен второй снимок</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Отмечена только на %1: для использования точке нужны метки на двух снимках</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>

@@ -760,7 +760,7 @@
   <message><source>previous_image</source><translation>Predchádzajúca snímka</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je na tomto mieste fotografie už označený, preto tam %2 označený nie je.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Ak chcete pokračovať, označte aspoň tri vlícovacie body, ktoré neležia na jednej priamke, každý na dvoch fotografiách.</translation></message>
-  <message><source>needs_second_photograph</source><translation>Označený raz: označte ho na druhej fotografii</translation></message>
+  <message><source>needs_second_photograph</source><translation>Potrebuje druhú fotografiu</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označený len na %1: bod potrebuje na použitie značky na dvoch fotografiách</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
