@@ -328,7 +328,9 @@ TEST_F(HandHeldGroundControl, SaysInWordsWhereAPointFallsBesideItsMarkAndNamesAP
     run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
         "32633})");
     const std::string text = output.text();
-    for (const char* start : {"Warning: Marks", "Warning: Points"})
+    for (const std::string& start :
+         {std::string("Warning: Marks"), std::string("Warning: Points"), "  C7 in " + photograph.toStdString() + ":",
+          "  C3 in " + once.toStdString() + ":"})
         if (const std::size_t warning = text.rfind(start); warning != std::string::npos)
             RecordProperty(start, text.substr(warning, text.find('\n', warning) - warning));
     EXPECT_THAT(text, testing::ContainsRegex("C7 in " + photograph.toStdString() +
