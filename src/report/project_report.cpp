@@ -4,6 +4,8 @@
 #include "core/progress/approximator.h"
 #include "core/text.h"
 #include "crs/cs_handler.h"
+#include "orientation/georeferencing/adjustment_words.h"
+#include "orientation/georeferencing/gcp_residuals.h"
 #include "ortho/overlap_calculation.h"
 #include "project/project.h"
 #include "report/report_parts.h"
@@ -23,6 +25,8 @@ using report::formatLength;
 
 constexpr int kErrorDecimals = 4;
 constexpr int kCoordinateDecimals = 3;
+/// As the georeferencing shows residuals and accuracies: thousandths of the unit (millimetres where it is the metre).
+constexpr int kResidualDecimals = 3;
 /// Overlap counts from 0 to this, the last also standing for more.
 constexpr int kOverlapClasses = 9;
 constexpr int kOverlapSide = 700;
@@ -115,7 +119,8 @@ void writeOrientation(DocxDocument& document, const Bundle& bundle, const CsHand
     document.addTable(positions);
 }
 
-/// Each mark's distance from where its photograph shows the point, worst first, so that a wrong one can be found.
+/// Each mark's distance from where its photograph shows the adjusted point, worst first, so that a wrong one can be
+/// found.
 void writeMarkResiduals(DocxDocument& document, const Bundle& bundle) {
     const std::vector<MarkResidual> marks = markResiduals(bundle);
     if (marks.empty())
@@ -124,10 +129,26 @@ void writeMarkResiduals(DocxDocument& document, const Bundle& bundle) {
     DocxDocument::Table table{.rows = {{tr("gcp_name"), tr("image"), tr("mark_residual")}}, .firstNumberColumn = 2};
     for (const MarkResidual& mark : marks)
         table.rows.push_back({bundle.ground_control_points_prior.at(mark.gcpId).name,
-                              QFileInfo(bundle.views.at(mark.viewId).image_path).fileName(),
-                              mark.enabled ? numberWithUnit(mark.pixels, 2, "px")
-                                           : tr("mark_not_used").arg(numberWithUnit(mark.pixels, 2, "px"))});
+                              QFileInfo(bundle.views.at(mark.viewId).image_path).fileName(), markResidualText(mark)});
     document.addTable(table);
+}
+
+/// The root mean square residuals of each kind of point, as the georeferencing showed them.
+void writeResidualRms(DocxDocument& document, const Bundle& bundle, const CsHandler& display) {
+    const GcpResidualSummary summary =
+        summarizeResiduals(bundle.ground_control_points_prior, bundle.ground_control_points);
+    const auto row = [&](const char* key, const ResidualRms& rms) {
+        return QStringList{
+            tr(key).arg(QLocale().toString(qulonglong(rms.count))), formatLength(rms.plan, display, kResidualDecimals),
+            formatLength(rms.height, display, kResidualDecimals), formatLength(rms.total, display, kResidualDecimals)};
+    };
+    DocxDocument::Table table{.rows = {{QString(), tr("rms_plan"), tr("rms_height"), tr("rms_total")}}};
+    if (summary.gcps.count > 0)
+        table.rows.push_back(row("rms_gcps", summary.gcps));
+    if (summary.validation.count > 0)
+        table.rows.push_back(row("rms_validation", summary.validation));
+    if (table.rows.size() > 1)
+        document.addTable(table);
 }
 
 void writeGroundControl(DocxDocument& document, const Bundle& bundle, const CsHandler& display) {
@@ -142,10 +163,15 @@ void writeGroundControl(DocxDocument& document, const Bundle& bundle, const CsHa
     table.rows.front()[2] = table.rows.front()[2].arg(display.axisAbbreviation(1));
     table.rows.front()[3] = table.rows.front()[3].arg(display.axisAbbreviation(2));
     table.rows.front()[4] = table.rows.front()[4].arg(display.axisAbbreviation(3));
+    const std::vector<OneMarkPoint> once = oneMarkPoints(bundle, bundle.ground_control_points);
     for (const auto& [id, prior] : bundle.ground_control_points_prior) {
         QStringList row{prior.name, prior.control ? tr("validation_point") : tr("ground_control_point")};
         const auto estimate = bundle.ground_control_points.find(id);
-        if (estimate == bundle.ground_control_points.end() || !estimate->second.position.allFinite()) {
+        const auto onlyMark = std::ranges::find(once, id, &OneMarkPoint::gcpId);
+        if (onlyMark != once.end()) {
+            row << tr("marked_once").arg(QFileInfo(bundle.views.at(onlyMark->viewId).image_path).fileName())
+                << QString() << QString() << QString();
+        } else if (estimate == bundle.ground_control_points.end() || !estimate->second.position.allFinite()) {
             row << tr("not_triangulated") << QString() << QString() << QString();
         } else {
             // Differences of displayed coordinates, so that their signs follow the axes: surveyed minus measured, as
@@ -162,6 +188,12 @@ void writeGroundControl(DocxDocument& document, const Bundle& bundle, const CsHa
     }
     document.addParagraph(tr("gcp_error_sign"), DocxDocument::Style::Note);
     document.addTable(table);
+    writeResidualRms(document, bundle, display);
+    if (bundle.gcp_adjustment.drawn_accuracy > 0)
+        document.addParagraph(
+            tr("drawn_accuracy").arg(formatLength(bundle.gcp_adjustment.drawn_accuracy, display, kResidualDecimals)));
+    for (const QString& warning : adjustmentWarnings(bundle, display.axis(1).unitFactor, display.axisUnit(1)))
+        document.addParagraph(warning, DocxDocument::Style::Note);
     writeMarkResiduals(document, bundle);
 }
 

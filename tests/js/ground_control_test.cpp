@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -98,6 +99,47 @@ protected:
         }
         ADD_FAILURE() << photograph.toStdString() << " does not show both " << wrong << " and " << target;
         return {};
+    }
+
+    /// Adds a mark of `wrong` on the target of `target`, 1.1 px from the mark of `target`, in a photograph that has
+    /// no mark of `wrong`, and returns the photograph's file name.
+    QString addMarkBeside(const std::string& wrong, const std::string& target) const {
+        const QString path = m_folder.filePath("observations.txt");
+        QList<QByteArray> lines = support::fileBytes(path).split('\n');
+        std::set<QByteArray> wrongPhotographs;
+        for (const QByteArray& line : lines)
+            if (line.startsWith((wrong + ';').c_str()))
+                wrongPhotographs.insert(line.split(';')[1]);
+        for (const QByteArray& line : lines) {
+            QList<QByteArray> fields = line.split(';');
+            if (fields[0] != target.c_str() || wrongPhotographs.contains(fields[1]))
+                continue;
+            fields[0] = wrong.c_str();
+            fields[2] = QByteArray::number(fields[2].toDouble() + 0.8, 'f', 2);
+            fields[3] = QByteArray::number(fields[3].toDouble() - 0.7, 'f', 2);
+            lines.push_back(fields.join(';'));
+            support::writeBytes(path, lines.join('\n'));
+            return fields[1] + ".JPG";
+        }
+        ADD_FAILURE() << "no photograph shows " << target << " without " << wrong;
+        return {};
+    }
+
+    /// Keeps the first mark of `point` alone, and returns its photograph's file name.
+    QString keepOneMark(const std::string& point) const {
+        const QString path = m_folder.filePath("observations.txt");
+        QList<QByteArray> kept;
+        QString photograph;
+        for (const QByteArray& line : support::fileBytes(path).split('\n')) {
+            if (line.startsWith((point + ';').c_str())) {
+                if (!photograph.isEmpty())
+                    continue;
+                photograph = line.split(';')[1] + ".JPG";
+            }
+            kept.push_back(line);
+        }
+        support::writeBytes(path, kept.join('\n'));
+        return photograph;
     }
 
     static inline const std::vector<double> kLengths{0.1, 1.2, 3.1, 2.2, 0.3, 4.0, 1.8, 2.6, 0.7, 1.5};
@@ -273,6 +315,35 @@ TEST_F(HandHeldGroundControl, LeavesOutAndNamesAMarkPlacedOnAnotherPointsTarget)
         const Vector3d residual = prior.position - scene.ground_control_points.at(gcpId).position;
         EXPECT_LT((residual - m_errors[gcpId]).norm(), 0.5) << prior.name.toStdString();
     }
+}
+
+// C7 marked on the target of C5 in a photograph beside which C7 falls, and C3 marked in one photograph only: the script
+// gives the wrong mark's distance from where C7 falls and names C3 with its photograph and why it is not used, and no
+// line holds an infinite or undefined figure.
+TEST_F(HandHeldGroundControl, SaysInWordsWhereAPointFallsBesideItsMarkAndNamesAPointMarkedOnce) {
+    writeList(names());
+    const QString photograph = addMarkBeside("C7", "C5");
+    const QString once = keepOneMark("C3");
+    const CapturedMessages output;
+    run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
+        "32633})");
+    const std::string text = output.text();
+    for (const std::string& start :
+         {std::string("Warning: Marks"), std::string("Warning: Points"), "  C7 in " + photograph.toStdString() + ":",
+          "  C3 in " + once.toStdString() + ":"})
+        if (const std::size_t warning = text.rfind(start); warning != std::string::npos)
+            RecordProperty(start, text.substr(warning, text.find('\n', warning) - warning));
+    EXPECT_THAT(text, testing::ContainsRegex("C7 in " + photograph.toStdString() +
+                                             ", [0-9]+\\.[0-9] px away from where its point falls, outside the "
+                                             "photograph, and 1\\.1 px from the mark of C5\\."));
+    EXPECT_THAT(text, testing::ContainsRegex("  C7 in " + photograph.toStdString() +
+                                             ": [0-9]+\\.[0-9]{2} px, outside the photograph \\(not used\\)\n"));
+    EXPECT_THAT(text, testing::HasSubstr("Warning: Points marked in one photograph only, which need marks in two "
+                                         "photographs to be used: C3 (in " +
+                                         once.toStdString() + ")."));
+    EXPECT_THAT(text, testing::HasSubstr("  C3 in " + once.toStdString() +
+                                         ": point marked in one photograph only (not used)\n"));
+    EXPECT_THAT(text, testing::Not(testing::ContainsRegex("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)")));
 }
 
 // Where the adjustment tears the block to meet points held too tightly, the refusal names the point whose leaving out

@@ -9,7 +9,12 @@
 #include "orientation/pipeline/telemetry_orientation.h"
 #include "support/gcp_block/gcp_block.h"
 
+#include "project/project.h"
+
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace {
 
@@ -351,9 +356,10 @@ TEST_F(HandHeldGcps, TwoSwappedNamesAreRefusedNamingBoth) {
     EXPECT_EQ(job->namedContradictions(), 2u) << error;
 }
 
-// Of two GCPs seen together, one marked on the other's target in one photograph: where the GCP's other marks tell, and
-// where it has only one other, so that its coordinates must. The mark is left out and named, the scene is as it is
-// without it, and the mark stays in the list, switched off, to be corrected.
+// Of two GCPs seen together, one marked on the other's target in one photograph that does not show it: where the GCP's
+// other marks tell, and where it has only one other, so that its coordinates must. The mark is left out and named with
+// its distance from where its point falls beside the photograph, the scene is as it is without it, and the mark stays
+// in the list, switched off, to be corrected. With one mark left, the point is named as marked once.
 TEST_F(HandHeldGcps, AMarkOnAnotherPointsTargetIsLeftOutAndNamed) {
     constexpr std::uint64_t kWrong = 3, kTarget = 7;
     std::uint64_t view = 0;
@@ -386,13 +392,18 @@ TEST_F(HandHeldGcps, AMarkOnAnotherPointsTargetIsLeftOutAndNamed) {
         EXPECT_EQ(mark.gcpId, kWrong);
         EXPECT_EQ(mark.viewId, view);
         EXPECT_GT(mark.pixels, 100);
+        EXPECT_TRUE(std::isfinite(mark.pixels));
+        EXPECT_EQ(mark.sight, PointSight::OutsidePhotograph);
         EXPECT_EQ(mark.nearGcpId, kTarget);
         EXPECT_NEAR(mark.nearPixels, std::hypot(0.8, 0.7), 1e-9);
         const std::string warnings = job->adjustmentWarnings().join('\n').toStdString();
-        EXPECT_THAT(warnings, HasSubstr(QString("P3 in IMG.%1.JPG, %2 px away and 1.1 px from the mark of P7")
+        RecordProperty(onlyTwo ? "warnings_two_marks" : "warnings_all_marks", warnings);
+        EXPECT_THAT(warnings, HasSubstr(QString("P3 in IMG.%1.JPG, %2 px away from where its point falls, outside the "
+                                                "photograph, and 1.1 px from the mark of P7")
                                             .arg(view)
                                             .arg(plainNumber(mark.pixels, 1))
                                             .toStdString()));
+        EXPECT_THAT(warnings, testing::Not(testing::ContainsRegex("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)")));
 
         const std::vector<GcpDeviation> without = clean->residuals();
         for (const auto& [gcpId, residual] : job->residuals()) {
@@ -410,7 +421,25 @@ TEST_F(HandHeldGcps, AMarkOnAnotherPointsTargetIsLeftOutAndNamed) {
             EXPECT_EQ(marks.front().gcpId, kWrong);
             EXPECT_EQ(marks.front().viewId, view);
             EXPECT_FALSE(marks.front().enabled);
+            EXPECT_EQ(marks.front().sight, PointSight::OutsidePhotograph);
+            EXPECT_THAT(markResidualText(marks.front()).toStdString(),
+                        testing::MatchesRegex("[0-9]+\\.[0-9]{2} px, outside the photograph \\(not used\\)"));
+        } else {
+            const std::uint64_t kept = std::ranges::find_if(block.marks[kWrong], [&](const auto& entry) {
+                                           return entry.first != view;
+                                       })->first;
+            EXPECT_THAT(
+                warnings,
+                HasSubstr(
+                    QString("need marks in two photographs to be used: P3 (in IMG.%1.JPG)").arg(kept).toStdString()));
+            for (const MarkResidual& ofWrong :
+                 marks | std::views::filter([](const MarkResidual& residual) { return residual.gcpId == kWrong; }))
+                EXPECT_EQ(ofWrong.sight, PointSight::TooFewMarks);
+            EXPECT_EQ(markResidualText(marks.back()), "point marked in one photograph only (not used)");
         }
+        for (const MarkResidual& residual : marks)
+            EXPECT_THAT(markResidualText(residual).toStdString(),
+                        testing::Not(testing::ContainsRegex("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)")));
 
         EXPECT_TRUE(job->mergedObservations().at(kWrong).observations.at(view).enabled);
         job->apply();
@@ -434,6 +463,85 @@ TEST_F(HandHeldGcps, AMarkFarFromWhereTheOthersMeetIsLeftOutWithItsDistance) {
     EXPECT_THAT(
         job->adjustmentWarnings().join('\n').toStdString(),
         HasSubstr(QString("P4 in IMG.%1.JPG, %2 px away.").arg(view).arg(plainNumber(mark.pixels, 1)).toStdString()));
+}
+
+// Where a photograph shows a point, seen from a mark in it: a distance wherever the point is in front of the camera.
+TEST(PointSighting, GivesADistanceBesideThePhotographAndWordsBehindTheCamera) {
+    Pinhole camera(800, 600, 1000, 400, 300);
+    camera.makeIntrinsic();
+    const multiview::Pose3 pose;
+    struct Case {
+        Vector3d point;
+        PointSight sight;
+        Eigen::Vector2d pixel;
+    };
+    for (const Case& shown : {Case{{0, 0, 10}, PointSight::InPhotograph, {400, 300}},
+                              Case{{10, 0, 10}, PointSight::OutsidePhotograph, {1400, 300}},
+                              Case{{1000, -20, 1}, PointSight::OutsidePhotograph, {1'000'400, -19'700}},
+                              Case{{0, 0, -10}, PointSight::BehindCamera, {0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << shown.point.transpose());
+        const Sighting sighting = sightPoint(camera, pose, shown.point);
+        EXPECT_EQ(sighting.sight, shown.sight);
+        EXPECT_LT((sighting.pixel - shown.pixel).norm(), 1e-6);
+    }
+}
+
+// A point marked in one photograph only: while locating, its one ray meets the ground and places it, but the
+// adjustment, which needs two rays, cannot use it; it is named with its photograph, its mark is listed with the reason,
+// and the root mean square counts the others.
+TEST_F(Georeferencing, APointMarkedOnceIsNamedWithItsPhotographAndWhyItIsNotUsed) {
+    constexpr std::uint64_t kOnce = 6;
+    const auto job = block.startJob(6);
+    const auto& [viewId, pixel] = *block.marks[kOnce].begin();
+    job->setObservation(kOnce, viewId, pixel);
+    ASSERT_EQ(job->oneMarkPoints().size(), 1u);
+    EXPECT_EQ(job->oneMarkPoints().front().gcpId, kOnce);
+    EXPECT_EQ(job->oneMarkPoints().front().viewId, viewId);
+    EXPECT_TRUE(job->estimatedGcpErrors().contains(kOnce)) << "its ray placed it for the locating";
+
+    ASSERT_TRUE(job->adjust()) << job->adjustmentError().toStdString();
+    const std::string warnings = job->adjustmentWarnings().join('\n').toStdString();
+    RecordProperty("warnings", warnings);
+    EXPECT_THAT(warnings, HasSubstr(QString("Points marked in one photograph only, which need marks in two photographs "
+                                            "to be used: P6 (in IMG.%1.JPG).")
+                                        .arg(viewId)
+                                        .toStdString()));
+    const std::vector<MarkResidual> marks = job->markResiduals();
+    ASSERT_FALSE(marks.empty());
+    EXPECT_EQ(std::make_tuple(marks.back().gcpId, marks.back().viewId, marks.back().sight),
+              std::make_tuple(kOnce, viewId, PointSight::TooFewMarks));
+    EXPECT_EQ(summarizeResiduals(job->groundControlPointPriors(), job->groundControlPoints()).gcps.count, 6u);
+
+    const std::uint64_t second = std::next(block.marks[kOnce].begin())->first;
+    job->setObservation(kOnce, second, block.marks[kOnce].at(second));
+    EXPECT_THAT(job->oneMarkPoints(), IsEmpty());
+}
+
+// What the adjustment found besides the positions, the accuracy drawn from the fit and the marks left out, is kept with
+// the scene, so that a report made after the project is opened again says what the window said.
+TEST_F(HandHeldGcps, WhatTheAdjustmentFoundComesBackWithTheProject) {
+    constexpr std::uint64_t kWrong = 4;
+    const std::uint64_t view = std::next(block.marks[kWrong].begin())->first;
+    block.marks[kWrong][view] += QPointF(60, -45);
+    const auto job = block.startJob(12);
+    ASSERT_TRUE(job->adjust()) << job->adjustmentError().toStdString();
+    const QStringList warnings = job->adjustmentWarnings();
+    ASSERT_THAT(warnings.join('\n').toStdString(), HasSubstr("Marks left out"));
+    job->apply();
+
+    const QTemporaryDir folder;
+    const auto project = MorvaneProject::create();
+    project->imageSet()->assignBundle(*block.images->bundle(), false);
+    project->saveAs(folder.filePath("site.qvx"));
+    const auto opened = MorvaneProject::load(folder.filePath("site.qvx"));
+    const Bundle& reopened = *opened->imageSet()->bundle();
+    EXPECT_EQ(reopened.gcp_adjustment.drawn_accuracy, job->drawnAccuracy());
+    ASSERT_EQ(reopened.gcp_adjustment.left_out_marks.size(), 1u);
+    const BundleLeftOutMark& mark = reopened.gcp_adjustment.left_out_marks.front();
+    EXPECT_EQ(
+        std::make_tuple(mark.gcp_id, mark.view_id, mark.pixels, mark.sight, mark.near_gcp_id),
+        std::make_tuple(kWrong, view, job->leftOutMarks().front().pixels, PointSight::InPhotograph, std::int64_t{-1}));
+    EXPECT_EQ(adjustmentWarnings(reopened), warnings);
 }
 
 // Ten GCPs on a 50 m site with hand-held errors of up to 4 m, two of them, some metres apart, with their coordinates

@@ -220,6 +220,7 @@ images = [project['image_set'], project['orthophotos'][0]['subimages'][0]['data'
 for bundle in [images[i // 2]['bundle' if i % 2 == 0 else 'bundle_backup'] for i in range(4)]:
     for prior in bundle['ground_control_points_prior']['items']:
         prior['value']['accuracy'] = 0.0
+    bundle['gcp_adjustment'] = {'drawn_accuracy': 0.0, 'left_out_marks': []}
 project['geometry_data']['texts'] = []
 )";
     EXPECT_EQ(

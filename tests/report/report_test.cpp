@@ -1,7 +1,9 @@
 #include "core/settings/languages.h"
+#include "core/text.h"
 #include "crs/crs.h"
 #include "crs/cs_handler.h"
 #include "image/camera/pinhole.h"
+#include "orientation/georeferencing/gcp_residuals.h"
 #include "project/project.h"
 #include "report/docx/docx_document.h"
 #include "report/measurement_pictures.h"
@@ -9,10 +11,12 @@
 #include "report/project_report.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "support/common/docx_reader.h"
+#include "support/gcp_block/gcp_block.h"
 #include "support/gui/gui.h"
 
 #include <QDir>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gmock/gmock.h>
@@ -137,6 +141,67 @@ TEST(MorReport, ShowsTheOrientationFiguresInTheDisplayUnits) {
     request.display = CsHandler::fromUnit("ft", 0.3048).makeShared();
     const DocxContent inFeet = readWithPythonDocx(MorReport(*project, request).generate());
     EXPECT_TRUE(inFeet.hasRow({"GCP <1>", "Ground control point", "-0.0405", "0.0186", "-0.3281", "0.3311 ft"}));
+}
+
+/// Every text of a report, paragraphs and cells.
+QStringList textsOf(const DocxContent& content) {
+    QStringList texts = content.paragraphs;
+    for (const auto& table : content.tables)
+        for (const QStringList& row : table)
+            texts += row;
+    return texts;
+}
+
+// A block georeferenced with a mark of P1 placed on the target of P2 in a photograph that does not show P1, and with
+// P6 marked in one photograph only: the report of the project says what the wizard's summary said, in the user's
+// language, with the root mean squares and the accuracy drawn from the fit, and no figure is infinite or undefined.
+TEST(MorReport, CarriesTheWarningsTheRmsAndTheDrawnAccuracyOfTheGeoreferencing) {
+    constexpr std::uint64_t kWrong = 1, kTarget = 2, kOnce = 6;
+    const support::CapturedConsole console;
+    support::GcpBlock block{7, {.points = 1500, .relief = 5}};
+    const auto away = std::ranges::find_if(
+        block.marks[kTarget], [&](const auto& entry) { return !block.marks[kWrong].contains(entry.first); });
+    ASSERT_NE(away, block.marks[kTarget].end());
+    const std::uint64_t view = away->first;
+    const auto job = block.startJob(6);
+    job->setObservation(kWrong, view, away->second + QPointF(0.8, -0.7));
+    job->setObservation(kOnce, block.marks[kOnce].begin()->first, block.marks[kOnce].begin()->second);
+    ASSERT_TRUE(job->adjust()) << job->adjustmentError().toStdString();
+    ASSERT_EQ(job->leftOutMarks().size(), 1u);
+    ASSERT_EQ(job->leftOutMarks().front().sight, PointSight::OutsidePhotograph);
+    job->apply();
+    const auto project = MorvaneProject::create();
+    project->imageSet()->assignBundle(*block.images->bundle(), false);
+
+    for (const char* language : {"en", "pt"}) {
+        SCOPED_TRACE(language);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        QTemporaryDir folder;
+        const DocxContent content = readWithPythonDocx(
+            MorReport(*project, {.projectName = "block", .outputFolder = outputFolder(folder)}).generate());
+        const QStringList warnings = job->adjustmentWarnings();
+        ASSERT_GE(warnings.size(), 2) << "the mark left out and the point marked once";
+        for (const QString& warning : warnings)
+            EXPECT_THAT(content.paragraphs, Contains(warning));
+        const auto tr = [](const char* key) { return QCoreApplication::translate("MorReport", key); };
+        const QString drawn = QString("%1 m").arg(plainNumber(job->drawnAccuracy(), 3));
+        EXPECT_THAT(content.paragraphs, Contains(tr("drawn_accuracy").arg(drawn)));
+        const GcpResidualSummary rms = summarizeResiduals(job->groundControlPointPriors(), job->groundControlPoints());
+        EXPECT_EQ(rms.gcps.count, 6u) << "P6 is not located";
+        EXPECT_TRUE(content.hasRow({tr("rms_gcps").arg(6), QString("%1 m").arg(plainNumber(rms.gcps.plan, 3)),
+                                    QString("%1 m").arg(plainNumber(rms.gcps.height, 3)),
+                                    QString("%1 m").arg(plainNumber(rms.gcps.total, 3))}));
+        const QString once = tr("marked_once").arg(QString("IMG.%1.JPG").arg(block.marks[kOnce].begin()->first));
+        EXPECT_TRUE(content.hasRow({"P6", tr("ground_control_point"), once, "", "", ""}));
+        const QStringList texts = textsOf(content);
+        EXPECT_FALSE(texts.join('\n').contains(
+            QRegularExpression(R"(\b(inf|nan)\b)", QRegularExpression::CaseInsensitiveOption)));
+        if (QString(language) == "pt") {
+            RecordProperty("warnings_pt", warnings.join('\n').toStdString());
+            EXPECT_TRUE(warnings.join('\n').contains("fora da foto"));
+        }
+    }
 }
 
 /// A report in French or Spanish writes the point density with the language's decimal mark, and its unit after a

@@ -191,6 +191,8 @@
   <message><source>type</source><translation>标靶类型</translation></message>
   <message><source>validation_text</source><translation>检查点</translation></message>
   <message><source>n_a</source><translation>不适用</translation></message>
+  <message><source>error_tip</source><translation>对于点：其测量位置减去照片所测的位置。对于标记：它与其照片显示测量点的位置之间的距离，单位为像素。地理配准的摘要则测量标记到平差后点的距离。</translation></message>
+  <message><source>mark_error_tip</source><translation>此标记与其照片显示测量点的位置之间的距离，单位为像素</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>误差</translation></message>

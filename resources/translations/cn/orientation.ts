@@ -33,5 +33,16 @@
   <message><source>gross_mark</source><translation>%2 中的 %1，相距 %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%2 中的 %1，相距 %3 px，距 %5 的标记 %4 px</translation></message>
   <message><source>swapped_gcps</source><translation>其中两个点与对方的标记比与自己的标记吻合得多，好像它们的坐标在列表中互换了：%1 和 %2（按与临时拟合的距离）。请检查它们的名称和坐标。</translation></message>
+  <message><source>gross_mark_outside</source><translation>%2 中的 %1，距其点落在照片外的位置 %3 px</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%2 中的 %1，距其点落在照片外的位置 %3 px，距 %5 的标记 %4 px</translation></message>
+  <message><source>gross_mark_behind</source><translation>%2 中的 %1，其点位于相机后方</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%2 中的 %1，其点位于相机后方，距 %4 的标记 %3 px</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1，在照片外</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>点在相机后方</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>点仅在一张照片中标记</translation></message>
+  <message><source>mark_residual_not_located</source><translation>点未定位</translation></message>
+  <message><source>mark_not_used</source><translation>%1（未使用）</translation></message>
+  <message><source>one_mark_point</source><translation>%1（在 %2 中）</translation></message>
+  <message><source>one_mark_points</source><translation>仅在一张照片中标记的点需要在两张照片中标记才能使用：%1。请在第二张照片中标记它们。</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>体积</translation></message>
   <message><source>gcp_error_sign</source><translation>每个误差为点的测量位置减去照片测得的位置。</translation></message>
   <message><source>gcp_marks</source><translation>照片中各点的标记，最差的在前</translation></message>
-  <message><source>mark_residual</source><translation>与点的距离</translation></message>
-  <message><source>mark_not_used</source><translation>%1（未使用）</translation></message>
+  <message><source>mark_residual</source><translation>从标记到平差后的点</translation></message>
+  <message><source>drawn_accuracy</source><translation>列表未给出精度的点由拟合得出的精度：%1</translation></message>
+  <message><source>rms_plan</source><translation>平面均方根</translation></message>
+  <message><source>rms_height</source><translation>高程均方根</translation></message>
+  <message><source>rms_total</source><translation>总均方根</translation></message>
+  <message><source>rms_gcps</source><translation>地面控制点（%1）</translation></message>
+  <message><source>rms_validation</source><translation>检查点（%1）</translation></message>
+  <message><source>marked_once</source><translation>仅在 %1 中标记：点需要在两张照片中标记才能使用</translation></message>
 </context>
 </TS>

@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>上一张影像</translation></message>
   <message><source>mark_place_taken</source><translation>此照片中该处已标记了 %1，因此不在该处标记 %2。</translation></message>
   <message><source>too_few_marked_gcps</source><translation>要继续，请标记至少三个不在一条直线上的地面控制点，每个点标记在两张照片中。</translation></message>
+  <message><source>needs_second_photograph</source><translation>需要第二张照片</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>仅在 %1 中标记：点需要在两张照片中标记才能使用</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>平差未完成。项目保持不变。</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>精度</translation></message>
   <message><source>mark_point</source><translation>标记所属点</translation></message>
   <message><source>mark_photograph</source><translation>照片</translation></message>
-  <message><source>mark_residual</source><translation>残差 [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1（未使用）</translation></message>
+  <message><source>mark_residual</source><translation>到平差后的点</translation></message>
+  <message><source>mark_residual_tip</source><translation>每个标记与其照片按平差放置的点所在位置之间的距离，单位为像素。图像选项卡则测量标记到测量点的距离。</translation></message>
+  <message><source>marked_once</source><translation>仅在 %1 中标记：点需要在两张照片中标记才能使用</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>正在检测标靶</translation></message>

@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%1 v %2, %3 px vedle</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 v %2, %3 px vedle a %4 px od značky %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dva z nich sedí na značky toho druhého mnohem lépe než na své, jako by jejich souřadnice byly v seznamu prohozeny: %1 a %2, podle vzdálenosti od předběžného proložení. Zkontrolujte jejich názvy a souřadnice.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 v %2, %3 px od místa, kam padá její bod, mimo fotografii</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 v %2, %3 px od místa, kam padá její bod, mimo fotografii, a %4 px od značky %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 v %2, jejíž kamera má bod za sebou</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 v %2, jejíž kamera má bod za sebou, a %3 px od značky %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, mimo fotografii</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>bod za kamerou</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>bod označený jen na jedné fotografii</translation></message>
+  <message><source>mark_residual_not_located</source><translation>bod neurčen</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nepoužito)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (na %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Body označené jen na jedné fotografii, které k použití potřebují značky na dvou fotografiích: %1. Označte je na druhé fotografii.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Objemy</translation></message>
   <message><source>gcp_error_sign</source><translation>Každá chyba je zaměřená poloha bodu minus poloha, kterou měří fotografie.</translation></message>
   <message><source>gcp_marks</source><translation>Značky bodů na fotografiích, nejhorší první</translation></message>
-  <message><source>mark_residual</source><translation>Vzdálenost od bodu</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (nepoužito)</translation></message>
+  <message><source>mark_residual</source><translation>Od značky k vyrovnanému bodu</translation></message>
+  <message><source>drawn_accuracy</source><translation>Přesnost odvozená z proložení pro body, u nichž ji seznam neuvádí: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS polohově</translation></message>
+  <message><source>rms_height</source><translation>RMS výškově</translation></message>
+  <message><source>rms_total</source><translation>RMS celkem</translation></message>
+  <message><source>rms_gcps</source><translation>Vlícovací body (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Kontrolní body (%1)</translation></message>
+  <message><source>marked_once</source><translation>Označen jen na %1: bod potřebuje k použití značky na dvou fotografiích</translation></message>
 </context>
 </TS>

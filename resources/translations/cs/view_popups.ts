@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Předchozí snímek</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je na tomto místě fotografie již označen, proto tam %2 označen není.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Chcete-li pokračovat, označte aspoň tři vlícovací body, které neleží na jedné přímce, každý na dvou fotografiích.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Potřebuje druhou fotografii</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Označen jen na %1: bod potřebuje k použití značky na dvou fotografiích</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Vyrovnání neskončilo. Projekt zůstává beze změny.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Přesnost</translation></message>
   <message><source>mark_point</source><translation>Značka bodu</translation></message>
   <message><source>mark_photograph</source><translation>Fotografie</translation></message>
-  <message><source>mark_residual</source><translation>Odchylka [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (nepoužito)</translation></message>
+  <message><source>mark_residual</source><translation>K vyrovnanému bodu</translation></message>
+  <message><source>mark_residual_tip</source><translation>Jak daleko leží každá značka od místa, kde její fotografie ukazuje bod tak, jak jej umístilo vyrovnání, v pixelech. Karta snímků měří značku k zaměřenému bodu.</translation></message>
+  <message><source>marked_once</source><translation>Označen jen na %1: bod potřebuje k použití značky na dvou fotografiích</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekce terčů</translation></message>

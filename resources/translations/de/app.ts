@@ -191,6 +191,8 @@
   <message><source>type</source><translation>Zielmarkentyp</translation></message>
   <message><source>validation_text</source><translation>Kontrollpunkt</translation></message>
   <message><source>n_a</source><translation>k. A.</translation></message>
+  <message><source>error_tip</source><translation>Für einen Punkt: seine vermessene Position minus die von den Fotos gemessene Position. Für eine Markierung: wie weit sie von der Stelle entfernt liegt, an der ihr Foto den vermessenen Punkt zeigt, in Pixeln. Die Zusammenfassung der Georeferenzierung misst eine Markierung stattdessen zum ausgeglichenen Punkt.</translation></message>
+  <message><source>mark_error_tip</source><translation>Wie weit diese Markierung von der Stelle entfernt liegt, an der ihr Foto den vermessenen Punkt zeigt, in Pixeln</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Fehler</translation></message>

@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%1 in %2, %3 px entfernt</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 in %2, %3 px entfernt und %4 px von der Markierung von %5</translation></message>
   <message><source>swapped_gcps</source><translation>Zwei von ihnen passen weit besser zu den Markierungen des anderen als zu ihren eigenen, als wären ihre Koordinaten in der Liste vertauscht: %1 und %2, nach ihrem Abstand von einer vorläufigen Anpassung. Prüfen Sie ihre Namen und Koordinaten.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 in %2, %3 px von dort entfernt, wo ihr Punkt außerhalb des Fotos liegt</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 in %2, %3 px von dort entfernt, wo ihr Punkt außerhalb des Fotos liegt, und %4 px von der Markierung von %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 in %2, deren Kamera ihren Punkt hinter sich hat</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 in %2, deren Kamera ihren Punkt hinter sich hat, und %3 px von der Markierung von %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, außerhalb des Fotos</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>Punkt hinter der Kamera</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>Punkt nur in einem Foto markiert</translation></message>
+  <message><source>mark_residual_not_located</source><translation>Punkt nicht bestimmt</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nicht verwendet)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (in %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Punkte, die nur in einem Foto markiert sind und Markierungen in zwei Fotos brauchen, um verwendet zu werden: %1. Markieren Sie sie in einem zweiten Foto.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Volumen</translation></message>
   <message><source>gcp_error_sign</source><translation>Jeder Fehler ist die vermessene Position des Punktes minus der Position, die die Fotos messen.</translation></message>
   <message><source>gcp_marks</source><translation>Markierungen der Punkte in den Fotos, die schlechtesten zuerst</translation></message>
-  <message><source>mark_residual</source><translation>Abstand vom Punkt</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (nicht verwendet)</translation></message>
+  <message><source>mark_residual</source><translation>Von der Markierung zum ausgeglichenen Punkt</translation></message>
+  <message><source>drawn_accuracy</source><translation>Aus der Anpassung gewonnene Genauigkeit für die Punkte, für die die Liste keine angibt: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS in der Lage</translation></message>
+  <message><source>rms_height</source><translation>RMS in der Höhe</translation></message>
+  <message><source>rms_total</source><translation>RMS insgesamt</translation></message>
+  <message><source>rms_gcps</source><translation>Passpunkte (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Kontrollpunkte (%1)</translation></message>
+  <message><source>marked_once</source><translation>Nur in %1 markiert: ein Punkt braucht Markierungen in zwei Fotos, um verwendet zu werden</translation></message>
 </context>
 </TS>

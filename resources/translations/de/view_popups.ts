@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Vorheriges Bild</translation></message>
   <message><source>mark_place_taken</source><translation>%1 ist in diesem Foto dort schon markiert, daher wird %2 dort nicht markiert.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Um weiterzugehen, markieren Sie mindestens drei Passpunkte, die nicht auf einer Linie liegen, jeden in zwei Fotos.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Braucht ein zweites Foto</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Nur in %1 markiert: ein Punkt braucht Markierungen in zwei Fotos, um verwendet zu werden</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Die Ausgleichung wurde nicht beendet. Das Projekt bleibt unverändert.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Genauigkeit</translation></message>
   <message><source>mark_point</source><translation>Markierung von</translation></message>
   <message><source>mark_photograph</source><translation>Foto</translation></message>
-  <message><source>mark_residual</source><translation>Restfehler [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (nicht verwendet)</translation></message>
+  <message><source>mark_residual</source><translation>Zum ausgeglichenen Punkt</translation></message>
+  <message><source>mark_residual_tip</source><translation>Wie weit jede Markierung von der Stelle entfernt liegt, an der ihr Foto den Punkt zeigt, wie die Ausgleichung ihn setzt, in Pixeln. Der Bilder-Reiter misst eine Markierung stattdessen zum vermessenen Punkt.</translation></message>
+  <message><source>marked_once</source><translation>Nur in %1 markiert: ein Punkt braucht Markierungen in zwei Fotos, um verwendet zu werden</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Zielmarken werden erkannt</translation></message>

@@ -191,6 +191,8 @@
   <message><source>type</source><translation>Target type</translation></message>
   <message><source>validation_text</source><translation>Validation point</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>error_tip</source><translation>For a point: its surveyed position minus the position that the photographs measure. For a mark: how far it lies from where its photograph shows the surveyed point, in pixels. The georeferencing's summary measures a mark to the adjusted point instead.</translation></message>
+  <message><source>mark_error_tip</source><translation>How far this mark lies from where its photograph shows the surveyed point, in pixels</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Error</translation></message>

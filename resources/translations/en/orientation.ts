@@ -33,5 +33,16 @@
   <message><source>gross_mark</source><translation>%1 in %2, %3 px away</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 in %2, %3 px away and %4 px from the mark of %5</translation></message>
   <message><source>focal_length_moved</source><translation>The focal length moved from %1 px, as the photographs' tags give it, to %2 px (%3 %).</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 in %2, %3 px away from where its point falls, outside the photograph</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 in %2, %3 px away from where its point falls, outside the photograph, and %4 px from the mark of %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 in %2, whose camera has its point behind it</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 in %2, whose camera has its point behind it, and %3 px from the mark of %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, outside the photograph</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>point behind the camera</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>point marked in one photograph only</translation></message>
+  <message><source>mark_residual_not_located</source><translation>point not located</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (not used)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (in %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Points marked in one photograph only, which need marks in two photographs to be used: %1. Mark them in a second photograph.</translation></message>
 </context>
 </TS>

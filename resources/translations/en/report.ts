@@ -23,8 +23,7 @@
   <message><source>gcp_kind</source><translation>Kind</translation></message>
   <message><source>gcp_error_sign</source><translation>Each error is the surveyed position of the point minus the position that the photographs measure.</translation></message>
   <message><source>gcp_marks</source><translation>Marks of the points in the photographs, worst first</translation></message>
-  <message><source>mark_residual</source><translation>Distance from the point</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (not used)</translation></message>
+  <message><source>mark_residual</source><translation>From the mark to the adjusted point</translation></message>
   <message><source>gcp_name</source><translation>Point</translation></message>
   <message><source>grid_size</source><translation>Grid size</translation></message>
   <message><source>ground_control_point</source><translation>Ground control point</translation></message>
@@ -88,5 +87,12 @@
   <message><source>volume_sum</source><translation>Sum</translation></message>
   <message><source>volume_total</source><translation>Total</translation></message>
   <message><source>volumes</source><translation>Volumes</translation></message>
+  <message><source>drawn_accuracy</source><translation>Accuracy drawn from the fit for the points whose list gives none: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS in plan</translation></message>
+  <message><source>rms_height</source><translation>RMS in height</translation></message>
+  <message><source>rms_total</source><translation>RMS in all</translation></message>
+  <message><source>rms_gcps</source><translation>Ground control points (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Validation points (%1)</translation></message>
+  <message><source>marked_once</source><translation>Marked only in %1: a point needs marks in two photographs to be used</translation></message>
 </context>
 </TS>

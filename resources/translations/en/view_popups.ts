@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Previous image</translation></message>
   <message><source>mark_place_taken</source><translation>%1 is marked there already in this photograph, so %2 is not marked there.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>To go on, mark at least three ground control points that are not on one line, each in two photographs.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Needs a second photograph</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Marked only in %1: a point needs marks in two photographs to be used</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>The adjustment did not end. The project stays as it was.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Accuracy</translation></message>
   <message><source>mark_point</source><translation>Mark of</translation></message>
   <message><source>mark_photograph</source><translation>Photograph</translation></message>
-  <message><source>mark_residual</source><translation>Residual [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (not used)</translation></message>
+  <message><source>mark_residual</source><translation>To the adjusted point</translation></message>
+  <message><source>mark_residual_tip</source><translation>How far each mark lies from where its photograph shows the point as the adjustment places it, in pixels. The images tab measures a mark to the surveyed point instead.</translation></message>
+  <message><source>marked_once</source><translation>Marked only in %1: a point needs marks in two photographs to be used</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detecting targets</translation></message>

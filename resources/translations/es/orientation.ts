@@ -33,5 +33,16 @@
   <message><source>gross_mark</source><translation>%1 en %2, a %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 en %2, a %3 px y a %4 px de la marca de %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dos de ellos encajan mucho mejor con las marcas del otro que con las suyas, como si sus coordenadas estuvieran intercambiadas en la lista: %1 y %2, según su distancia a un ajuste provisional. Compruebe sus nombres y coordenadas.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 en %2, a %3 px de donde cae su punto, fuera de la foto</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 en %2, a %3 px de donde cae su punto, fuera de la foto, y a %4 px de la marca de %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 en %2, cuya cámara tiene su punto detrás</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 en %2, cuya cámara tiene su punto detrás, y a %3 px de la marca de %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, fuera de la foto</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>punto detrás de la cámara</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>punto marcado en una sola foto</translation></message>
+  <message><source>mark_residual_not_located</source><translation>punto no localizado</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (no usada)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (en %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Puntos marcados en una sola foto, que necesitan marcas en dos fotos para usarse: %1. Márquelos en una segunda foto.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Volúmenes</translation></message>
   <message><source>gcp_error_sign</source><translation>Cada error es la posición medida en campo del punto menos la posición que miden las fotos.</translation></message>
   <message><source>gcp_marks</source><translation>Marcas de los puntos en las fotos, las peores primero</translation></message>
-  <message><source>mark_residual</source><translation>Distancia al punto</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (no usada)</translation></message>
+  <message><source>mark_residual</source><translation>De la marca al punto ajustado</translation></message>
+  <message><source>drawn_accuracy</source><translation>Precisión obtenida del ajuste para los puntos cuya lista no da ninguna: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS en planta</translation></message>
+  <message><source>rms_height</source><translation>RMS en altura</translation></message>
+  <message><source>rms_total</source><translation>RMS en total</translation></message>
+  <message><source>rms_gcps</source><translation>Puntos de control terrestre (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Puntos de validación (%1)</translation></message>
+  <message><source>marked_once</source><translation>Marcado solo en %1: un punto necesita marcas en dos fotos para usarse</translation></message>
 </context>
 </TS>

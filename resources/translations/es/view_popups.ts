@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Imagen anterior</translation></message>
   <message><source>mark_place_taken</source><translation>%1 ya está marcado ahí en esta fotografía, así que %2 no se marca ahí.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Para seguir, marque al menos tres puntos de control terrestre que no estén en una línea, cada uno en dos fotografías.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Necesita una segunda foto</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Marcado solo en %1: un punto necesita marcas en dos fotos para usarse</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>El ajuste no terminó. El proyecto se queda como estaba.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Precisión</translation></message>
   <message><source>mark_point</source><translation>Marca de</translation></message>
   <message><source>mark_photograph</source><translation>Foto</translation></message>
-  <message><source>mark_residual</source><translation>Residuo [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (no usada)</translation></message>
+  <message><source>mark_residual</source><translation>Hasta el punto ajustado</translation></message>
+  <message><source>mark_residual_tip</source><translation>Lo lejos que está cada marca de donde su foto muestra el punto tal como lo coloca el ajuste, en píxeles. La pestaña de imágenes mide una marca hasta el punto medido en campo.</translation></message>
+  <message><source>marked_once</source><translation>Marcado solo en %1: un punto necesita marcas en dos fotos para usarse</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detectando dianas</translation></message>

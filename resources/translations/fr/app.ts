@@ -191,6 +191,8 @@
   <message><source>type</source><translation>Type de cible</translation></message>
   <message><source>validation_text</source><translation>Point de contrôle</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>
+  <message><source>error_tip</source><translation>Pour un point : sa position levée moins la position que mesurent les photos. Pour une marque : sa distance à l'endroit où sa photo montre le point levé, en pixels. Le résumé du géoréférencement mesure une marque jusqu'au point compensé.</translation></message>
+  <message><source>mark_error_tip</source><translation>La distance de cette marque à l'endroit où sa photo montre le point levé, en pixels</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Erreur</translation></message>

@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%1 sur %2, à %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 sur %2, à %3 px et à %4 px de la marque de %5</translation></message>
   <message><source>swapped_gcps</source><translation>Deux d'entre eux correspondent bien mieux aux marques l'un de l'autre qu'aux leurs, comme si leurs coordonnées étaient échangées dans la liste : %1 et %2, selon leur distance à un ajustement provisoire. Vérifiez leurs noms et leurs coordonnées.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 sur %2, à %3 px de l'endroit où tombe son point, hors de la photo</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 sur %2, à %3 px de l'endroit où tombe son point, hors de la photo, et à %4 px de la marque de %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 sur %2, dont la caméra a son point derrière elle</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 sur %2, dont la caméra a son point derrière elle, et à %3 px de la marque de %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, hors de la photo</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>point derrière la caméra</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>point marqué sur une seule photo</translation></message>
+  <message><source>mark_residual_not_located</source><translation>point non localisé</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (non utilisée)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (sur %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Points marqués sur une seule photo, qui ont besoin de marques sur deux photos pour être utilisés : %1. Marquez-les sur une deuxième photo.</translation></message>
 </context>
 </TS>

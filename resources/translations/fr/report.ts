@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Volumes</translation></message>
   <message><source>gcp_error_sign</source><translation>Chaque erreur est la position levée du point moins la position que mesurent les photos.</translation></message>
   <message><source>gcp_marks</source><translation>Marques des points sur les photos, les pires d'abord</translation></message>
-  <message><source>mark_residual</source><translation>Distance au point</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (non utilisée)</translation></message>
+  <message><source>mark_residual</source><translation>De la marque au point compensé</translation></message>
+  <message><source>drawn_accuracy</source><translation>Précision tirée de l'ajustement pour les points dont la liste n'en donne aucune : %1</translation></message>
+  <message><source>rms_plan</source><translation>EMQ en planimétrie</translation></message>
+  <message><source>rms_height</source><translation>EMQ en altimétrie</translation></message>
+  <message><source>rms_total</source><translation>EMQ au total</translation></message>
+  <message><source>rms_gcps</source><translation>Points d'appui (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Points de contrôle (%1)</translation></message>
+  <message><source>marked_once</source><translation>Marqué seulement sur %1 : un point a besoin de marques sur deux photos pour être utilisé</translation></message>
 </context>
 </TS>

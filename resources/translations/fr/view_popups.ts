@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Image précédente</translation></message>
   <message><source>mark_place_taken</source><translation>%1 est déjà pointé à cet endroit de la photographie : %2 n'y est donc pas pointé.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Pour continuer, pointez au moins trois points d'appui non alignés, chacun dans deux photos.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Il faut une deuxième photo</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Marqué seulement sur %1 : un point a besoin de marques sur deux photos pour être utilisé</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>La compensation n'a pas abouti. Le projet reste inchangé.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Précision</translation></message>
   <message><source>mark_point</source><translation>Marque de</translation></message>
   <message><source>mark_photograph</source><translation>Photo</translation></message>
-  <message><source>mark_residual</source><translation>Résidu [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (non utilisée)</translation></message>
+  <message><source>mark_residual</source><translation>Jusqu'au point compensé</translation></message>
+  <message><source>mark_residual_tip</source><translation>La distance de chaque marque à l'endroit où sa photo montre le point tel que la compensation le place, en pixels. L'onglet des images mesure une marque jusqu'au point levé.</translation></message>
+  <message><source>marked_once</source><translation>Marqué seulement sur %1 : un point a besoin de marques sur deux photos pour être utilisé</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Détection des cibles</translation></message>

@@ -191,6 +191,8 @@
   <message><source>type</source><translation>Τύπος στόχου</translation></message>
   <message><source>validation_text</source><translation>Σημείο ελέγχου</translation></message>
   <message><source>n_a</source><translation>Δ/Υ</translation></message>
+  <message><source>error_tip</source><translation>Για ένα σημείο: η αποτυπωμένη θέση του μείον τη θέση που μετρούν οι φωτογραφίες. Για ένα σημάδι: πόσο απέχει από το σημείο όπου η φωτογραφία του δείχνει το αποτυπωμένο σημείο, σε pixel. Η σύνοψη της γεωαναφοράς μετρά ένα σημάδι έως το συνορθωμένο σημείο.</translation></message>
+  <message><source>mark_error_tip</source><translation>Πόσο απέχει αυτό το σημάδι από το σημείο όπου η φωτογραφία του δείχνει το αποτυπωμένο σημείο, σε pixel</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Σφάλμα</translation></message>

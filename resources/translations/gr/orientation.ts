@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%1 στη %2, σε απόσταση %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 στη %2, σε απόσταση %3 px και %4 px από το σημάδι του %5</translation></message>
   <message><source>swapped_gcps</source><translation>Δύο από αυτά ταιριάζουν πολύ καλύτερα στα σημάδια του άλλου παρά στα δικά τους, σαν να έχουν ανταλλαγεί οι συντεταγμένες τους στη λίστα: %1 και %2, κατά την απόστασή τους από μια προσωρινή προσαρμογή. Ελέγξτε τα ονόματα και τις συντεταγμένες τους.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 στη %2, σε απόσταση %3 px από το σημείο όπου πέφτει το σημείο του, έξω από τη φωτογραφία</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 στη %2, σε απόσταση %3 px από το σημείο όπου πέφτει το σημείο του, έξω από τη φωτογραφία, και %4 px από το σημάδι του %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 στη %2, της οποίας η κάμερα έχει το σημείο του πίσω της</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 στη %2, της οποίας η κάμερα έχει το σημείο του πίσω της, και %3 px από το σημάδι του %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, έξω από τη φωτογραφία</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>σημείο πίσω από την κάμερα</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>σημείο σημαδεμένο σε μία μόνο φωτογραφία</translation></message>
+  <message><source>mark_residual_not_located</source><translation>σημείο χωρίς θέση</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (δεν χρησιμοποιείται)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (στη %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Σημεία σημαδεμένα σε μία μόνο φωτογραφία, που χρειάζονται σημάδια σε δύο φωτογραφίες για να χρησιμοποιηθούν: %1. Σημαδέψτε τα σε δεύτερη φωτογραφία.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Όγκοι</translation></message>
   <message><source>gcp_error_sign</source><translation>Κάθε σφάλμα είναι η μετρημένη θέση του σημείου μείον τη θέση που μετρούν οι φωτογραφίες.</translation></message>
   <message><source>gcp_marks</source><translation>Σημάδια των σημείων στις φωτογραφίες, τα χειρότερα πρώτα</translation></message>
-  <message><source>mark_residual</source><translation>Απόσταση από το σημείο</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (δεν χρησιμοποιείται)</translation></message>
+  <message><source>mark_residual</source><translation>Από το σημάδι έως το συνορθωμένο σημείο</translation></message>
+  <message><source>drawn_accuracy</source><translation>Ακρίβεια από την προσαρμογή για τα σημεία για τα οποία η λίστα δεν δίνει: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS οριζοντιογραφικά</translation></message>
+  <message><source>rms_height</source><translation>RMS υψομετρικά</translation></message>
+  <message><source>rms_total</source><translation>RMS συνολικά</translation></message>
+  <message><source>rms_gcps</source><translation>Σημεία ελέγχου εδάφους (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Σημεία ελέγχου (%1)</translation></message>
+  <message><source>marked_once</source><translation>Σημαδεμένο μόνο στη %1: ένα σημείο χρειάζεται σημάδια σε δύο φωτογραφίες για να χρησιμοποιηθεί</translation></message>
 </context>
 </TS>

@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Προηγούμενη εικόνα</translation></message>
   <message><source>mark_place_taken</source><translation>Το %1 είναι ήδη σημασμένο εκεί σε αυτή τη φωτογραφία, οπότε το %2 δεν σημαίνεται εκεί.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Για να συνεχίσετε, σημάνετε τουλάχιστον τρία σημεία ελέγχου εδάφους που δεν βρίσκονται σε μία ευθεία, το καθένα σε δύο φωτογραφίες.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Χρειάζεται δεύτερη φωτογραφία</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Σημαδεμένο μόνο στη %1: ένα σημείο χρειάζεται σημάδια σε δύο φωτογραφίες για να χρησιμοποιηθεί</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Η συνόρθωση δεν ολοκληρώθηκε. Το έργο παραμένει ως είχε.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Ακρίβεια</translation></message>
   <message><source>mark_point</source><translation>Σημάδι του</translation></message>
   <message><source>mark_photograph</source><translation>Φωτογραφία</translation></message>
-  <message><source>mark_residual</source><translation>Υπόλοιπο [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (δεν χρησιμοποιείται)</translation></message>
+  <message><source>mark_residual</source><translation>Έως το συνορθωμένο σημείο</translation></message>
+  <message><source>mark_residual_tip</source><translation>Πόσο απέχει κάθε σημάδι από το σημείο όπου η φωτογραφία του δείχνει το σημείο όπως το τοποθετεί η συνόρθωση, σε pixel. Η καρτέλα εικόνων μετρά ένα σημάδι έως το αποτυπωμένο σημείο.</translation></message>
+  <message><source>marked_once</source><translation>Σημαδεμένο μόνο στη %1: ένα σημείο χρειάζεται σημάδια σε δύο φωτογραφίες για να χρησιμοποιηθεί</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Ανίχνευση στόχων</translation></message>

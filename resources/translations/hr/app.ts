@@ -191,6 +191,8 @@
   <message><source>type</source><translation>Vrsta markera</translation></message>
   <message><source>validation_text</source><translation>Kontrolna točka</translation></message>
   <message><source>n_a</source><translation>N/P</translation></message>
+  <message><source>error_tip</source><translation>Za točku: njezin izmjereni položaj minus položaj koji mjere fotografije. Za oznaku: koliko je udaljena od mjesta na kojem njezina fotografija prikazuje izmjerenu točku, u pikselima. Sažetak georeferenciranja mjeri oznaku do izjednačene točke.</translation></message>
+  <message><source>mark_error_tip</source><translation>Koliko je ova oznaka udaljena od mjesta na kojem njezina fotografija prikazuje izmjerenu točku, u pikselima</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Pogreška</translation></message>

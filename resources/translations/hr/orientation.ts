@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%1 na %2, %3 px dalje</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 na %2, %3 px dalje i %4 px od oznake %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dvije od njih bolje odgovaraju oznakama one druge nego svojima, kao da su im koordinate na popisu zamijenjene: %1 i %2, prema udaljenosti od privremenog prilagođavanja. Provjerite njihova imena i koordinate.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 na %2, %3 px od mjesta na koje pada njezina točka, izvan fotografije</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 na %2, %3 px od mjesta na koje pada njezina točka, izvan fotografije, i %4 px od oznake %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 na %2, čija kamera ima njezinu točku iza sebe</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 na %2, čija kamera ima njezinu točku iza sebe, i %3 px od oznake %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, izvan fotografije</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>točka iza kamere</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>točka označena samo na jednoj fotografiji</translation></message>
+  <message><source>mark_residual_not_located</source><translation>točka nije određena</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nije korištena)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (na %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Točke označene samo na jednoj fotografiji, kojima za uporabu trebaju oznake na dvjema fotografijama: %1. Označite ih na drugoj fotografiji.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Volumeni</translation></message>
   <message><source>gcp_error_sign</source><translation>Svaka pogreška je izmjereni položaj točke minus položaj koji mjere fotografije.</translation></message>
   <message><source>gcp_marks</source><translation>Oznake točaka na fotografijama, najlošije prve</translation></message>
-  <message><source>mark_residual</source><translation>Udaljenost od točke</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (nije korišteno)</translation></message>
+  <message><source>mark_residual</source><translation>Od oznake do izjednačene točke</translation></message>
+  <message><source>drawn_accuracy</source><translation>Točnost izvedena iz prilagodbe za točke za koje je popis ne navodi: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS položajno</translation></message>
+  <message><source>rms_height</source><translation>RMS visinski</translation></message>
+  <message><source>rms_total</source><translation>RMS ukupno</translation></message>
+  <message><source>rms_gcps</source><translation>Orijentacijske točke (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Kontrolne točke (%1)</translation></message>
+  <message><source>marked_once</source><translation>Označena samo na %1: točki za uporabu trebaju oznake na dvjema fotografijama</translation></message>
 </context>
 </TS>

@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Prethodna slika</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je već označen na tom mjestu fotografije, pa %2 nije označen ondje.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Za nastavak označite barem tri orijentacijske točke koje nisu na jednom pravcu, svaku na dvije fotografije.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Treba drugu fotografiju</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Označena samo na %1: točki za uporabu trebaju oznake na dvjema fotografijama</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Izjednačenje nije završilo. Projekt ostaje kakav je bio.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Točnost</translation></message>
   <message><source>mark_point</source><translation>Oznaka točke</translation></message>
   <message><source>mark_photograph</source><translation>Fotografija</translation></message>
-  <message><source>mark_residual</source><translation>Odstupanje [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (nije korišteno)</translation></message>
+  <message><source>mark_residual</source><translation>Do izjednačene točke</translation></message>
+  <message><source>mark_residual_tip</source><translation>Koliko je svaka oznaka udaljena od mjesta na kojem njezina fotografija prikazuje točku kako ju je smjestilo izjednačenje, u pikselima. Kartica snimaka mjeri oznaku do izmjerene točke.</translation></message>
+  <message><source>marked_once</source><translation>Označena samo na %1: točki za uporabu trebaju oznake na dvjema fotografijama</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcija markera</translation></message>

@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%1 itt: %2, %3 px távolságra</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 itt: %2, %3 px távolságra és %4 px-re %5 jelölésétől</translation></message>
   <message><source>swapped_gcps</source><translation>Kettő közülük sokkal jobban illik a másik jelöléseihez, mint a sajátjaihoz, mintha a koordinátáik fel lennének cserélve a listában: %1 és %2, egy előzetes illesztéstől mért távolságuk szerint. Ellenőrizze a nevüket és koordinátáikat.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 itt: %2, %3 px-re attól a helytől, ahová a pontja esik, a fényképen kívül</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 itt: %2, %3 px-re attól a helytől, ahová a pontja esik, a fényképen kívül, és %4 px-re %5 jelölésétől</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 itt: %2, amelynek kamerája mögött van a pontja</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 itt: %2, amelynek kamerája mögött van a pontja, és %3 px-re %4 jelölésétől</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, a fényképen kívül</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>a pont a kamera mögött</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>a pont csak egy fényképen jelölve</translation></message>
+  <message><source>mark_residual_not_located</source><translation>a pont nincs meghatározva</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nem használt)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (itt: %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Csak egy fényképen jelölt pontok, amelyek használatához két fényképen kell jelölés: %1. Jelölje őket egy második fényképen.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Térfogatok</translation></message>
   <message><source>gcp_error_sign</source><translation>Minden hiba a pont bemért helyzete mínusz a fényképek által mért helyzet.</translation></message>
   <message><source>gcp_marks</source><translation>A pontok jelölései a fényképeken, a legrosszabbak elöl</translation></message>
-  <message><source>mark_residual</source><translation>Távolság a ponttól</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (nem használt)</translation></message>
+  <message><source>mark_residual</source><translation>A jelöléstől a kiegyenlített pontig</translation></message>
+  <message><source>drawn_accuracy</source><translation>Az illesztésből kapott pontosság azokra a pontokra, amelyekre a lista nem ad meg: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS vízszintesen</translation></message>
+  <message><source>rms_height</source><translation>RMS magasságban</translation></message>
+  <message><source>rms_total</source><translation>RMS összesen</translation></message>
+  <message><source>rms_gcps</source><translation>Illesztőpontok (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Ellenőrző pontok (%1)</translation></message>
+  <message><source>marked_once</source><translation>Csak itt jelölve: %1; egy pont használatához két fényképen kell jelölés</translation></message>
 </context>
 </TS>

@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Előző kép</translation></message>
   <message><source>mark_place_taken</source><translation>Ezen a helyen a fényképen már %1 van megjelölve, ezért %2 nem lesz ott megjelölve.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>A folytatáshoz jelöljön meg legalább három, nem egy egyenesre eső illesztőpontot, mindegyiket két fényképen.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Második fénykép kell</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Csak itt jelölve: %1; egy pont használatához két fényképen kell jelölés</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>A kiegyenlítés nem fejeződött be. A projekt változatlan marad.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Pontosság</translation></message>
   <message><source>mark_point</source><translation>Jelölés pontja</translation></message>
   <message><source>mark_photograph</source><translation>Fénykép</translation></message>
-  <message><source>mark_residual</source><translation>Maradék [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (nem használt)</translation></message>
+  <message><source>mark_residual</source><translation>A kiegyenlített pontig</translation></message>
+  <message><source>mark_residual_tip</source><translation>Milyen messze van minden jelölés attól a helytől, ahol a fényképe a pontot mutatja, ahogy a kiegyenlítés elhelyezi, pixelben. A képek lapja a jelölést a bemért pontig méri.</translation></message>
+  <message><source>marked_once</source><translation>Csak itt jelölve: %1; egy pont használatához két fényképen kell jelölés</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Jelek felismerése</translation></message>

@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%1 in %2, a %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 in %2, a %3 px e a %4 px dal segno di %5</translation></message>
   <message><source>swapped_gcps</source><translation>Due di essi si adattano molto meglio ai segni dell'altro che ai propri, come se le loro coordinate fossero scambiate nell'elenco: %1 e %2, secondo la distanza da un adattamento provvisorio. Controllate nomi e coordinate.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 in %2, a %3 px da dove cade il suo punto, fuori dalla foto</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 in %2, a %3 px da dove cade il suo punto, fuori dalla foto, e a %4 px dal segno di %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 in %2, la cui camera ha il suo punto alle spalle</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 in %2, la cui camera ha il suo punto alle spalle, e a %3 px dal segno di %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, fuori dalla foto</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>punto dietro la camera</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>punto segnato in una sola foto</translation></message>
+  <message><source>mark_residual_not_located</source><translation>punto non localizzato</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (non usato)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (in %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Punti segnati in una sola foto, che hanno bisogno di segni in due foto per essere usati: %1. Segnateli in una seconda foto.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Volumi</translation></message>
   <message><source>gcp_error_sign</source><translation>Ogni errore è la posizione rilevata del punto meno la posizione misurata dalle foto.</translation></message>
   <message><source>gcp_marks</source><translation>Segni dei punti nelle foto, i peggiori per primi</translation></message>
-  <message><source>mark_residual</source><translation>Distanza dal punto</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (non usato)</translation></message>
+  <message><source>mark_residual</source><translation>Dal segno al punto compensato</translation></message>
+  <message><source>drawn_accuracy</source><translation>Precisione ricavata dall'adattamento per i punti per cui l'elenco non ne dà: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS in planimetria</translation></message>
+  <message><source>rms_height</source><translation>RMS in altimetria</translation></message>
+  <message><source>rms_total</source><translation>RMS in totale</translation></message>
+  <message><source>rms_gcps</source><translation>Punti di appoggio (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Punti di verifica (%1)</translation></message>
+  <message><source>marked_once</source><translation>Segnato solo in %1: un punto ha bisogno di segni in due foto per essere usato</translation></message>
 </context>
 </TS>

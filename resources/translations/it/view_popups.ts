@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Immagine precedente</translation></message>
   <message><source>mark_place_taken</source><translation>%1 è già collimato lì in questa fotografia, quindi %2 non vi viene collimato.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Per proseguire, marcate almeno tre punti di appoggio non allineati, ciascuno in due foto.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Serve una seconda foto</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Segnato solo in %1: un punto ha bisogno di segni in due foto per essere usato</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>La compensazione non è terminata. Il progetto resta invariato.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Precisione</translation></message>
   <message><source>mark_point</source><translation>Segno di</translation></message>
   <message><source>mark_photograph</source><translation>Foto</translation></message>
-  <message><source>mark_residual</source><translation>Residuo [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (non usato)</translation></message>
+  <message><source>mark_residual</source><translation>Fino al punto compensato</translation></message>
+  <message><source>mark_residual_tip</source><translation>Quanto dista ogni segno da dove la sua foto mostra il punto come lo colloca la compensazione, in pixel. La scheda delle immagini misura invece un segno fino al punto rilevato.</translation></message>
+  <message><source>marked_once</source><translation>Segnato solo in %1: un punto ha bisogno di segni in due foto per essere usato</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Rilevamento dei target</translation></message>

@@ -191,6 +191,8 @@
   <message><source>type</source><translation>ターゲット種類</translation></message>
   <message><source>validation_text</source><translation>検証点</translation></message>
   <message><source>n_a</source><translation>該当なし</translation></message>
+  <message><source>error_tip</source><translation>点の場合: 測量位置から画像で測った位置を引いたもの。マークの場合: その画像が測量点を示す位置からの距離（ピクセル）。ジオリファレンスの概要では、マークから調整後の点までを測ります。</translation></message>
+  <message><source>mark_error_tip</source><translation>このマークから、その画像が測量点を示す位置までの距離（ピクセル）</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>誤差</translation></message>

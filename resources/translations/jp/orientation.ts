@@ -33,5 +33,16 @@
   <message><source>gross_mark</source><translation>%2 の %1、%3 px 離れています</translation></message>
   <message><source>gross_mark_on_other</source><translation>%2 の %1、%3 px 離れ、%5 のマークから %4 px</translation></message>
   <message><source>swapped_gcps</source><translation>2 点が自分のマークよりも互いのマークにずっとよく合っており、一覧で座標が入れ替わっているようです: %1 と %2(仮の当てはめからの距離)。名前と座標を確認してください。</translation></message>
+  <message><source>gross_mark_outside</source><translation>%2 の %1、画像の外に落ちる点の位置から %3 px</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%2 の %1、画像の外に落ちる点の位置から %3 px、%5 のマークから %4 px</translation></message>
+  <message><source>gross_mark_behind</source><translation>%2 の %1、その点はカメラの後ろにあります</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%2 の %1、その点はカメラの後ろにあり、%4 のマークから %3 px</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1、画像の外</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>点はカメラの後ろ</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>点は 1 枚の画像にのみマーク</translation></message>
+  <message><source>mark_residual_not_located</source><translation>点の位置が求まらない</translation></message>
+  <message><source>mark_not_used</source><translation>%1（未使用）</translation></message>
+  <message><source>one_mark_point</source><translation>%1（%2）</translation></message>
+  <message><source>one_mark_points</source><translation>1 枚の画像にのみマークされた点は、使用するには 2 枚の画像でのマークが必要です: %1。2 枚目の画像でマークしてください。</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>体積</translation></message>
   <message><source>gcp_error_sign</source><translation>各誤差は、点の測量位置から画像で測った位置を引いたものです。</translation></message>
   <message><source>gcp_marks</source><translation>画像上の点のマーク(悪い順)</translation></message>
-  <message><source>mark_residual</source><translation>点からの距離</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (未使用)</translation></message>
+  <message><source>mark_residual</source><translation>マークから調整後の点まで</translation></message>
+  <message><source>drawn_accuracy</source><translation>リストに精度がない点に対してフィットから求めた精度: %1</translation></message>
+  <message><source>rms_plan</source><translation>平面の RMS</translation></message>
+  <message><source>rms_height</source><translation>高さの RMS</translation></message>
+  <message><source>rms_total</source><translation>全体の RMS</translation></message>
+  <message><source>rms_gcps</source><translation>地上基準点（%1）</translation></message>
+  <message><source>rms_validation</source><translation>検証点（%1）</translation></message>
+  <message><source>marked_once</source><translation>%1 にのみマーク: 点を使用するには 2 枚の画像でのマークが必要です</translation></message>
 </context>
 </TS>

@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>前の画像</translation></message>
   <message><source>mark_place_taken</source><translation>この画像のその位置には既に %1 がマークされているため、%2 はマークされません。</translation></message>
   <message><source>too_few_marked_gcps</source><translation>次に進むには、一直線上にない少なくとも三つの地上基準点を、それぞれ二枚の画像でマークしてください。</translation></message>
+  <message><source>needs_second_photograph</source><translation>2 枚目の画像が必要</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>%1 にのみマーク: 点を使用するには 2 枚の画像でのマークが必要です</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>調整が完了しませんでした。プロジェクトは変更されていません。</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>精度</translation></message>
   <message><source>mark_point</source><translation>マークの点</translation></message>
   <message><source>mark_photograph</source><translation>画像</translation></message>
-  <message><source>mark_residual</source><translation>残差 [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (未使用)</translation></message>
+  <message><source>mark_residual</source><translation>調整後の点まで</translation></message>
+  <message><source>mark_residual_tip</source><translation>各マークから、その画像が調整で置かれた点を示す位置までの距離（ピクセル）。画像タブでは、マークから測量点までを測ります。</translation></message>
+  <message><source>marked_once</source><translation>%1 にのみマーク: 点を使用するには 2 枚の画像でのマークが必要です</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>ターゲットを検出中</translation></message>

@@ -191,6 +191,8 @@
   <message><source>type</source><translation>타깃 유형</translation></message>
   <message><source>validation_text</source><translation>검증점</translation></message>
   <message><source>n_a</source><translation>해당 없음</translation></message>
+  <message><source>error_tip</source><translation>점의 경우: 측량 위치에서 사진이 측정한 위치를 뺀 값. 마크의 경우: 그 사진이 측량점을 보여 주는 위치까지의 거리(픽셀). 지오레퍼런싱 요약은 마크에서 조정된 점까지를 잽니다.</translation></message>
+  <message><source>mark_error_tip</source><translation>이 마크에서 그 사진이 측량점을 보여 주는 위치까지의 거리(픽셀)</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>오차</translation></message>

@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%2의 %1, %3 px 떨어짐</translation></message>
   <message><source>gross_mark_on_other</source><translation>%2의 %1, %3 px 떨어짐, %5의 마크에서 %4 px</translation></message>
   <message><source>swapped_gcps</source><translation>두 점이 자신의 마크보다 서로의 마크에 훨씬 잘 맞아, 목록에서 좌표가 바뀐 것 같습니다: %1 및 %2 (임시 맞춤으로부터의 거리). 이름과 좌표를 확인하십시오.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%2의 %1, 점이 사진 밖에 떨어지는 위치에서 %3 px</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%2의 %1, 점이 사진 밖에 떨어지는 위치에서 %3 px, %5의 마크에서 %4 px</translation></message>
+  <message><source>gross_mark_behind</source><translation>%2의 %1, 카메라 뒤에 점이 있음</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%2의 %1, 카메라 뒤에 점이 있음, %4의 마크에서 %3 px</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, 사진 밖</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>카메라 뒤의 점</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>한 사진에만 표시된 점</translation></message>
+  <message><source>mark_residual_not_located</source><translation>위치를 찾지 못한 점</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (사용 안 함)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (%2)</translation></message>
+  <message><source>one_mark_points</source><translation>한 사진에만 표시되어 사용하려면 두 사진에 마크가 필요한 점: %1. 두 번째 사진에 표시하십시오.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>볼륨</translation></message>
   <message><source>gcp_error_sign</source><translation>각 오차는 점의 측량 위치에서 사진이 측정한 위치를 뺀 값입니다.</translation></message>
   <message><source>gcp_marks</source><translation>사진 속 점의 마크, 나쁜 순서</translation></message>
-  <message><source>mark_residual</source><translation>점까지의 거리</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (사용 안 함)</translation></message>
+  <message><source>mark_residual</source><translation>마크에서 조정된 점까지</translation></message>
+  <message><source>drawn_accuracy</source><translation>목록에 정확도가 없는 점에 대해 맞춤에서 얻은 정확도: %1</translation></message>
+  <message><source>rms_plan</source><translation>평면 RMS</translation></message>
+  <message><source>rms_height</source><translation>높이 RMS</translation></message>
+  <message><source>rms_total</source><translation>전체 RMS</translation></message>
+  <message><source>rms_gcps</source><translation>지상 기준점 (%1)</translation></message>
+  <message><source>rms_validation</source><translation>검증점 (%1)</translation></message>
+  <message><source>marked_once</source><translation>%1에만 표시됨: 점을 사용하려면 두 사진에 마크가 필요합니다</translation></message>
 </context>
 </TS>

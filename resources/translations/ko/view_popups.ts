@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>이전 이미지</translation></message>
   <message><source>mark_place_taken</source><translation>이 사진의 그 위치에는 이미 %1이(가) 표시되어 있어 %2은(는) 표시되지 않습니다.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>계속하려면 한 직선 위에 있지 않은 지상 기준점을 세 개 이상, 각각 사진 두 장에 표시하십시오.</translation></message>
+  <message><source>needs_second_photograph</source><translation>두 번째 사진이 필요함</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>%1에만 표시됨: 점을 사용하려면 두 사진에 마크가 필요합니다</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>조정이 끝나지 않았습니다. 프로젝트는 그대로 유지됩니다.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>정확도</translation></message>
   <message><source>mark_point</source><translation>마크의 점</translation></message>
   <message><source>mark_photograph</source><translation>사진</translation></message>
-  <message><source>mark_residual</source><translation>잔차 [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (사용 안 함)</translation></message>
+  <message><source>mark_residual</source><translation>조정된 점까지</translation></message>
+  <message><source>mark_residual_tip</source><translation>각 마크에서 그 사진이 조정으로 놓인 점을 보여 주는 위치까지의 거리(픽셀). 이미지 탭은 마크에서 측량점까지를 잽니다.</translation></message>
+  <message><source>marked_once</source><translation>%1에만 표시됨: 점을 사용하려면 두 사진에 마크가 필요합니다</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>타깃 검출 중</translation></message>

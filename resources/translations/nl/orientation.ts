@@ -33,5 +33,16 @@
   <message><source>gross_mark</source><translation>%1 in %2, %3 px ernaast</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 in %2, %3 px ernaast en %4 px van de markering van %5</translation></message>
   <message><source>swapped_gcps</source><translation>Twee ervan passen veel beter bij elkaars markeringen dan bij hun eigen, alsof hun coördinaten in de lijst verwisseld zijn: %1 en %2, naar hun afstand tot een voorlopige aanpassing. Controleer hun namen en coördinaten.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 in %2, %3 px van waar het punt valt, buiten de foto</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 in %2, %3 px van waar het punt valt, buiten de foto, en %4 px van de markering van %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 in %2, waarvan de camera het punt achter zich heeft</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 in %2, waarvan de camera het punt achter zich heeft, en %3 px van de markering van %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, buiten de foto</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>punt achter de camera</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>punt in maar één foto gemarkeerd</translation></message>
+  <message><source>mark_residual_not_located</source><translation>punt niet bepaald</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (niet gebruikt)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (in %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Punten die in maar één foto gemarkeerd zijn en markeringen in twee foto's nodig hebben om gebruikt te worden: %1. Markeer ze in een tweede foto.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Volumes</translation></message>
   <message><source>gcp_error_sign</source><translation>Elke fout is de ingemeten positie van het punt min de positie die de foto's meten.</translation></message>
   <message><source>gcp_marks</source><translation>Markeringen van de punten in de foto's, slechtste eerst</translation></message>
-  <message><source>mark_residual</source><translation>Afstand tot het punt</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (niet gebruikt)</translation></message>
+  <message><source>mark_residual</source><translation>Van de markering tot het vereffende punt</translation></message>
+  <message><source>drawn_accuracy</source><translation>Uit de aanpassing afgeleide nauwkeurigheid voor de punten waarvoor de lijst er geen geeft: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS in ligging</translation></message>
+  <message><source>rms_height</source><translation>RMS in hoogte</translation></message>
+  <message><source>rms_total</source><translation>RMS in totaal</translation></message>
+  <message><source>rms_gcps</source><translation>Grondcontrolepunten (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Controlepunten (%1)</translation></message>
+  <message><source>marked_once</source><translation>Alleen in %1 gemarkeerd: een punt heeft markeringen in twee foto's nodig om gebruikt te worden</translation></message>
 </context>
 </TS>

@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Vorig beeld</translation></message>
   <message><source>mark_place_taken</source><translation>%1 is op die plek in deze foto al gemarkeerd, dus %2 wordt daar niet gemarkeerd.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Om verder te gaan markeert u minstens drie grondcontrolepunten die niet op één lijn liggen, elk in twee foto's.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Heeft een tweede foto nodig</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Alleen in %1 gemarkeerd: een punt heeft markeringen in twee foto's nodig om gebruikt te worden</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>De vereffening is niet voltooid. Het project blijft zoals het was.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Nauwkeurigheid</translation></message>
   <message><source>mark_point</source><translation>Markering van</translation></message>
   <message><source>mark_photograph</source><translation>Foto</translation></message>
-  <message><source>mark_residual</source><translation>Restfout [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (niet gebruikt)</translation></message>
+  <message><source>mark_residual</source><translation>Tot het vereffende punt</translation></message>
+  <message><source>mark_residual_tip</source><translation>Hoe ver elke markering ligt van waar haar foto het punt toont zoals de vereffening het plaatst, in pixels. Het tabblad met beelden meet een markering in plaats daarvan tot het ingemeten punt.</translation></message>
+  <message><source>marked_once</source><translation>Alleen in %1 gemarkeerd: een punt heeft markeringen in twee foto's nodig om gebruikt te worden</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Doelen worden gedetecteerd</translation></message>

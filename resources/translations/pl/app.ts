@@ -191,6 +191,8 @@
   <message><source>type</source><translation>Typ sygnału</translation></message>
   <message><source>validation_text</source><translation>Punkt kontrolny</translation></message>
   <message><source>n_a</source><translation>b.d.</translation></message>
+  <message><source>error_tip</source><translation>Dla punktu: jego pomierzone położenie minus położenie zmierzone na zdjęciach. Dla znacznika: jak daleko leży od miejsca, w którym jego zdjęcie pokazuje pomierzony punkt, w pikselach. Podsumowanie georeferencji mierzy znacznik do wyrównanego punktu.</translation></message>
+  <message><source>mark_error_tip</source><translation>Jak daleko ten znacznik leży od miejsca, w którym jego zdjęcie pokazuje pomierzony punkt, w pikselach</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Błąd</translation></message>

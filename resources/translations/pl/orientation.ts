@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%1 na %2, %3 px obok</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 na %2, %3 px obok i %4 px od znacznika %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dwa z nich pasują do znaczników drugiego dużo lepiej niż do własnych, jakby ich współrzędne zamieniono na liście: %1 i %2, według odległości od wstępnego dopasowania. Sprawdź ich nazwy i współrzędne.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 na %2, %3 px od miejsca, w które pada jego punkt, poza zdjęciem</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 na %2, %3 px od miejsca, w które pada jego punkt, poza zdjęciem, i %4 px od znacznika %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 na %2, którego kamera ma jego punkt za sobą</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 na %2, którego kamera ma jego punkt za sobą, i %3 px od znacznika %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, poza zdjęciem</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>punkt za kamerą</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>punkt oznaczony tylko na jednym zdjęciu</translation></message>
+  <message><source>mark_residual_not_located</source><translation>punkt nie wyznaczony</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nie użyty)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (na %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Punkty oznaczone tylko na jednym zdjęciu, które do użycia potrzebują znaczników na dwóch zdjęciach: %1. Oznacz je na drugim zdjęciu.</translation></message>
 </context>
 </TS>

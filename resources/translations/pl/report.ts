@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Objętości</translation></message>
   <message><source>gcp_error_sign</source><translation>Każdy błąd to pomierzona pozycja punktu minus pozycja zmierzona na zdjęciach.</translation></message>
   <message><source>gcp_marks</source><translation>Znaczniki punktów na zdjęciach, najgorsze najpierw</translation></message>
-  <message><source>mark_residual</source><translation>Odległość od punktu</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (nieużyty)</translation></message>
+  <message><source>mark_residual</source><translation>Od znacznika do wyrównanego punktu</translation></message>
+  <message><source>drawn_accuracy</source><translation>Dokładność wyznaczona z dopasowania dla punktów, dla których lista jej nie podaje: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS sytuacyjnie</translation></message>
+  <message><source>rms_height</source><translation>RMS wysokościowo</translation></message>
+  <message><source>rms_total</source><translation>RMS łącznie</translation></message>
+  <message><source>rms_gcps</source><translation>Fotopunkty (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Punkty kontrolne (%1)</translation></message>
+  <message><source>marked_once</source><translation>Oznaczony tylko na %1: punkt do użycia potrzebuje znaczników na dwóch zdjęciach</translation></message>
 </context>
 </TS>

@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Poprzednie zdjęcie</translation></message>
   <message><source>mark_place_taken</source><translation>%1 jest już pomierzony w tym miejscu zdjęcia, więc %2 nie zostaje tam pomierzony.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Aby przejść dalej, oznacz co najmniej trzy fotopunkty nieleżące na jednej prostej, każdy na dwóch zdjęciach.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Potrzebne drugie zdjęcie</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Oznaczony tylko na %1: punkt do użycia potrzebuje znaczników na dwóch zdjęciach</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Wyrównanie nie zostało ukończone. Projekt pozostaje bez zmian.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Dokładność</translation></message>
   <message><source>mark_point</source><translation>Znacznik</translation></message>
   <message><source>mark_photograph</source><translation>Zdjęcie</translation></message>
-  <message><source>mark_residual</source><translation>Odchyłka [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (nieużyty)</translation></message>
+  <message><source>mark_residual</source><translation>Do wyrównanego punktu</translation></message>
+  <message><source>mark_residual_tip</source><translation>Jak daleko każdy znacznik leży od miejsca, w którym jego zdjęcie pokazuje punkt tak, jak umieściło go wyrównanie, w pikselach. Karta zdjęć mierzy znacznik do pomierzonego punktu.</translation></message>
+  <message><source>marked_once</source><translation>Oznaczony tylko na %1: punkt do użycia potrzebuje znaczników na dwóch zdjęciach</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Wykrywanie sygnałów</translation></message>

@@ -191,6 +191,8 @@
   <message><source>type</source><translation>Tipo de alvo</translation></message>
   <message><source>validation_text</source><translation>Ponto de verificação</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>
+  <message><source>error_tip</source><translation>Para um ponto: a sua posição levantada menos a posição que as fotos medem. Para uma marca: a distância até onde a sua foto mostra o ponto levantado, em pixels. O resumo do georreferenciamento mede uma marca até o ponto ajustado.</translation></message>
+  <message><source>mark_error_tip</source><translation>A distância desta marca até onde a sua foto mostra o ponto levantado, em pixels</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Erro</translation></message>

@@ -33,5 +33,16 @@
   <message><source>gross_mark</source><translation>%1 em %2, a %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 em %2, a %3 px e a %4 px da marca de %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dois deles se ajustam muito melhor às marcas um do outro do que às suas, como se as coordenadas estivessem trocadas na lista: %1 e %2, pela distância a um ajuste provisório. Verifique seus nomes e coordenadas.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 em %2, a %3 px de onde cai o seu ponto, fora da foto</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 em %2, a %3 px de onde cai o seu ponto, fora da foto, e a %4 px da marca de %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 em %2, cuja câmera tem o seu ponto atrás de si</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 em %2, cuja câmera tem o seu ponto atrás de si, e a %3 px da marca de %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, fora da foto</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>ponto atrás da câmera</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>ponto marcado em uma só foto</translation></message>
+  <message><source>mark_residual_not_located</source><translation>ponto não localizado</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (não usada)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (em %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Pontos marcados em uma só foto, que precisam de marcas em duas fotos para serem usados: %1. Marque-os em uma segunda foto.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Volumes</translation></message>
   <message><source>gcp_error_sign</source><translation>Cada erro é a posição levantada do ponto menos a posição que as fotos medem.</translation></message>
   <message><source>gcp_marks</source><translation>Marcas dos pontos nas fotos, as piores primeiro</translation></message>
-  <message><source>mark_residual</source><translation>Distância ao ponto</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (não usada)</translation></message>
+  <message><source>mark_residual</source><translation>Da marca até o ponto ajustado</translation></message>
+  <message><source>drawn_accuracy</source><translation>Precisão tirada do ajuste para os pontos cuja lista não dá nenhuma: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS em planta</translation></message>
+  <message><source>rms_height</source><translation>RMS em altura</translation></message>
+  <message><source>rms_total</source><translation>RMS no total</translation></message>
+  <message><source>rms_gcps</source><translation>Pontos de controle (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Pontos de verificação (%1)</translation></message>
+  <message><source>marked_once</source><translation>Marcado só em %1: um ponto precisa de marcas em duas fotos para ser usado</translation></message>
 </context>
 </TS>

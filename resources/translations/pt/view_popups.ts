@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Imagem anterior</translation></message>
   <message><source>mark_place_taken</source><translation>%1 já está marcado ali nesta fotografia, então %2 não é marcado ali.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Para continuar, marque pelo menos três pontos de controle que não estejam em uma linha, cada um em duas fotografias.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Precisa de uma segunda foto</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Marcado só em %1: um ponto precisa de marcas em duas fotos para ser usado</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>O ajustamento não terminou. O projeto permanece como estava.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Precisão</translation></message>
   <message><source>mark_point</source><translation>Marca de</translation></message>
   <message><source>mark_photograph</source><translation>Foto</translation></message>
-  <message><source>mark_residual</source><translation>Resíduo [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (não usada)</translation></message>
+  <message><source>mark_residual</source><translation>Até o ponto ajustado</translation></message>
+  <message><source>mark_residual_tip</source><translation>A distância de cada marca até onde a sua foto mostra o ponto tal como o ajuste o coloca, em pixels. A aba de imagens mede uma marca até o ponto levantado.</translation></message>
+  <message><source>marked_once</source><translation>Marcado só em %1: um ponto precisa de marcas em duas fotos para ser usado</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detectando alvos</translation></message>

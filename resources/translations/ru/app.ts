@@ -191,6 +191,8 @@
   <message><source>type</source><translation>Тип марки</translation></message>
   <message><source>validation_text</source><translation>Контрольная точка</translation></message>
   <message><source>n_a</source><translation>Н/Д</translation></message>
+  <message><source>error_tip</source><translation>Для точки: её измеренное на местности положение минус положение, измеренное по снимкам. Для метки: насколько она удалена от места, где её снимок показывает измеренную точку, в пикселях. Сводка геопривязки измеряет метку до уравненной точки.</translation></message>
+  <message><source>mark_error_tip</source><translation>Насколько эта метка удалена от места, где её снимок показывает измеренную точку, в пикселях</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Ошибка</translation></message>

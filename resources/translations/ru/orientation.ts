@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%1 на %2, в %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 на %2, в %3 px и в %4 px от метки %5</translation></message>
   <message><source>swapped_gcps</source><translation>Две из них подходят к меткам друг друга гораздо лучше, чем к своим, как будто их координаты в списке перепутаны: %1 и %2, по расстоянию от предварительной подгонки. Проверьте их имена и координаты.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 на %2, в %3 px от места, куда падает её точка, за пределами снимка</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 на %2, в %3 px от места, куда падает её точка, за пределами снимка, и в %4 px от метки %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 на %2, камера которого видит её точку позади себя</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 на %2, камера которого видит её точку позади себя, и в %3 px от метки %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, за пределами снимка</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>точка позади камеры</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>точка отмечена только на одном снимке</translation></message>
+  <message><source>mark_residual_not_located</source><translation>точка не определена</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (не используется)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (на %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Точки, отмеченные только на одном снимке, которым для использования нужны метки на двух снимках: %1. Отметьте их на втором снимке.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Объёмы</translation></message>
   <message><source>gcp_error_sign</source><translation>Каждая ошибка — это измеренное положение точки минус положение, измеренное по снимкам.</translation></message>
   <message><source>gcp_marks</source><translation>Метки точек на снимках, худшие сначала</translation></message>
-  <message><source>mark_residual</source><translation>Расстояние от точки</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (не используется)</translation></message>
+  <message><source>mark_residual</source><translation>От метки до уравненной точки</translation></message>
+  <message><source>drawn_accuracy</source><translation>Точность, выведенная из подгонки для точек, для которых список её не даёт: %1</translation></message>
+  <message><source>rms_plan</source><translation>СКО в плане</translation></message>
+  <message><source>rms_height</source><translation>СКО по высоте</translation></message>
+  <message><source>rms_total</source><translation>СКО всего</translation></message>
+  <message><source>rms_gcps</source><translation>Опорные точки (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Контрольные точки (%1)</translation></message>
+  <message><source>marked_once</source><translation>Отмечена только на %1: для использования точке нужны метки на двух снимках</translation></message>
 </context>
 </TS>

@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Предыдущий снимок</translation></message>
   <message><source>mark_place_taken</source><translation>%1 уже отмечена в этом месте фотографии, поэтому %2 там не отмечается.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Чтобы продолжить, отметьте не менее трёх опорных точек, не лежащих на одной прямой, каждую на двух снимках.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Нужен второй снимок</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Отмечена только на %1: для использования точке нужны метки на двух снимках</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Уравнивание не завершилось. Проект остался прежним.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Точность</translation></message>
   <message><source>mark_point</source><translation>Метка точки</translation></message>
   <message><source>mark_photograph</source><translation>Снимок</translation></message>
-  <message><source>mark_residual</source><translation>Невязка [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (не используется)</translation></message>
+  <message><source>mark_residual</source><translation>До уравненной точки</translation></message>
+  <message><source>mark_residual_tip</source><translation>Насколько каждая метка удалена от места, где её снимок показывает точку так, как её поместило уравнивание, в пикселях. Вкладка снимков измеряет метку до измеренной на местности точки.</translation></message>
+  <message><source>marked_once</source><translation>Отмечена только на %1: для использования точке нужны метки на двух снимках</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Поиск марок</translation></message>

@@ -191,6 +191,8 @@
   <message><source>type</source><translation>Typ terča</translation></message>
   <message><source>validation_text</source><translation>Kontrolný bod</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>error_tip</source><translation>Pri bode: jeho zameraná poloha mínus poloha zmeraná na fotografiách. Pri značke: ako ďaleko leží od miesta, kde jej fotografia ukazuje zameraný bod, v pixeloch. Súhrn georeferencovania meria značku k vyrovnanému bodu.</translation></message>
+  <message><source>mark_error_tip</source><translation>Ako ďaleko leží táto značka od miesta, kde jej fotografia ukazuje zameraný bod, v pixeloch</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Chyba</translation></message>

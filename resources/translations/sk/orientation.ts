@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%1 v %2, %3 px vedľa</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 v %2, %3 px vedľa a %4 px od značky %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dva z nich sedia na značky toho druhého oveľa lepšie než na svoje, akoby ich súradnice boli v zozname vymenené: %1 a %2, podľa vzdialenosti od predbežného preloženia. Skontrolujte ich názvy a súradnice.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 v %2, %3 px od miesta, kam padá jej bod, mimo fotografie</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 v %2, %3 px od miesta, kam padá jej bod, mimo fotografie, a %4 px od značky %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 v %2, ktorej kamera má bod za sebou</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 v %2, ktorej kamera má bod za sebou, a %3 px od značky %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, mimo fotografie</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>bod za kamerou</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>bod označený len na jednej fotografii</translation></message>
+  <message><source>mark_residual_not_located</source><translation>bod neurčený</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nepoužité)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (na %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Body označené len na jednej fotografii, ktoré na použitie potrebujú značky na dvoch fotografiách: %1. Označte ich na druhej fotografii.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Objemy</translation></message>
   <message><source>gcp_error_sign</source><translation>Každá chyba je zameraná poloha bodu mínus poloha, ktorú merajú fotografie.</translation></message>
   <message><source>gcp_marks</source><translation>Značky bodov na fotografiách, najhoršie prvé</translation></message>
-  <message><source>mark_residual</source><translation>Vzdialenosť od bodu</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (nepoužité)</translation></message>
+  <message><source>mark_residual</source><translation>Od značky k vyrovnanému bodu</translation></message>
+  <message><source>drawn_accuracy</source><translation>Presnosť odvodená z preloženia pre body, pri ktorých ju zoznam neuvádza: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS polohovo</translation></message>
+  <message><source>rms_height</source><translation>RMS výškovo</translation></message>
+  <message><source>rms_total</source><translation>RMS spolu</translation></message>
+  <message><source>rms_gcps</source><translation>Vlícovacie body (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Kontrolné body (%1)</translation></message>
+  <message><source>marked_once</source><translation>Označený len na %1: bod potrebuje na použitie značky na dvoch fotografiách</translation></message>
 </context>
 </TS>

@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Predchádzajúca snímka</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je na tomto mieste fotografie už označený, preto tam %2 označený nie je.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Ak chcete pokračovať, označte aspoň tri vlícovacie body, ktoré neležia na jednej priamke, každý na dvoch fotografiách.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Potrebuje druhú fotografiu</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Označený len na %1: bod potrebuje na použitie značky na dvoch fotografiách</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Vyrovnanie sa neskončilo. Projekt zostáva bez zmeny.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Presnosť</translation></message>
   <message><source>mark_point</source><translation>Značka bodu</translation></message>
   <message><source>mark_photograph</source><translation>Fotografia</translation></message>
-  <message><source>mark_residual</source><translation>Odchýlka [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (nepoužité)</translation></message>
+  <message><source>mark_residual</source><translation>K vyrovnanému bodu</translation></message>
+  <message><source>mark_residual_tip</source><translation>Ako ďaleko leží každá značka od miesta, kde jej fotografia ukazuje bod tak, ako ho umiestnilo vyrovnanie, v pixeloch. Karta snímok meria značku k zameranému bodu.</translation></message>
+  <message><source>marked_once</source><translation>Označený len na %1: bod potrebuje na použitie značky na dvoch fotografiách</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcia terčov</translation></message>

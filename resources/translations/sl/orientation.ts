@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%1 na %2, %3 px stran</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 na %2, %3 px stran in %4 px od oznake %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dve od njih se veliko bolje ujemata z oznakami druge kot s svojimi, kot da bi bili njuni koordinati na seznamu zamenjani: %1 in %2, po oddaljenosti od začasnega prileganja. Preverite njuni imeni in koordinate.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 na %2, %3 px od mesta, kamor pade njena točka, zunaj fotografije</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 na %2, %3 px od mesta, kamor pade njena točka, zunaj fotografije, in %4 px od oznake %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 na %2, katere kamera ima njeno točko za seboj</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 na %2, katere kamera ima njeno točko za seboj, in %3 px od oznake %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, zunaj fotografije</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>točka za kamero</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>točka, označena le na eni fotografiji</translation></message>
+  <message><source>mark_residual_not_located</source><translation>točka ni določena</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (ni uporabljena)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (na %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Točke, označene le na eni fotografiji, ki za uporabo potrebujejo oznake na dveh fotografijah: %1. Označite jih na drugi fotografiji.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Prostornine</translation></message>
   <message><source>gcp_error_sign</source><translation>Vsaka napaka je izmerjeni položaj točke minus položaj, ki ga merijo fotografije.</translation></message>
   <message><source>gcp_marks</source><translation>Oznake točk na fotografijah, najslabše najprej</translation></message>
-  <message><source>mark_residual</source><translation>Razdalja od točke</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (ni uporabljena)</translation></message>
+  <message><source>mark_residual</source><translation>Od oznake do izravnane točke</translation></message>
+  <message><source>drawn_accuracy</source><translation>Natančnost, izpeljana iz prileganja za točke, za katere je seznam ne navaja: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS po legi</translation></message>
+  <message><source>rms_height</source><translation>RMS po višini</translation></message>
+  <message><source>rms_total</source><translation>RMS skupaj</translation></message>
+  <message><source>rms_gcps</source><translation>Oslonilne točke (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Kontrolne točke (%1)</translation></message>
+  <message><source>marked_once</source><translation>Označena le na %1: točka za uporabo potrebuje oznake na dveh fotografijah</translation></message>
 </context>
 </TS>

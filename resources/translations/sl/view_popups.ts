@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Prejšnja slika</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je na tem mestu fotografije že označena, zato %2 tam ni označena.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Za nadaljevanje označite vsaj tri oslonilne točke, ki niso na eni premici, vsako na dveh fotografijah.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Potrebuje drugo fotografijo</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Označena le na %1: točka za uporabo potrebuje oznake na dveh fotografijah</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Izravnava se ni končala. Projekt ostane nespremenjen.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Natančnost</translation></message>
   <message><source>mark_point</source><translation>Oznaka točke</translation></message>
   <message><source>mark_photograph</source><translation>Fotografija</translation></message>
-  <message><source>mark_residual</source><translation>Odstopanje [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (ni uporabljena)</translation></message>
+  <message><source>mark_residual</source><translation>Do izravnane točke</translation></message>
+  <message><source>mark_residual_tip</source><translation>Kako daleč leži vsaka oznaka od mesta, kjer njena fotografija kaže točko, kot jo je postavila izravnava, v pikslih. Zavihek posnetkov meri oznako do izmerjene točke.</translation></message>
+  <message><source>marked_once</source><translation>Označena le na %1: točka za uporabo potrebuje oznake na dveh fotografijah</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Zaznavanje tarč</translation></message>

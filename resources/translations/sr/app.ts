@@ -191,6 +191,8 @@
   <message><source>type</source><translation>Tip markera</translation></message>
   <message><source>validation_text</source><translation>Kontrolna tačka</translation></message>
   <message><source>n_a</source><translation>N/P</translation></message>
+  <message><source>error_tip</source><translation>Za tačku: njen izmereni položaj minus položaj koji mere fotografije. Za oznaku: koliko je udaljena od mesta na kojem njena fotografija prikazuje izmerenu tačku, u pikselima. Rezime georeferenciranja meri oznaku do izravnate tačke.</translation></message>
+  <message><source>mark_error_tip</source><translation>Koliko je ova oznaka udaljena od mesta na kojem njena fotografija prikazuje izmerenu tačku, u pikselima</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Greška</translation></message>

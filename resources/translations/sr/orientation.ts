@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%1 на %2, %3 px даље</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 на %2, %3 px даље и %4 px од ознаке %5</translation></message>
   <message><source>swapped_gcps</source><translation>Две од њих боље одговарају ознакама оне друге него својим, као да су им координате на списку замењене: %1 и %2, према удаљености од привременог прилагођавања. Проверите њихова имена и координате.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%1 na %2, %3 px od mesta na koje pada njena tačka, van fotografije</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%1 na %2, %3 px od mesta na koje pada njena tačka, van fotografije, i %4 px od oznake %5</translation></message>
+  <message><source>gross_mark_behind</source><translation>%1 na %2, čija kamera ima njenu tačku iza sebe</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%1 na %2, čija kamera ima njenu tačku iza sebe, i %3 px od oznake %4</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, van fotografije</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>tačka iza kamere</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>tačka označena samo na jednoj fotografiji</translation></message>
+  <message><source>mark_residual_not_located</source><translation>tačka nije određena</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (nije korišćena)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (na %2)</translation></message>
+  <message><source>one_mark_points</source><translation>Tačke označene samo na jednoj fotografiji, kojima za upotrebu trebaju oznake na dve fotografije: %1. Označite ih na drugoj fotografiji.</translation></message>
 </context>
 </TS>

@@ -86,7 +86,13 @@
   <message><source>volumes</source><translation>Zapremine</translation></message>
   <message><source>gcp_error_sign</source><translation>Свака грешка је измерени положај тачке минус положај који мере фотографије.</translation></message>
   <message><source>gcp_marks</source><translation>Ознаке тачака на фотографијама, најгоре прве</translation></message>
-  <message><source>mark_residual</source><translation>Удаљеност од тачке</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (није коришћено)</translation></message>
+  <message><source>mark_residual</source><translation>Od oznake do izravnate tačke</translation></message>
+  <message><source>drawn_accuracy</source><translation>Tačnost izvedena iz prilagođavanja za tačke za koje je spisak ne navodi: %1</translation></message>
+  <message><source>rms_plan</source><translation>RMS položajno</translation></message>
+  <message><source>rms_height</source><translation>RMS visinski</translation></message>
+  <message><source>rms_total</source><translation>RMS ukupno</translation></message>
+  <message><source>rms_gcps</source><translation>Orijentacione tačke (%1)</translation></message>
+  <message><source>rms_validation</source><translation>Kontrolne tačke (%1)</translation></message>
+  <message><source>marked_once</source><translation>Označena samo na %1: tački za upotrebu trebaju oznake na dve fotografije</translation></message>
 </context>
 </TS>

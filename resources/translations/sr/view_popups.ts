@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Prethodna slika</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je već označena na tom mestu fotografije, pa %2 nije označena tamo.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Za nastavak označite bar tri orijentacione tačke koje nisu na jednoj pravoj, svaku na dve fotografije.</translation></message>
+  <message><source>needs_second_photograph</source><translation>Treba drugu fotografiju</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Označena samo na %1: tački za upotrebu trebaju oznake na dve fotografije</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Izravnanje nije završeno. Projekat ostaje nepromenjen.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Tačnost</translation></message>
   <message><source>mark_point</source><translation>Ознака тачке</translation></message>
   <message><source>mark_photograph</source><translation>Фотографија</translation></message>
-  <message><source>mark_residual</source><translation>Одступање [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (није коришћено)</translation></message>
+  <message><source>mark_residual</source><translation>Do izravnate tačke</translation></message>
+  <message><source>mark_residual_tip</source><translation>Koliko je svaka oznaka udaljena od mesta na kojem njena fotografija prikazuje tačku kako ju je smestilo izravnanje, u pikselima. Kartica snimaka meri oznaku do izmerene tačke.</translation></message>
+  <message><source>marked_once</source><translation>Označena samo na %1: tački za upotrebu trebaju oznake na dve fotografije</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Detekcija markera</translation></message>

@@ -191,6 +191,8 @@
   <message><source>type</source><translation>Hedef türü</translation></message>
   <message><source>validation_text</source><translation>Denetim noktası</translation></message>
   <message><source>n_a</source><translation>Yok</translation></message>
+  <message><source>error_tip</source><translation>Bir nokta için: ölçülen konumu eksi fotoğrafların ölçtüğü konum. Bir işaret için: fotoğrafının ölçülen noktayı gösterdiği yerden ne kadar uzak olduğu, piksel olarak. Coğrafi referanslamanın özeti ise işareti dengelenmiş noktaya göre ölçer.</translation></message>
+  <message><source>mark_error_tip</source><translation>Bu işaretin, fotoğrafının ölçülen noktayı gösterdiği yerden ne kadar uzak olduğu, piksel olarak</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Hata</translation></message>

@@ -32,5 +32,16 @@
   <message><source>gross_mark</source><translation>%2 içinde %1, %3 px uzakta</translation></message>
   <message><source>gross_mark_on_other</source><translation>%2 içinde %1, %3 px uzakta ve %5 işaretinden %4 px</translation></message>
   <message><source>swapped_gcps</source><translation>İkisi, kendi işaretlerinden çok birbirlerinin işaretlerine uyuyor; sanki koordinatları listede yer değiştirmiş: %1 ve %2, geçici bir uyuşumdan uzaklıklarına göre. Adlarını ve koordinatlarını kontrol edin.</translation></message>
+  <message><source>gross_mark_outside</source><translation>%2 içinde %1, noktasının fotoğrafın dışına düştüğü yerden %3 px uzakta</translation></message>
+  <message><source>gross_mark_outside_on_other</source><translation>%2 içinde %1, noktasının fotoğrafın dışına düştüğü yerden %3 px uzakta ve %5 işaretinden %4 px</translation></message>
+  <message><source>gross_mark_behind</source><translation>%2 içinde %1, kamerası noktasını arkasında görüyor</translation></message>
+  <message><source>gross_mark_behind_on_other</source><translation>%2 içinde %1, kamerası noktasını arkasında görüyor ve %4 işaretinden %3 px</translation></message>
+  <message><source>mark_residual_outside_photograph</source><translation>%1, fotoğrafın dışında</translation></message>
+  <message><source>mark_residual_behind_camera</source><translation>nokta kameranın arkasında</translation></message>
+  <message><source>mark_residual_one_photograph</source><translation>nokta yalnızca bir fotoğrafta işaretli</translation></message>
+  <message><source>mark_residual_not_located</source><translation>nokta konumlanamadı</translation></message>
+  <message><source>mark_not_used</source><translation>%1 (kullanılmadı)</translation></message>
+  <message><source>one_mark_point</source><translation>%1 (%2 içinde)</translation></message>
+  <message><source>one_mark_points</source><translation>Yalnızca bir fotoğrafta işaretli, kullanılmak için iki fotoğrafta işaret gereken noktalar: %1. Onları ikinci bir fotoğrafta işaretleyin.</translation></message>
 </context>
 </TS>

@@ -760,6 +760,8 @@
   <message><source>previous_image</source><translation>Önceki görüntü</translation></message>
   <message><source>mark_place_taken</source><translation>Bu fotoğrafta orada zaten %1 işaretli, bu yüzden %2 oraya işaretlenmedi.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Devam etmek için aynı doğru üzerinde olmayan en az üç yer kontrol noktasını, her birini iki fotoğrafta işaretleyin.</translation></message>
+  <message><source>needs_second_photograph</source><translation>İkinci bir fotoğraf gerekir</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Yalnızca %1 içinde işaretli: bir noktanın kullanılması için iki fotoğrafta işaret gerekir</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Dengeleme tamamlanmadı. Proje olduğu gibi kalır.</translation></message>
@@ -775,8 +777,9 @@
   <message><source>accuracy</source><translation>Doğruluk</translation></message>
   <message><source>mark_point</source><translation>İşaretin noktası</translation></message>
   <message><source>mark_photograph</source><translation>Fotoğraf</translation></message>
-  <message><source>mark_residual</source><translation>Artık [px]</translation></message>
-  <message><source>mark_not_used</source><translation>%1 (kullanılmadı)</translation></message>
+  <message><source>mark_residual</source><translation>Dengelenmiş noktaya</translation></message>
+  <message><source>mark_residual_tip</source><translation>Her işaretin, fotoğrafının noktayı dengelemenin yerleştirdiği gibi gösterdiği yerden ne kadar uzak olduğu, piksel olarak. Görüntüler sekmesi ise işareti ölçülen noktaya göre ölçer.</translation></message>
+  <message><source>marked_once</source><translation>Yalnızca %1 içinde işaretli: bir noktanın kullanılması için iki fotoğrafta işaret gerekir</translation></message>
 </context>
 <context><name>QvOrientationVerifyPage</name>
   <message><source>detecting_targets</source><translation>Hedefler algılanıyor</translation></message>

@@ -29,6 +29,7 @@ Bundle::Ptr Bundle::clone(bool withLandmarks, bool withPriors) const {
     if (withPriors) {
         copy->poses_prior = poses_prior;
         copy->ground_control_points_prior = ground_control_points_prior;
+        copy->gcp_adjustment = gcp_adjustment;
     }
     if (withLandmarks)
         copy->landmarks = landmarks;

@@ -61,6 +61,7 @@ struct BundleData {
     ById<BundleGroundControlPointPrior> ground_control_points_prior;
     ById<BundleLandmark> landmarks;
     bool local = false; ///< The coordinates are in a frame of their own and not in the project's CRS.
+    BundleGcpAdjustment gcp_adjustment;
 };
 
 class Bundle : public QObject, public MorvaneRenderedObject, public BundleData {

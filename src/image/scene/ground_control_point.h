@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <vector>
 
 /// The kind of printed target that marks a point. Sizes are in project units.
 class AbstractGCPParameters {
@@ -76,4 +77,32 @@ struct BundleGroundControlPoint {
     /// NaN until the point is triangulated.
     Eigen::Vector3d position = Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
     std::map<std::uint64_t, BundleGroundControlPointObservation> observations; ///< By view id.
+};
+
+/// Where a photograph shows a point of the scene, as seen from a mark in it.
+enum class PointSight : std::int32_t {
+    InPhotograph = 0,      ///< Within its frame.
+    OutsidePhotograph = 1, ///< In front of its camera, beside the frame.
+    BehindCamera = 2,
+    TooFewMarks = 3, ///< The point has no position: it is marked in fewer than two photographs.
+    NotLocated = 4,  ///< The point has no position: its rays do not meet in front of their cameras.
+};
+
+/// A mark that the last georeferencing left out, as it lay far from where its point lay.
+struct BundleLeftOutMark {
+    std::uint64_t gcp_id = 0;
+    std::uint64_t view_id = 0;
+    /// From where the photograph shows its point, which `sight` tells; infinite behind the camera.
+    double pixels = 0;
+    PointSight sight = PointSight::InPhotograph;
+    /// Another point whose mark in that photograph lies on the same target, and how far; -1 for none.
+    std::int64_t near_gcp_id = -1;
+    double near_pixels = 0;
+};
+
+/// What the last georeferencing by ground control points found besides their positions, which reports repeat.
+struct BundleGcpAdjustment {
+    /// In project units, for the points whose list gives none; 0 before any georeferencing.
+    double drawn_accuracy = 0;
+    std::vector<BundleLeftOutMark> left_out_marks; ///< Ascending by GCP and view id.
 };

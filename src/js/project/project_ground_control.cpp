@@ -3,6 +3,7 @@
 #include "js/project/project.h"
 #include "js/values/coordinate_reference_system.h"
 #include "js/values/geometry_values.h"
+#include "orientation/georeferencing/adjustment_words.h"
 #include "orientation/georeferencing/gcp_residuals.h"
 #include "orientation/georeferencing/orientation.h"
 
@@ -126,11 +127,10 @@ void reportResiduals(const MorOrientation& job) {
     }
     tellUser("Residuals of the marks, from each to where its photograph shows the adjusted point, worst first:");
     for (const MarkResidual& mark : job.markResiduals())
-        tellUser(QString("  %1 in %2: %3 px%4")
+        tellUser(QString("  %1 in %2: %3")
                      .arg(job.groundControlPointPriors().at(mark.gcpId).name,
-                          QFileInfo(job.bundle()->views.at(mark.viewId).image_path).fileName())
-                     .arg(mark.pixels, 0, 'f', 2)
-                     .arg(mark.enabled ? "" : " (not used)"));
+                          QFileInfo(job.bundle()->views.at(mark.viewId).image_path).fileName(),
+                          markResidualText(mark)));
     for (const QString& warning : job.adjustmentWarnings())
         tellUser("Warning: " + warning);
 }

@@ -41,9 +41,22 @@ std::vector<Sight> sightsOf(const Bundle& scene, const BundleGroundControlPoint&
     return sights;
 }
 
+/// How far `pixel` lies from where the photograph shows `position`, within its frame or beside it.
+struct MarkDistance {
+    double pixels = std::numeric_limits<double>::infinity();
+    PointSight sight = PointSight::BehindCamera;
+};
+
+MarkDistance distanceFrom(const Bundle& scene, std::uint64_t viewId, const Vec2& pixel, const Vec3& position) {
+    const OrientedView view(scene, viewId);
+    const Sighting sighting = sightPoint(view.camera, view.pose, position);
+    if (sighting.sight == PointSight::BehindCamera)
+        return {};
+    return {(sighting.pixel - pixel).norm(), sighting.sight};
+}
+
 double pixelsFrom(const Bundle& scene, std::uint64_t viewId, const Vec2& pixel, const Vec3& position) {
-    const auto shown = OrientedView(scene, viewId).pixelOf(position);
-    return shown ? (*shown - pixel).norm() : std::numeric_limits<double>::infinity();
+    return distanceFrom(scene, viewId, pixel, position).pixels;
 }
 
 std::vector<double> distancesFrom(const Bundle& scene, const std::vector<Sight>& sights, const Vec3& position) {
@@ -122,7 +135,7 @@ std::optional<std::vector<bool>> agreeingMarks(const Bundle& scene, const std::v
 }
 
 /// By view id, how far each mark of the GCP lies from where its agreeing marks place it; empty where they cannot tell.
-std::map<std::uint64_t, double> judgeOwnMarks(const Bundle& scene, const BundleGroundControlPoint& point) {
+std::map<std::uint64_t, MarkDistance> judgeOwnMarks(const Bundle& scene, const BundleGroundControlPoint& point) {
     const std::vector<Sight> sights = sightsOf(scene, point);
     if (sights.size() < kFewestToJudgeMarks)
         return {};
@@ -134,9 +147,9 @@ std::map<std::uint64_t, double> judgeOwnMarks(const Bundle& scene, const BundleG
         agreed.observations.at(sights[i].viewId).enabled = (*agreeing)[i];
     if (!triangulateGcp(scene, agreed))
         return {};
-    std::map<std::uint64_t, double> judged;
+    std::map<std::uint64_t, MarkDistance> judged;
     for (const Sight& sight : sights)
-        judged[sight.viewId] = pixelsFrom(scene, sight.viewId, sight.pixel, agreed.position);
+        judged[sight.viewId] = distanceFrom(scene, sight.viewId, sight.pixel, agreed.position);
     return judged;
 }
 
@@ -153,10 +166,11 @@ public:
 
     void judgeEachPoint() {
         for (const auto& [gcpId, point] : m_records)
-            for (const auto& [viewId, pixels] : judgeOwnMarks(m_scene, point)) {
-                m_judged[{gcpId, viewId}] = pixels;
-                if (pixels > kGrossMarkPixels)
-                    m_gross[{gcpId, viewId}] = {.gcpId = gcpId, .viewId = viewId, .pixels = pixels};
+            for (const auto& [viewId, distance] : judgeOwnMarks(m_scene, point)) {
+                m_judged[{gcpId, viewId}] = distance.pixels;
+                if (distance.pixels > kGrossMarkPixels)
+                    m_gross[{gcpId, viewId}] = {
+                        .gcpId = gcpId, .viewId = viewId, .pixels = distance.pixels, .sight = distance.sight};
             }
     }
 
@@ -188,9 +202,9 @@ private:
         return OrientedView(m_scene, viewId).pixelOf(m_projectToScene->apply(m_priors.at(gcpId).position));
     }
 
-    double pixelsFromSurveyed(std::uint64_t gcpId, std::uint64_t viewId) const {
-        const auto surveyed = surveyedPixel(gcpId, viewId);
-        return surveyed ? (*surveyed - pixelOf(gcpId, viewId)).norm() : std::numeric_limits<double>::infinity();
+    MarkDistance distanceFromSurveyed(std::uint64_t gcpId, std::uint64_t viewId) const {
+        return distanceFrom(m_scene, viewId, pixelOf(gcpId, viewId),
+                            m_projectToScene->apply(m_priors.at(gcpId).position));
     }
 
     /// Whether the surveyed positions of the two GCPs fall so close in the photograph that they may share a target.
@@ -219,14 +233,16 @@ private:
             return;
         if (surveyedTogether(first, second, viewId))
             return;
-        const double fromSurveyed[] = {pixelsFromSurveyed(first, viewId), pixelsFromSurveyed(second, viewId)};
+        const MarkDistance fromSurveyed[] = {distanceFromSurveyed(first, viewId), distanceFromSurveyed(second, viewId)};
         for (int i = 0; i < 2; ++i) {
-            const double own = fromSurveyed[i], other = isJudgedSound(keys[1 - i]) ? 0 : fromSurveyed[1 - i];
+            const double own = fromSurveyed[i].pixels;
+            const double other = isJudgedSound(keys[1 - i]) ? 0 : fromSurveyed[1 - i].pixels;
             if (isJudgedSound(keys[i]) || !(own > kGrossMarkPixels) || !(own > kClearlyFarther * other))
                 continue;
             m_gross[keys[i]] = {.gcpId = keys[i].first,
                                 .viewId = viewId,
                                 .pixels = own,
+                                .sight = fromSurveyed[i].sight,
                                 .nearGcpId = keys[1 - i].first,
                                 .nearPixels = apart};
             return;
@@ -260,4 +276,16 @@ GcpRecords withoutMarks(const Bundle& scene, GcpRecords records, const std::vect
     for (const std::uint64_t gcpId : changed)
         triangulateGcp(scene, records.at(gcpId));
     return records;
+}
+
+std::vector<BundleLeftOutMark> storedMarks(const std::vector<GrossMark>& marks) {
+    std::vector<BundleLeftOutMark> stored;
+    for (const GrossMark& mark : marks)
+        stored.push_back({.gcp_id = mark.gcpId,
+                          .view_id = mark.viewId,
+                          .pixels = mark.pixels,
+                          .sight = mark.sight,
+                          .near_gcp_id = mark.nearGcpId ? std::int64_t(*mark.nearGcpId) : -1,
+                          .near_pixels = mark.nearPixels});
+    return stored;
 }

@@ -19,8 +19,10 @@ inline constexpr double kSameTargetPixels = 5;
 struct GrossMark {
     std::uint64_t gcpId = 0;
     std::uint64_t viewId = 0;
-    /// From where the GCP's other marks place it, or, where they cannot, from where its surveyed position falls.
+    /// From where the GCP's other marks place it, or, where they cannot, from where its surveyed position falls: within
+    /// the photograph or beside it, as `sight` says. Infinite behind the camera.
     double pixels = 0;
+    PointSight sight = PointSight::InPhotograph;
     /// Another GCP whose mark in that photograph lies within `kSameTargetPixels`, and how far.
     std::optional<std::uint64_t> nearGcpId;
     double nearPixels = 0;
@@ -35,3 +37,6 @@ std::vector<GrossMark> findGrossMarks(const Bundle& scene, const GcpRecords& rec
 
 /// `records` with those marks disabled, and their points triangulated again.
 GcpRecords withoutMarks(const Bundle& scene, GcpRecords records, const std::vector<GrossMark>& marks);
+
+/// As the scene keeps them for the reports.
+std::vector<BundleLeftOutMark> storedMarks(const std::vector<GrossMark>& marks);

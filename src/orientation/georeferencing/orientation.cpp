@@ -3,6 +3,7 @@
 
 #include "core/log.h"
 #include "core/text.h"
+#include "orientation/georeferencing/adjustment_words.h"
 #include "orientation/georeferencing/gcp_residuals.h"
 #include "orientation/georeferencing/gross_marks.h"
 #include "orientation/georeferencing/oriented_view.h"
@@ -23,9 +24,6 @@ namespace {
 /// How many GCPs are left out in turn, each in an adjustment of its own, to find the one that tore the block: the
 /// search costs at most this many adjustments more, and only when the block tore.
 constexpr std::size_t kMostTriesWhenTorn = 3;
-/// Hundredths of the unit shown (centimetres where it is the metre); more where a residual would otherwise read as long
-/// as its accuracy.
-constexpr int kWarningDecimals = 2;
 
 bool isAnyObserved(const Bundle& bundle, const GcpRecords& records) {
     return std::ranges::any_of(records, [&](const auto& entry) { return !usableViews(bundle, entry.second).empty(); });
@@ -234,9 +232,10 @@ GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck&
     Bundle adjusted;
     const GcpAdjustmentResult result =
         adjustedWith(adjusted, used, *placement, m_accuracies, haltCheck, std::move(progress));
-    if (result == GcpAdjustmentResult::Adjusted)
+    if (result == GcpAdjustmentResult::Adjusted) {
+        adjusted.gcp_adjustment = {.drawn_accuracy = m_drawnAccuracy, .left_out_marks = storedMarks(m_leftOutMarks)};
         m_bundle->copyFrom(adjusted);
-    else if (result == GcpAdjustmentResult::ContradictoryGcps)
+    } else if (result == GcpAdjustmentResult::ContradictoryGcps)
         findWhatTore(used, gross.worstFirst.empty() ? worstFirst(misfits) : gross.worstFirst, haltCheck);
     return result;
 }
@@ -300,17 +299,7 @@ std::vector<MarkResidual> MorOrientation::markResiduals() const {
 }
 
 QString MorOrientation::leftOutMarksNote() const {
-    QStringList marks;
-    for (const GrossMark& mark : m_leftOutMarks) {
-        const QString gcp = groundControlPointPriors().at(mark.gcpId).name;
-        const QString photograph = QFileInfo(scene().views.at(mark.viewId).image_path).fileName();
-        const QString pixels = plainNumber(mark.pixels, 1);
-        marks << (mark.nearGcpId ? tr("gross_mark_on_other")
-                                       .arg(gcp, photograph, pixels, plainNumber(mark.nearPixels, 1),
-                                            groundControlPointPriors().at(*mark.nearGcpId).name)
-                                 : tr("gross_mark").arg(gcp, photograph, pixels));
-    }
-    return marks.isEmpty() ? QString() : tr("gross_marks_left_out").arg(marks.join("; "));
+    return ::leftOutMarksNote(*m_bundle, storedMarks(m_leftOutMarks));
 }
 
 std::vector<GcpDeviation> MorOrientation::residuals() const {
@@ -320,37 +309,25 @@ std::vector<GcpDeviation> MorOrientation::residuals() const {
 QStringList MorOrientation::adjustmentWarnings(double unitFactor, const QString& unitSymbol) const {
     if (m_lastResult != GcpAdjustmentResult::Adjusted)
         return {};
-    QStringList gcps, validation;
-    for (const auto& [gcpId, residual] : residuals()) {
-        const BundleGroundControlPointPrior& prior = groundControlPointPriors().at(gcpId);
-        const auto accuracy = m_accuracies.find(gcpId);
-        if (accuracy == m_accuracies.end() || !(residual.norm() > accuracy->second))
-            continue;
-        const double shown[] = {residual.norm() / unitFactor, accuracy->second / unitFactor};
-        const int decimals = residualDecimals(shown[0], shown[1], kWarningDecimals);
-        (prior.control ? validation : gcps) << tr("gcp_residual_accuracy")
-                                                   .arg(prior.name, numberWithUnit(shown[0], decimals, unitSymbol),
-                                                        numberWithUnit(shown[1], decimals, unitSymbol));
-    }
-    QStringList warnings;
-    if (!m_leftOutMarks.empty())
-        warnings << leftOutMarksNote();
-    if (!gcps.isEmpty())
-        warnings << tr("gcps_beyond_accuracy").arg(gcps.join(", "));
-    if (!validation.isEmpty())
-        warnings << tr("validation_beyond_accuracy").arg(validation.join(", "));
-    for (const FocalLengthChange& change : focalLengthChanges(*m_bundle))
-        warnings << tr("focal_length_moved")
-                        .arg(plainNumber(change.tagged, 0), plainNumber(change.adjusted, 0),
-                             plainNumber(100 * (change.adjusted / change.tagged - 1), 1));
-    return warnings;
+    return ::adjustmentWarnings(*m_bundle, unitFactor, unitSymbol);
 }
 
 QString MorOrientation::adjustmentError(double unitFactor, const QString& unitSymbol) const {
-    const QString error = refusal(unitFactor, unitSymbol);
-    if (error.isEmpty() || m_leftOutMarks.empty())
-        return error;
-    return error + "\n" + leftOutMarksNote();
+    QStringList lines{refusal(unitFactor, unitSymbol)};
+    if (lines.front().isEmpty())
+        return {};
+    lines << leftOutMarksNote();
+    // Points that a second photograph would have made usable may be what the adjustment lacked.
+    GcpRecords used = m_mergedObservations;
+    for (const GrossMark& mark : m_leftOutMarks)
+        used.at(mark.gcpId).observations.at(mark.viewId).enabled = false;
+    lines << oneMarkPointsNote(*m_bundle, ::oneMarkPoints(*m_bundle, used));
+    lines.removeAll(QString());
+    return lines.join('\n');
+}
+
+std::vector<OneMarkPoint> MorOrientation::oneMarkPoints() const {
+    return ::oneMarkPoints(*m_bundle, m_mergedObservations);
 }
 
 QString MorOrientation::refusal(double unitFactor, const QString& unitSymbol) const {
@@ -458,6 +435,8 @@ void MorOrientation::keepMarks() {
     stored.local = m_bundle->local;
     stored.ground_control_points_prior = groundControlPointPriors();
     stored.ground_control_points = std::move(kept);
+    // What the last adjustment found no longer describes these marks.
+    stored.gcp_adjustment = {};
     Q_EMIT stored.posesPriorChanged();
     Q_EMIT stored.bundleChanged();
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "orientation/exports/gcp_observation_file.h"
+#include "orientation/georeferencing/adjustment_words.h"
 #include "orientation/georeferencing/gcp_accuracy.h"
 #include "orientation/georeferencing/gcp_adjustment.h"
 #include "orientation/georeferencing/gcp_replacement.h"
@@ -125,7 +126,11 @@ public:
     [[nodiscard]] bool adjust(const Approximator::HaltCheck& haltCheck = {});
     /// The same, reporting to `progress` as the solver comes towards its end, and halting with its job.
     [[nodiscard]] bool adjust(Approximator::Proxy& progress);
-    /// Why the last `adjust` failed, for the user; empty when it did not. Lengths are shown divided by `unitFactor`
+    /// The points whose marks, placed, identified or reviewed, show them in one oriented photograph only: they need a
+    /// second to be located, and `adjust` cannot use them. Ascending.
+    std::vector<OneMarkPoint> oneMarkPoints() const;
+    /// Why the last `adjust` failed, for the user, with the marks that it left out and the points marked in one
+    /// photograph only; empty when it did not. Lengths are shown divided by `unitFactor`
     /// and followed by `unitSymbol`.
     QString adjustmentError(double unitFactor = 1, const QString& unitSymbol = "m") const;
 
@@ -146,14 +151,17 @@ public:
     /// their point lies. They stay in the job's sets, and in the image set after `apply`, switched off, to be
     /// corrected.
     const std::vector<GrossMark>& leftOutMarks() const { return m_leftOutMarks; }
-    /// After a successful `adjust`: every mark of the located GCPs and validation points that takes part or was left
-    /// out, worst first, with the distance in pixels from where the photograph shows its point.
+    /// After a successful `adjust`: every mark of the GCPs and validation points that takes part or was left out, worst
+    /// first, with the distance in pixels from where the photograph shows its point, within its frame or beside it;
+    /// the marks of points that could not be located come last.
     std::vector<MarkResidual> markResiduals() const;
     double drawnAccuracy() const { return m_drawnAccuracy; }
     /// After a successful `adjust`: each located GCP and validation point, worst first, with its residual.
     std::vector<GcpDeviation> residuals() const;
-    /// After a successful `adjust`, for the user: the points whose residual is longer than their accuracy, worst first,
-    /// and the cameras whose focal length moved more than 5 % from the photographs' tags. Empty when all is well.
+    /// After a successful `adjust`, for the user, as `::adjustmentWarnings` says them of the adjusted scene: the marks
+    /// left out, the points marked in one photograph only, the points whose residual is longer than their accuracy,
+    /// worst first, and the cameras whose focal length moved more than 5 % from the photographs' tags. Empty when all
+    /// is well.
     QStringList adjustmentWarnings(double unitFactor = 1, const QString& unitSymbol = "m") const;
 
     /// Copies the working copy into the image set. This ends the job.

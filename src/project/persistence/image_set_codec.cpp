@@ -94,6 +94,27 @@ struct Codec<BundleGroundControlPointPrior> {
 };
 
 template <>
+struct Codec<BundleLeftOutMark> {
+    static void encode(Encoder& encoder, const BundleLeftOutMark& mark) {
+        avro::encode(encoder, mark.gcp_id, mark.view_id, mark.pixels, static_cast<std::int32_t>(mark.sight),
+                     mark.near_gcp_id, mark.near_pixels);
+    }
+    static void decode(Decoder& decoder, BundleLeftOutMark& mark) {
+        std::int32_t sight = 0;
+        avro::decode(decoder, mark.gcp_id, mark.view_id, mark.pixels, sight, mark.near_gcp_id, mark.near_pixels);
+        // A sight that this version does not know says least about where the point falls.
+        mark.sight = sight >= 0 && sight <= static_cast<std::int32_t>(PointSight::NotLocated)
+                         ? static_cast<PointSight>(sight)
+                         : PointSight::NotLocated;
+    }
+};
+
+template <>
+struct Codec<BundleGcpAdjustment> {
+    static auto fields(auto& adjustment) { return std::tie(adjustment.drawn_accuracy, adjustment.left_out_marks); }
+};
+
+template <>
 struct Codec<BundleLandmarkObservation> {
     static auto fields(auto& seen) { return std::tie(seen.id_feature, seen.position, seen.scale); }
 };
@@ -107,7 +128,8 @@ template <>
 struct Codec<BundleData> {
     static auto fields(auto& scene) {
         return std::tie(scene.views, scene.intrinsics, scene.intrinsics_prior, scene.poses, scene.poses_prior,
-                        scene.ground_control_points, scene.ground_control_points_prior, scene.landmarks, scene.local);
+                        scene.ground_control_points, scene.ground_control_points_prior, scene.landmarks, scene.local,
+                        scene.gcp_adjustment);
     }
 };
 

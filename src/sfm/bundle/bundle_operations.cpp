@@ -202,11 +202,33 @@ Bundle::ById<Eigen::Vector3d> cameraPositionErrors(const Bundle& scene) {
     return errors;
 }
 
+Sighting sightPoint(const Pinhole& camera, const Pose3& pose, const Vec3& point) {
+    const Vec3 inCamera = pose.apply(point);
+    if (!CameraModel::isInFront(inCamera))
+        return {};
+    Vec2 pixel = Vec2::Constant(std::numeric_limits<double>::quiet_NaN());
+    if (camera.projectToImage(inCamera, false, &pixel))
+        return {PointSight::InPhotograph, camera.projectWithPose(pose, point)};
+    // Within the lens's reach the pixel is filled: there the distortion holds, beyond it it folds back.
+    return {PointSight::OutsidePhotograph,
+            pixel.allFinite() ? camera.projectWithPose(pose, point) : camera.project(inCamera, true)};
+}
+
+namespace {
+
+PointSight whyNotLocated(const Bundle& scene, const BundleGroundControlPoint& point) {
+    const auto usable = std::ranges::count_if(point.observations, [&](const auto& entry) {
+        return entry.second.enabled && scene.isViewOriented(entry.first);
+    });
+    return usable < 2 ? PointSight::TooFewMarks : PointSight::NotLocated;
+}
+
+} // namespace
+
 std::vector<MarkResidual> markResiduals(const Bundle& scene) {
     std::vector<MarkResidual> residuals;
     for (const auto& [gcpId, point] : scene.ground_control_points) {
-        if (!point.position.allFinite())
-            continue;
+        const bool located = point.position.allFinite();
         for (const auto& [viewId, mark] : point.observations) {
             if ((mark.automatic && !mark.enabled) || !scene.isViewOriented(viewId))
                 continue;
@@ -214,14 +236,26 @@ std::vector<MarkResidual> markResiduals(const Bundle& scene) {
             const auto* camera = dynamic_cast<const Pinhole*>(scene.intrinsics.at(view.id_intrinsic).camera.get());
             if (!camera)
                 continue;
-            const Pose3& pose = scene.poses.at(view.id_pose);
-            const bool shown = camera->projectToImage(pose.apply(point.position), false);
-            const double pixels = shown ? (camera->projectWithPose(pose, point.position) - mark.position).norm()
-                                        : std::numeric_limits<double>::infinity();
-            residuals.push_back({gcpId, viewId, pixels, mark.enabled});
+            MarkResidual residual{.gcpId = gcpId, .viewId = viewId, .enabled = mark.enabled};
+            if (!located) {
+                residual.sight = whyNotLocated(scene, point);
+            } else {
+                const Sighting sighting = sightPoint(*camera, scene.poses.at(view.id_pose), point.position);
+                residual.sight = sighting.sight;
+                residual.pixels = sighting.sight == PointSight::BehindCamera ? std::numeric_limits<double>::infinity()
+                                                                             : (sighting.pixel - mark.position).norm();
+            }
+            residuals.push_back(residual);
         }
     }
-    std::ranges::stable_sort(residuals, std::greater{}, &MarkResidual::pixels);
+    const auto unlocated = [](const MarkResidual& mark) {
+        return mark.sight == PointSight::TooFewMarks || mark.sight == PointSight::NotLocated;
+    };
+    std::ranges::stable_sort(residuals, [&](const MarkResidual& a, const MarkResidual& b) {
+        if (unlocated(a) != unlocated(b))
+            return unlocated(b);
+        return a.pixels > b.pixels;
+    });
     return residuals;
 }
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class Pinhole;
+
 /// Moves the scene onto the camera centres of its telemetry, up to half of which may be wrong. Where the flight is one
 /// straight line, the telemetry's viewing directions settle the turn about it. False, with nothing changed, when fewer
 /// than three oriented views have a prior or no transform is found.
@@ -33,17 +35,28 @@ bool isPriorDataMisaligned(const Bundle& bundle);
 /// Telemetry minus estimated camera centre, in metres, for the views that have a pose, a camera model and telemetry.
 Bundle::ById<Eigen::Vector3d> cameraPositionErrors(const Bundle& scene);
 
+/// Where `camera` at `pose` shows `point` of the scene: `pixel` is set in front of the camera, within the frame or
+/// beside it; beyond the reach of the lens's distortion it is the pixel that the lens without distortion would give.
+struct Sighting {
+    PointSight sight = PointSight::BehindCamera;
+    Eigen::Vector2d pixel = Eigen::Vector2d::Zero();
+};
+Sighting sightPoint(const Pinhole& camera, const multiview::Pose3& pose, const Eigen::Vector3d& point);
+
 /// A mark of a ground control point, placed or reviewed: not a prediction that is left off.
 struct MarkResidual {
     std::uint64_t gcpId = 0;
     std::uint64_t viewId = 0;
-    /// From the mark to where the photograph shows the point's position; infinite where it shows it nowhere.
+    /// From the mark to where the photograph shows the point's position, within its frame or beside it: infinite
+    /// behind the camera, and 0 where the point has no position.
     double pixels = 0;
+    PointSight sight = PointSight::InPhotograph;
     /// Whether the mark takes part.
     bool enabled = true;
 };
 
-/// Of every mark of a located GCP in an oriented view, worst first and then by GCP and view id.
+/// Of every mark of a GCP in an oriented view, worst first and then by GCP and view id. Marks of points without a
+/// position come last, each with the reason.
 std::vector<MarkResidual> markResiduals(const Bundle& scene);
 
 /// How far a georeferenced scene lies from its telemetry, in metres: plan is the horizontal distance, height the

@@ -1,6 +1,8 @@
 #include "import_fixture.h"
 #include "orientation/georeferencing/orientation.h"
 #include "oriented_flight.h"
+#include "report/project_report.h"
+#include "support/common/docx_reader.h"
 #include "support/gcp_block/gcp_block.h"
 #include "view/popups/georeferencing/gcp_configuration.h"
 #include "view/popups/georeferencing/gcp_configuration_page.h"
@@ -13,6 +15,9 @@
 #include "view/tabs/images/gcps_list_model.h"
 
 #include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace {
@@ -231,6 +236,105 @@ TEST_F(HandHeldGcps, AMarkOnAnotherPointsTargetIsNamedAfterTheRunAndLeftOut) {
             const Eigen::Vector2d onTarget = m_flight.cameras()[*view].project(target.position).value();
             support::markAtPixel(locate, "C7", *view, onTarget + Eigen::Vector2d(8, 0));
         });
+}
+
+/// Every text of the table, its headers among them, one a line.
+QStringList textsOf(const QTableWidget& table) {
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (const auto* header = table.verticalHeaderItem(row))
+            texts << header->text();
+        for (int column = 0; column < table.columnCount(); ++column)
+            if (const auto* item = table.item(row, column))
+                texts << item->text();
+    }
+    return texts;
+}
+
+const QRegularExpression kInfiniteOrUndefined(R"(\b(inf|nan)\b)", QRegularExpression::CaseInsensitiveOption);
+
+// C7 marked a third time, on the target of C5, in a photograph that does not show C7, and C3 marked in one photograph
+// only: the summary gives the wrong mark's distance from where C7 falls beside the photograph, names C3 with its
+// photograph and why it is not used, as the locate page did, and so does the report of the project; no text holds an
+// infinite or undefined figure.
+TEST_F(HandHeldGcps, AMarkBesideItsPointAndAPointMarkedOnceAreSaidInWords) {
+    const Mark& wrong = m_marks[6];
+    const Mark& target = m_marks[4];
+    const Mark& once = m_marks[2];
+    ASSERT_EQ(wrong.name, "C7");
+    ASSERT_EQ(target.name, "C5");
+    std::optional<std::uint64_t> view;
+    for (const std::uint64_t seeing : support::viewsSeeing(m_flight, target.position))
+        if (!m_flight.cameras()[seeing].project(wrong.position) && !view)
+            view = seeing;
+    ASSERT_TRUE(view) << "a photograph of C5 beside which C7 falls";
+    const QString photograph = m_flight.cameras()[*view].fileName;
+    const std::uint64_t onceView = support::viewsSeeing(m_flight, once.position).front();
+    const QString oncePhotograph = m_flight.cameras()[onceView].fileName;
+    QString summaryTexts;
+    runWizard(
+        writeList(),
+        [&](QvGeoOrientationWizard& wizard) {
+            auto& summary = *static_cast<QvOrientationSummaryPage*>(wizard.page(3));
+            ASSERT_TRUE(summary.isComplete()) << summary.errorLabel().text().toStdString();
+            const QString warnings = summary.warningLabel().text();
+            RecordProperty("summary_warnings", warnings.toStdString());
+            EXPECT_THAT(warnings.toStdString(),
+                        testing::ContainsRegex("C7 in " + photograph.toStdString() +
+                                               ", [0-9]+\\.[0-9] px away from where its point falls, outside the "
+                                               "photograph\\."));
+            EXPECT_THAT(warnings.toStdString(), testing::HasSubstr("need marks in two photographs to be used: C3 (in " +
+                                                                   oncePhotograph.toStdString() + ")"));
+            const QTableWidget& table = summary.table();
+            const int row = int(std::ranges::find(m_marks, once.name, &Mark::name) - m_marks.begin());
+            EXPECT_EQ(table.verticalHeaderItem(row)->text(), "C3");
+            EXPECT_EQ(table.item(row, 0)->text(),
+                      "Marked only in " + oncePhotograph + ": a point needs marks in two photographs to be used");
+            EXPECT_EQ(table.columnSpan(row, 0), 4);
+            const QTableWidget& marks = summary.markTable();
+            const QStringList markTexts = textsOf(marks);
+            EXPECT_TRUE(markTexts.contains("point marked in one photograph only (not used)"));
+            EXPECT_THAT(marks.horizontalHeaderItem(2)->toolTip().toStdString(),
+                        testing::HasSubstr("as the adjustment places it"));
+            summaryTexts = (QStringList{warnings, summary.rmsLabel().text()} + textsOf(table) + markTexts).join('\n');
+            RecordProperty("summary_marks", markTexts.join(" | ").toStdString());
+            support::screenshot(wizard, "hand_held_words");
+        },
+        "Finish",
+        [&](QvOrientationLocatePage& locate) {
+            support::markByMouse(locate, m_flight, target, *view);
+            const Eigen::Vector2d onTarget = m_flight.cameras()[*view].project(target.position).value();
+            support::markAtPixel(locate, "C7", *view, onTarget + Eigen::Vector2d(8, 0));
+            support::chooseEntry(locate.gcpCombo(), "C3");
+            support::clickButton(locate, "Clear mark");
+            support::markByMouse(locate, m_flight, once, onceView);
+            const QTableWidget& errors = locate.errorTable();
+            const QStringList texts = textsOf(errors);
+            const auto named = texts.indexOf("C3");
+            ASSERT_GE(named, 0);
+            EXPECT_EQ(texts.value(named + 1), "Needs a second photograph");
+            EXPECT_FALSE(texts.join('\n').contains(kInfiniteOrUndefined));
+            support::screenshot(locate, "hand_held_marked_once");
+        });
+    EXPECT_FALSE(summaryTexts.isEmpty());
+    EXPECT_FALSE(summaryTexts.contains(kInfiniteOrUndefined)) << summaryTexts.toStdString();
+
+    // The images tab names what its error column measures.
+    const GCPsListModel listed(handler, project->imageSet()->bundle());
+    EXPECT_THAT(listed.headerData(5, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString(),
+                testing::HasSubstr("surveyed point"));
+
+    const support::DocxContent report = support::readWithPythonDocx(
+        MorReport(*project, {.projectName = "hand held", .outputFolder = m_folder.path()}).generate());
+    QStringList reportTexts = report.paragraphs;
+    for (const auto& table : report.tables)
+        for (const QStringList& row : table)
+            reportTexts += row;
+    EXPECT_TRUE(reportTexts.join('\n').contains("px away from where its point falls, outside the photograph"));
+    RecordProperty("report_ground_control",
+                   reportTexts.filter(QRegularExpression("C3|C7|RMS|drawn")).join(" | ").toStdString());
+    EXPECT_TRUE(reportTexts.join('\n').contains("C3 (in " + oncePhotograph + ")"));
+    EXPECT_FALSE(reportTexts.join('\n').contains(kInfiniteOrUndefined)) << reportTexts.join('\n').toStdString();
 }
 
 TEST_F(HandHeldGcps, ADisabledNextSaysWhatIsMissing) {

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -229,13 +230,26 @@ void QvOrientationLocatePage::stepImage(int step) {
 
 void QvOrientationLocatePage::updateErrorTable() {
     m_errorTable->clear();
+    m_errorTable->clearSpans();
     const auto errors = m_orientation->estimatedGcpErrors();
+    const std::vector<OneMarkPoint> once = m_orientation->oneMarkPoints();
     m_errorTable->setColumnCount(3);
     m_errorTable->setRowCount(int(errors.size()));
     QStringList names;
     int row = 0;
     for (const auto& [gcpId, error] : errors) {
         names << m_orientation->groundControlPointPriors().at(gcpId).name;
+        // Its one ray meets the ground somewhere, but the adjustment, which needs two, will not use it.
+        if (const auto only = std::ranges::find(once, gcpId, &OneMarkPoint::gcpId); only != once.end()) {
+            const QString photograph =
+                QFileInfo(m_orientation->imageSet()->bundle()->views.at(only->viewId).image_path).fileName();
+            auto* item = new QTableWidgetItem(tr("needs_second_photograph"));
+            item->setToolTip(tr("needs_second_photograph_tip").arg(photograph));
+            m_errorTable->setItem(row, 0, item);
+            m_errorTable->setSpan(row, 0, 1, 3);
+            ++row;
+            continue;
+        }
         const double values[] = {m_handler->toAxis1(error.x(), error.y()), m_handler->toAxis2(error.x(), error.y()),
                                  m_handler->toAxis3(error.x(), error.y(), error.z())};
         for (int column = 0; column < 3; ++column)

@@ -1,6 +1,7 @@
 #include "view/popups/georeferencing/orientation_summary_page.h"
 
 #include "core/text.h"
+#include "orientation/georeferencing/adjustment_words.h"
 #include "orientation/georeferencing/gcp_residuals.h"
 #include "orientation/georeferencing/orientation.h"
 #include "sfm/bundle/bundle_operations.h"
@@ -110,6 +111,7 @@ void QvOrientationSummaryPage::showRms() {
 
 void QvOrientationSummaryPage::fillTable() {
     m_table->clear();
+    m_table->clearSpans();
     const auto& priors = m_orientation->groundControlPointPriors();
     const auto& estimates = m_orientation->groundControlPoints();
     constexpr int kColumns = 5;
@@ -119,11 +121,16 @@ void QvOrientationSummaryPage::fillTable() {
     QFont bold;
     bold.setWeight(QFont::Bold);
     const QBrush validation = QApplication::palette().brush(QPalette::Current, QPalette::AlternateBase);
+    // After a good adjustment, those that it could not use; else those that the marks show once.
+    const std::vector<OneMarkPoint> once =
+        m_adjusted ? oneMarkPoints(*m_orientation->bundle(), estimates) : m_orientation->oneMarkPoints();
+    std::vector<std::pair<int, QString>> spanned;
     int row = 0;
     for (const auto& [gcpId, prior] : priors) {
         names << prior.name;
         std::array<QString, kColumns> texts;
         texts.fill(tr("n_a"));
+        const auto onlyMark = std::ranges::find(once, gcpId, &OneMarkPoint::gcpId);
         // Only an adjustment of this job puts the estimates in the frame of the surveyed positions.
         const auto estimate = estimates.find(gcpId);
         const bool located = m_adjusted && estimate != estimates.end() && estimate->second.position.allFinite();
@@ -144,6 +151,13 @@ void QvOrientationSummaryPage::fillTable() {
         }
         if (accurate)
             texts[4] = plainNumber(shownAccuracy, decimals);
+        if (onlyMark != once.end()) {
+            spanned.emplace_back(
+                row, tr("marked_once")
+                         .arg(QFileInfo(m_orientation->bundle()->views.at(onlyMark->viewId).image_path).fileName()));
+            texts[0].clear();
+            m_table->setSpan(row, 0, 1, 4);
+        }
         for (int column = 0; column < kColumns; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -167,6 +181,16 @@ void QvOrientationSummaryPage::fillTable() {
     const int least = m_table->horizontalHeader()->defaultSectionSize();
     for (int column = 0; column < kColumns; ++column)
         m_table->setColumnWidth(column, std::max(least, m_table->columnWidth(column)));
+    showAcrossFigures(spanned);
+}
+
+void QvOrientationSummaryPage::showAcrossFigures(const std::vector<std::pair<int, QString>>& rows) {
+    // Set after the columns took the widths of the figures, which the words would otherwise widen; a text too long for
+    // the columns that it covers is shown whole in its tooltip.
+    for (const auto& [row, text] : rows) {
+        m_table->item(row, 0)->setText(text);
+        m_table->item(row, 0)->setToolTip(text);
+    }
 }
 
 void QvOrientationSummaryPage::fillMarkTable() {
@@ -175,17 +199,17 @@ void QvOrientationSummaryPage::fillMarkTable() {
     m_marks->setColumnCount(3);
     m_marks->setRowCount(int(marks.size()));
     m_marks->setHorizontalHeaderLabels({tr("mark_point"), tr("mark_photograph"), tr("mark_residual")});
+    m_marks->horizontalHeaderItem(2)->setToolTip(tr("mark_residual_tip"));
     const Bundle& scene = *m_orientation->bundle();
     for (int row = 0; const MarkResidual& mark : marks) {
         const QString texts[] = {m_orientation->groundControlPointPriors().at(mark.gcpId).name,
-                                 QFileInfo(scene.views.at(mark.viewId).image_path).fileName(),
-                                 mark.enabled ? plainNumber(mark.pixels, 2)
-                                              : tr("mark_not_used").arg(plainNumber(mark.pixels, 2))};
+                                 QFileInfo(scene.views.at(mark.viewId).image_path).fileName(), markResidualText(mark)};
+        const bool used = mark.enabled && mark.sight != PointSight::TooFewMarks && mark.sight != PointSight::NotLocated;
         for (int column = 0; column < 3; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             if (column == 2)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (!mark.enabled)
+            if (!used)
                 item->setForeground(QColor(0xb3, 0x59, 0x00));
             m_marks->setItem(row, column, item);
         }

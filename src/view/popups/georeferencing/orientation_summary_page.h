@@ -9,6 +9,9 @@
 
 #include <QWizardPage>
 
+#include <utility>
+#include <vector>
+
 class MorOrientation;
 class QLabel;
 class QTableWidget;
@@ -35,6 +38,8 @@ public:
 
 private:
     void fillTable();
+    /// Writes each row's words across its first four columns, which `fillTable` spans.
+    void showAcrossFigures(const std::vector<std::pair<int, QString>>& rows);
     void fillMarkTable();
     void showRms();
 

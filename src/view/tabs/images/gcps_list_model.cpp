@@ -100,6 +100,8 @@ public:
 
 protected:
     QVariant computeData(int column, int role) const override {
+        if (role == Qt::ToolTipRole && column == 5 && m_error)
+            return tr("mark_error_tip");
         if (role == Qt::BackgroundRole || role == Qt::ToolTipRole)
             return parent()->data(column, role);
         if (role != Qt::DisplayRole)
@@ -171,6 +173,8 @@ void GCPsListModel::rebuild() {
 }
 
 QVariant GCPsListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && section == 5 && role == Qt::ToolTipRole)
+        return tr("error_tip");
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
