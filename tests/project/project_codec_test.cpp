@@ -137,6 +137,7 @@ TEST_F(ProjectCodec, ValuesLandInTheirMembers) {
     EXPECT_EQ(xray.pointCloud(), project->pointClouds().at(1).get());
     EXPECT_EQ(xray.view(2)->standardView(), MorvaneXrayView::Right);
     EXPECT_EQ(xray.parameters().opacity, 2.5);
+    EXPECT_EQ(project->volumeHeatmapColors().cutHigh, qRgba(10, 11, 12, 13));
 }
 
 TEST_F(ProjectCodec, AFileOfTheFirstVersionGetsTheDefaults) {
@@ -155,6 +156,7 @@ remove_defaulted_fields(project))");
     EXPECT_FALSE(project->dofs().at(0)->hasTileData());
     EXPECT_FALSE(project->geometryData()->measurements()[5].displayTotalDistance2d);
     EXPECT_TRUE(project->xrays().empty() && project->externalViewGroups().empty());
+    EXPECT_EQ(project->volumeHeatmapColors(), VolumeHeatmapColors()) << "those that the window starts with";
 
     project->saveAs(file);
     EXPECT_EQ(python(R"(saved = read(file)[1]
