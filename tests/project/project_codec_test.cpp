@@ -213,6 +213,7 @@ images = [project['image_set'], project['orthophotos'][0]['subimages'][0]['data'
 for bundle in [images[i // 2]['bundle' if i % 2 == 0 else 'bundle_backup'] for i in range(4)]:
     for prior in bundle['ground_control_points_prior']['items']:
         prior['value']['accuracy'] = 0.0
+project['volume_heatmap_colors'] = None
 )";
     EXPECT_EQ(
         python(QString(newer) + "found = differences(project, read(file)[1])\nassert not found, '\\n'.join(found)"),

@@ -85,10 +85,13 @@ std::array<QRgb*, 4> colorsOf(VolumeHeatmapColors& colors) {
     return {&colors.fillLow, &colors.fillHigh, &colors.cutLow, &colors.cutHigh};
 }
 
+/// None while they are those that the window starts with.
 void encodeHeatmapColors(Encoder& encoder, VolumeHeatmapColors colors) {
-    encoder.encodeUnionIndex(1);
-    for (const QRgb* color : colorsOf(colors))
-        avro::encode(encoder, rgbaBytes(*color));
+    const bool picked = colors != VolumeHeatmapColors();
+    encoder.encodeUnionIndex(picked ? 1 : 0);
+    if (picked)
+        for (const QRgb* color : colorsOf(colors))
+            avro::encode(encoder, rgbaBytes(*color));
 }
 
 /// A project saved before they were kept has the colours that the window starts with.
