@@ -379,7 +379,8 @@ TEST(XrayCommands, TheWordsOfANearlyEmptyImageMatchTheCloudCountedByCell) {
 }
 
 /// On the surveyed beach of TOLLVIK_BEACH_SITE, a drone's terrain seen from the top: at the dialog's default 2 cm a
-/// pixel and at 25 cm the words name the cloud's points and cells as they are counted.
+/// pixel and at 25 cm the words name the cloud's points and cells as they are counted, and an image that is not said
+/// to hold next to nothing does not.
 TEST(XrayCommands, OnASurveyedBeachTheWordsMatchItsCloudCountedByCell) {
     const QString site = qEnvironmentVariable("TOLLVIK_BEACH_SITE");
     if (site.isEmpty())
@@ -390,7 +391,11 @@ TEST(XrayCommands, OnASurveyedBeachTheWordsMatchItsCloudCountedByCell) {
     for (const double cell : {0.02, 0.25}) {
         const QString words = nearlyEmptyWords(cloud, cell);
         std::cout << cloud.size() << " points at " << cell << " m: " << words.toStdString() << std::endl;
-        expectWordsOfCount(words, countByCell(cloud, cell), cell);
+        const CellCount count = countByCell(cloud, cell);
+        if (!words.isEmpty())
+            expectWordsOfCount(words, count, cell);
+        else // A twentieth of the image or more shows a point, or its points gather on few pixels.
+            EXPECT_TRUE(20 * count.shown >= count.cells || count.drawn >= 2 * count.shown);
     }
 }
 
