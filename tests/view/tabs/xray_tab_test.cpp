@@ -138,8 +138,8 @@ TEST_F(XrayTabTest, ASectionConfirmedInItsDialogBecomesANewDockedView) {
     click(top, to);
     screenshot(m_window, "xray_section_dialog");
     {
-        const auto empty =
-            expectMessage("“Section” shows a point on 0% of its pixels: 0 points a pixel at 2.00 cm/px.");
+        const auto empty = expectMessage("“Section” shows a point on 0% of its pixels at 2.00 cm/px. Its box holds 0 "
+                                         "of the cloud's points, on 0% of the pixels: 0 points a pixel.");
         clickButton(*m_tab->layoutSectionDialog(), "Confirm");
         EXPECT_TRUE(waitUntil([&] { return empty.wasAnswered(); })) << "the band holds no point of the hollow box";
     }
@@ -300,12 +300,14 @@ QString nearlyEmptyWords(const MorvaneCloud& cloud, double cell) {
     xray.setViewMatrix(xrayViewMatrix(cloud, MorvaneXrayView::Top));
     XrayCoverages coverages{{"Top", {}}};
     xray.run(Eigen::Matrix4d::Identity(), nullptr, &coverages.front().second);
+    if (!coverages.front().second.isNearlyEmpty())
+        return {};
     QString said;
     const auto sparse = expectDialog<QMessageBox>([&](QMessageBox& box) {
         said = box.text();
         box.accept();
     });
-    warnOfNearlyEmptyImages(host, "X-ray", coverages);
+    EXPECT_TRUE(warnOfNearlyEmptyImages(host, "X-ray", coverages));
     return said;
 }
 
