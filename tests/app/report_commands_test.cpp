@@ -144,9 +144,12 @@ TEST_F(HeatMapColours, ComeBackWithTheProjectAfterAQuitAndANewStart) {
     EXPECT_EQ(window->view().volumeHeatmapModel().colors(), picked) << "the model that the 2D and 3D views draw with";
     ASSERT_TRUE(waitUntilSteady(*window));
     screenshot(*window, "heat_map_colours_reopened");
-    if (QvRenderArea* view = window->view().renderArea(); view && openGlUsable()) {
+    if (openGlUsable()) {
+        QvRenderArea* view = window->view().renderArea();
+        ASSERT_TRUE(view);
         // The wedge's thickest fill is magenta, which the default colours never give.
         const QImage picture = steadyCapture(*view);
+        screenshot(*window, "heat_map_colours_reopened_in_3d");
         int magenta = 0;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
