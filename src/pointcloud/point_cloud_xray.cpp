@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -114,25 +115,33 @@ struct Exposure {
         QImage image = makeCanvas(tile.size(), format, {}).image;
         image.fill(background());
         auto* const pixels = reinterpret_cast<QRgb*>(image.bits());
-        std::atomic<std::int64_t> seen = 0;
+        const std::int64_t count = std::int64_t{tile.width()} * tile.height();
+        // Whether a point of the cloud falls on the pixel, drawn or faded.
+        std::vector<std::uint8_t> occupied(count, 0);
+        std::atomic<std::int64_t> seen = 0, drawn = 0;
         forEachBlock(cloud.size(), kPointsPerBlock, stepper, [&](std::size_t first, std::size_t last) {
-            std::int64_t adding = 0;
+            std::int64_t inTile = 0, adding = 0;
             for (std::size_t index = first; index < last; ++index) {
                 const PointXYZRGBL& point = cloud.point(index);
                 const auto pixel = box.pixelOf(transformed(transform, cloud, index));
                 if (!pixel || !tile.contains(*pixel) || !classes.accepts(point))
                     continue;
-                const QPoint inTile = *pixel - tile.topLeft();
+                const QPoint local = *pixel - tile.topLeft();
+                const std::ptrdiff_t offset = std::ptrdiff_t{local.y()} * tile.width() + local.x();
                 const double weight = weightOf(point);
-                addToPixel(pixels[std::ptrdiff_t{inTile.y()} * tile.width() + inTile.x()], point.color, weight);
+                addToPixel(pixels[offset], point.color, weight);
+                std::atomic_ref(occupied[offset]).store(1, std::memory_order_relaxed);
+                ++inTile;
                 adding += weight * 255 >= 1;
             }
-            seen += adding;
+            seen += inTile;
+            drawn += adding;
         });
-        const std::int64_t count = std::int64_t{tile.width()} * tile.height();
         coverage.pixels += count;
         coverage.shownPixels += count - std::count(pixels, pixels + count, background());
-        coverage.points += seen;
+        coverage.occupiedPixels += std::count(occupied.begin(), occupied.end(), 1);
+        coverage.cloudPoints += seen;
+        coverage.points += drawn;
         return image;
     }
 };
@@ -154,6 +163,8 @@ double XrayCoverage::fillingPixelSize() const {
 XrayCoverage& XrayCoverage::operator+=(const XrayCoverage& other) {
     pixels += other.pixels;
     shownPixels += other.shownPixels;
+    occupiedPixels += other.occupiedPixels;
+    cloudPoints += other.cloudPoints;
     points += other.points;
     return *this;
 }

@@ -16,19 +16,31 @@ struct XrayCoverage {
     std::int64_t pixels = 0;
     /// Those that a point changed from the background.
     std::int64_t shownPixels = 0;
-    /// Those in the box, of the chosen classes, that add at least one step of opacity to their pixel: points that face
-    /// the viewer add nothing.
+    /// Those on which at least one of `cloudPoints` falls, drawn or faded.
+    std::int64_t occupiedPixels = 0;
+    /// The points in the box, of the chosen classes.
+    std::int64_t cloudPoints = 0;
+    /// Those of `cloudPoints` that add at least one step of opacity to their pixel: the others lie on surfaces that
+    /// face the viewer, which fade away.
     std::int64_t points = 0;
     /// In metres.
     double pixelSize = 0;
 
+    /// Of the drawn points.
     double pointsPerPixel() const { return pixels > 0 ? double(points) / double(pixels) : 0; }
+    /// Of the cloud's points in the box, drawn or not.
+    double cloudPointsPerPixel() const { return pixels > 0 ? double(cloudPoints) / double(pixels) : 0; }
     double shownShare() const { return pixels > 0 ? double(shownPixels) / double(pixels) : 0; }
+    double occupiedShare() const { return pixels > 0 ? double(occupiedPixels) / double(pixels) : 0; }
+    /// Of the cloud's points in the box; 0 without any.
+    double drawnShare() const { return cloudPoints > 0 ? double(points) / double(cloudPoints) : 0; }
+    std::int64_t fadedPoints() const { return cloudPoints - points; }
     /// Whether the image holds next to nothing because its pixels are too fine for the cloud: less than a twentieth of
     /// it shows a point, and where one does, it is mostly one alone. Thin walls seen edge-on show on few pixels too,
     /// but gather many points on each.
     bool isNearlyEmpty() const;
-    /// The pixel size at which the points would come to about one a pixel; 0 without points, or where they do so.
+    /// The pixel size at which the drawn points would come to about one a pixel, were they spread evenly; 0 without
+    /// drawn points, or where they do so already.
     double fillingPixelSize() const;
 
     XrayCoverage& operator+=(const XrayCoverage& other);

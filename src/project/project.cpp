@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -35,6 +36,11 @@ QString MorvaneProject::projectDirectory() const {
 void MorvaneProject::setProjection(const MorvaneCRS& crs) {
     m_projection = crs;
     Q_EMIT projectionChanged();
+}
+
+void MorvaneProject::setVolumeHeatmapColors(const VolumeHeatmapColors& colors) {
+    if (std::exchange(m_volumeHeatmapColors, colors) != colors)
+        Q_EMIT volumeHeatmapColorsChanged();
 }
 
 MorvaneExternalViewGroup::Ptr MorvaneProject::externalViewGroupOf(const MorvaneExternalView::Ptr& view) const {

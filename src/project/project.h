@@ -1,6 +1,7 @@
 /// The root of everything a user works on.
 #pragma once
 
+#include "core/color/volume_colors.h"
 #include "crs/crs.h"
 #include "project/cad/geometry_data.h"
 #include "project/cloud/point_cloud.h"
@@ -49,6 +50,10 @@ public:
     /// Invalid for a project in local coordinates.
     const MorvaneCRS& projection() const { return m_projection; }
     void setProjection(const MorvaneCRS& crs);
+
+    /// The colours that the user picked for the heat maps of volumes, which the views and reports draw with.
+    const VolumeHeatmapColors& volumeHeatmapColors() const { return m_volumeHeatmapColors; }
+    void setVolumeHeatmapColors(const VolumeHeatmapColors& colors);
 
     // The project file (".qvx"). A job may call these from its worker while nobody changes the project; `progress` may
     // be null. They throw `tr_exception`, `std::runtime_error` or `StopError`, and have then changed no file. None of
@@ -216,6 +221,7 @@ Q_SIGNALS:
     void projectionChanged();
     void projectNameChanged(const QString& name);
     void projectPathChanged(const QString& path);
+    void volumeHeatmapColorsChanged();
 
 private:
     template <class T>
@@ -229,6 +235,7 @@ private:
     QString m_name = tr("new_project_name");
     QString m_filePath;
     MorvaneCRS m_projection;
+    VolumeHeatmapColors m_volumeHeatmapColors;
     MorvaneImageSet::Ptr m_imageSet = std::make_shared<MorvaneImageSet>();
     MorvaneGeometryData::Ptr m_geometryData = std::make_shared<MorvaneGeometryData>();
     // Children of the project, so that they move with it. Their rules are in project_lists.cpp.

@@ -471,7 +471,7 @@ protected:
 
         // At its default 2 cm a pixel, a drone's cloud of some 80 points a square metre leaves the images nearly
         // empty, and the X-ray says so once it has ended.
-        const auto sparse = expectMessage("points a pixel at 2.00 cm/px");
+        const auto sparse = expectMessage("of its pixels at 2.00 cm/px");
         calculateXray();
         ASSERT_TRUE(waitUntil([&] { return sparse.wasAnswered(); }));
         ASSERT_EQ(project().xrays().size(), 1u);

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <random>
+
 using namespace support;
 
 namespace {
@@ -139,4 +142,46 @@ TEST(Xray, SaysHowMuchOfTheImageItsPointsReach) {
     EXPECT_EQ(faded.shownPixels, 0);
     EXPECT_TRUE(faded.isNearlyEmpty());
     EXPECT_EQ(faded.fillingPixelSize(), 0);
+}
+
+TEST(Xray, CountsTheCloudsPointsByCellAndTheFadedOnesApart) {
+    // A clustered cloud over 10 m by 10 m, seen from the top at 25 cm a pixel: 40 by 40 cells. The western half is
+    // level ground, facing the view, and fades away; the eastern half is a wall face, drawn whole.
+    constexpr double kCell = 0.25;
+    constexpr int kCells = 40;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> along(0, 10), clustered(0, 1);
+    std::vector<Eigen::Vector3d> places{{0, 0, 0}, {10, 10, 0}};
+    for (int i = 0; i < 5000; ++i) {
+        const double x = along(random), y = std::pow(clustered(random), 3) * 10;
+        places.emplace_back(x, y, 0);
+    }
+    const auto cloud = greyPoints(places);
+    cloud->setHasNormals(true);
+    for (PointXYZRGBL& point : *cloud)
+        point.setNormal(point.x < 5 ? Eigen::Vector3f(0, 0, 1) : Eigen::Vector3f(1, 0, 0));
+
+    std::map<std::pair<int, int>, int> byCell, drawnByCell;
+    for (const PointXYZRGBL& point : *cloud) {
+        const int column = std::min(int(std::floor(point.x / kCell)), kCells - 1);
+        const int row = std::min(int(std::floor((10 - point.y) / kCell)), kCells - 1);
+        ++byCell[{column, row}];
+        if (point.x >= 5)
+            ++drawnByCell[{column, row}];
+    }
+    const auto drawn = std::ranges::count_if(*cloud, [](const PointXYZRGBL& point) { return point.x >= 5; });
+
+    PointCloudXray xray = xrayOf(*cloud, MorvaneXrayView::Top);
+    xray.setTargetResolution(kCell);
+    XrayCoverage coverage;
+    xray.run(kIdentity, nullptr, &coverage);
+    EXPECT_EQ(coverage.pixels, kCells * kCells);
+    EXPECT_EQ(coverage.cloudPoints, std::int64_t(cloud->size()));
+    EXPECT_EQ(coverage.occupiedPixels, std::int64_t(byCell.size()));
+    EXPECT_EQ(coverage.points, drawn);
+    EXPECT_EQ(coverage.fadedPoints(), std::int64_t(cloud->size()) - drawn);
+    EXPECT_EQ(coverage.shownPixels, std::int64_t(drawnByCell.size()));
+    EXPECT_DOUBLE_EQ(coverage.cloudPointsPerPixel(), double(cloud->size()) / (kCells * kCells));
+    EXPECT_DOUBLE_EQ(coverage.occupiedShare(), double(byCell.size()) / (kCells * kCells));
+    EXPECT_DOUBLE_EQ(coverage.drawnShare(), double(drawn) / double(cloud->size()));
 }

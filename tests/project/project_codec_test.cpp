@@ -145,6 +145,7 @@ TEST_F(ProjectCodec, ValuesLandInTheirMembers) {
     EXPECT_EQ(xray.pointCloud(), project->pointClouds().at(1).get());
     EXPECT_EQ(xray.view(2)->standardView(), MorvaneXrayView::Right);
     EXPECT_EQ(xray.parameters().opacity, 2.5);
+    EXPECT_EQ(project->volumeHeatmapColors().cutHigh, qRgba(10, 11, 12, 13));
 }
 
 TEST_F(ProjectCodec, AFileOfTheFirstVersionGetsTheDefaults) {
@@ -164,6 +165,7 @@ remove_defaulted_fields(project))");
     EXPECT_FALSE(project->geometryData()->measurements()[5].displayTotalDistance2d);
     EXPECT_TRUE(project->xrays().empty() && project->externalViewGroups().empty());
     EXPECT_TRUE(project->geometryData()->texts().isEmpty());
+    EXPECT_EQ(project->volumeHeatmapColors(), VolumeHeatmapColors()) << "those that the window starts with";
 
     project->saveAs(file);
     EXPECT_EQ(python(R"(saved = read(file)[1]
@@ -222,6 +224,7 @@ for bundle in [images[i // 2]['bundle' if i % 2 == 0 else 'bundle_backup'] for i
         prior['value']['accuracy'] = 0.0
     bundle['gcp_adjustment'] = {'drawn_accuracy': 0.0, 'left_out_marks': []}
 project['geometry_data']['texts'] = []
+project['volume_heatmap_colors'] = None
 )";
     EXPECT_EQ(
         python(QString(newer) + "found = differences(project, read(file)[1])\nassert not found, '\\n'.join(found)"),

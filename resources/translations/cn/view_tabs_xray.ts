@@ -2,7 +2,12 @@
 <TS version="2.1" language="zh_CN">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>在 %1 下每像素约有一个点。</translation></message>
-  <message><source>nearly_empty_image</source><translation>“%1”仅在 %2 的像素上显示点：在 %4 下每像素 %3 个点。</translation></message>
+  <message><source>nearly_empty_image</source><translation>“%1”在 %3 下仅在 %2 的像素上显示点。</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>其范围内有点云的 %1 个点，落在 %2 的像素上：每像素 %3 个点。</translation></message>
+  <message><source>nearly_empty_faded</source><translation>其中绘出了 %1 个（%2）：其余的点位于朝向视图的表面上，这些表面会淡去。</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>更大的像素也不会显示它们。</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>在 %1 下，绘出的点约为每像素一个。</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>即使在对话框允许的最大像素 %1 下，每像素也只有约 %2 个绘出的点。</translation></message>
   <message><source>nearly_empty_title</source><translation>几乎没有成像</translation></message>
   <message><source>tools</source><translation>工具</translation></message>
   <message><source>views</source><translation>视图</translation></message>

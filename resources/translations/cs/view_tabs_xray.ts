@@ -2,7 +2,12 @@
 <TS version="2.1" language="cs">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>Při %1 by na pixel připadal asi jeden bod.</translation></message>
-  <message><source>nearly_empty_image</source><translation>„%1“ ukazuje bod na %2 svých pixelů: %3 bodů na pixel při %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1“ ukazuje bod na %2 svých pixelů při %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Jeho prostor obsahuje %1 bodů mračna, na %2 pixelů: %3 bodů na pixel.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Vykresleno je %1 z nich (%2): ostatní leží na plochách natočených k pohledu, které se vytrácejí.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Hrubší pixely by je neukázaly.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>Při %1 by na pixel připadal asi jeden vykreslený bod.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>I při %1, nejhrubším pixelu, který dialog přijme, by na pixel připadalo asi %2 vykreslených bodů.</translation></message>
   <message><source>nearly_empty_title</source><translation>Zobrazeno téměř nic</translation></message>
   <message><source>tools</source><translation>Nástroje</translation></message>
   <message><source>views</source><translation>Pohledy</translation></message>

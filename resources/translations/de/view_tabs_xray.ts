@@ -2,7 +2,12 @@
 <TS version="2.1" language="de">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>Bei %1 käme etwa ein Punkt auf jedes Pixel.</translation></message>
-  <message><source>nearly_empty_image</source><translation>„%1“ zeigt auf %2 seiner Pixel einen Punkt: %3 Punkte je Pixel bei %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1“ zeigt bei %3 auf %2 seiner Pixel einen Punkt.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Sein Quader enthält %1 Punkte der Punktwolke, auf %2 der Pixel: %3 Punkte je Pixel.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>%1 davon sind gezeichnet (%2): Die übrigen liegen auf Flächen, die der Ansicht zugewandt sind und daher verblassen.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Gröbere Pixel würden sie nicht zeigen.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>Bei %1 käme etwa ein gezeichneter Punkt auf jedes Pixel.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Selbst bei %1, dem gröbsten Pixel, das der Dialog annimmt, kämen etwa %2 gezeichnete Punkte auf jedes Pixel.</translation></message>
   <message><source>nearly_empty_title</source><translation>Fast nichts abgebildet</translation></message>
   <message><source>tools</source><translation>Werkzeuge</translation></message>
   <message><source>views</source><translation>Ansichten</translation></message>

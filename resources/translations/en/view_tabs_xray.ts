@@ -2,7 +2,12 @@
 <TS version="2.1" language="en">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>At %1 there would be about one point a pixel.</translation></message>
-  <message><source>nearly_empty_image</source><translation>“%1” shows a point on %2 of its pixels: %3 points a pixel at %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>“%1” shows a point on %2 of its pixels at %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Its box holds %1 of the cloud's points, on %2 of the pixels: %3 points a pixel.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>%1 of them are drawn (%2): the others lie on surfaces that face the view, which fade away.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Coarser pixels would not show them.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>At %1 the drawn points would come to about one a pixel.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Even at %1, the coarsest pixel that the dialog accepts, there would be about %2 drawn points a pixel.</translation></message>
   <message><source>nearly_empty_title</source><translation>Next to nothing imaged</translation></message>
   <message><source>tools</source><translation>Tools</translation></message>
   <message><source>views</source><translation>Views</translation></message>

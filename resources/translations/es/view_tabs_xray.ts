@@ -2,7 +2,12 @@
 <TS version="2.1" language="es">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>A %1 habría alrededor de un punto por píxel.</translation></message>
-  <message><source>nearly_empty_image</source><translation>«%1» muestra un punto en el %2 de sus píxeles: %3 puntos por píxel a %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>«%1» muestra un punto en el %2 de sus píxeles a %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Su caja contiene %1 puntos de la nube, en el %2 de los píxeles: %3 puntos por píxel.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Se dibujan %1 de ellos (%2): los demás están en superficies orientadas hacia la vista, que se desvanecen.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Píxeles más gruesos no los mostrarían.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>A %1 habría alrededor de un punto dibujado por píxel.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Incluso a %1, el píxel más grueso que acepta el diálogo, habría alrededor de %2 puntos dibujados por píxel.</translation></message>
   <message><source>nearly_empty_title</source><translation>Casi nada representado</translation></message>
   <message><source>tools</source><translation>Herramientas</translation></message>
   <message><source>views</source><translation>Vistas</translation></message>

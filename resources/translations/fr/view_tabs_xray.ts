@@ -2,7 +2,12 @@
 <TS version="2.1" language="fr">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>À %1, il y aurait environ un point par pixel.</translation></message>
-  <message><source>nearly_empty_image</source><translation>« %1 » montre un point sur %2 de ses pixels : %3 points par pixel à %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>« %1 » montre un point sur %2 de ses pixels à %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Sa boîte contient %1 points du nuage, sur %2 des pixels : %3 points par pixel.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>%1 d’entre eux sont dessinés (%2) : les autres se trouvent sur des surfaces tournées vers la vue, qui s’estompent.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Des pixels plus grands ne les montreraient pas.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>À %1, il y aurait environ un point dessiné par pixel.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Même à %1, le plus grand pixel que la boîte de dialogue accepte, il y aurait environ %2 points dessinés par pixel.</translation></message>
   <message><source>nearly_empty_title</source><translation>Presque rien n’est représenté</translation></message>
   <message><source>tools</source><translation>Outils</translation></message>
   <message><source>views</source><translation>Vues</translation></message>

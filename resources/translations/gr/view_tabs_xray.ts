@@ -2,7 +2,12 @@
 <TS version="2.1" language="el">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>Στα %1 θα υπήρχε περίπου ένα σημείο ανά εικονοστοιχείο.</translation></message>
-  <message><source>nearly_empty_image</source><translation>Το «%1» δείχνει σημείο στο %2 των εικονοστοιχείων του: %3 σημεία ανά εικονοστοιχείο στα %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>Το «%1» δείχνει σημείο στο %2 των εικονοστοιχείων του στα %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Το πλαίσιό του περιέχει %1 σημεία του νέφους, στο %2 των εικονοστοιχείων: %3 σημεία ανά εικονοστοιχείο.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Σχεδιάστηκαν %1 από αυτά (%2): τα υπόλοιπα βρίσκονται σε επιφάνειες στραμμένες προς την όψη, οι οποίες ξεθωριάζουν.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Μεγαλύτερα εικονοστοιχεία δεν θα τα έδειχναν.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>Στα %1 θα υπήρχε περίπου ένα σχεδιασμένο σημείο ανά εικονοστοιχείο.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Ακόμη και στα %1, το μεγαλύτερο εικονοστοιχείο που δέχεται ο διάλογος, θα υπήρχαν περίπου %2 σχεδιασμένα σημεία ανά εικονοστοιχείο.</translation></message>
   <message><source>nearly_empty_title</source><translation>Σχεδόν τίποτα δεν απεικονίστηκε</translation></message>
   <message><source>tools</source><translation>Εργαλεία</translation></message>
   <message><source>views</source><translation>Όψεις</translation></message>

@@ -2,7 +2,12 @@
 <TS version="2.1" language="hr">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>Pri %1 bila bi otprilike jedna točka po pikselu.</translation></message>
-  <message><source>nearly_empty_image</source><translation>„%1” prikazuje točku na %2 svojih piksela: %3 točaka po pikselu pri %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1” prikazuje točku na %2 svojih piksela pri %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Njegov okvir sadrži %1 točaka oblaka, na %2 piksela: %3 točaka po pikselu.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Iscrtano ih je %1 (%2): ostale leže na plohama okrenutima prema pogledu, koje blijede.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Grublji pikseli ne bi ih prikazali.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>Pri %1 bila bi otprilike jedna iscrtana točka po pikselu.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Čak i pri %1, najgrubljem pikselu koji dijalog prihvaća, bilo bi otprilike %2 iscrtanih točaka po pikselu.</translation></message>
   <message><source>nearly_empty_title</source><translation>Gotovo ništa nije prikazano</translation></message>
   <message><source>tools</source><translation>Alati</translation></message>
   <message><source>views</source><translation>Pogledi</translation></message>

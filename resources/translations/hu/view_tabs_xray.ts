@@ -2,7 +2,12 @@
 <TS version="2.1" language="hu">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>%1 mellett nagyjából egy pont jutna egy képpontra.</translation></message>
-  <message><source>nearly_empty_image</source><translation>„%1” képpontjainak %2-án látszik pont: %3 pont képpontonként %4 mellett.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1” képpontjainak %2-án látszik pont %3 mellett.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>A doboza a felhő %1 pontját tartalmazza, a képpontok %2-án: %3 pont képpontonként.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Ezek közül %1 látszik (%2): a többi a nézet felé forduló felületeken fekszik, amelyek elhalványulnak.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Durvább képpontok sem mutatnák meg őket.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>%1 mellett nagyjából egy megjelenített pont jutna egy képpontra.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Még %1 mellett is, amely a párbeszédablakban megadható legdurvább képpont, nagyjából %2 megjelenített pont jutna egy képpontra.</translation></message>
   <message><source>nearly_empty_title</source><translation>Szinte semmi sem látszik</translation></message>
   <message><source>tools</source><translation>Eszközök</translation></message>
   <message><source>views</source><translation>Nézetek</translation></message>

@@ -2,7 +2,12 @@
 <TS version="2.1" language="it">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>A %1 ci sarebbe circa un punto per pixel.</translation></message>
-  <message><source>nearly_empty_image</source><translation>«%1» mostra un punto sul %2 dei suoi pixel: %3 punti per pixel a %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>«%1» mostra un punto sul %2 dei suoi pixel a %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Il suo riquadro contiene %1 punti della nuvola, sul %2 dei pixel: %3 punti per pixel.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Ne sono disegnati %1 (%2): gli altri si trovano su superfici rivolte verso la vista, che sfumano.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Pixel più grandi non li mostrerebbero.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>A %1 ci sarebbe circa un punto disegnato per pixel.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Anche a %1, il pixel più grande che la finestra di dialogo accetta, ci sarebbero circa %2 punti disegnati per pixel.</translation></message>
   <message><source>nearly_empty_title</source><translation>Quasi nulla rappresentato</translation></message>
   <message><source>tools</source><translation>Strumenti</translation></message>
   <message><source>views</source><translation>Viste</translation></message>

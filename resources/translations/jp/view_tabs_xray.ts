@@ -2,7 +2,12 @@
 <TS version="2.1" language="ja">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>%1 なら 1 ピクセルあたり約 1 点になります。</translation></message>
-  <message><source>nearly_empty_image</source><translation>「%1」で点が写っているのはピクセルの %2 だけです：%4 で 1 ピクセルあたり %3 点。</translation></message>
+  <message><source>nearly_empty_image</source><translation>「%1」で点が写っているのは %3 でピクセルの %2 だけです。</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>その範囲には点群の %1 点があり、ピクセルの %2 に落ちます：1 ピクセルあたり %3 点。</translation></message>
+  <message><source>nearly_empty_faded</source><translation>そのうち描かれたのは %1 点（%2）です：残りはビューに向いた面にあり、薄れて消えます。</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>ピクセルを粗くしても表示されません。</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>%1 なら描かれる点は 1 ピクセルあたり約 1 点になります。</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>ダイアログで指定できる最も粗い %1 でも、描かれる点は 1 ピクセルあたり約 %2 点です。</translation></message>
   <message><source>nearly_empty_title</source><translation>ほとんど何も写っていません</translation></message>
   <message><source>tools</source><translation>ツール</translation></message>
   <message><source>views</source><translation>ビュー</translation></message>

@@ -2,7 +2,12 @@
 <TS version="2.1" language="ko">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>%1에서는 픽셀당 약 한 개의 점이 됩니다.</translation></message>
-  <message><source>nearly_empty_image</source><translation>“%1”은(는) 픽셀의 %2에만 점이 있습니다: %4에서 픽셀당 %3개의 점.</translation></message>
+  <message><source>nearly_empty_image</source><translation>“%1”은(는) %3에서 픽셀의 %2에만 점이 있습니다.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>상자에는 점군의 점 %1개가 있으며 픽셀의 %2에 놓입니다: 픽셀당 %3개의 점.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>그중 %1개가 그려졌습니다(%2): 나머지는 보기 방향을 향한 면에 있어 흐려집니다.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>픽셀을 더 크게 해도 보이지 않습니다.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>%1에서는 그려진 점이 픽셀당 약 한 개가 됩니다.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>대화 상자가 허용하는 가장 큰 픽셀인 %1에서도 그려진 점은 픽셀당 약 %2개입니다.</translation></message>
   <message><source>nearly_empty_title</source><translation>거의 아무것도 표시되지 않음</translation></message>
   <message><source>tools</source><translation>도구</translation></message>
   <message><source>views</source><translation>보기</translation></message>

@@ -2,7 +2,12 @@
 <TS version="2.1" language="nl">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>Bij %1 zou er ongeveer één punt per pixel zijn.</translation></message>
-  <message><source>nearly_empty_image</source><translation>“%1” toont een punt op %2 van zijn pixels: %3 punten per pixel bij %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>“%1” toont een punt op %2 van zijn pixels bij %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Zijn kader bevat %1 punten van de puntenwolk, op %2 van de pixels: %3 punten per pixel.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>%1 daarvan zijn getekend (%2): de andere liggen op vlakken die naar het aanzicht gekeerd zijn en vervagen.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Grovere pixels zouden ze niet tonen.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>Bij %1 zou er ongeveer één getekend punt per pixel zijn.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Zelfs bij %1, de grofste pixel die het dialoogvenster aanvaardt, zouden er ongeveer %2 getekende punten per pixel zijn.</translation></message>
   <message><source>nearly_empty_title</source><translation>Vrijwel niets afgebeeld</translation></message>
   <message><source>tools</source><translation>Gereedschappen</translation></message>
   <message><source>views</source><translation>Aanzichten</translation></message>

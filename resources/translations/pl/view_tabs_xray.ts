@@ -2,7 +2,12 @@
 <TS version="2.1" language="pl">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>Przy %1 na piksel przypadałby mniej więcej jeden punkt.</translation></message>
-  <message><source>nearly_empty_image</source><translation>„%1” pokazuje punkt na %2 swoich pikseli: %3 punktów na piksel przy %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1” pokazuje punkt na %2 swoich pikseli przy %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Jego prostopadłościan zawiera %1 punktów chmury, na %2 pikseli: %3 punktów na piksel.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Narysowano %1 z nich (%2): pozostałe leżą na powierzchniach zwróconych ku widokowi, które zanikają.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Większe piksele by ich nie pokazały.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>Przy %1 na piksel przypadałby mniej więcej jeden narysowany punkt.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Nawet przy %1, największym pikselu, jaki przyjmuje okno dialogowe, na piksel przypadałoby około %2 narysowanych punktów.</translation></message>
   <message><source>nearly_empty_title</source><translation>Prawie nic nie zobrazowano</translation></message>
   <message><source>tools</source><translation>Narzędzia</translation></message>
   <message><source>views</source><translation>Widoki</translation></message>

@@ -2,7 +2,12 @@
 <TS version="2.1" language="pt">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>A %1 haveria cerca de um ponto por pixel.</translation></message>
-  <message><source>nearly_empty_image</source><translation>“%1” mostra um ponto em %2 dos seus pixels: %3 pontos por pixel a %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>“%1” mostra um ponto em %2 dos seus pixels a %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>A sua caixa contém %1 pontos da nuvem, em %2 dos pixels: %3 pontos por pixel.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Foram desenhados %1 deles (%2): os restantes estão em superfícies voltadas para a vista, que se desvanecem.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Pixels maiores não os mostrariam.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>A %1 haveria cerca de um ponto desenhado por pixel.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Mesmo a %1, o maior pixel que a caixa de diálogo aceita, haveria cerca de %2 pontos desenhados por pixel.</translation></message>
   <message><source>nearly_empty_title</source><translation>Quase nada representado</translation></message>
   <message><source>tools</source><translation>Ferramentas</translation></message>
   <message><source>views</source><translation>Vistas</translation></message>

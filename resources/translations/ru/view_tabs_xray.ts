@@ -2,7 +2,12 @@
 <TS version="2.1" language="ru">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>При %1 на пиксель пришлось бы около одной точки.</translation></message>
-  <message><source>nearly_empty_image</source><translation>«%1» показывает точку на %2 своих пикселей: %3 точек на пиксель при %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>«%1» показывает точку на %2 своих пикселей при %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>В его рамке %1 точек облака, на %2 пикселей: %3 точек на пиксель.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Из них нарисовано %1 (%2): остальные лежат на поверхностях, обращённых к виду, которые тускнеют.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Более крупные пиксели их не покажут.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>При %1 на пиксель пришлось бы около одной нарисованной точки.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Даже при %1, самом крупном пикселе, который принимает диалог, на пиксель пришлось бы около %2 нарисованных точек.</translation></message>
   <message><source>nearly_empty_title</source><translation>Почти ничего не отображено</translation></message>
   <message><source>tools</source><translation>Инструменты</translation></message>
   <message><source>views</source><translation>Виды</translation></message>

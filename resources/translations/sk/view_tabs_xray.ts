@@ -2,7 +2,12 @@
 <TS version="2.1" language="sk">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>Pri %1 by na pixel pripadal asi jeden bod.</translation></message>
-  <message><source>nearly_empty_image</source><translation>„%1“ ukazuje bod na %2 svojich pixelov: %3 bodov na pixel pri %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1“ ukazuje bod na %2 svojich pixelov pri %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Jeho priestor obsahuje %1 bodov mračna, na %2 pixelov: %3 bodov na pixel.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Vykreslených je %1 z nich (%2): ostatné ležia na plochách natočených k pohľadu, ktoré sa strácajú.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Hrubšie pixely by ich neukázali.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>Pri %1 by na pixel pripadal asi jeden vykreslený bod.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Aj pri %1, najhrubšom pixeli, ktorý dialóg prijme, by na pixel pripadalo asi %2 vykreslených bodov.</translation></message>
   <message><source>nearly_empty_title</source><translation>Zobrazené takmer nič</translation></message>
   <message><source>tools</source><translation>Nástroje</translation></message>
   <message><source>views</source><translation>Pohľady</translation></message>

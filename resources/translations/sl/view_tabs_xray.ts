@@ -2,7 +2,12 @@
 <TS version="2.1" language="sl">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>Pri %1 bi bila na piko približno ena točka.</translation></message>
-  <message><source>nearly_empty_image</source><translation>»%1« prikazuje točko na %2 svojih slikovnih pik: %3 točk na piko pri %4.</translation></message>
+  <message><source>nearly_empty_image</source><translation>»%1« prikazuje točko na %2 svojih slikovnih pik pri %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Njegov kvader vsebuje %1 točk oblaka, na %2 slikovnih pik: %3 točk na piko.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Narisanih je %1 od njih (%2): ostale ležijo na ploskvah, obrnjenih proti pogledu, ki zbledijo.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Večje slikovne pike jih ne bi prikazale.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>Pri %1 bi bila na piko približno ena narisana točka.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Tudi pri %1, največji piki, ki jo pogovorno okno sprejme, bi bilo na piko približno %2 narisanih točk.</translation></message>
   <message><source>nearly_empty_title</source><translation>Prikazano skoraj nič</translation></message>
   <message><source>tools</source><translation>Orodja</translation></message>
   <message><source>views</source><translation>Pogledi</translation></message>

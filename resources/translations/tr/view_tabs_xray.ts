@@ -2,7 +2,12 @@
 <TS version="2.1" language="tr">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>%1 değerinde piksel başına yaklaşık bir nokta olurdu.</translation></message>
-  <message><source>nearly_empty_image</source><translation>“%1” piksellerinin yalnızca %2 kadarında nokta gösteriyor: %4 değerinde piksel başına %3 nokta.</translation></message>
+  <message><source>nearly_empty_image</source><translation>“%1”, %3 değerinde piksellerinin yalnızca %2 kadarında nokta gösteriyor.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Kutusu bulutun %1 noktasını içeriyor, piksellerin %2 kadarında: piksel başına %3 nokta.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Bunların %1 tanesi çizildi (%2): diğerleri görünüme dönük yüzeylerde yer alıyor ve bu yüzeyler soluyor.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Daha iri pikseller de onları göstermezdi.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>%1 değerinde piksel başına yaklaşık bir çizilmiş nokta olurdu.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>İletişim kutusunun kabul ettiği en iri piksel olan %1 değerinde bile piksel başına yaklaşık %2 çizilmiş nokta olurdu.</translation></message>
   <message><source>nearly_empty_title</source><translation>Neredeyse hiçbir şey görüntülenmedi</translation></message>
   <message><source>tools</source><translation>Araçlar</translation></message>
   <message><source>views</source><translation>Görünümler</translation></message>

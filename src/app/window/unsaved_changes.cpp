@@ -13,7 +13,8 @@ UnsavedChanges::UnsavedChanges(const MorvaneProject& project) {
     }
     for (const auto change : {&MorvaneProject::geomDataModelChanged, &MorvaneProject::geomDataRenderedChanged})
         connect(&project, change, this, &UnsavedChanges::count);
-    connect(&project, &MorvaneProject::projectionChanged, this, &UnsavedChanges::count);
+    for (const auto change : {&MorvaneProject::projectionChanged, &MorvaneProject::volumeHeatmapColorsChanged})
+        connect(&project, change, this, &UnsavedChanges::count);
     using Images = MorvaneImageSet;
     for (const auto change : {&Images::metadataChanged, &Images::rawFilesModelChanged, &Images::bundleChanged,
                               &Images::bundleRenderedChanged, &Images::telemetryChanged})

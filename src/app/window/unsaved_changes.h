@@ -8,8 +8,8 @@
 class MorvaneProject;
 
 /// Counts the changes that the project announces from its construction on: objects added, removed, moved, edited,
-/// shown or hidden, the CAD data, the images and their scene, the coordinate system. Its name and file are left out,
-/// since saving changes them. A project that was just made, loaded or saved has none.
+/// shown or hidden, the CAD data, the images and their scene, the coordinate system, the heat-map colours. Its name and
+/// file are left out, since saving changes them. A project that was just made, loaded or saved has none.
 ///
 /// The counting follows signals on the GUI thread, so a change that a job made is counted once the event loop has
 /// delivered its signal. GUI thread only.

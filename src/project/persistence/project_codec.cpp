@@ -73,6 +73,38 @@ void encodeWktCrs(Encoder& encoder, const MorvaneCRS& crs) {
     encode(encoder, crs.isValid() ? std::optional(crs.toWkt(MorvaneCRS::WKTConvention::Wkt2_2019)) : std::nullopt);
 }
 
+using RgbaBytes = std::array<std::uint8_t, 4>;
+
+RgbaBytes rgbaBytes(QRgb color) {
+    return {std::uint8_t(qRed(color)), std::uint8_t(qGreen(color)), std::uint8_t(qBlue(color)),
+            std::uint8_t(qAlpha(color))};
+}
+
+/// The four of a heat map, from the lowest fill to the highest cut.
+std::array<QRgb*, 4> colorsOf(VolumeHeatmapColors& colors) {
+    return {&colors.fillLow, &colors.fillHigh, &colors.cutLow, &colors.cutHigh};
+}
+
+/// None while they are those that the window starts with.
+void encodeHeatmapColors(Encoder& encoder, VolumeHeatmapColors colors) {
+    const bool picked = colors != VolumeHeatmapColors();
+    encoder.encodeUnionIndex(picked ? 1 : 0);
+    if (picked)
+        for (const QRgb* color : colorsOf(colors))
+            avro::encode(encoder, rgbaBytes(*color));
+}
+
+/// A project saved before they were kept has the colours that the window starts with.
+void decodeHeatmapColors(Decoder& decoder, MorvaneProject& project) {
+    VolumeHeatmapColors colors;
+    if (decodePresence(decoder))
+        for (QRgb* color : colorsOf(colors)) {
+            const auto bytes = decoded<RgbaBytes>(decoder);
+            *color = qRgba(bytes[0], bytes[1], bytes[2], bytes[3]);
+        }
+    project.setVolumeHeatmapColors(colors);
+}
+
 } // namespace
 
 void Codec<MorvaneProject>::encode(Encoder& encoder, const MorvaneProject& project) {
@@ -86,6 +118,7 @@ void Codec<MorvaneProject>::encode(Encoder& encoder, const MorvaneProject& proje
                  project.xrays().objects());
     encodeWktCrs(encoder, project.projection());
     avro::encode(encoder, project.externalViewGroups().objects());
+    encodeHeatmapColors(encoder, project.volumeHeatmapColors());
 }
 
 void Codec<MorvaneProject>::decode(Decoder& decoder, MorvaneProject& project) {
@@ -105,6 +138,7 @@ void Codec<MorvaneProject>::decode(Decoder& decoder, MorvaneProject& project) {
     insertEach<MorvaneXray>(decoder, project, &MorvaneProject::insertXray);
     decodeWktCrs(decoder, project);
     insertEach<MorvaneExternalViewGroup>(decoder, project, &MorvaneProject::insertExternalViewGroup);
+    decodeHeatmapColors(decoder, project);
 }
 
 } // namespace avro

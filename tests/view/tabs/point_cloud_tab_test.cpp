@@ -583,9 +583,10 @@ TEST_F(PointCloudTab, AnXrayAddsTheTopViewOfTheCloudAsAnOrthophotoAndShowsItsTab
             clickButton(dialog, "Generate");
         });
         // 400 points on 19 m by 19 m.
-        const auto sparse = expectMessage("“site-X-ray-resolution20_top” shows a point on 0.28% of its pixels: 0.0028 "
-                                          "points a pixel at 5.00 cm/px. At 95.00 cm/px there would be about one "
-                                          "point a pixel.");
+        const auto sparse = expectMessage("“site-X-ray-resolution20_top” shows a point on 0.28% of its pixels at 5.00 "
+                                          "cm/px. Its box holds 400 of the cloud's points, on 0.28% of the pixels: "
+                                          "0.0028 points a pixel. At 95.00 cm/px there would be about one point a "
+                                          "pixel.");
         clickOn(button("X-ray"));
         EXPECT_TRUE(sparse.wasAnswered());
     }

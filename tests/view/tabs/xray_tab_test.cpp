@@ -1,3 +1,7 @@
+#include "core/settings/languages.h"
+#include "core/text.h"
+#include "pointcloud/point_cloud_xray.h"
+#include "project/project.h"
 #include "support/gui/gui.h"
 #include "support/tabs/fake_tab_host.h"
 #include "support/terrain/terrain.h"
@@ -11,10 +15,15 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeView>
 #include <gmock/gmock.h>
+
+#include <iostream>
+#include <optional>
+#include <set>
 
 using namespace support;
 
@@ -129,8 +138,8 @@ TEST_F(XrayTabTest, ASectionConfirmedInItsDialogBecomesANewDockedView) {
     click(top, to);
     screenshot(m_window, "xray_section_dialog");
     {
-        const auto empty =
-            expectMessage("“Section” shows a point on 0% of its pixels: 0 points a pixel at 2.00 cm/px.");
+        const auto empty = expectMessage("“Section” shows a point on 0% of its pixels at 2.00 cm/px. Its box holds 0 "
+                                         "of the cloud's points, on 0% of the pixels: 0 points a pixel.");
         clickButton(*m_tab->layoutSectionDialog(), "Confirm");
         EXPECT_TRUE(waitUntil([&] { return empty.wasAnswered(); })) << "the band holds no point of the hollow box";
     }
@@ -228,10 +237,12 @@ TEST(XrayCommands, AnXrayThatHoldsNextToNothingSaysSoAndWhatWouldFillIt) {
     const MorvaneXray::Ptr xray = calculateXray(host);
     ASSERT_NE(xray, nullptr) << "the images are kept";
     ASSERT_TRUE(sparse.wasAnswered());
-    EXPECT_THAT(said.toStdString(),
-                testing::MatchesRegex("Next to nothing imaged \\| “Top” shows a point on 3(\\.[0-9])?% of its pixels: "
-                                      "0\\.031 points a pixel at 2\\.00 cm/px\\. At 11\\.3[0-9] cm/px there would be "
-                                      "about one point a pixel\\."));
+    EXPECT_THAT(
+        said.toStdString(),
+        testing::MatchesRegex("Next to nothing imaged \\| “Top” shows a point on 3(\\.[0-9])?% of its pixels at "
+                              "2\\.00 cm/px\\. Its box holds 31,200 of the cloud's points, on 3(\\.[0-9])?% of "
+                              "the pixels: 0\\.031 points a pixel\\. At 11\\.3[0-9] cm/px there would be about "
+                              "one point a pixel\\."));
     EXPECT_EQ(host.statusBar()->currentMessage(), "Calculating 2Dviews (Next to nothing imaged)");
 
     // At the size that the message names, the view holds what it should.
@@ -242,6 +253,152 @@ TEST(XrayCommands, AnXrayThatHoldsNextToNothingSaysSoAndWhatWouldFillIt) {
     });
     ASSERT_TRUE(recalculateXrayStandardView(host, *xray, top));
     EXPECT_EQ(host.statusBar()->currentMessage(), "Calculating 2Dviews (Finished)");
+}
+
+constexpr double kDefaultOpacity = 0.3;
+
+/// What a top view of `cell` metres a pixel holds, counted point by point from the top left corner of the cloud's box.
+/// A point is drawn unless its surface faces the view so squarely that it adds less than one step of opacity: surfaces
+/// fade with the square of the sine of their slope.
+struct CellCount {
+    std::int64_t cells = 0, occupied = 0, shown = 0, points = 0, drawn = 0;
+};
+
+CellCount countByCell(const MorvaneCloud& cloud, double cell) {
+    Eigen::AlignedBox3d box;
+    for (std::size_t i = 0; i < cloud.size(); ++i)
+        box.extend(cloud.worldPosition(i));
+    const auto cellsAlong = [&](double size) { return std::max(1, int(std::lround(size / cell))); };
+    const int columns = cellsAlong(box.sizes().x()), rows = cellsAlong(box.sizes().y());
+    std::set<std::pair<int, int>> occupied, shown;
+    CellCount count{.cells = std::int64_t{columns} * rows};
+    for (std::size_t i = 0; i < cloud.size(); ++i) {
+        const Eigen::Vector3d p = cloud.worldPosition(i);
+        const std::pair place{int(std::min(p.x() - box.min().x(), box.sizes().x() - 1e-7) / cell),
+                              int(std::min(box.max().y() - p.y(), box.sizes().y() - 1e-7) / cell)};
+        if (place.first >= columns || place.second >= rows)
+            continue; // beyond the image, whose side is rounded
+        const double facing = cloud.hasNormals() ? std::abs(double(cloud.point(i).normal().z())) : 0;
+        const bool drawn = kDefaultOpacity * std::pow(1 - facing, 2) * 255 >= 1;
+        ++count.points;
+        count.drawn += drawn;
+        occupied.insert(place);
+        if (drawn)
+            shown.insert(place);
+    }
+    count.occupied = std::int64_t(occupied.size());
+    count.shown = std::int64_t(shown.size());
+    return count;
+}
+
+/// The words of the top view of `cloud` at `cell` metres a pixel; empty where it does not hold next to nothing.
+QString nearlyEmptyWords(const MorvaneCloud& cloud, double cell) {
+    FakeHost host;
+    PointCloudXray xray;
+    xray.setCloud(&cloud);
+    xray.setCalculationParameters({.targetResolution = cell, .opacity = kDefaultOpacity, .transparent = true});
+    xray.setViewMatrix(xrayViewMatrix(cloud, MorvaneXrayView::Top));
+    XrayCoverages coverages{{"Top", {}}};
+    xray.run(Eigen::Matrix4d::Identity(), nullptr, &coverages.front().second);
+    if (!coverages.front().second.isNearlyEmpty())
+        return {};
+    QString said;
+    const auto sparse = expectDialog<QMessageBox>([&](QMessageBox& box) {
+        said = box.text();
+        box.accept();
+    });
+    EXPECT_TRUE(warnOfNearlyEmptyImages(host, "X-ray", coverages));
+    return said;
+}
+
+/// The figure that `pattern` catches in `text`, read as the interface's language writes it; none without it.
+std::optional<double> figureIn(const QString& text, const QString& pattern) {
+    const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const TypedNumber number = readTypedNumber(match.captured(1), QLocale());
+    EXPECT_EQ(number.state, TypedNumber::State::Complete) << match.captured(1).toStdString();
+    return number.value;
+}
+
+/// `shown` is `exact` with two significant digits.
+void expectTwoDigits(std::optional<double> shown, double exact) {
+    ASSERT_TRUE(shown) << "no figure for " << exact;
+    const double lastDigit = exact > 0 ? std::pow(10.0, std::floor(std::log10(exact)) - 1) : 0;
+    EXPECT_NEAR(*shown, exact, 0.5 * lastDigit * (1 + 1e-9));
+}
+
+/// Each figure of the English `words` against `count`, and the advice that the dialog can follow.
+void expectWordsOfCount(const QString& words, const CellCount& count, double cell) {
+    SCOPED_TRACE(words.toStdString());
+    ASSERT_FALSE(words.isEmpty()) << "nearly empty";
+    const auto share = [&](std::int64_t part) { return 100.0 * double(part) / double(count.cells); };
+    const QString size = QRegularExpression::escape(plainNumber(100 * cell, 2) + " cm/px");
+    expectTwoDigits(figureIn(words, "shows a point on ([0-9.]+)% of its pixels at " + size + "\\."),
+                    share(count.shown));
+    EXPECT_EQ(figureIn(words, "Its box holds ([0-9,]+) of the cloud's points"), double(count.points));
+    expectTwoDigits(figureIn(words, "points, on ([0-9.]+)% of the pixels"), share(count.occupied));
+    expectTwoDigits(figureIn(words, "pixels: ([0-9.]+) points a pixel\\."), double(count.points) / double(count.cells));
+    const std::optional<double> drawn = figureIn(words, "([0-9,]+) of them are drawn");
+    EXPECT_EQ(drawn.value_or(double(count.points)), double(count.drawn)) << "all are drawn where none is said faded";
+    EXPECT_EQ(drawn.has_value(), count.drawn < count.points);
+
+    const double perPixel = double(count.drawn) / double(count.cells);
+    const double filling = cell / std::sqrt(perPixel);
+    if (count.drawn == 0)
+        EXPECT_TRUE(words.endsWith("Coarser pixels would not show them."));
+    else if (filling > 1)
+        expectTwoDigits(figureIn(words, "Even at 100\\.00 cm/px, the coarsest pixel that the dialog accepts, there "
+                                        "would be about ([0-9.]+) drawn points a pixel\\.$"),
+                        perPixel / (cell * cell));
+    else
+        EXPECT_NEAR(figureIn(words, "At ([0-9.]+) cm/px (the drawn points would come to about one|there would be "
+                                    "about one point) a pixel\\.$")
+                        .value_or(-1),
+                    100 * filling, 0.0051);
+    EXPECT_FALSE(words.contains("e-") || words.contains("e+")) << "decimals written out";
+}
+
+TEST(XrayCommands, TheWordsOfANearlyEmptyImageMatchTheCloudCountedByCell) {
+    // A drone's cloud of a field: 78 points a square metre, specks at the default 2 cm a pixel. Seen from the top its
+    // level ground faces the view and fades; only the points whose normals lie level are drawn.
+    const auto field = terrainCloud(31200, {20, 20}, [](double x, double y) { return 0.01 * x + 0.02 * y; });
+    field->setHasNormals(true);
+    for (const int drawnEvery : {1, 10, 500, 0}) {
+        for (std::size_t i = 0; i < field->size(); ++i)
+            field->point(i).setNormal(drawnEvery > 0 && i % drawnEvery == 0 ? Eigen::Vector3f(1, 0, 0)
+                                                                            : Eigen::Vector3f(0, 0, 1));
+        expectWordsOfCount(nearlyEmptyWords(*field, 0.02), countByCell(*field, 0.02), 0.02);
+    }
+
+    // In Czech, with its decimal comma and its spaces between thousands.
+    RunningLanguage czech;
+    czech.load(":/translations/i18n_cs.qm");
+    const QString words = nearlyEmptyWords(*field, 0.02);
+    EXPECT_THAT(words.toStdString(), testing::HasSubstr(QLocale().toString(31200).toStdString() + " bodů mračna"));
+    EXPECT_THAT(words.toStdString(), testing::HasSubstr("0,031 bodů na pixel"));
+    EXPECT_FALSE(words.contains("e-"));
+}
+
+/// On the surveyed beach of TOLLVIK_BEACH_SITE, a drone's terrain seen from the top: at the dialog's default 2 cm a
+/// pixel and at 25 cm the words name the cloud's points and cells as they are counted, and an image that is not said
+/// to hold next to nothing does not.
+TEST(XrayCommands, OnASurveyedBeachTheWordsMatchItsCloudCountedByCell) {
+    const QString site = qEnvironmentVariable("TOLLVIK_BEACH_SITE");
+    if (site.isEmpty())
+        GTEST_SKIP() << "TOLLVIK_BEACH_SITE names no processed beach project";
+    const MorvaneProject::Ptr project = MorvaneProject::load(QDir(site).filePath("site.qvx"));
+    ASSERT_FALSE(project->pointClouds().empty());
+    const MorvanePointCloud& cloud = *project->pointClouds().at(0);
+    for (const double cell : {0.02, 0.25}) {
+        const QString words = nearlyEmptyWords(cloud, cell);
+        std::cout << cloud.size() << " points at " << cell << " m: " << words.toStdString() << std::endl;
+        const CellCount count = countByCell(cloud, cell);
+        if (!words.isEmpty())
+            expectWordsOfCount(words, count, cell);
+        else // A twentieth of the image or more shows a point, or its points gather on few pixels.
+            EXPECT_TRUE(20 * count.shown >= count.cells || count.drawn >= 2 * count.shown);
+    }
 }
 
 TEST_F(XrayTabTest, ALayoutDrawnInTheFrontViewBecomesATopDownView) {

@@ -28,6 +28,10 @@ UnitSpecification xrayResolutionUnit(const CsHandler& csHandler) {
     return convertUnitSymbol({axis.unitSymbol, axis.unitFactor}, MetricUnit::Centimetre, ImperialUnit::Inch);
 }
 
+double xrayCoarsestPixel(const CsHandler& csHandler) {
+    return kHighestResolution * xrayResolutionUnit(csHandler).factor;
+}
+
 int xrayTransparencyPercent(const XrayParameters& parameters) {
     return int(std::lround((1 - parameters.opacity) * 100));
 }

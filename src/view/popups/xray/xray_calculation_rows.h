@@ -14,6 +14,9 @@ class QFormLayout;
 /// The first axis's unit turned into centimetres or inches; other units stay.
 UnitSpecification xrayResolutionUnit(const CsHandler& csHandler);
 
+/// The coarsest pixel that the resolution row accepts, in metres.
+double xrayCoarsestPixel(const CsHandler& csHandler);
+
 /// Appends the three editable rows, filled from `parameters`, and calls `changed` after every edit.
 void addXrayCalculationRows(QFormLayout& form, const CsHandler& csHandler, XrayParameters& parameters,
                             const std::function<void()>& changed);

@@ -11,7 +11,11 @@
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStatusBar>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -33,16 +37,58 @@ QString pixelSizeText(const CsHandler& handler, double metres) {
     return numberWithUnit(metres / unit.factor, 2, unit.symbol + "/px");
 }
 
-/// "“Top” shows a point on 0.05% of its pixels, 0.031 points a pixel at 2.00 cm/px. ..."
+/// `value` with `digits` significant digits written out in decimals, as the interface's language writes numbers:
+/// "0.0017", never "1.7e-05".
+QString decimalFigure(double value, int digits) {
+    constexpr int kMostDecimals = 12;
+    if (!std::isfinite(value) || value == 0)
+        return plainNumber(0, 0);
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    int decimals = std::clamp(digits - 1 - magnitude, 0, kMostDecimals);
+    const double scale = std::pow(10.0, decimals);
+    if (std::abs(std::round(value * scale) / scale) >= std::pow(10.0, magnitude + 1) && decimals > 0)
+        --decimals; // 0.0996 rounds to 0.10, not 0.100.
+    return plainNumber(value, decimals);
+}
+
+QString percentText(double share) {
+    return numberWithUnit(decimalFigure(100 * share, 2), "%");
+}
+
+QString countText(std::int64_t count) {
+    return QLocale().toString(static_cast<qlonglong>(count));
+}
+
+/// What coarser pixels the dialog can be given would do, where it can be given one that helps.
+QString fillingAdvice(const CsHandler& handler, const XrayCoverage& coverage) {
+    if (coverage.points == 0)
+        return coverage.cloudPoints > 0 ? tabText("nearly_empty_faded_only") : QString();
+    const double filling = coverage.fillingPixelSize();
+    if (filling <= 0)
+        return {};
+    const bool faded = coverage.fadedPoints() > 0;
+    if (const double coarsest = xrayCoarsestPixel(handler); filling > coarsest) {
+        const double perPixel = coverage.pointsPerPixel() * std::pow(coarsest / coverage.pixelSize, 2);
+        return tabText("nearly_empty_coarsest").arg(pixelSizeText(handler, coarsest), decimalFigure(perPixel, 2));
+    }
+    return tabText(faded ? "nearly_empty_filling_drawn" : "nearly_empty_filling").arg(pixelSizeText(handler, filling));
+}
+
+/// "“Top” shows a point on 0.0017% of its pixels at 2.00 cm/px. Its box holds 32,201 of the cloud's points, on 0.13%
+/// of the pixels: 0.0013 points a pixel. 318 of them are drawn (0.99%): ..."
 QString nearlyEmptyText(const CsHandler& handler, const QString& name, const XrayCoverage& coverage) {
     constexpr int kDigits = 2;
-    QString text =
+    QStringList sentences{
         tabText("nearly_empty_image")
-            .arg(name, numberWithUnit(significantNumber(100 * coverage.shownShare(), kDigits), "%"),
-                 significantNumber(coverage.pointsPerPixel(), kDigits), pixelSizeText(handler, coverage.pixelSize));
-    if (const double filling = coverage.fillingPixelSize(); filling > 0)
-        text += ' ' + tabText("nearly_empty_filling").arg(pixelSizeText(handler, filling));
-    return text;
+            .arg(name, percentText(coverage.shownShare()), pixelSizeText(handler, coverage.pixelSize)),
+        tabText("nearly_empty_cloud")
+            .arg(countText(coverage.cloudPoints), percentText(coverage.occupiedShare()),
+                 decimalFigure(coverage.cloudPointsPerPixel(), kDigits))};
+    if (coverage.fadedPoints() > 0)
+        sentences << tabText("nearly_empty_faded").arg(countText(coverage.points), percentText(coverage.drawnShare()));
+    if (const QString advice = fillingAdvice(handler, coverage); !advice.isEmpty())
+        sentences << advice;
+    return sentences.join(' ');
 }
 
 } // namespace

@@ -23,6 +23,8 @@ MorvanePointCloud::Ptr heldCloud(const MorvaneProject& project, const MorvanePoi
 /// The usage-event data of a calculation's settings.
 QVariantMap xrayParametersEvent(const XrayParameters& parameters);
 
-/// Where an image of a job titled `title` holds next to nothing, says so over the window and in its status bar, with
-/// the points that fell on a pixel and the pixel size at which they would come to one a pixel. True when it did.
+/// Where an image of a job titled `title` holds next to nothing, says so over the window and in its status bar: how
+/// many of the cloud's points its box holds and on how many pixels they fall, how many were drawn where surfaces that
+/// face the view faded, and a pixel size at which the drawn points would come to about one a pixel, where the dialog
+/// accepts it. True when it did.
 bool warnOfNearlyEmptyImages(WindowHost& host, const QString& title, const XrayCoverages& coverages);

@@ -41,6 +41,8 @@ Entry withDataRange(const Entry& previous, double low, double high) {
 
 VolumeHeatmapModel::VolumeHeatmapModel(std::shared_ptr<MorvaneProject> project, QObject* parent)
     : QObject(parent), m_project(std::move(project)) {
+    followProject();
+    connect(m_project.get(), &MorvaneProject::volumeHeatmapColorsChanged, this, &VolumeHeatmapModel::followProject);
     connect(&m_project->volumes(), &ObjectListSignals::renderedChanged, this, &VolumeHeatmapModel::updateRanges);
     updateRanges(false);
 }
@@ -64,8 +66,20 @@ void VolumeHeatmapModel::setLinked(bool linked) {
 }
 
 void VolumeHeatmapModel::storeColor(QRgb& stored, QRgb color) {
-    if (std::exchange(stored, color) != color)
-        Q_EMIT colorChanged();
+    if (std::exchange(stored, color) == color)
+        return;
+    m_project->setVolumeHeatmapColors(colors());
+    Q_EMIT colorChanged();
+}
+
+void VolumeHeatmapModel::followProject() {
+    const VolumeHeatmapColors& kept = m_project->volumeHeatmapColors();
+    if (kept == colors())
+        return;
+    auto& [fill, cut] = m_entries;
+    std::tie(fill.minimumColor, fill.maximumColor, cut.minimumColor, cut.maximumColor) =
+        std::tie(kept.fillLow, kept.fillHigh, kept.cutLow, kept.cutHigh);
+    Q_EMIT colorChanged();
 }
 
 bool VolumeHeatmapModel::setUserMinimum(Type type, double value) {

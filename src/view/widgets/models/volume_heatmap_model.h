@@ -12,7 +12,7 @@
 class MorvaneProject;
 
 /// How the height differences of the project's rendered volumes are coloured. GUI thread only.
-/// All values are magnitudes in metres: a cut is positive too.
+/// All values are magnitudes in metres: a cut is positive too. The colours are the project's, and are saved with it.
 class VolumeHeatmapModel : public QObject {
     Q_OBJECT
 
@@ -67,11 +67,10 @@ Q_SIGNALS:
 private:
     Entry& editable(Type type) { return m_entries.at(static_cast<std::size_t>(type)); }
     void storeColor(QRgb& stored, QRgb color);
+    /// Takes the project's colours.
+    void followProject();
 
     std::shared_ptr<MorvaneProject> m_project;
-    std::array<Entry, 2> m_entries = {
-        Entry{.minimumColor = VolumeHeatmapColors().fillLow, .maximumColor = VolumeHeatmapColors().fillHigh},
-        Entry{.minimumColor = VolumeHeatmapColors().cutLow, .maximumColor = VolumeHeatmapColors().cutHigh},
-    };
+    std::array<Entry, 2> m_entries;
     bool m_linked = true;
 };
