@@ -15,6 +15,11 @@ bool isWhiteSpace(char character) {
     return character == ' ' || (character >= '\t' && character <= '\r');
 }
 
+/// What may stand around the quotes of a quoted field.
+bool isBlank(char character) {
+    return character == ' ' || character == '\t';
+}
+
 QString decoded(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
 }
@@ -80,8 +85,12 @@ std::optional<Eigen::Vector3d> DsvRecord::numbers(const ColumnTriple& columns) c
 }
 
 std::optional<std::int64_t> DsvRecord::integer(int column, std::int64_t maximum) const {
+    return integer(column, 0, maximum);
+}
+
+std::optional<std::int64_t> DsvRecord::integer(int column, std::int64_t minimum, std::int64_t maximum) const {
     const auto value = parseWhole<std::int64_t>(numeral(column));
-    return value && *value >= 0 && *value <= maximum ? value : std::nullopt;
+    return value && *value >= minimum && *value <= maximum ? value : std::nullopt;
 }
 
 QStringList DsvRecord::toStringList() const {
@@ -116,6 +125,7 @@ DsvSplitter::DsvSplitter(const QVariant& delimiter, bool consecutiveAsOne)
 
 void DsvSplitter::split(std::string_view line, DsvRecord& record) const {
     record.m_fields.clear();
+    record.m_converted.clear();
     if (m_isDelimiter)
         splitAtCharacters(line, record);
     else
@@ -123,13 +133,37 @@ void DsvSplitter::split(std::string_view line, DsvRecord& record) const {
 }
 
 void DsvSplitter::splitAtCharacters(std::string_view line, DsvRecord& record) const {
-    const std::array<bool, 256>& isDelimiter = *m_isDelimiter;
     for (std::size_t start = 0, end = 0; start <= line.size(); start = ++end) {
-        while (end < line.size() && !isDelimiter[static_cast<unsigned char>(line[end])])
-            ++end;
+        end = fieldEnd(line, start);
         if (end > start || !m_consecutiveAsOne)
-            record.m_fields.emplace_back(line.data() + start, end - start);
+            addField(record, line.substr(start, end - start));
     }
+}
+
+std::size_t DsvSplitter::fieldEnd(std::string_view line, std::size_t start) const {
+    const std::array<bool, 256>& isDelimiter = *m_isDelimiter;
+    const auto delimits = [&](std::size_t at) { return isDelimiter[static_cast<unsigned char>(line[at])]; };
+    std::size_t end = start;
+    while (end < line.size() && isBlank(line[end]) && !delimits(end))
+        ++end;
+    if (end < line.size() && line[end] == '"') {
+        for (++end; end < line.size(); ++end) {
+            if (line[end] != '"')
+                continue;
+            if (end + 1 < line.size() && line[end + 1] == '"') {
+                ++end;
+                continue;
+            }
+            ++end;
+            while (end < line.size() && !delimits(end))
+                ++end;
+            return end;
+        }
+        end = start; // No closing quote: the quote is part of a plain field.
+    }
+    while (end < line.size() && !delimits(end))
+        ++end;
+    return end;
 }
 
 void DsvSplitter::splitAsText(std::string_view line, DsvRecord& record) const {
@@ -138,10 +172,32 @@ void DsvSplitter::splitAsText(std::string_view line, DsvRecord& record) const {
     const QStringList fields = isExpression(m_delimiter)
                                    ? text.split(m_delimiter.toRegularExpression(), behaviour)
                                    : text.split(m_delimiter.toString(), behaviour, Qt::CaseInsensitive);
-    record.m_converted.clear();
     for (const QString& field : fields) {
         record.m_converted.append(field.toUtf8());
         const QByteArray& bytes = record.m_converted.constLast();
-        record.m_fields.emplace_back(bytes.constData(), bytes.size());
+        addField(record, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
     }
+}
+
+/// A quoted field loses its quotes and, where it has any, its doubled quotes become single ones.
+void DsvSplitter::addField(DsvRecord& record, std::string_view field) {
+    std::string_view inner = field;
+    while (!inner.empty() && isBlank(inner.front()))
+        inner.remove_prefix(1);
+    while (!inner.empty() && isBlank(inner.back()))
+        inner.remove_suffix(1);
+    if (inner.size() < 2 || inner.front() != '"' || inner.back() != '"') {
+        record.m_fields.push_back(field);
+        return;
+    }
+    inner = inner.substr(1, inner.size() - 2);
+    if (inner.find("\"\"") == std::string_view::npos) {
+        record.m_fields.push_back(inner);
+        return;
+    }
+    QByteArray single(inner.data(), static_cast<int>(inner.size()));
+    single.replace("\"\"", "\"");
+    record.m_converted.append(single);
+    const QByteArray& bytes = record.m_converted.constLast();
+    record.m_fields.emplace_back(bytes.constData(), bytes.size());
 }
