@@ -448,8 +448,8 @@ QStringList LoadDsvDialog::importChanges() const {
     const DsvImporter::LegacyLines& legacy = importer->legacyLines();
     if (legacy.count == 0)
         return {};
-    return {LoadDsvDialog::tr("legacy_code_page_lines", nullptr, int(std::min<std::int64_t>(legacy.count, INT_MAX)))
-                .arg(QLocale().toString(qlonglong(legacy.count)), legacy.codePage)};
+    return {
+        LoadDsvDialog::tr("legacy_code_page_lines").arg(QLocale().toString(qlonglong(legacy.count)), legacy.codePage)};
 }
 
 QString LoadDsvDialog::importStatusText(Status status, const QString& error, const QStringList& notes) const {
