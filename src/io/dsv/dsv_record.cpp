@@ -84,10 +84,6 @@ std::optional<Eigen::Vector3d> DsvRecord::numbers(const ColumnTriple& columns) c
     return values;
 }
 
-std::optional<std::int64_t> DsvRecord::integer(int column, std::int64_t maximum) const {
-    return integer(column, 0, maximum);
-}
-
 std::optional<std::int64_t> DsvRecord::integer(int column, std::int64_t minimum, std::int64_t maximum) const {
     const auto value = parseWhole<std::int64_t>(numeral(column));
     return value && *value >= minimum && *value <= maximum ? value : std::nullopt;
@@ -125,7 +121,8 @@ DsvSplitter::DsvSplitter(const QVariant& delimiter, bool consecutiveAsOne)
 
 void DsvSplitter::split(std::string_view line, DsvRecord& record) const {
     record.m_fields.clear();
-    record.m_converted.clear();
+    if (!record.m_converted.isEmpty())
+        record.m_converted.clear();
     if (m_isDelimiter)
         splitAtCharacters(line, record);
     else
@@ -135,35 +132,40 @@ void DsvSplitter::split(std::string_view line, DsvRecord& record) const {
 void DsvSplitter::splitAtCharacters(std::string_view line, DsvRecord& record) const {
     for (std::size_t start = 0, end = 0; start <= line.size(); start = ++end) {
         end = fieldEnd(line, start);
-        if (end > start || !m_consecutiveAsOne)
-            addField(record, line.substr(start, end - start));
+        if (end == start && m_consecutiveAsOne)
+            continue;
+        const std::string_view field = line.substr(start, end - start);
+        // Nearly every field is plain: it neither starts with a quote nor with the blanks that may stand before one.
+        if (field.empty() || (field.front() != '"' && !isBlank(field.front())))
+            record.m_fields.push_back(field);
+        else
+            addField(record, field);
     }
 }
 
 std::size_t DsvSplitter::fieldEnd(std::string_view line, std::size_t start) const {
     const std::array<bool, 256>& isDelimiter = *m_isDelimiter;
-    const auto delimits = [&](std::size_t at) { return isDelimiter[static_cast<unsigned char>(line[at])]; };
-    std::size_t end = start;
-    while (end < line.size() && isBlank(line[end]) && !delimits(end))
-        ++end;
-    if (end < line.size() && line[end] == '"') {
-        for (++end; end < line.size(); ++end) {
-            if (line[end] != '"')
-                continue;
-            if (end + 1 < line.size() && line[end + 1] == '"') {
-                ++end;
-                continue;
-            }
-            ++end;
-            while (end < line.size() && !delimits(end))
-                ++end;
-            return end;
-        }
-        end = start; // No closing quote: the quote is part of a plain field.
+    const auto nextDelimiter = [&](std::size_t from) {
+        while (from < line.size() && !isDelimiter[static_cast<unsigned char>(line[from])])
+            ++from;
+        return from;
+    };
+    const std::size_t plainEnd = nextDelimiter(start);
+    std::size_t quote = start;
+    while (quote < plainEnd && isBlank(line[quote]))
+        ++quote;
+    if (quote == plainEnd || line[quote] != '"')
+        return plainEnd;
+    // A quoted field ends after its closing quote, past any delimiter between the quotes.
+    for (std::size_t at = quote + 1; at < line.size(); ++at) {
+        if (line[at] != '"')
+            continue;
+        if (at + 1 < line.size() && line[at + 1] == '"')
+            ++at;
+        else
+            return nextDelimiter(at + 1);
     }
-    while (end < line.size() && !delimits(end))
-        ++end;
-    return end;
+    return plainEnd; // No closing quote: the quote is part of a plain field.
 }
 
 void DsvSplitter::splitAsText(std::string_view line, DsvRecord& record) const {

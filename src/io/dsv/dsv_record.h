@@ -30,7 +30,7 @@ public:
     std::optional<double> number(int column) const;
     std::optional<Eigen::Vector3d> numbers(const ColumnTriple& columns) const;
     /// In base 10, from 0 to `maximum`.
-    std::optional<std::int64_t> integer(int column, std::int64_t maximum) const;
+    std::optional<std::int64_t> integer(int column, std::int64_t maximum) const { return integer(column, 0, maximum); }
     /// In base 10, from `minimum` to `maximum`, with a sign where it is negative.
     std::optional<std::int64_t> integer(int column, std::int64_t minimum, std::int64_t maximum) const;
 

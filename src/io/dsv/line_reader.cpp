@@ -123,6 +123,7 @@ bool LineReader::next(std::string_view& line) {
     std::size_t end = findLineEnd(m_lineStart);
     while (end == std::string::npos) {
         m_text.erase(0, std::exchange(m_lineStart, 0));
+        m_lineFeed = m_carriageReturn = {};
         const std::size_t searched = m_text.size();
         const bool grew = appendBlock();
         if (!grew) {
@@ -135,22 +136,30 @@ bool LineReader::next(std::string_view& line) {
         if (end == std::string::npos && !grew)
             end = m_text.size();
     }
-    const std::size_t next = end + (m_text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    const bool crLf = end + 1 < m_text.size() && m_text[end] == '\r' && m_text[end + 1] == '\n';
+    const std::size_t next = end + (crLf ? 2 : 1);
     line = asUtf8(std::string_view(m_text).substr(m_lineStart, end - m_lineStart));
     m_lineStart = std::min(next, m_text.size());
     return true;
 }
 
-std::size_t LineReader::findLineEnd(std::size_t from) const {
-    const char* text = m_text.data();
+// A search remembers where it found its character, or that there is none up to the end, so that lines that end in
+// CR alone, or in LF alone, cost one pass over the text for the other character too.
+std::size_t LineReader::nextOf(char wanted, Found& found, std::size_t from) {
     const std::size_t size = m_text.size();
-    for (std::size_t at = from; at < size; ++at) {
-        const char character = text[at];
-        if (character > '\r' || (character != '\n' && character != '\r'))
-            continue;
-        return character == '\r' && at + 1 == size && !m_exhausted ? std::string::npos : at;
-    }
-    return std::string::npos;
+    if (found.valid && found.from <= from && (found.at == std::string::npos ? found.to == size : found.at >= from))
+        return found.at;
+    const void* hit = std::memchr(m_text.data() + from, wanted, size - from);
+    found = {true, from, size,
+             hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - m_text.data()) : std::string::npos};
+    return found.at;
+}
+
+std::size_t LineReader::findLineEnd(std::size_t from) {
+    const std::size_t end = std::min(nextOf('\n', m_lineFeed, from), nextOf('\r', m_carriageReturn, from));
+    return end != std::string::npos && m_text[end] == '\r' && end + 1 == m_text.size() && !m_exhausted
+               ? std::string::npos
+               : end;
 }
 
 std::string_view LineReader::asUtf8(std::string_view line) {

@@ -41,8 +41,17 @@ public:
 private:
     bool appendBlock();
     void takeByteOrderMark(QByteArray& firstBlock);
+    /// Where a search for one character in `m_text` ended, so that the next line's search goes on from there.
+    struct Found {
+        bool valid = false;
+        std::size_t from = 0;
+        std::size_t to = 0;
+        std::size_t at = std::string::npos;
+    };
+    /// The first `wanted` from `from` on, or npos.
+    std::size_t nextOf(char wanted, Found& found, std::size_t from);
     /// The first LF or CR from `from` on; none for a CR that ends what was read, while a LF may follow it.
-    std::size_t findLineEnd(std::size_t from) const;
+    std::size_t findLineEnd(std::size_t from);
     std::string_view asUtf8(std::string_view line);
 
     QFile m_file;
@@ -56,4 +65,6 @@ private:
     std::string m_text;
     std::string m_transcoded;
     std::size_t m_lineStart = 0;
+    Found m_lineFeed;
+    Found m_carriageReturn;
 };
