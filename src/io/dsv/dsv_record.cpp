@@ -86,7 +86,9 @@ std::optional<Eigen::Vector3d> DsvRecord::numbers(const ColumnTriple& columns) c
 
 std::optional<std::int64_t> DsvRecord::integer(int column, std::int64_t minimum, std::int64_t maximum) const {
     const auto value = parseWhole<std::int64_t>(numeral(column));
-    return value && *value >= minimum && *value <= maximum ? value : std::nullopt;
+    if (!value || *value < minimum || *value > maximum)
+        return std::nullopt;
+    return *value;
 }
 
 QStringList DsvRecord::toStringList() const {
