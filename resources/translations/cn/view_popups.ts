@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>数据导入成功</translation></message>
   <message><source>import_status_success_partial</source><translation>数据已部分导入</translation></message>
   <message><source>input_file</source><translation>输入文件:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>无法读取第 %1 行。</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>无法读取第 %1 行及另外 %2 行。</translation></message>
+  <message><source>rejected_lines_heading</source><translation>无法读取以下行：</translation></message>
+  <message><source>line_missing_field</source><translation>第 %1 行：缺少第 %2 列 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>第 %1 行：第 %3 列 (%4) 中的“%2”不是数字</translation></message>
+  <message><source>line_empty_field</source><translation>第 %1 行：第 %2 列 (%3) 为空</translation></message>
+  <message><source>line_invalid_value</source><translation>第 %1 行：第 %3 列 (%4) 中的“%2”无法使用</translation></message>
+  <message><source>line_out_of_range</source><translation>第 %1 行：坐标超出任何坐标系的范围</translation></message>
+  <message><source>line_unusable</source><translation>第 %1 行：无法使用该点</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>及另外 %1 行</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>非 UTF-8 文本的行：%1。已按界面语言的代码页 %2 读取。</translation></message>
   <message><source>import_error_point_cloud</source><translation>导入点云时出错</translation></message>
   <message><source>import_error_cad_data</source><translation>导入 CAD 数据时出错</translation></message>
   <message><source>import_error_gcps</source><translation>导入地面控制点时出错</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>比例</translation></message>
   <message><source>loading_point_cloud</source><translation>正在加载点云</translation></message>
   <message><source>point_cloud_title</source><translation>点云导入器</translation></message>
+  <message><source>intensities_shifted</source><translation>文件中的强度值带符号，范围为 %1 至 %2，与扫描仪写入的一致。每个值已加上 %3，使其在点云中为 0 至 %4。</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>脱字符 [^]</translation></message>

@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>工作已停止。</translation></message>
   <message><source>stopped_nothing_changed</source><translation>工作已停止。未作任何更改。</translation></message>
   <message><source>stopped_kept</source><translation>工作已停止。已保留停止前完成的内容：%1</translation></message>
+  <message><source>stopped_after_finish</source><translation>停止生效之前工作已经完成。其结果已保留。</translation></message>
   <message><source>stop_confirm</source><translation>确认停止</translation></message>
   <message><source>stop_confirm_text</source><translation>确定要停止吗？</translation></message>
   <message><source>n_a</source><translation>不适用</translation></message>

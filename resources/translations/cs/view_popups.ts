@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Data byla úspěšně importována</translation></message>
   <message><source>import_status_success_partial</source><translation>Data byla importována částečně</translation></message>
   <message><source>input_file</source><translation>Vstupní soubor:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Řádek %1 nelze přečíst.</numerusform><numerusform>Řádky %1 nelze přečíst.</numerusform><numerusform>Řádky %1 nelze přečíst.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Řádky %1 a dalších %2 nelze přečíst.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Tyto řádky nelze přečíst:</translation></message>
+  <message><source>line_missing_field</source><translation>řádek %1: chybí sloupec %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>řádek %1: „%2“ ve sloupci %3 (%4) není číslo</translation></message>
+  <message><source>line_empty_field</source><translation>řádek %1: sloupec %2 (%3) je prázdný</translation></message>
+  <message><source>line_invalid_value</source><translation>řádek %1: „%2“ ve sloupci %3 (%4) nelze použít</translation></message>
+  <message><source>line_out_of_range</source><translation>řádek %1: souřadnice leží mimo jakýkoli souřadnicový systém</translation></message>
+  <message><source>line_unusable</source><translation>řádek %1: bod nelze použít</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>a dalších %1</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Řádky, které nejsou textem UTF-8: %1. Byly přečteny v kódové stránce %2 jazyka rozhraní.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Při importu mračna bodů došlo k chybě</translation></message>
   <message><source>import_error_cad_data</source><translation>Při importu dat CAD došlo k chybě</translation></message>
   <message><source>import_error_gcps</source><translation>Při importu vlícovacích bodů došlo k chybě</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Měřítko</translation></message>
   <message><source>loading_point_cloud</source><translation>Načítání mračna bodů</translation></message>
   <message><source>point_cloud_title</source><translation>Import mračna bodů</translation></message>
+  <message><source>intensities_shifted</source><translation>Intenzity v souboru jsou se znaménkem, od %1 do %2, jak je zapisují skenery. Ke každé bylo přičteno %3, takže v mračnu jsou od 0 do %4.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Stříšky [^]</translation></message>

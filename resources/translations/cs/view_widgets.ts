@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>Práce byla zastavena.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>Práce byla zastavena. Nic nebylo změněno.</translation></message>
   <message><source>stopped_kept</source><translation>Práce byla zastavena. Co bylo hotové před zastavením, bylo zachováno: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>Práce skončila dříve, než se zastavení mohlo projevit. Její výsledek byl zachován.</translation></message>
   <message><source>stop_confirm</source><translation>Potvrdit zastavení</translation></message>
   <message><source>stop_confirm_text</source><translation>Opravdu chcete zastavit?</translation></message>
   <message><source>n_a</source><translation>neznámé</translation></message>

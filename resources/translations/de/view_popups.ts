@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Die Daten wurden erfolgreich importiert</translation></message>
   <message><source>import_status_success_partial</source><translation>Die Daten wurden teilweise importiert</translation></message>
   <message><source>input_file</source><translation>Eingabedatei:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Die Zeile %1 konnte nicht gelesen werden.</numerusform><numerusform>Die Zeilen %1 konnten nicht gelesen werden.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Die Zeilen %1 und %2 weitere konnten nicht gelesen werden.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Diese Zeilen konnten nicht gelesen werden:</translation></message>
+  <message><source>line_missing_field</source><translation>Zeile %1: Spalte %2 (%3) fehlt</translation></message>
+  <message><source>line_not_a_number</source><translation>Zeile %1: „%2“ in Spalte %3 (%4) ist keine Zahl</translation></message>
+  <message><source>line_empty_field</source><translation>Zeile %1: Spalte %2 (%3) ist leer</translation></message>
+  <message><source>line_invalid_value</source><translation>Zeile %1: „%2“ in Spalte %3 (%4) ist nicht verwendbar</translation></message>
+  <message><source>line_out_of_range</source><translation>Zeile %1: die Koordinaten liegen außerhalb jedes Koordinatensystems</translation></message>
+  <message><source>line_unusable</source><translation>Zeile %1: der Punkt konnte nicht verwendet werden</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>und %1 weitere</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Zeilen, die kein UTF-8-Text sind: %1. Sie wurden in der Codepage %2 der Sprache der Oberfläche gelesen.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Beim Import der Punktwolke ist ein Fehler aufgetreten</translation></message>
   <message><source>import_error_cad_data</source><translation>Beim Import der CAD-Daten ist ein Fehler aufgetreten</translation></message>
   <message><source>import_error_gcps</source><translation>Beim Import der Passpunkte ist ein Fehler aufgetreten</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Maßstab</translation></message>
   <message><source>loading_point_cloud</source><translation>Punktwolke wird geladen</translation></message>
   <message><source>point_cloud_title</source><translation>Punktwolkenimport</translation></message>
+  <message><source>intensities_shifted</source><translation>Die Intensitäten der Datei sind vorzeichenbehaftet, von %1 bis %2, wie Scanner sie schreiben. Zu jeder wurde %3 addiert, sodass sie in der Punktwolke von 0 bis %4 reichen.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Zirkumflex [^]</translation></message>

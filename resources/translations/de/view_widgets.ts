@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>Die Arbeit wurde gestoppt.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>Die Arbeit wurde gestoppt. Es wurde nichts geändert.</translation></message>
   <message><source>stopped_kept</source><translation>Die Arbeit wurde gestoppt. Was vor dem Stopp fertig war, wurde behalten: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>Die Arbeit war beendet, bevor der Abbruch wirken konnte. Ihr Ergebnis wurde behalten.</translation></message>
   <message><source>stop_confirm</source><translation>Stopp bestätigen</translation></message>
   <message><source>stop_confirm_text</source><translation>Möchten Sie wirklich stoppen?</translation></message>
   <message><source>n_a</source><translation>k. A.</translation></message>

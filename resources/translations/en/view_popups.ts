@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Data was successfully imported</translation></message>
   <message><source>import_status_success_partial</source><translation>Data was partially imported</translation></message>
   <message><source>input_file</source><translation>Input file:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Line %1 could not be read.</numerusform><numerusform>Lines %1 could not be read.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Lines %1 and %2 more could not be read.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>These lines could not be read:</translation></message>
+  <message><source>line_missing_field</source><translation>line %1: there is no column %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>line %1: “%2” in column %3 (%4) is not a number</translation></message>
+  <message><source>line_empty_field</source><translation>line %1: column %2 (%3) is empty</translation></message>
+  <message><source>line_invalid_value</source><translation>line %1: “%2” in column %3 (%4) cannot be used</translation></message>
+  <message><source>line_out_of_range</source><translation>line %1: the coordinates lie beyond any coordinate system</translation></message>
+  <message><source>line_unusable</source><translation>line %1: the point could not be used</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>and %1 more</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Lines that are not UTF-8 text: %1. They were read in the code page %2, that of the interface's language.</translation></message>
   <message><source>import_error_point_cloud</source><translation>There was an error while importing the point cloud</translation></message>
   <message><source>import_error_cad_data</source><translation>There was an error while importing the CAD data</translation></message>
   <message><source>import_error_gcps</source><translation>There was an error while importing the ground control points</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Scale</translation></message>
   <message><source>loading_point_cloud</source><translation>Loading point cloud</translation></message>
   <message><source>point_cloud_title</source><translation>Point Cloud Importer</translation></message>
+  <message><source>intensities_shifted</source><translation>The intensities in the file are signed, from %1 to %2, as scanners write them. %3 was added to each, so that they run from 0 to %4 in the cloud.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Carets [^]</translation></message>

@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>The work was stopped.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>The work was stopped. Nothing was changed.</translation></message>
   <message><source>stopped_kept</source><translation>The work was stopped. What was complete before the stop was kept: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>The work had finished before the stop could take effect. What it made was kept.</translation></message>
   <message><source>stop_confirm</source><translation>Confirm stop</translation></message>
   <message><source>stop_confirm_text</source><translation>Do you really want to stop?</translation></message>
   <message><source>n_a</source><translation>N/A</translation></message>

@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Los datos se importaron correctamente</translation></message>
   <message><source>import_status_success_partial</source><translation>Los datos se importaron parcialmente</translation></message>
   <message><source>input_file</source><translation>Archivo de entrada:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>No se pudo leer la línea %1.</numerusform><numerusform>No se pudieron leer las líneas %1.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>No se pudieron leer las líneas %1 y %2 más.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Estas líneas no se pudieron leer:</translation></message>
+  <message><source>line_missing_field</source><translation>línea %1: no hay columna %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>línea %1: «%2» en la columna %3 (%4) no es un número</translation></message>
+  <message><source>line_empty_field</source><translation>línea %1: la columna %2 (%3) está vacía</translation></message>
+  <message><source>line_invalid_value</source><translation>línea %1: «%2» en la columna %3 (%4) no se puede usar</translation></message>
+  <message><source>line_out_of_range</source><translation>línea %1: las coordenadas quedan fuera de todo sistema de coordenadas</translation></message>
+  <message><source>line_unusable</source><translation>línea %1: el punto no se pudo usar</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>y %1 más</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Líneas que no son texto UTF-8: %1. Se leyeron en la página de códigos %2, la del idioma de la interfaz.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Se produjo un error al importar la nube de puntos</translation></message>
   <message><source>import_error_cad_data</source><translation>Se produjo un error al importar los datos CAD</translation></message>
   <message><source>import_error_gcps</source><translation>Se produjo un error al importar los puntos de control</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Escala</translation></message>
   <message><source>loading_point_cloud</source><translation>Cargando nube de puntos</translation></message>
   <message><source>point_cloud_title</source><translation>Importador de nubes de puntos</translation></message>
+  <message><source>intensities_shifted</source><translation>Las intensidades del archivo tienen signo, de %1 a %2, como las escriben los escáneres. Se sumó %3 a cada una, de modo que en la nube van de 0 a %4.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Circunflejos [^]</translation></message>

@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>El trabajo se ha detenido.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>El trabajo se ha detenido. No se ha cambiado nada.</translation></message>
   <message><source>stopped_kept</source><translation>El trabajo se ha detenido. Se ha conservado lo que estaba terminado antes de detenerlo: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>El trabajo ya había terminado antes de que la detención surtiera efecto. Se conservó lo que hizo.</translation></message>
   <message><source>stop_confirm</source><translation>Confirmar la detención</translation></message>
   <message><source>stop_confirm_text</source><translation>¿Seguro que desea detener?</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>

@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Les données ont été importées</translation></message>
   <message><source>import_status_success_partial</source><translation>Les données ont été importées en partie</translation></message>
   <message><source>input_file</source><translation>Fichier d'entrée :</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>La ligne %1 n'a pas pu être lue.</numerusform><numerusform>Les lignes %1 n'ont pas pu être lues.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Les lignes %1 et %2 autres n'ont pas pu être lues.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Ces lignes n'ont pas pu être lues :</translation></message>
+  <message><source>line_missing_field</source><translation>ligne %1 : il n'y a pas de colonne %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>ligne %1 : « %2 » dans la colonne %3 (%4) n'est pas un nombre</translation></message>
+  <message><source>line_empty_field</source><translation>ligne %1 : la colonne %2 (%3) est vide</translation></message>
+  <message><source>line_invalid_value</source><translation>ligne %1 : « %2 » dans la colonne %3 (%4) n'est pas utilisable</translation></message>
+  <message><source>line_out_of_range</source><translation>ligne %1 : les coordonnées sont hors de tout système de coordonnées</translation></message>
+  <message><source>line_unusable</source><translation>ligne %1 : le point n'a pas pu être utilisé</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>et %1 de plus</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Lignes qui ne sont pas du texte UTF-8 : %1. Elles ont été lues dans la page de codes %2, celle de la langue de l'interface.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Une erreur s'est produite lors de l'importation du nuage de points</translation></message>
   <message><source>import_error_cad_data</source><translation>Une erreur s'est produite lors de l'importation des données CAO</translation></message>
   <message><source>import_error_gcps</source><translation>Une erreur s'est produite lors de l'importation des points d'appui</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Échelle</translation></message>
   <message><source>loading_point_cloud</source><translation>Chargement du nuage de points</translation></message>
   <message><source>point_cloud_title</source><translation>Import de nuage de points</translation></message>
+  <message><source>intensities_shifted</source><translation>Les intensités du fichier sont signées, de %1 à %2, comme les écrivent les scanners. %3 a été ajouté à chacune, de sorte qu'elles vont de 0 à %4 dans le nuage.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Accent circonflexe [^]</translation></message>

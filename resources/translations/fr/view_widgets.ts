@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>Le travail a été arrêté.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>Le travail a été arrêté. Rien n’a été modifié.</translation></message>
   <message><source>stopped_kept</source><translation>Le travail a été arrêté. Ce qui était terminé avant l’arrêt a été conservé : %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>Le travail était terminé avant que l'arrêt ne prenne effet. Son résultat a été conservé.</translation></message>
   <message><source>stop_confirm</source><translation>Confirmer l'arrêt</translation></message>
   <message><source>stop_confirm_text</source><translation>Voulez-vous vraiment arrêter ?</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>

@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Τα δεδομένα εισήχθησαν επιτυχώς</translation></message>
   <message><source>import_status_success_partial</source><translation>Τα δεδομένα εισήχθησαν μερικώς</translation></message>
   <message><source>input_file</source><translation>Αρχείο εισόδου:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Η γραμμή %1 δεν ήταν δυνατό να διαβαστεί.</numerusform><numerusform>Οι γραμμές %1 δεν ήταν δυνατό να διαβαστούν.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Οι γραμμές %1 και %2 ακόμη δεν ήταν δυνατό να διαβαστούν.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Αυτές οι γραμμές δεν ήταν δυνατό να διαβαστούν:</translation></message>
+  <message><source>line_missing_field</source><translation>γραμμή %1: δεν υπάρχει στήλη %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>γραμμή %1: το «%2» στη στήλη %3 (%4) δεν είναι αριθμός</translation></message>
+  <message><source>line_empty_field</source><translation>γραμμή %1: η στήλη %2 (%3) είναι κενή</translation></message>
+  <message><source>line_invalid_value</source><translation>γραμμή %1: το «%2» στη στήλη %3 (%4) δεν μπορεί να χρησιμοποιηθεί</translation></message>
+  <message><source>line_out_of_range</source><translation>γραμμή %1: οι συντεταγμένες βρίσκονται εκτός κάθε συστήματος συντεταγμένων</translation></message>
+  <message><source>line_unusable</source><translation>γραμμή %1: το σημείο δεν ήταν δυνατό να χρησιμοποιηθεί</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>και %1 ακόμη</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Γραμμές που δεν είναι κείμενο UTF-8: %1. Διαβάστηκαν στην κωδικοσελίδα %2, της γλώσσας της διεπαφής.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή του νέφους σημείων</translation></message>
   <message><source>import_error_cad_data</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή των δεδομένων CAD</translation></message>
   <message><source>import_error_gcps</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή των σημείων ελέγχου</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Κλίμακα</translation></message>
   <message><source>loading_point_cloud</source><translation>Φόρτωση νέφους σημείων</translation></message>
   <message><source>point_cloud_title</source><translation>Εισαγωγή νέφους σημείων</translation></message>
+  <message><source>intensities_shifted</source><translation>Οι εντάσεις στο αρχείο είναι προσημασμένες, από %1 έως %2, όπως τις γράφουν οι σαρωτές. Σε καθεμία προστέθηκε %3, ώστε στο νέφος να κυμαίνονται από 0 έως %4.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>

@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>Η εργασία διακόπηκε.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>Η εργασία διακόπηκε. Δεν άλλαξε τίποτα.</translation></message>
   <message><source>stopped_kept</source><translation>Η εργασία διακόπηκε. Ό,τι είχε ολοκληρωθεί πριν από τη διακοπή διατηρήθηκε: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>Η εργασία είχε τελειώσει πριν η διακοπή προλάβει να ισχύσει. Το αποτέλεσμά της διατηρήθηκε.</translation></message>
   <message><source>stop_confirm</source><translation>Επιβεβαίωση διακοπής</translation></message>
   <message><source>stop_confirm_text</source><translation>Θέλετε πραγματικά να διακοπεί;</translation></message>
   <message><source>n_a</source><translation>Μ/Δ</translation></message>

@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Podaci su uspješno uvezeni</translation></message>
   <message><source>import_status_success_partial</source><translation>Podaci su djelomično uvezeni</translation></message>
   <message><source>input_file</source><translation>Ulazna datoteka:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Redak %1 nije bilo moguće pročitati.</numerusform><numerusform>Retke %1 nije bilo moguće pročitati.</numerusform><numerusform>Retke %1 nije bilo moguće pročitati.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Retke %1 i još %2 nije bilo moguće pročitati.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Ovi retci nisu pročitani:</translation></message>
+  <message><source>line_missing_field</source><translation>redak %1: nema stupca %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>redak %1: „%2” u stupcu %3 (%4) nije broj</translation></message>
+  <message><source>line_empty_field</source><translation>redak %1: stupac %2 (%3) je prazan</translation></message>
+  <message><source>line_invalid_value</source><translation>redak %1: „%2” u stupcu %3 (%4) nije upotrebljiv</translation></message>
+  <message><source>line_out_of_range</source><translation>redak %1: koordinate su izvan svakog koordinatnog sustava</translation></message>
+  <message><source>line_unusable</source><translation>redak %1: točku nije bilo moguće upotrijebiti</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>i još %1</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Retci koji nisu UTF-8 tekst: %1. Pročitani su u kodnoj stranici %2, onoj jezika sučelja.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Došlo je do pogreške pri uvozu oblaka točaka</translation></message>
   <message><source>import_error_cad_data</source><translation>Došlo je do pogreške pri uvozu CAD podataka</translation></message>
   <message><source>import_error_gcps</source><translation>Došlo je do pogreške pri uvozu orijentacijskih točaka</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Mjerilo</translation></message>
   <message><source>loading_point_cloud</source><translation>Učitavanje oblaka točaka</translation></message>
   <message><source>point_cloud_title</source><translation>Uvoz oblaka točaka</translation></message>
+  <message><source>intensities_shifted</source><translation>Intenziteti u datoteci imaju predznak, od %1 do %2, kako ih zapisuju skeneri. Svakome je dodano %3, tako da su u oblaku od 0 do %4.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>

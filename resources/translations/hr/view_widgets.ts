@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>Rad je zaustavljen.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>Rad je zaustavljen. Ništa nije promijenjeno.</translation></message>
   <message><source>stopped_kept</source><translation>Rad je zaustavljen. Ono što je bilo gotovo prije zaustavljanja zadržano je: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>Posao je završio prije nego što je zaustavljanje moglo djelovati. Njegov rezultat je zadržan.</translation></message>
   <message><source>stop_confirm</source><translation>Potvrdi zaustavljanje</translation></message>
   <message><source>stop_confirm_text</source><translation>Želite li doista zaustaviti?</translation></message>
   <message><source>n_a</source><translation>N/P</translation></message>

@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Az adatok importálása sikerült</translation></message>
   <message><source>import_status_success_partial</source><translation>Az adatok részben importálódtak</translation></message>
   <message><source>input_file</source><translation>Bemeneti fájl:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Nem olvasható sorok: %1.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>A(z) %1. sorok és további %2 sor nem olvasható.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Ezek a sorok nem olvashatók:</translation></message>
+  <message><source>line_missing_field</source><translation>%1. sor: nincs %2. oszlop (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>%1. sor: a(z) „%2” a(z) %3. oszlopban (%4) nem szám</translation></message>
+  <message><source>line_empty_field</source><translation>%1. sor: a(z) %2. oszlop (%3) üres</translation></message>
+  <message><source>line_invalid_value</source><translation>%1. sor: a(z) „%2” a(z) %3. oszlopban (%4) nem használható</translation></message>
+  <message><source>line_out_of_range</source><translation>%1. sor: a koordináták minden koordináta-rendszeren kívül esnek</translation></message>
+  <message><source>line_unusable</source><translation>%1. sor: a pont nem használható</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>és további %1</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Nem UTF-8 szövegű sorok: %1. Ezek a felület nyelvének %2 kódlapjával lettek beolvasva.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Hiba történt a pontfelhő importálása közben</translation></message>
   <message><source>import_error_cad_data</source><translation>Hiba történt a CAD-adatok importálása közben</translation></message>
   <message><source>import_error_gcps</source><translation>Hiba történt az illesztőpontok importálása közben</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Méretarány</translation></message>
   <message><source>loading_point_cloud</source><translation>Pontfelhő betöltése</translation></message>
   <message><source>point_cloud_title</source><translation>Pontfelhő importálása</translation></message>
+  <message><source>intensities_shifted</source><translation>A fájl intenzitásai előjelesek, %1 és %2 között, ahogy a szkennerek írják. Mindegyikhez hozzá lett adva %3, így a felhőben 0 és %4 között vannak.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>

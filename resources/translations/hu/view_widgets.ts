@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>A munka leállt.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>A munka leállt. Semmi sem változott.</translation></message>
   <message><source>stopped_kept</source><translation>A munka leállt. Ami a leállítás előtt elkészült, megmaradt: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>A munka befejeződött, mielőtt a leállítás érvényesülhetett volna. Az eredménye megmaradt.</translation></message>
   <message><source>stop_confirm</source><translation>Leállítás megerősítése</translation></message>
   <message><source>stop_confirm_text</source><translation>Biztosan le szeretné állítani?</translation></message>
   <message><source>n_a</source><translation>ismeretlen</translation></message>

@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Dati importati correttamente</translation></message>
   <message><source>import_status_success_partial</source><translation>Dati importati parzialmente</translation></message>
   <message><source>input_file</source><translation>File di input:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Impossibile leggere la riga %1.</numerusform><numerusform>Impossibile leggere le righe %1.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Impossibile leggere le righe %1 e altre %2.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Queste righe non sono state lette:</translation></message>
+  <message><source>line_missing_field</source><translation>riga %1: manca la colonna %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>riga %1: «%2» nella colonna %3 (%4) non è un numero</translation></message>
+  <message><source>line_empty_field</source><translation>riga %1: la colonna %2 (%3) è vuota</translation></message>
+  <message><source>line_invalid_value</source><translation>riga %1: «%2» nella colonna %3 (%4) non è utilizzabile</translation></message>
+  <message><source>line_out_of_range</source><translation>riga %1: le coordinate sono al di fuori di ogni sistema di coordinate</translation></message>
+  <message><source>line_unusable</source><translation>riga %1: non è stato possibile usare il punto</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>e altre %1</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Righe che non sono testo UTF-8: %1. Sono state lette nella codepage %2, quella della lingua dell'interfaccia.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Si è verificato un errore durante l'importazione della nuvola di punti</translation></message>
   <message><source>import_error_cad_data</source><translation>Si è verificato un errore durante l'importazione dei dati CAD</translation></message>
   <message><source>import_error_gcps</source><translation>Si è verificato un errore durante l'importazione dei punti di controllo</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Scala</translation></message>
   <message><source>loading_point_cloud</source><translation>Caricamento della nuvola di punti</translation></message>
   <message><source>point_cloud_title</source><translation>Importazione di nuvole di punti</translation></message>
+  <message><source>intensities_shifted</source><translation>Le intensità del file hanno segno, da %1 a %2, come le scrivono gli scanner. A ciascuna è stato aggiunto %3, così che nella nuvola vadano da 0 a %4.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Accento circonflesso [^]</translation></message>

@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>Il lavoro è stato interrotto.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>Il lavoro è stato interrotto. Non è stato modificato nulla.</translation></message>
   <message><source>stopped_kept</source><translation>Il lavoro è stato interrotto. Ciò che era completo prima dell’interruzione è stato conservato: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>Il lavoro era terminato prima che l'arresto avesse effetto. Il suo risultato è stato conservato.</translation></message>
   <message><source>stop_confirm</source><translation>Conferma interruzione</translation></message>
   <message><source>stop_confirm_text</source><translation>Interrompere davvero?</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>

@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>データを正常に読み込みました</translation></message>
   <message><source>import_status_success_partial</source><translation>データの一部を読み込みました</translation></message>
   <message><source>input_file</source><translation>入力ファイル:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>%1 行目を読み取れませんでした。</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>%1 行目ほか %2 行を読み取れませんでした。</translation></message>
+  <message><source>rejected_lines_heading</source><translation>次の行を読み取れませんでした:</translation></message>
+  <message><source>line_missing_field</source><translation>%1 行目: 列 %2 (%3) がありません</translation></message>
+  <message><source>line_not_a_number</source><translation>%1 行目: 列 %3 (%4) の「%2」は数値ではありません</translation></message>
+  <message><source>line_empty_field</source><translation>%1 行目: 列 %2 (%3) が空です</translation></message>
+  <message><source>line_invalid_value</source><translation>%1 行目: 列 %3 (%4) の「%2」は使用できません</translation></message>
+  <message><source>line_out_of_range</source><translation>%1 行目: 座標がどの座標系の範囲にも入りません</translation></message>
+  <message><source>line_unusable</source><translation>%1 行目: 点を使用できませんでした</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>ほか %1 行</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>UTF-8 テキストでない行: %1。インターフェース言語のコードページ %2 で読み取りました。</translation></message>
   <message><source>import_error_point_cloud</source><translation>点群のインポート中にエラーが発生しました</translation></message>
   <message><source>import_error_cad_data</source><translation>CAD データのインポート中にエラーが発生しました</translation></message>
   <message><source>import_error_gcps</source><translation>標定点のインポート中にエラーが発生しました</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>スケール</translation></message>
   <message><source>loading_point_cloud</source><translation>点群を読み込み中</translation></message>
   <message><source>point_cloud_title</source><translation>点群の読み込み</translation></message>
+  <message><source>intensities_shifted</source><translation>ファイルの強度はスキャナーが書き出すとおり符号付きで、%1 から %2 です。各値に %3 を加え、点群では 0 から %4 になります。</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>

@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>作業は停止されました。</translation></message>
   <message><source>stopped_nothing_changed</source><translation>作業は停止されました。何も変更されていません。</translation></message>
   <message><source>stopped_kept</source><translation>作業は停止されました。停止前に完了していたものは保持されました: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>停止が有効になる前に処理は完了していました。結果は保持されました。</translation></message>
   <message><source>stop_confirm</source><translation>停止の確認</translation></message>
   <message><source>stop_confirm_text</source><translation>本当に停止しますか?</translation></message>
   <message><source>n_a</source><translation>不明</translation></message>

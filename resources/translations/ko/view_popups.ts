@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>데이터를 가져왔습니다</translation></message>
   <message><source>import_status_success_partial</source><translation>데이터를 일부만 가져왔습니다</translation></message>
   <message><source>input_file</source><translation>입력 파일:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>%1행을 읽을 수 없습니다.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>%1행 외 %2개 행을 읽을 수 없습니다.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>다음 행을 읽을 수 없습니다:</translation></message>
+  <message><source>line_missing_field</source><translation>%1행: %2열(%3)이 없습니다</translation></message>
+  <message><source>line_not_a_number</source><translation>%1행: %3열(%4)의 “%2”은(는) 숫자가 아닙니다</translation></message>
+  <message><source>line_empty_field</source><translation>%1행: %2열(%3)이 비어 있습니다</translation></message>
+  <message><source>line_invalid_value</source><translation>%1행: %3열(%4)의 “%2”은(는) 사용할 수 없습니다</translation></message>
+  <message><source>line_out_of_range</source><translation>%1행: 좌표가 모든 좌표계의 범위를 벗어납니다</translation></message>
+  <message><source>line_unusable</source><translation>%1행: 점을 사용할 수 없습니다</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>외 %1개</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>UTF-8 텍스트가 아닌 행: %1. 인터페이스 언어의 코드 페이지 %2(으)로 읽었습니다.</translation></message>
   <message><source>import_error_point_cloud</source><translation>포인트 클라우드를 가져오는 중 오류가 발생했습니다</translation></message>
   <message><source>import_error_cad_data</source><translation>CAD 데이터를 가져오는 중 오류가 발생했습니다</translation></message>
   <message><source>import_error_gcps</source><translation>지상 기준점을 가져오는 중 오류가 발생했습니다</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>축척</translation></message>
   <message><source>loading_point_cloud</source><translation>점군 불러오는 중</translation></message>
   <message><source>point_cloud_title</source><translation>점군 가져오기</translation></message>
+  <message><source>intensities_shifted</source><translation>파일의 강도는 스캐너가 기록하는 대로 부호가 있으며 %1에서 %2까지입니다. 각 값에 %3을(를) 더해 포인트 클라우드에서는 0에서 %4까지입니다.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>

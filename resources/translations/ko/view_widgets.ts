@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>작업이 중지되었습니다.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>작업이 중지되었습니다. 아무것도 변경되지 않았습니다.</translation></message>
   <message><source>stopped_kept</source><translation>작업이 중지되었습니다. 중지 전에 완료된 항목은 유지되었습니다: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>중지가 적용되기 전에 작업이 이미 끝났습니다. 결과는 유지되었습니다.</translation></message>
   <message><source>stop_confirm</source><translation>중지 확인</translation></message>
   <message><source>stop_confirm_text</source><translation>정말 중지하시겠습니까?</translation></message>
   <message><source>n_a</source><translation>알 수 없음</translation></message>

@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>De gegevens zijn met succes geïmporteerd</translation></message>
   <message><source>import_status_success_partial</source><translation>De gegevens zijn gedeeltelijk geïmporteerd</translation></message>
   <message><source>input_file</source><translation>Invoerbestand:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Regel %1 kon niet worden gelezen.</numerusform><numerusform>Regels %1 konden niet worden gelezen.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Regels %1 en nog %2 konden niet worden gelezen.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Deze regels konden niet worden gelezen:</translation></message>
+  <message><source>line_missing_field</source><translation>regel %1: kolom %2 (%3) ontbreekt</translation></message>
+  <message><source>line_not_a_number</source><translation>regel %1: ‘%2’ in kolom %3 (%4) is geen getal</translation></message>
+  <message><source>line_empty_field</source><translation>regel %1: kolom %2 (%3) is leeg</translation></message>
+  <message><source>line_invalid_value</source><translation>regel %1: ‘%2’ in kolom %3 (%4) is niet bruikbaar</translation></message>
+  <message><source>line_out_of_range</source><translation>regel %1: de coördinaten liggen buiten elk coördinatenstelsel</translation></message>
+  <message><source>line_unusable</source><translation>regel %1: het punt kon niet worden gebruikt</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>en nog %1</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Regels die geen UTF-8-tekst zijn: %1. Ze zijn gelezen in codetabel %2, die van de taal van de interface.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Er is een fout opgetreden bij het importeren van de puntenwolk</translation></message>
   <message><source>import_error_cad_data</source><translation>Er is een fout opgetreden bij het importeren van de CAD-gegevens</translation></message>
   <message><source>import_error_gcps</source><translation>Er is een fout opgetreden bij het importeren van de paspunten</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Schaal</translation></message>
   <message><source>loading_point_cloud</source><translation>Puntenwolk wordt geladen</translation></message>
   <message><source>point_cloud_title</source><translation>Importeur van puntenwolken</translation></message>
+  <message><source>intensities_shifted</source><translation>De intensiteiten in het bestand hebben een teken, van %1 tot %2, zoals scanners ze schrijven. Bij elke is %3 opgeteld, zodat ze in de puntenwolk van 0 tot %4 lopen.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Dakjes [^]</translation></message>

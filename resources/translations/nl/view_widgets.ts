@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>Het werk is gestopt.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>Het werk is gestopt. Er is niets veranderd.</translation></message>
   <message><source>stopped_kept</source><translation>Het werk is gestopt. Wat vóór het stoppen klaar was, is bewaard: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>Het werk was klaar voordat het stoppen effect had. Het resultaat is behouden.</translation></message>
   <message><source>stop_confirm</source><translation>Stoppen bevestigen</translation></message>
   <message><source>stop_confirm_text</source><translation>Wilt u echt stoppen?</translation></message>
   <message><source>n_a</source><translation>n.v.t.</translation></message>

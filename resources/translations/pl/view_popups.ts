@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Dane zostały pomyślnie zaimportowane</translation></message>
   <message><source>import_status_success_partial</source><translation>Dane zostały zaimportowane częściowo</translation></message>
   <message><source>input_file</source><translation>Plik wejściowy:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Nie można odczytać wiersza %1.</numerusform><numerusform>Nie można odczytać wierszy %1.</numerusform><numerusform>Nie można odczytać wierszy %1.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Nie można odczytać wierszy %1 i %2 kolejnych.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Nie można odczytać tych wierszy:</translation></message>
+  <message><source>line_missing_field</source><translation>wiersz %1: brak kolumny %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>wiersz %1: „%2” w kolumnie %3 (%4) nie jest liczbą</translation></message>
+  <message><source>line_empty_field</source><translation>wiersz %1: kolumna %2 (%3) jest pusta</translation></message>
+  <message><source>line_invalid_value</source><translation>wiersz %1: „%2” w kolumnie %3 (%4) nie nadaje się do użycia</translation></message>
+  <message><source>line_out_of_range</source><translation>wiersz %1: współrzędne leżą poza każdym układem współrzędnych</translation></message>
+  <message><source>line_unusable</source><translation>wiersz %1: nie można użyć punktu</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>i %1 więcej</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Wiersze, które nie są tekstem UTF-8: %1. Odczytano je w stronie kodowej %2 języka interfejsu.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Wystąpił błąd podczas importu chmury punktów</translation></message>
   <message><source>import_error_cad_data</source><translation>Wystąpił błąd podczas importu danych CAD</translation></message>
   <message><source>import_error_gcps</source><translation>Wystąpił błąd podczas importu fotopunktów</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Skala</translation></message>
   <message><source>loading_point_cloud</source><translation>Wczytywanie chmury punktów</translation></message>
   <message><source>point_cloud_title</source><translation>Import chmury punktów</translation></message>
+  <message><source>intensities_shifted</source><translation>Intensywności w pliku są ze znakiem, od %1 do %2, tak jak zapisują je skanery. Do każdej dodano %3, tak że w chmurze mieszczą się od 0 do %4.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Daszek [^]</translation></message>

@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>Praca została zatrzymana.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>Praca została zatrzymana. Nic nie zostało zmienione.</translation></message>
   <message><source>stopped_kept</source><translation>Praca została zatrzymana. To, co było gotowe przed zatrzymaniem, zostało zachowane: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>Praca zakończyła się, zanim zatrzymanie zdążyło zadziałać. Jej wynik został zachowany.</translation></message>
   <message><source>stop_confirm</source><translation>Potwierdź zatrzymanie</translation></message>
   <message><source>stop_confirm_text</source><translation>Czy na pewno chcesz zatrzymać?</translation></message>
   <message><source>n_a</source><translation>b.d.</translation></message>

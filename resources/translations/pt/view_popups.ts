@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Os dados foram importados com sucesso</translation></message>
   <message><source>import_status_success_partial</source><translation>Os dados foram importados parcialmente</translation></message>
   <message><source>input_file</source><translation>Arquivo de entrada:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Não foi possível ler a linha %1.</numerusform><numerusform>Não foi possível ler as linhas %1.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Não foi possível ler as linhas %1 e mais %2.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Estas linhas não puderam ser lidas:</translation></message>
+  <message><source>line_missing_field</source><translation>linha %1: não há coluna %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>linha %1: «%2» na coluna %3 (%4) não é um número</translation></message>
+  <message><source>line_empty_field</source><translation>linha %1: a coluna %2 (%3) está vazia</translation></message>
+  <message><source>line_invalid_value</source><translation>linha %1: «%2» na coluna %3 (%4) não pode ser usado</translation></message>
+  <message><source>line_out_of_range</source><translation>linha %1: as coordenadas estão fora de qualquer sistema de coordenadas</translation></message>
+  <message><source>line_unusable</source><translation>linha %1: não foi possível usar o ponto</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>e mais %1</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Linhas que não são texto UTF-8: %1. Foram lidas na página de código %2, a do idioma da interface.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Ocorreu um erro ao importar a nuvem de pontos</translation></message>
   <message><source>import_error_cad_data</source><translation>Ocorreu um erro ao importar os dados CAD</translation></message>
   <message><source>import_error_gcps</source><translation>Ocorreu um erro ao importar os pontos de controle</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Escala</translation></message>
   <message><source>loading_point_cloud</source><translation>Carregando a nuvem de pontos</translation></message>
   <message><source>point_cloud_title</source><translation>Importador de nuvem de pontos</translation></message>
+  <message><source>intensities_shifted</source><translation>As intensidades do arquivo têm sinal, de %1 a %2, como os scanners as escrevem. Foi somado %3 a cada uma, de modo que na nuvem vão de 0 a %4.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Circunflexos [^]</translation></message>

@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>O trabalho foi parado.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>O trabalho foi parado. Nada foi alterado.</translation></message>
   <message><source>stopped_kept</source><translation>O trabalho foi parado. O que estava concluído antes da paragem foi mantido: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>O trabalho já tinha terminado antes de a interrupção ter efeito. O seu resultado foi mantido.</translation></message>
   <message><source>stop_confirm</source><translation>Confirmar parada</translation></message>
   <message><source>stop_confirm_text</source><translation>Deseja realmente parar?</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>

@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Данные успешно импортированы</translation></message>
   <message><source>import_status_success_partial</source><translation>Данные импортированы частично</translation></message>
   <message><source>input_file</source><translation>Исходный файл:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Не удалось прочитать строку %1.</numerusform><numerusform>Не удалось прочитать строки %1.</numerusform><numerusform>Не удалось прочитать строки %1.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Не удалось прочитать строки %1 и ещё %2.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Эти строки не удалось прочитать:</translation></message>
+  <message><source>line_missing_field</source><translation>строка %1: нет столбца %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>строка %1: «%2» в столбце %3 (%4) — не число</translation></message>
+  <message><source>line_empty_field</source><translation>строка %1: столбец %2 (%3) пуст</translation></message>
+  <message><source>line_invalid_value</source><translation>строка %1: «%2» в столбце %3 (%4) нельзя использовать</translation></message>
+  <message><source>line_out_of_range</source><translation>строка %1: координаты лежат вне любой системы координат</translation></message>
+  <message><source>line_unusable</source><translation>строка %1: точку не удалось использовать</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>и ещё %1</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Строки не в UTF-8: %1. Они прочитаны в кодовой странице %2 языка интерфейса.</translation></message>
   <message><source>import_error_point_cloud</source><translation>При импорте облака точек произошла ошибка</translation></message>
   <message><source>import_error_cad_data</source><translation>При импорте данных CAD произошла ошибка</translation></message>
   <message><source>import_error_gcps</source><translation>При импорте опорных точек произошла ошибка</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Масштаб</translation></message>
   <message><source>loading_point_cloud</source><translation>Загрузка облака точек</translation></message>
   <message><source>point_cloud_title</source><translation>Импорт облака точек</translation></message>
+  <message><source>intensities_shifted</source><translation>Интенсивности в файле знаковые, от %1 до %2, как их записывают сканеры. К каждой прибавлено %3, так что в облаке они лежат от 0 до %4.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Крышка [^]</translation></message>

@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>Работа остановлена.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>Работа остановлена. Ничего не изменено.</translation></message>
   <message><source>stopped_kept</source><translation>Работа остановлена. Сохранено то, что было готово до остановки: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>Работа завершилась раньше, чем остановка успела подействовать. Её результат сохранён.</translation></message>
   <message><source>stop_confirm</source><translation>Подтвердите остановку</translation></message>
   <message><source>stop_confirm_text</source><translation>Действительно остановить?</translation></message>
   <message><source>n_a</source><translation>Н/Д</translation></message>

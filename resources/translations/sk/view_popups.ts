@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Údaje boli úspešne importované</translation></message>
   <message><source>import_status_success_partial</source><translation>Údaje boli importované čiastočne</translation></message>
   <message><source>input_file</source><translation>Vstupný súbor:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Riadok %1 nemožno prečítať.</numerusform><numerusform>Riadky %1 nemožno prečítať.</numerusform><numerusform>Riadky %1 nemožno prečítať.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Riadky %1 a ďalších %2 nemožno prečítať.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Tieto riadky nemožno prečítať:</translation></message>
+  <message><source>line_missing_field</source><translation>riadok %1: chýba stĺpec %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>riadok %1: „%2“ v stĺpci %3 (%4) nie je číslo</translation></message>
+  <message><source>line_empty_field</source><translation>riadok %1: stĺpec %2 (%3) je prázdny</translation></message>
+  <message><source>line_invalid_value</source><translation>riadok %1: „%2“ v stĺpci %3 (%4) nemožno použiť</translation></message>
+  <message><source>line_out_of_range</source><translation>riadok %1: súradnice ležia mimo akéhokoľvek súradnicového systému</translation></message>
+  <message><source>line_unusable</source><translation>riadok %1: bod nemožno použiť</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>a ďalších %1</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Riadky, ktoré nie sú textom UTF-8: %1. Boli prečítané v kódovej stránke %2 jazyka rozhrania.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Pri importe mračna bodov nastala chyba</translation></message>
   <message><source>import_error_cad_data</source><translation>Pri importe údajov CAD nastala chyba</translation></message>
   <message><source>import_error_gcps</source><translation>Pri importe vlícovacích bodov nastala chyba</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Mierka</translation></message>
   <message><source>loading_point_cloud</source><translation>Načítanie mračna bodov</translation></message>
   <message><source>point_cloud_title</source><translation>Import mračna bodov</translation></message>
+  <message><source>intensities_shifted</source><translation>Intenzity v súbore sú so znamienkom, od %1 do %2, ako ich zapisujú skenery. Ku každej bolo pripočítané %3, takže v mračne sú od 0 do %4.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Strieška [^]</translation></message>

@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>Práca bola zastavená.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>Práca bola zastavená. Nič sa nezmenilo.</translation></message>
   <message><source>stopped_kept</source><translation>Práca bola zastavená. Čo bolo hotové pred zastavením, sa zachovalo: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>Práca skončila skôr, než sa zastavenie mohlo prejaviť. Jej výsledok bol zachovaný.</translation></message>
   <message><source>stop_confirm</source><translation>Potvrdiť zastavenie</translation></message>
   <message><source>stop_confirm_text</source><translation>Naozaj chcete zastaviť?</translation></message>
   <message><source>n_a</source><translation>neznáme</translation></message>

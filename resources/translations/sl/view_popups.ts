@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Podatki so bili uspešno uvoženi</translation></message>
   <message><source>import_status_success_partial</source><translation>Podatki so bili delno uvoženi</translation></message>
   <message><source>input_file</source><translation>Vhodna datoteka:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Vrstice %1 ni bilo mogoče prebrati.</numerusform><numerusform>Vrstic %1 ni bilo mogoče prebrati.</numerusform><numerusform>Vrstic %1 ni bilo mogoče prebrati.</numerusform><numerusform>Vrstic %1 ni bilo mogoče prebrati.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Vrstic %1 in še %2 drugih ni bilo mogoče prebrati.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Teh vrstic ni bilo mogoče prebrati:</translation></message>
+  <message><source>line_missing_field</source><translation>vrstica %1: ni stolpca %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>vrstica %1: »%2« v stolpcu %3 (%4) ni število</translation></message>
+  <message><source>line_empty_field</source><translation>vrstica %1: stolpec %2 (%3) je prazen</translation></message>
+  <message><source>line_invalid_value</source><translation>vrstica %1: »%2« v stolpcu %3 (%4) ni uporabno</translation></message>
+  <message><source>line_out_of_range</source><translation>vrstica %1: koordinate so zunaj vsakega koordinatnega sistema</translation></message>
+  <message><source>line_unusable</source><translation>vrstica %1: točke ni bilo mogoče uporabiti</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>in še %1</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Vrstice, ki niso besedilo UTF-8: %1. Prebrane so bile v kodni strani %2, tisti jezika vmesnika.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Pri uvozu oblaka točk je prišlo do napake</translation></message>
   <message><source>import_error_cad_data</source><translation>Pri uvozu podatkov CAD je prišlo do napake</translation></message>
   <message><source>import_error_gcps</source><translation>Pri uvozu oslonilnih točk je prišlo do napake</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Merilo</translation></message>
   <message><source>loading_point_cloud</source><translation>Nalaganje oblaka točk</translation></message>
   <message><source>point_cloud_title</source><translation>Uvoz oblaka točk</translation></message>
+  <message><source>intensities_shifted</source><translation>Intenzitete v datoteki imajo predznak, od %1 do %2, kot jih zapisujejo skenerji. Vsaki je bilo prišteto %3, tako da so v oblaku od 0 do %4.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Strešice [^]</translation></message>

@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>Delo je bilo ustavljeno.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>Delo je bilo ustavljeno. Nič ni bilo spremenjeno.</translation></message>
   <message><source>stopped_kept</source><translation>Delo je bilo ustavljeno. Kar je bilo dokončano pred ustavitvijo, je ohranjeno: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>Delo se je končalo, preden je ustavitev lahko učinkovala. Njegov rezultat je bil ohranjen.</translation></message>
   <message><source>stop_confirm</source><translation>Potrdi ustavitev</translation></message>
   <message><source>stop_confirm_text</source><translation>Ali res želite ustaviti?</translation></message>
   <message><source>n_a</source><translation>neznano</translation></message>

@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Podaci su uspešno uvezeni</translation></message>
   <message><source>import_status_success_partial</source><translation>Podaci su delimično uvezeni</translation></message>
   <message><source>input_file</source><translation>Ulazna datoteka:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Red %1 nije moguće pročitati.</numerusform><numerusform>Redove %1 nije moguće pročitati.</numerusform><numerusform>Redove %1 nije moguće pročitati.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>Redove %1 i još %2 nije moguće pročitati.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Ovi redovi nisu pročitani:</translation></message>
+  <message><source>line_missing_field</source><translation>red %1: nema kolone %2 (%3)</translation></message>
+  <message><source>line_not_a_number</source><translation>red %1: „%2” u koloni %3 (%4) nije broj</translation></message>
+  <message><source>line_empty_field</source><translation>red %1: kolona %2 (%3) je prazna</translation></message>
+  <message><source>line_invalid_value</source><translation>red %1: „%2” u koloni %3 (%4) nije upotrebljivo</translation></message>
+  <message><source>line_out_of_range</source><translation>red %1: koordinate su van svakog koordinatnog sistema</translation></message>
+  <message><source>line_unusable</source><translation>red %1: tačku nije bilo moguće upotrebiti</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>i još %1</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>Redovi koji nisu UTF-8 tekst: %1. Pročitani su u kodnoj strani %2, onoj jezika interfejsa.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Došlo je do greške pri uvozu oblaka tačaka</translation></message>
   <message><source>import_error_cad_data</source><translation>Došlo je do greške pri uvozu CAD podataka</translation></message>
   <message><source>import_error_gcps</source><translation>Došlo je do greške pri uvozu orijentacionih tačaka</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Razmera</translation></message>
   <message><source>loading_point_cloud</source><translation>Učitavanje oblaka tačaka</translation></message>
   <message><source>point_cloud_title</source><translation>Uvoz oblaka tačaka</translation></message>
+  <message><source>intensities_shifted</source><translation>Intenziteti u datoteci imaju predznak, od %1 do %2, kako ih skeneri zapisuju. Svakom je dodato %3, tako da su u oblaku od 0 do %4.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Kapice [^]</translation></message>

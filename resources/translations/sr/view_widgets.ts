@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>Rad je zaustavljen.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>Rad je zaustavljen. Ništa nije promenjeno.</translation></message>
   <message><source>stopped_kept</source><translation>Rad je zaustavljen. Ono što je bilo gotovo pre zaustavljanja je zadržano: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>Posao je završen pre nego što je zaustavljanje moglo da deluje. Njegov rezultat je zadržan.</translation></message>
   <message><source>stop_confirm</source><translation>Potvrda zaustavljanja</translation></message>
   <message><source>stop_confirm_text</source><translation>Da li zaista želite da zaustavite?</translation></message>
   <message><source>n_a</source><translation>N/D</translation></message>

@@ -464,8 +464,15 @@
   <message><source>import_status_success</source><translation>Veriler başarıyla içe aktarıldı</translation></message>
   <message><source>import_status_success_partial</source><translation>Veriler kısmen içe aktarıldı</translation></message>
   <message><source>input_file</source><translation>Girdi dosyası:</translation></message>
-  <message numerus="yes"><source>rejected_lines</source><translation><numerusform>Okunamayan satırlar: %1.</numerusform></translation></message>
-  <message><source>rejected_lines_more</source><translation>%1 satırları ve %2 satır daha okunamadı.</translation></message>
+  <message><source>rejected_lines_heading</source><translation>Şu satırlar okunamadı:</translation></message>
+  <message><source>line_missing_field</source><translation>satır %1: %2. sütun (%3) yok</translation></message>
+  <message><source>line_not_a_number</source><translation>satır %1: %3. sütundaki (%4) “%2” bir sayı değil</translation></message>
+  <message><source>line_empty_field</source><translation>satır %1: %2. sütun (%3) boş</translation></message>
+  <message><source>line_invalid_value</source><translation>satır %1: %3. sütundaki (%4) “%2” kullanılamaz</translation></message>
+  <message><source>line_out_of_range</source><translation>satır %1: koordinatlar her koordinat sisteminin dışında</translation></message>
+  <message><source>line_unusable</source><translation>satır %1: nokta kullanılamadı</translation></message>
+  <message><source>rejected_lines_and_more</source><translation>ve %1 satır daha</translation></message>
+  <message><source>legacy_code_page_lines</source><translation>UTF-8 metni olmayan satırlar: %1. Arayüz dilinin kod sayfası olan %2 ile okundu.</translation></message>
   <message><source>import_error_point_cloud</source><translation>Nokta bulutu içe aktarılırken bir hata oluştu</translation></message>
   <message><source>import_error_cad_data</source><translation>CAD verileri içe aktarılırken bir hata oluştu</translation></message>
   <message><source>import_error_gcps</source><translation>Yer kontrol noktaları içe aktarılırken bir hata oluştu</translation></message>
@@ -552,6 +559,7 @@
   <message><source>column_scale</source><translation>Ölçek</translation></message>
   <message><source>loading_point_cloud</source><translation>Nokta bulutu yükleniyor</translation></message>
   <message><source>point_cloud_title</source><translation>Nokta bulutu içe aktarıcı</translation></message>
+  <message><source>intensities_shifted</source><translation>Dosyadaki yoğunluklar, tarayıcıların yazdığı gibi işaretli, %1 ile %2 arasında. Her birine %3 eklendi; bulutta 0 ile %4 arasındadır.</translation></message>
 </context>
 <context><name>LoadTelemetryDialog</name>
   <message><source>Carets [^]</source><translation>Şapka [^]</translation></message>

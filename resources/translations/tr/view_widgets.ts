@@ -62,6 +62,7 @@
   <message><source>stopped_notice</source><translation>İşlem durduruldu.</translation></message>
   <message><source>stopped_nothing_changed</source><translation>İşlem durduruldu. Hiçbir şey değiştirilmedi.</translation></message>
   <message><source>stopped_kept</source><translation>İşlem durduruldu. Durdurmadan önce tamamlanmış olanlar korundu: %1</translation></message>
+  <message><source>stopped_after_finish</source><translation>İş, durdurma etkili olmadan önce bitmişti. Sonucu korundu.</translation></message>
   <message><source>stop_confirm</source><translation>Durdurmayı onayla</translation></message>
   <message><source>stop_confirm_text</source><translation>Gerçekten durdurmak istiyor musunuz?</translation></message>
   <message><source>n_a</source><translation>Yok</translation></message>

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QRegularExpression>
+#include <QTextCodec>
 
 #include <algorithm>
 
@@ -24,15 +25,19 @@ bool isRecord(std::string_view line) {
     return !line.empty() && line.front() != '#';
 }
 
-void noteRejected(DsvImporter::RejectedLines& rejected, std::int64_t lineNumber) {
-    if (++rejected.count <= DsvImporter::kRejectedLinesKept)
-        rejected.first.push_back(lineNumber);
+void noteRejected(const DsvImporter& importer, const DsvRecord& record, std::int64_t lineNumber,
+                  DsvImporter::RejectedLines& rejected) {
+    if (++rejected.count > DsvImporter::kRejectedLinesKept)
+        return;
+    rejected.first.push_back(lineNumber);
+    rejected.reasons.push_back(importer.whyRejected(record));
 }
 
 template <class BeforeLine>
-DsvImporter::Status readRecords(LineReader& reader, const DsvSplitter& splitter, std::int64_t lineLimit,
+DsvImporter::Status readRecords(const DsvImporter& importer, LineReader& reader, std::int64_t lineLimit,
                                 const DsvImporter::RecordFunction& handle, const BeforeLine& beforeLine,
-                                DsvImporter::RejectedLines& rejected) {
+                                DsvImporter::RejectedLines& rejected, DsvImporter::LegacyLines& legacy) {
+    const DsvSplitter splitter = importer.splitter();
     DsvImporter::Status status;
     DsvRecord record;
     std::int64_t lineNumber = 0;
@@ -44,10 +49,11 @@ DsvImporter::Status readRecords(LineReader& reader, const DsvSplitter& splitter,
             splitter.split(line, record);
             const DsvImporter::Status answer = handle(record);
             if (answer == DsvImporter::Error)
-                noteRejected(rejected, lineNumber);
+                noteRejected(importer, record, lineNumber, rejected);
             status |= answer;
         }
     });
+    legacy = {reader.legacyLines(), QString::fromLatin1(reader.legacyCodec().name())};
     return reader.hasFailed() ? status | DsvImporter::Error : status;
 }
 
@@ -59,6 +65,10 @@ DsvImporter::Status DsvImporter::import(Approximator::Proxy*, MorvaneCRS*) {
 
 DsvImporter::Status DsvImporter::import(MorvaneCRS*) {
     return Error;
+}
+
+DsvImporter::Rejection DsvImporter::whyRejected(const DsvRecord&) const {
+    return {};
 }
 
 void DsvImporter::clear() {
@@ -138,7 +148,7 @@ void DsvImporter::clearColumnTypes() {
 DsvImporter::Status DsvImporter::forEachRecord(const RecordFunction& handle, int lineLimit) const {
     LineReader reader(m_fileName);
     return readRecords(
-        reader, splitter(), lineLimit, handle, [] {}, m_rejectedLines);
+        *this, reader, lineLimit, handle, [] {}, m_rejectedLines, m_legacyLines);
 }
 
 DsvImporter::Status DsvImporter::forEachRecordWithProgress(const RecordFunction& handle,
@@ -149,7 +159,7 @@ DsvImporter::Status DsvImporter::forEachRecordWithProgress(const RecordFunction&
     const auto stepper = progress->stepper(reader.fileSize());
     std::uint64_t reported = 0;
     return readRecords(
-        reader, splitter(), kNoLimit, handle,
+        *this, reader, kNoLimit, handle,
         [&] {
             stepper->checkHalt();
             if (reader.bytesRead() > reported) {
@@ -157,7 +167,7 @@ DsvImporter::Status DsvImporter::forEachRecordWithProgress(const RecordFunction&
                 reported = reader.bytesRead();
             }
         },
-        m_rejectedLines);
+        m_rejectedLines, m_legacyLines);
 }
 
 QList<QStringList> DsvImporter::data(int lineLimit) const {

@@ -33,11 +33,36 @@ public:
     /// How many of the rejected lines are remembered by number.
     static constexpr int kRejectedLinesKept = 20;
 
+    /// Why a record was refused, as far as the importer can tell. `column` is the field that failed, where one did.
+    struct Rejection {
+        enum class Reason {
+            Unreadable,
+            MissingField,
+            NotANumber,
+            EmptyField,
+            /// A value that the column cannot hold, such as a negative accuracy.
+            Invalid,
+            /// The numbers were read but lie beyond the coordinate system, or cannot be converted.
+            OutOfRange,
+        };
+        Reason reason = Reason::Unreadable;
+        int column = -1;
+        /// The field as it stands, for a value that cannot be taken.
+        QString field;
+    };
+
     /// The records that answered `Error` in the last record loop: how many, and the first of their line numbers,
-    /// counted from 1 over all lines of the file.
+    /// counted from 1 over all lines of the file, each with its reason.
     struct RejectedLines {
         std::int64_t count = 0;
         std::vector<std::int64_t> first;
+        std::vector<Rejection> reasons;
+    };
+
+    /// The lines of the last record loop that were not UTF-8, and the code page that they were read in.
+    struct LegacyLines {
+        std::int64_t count = 0;
+        QString codePage;
     };
 
     explicit DsvImporter(QObject* parent = nullptr) : QObject(parent) {}
@@ -91,6 +116,11 @@ public:
     QList<QStringList> data(int lineLimit) const;
     /// Read it when no loop runs: the loops write it on the thread that runs them.
     const RejectedLines& rejectedLines() const { return m_rejectedLines; }
+    /// The same of the lines that were read in a legacy code page.
+    const LegacyLines& legacyLines() const { return m_legacyLines; }
+
+    /// Why `record` was refused; the base cannot tell.
+    virtual Rejection whyRejected(const DsvRecord& record) const;
 
 Q_SIGNALS:
     void delimiterChanged(QVariant delimiter);
@@ -112,6 +142,7 @@ private:
     int m_numberOfColumns = 0;
     std::map<int, Column> m_columnTypes;
     mutable RejectedLines m_rejectedLines;
+    mutable LegacyLines m_legacyLines;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DsvImporter::Status)

@@ -15,6 +15,11 @@ bool isWhiteSpace(char character) {
     return character == ' ' || (character >= '\t' && character <= '\r');
 }
 
+/// What may stand around the quotes of a quoted field.
+bool isBlank(char character) {
+    return character == ' ' || character == '\t';
+}
+
 QString decoded(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
 }
@@ -79,9 +84,11 @@ std::optional<Eigen::Vector3d> DsvRecord::numbers(const ColumnTriple& columns) c
     return values;
 }
 
-std::optional<std::int64_t> DsvRecord::integer(int column, std::int64_t maximum) const {
+std::optional<std::int64_t> DsvRecord::integer(int column, std::int64_t minimum, std::int64_t maximum) const {
     const auto value = parseWhole<std::int64_t>(numeral(column));
-    return value && *value >= 0 && *value <= maximum ? value : std::nullopt;
+    if (!value || *value < minimum || *value > maximum)
+        return std::nullopt;
+    return *value;
 }
 
 QStringList DsvRecord::toStringList() const {
@@ -116,6 +123,8 @@ DsvSplitter::DsvSplitter(const QVariant& delimiter, bool consecutiveAsOne)
 
 void DsvSplitter::split(std::string_view line, DsvRecord& record) const {
     record.m_fields.clear();
+    if (!record.m_converted.isEmpty())
+        record.m_converted.clear();
     if (m_isDelimiter)
         splitAtCharacters(line, record);
     else
@@ -123,13 +132,42 @@ void DsvSplitter::split(std::string_view line, DsvRecord& record) const {
 }
 
 void DsvSplitter::splitAtCharacters(std::string_view line, DsvRecord& record) const {
-    const std::array<bool, 256>& isDelimiter = *m_isDelimiter;
     for (std::size_t start = 0, end = 0; start <= line.size(); start = ++end) {
-        while (end < line.size() && !isDelimiter[static_cast<unsigned char>(line[end])])
-            ++end;
-        if (end > start || !m_consecutiveAsOne)
-            record.m_fields.emplace_back(line.data() + start, end - start);
+        end = fieldEnd(line, start);
+        if (end == start && m_consecutiveAsOne)
+            continue;
+        const std::string_view field = line.substr(start, end - start);
+        // Nearly every field is plain: it neither starts with a quote nor with the blanks that may stand before one.
+        if (field.empty() || (field.front() != '"' && !isBlank(field.front())))
+            record.m_fields.push_back(field);
+        else
+            addField(record, field);
     }
+}
+
+std::size_t DsvSplitter::fieldEnd(std::string_view line, std::size_t start) const {
+    const std::array<bool, 256>& isDelimiter = *m_isDelimiter;
+    const auto nextDelimiter = [&](std::size_t from) {
+        while (from < line.size() && !isDelimiter[static_cast<unsigned char>(line[from])])
+            ++from;
+        return from;
+    };
+    const std::size_t plainEnd = nextDelimiter(start);
+    std::size_t quote = start;
+    while (quote < plainEnd && isBlank(line[quote]))
+        ++quote;
+    if (quote == plainEnd || line[quote] != '"')
+        return plainEnd;
+    // A quoted field ends after its closing quote, past any delimiter between the quotes.
+    for (std::size_t at = quote + 1; at < line.size(); ++at) {
+        if (line[at] != '"')
+            continue;
+        if (at + 1 < line.size() && line[at + 1] == '"')
+            ++at;
+        else
+            return nextDelimiter(at + 1);
+    }
+    return plainEnd; // No closing quote: the quote is part of a plain field.
 }
 
 void DsvSplitter::splitAsText(std::string_view line, DsvRecord& record) const {
@@ -138,10 +176,32 @@ void DsvSplitter::splitAsText(std::string_view line, DsvRecord& record) const {
     const QStringList fields = isExpression(m_delimiter)
                                    ? text.split(m_delimiter.toRegularExpression(), behaviour)
                                    : text.split(m_delimiter.toString(), behaviour, Qt::CaseInsensitive);
-    record.m_converted.clear();
     for (const QString& field : fields) {
         record.m_converted.append(field.toUtf8());
         const QByteArray& bytes = record.m_converted.constLast();
-        record.m_fields.emplace_back(bytes.constData(), bytes.size());
+        addField(record, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
     }
+}
+
+/// A quoted field loses its quotes and, where it has any, its doubled quotes become single ones.
+void DsvSplitter::addField(DsvRecord& record, std::string_view field) {
+    std::string_view inner = field;
+    while (!inner.empty() && isBlank(inner.front()))
+        inner.remove_prefix(1);
+    while (!inner.empty() && isBlank(inner.back()))
+        inner.remove_suffix(1);
+    if (inner.size() < 2 || inner.front() != '"' || inner.back() != '"') {
+        record.m_fields.push_back(field);
+        return;
+    }
+    inner = inner.substr(1, inner.size() - 2);
+    if (inner.find("\"\"") == std::string_view::npos) {
+        record.m_fields.push_back(inner);
+        return;
+    }
+    QByteArray single(inner.data(), static_cast<int>(inner.size()));
+    single.replace("\"\"", "\"");
+    record.m_converted.append(single);
+    const QByteArray& bytes = record.m_converted.constLast();
+    record.m_fields.emplace_back(bytes.constData(), bytes.size());
 }

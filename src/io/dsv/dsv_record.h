@@ -1,4 +1,5 @@
-/// One line of delimited text, split into fields. There is no quoting.
+/// One line of delimited text, split into fields. A field may be enclosed in double quotes, as CSV has it: the quotes
+/// are not part of it, a delimiter between them is, and a doubled quote between them stands for one.
 #pragma once
 
 #include <Eigen/Core>
@@ -29,7 +30,9 @@ public:
     std::optional<double> number(int column) const;
     std::optional<Eigen::Vector3d> numbers(const ColumnTriple& columns) const;
     /// In base 10, from 0 to `maximum`.
-    std::optional<std::int64_t> integer(int column, std::int64_t maximum) const;
+    std::optional<std::int64_t> integer(int column, std::int64_t maximum) const { return integer(column, 0, maximum); }
+    /// In base 10, from `minimum` to `maximum`, with a sign where it is negative.
+    std::optional<std::int64_t> integer(int column, std::int64_t minimum, std::int64_t maximum) const;
 
     QStringList toStringList() const;
 
@@ -40,7 +43,7 @@ private:
     std::string_view numeral(int column) const;
 
     std::vector<std::string_view> m_fields;
-    QByteArrayList m_converted; ///< What the fields refer to when the line had to be split as a QString.
+    QByteArrayList m_converted; ///< What fields refer to that are not in the line as they stand.
 };
 
 class DsvSplitter {
@@ -55,6 +58,9 @@ public:
 private:
     void splitAtCharacters(std::string_view line, DsvRecord& record) const;
     void splitAsText(std::string_view line, DsvRecord& record) const;
+    /// The end of the field that starts at `start`, which is past its closing quote if it is quoted.
+    std::size_t fieldEnd(std::string_view line, std::size_t start) const;
+    static void addField(DsvRecord& record, std::string_view field);
 
     QVariant m_delimiter;
     bool m_consecutiveAsOne;

@@ -1,37 +1,173 @@
 #include "io/dsv/line_reader.h"
 
+#include <QLocale>
 #include <QTextCodec>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr qint64 kBlockSize = 256 * 1024;
 
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xc0) == 0x80;
+}
+
+/// Well-formed UTF-8 as the standard defines it: no overlong form, no surrogate, nothing beyond U+10FFFF.
+bool isUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t at = 0;
+    while (at < size) {
+        if (at + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + at, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                at += 8;
+                continue;
+            }
+        }
+        const unsigned char lead = bytes[at];
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        const int length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                           : lead >= 0xe0 && lead <= 0xef ? 3
+                           : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                          : 0;
+        if (length == 0 || at + length > size)
+            return false;
+        for (int follower = 1; follower < length; ++follower)
+            if (!isContinuation(bytes[at + follower]))
+                return false;
+        const unsigned char second = bytes[at + 1];
+        if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) || (lead == 0xf0 && second < 0x90) ||
+            (lead == 0xf4 && second > 0x8f))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 } // namespace
 
-LineReader::LineReader(const QString& path)
-    : m_file(path), m_failed(path.isEmpty() || !m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {}
+LineReader::LineReader(const QString& path, const QTextCodec* legacy)
+    : m_file(path),
+      m_legacy(legacy ? legacy : &legacyCodePage(QLocale())),
+      m_failed(path.isEmpty() || !m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {}
 
 LineReader::~LineReader() = default;
 
+const QTextCodec& LineReader::legacyCodePage(const QLocale& locale) {
+    const char* name = "windows-1252";
+    switch (locale.language()) {
+    case QLocale::Czech:
+    case QLocale::Croatian:
+    case QLocale::Hungarian:
+    case QLocale::Polish:
+    case QLocale::Slovak:
+    case QLocale::Slovenian:
+    case QLocale::Romanian:
+    case QLocale::Bosnian:
+        name = "windows-1250";
+        break;
+    case QLocale::Serbian:
+        name = locale.script() == QLocale::LatinScript ? "windows-1250" : "windows-1251";
+        break;
+    case QLocale::Russian:
+    case QLocale::Ukrainian:
+    case QLocale::Belarusian:
+    case QLocale::Bulgarian:
+    case QLocale::Macedonian:
+        name = "windows-1251";
+        break;
+    case QLocale::Greek:
+        name = "windows-1253";
+        break;
+    case QLocale::Turkish:
+        name = "windows-1254";
+        break;
+    case QLocale::Hebrew:
+        name = "windows-1255";
+        break;
+    case QLocale::Arabic:
+        name = "windows-1256";
+        break;
+    case QLocale::Estonian:
+    case QLocale::Latvian:
+    case QLocale::Lithuanian:
+        name = "windows-1257";
+        break;
+    case QLocale::Vietnamese:
+        name = "windows-1258";
+        break;
+    case QLocale::Japanese:
+        name = "Shift_JIS";
+        break;
+    case QLocale::Korean:
+        name = "windows-949";
+        break;
+    case QLocale::Chinese:
+        name = locale.script() == QLocale::TraditionalChineseScript ? "Big5" : "GB18030";
+        break;
+    default:
+        break;
+    }
+    const QTextCodec* codec = QTextCodec::codecForName(name);
+    return codec ? *codec : *QTextCodec::codecForName("windows-1252");
+}
+
 bool LineReader::next(std::string_view& line) {
-    std::size_t end = m_text.find('\n', m_lineStart);
+    std::size_t end = findLineEnd(m_lineStart);
     while (end == std::string::npos) {
         m_text.erase(0, std::exchange(m_lineStart, 0));
+        m_lineFeed = m_carriageReturn = {};
         const std::size_t searched = m_text.size();
-        if (appendBlock())
-            end = m_text.find('\n', searched);
-        else if (m_text.empty() || m_failed)
-            return false;
-        else
-            end = searched;
+        const bool grew = appendBlock();
+        if (!grew) {
+            m_exhausted = true;
+            if (m_text.empty() || m_failed)
+                return false;
+        }
+        // A CR that ended the text before may be followed by its LF now.
+        end = findLineEnd(searched > 0 ? searched - 1 : 0);
+        if (end == std::string::npos && !grew)
+            end = m_text.size();
     }
-    line = std::string_view(m_text).substr(m_lineStart, end - m_lineStart);
-    if (line.ends_with('\r'))
-        line.remove_suffix(1);
-    m_lineStart = std::min(end + 1, m_text.size());
+    const bool crLf = end + 1 < m_text.size() && m_text[end] == '\r' && m_text[end + 1] == '\n';
+    const std::size_t next = end + (crLf ? 2 : 1);
+    line = asUtf8(std::string_view(m_text).substr(m_lineStart, end - m_lineStart));
+    m_lineStart = std::min(next, m_text.size());
     return true;
+}
+
+// A search remembers where it found its character, or that there is none up to the end, so that lines that end in
+// CR alone, or in LF alone, cost one pass over the text for the other character too.
+std::size_t LineReader::nextOf(char wanted, Found& found, std::size_t from) {
+    const std::size_t size = m_text.size();
+    if (found.valid && found.from <= from && (found.at == std::string::npos ? found.to == size : found.at >= from))
+        return found.at;
+    const void* hit = std::memchr(m_text.data() + from, wanted, size - from);
+    found = {true, from, size,
+             hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - m_text.data()) : std::string::npos};
+    return found.at;
+}
+
+std::size_t LineReader::findLineEnd(std::size_t from) {
+    const std::size_t end = std::min(nextOf('\n', m_lineFeed, from), nextOf('\r', m_carriageReturn, from));
+    return end != std::string::npos && m_text[end] == '\r' && end + 1 == m_text.size() && !m_exhausted
+               ? std::string::npos
+               : end;
+}
+
+std::string_view LineReader::asUtf8(std::string_view line) {
+    if (m_decoder || isUtf8(line))
+        return line;
+    ++m_legacyLines;
+    m_transcoded = m_legacy->toUnicode(line.data(), static_cast<int>(line.size())).toStdString();
+    return m_transcoded;
 }
 
 bool LineReader::appendBlock() {

@@ -84,3 +84,25 @@ DsvImporter::Status GenericGcpImporter::import(MorvaneCRS* targetCrs) {
         return Success;
     });
 }
+
+DsvImporter::Rejection GenericGcpImporter::whyRejected(const DsvRecord& record) const {
+    if (const auto name = textRejection(record, columnOf(NAME)))
+        return *name;
+    const Rejection coordinates = GenericImporter::whyRejected(record);
+    if (coordinates.reason != Rejection::Reason::Unreadable)
+        return coordinates;
+    const auto invalid = [&](int column) {
+        return Rejection{.reason = Rejection::Reason::Invalid, .column = column, .field = *record.text(column)};
+    };
+    if (const int column = columnOf(VALIDATION); column != kNoColumn) {
+        if (column >= record.size())
+            return {.reason = Rejection::Reason::MissingField, .column = column};
+        if (!readFlag(record, column))
+            return invalid(column);
+    }
+    if (const auto diameter = numberRejection(record, columnOf(DIAMETER)))
+        return *diameter;
+    if (const int column = columnOf(ACCURACY); column != kNoColumn && !readAccuracy(record, column))
+        return invalid(column);
+    return coordinates;
+}

@@ -24,6 +24,8 @@ public:
     Blocker blocker() const override;
     using GenericImporter::import;
     Status import(MorvaneCRS* targetCrs) override;
+    /// The name, the coordinates, then the validation flag, the diameter and the accuracy.
+    Rejection whyRejected(const DsvRecord& record) const override;
 
 private:
     CoordinateColumns coordinateColumns() const override { return plainCoordinateColumns<GcpColumnType>(); }

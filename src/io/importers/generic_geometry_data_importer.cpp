@@ -33,6 +33,13 @@ DsvImporter::Status GenericGeometryDataImporter::import(Approximator::Proxy* pro
     return status;
 }
 
+DsvImporter::Rejection GenericGeometryDataImporter::whyRejected(const DsvRecord& record) const {
+    const Rejection coordinates = GenericImporter::whyRejected(record);
+    if (coordinates.reason != Rejection::Reason::Unreadable)
+        return coordinates;
+    return textRejection(record, columnOf(POINT_NAME)).value_or(coordinates);
+}
+
 DsvImporter::Status GenericGeometryDataImporter::addPointsSilently(const LocationGetter& locationOf,
                                                                    Approximator::Proxy* progress) {
     const int nameColumn = columnOf(POINT_NAME);

@@ -33,6 +33,9 @@ public:
     Status import(Approximator::Proxy* progress, MorvaneCRS* targetCrs) override;
     using GenericImporter::import;
 
+    /// A point's coordinates first, then its name.
+    Rejection whyRejected(const DsvRecord& record) const override;
+
 private:
     CoordinateColumns coordinateColumns() const override { return plainCoordinateColumns<GeometryDataColumnType>(); }
     Status addPointsSilently(const LocationGetter& locationOf, Approximator::Proxy* progress);

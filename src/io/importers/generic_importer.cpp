@@ -30,6 +30,40 @@ GenericImporter::Blocker GenericImporter::blocker() const {
     return !hasSourceCrs() || isSourceProjected() ? Blocker::None : Blocker::GridNeedsProjectedSource;
 }
 
+DsvImporter::Rejection GenericImporter::whyRejected(const DsvRecord& record) const {
+    const CoordinateColumns columns = coordinateColumns();
+    if (!columns.hasCompleteFamily())
+        return {};
+    const ColumnTriple used = allAssigned(columns.cartesian)    ? columns.cartesian
+                              : allAssigned(columns.geographic) ? columns.geographic
+                                                                : columns.mapGrid();
+    for (const int column : used)
+        if (const auto rejection = numberRejection(record, column))
+            return *rejection;
+    // The conversion of a point that the file's own numbers give may fail too; the base cannot tell.
+    return LocationGetter(columns)(record) ? Rejection() : Rejection{.reason = Rejection::Reason::OutOfRange};
+}
+
+std::optional<DsvImporter::Rejection> GenericImporter::numberRejection(const DsvRecord& record, int column) {
+    if (column == kNoColumn)
+        return {};
+    if (column >= record.size())
+        return Rejection{.reason = Rejection::Reason::MissingField, .column = column};
+    if (record.number(column))
+        return {};
+    return Rejection{.reason = Rejection::Reason::NotANumber, .column = column, .field = *record.text(column)};
+}
+
+std::optional<DsvImporter::Rejection> GenericImporter::textRejection(const DsvRecord& record, int column) {
+    if (column == kNoColumn)
+        return {};
+    if (column >= record.size())
+        return Rejection{.reason = Rejection::Reason::MissingField, .column = column};
+    if (!record.trimmedText(column)->isEmpty())
+        return {};
+    return Rejection{.reason = Rejection::Reason::EmptyField, .column = column};
+}
+
 bool GenericImporter::addDataPoints(MorvaneCRS::Area::Builder& area, const Approximator::Proxy* progress) const {
     const LocationGetter rawLocation(coordinateColumns());
     const Status status = forEachRecord([&](const DsvRecord& record) {

@@ -28,6 +28,9 @@ public:
         GridNeedsProjectedSource,
     };
     virtual Blocker blocker() const;
+    /// The first coordinate field that is missing or no number; else whether the numbers lie beyond any coordinate
+    /// system. A subclass adds the fields of its own.
+    Rejection whyRejected(const DsvRecord& record) const override;
     /// There are records, and exactly one family of coordinate columns is in use, complete and fit for the settings.
     bool canImport() const override { return blocker() == Blocker::None; }
 
@@ -69,6 +72,11 @@ protected:
 
     /// Opaque. Nothing unless all three channels are integers from 0 to 255.
     static std::optional<QRgb> readColor(const DsvRecord& record, const ColumnTriple& redGreenBlue);
+    /// A field that a record lacks, or that holds no number; nothing for a good number or a column not assigned.
+    static std::optional<Rejection> numberRejection(const DsvRecord& record, int column);
+    /// A field that a record lacks, or that is empty; nothing for a column not assigned.
+    static std::optional<Rejection> textRejection(const DsvRecord& record, int column);
+
     /// Writes the record to the debug log, with which of its first three values could be read, and answers `Error`.
     static Status reject(const DsvRecord& record, bool first, bool second, bool third);
 };

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -24,6 +26,11 @@ std::optional<std::uint8_t> readReturns(const DsvRecord& record, const std::arra
         return {};
     return static_cast<std::uint8_t>(*index << 4 | (*count & 0xf));
 }
+
+/// The 12-bit range of the scanners that write signed intensities, and the signed 16-bit one.
+constexpr std::int64_t kLowestTwelveBit = -2048;
+constexpr std::int64_t kHighestTwelveBit = 2047;
+constexpr std::int64_t kLowestSigned = INT16_MIN;
 
 } // namespace
 
@@ -49,6 +56,8 @@ DsvImporter::Status GenericPointCloudImporter::import(Approximator::Proxy* progr
     const ColumnTriple normalColumns = columnsOf(NORMAL_X, NORMAL_Y, NORMAL_Z);
     const std::array<int, 2> returnColumns = columnsOf(RETURN_INDEX, RETURN_COUNT);
     const int intensityColumn = columnOf(INTENSITY);
+    m_intensityShift.reset();
+    std::int64_t lowestIntensity = 0, highestIntensity = 0;
 
     MorvanePointCloud& cloud = **m_cloud;
     cloud.setHasNormals(allAssigned(normalColumns));
@@ -64,13 +73,33 @@ DsvImporter::Status GenericPointCloudImporter::import(Approximator::Proxy* progr
         point.setPosition((*location - cloud.origin()).cast<float>());
         point.color = readColor(record, colorColumns).value_or(qRgb(0, 0, 0));
         point.setNormal(readNormal(record, normalColumns));
-        if (const auto intensity = record.integer(intensityColumn, UINT16_MAX))
+        // A negative one is kept in two's complement until all are known.
+        if (const auto intensity = record.integer(intensityColumn, kLowestSigned, UINT16_MAX)) {
             cloud.intensity().push_back(static_cast<std::uint16_t>(*intensity));
+            lowestIntensity = std::min(lowestIntensity, *intensity);
+            highestIntensity = std::max(highestIntensity, *intensity);
+        }
         if (const auto returns = readReturns(record, returnColumns))
             cloud.returns().push_back(*returns);
         return Success;
     };
-    return forEachRecordWithProgress(addPoint, progress);
+    const Status status = forEachRecordWithProgress(addPoint, progress);
+    if (lowestIntensity < 0 && cloud.hasIntensity())
+        shiftSignedIntensities(lowestIntensity, highestIntensity);
+    return status;
+}
+
+void GenericPointCloudImporter::shiftSignedIntensities(std::int64_t lowest, std::int64_t highest) {
+    std::vector<std::uint16_t>& intensities = (*m_cloud)->intensity();
+    // Signed values and ones beyond the signed range cannot both be right: the attribute goes, as for a bad one.
+    if (highest > INT16_MAX) {
+        intensities.clear();
+        return;
+    }
+    const int shift = lowest >= kLowestTwelveBit && highest <= kHighestTwelveBit ? -kLowestTwelveBit : -kLowestSigned;
+    for (std::uint16_t& intensity : intensities)
+        intensity = static_cast<std::uint16_t>(static_cast<std::int16_t>(intensity) + shift);
+    m_intensityShift = IntensityShift{lowest, highest, shift};
 }
 
 /// Errs on the high side: unused room is never touched, whereas growing an array needs it twice over for a moment.

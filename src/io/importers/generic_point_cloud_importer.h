@@ -6,7 +6,9 @@
 class MorvanePointCloud;
 
 /// Fills an empty cloud, whose origin becomes the first point. Only a bad position rejects a record: a bad colour is
-/// black, a bad normal zero, and one bad intensity or return leaves the cloud without that attribute.
+/// black, a bad normal zero, and one bad intensity or return leaves the cloud without that attribute. Intensities are
+/// read from 0 to 65535, or signed as scanners write them into PTS files, and then shifted into the cloud's unsigned
+/// range as the readers of PTS do: by 2048 where they all lie from -2048 to 2047, else by 32768.
 class GenericPointCloudImporter : public GenericImporter {
     Q_OBJECT
 
@@ -38,9 +40,20 @@ public:
     Status import(Approximator::Proxy* progress, MorvaneCRS* targetCrs) override;
     using GenericImporter::import;
 
+    /// How the last import shifted signed intensities: the range in the file, and what was added to each.
+    struct IntensityShift {
+        std::int64_t lowest = 0;
+        std::int64_t highest = 0;
+        int shift = 0;
+    };
+    /// Nothing when the last import read no signed intensities.
+    const std::optional<IntensityShift>& intensityShift() const { return m_intensityShift; }
+
 private:
     CoordinateColumns coordinateColumns() const override { return plainCoordinateColumns<PointCloudColumnType>(); }
     std::size_t estimatedRecordCount() const;
+    void shiftSignedIntensities(std::int64_t lowest, std::int64_t highest);
 
     std::shared_ptr<MorvanePointCloud>* m_cloud;
+    std::optional<IntensityShift> m_intensityShift;
 };

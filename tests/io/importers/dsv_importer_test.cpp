@@ -120,4 +120,50 @@ TEST_F(DsvReader, NamesTheLinesOfRejectedRecords) {
     EXPECT_EQ(reader.rejectedLines().count, 0);
 }
 
+// Every line end that instruments and spreadsheets write, mixed, with a CR LF split between two blocks of the reader
+// (256 KiB): line numbers count each end once.
+TEST_F(DsvReader, LinesEndAtLfCrLfOrCrAlike) {
+    constexpr int kBlock = 256 * 1024;
+    const QByteArray first = QByteArray(kBlock - 1, 'a');
+    reader.setFileName(file(first + "\r\nb\rc\nd\r\n\re\rbad\r\r"));
+    const auto lettersOnly = [](const DsvRecord& record) {
+        return record.text(0) == "bad" ? DsvImporter::Error : DsvImporter::Success;
+    };
+    EXPECT_EQ(reader.lines(), QStringList({first, "b", "c", "d", "e", "bad"}));
+    EXPECT_EQ(reader.forEachRecord(lettersOnly), DsvImporter::Success_Partial);
+    EXPECT_EQ(reader.rejectedLines().first, std::vector<std::int64_t>{7});
+    reader.setFileName(file("x\ry"));
+    EXPECT_EQ(reader.lines(), QStringList({"x", "y"}));
+}
+
+// A field in quotes may hold the delimiter and doubled quotes; a quote that is not closed is plain text.
+TEST_F(DsvReader, QuotedFieldsAsCsvHasThem) {
+    struct Case {
+        QVariant delimiter;
+        QByteArray line;
+        QStringList fields;
+    };
+    const Case kCases[] = {
+        {",", R"("P1","440285.701","4474214.445","662.343")", {"P1", "440285.701", "4474214.445", "662.343"}},
+        {",", R"("Poste ""A"", norte",1, "2" ,"")", {R"(Poste "A", norte)", "1", "2", ""}},
+        {";", R"("a;b";"c)", {"a;b", "\"c"}},
+        {";", R"(x"y";"z)", {"x\"y\"", "\"z"}},
+        {QRegularExpression("\\s"), R"("Esquina Señal" 1  "2")", {"Esquina Señal", "1", "2"}},
+        {"::", R"("a"::"b""c")", {"a", "b\"c"}},
+    };
+    reader.setConsecutiveDelimitersAsOne(false);
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.line.toStdString());
+        reader.setDelimiter(test.delimiter);
+        reader.setConsecutiveDelimitersAsOne(test.delimiter.userType() == QMetaType::QRegularExpression);
+        reader.setFileName(file(test.line));
+        EXPECT_EQ(reader.data(1).value(0), test.fields);
+    }
+    DsvRecord record;
+    reader.setDelimiter(",");
+    reader.splitter().split(R"("12,5"," 7 ")", record);
+    EXPECT_EQ(record.number(0), 12.5);
+    EXPECT_EQ(record.number(1), 7);
+}
+
 } // namespace

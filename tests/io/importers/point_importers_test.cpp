@@ -284,6 +284,33 @@ TEST_F(PointImport, CadPointsGoToTheLayerOfTheirFile) {
     EXPECT_TRUE(std::ranges::all_of(drawing->points(), [](const auto& point) { return point.location.allFinite(); }));
 }
 
+// The message of an import names what failed on each line, as the reader of GCP marks does.
+TEST_F(PointImport, EachBadLineSaysWhy) {
+    using Reason = DsvImporter::Rejection::Reason;
+    MorvaneGeometryData::Ptr drawing;
+    GenericGeometryDataImporter importer(drawing);
+    importer.setDefaults();
+    importer.setDelimiterString(";");
+    importer.setConsecutiveDelimitersAsOne(false);
+    importer.setSettings(LocalCsSettings{});
+    importer.setFileName(file("A;500000.001;5000000.002;300\n"
+                              "B;500000;5000000\n"
+                              "C;500000;5000000,1,2;300\n"
+                              ";500000;5000000;300\n"
+                              "D;1e300;5000000;300\n"
+                              "E;500010.5;5000020.25;301.5\n"));
+    EXPECT_EQ(importer.import(nullptr, nullptr), kPartial);
+    EXPECT_EQ(drawing->points().size(), 2u);
+    const DsvImporter::RejectedLines& rejected = importer.rejectedLines();
+    EXPECT_EQ(rejected.first, std::vector<std::int64_t>({2, 3, 4, 5}));
+    ASSERT_EQ(rejected.reasons.size(), 4u);
+    EXPECT_EQ(std::tuple(rejected.reasons[0].reason, rejected.reasons[0].column), std::tuple(Reason::MissingField, 3));
+    EXPECT_EQ(std::tuple(rejected.reasons[1].reason, rejected.reasons[1].column, rejected.reasons[1].field),
+              std::tuple(Reason::NotANumber, 2, QString("5000000,1,2")));
+    EXPECT_EQ(std::tuple(rejected.reasons[2].reason, rejected.reasons[2].column), std::tuple(Reason::EmptyField, 0));
+    EXPECT_EQ(rejected.reasons[3].reason, Reason::OutOfRange);
+}
+
 TEST_F(PointImport, ExternalViewsStandAtTheirPositions) {
     const auto group = std::make_shared<MorvaneExternalViewGroup>();
     GenericExternalViewImporter importer(group);

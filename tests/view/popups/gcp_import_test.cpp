@@ -58,7 +58,9 @@ TEST_F(GcpImportDialog, BadRowsAreNamedAndTheGoodOnesImported) {
     project->setProjection(epsg(32633));
     const QString path = file("P1 500000 6650000 10\nP2 500010 junk 10\n\nP3 500020 6650020 12\nP4 1 2\n", "bad.txt");
     // A partial import asks whether to take what could be read.
-    const auto warning = answerQuestion("Lines 2, 5 could not be read", "Import");
+    const auto warning = answerQuestion("line 2: “junk” in column 3 (Northing) is not a number\n"
+                                        "line 5: there is no column 4 (Elevation)",
+                                        "Import");
     const auto gcps = runImport(path, [&](LoadGcpDialog& dialog) { chooseSource(dialog, "EPSG:32633"); });
     ASSERT_EQ(gcps.size(), 2u);
     EXPECT_EQ(gcps[1].name, "P3");

@@ -345,7 +345,8 @@ TEST_F(GeoreferencingWizard, MarksKeptOnEscapeSurviveAPartlyUnreadableFileAndASe
     std::optional<support::ExpectedDialog> replace;
     importFile(partial, [&](LoadGcpDialog& dialog) {
         const auto readable = support::expectDialog<QMessageBox>([](QMessageBox& box) {
-            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("Lines 2, 3 could not be read"));
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("line 2: there is no column 4 (Elevation)\n"
+                                                                     "line 3: there is no column 4 (Elevation)"));
             EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("(5)"));
             support::clickButton(box, "Import");
         });

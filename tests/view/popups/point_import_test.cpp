@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "import_fixture.h"
 #include "project/cad/geometry_data.h"
 #include "project/cloud/point_cloud.h"
@@ -11,9 +12,13 @@
 #include "view/widgets/jobs/progress_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTableWidget>
+#include <QTextCodec>
 
 namespace {
 
@@ -66,11 +71,48 @@ TEST_F(CadPointImportDialog, BadRowsAreNamedAndCancelAddsNothing) {
         path, [&](LoadGeometryDataDialog& dialog) { chooseSource(dialog, "EPSG:32633"); }, "Cancel");
     EXPECT_TRUE(project->geometryData()->points().isEmpty());
 
-    const auto warning = support::expectMessage("Line 2 could not be read");
+    const auto warning = support::expectMessage("line 2: “x” in column 2 (X) is not a number");
     runImport(path, [&](LoadGeometryDataDialog& dialog) { chooseSource(dialog, "EPSG:32633"); });
     const auto points = pointsOn("survey");
     ASSERT_EQ(points.size(), 2u);
     EXPECT_LT((points.at("P3") - Vector3d(500020, 6650020, 12)).norm(), kMillimetre);
+}
+
+// A Spanish user's spreadsheet, quoted, with ";" and decimal commas, saved in Windows-1252: the names keep their
+// accents, and the warning says in Spanish why each bad line failed and how the file was read.
+TEST_F(CadPointImportDialog, InSpanishTheWarningSaysWhyEachLineFailedAndHowTheFileWasRead) {
+    RunningLanguage spanish;
+    spanish.load(":/translations/i18n_es.qm");
+    project->setProjection(epsg(32633));
+    const QByteArray list = QTextCodec::codecForName("windows-1252")
+                                ->fromUnicode(QString("\"Esquina_Señal\";\"500000,25\";\"6650000,5\";\"12,75\"\r\n"
+                                                      "\"Árbol\";\"500001\";\"x\";\"12\"\r\n"
+                                                      "\"Caño\";\"500002\"\r\n"
+                                                      "\"Bordillo_Ú\";\"500003\";\"6650003\";\"13\"\r\n"));
+    const auto warning = support::expectDialog<QMessageBox>([](QMessageBox& box) {
+        support::screenshot(box, "cad_import_warning_es");
+        const std::string text = box.text().toStdString();
+        EXPECT_THAT(text, testing::HasSubstr("Estas líneas no se pudieron leer:"));
+        EXPECT_THAT(text, testing::HasSubstr("línea 2: «x» en la columna 3 (Y) no es un número"));
+        EXPECT_THAT(text, testing::HasSubstr("línea 3: no hay columna 3 (Y)"));
+        EXPECT_THAT(text, testing::HasSubstr("Líneas que no son texto UTF-8: 4. Se leyeron en la página de códigos "
+                                             "windows-1252"));
+        support::clickOn(*box.button(QMessageBox::Ok));
+    });
+    runImport(
+        file(list, "levantamiento.csv"),
+        [&](LoadGeometryDataDialog& dialog) {
+            QComboBox& delimiter = dialog.delimiterComboBox();
+            support::chooseEntry(delimiter, delimiter.itemText(delimiter.findData(QString(";"))));
+            chooseSource(dialog, "EPSG:32633");
+            EXPECT_EQ(dialog.previewTable().item(1, 0)->text(), "Esquina_Señal");
+            support::screenshot(dialog, "cad_import_es");
+        },
+        "Importar");
+    const auto points = pointsOn("levantamiento");
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_LT((points.at("Esquina_Señal") - Vector3d(500000.25, 6650000.5, 12.75)).norm(), kMillimetre);
+    EXPECT_LT((points.at("Bordillo_Ú") - Vector3d(500003, 6650003, 13)).norm(), kMillimetre);
 }
 
 TEST_F(CadPointImportDialog, AKooFileStartsWithFourColumnsAndSettingsReturn) {
@@ -110,7 +152,7 @@ TEST_F(PointCloudImportDialog, ReadsTheCloudAndAddsNothingWithoutPoints) {
     const TruthCase& wgs84 = kTruthCases[2];
     project->setProjection(MorvaneCRS::fromUserInput(wgs84.project));
     const QString path = file("60.1 15.2 210 255 0 0\n60.1012 15.2034 215.5 0 255 0\nbad line\n", "scan_01.txt");
-    const auto warning = support::expectMessage("Line 3 could not be read");
+    const auto warning = support::expectMessage("line 3: “line” in column 2 (Longitude) is not a number");
     const auto cloud = runImport(path, [&](LoadPointCloudDialog& dialog) {
         chooseSource(dialog, "EPSG:4326");
         chooseColumns(dialog, {"Latitude", "Longitude", "Altitude"});
@@ -135,7 +177,7 @@ TEST_F(ImportDialogTest, ExternalViewsStandAtTheirCentres) {
     file("image", "pano.JPG");
     const QString list = file("pano.JPG,500000,6650000,10,1,0,0,0\nmissing,500001,6650000,10,1,0,0,0\n", "views.csv");
     const auto group = std::make_shared<MorvaneExternalViewGroup>();
-    const auto warning = support::expectMessage("Line 2 could not be read");
+    const auto warning = support::expectMessage("line 2: the point could not be used");
     support::runDialog([&] { return std::make_unique<LoadExternalViewsDsv>(host, handler, list, group, project); },
                        [&](QDialog& shown) {
                            auto& dialog = static_cast<LoadExternalViewsDsv&>(shown);
@@ -179,7 +221,7 @@ TEST_F(ImportDialogTest, TelemetryFromAFileLandsWhereCs2csPutsIt) {
     images.syncMetadataWithViews();
     const QString path = file(
         "IMG_10.JPG 46.1 15.2 300\nIMG_20.JPG 46.1003 nowhere 301\nIMG_20.JPG 46.1004 15.2006 302\n", "flight.txt");
-    const auto warning = support::expectMessage("Line 2 could not be read");
+    const auto warning = support::expectMessage("line 2: “nowhere” in column 3 (Longitude) is not a number");
     support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(host, handler, project); },
                        [&](QDialog& shown) {
                            auto& dialog = static_cast<LoadTelemetryDialog&>(shown);

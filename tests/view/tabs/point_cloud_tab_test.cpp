@@ -201,6 +201,38 @@ TEST_F(PointCloudTab, TheListCheckBoxShowsAndHidesEveryCloud) {
     screenshot(*tab, "point_cloud_tab_hidden");
 }
 
+// "Save point cloud as" names the cloud after its file; the next export must find the row on the same cloud, whatever
+// its name and place in the list have become.
+TEST_F(PointCloudTab, TheSelectedRowStaysOnItsCloudThroughARenameAndAMove) {
+    const auto list = gridOfPoints("a-list", 25);
+    const auto scan = gridOfPoints("z-scan", 100);
+    project().addPointCloud(list);
+    project().addPointCloud(scan);
+    tab = std::make_unique<QvPointCloudTab>(host);
+    support::show(*tab);
+    QTreeView& tree = tab->tree();
+    const auto selectedCloud = [&] {
+        const QModelIndexList selected = tree.selectionModel()->selectedIndexes();
+        return selected.size() == 1 ? selected.front().data(Qt::UserRole).value<MorvanePointCloud::Ptr>() : nullptr;
+    };
+    const QAbstractItemModel& model = tab->treeModel();
+    const QModelIndex scanRow = model.index(1, 0, model.index(0, 0));
+    ASSERT_EQ(scanRow.data().toString(), "z-scan");
+    click(*tree.viewport(), tree.visualRect(scanRow).center());
+    ASSERT_EQ(selectedCloud(), scan);
+
+    scan->setName("c01");
+    scan->notifyModelChanged();
+    EXPECT_EQ(selectedCloud(), scan);
+    project().movePointClouds(1, 1, 0);
+    EXPECT_EQ(selectedCloud(), scan);
+    project().addPointCloud(gridOfPoints("b-more", 10));
+    EXPECT_EQ(selectedCloud(), scan);
+    EXPECT_EQ(tree.selectionModel()->currentIndex().data().toString(), "c01");
+    project().removePointClouds({scan});
+    EXPECT_EQ(selectedCloud(), nullptr);
+}
+
 /// Every entry of the context menu, for each kind of row, and which are enabled.
 TEST_F(PointCloudTab, OffersTheEntriesOfEachKindOfRow) {
     auto plain = gridOfPoints("plain", 100);

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalMapper>
@@ -35,6 +36,13 @@ int indexOfData(const QComboBox& combo, const QVariant& data) {
             return index;
     }
     return -1;
+}
+
+/// Of a field that a message quotes: enough to recognise it, where a line may be of any length.
+constexpr int kQuotedCharacters = 40;
+
+QString quotedField(const QString& field) {
+    return field.size() <= kQuotedCharacters ? field : field.left(kQuotedCharacters - 1) + QChar(u'…');
 }
 
 void selectQuietly(QComboBox& combo, int index) {
@@ -394,15 +402,54 @@ LoadDsvDialog::runImport(MorvaneProject& project, const std::function<Status(Mor
     return status;
 }
 
+QString LoadDsvDialog::columnLabel(int column) const {
+    const QVariant type = importer->columnType(column);
+    for (const auto& [label, data] : columnTypeNames())
+        if (type.isValid() && data == type)
+            return label;
+    return LoadDsvDialog::tr("column_none");
+}
+
+QString LoadDsvDialog::describeRejection(std::int64_t line, const DsvImporter::Rejection& rejection) const {
+    using Reason = DsvImporter::Rejection::Reason;
+    const QString number = QLocale().toString(qlonglong(line));
+    const QString column = QLocale().toString(rejection.column + 1);
+    switch (rejection.reason) {
+    case Reason::MissingField:
+        return LoadDsvDialog::tr("line_missing_field").arg(number, column, columnLabel(rejection.column));
+    case Reason::NotANumber:
+        return LoadDsvDialog::tr("line_not_a_number")
+            .arg(number, quotedField(rejection.field), column, columnLabel(rejection.column));
+    case Reason::EmptyField:
+        return LoadDsvDialog::tr("line_empty_field").arg(number, column, columnLabel(rejection.column));
+    case Reason::Invalid:
+        return LoadDsvDialog::tr("line_invalid_value")
+            .arg(number, quotedField(rejection.field), column, columnLabel(rejection.column));
+    case Reason::OutOfRange:
+        return LoadDsvDialog::tr("line_out_of_range").arg(number);
+    case Reason::Unreadable:
+        break;
+    }
+    return LoadDsvDialog::tr("line_unusable").arg(number);
+}
+
 QString LoadDsvDialog::rejectedLinesText() const {
     const DsvImporter::RejectedLines& rejected = importer->rejectedLines();
-    QStringList numbers;
-    for (const std::int64_t line : rejected.first)
-        numbers.append(QString::number(line));
-    const QString list = numbers.join(", ");
-    const std::int64_t more = rejected.count - std::ssize(rejected.first);
-    return more > 0 ? LoadDsvDialog::tr("rejected_lines_more").arg(list).arg(more)
-                    : LoadDsvDialog::tr("rejected_lines", nullptr, int(numbers.size())).arg(list);
+    QStringList texts{LoadDsvDialog::tr("rejected_lines_heading")};
+    for (std::size_t index = 0; index < rejected.first.size(); ++index)
+        texts << describeRejection(rejected.first[index], index < rejected.reasons.size() ? rejected.reasons[index]
+                                                                                          : DsvImporter::Rejection());
+    if (const std::int64_t more = rejected.count - std::ssize(rejected.first); more > 0)
+        texts << LoadDsvDialog::tr("rejected_lines_and_more").arg(QLocale().toString(qlonglong(more)));
+    return texts.join('\n');
+}
+
+QStringList LoadDsvDialog::importChanges() const {
+    const DsvImporter::LegacyLines& legacy = importer->legacyLines();
+    if (legacy.count == 0)
+        return {};
+    return {
+        LoadDsvDialog::tr("legacy_code_page_lines").arg(QLocale().toString(qlonglong(legacy.count)), legacy.codePage)};
 }
 
 QString LoadDsvDialog::importStatusText(Status status, const QString& error, const QStringList& notes) const {
@@ -411,12 +458,15 @@ QString LoadDsvDialog::importStatusText(Status status, const QString& error, con
         text = LoadDsvDialog::tr("import_status_success_partial");
     else if (status.testFlag(DsvImporter::Error))
         text = error;
+    const QStringList changes = importChanges();
     if (text.isEmpty())
-        return {};
+        return changes.join('\n');
     if (importer->rejectedLines().count > 0)
         text += "\n\n" + rejectedLinesText();
     if (!notes.isEmpty())
         text += "\n\n" + notes.join('\n');
+    if (!changes.isEmpty())
+        text += "\n\n" + changes.join('\n');
     return text;
 }
 

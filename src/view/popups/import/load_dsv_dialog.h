@@ -150,8 +150,12 @@ protected:
     /// importer said of the records that it left out. `error` names what the dialog imports, as in "There was an error
     /// while importing telemetry".
     void showImportStatus(Status status, const QString& title, const QString& error, const QStringList& notes = {});
-    /// The text of that warning; empty for a full success and for an empty file.
+    /// The text of that warning, which ends with what the import changed (`importChanges`); empty for a full success
+    /// that changed nothing and for an empty file.
     QString importStatusText(Status status, const QString& error, const QStringList& notes = {}) const;
+    /// What the last import changed of what the file holds, as lines read in a legacy code page. A subclass adds its
+    /// own.
+    virtual QStringList importChanges() const;
 
     FrozenTable* table;
     QSignalMapper* columnMapper;
@@ -174,5 +178,9 @@ private:
     /// Wide enough for the preview and for the column's combo box.
     void fitColumnsToContents();
     QString settingsKey(const QString& key) const;
+    /// Each rejected line with its reason, as the reader of GCP marks lists them.
     QString rejectedLinesText() const;
+    QString describeRejection(std::int64_t line, const DsvImporter::Rejection& rejection) const;
+    /// The label of the column's type, as its combo box shows it.
+    QString columnLabel(int column) const;
 };

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 LoadPointCloudDialog::LoadPointCloudDialog(WindowHost& host, const CsHandler& handler,
@@ -89,6 +90,16 @@ void LoadPointCloudDialog::accept() {
     if (!cloud.hasPoints())
         m_cloudHolder->reset();
     QDialog::accept();
+}
+
+QStringList LoadPointCloudDialog::importChanges() const {
+    QStringList changes = LoadDsvDialog::importChanges();
+    if (const auto& shifted = m_importer->intensityShift())
+        changes << tr("intensities_shifted")
+                       .arg(QLocale().toString(qlonglong(shifted->lowest)),
+                            QLocale().toString(qlonglong(shifted->highest)), QLocale().toString(shifted->shift),
+                            QLocale().toString(qlonglong(shifted->highest + shifted->shift)));
+    return changes;
 }
 
 void LoadPointCloudDialog::replaceByEmptyCloud() {

@@ -25,6 +25,10 @@ public:
     Items delimiterItems() const override;
     void accept() override;
 
+protected:
+    /// Adds how signed intensities were shifted.
+    QStringList importChanges() const override;
+
 private:
     void chooseInputFile() override;
     void nameCloudAfter(const QString& path);

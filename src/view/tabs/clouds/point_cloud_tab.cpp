@@ -90,6 +90,8 @@ QvPointCloudTab::QvPointCloudTab(TabHost& host, QWidget* parent)
     auto* contextFilter = new ItemViewContextEventFilter(m_tree, this);
     connect(contextFilter, &ItemViewContextEventFilter::openContextMenu, this, &QvPointCloudTab::openContextMenu);
     connect(m_model, &QAbstractItemModel::modelReset, this, &QvPointCloudTab::expandRowsInTreeView);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &QvPointCloudTab::rememberSelectedRow);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &QvPointCloudTab::selectRememberedRow);
     expandRowsInTreeView();
 
     m_pointSizeSlider->setRange(1, kLargestPointSize);
@@ -334,6 +336,47 @@ void QvPointCloudTab::updatePointsText() {
         if (cloud->isRendered())
             total += cloud->size();
     m_pointsLabel->setText(tr("points_count").arg(QLocale().toString(static_cast<qulonglong>(total))));
+}
+
+namespace {
+
+/// The object that a row stands for: a cloud, a group of external images or one of them; null for any other row.
+const void* objectOfRow(const QModelIndex& index) {
+    const QVariant object = index.data(Qt::UserRole);
+    if (object.canConvert<MorvanePointCloud::Ptr>())
+        return object.value<MorvanePointCloud::Ptr>().get();
+    if (object.canConvert<MorvaneExternalViewGroup::Ptr>())
+        return object.value<MorvaneExternalViewGroup::Ptr>().get();
+    if (object.canConvert<MorvaneExternalView::Ptr>())
+        return object.value<MorvaneExternalView::Ptr>().get();
+    return nullptr;
+}
+
+/// The row of `object` below `parent`, or an invalid index.
+QModelIndex rowOfObject(const QAbstractItemModel& model, const void* object, const QModelIndex& parent = {}) {
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        if (objectOfRow(index) == object)
+            return index;
+        if (const QModelIndex found = rowOfObject(model, object, index); found.isValid())
+            return found;
+    }
+    return {};
+}
+
+} // namespace
+
+void QvPointCloudTab::rememberSelectedRow() {
+    const QModelIndexList selected = m_tree->selectionModel()->selectedIndexes();
+    m_selectedObject = selected.isEmpty() ? nullptr : objectOfRow(selected.front());
+}
+
+void QvPointCloudTab::selectRememberedRow() {
+    const void* object = std::exchange(m_selectedObject, nullptr);
+    if (!object)
+        return;
+    if (const QModelIndex index = rowOfObject(*m_model, object); index.isValid())
+        m_tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
 void QvPointCloudTab::expandRowsInTreeView() {

@@ -83,6 +83,9 @@ private:
     void selectionChanged();
     void updatePointsText();
     void expandRowsInTreeView();
+    /// A rebuild of the rows, as after a cloud was renamed, added or moved, keeps the selection on the same object.
+    void rememberSelectedRow();
+    void selectRememberedRow();
     void setPointRenderSize(int pointSize);
     void openContextMenu(const QModelIndex& index, const QPoint& position);
     /// Gives the polygon selection back, with the arrow cursor, when the line of a profile has come or was cancelled.
@@ -115,4 +118,6 @@ private:
     ProfileCalculation::Options m_profileOptions;
     bool m_awaitsProfileLine = false;
     QPointer<ColorBasedSelectionDialog> m_colorDialog;
+    /// The object of the selected row while the rows are rebuilt; null for none.
+    const void* m_selectedObject = nullptr;
 };

@@ -94,6 +94,13 @@ public:
         }
     }
 
+    void leaveFinishedNotice() {
+        if (MorProgressDialog* dialog = std::exchange(m_dialog, nullptr)) {
+            dialog->onFinishedDespiteStop();
+            errorsOnShow().emplace_back(dialog);
+        }
+    }
+
     void leaveStopNotice(const std::optional<QStringList>& kept) {
         if (MorProgressDialog* dialog = std::exchange(m_dialog, nullptr)) {
             dialog->onStopped(kept);
@@ -169,6 +176,9 @@ bool runTaskWithProgress(bool interruptible, const std::function<void(MorOutStre
     releaseFreedMemorySoon();
     try {
         watcher.waitForFinished();
+        // The work had ended when the stop came: what it made stands, and the user must know.
+        if (run.stream.keys().halter().isStopped())
+            run.leaveFinishedNotice();
         return true;
     } catch (const std::exception& error) {
         // Whatever a stopped job ends with, its end is the user's wish and no fault.

@@ -241,13 +241,21 @@ void MorProgressDialog::disableHalting() {
 
 void MorProgressDialog::onPause() {
     showPaused(true);
+    holdWork();
+}
+
+void MorProgressDialog::onResume() {
+    showPaused(false);
+    releaseWork();
+}
+
+void MorProgressDialog::holdWork() {
     m_refreshTimer.stop();
     m_pauseStart = m_now();
     Q_EMIT sigPause();
 }
 
-void MorProgressDialog::onResume() {
-    showPaused(false);
+void MorProgressDialog::releaseWork() {
     const Clock::time_point now = m_now();
     const Clock::duration pause = now - std::exchange(m_pauseStart, std::nullopt).value_or(now);
     m_pausedTotal += pause;
@@ -258,12 +266,22 @@ void MorProgressDialog::onResume() {
 }
 
 void MorProgressDialog::onStop() {
+    // The work holds while the question is open, so that a stop confirmed later still finds it unfinished; a job that
+    // the user paused stays paused if the answer is no.
+    const bool holds = !m_pauseStart;
+    if (holds)
+        holdWork();
     // The job may end, and the dialog go with it, while the question is open.
     const QPointer<QObject> alive = this;
     const auto answer =
         QvUtils::warning(this, tr("stop_confirm"), tr("stop_confirm_text"), QvUtils::Yes | QvUtils::No, QvUtils::No);
-    if (!alive || m_finished || answer != QvUtils::Yes)
+    if (!alive || m_finished)
         return;
+    if (answer != QvUtils::Yes) {
+        if (holds)
+            releaseWork();
+        return;
+    }
     disableHalting();
     showMessage(tr("stopping_dots"));
     setStatus(tr("stopping"));
@@ -294,6 +312,11 @@ void MorProgressDialog::onFailed(const QString& error) {
     showWhereTheWorkGotTo();
     finish(tr("failed"));
     showError(error);
+}
+
+void MorProgressDialog::onFinishedDespiteStop() {
+    finish(tr("finished"));
+    showMessage(tr("stopped_after_finish"));
 }
 
 void MorProgressDialog::onStopped(const std::optional<QStringList>& kept) {

@@ -14,7 +14,8 @@ class QProgressBar;
 class QPushButton;
 
 /// The modal window of a long job. It knows nothing of jobs: it is fed through its slots and signals the user's wishes.
-/// It cannot be closed before `onFinished`, and deletes itself when closed.
+/// It cannot be closed before `onFinished`, and deletes itself when closed. While it asks whether to stop, it has the
+/// job paused.
 class MorProgressDialog : public QDialog {
     Q_OBJECT
 
@@ -48,6 +49,8 @@ public Q_SLOTS:
     /// Finishes with the error on show, titled as failed, and the bar where the work got to: a failure never shows as
     /// complete.
     void onFailed(const QString& error);
+    /// Finishes with a notice that the work had ended before the user's stop could take effect, and was kept.
+    void onFinishedDespiteStop();
     /// Finishes with a notice that the user stopped the work, and of what was `kept`, where that is known.
     void onStopped(const std::optional<QStringList>& kept);
     void reject() override;
@@ -79,6 +82,9 @@ private:
     void minimizeAll();
     void onPause();
     void onResume();
+    /// Pause and resume of the work, with the times that they hold, but not the buttons.
+    void holdWork();
+    void releaseWork();
     void onStop();
 
     QString m_title;
