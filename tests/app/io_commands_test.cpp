@@ -791,6 +791,20 @@ TEST_F(IoCommands, LasVersionAndPointFormatReachTheFileAndAreRememberedForTheNex
     });
 }
 
+TEST_F(IoCommands, ASaveThatWritesAnotherLasVersionThanAskedSaysSoInTheWindow) {
+    // Classes above 31 need the extended point formats; the automatic choice writes LAS 1.4 and says so.
+    cloud->setPointClass(0, 64);
+    cloud->setPointClass(1, 255);
+    {
+        const auto note = expectMessage("it was written as LAS 1.4 in point format");
+        save("Save point cloud as...", file("classes.las"), kAccept);
+        EXPECT_TRUE(note.wasAnswered());
+    }
+    const QByteArray written = fileBytes(file("classes.las"));
+    EXPECT_EQ(int(written[25]), 4);
+    EXPECT_EQ(written[104] & 0x3f, 7);
+}
+
 TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
     save("Save point cloud as...", file("c.ply"), kAccept);
     save("Save point cloud as...", file("c.cl3"), kAccept);

@@ -1,3 +1,4 @@
+#include "core/log.h"
 #include "js/script_fixture.h"
 
 namespace {
@@ -64,6 +65,14 @@ TEST_F(Results, WrappersFollowTheProjectAndKeepTheirIdentity) {
                   {"project.calculateDigitalSurfaceModel(cloud)", "Error: point_cloud is not a PointCloud"},
                   {"project.calculateContours(dsm, 1).remove(); dsm.remove(); dsm.calculateTexture()", dead},
                   {"photo.remove(); photo.rect", dead}});
+}
+
+TEST_F(Results, ASaveSaysWhatItsFormatCouldNotHold) {
+    m_project->pointClouds().front()->setPointClass(0, 64);
+    const LogCapture console;
+    run(R"js(same([cloud.save("classes.las"), cloud.save("classes.laz")], [true, true]);)js");
+    EXPECT_THAT(console.text(LogChannel::Out), testing::HasSubstr("it was written as LAS 1.4 in point format"));
+    EXPECT_THAT(console.text(LogChannel::Out), testing::HasSubstr(": 1 points were written with class 0"));
 }
 
 TEST_F(Results, VolumesContoursAndProfiles) {

@@ -167,9 +167,12 @@ void SaveCommands::savePointCloudAs(const std::shared_ptr<MorvanePointCloud>& cl
         return;
     logEvent("savePointCloud", {{"suffix", suffixOf(path)}});
     const CsHandler& csHandler = host().csHandler();
-    if (runSave(tr("saving_point_cloud"), path,
-                [&](Approximator::Proxy& progress) { saveWithFormat(*format, *cloud, path, progress, csHandler); }))
+    QStringList notes;
+    if (runSave(tr("saving_point_cloud"), path, [&](Approximator::Proxy& progress) {
+            saveWithFormat(*format, *cloud, path, progress, csHandler, &notes);
+        }))
         nameAfter(*cloud, path);
+    QvUtils::showLoadNotes(mainWindow(), tr("save_point_clouds_as"), notes);
 }
 
 void SaveCommands::saveGeometryData() {

@@ -1,6 +1,7 @@
 // The properties of the results, saving and removing. What calculates is in result_processing.cpp.
 #include "js/project/result_wrappers.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "io/object_files.h"
 #include "io/orthophoto_files.h"
@@ -12,6 +13,12 @@
 
 namespace Morvane::js {
 namespace {
+
+/// What a save tells of what its format could not hold, on the script's console as a load's notes are.
+void tellSaveNotes(const QStringList& notes) {
+    for (const QString& note : notes)
+        logOut() << note.toStdString() << '\n';
+}
 
 std::optional<int> maxTileSizeOf(const Options& options) {
     const auto side = options.number("maxTileSize");
@@ -53,7 +60,9 @@ bool PointCloud::save(const QJSValue& path) const {
         const auto cloud = resolve();
         const QString file = textOf(engine(), path);
         Approximator::Root progress;
-        saveWithFormat(*pointCloudSaveFormatForExtension(file), *cloud, file, progress, project().csHandler());
+        QStringList notes;
+        saveWithFormat(*pointCloudSaveFormatForExtension(file), *cloud, file, progress, project().csHandler(), &notes);
+        tellSaveNotes(notes);
         return true;
     });
 }
@@ -71,7 +80,9 @@ bool Surface::save(const QJSValue& path) const {
         const auto mesh = resolve();
         const QString file = textOf(engine(), path);
         Approximator::Root progress;
-        saveWithFormat(*meshFormatForExtension(file), *mesh, file, progress, project().csHandler());
+        QStringList notes;
+        saveWithFormat(*meshFormatForExtension(file), *mesh, file, progress, project().csHandler(), &notes);
+        tellSaveNotes(notes);
         return true;
     });
 }
