@@ -138,8 +138,8 @@ TEST(Schema, RefusesMalformedRecursiveAndBottomlessTypes) {
 
 TEST(Schema, TheSmallSchemasShareTheDefinitionsOfTheProject) {
     const avro::ValidSchema project = MorvaneAvro::loadSchema(":/avro/project.json", "project");
-    ASSERT_EQ(project.root().fields.size(), 16u);
-    EXPECT_EQ(project.root().fields.front().type->children.size(), 88u);
+    ASSERT_EQ(project.root().fields.size(), 17u);
+    EXPECT_EQ(project.root().fields.front().type->children.size(), 89u);
 
     const QString script = R"(
 from avro.schema import parse, Names, make_avsc_object
