@@ -20,8 +20,6 @@ MorvanePointCloud::Ptr DenseReconstructionAlgorithm::run(Approximator::Proxy& pr
     if (!cloud->hasPoints())
         throw dense::unknownError();
     dense::publishResult(*cloud, ObjectKind::PointCloud);
-    // Without a halt check, since the cloud is made: a stop now must not throw it away.
-    parts->part(1).stepper(1)->complete();
     return cloud;
 }
 

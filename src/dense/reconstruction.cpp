@@ -23,7 +23,7 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
                               Approximator::Proxy& progress) {
     const auto parts = progress.toMain(kSteps);
     // The cloud's part holds the depth maps, which the mesh then shares. Each part is weighed by what it costs on this
-    // job, and the orthophoto's again once the textured mesh tells its triangles, atlases and extent.
+    // job, and the orthophoto's again once the mesh tells its triangles and extent.
     ReconstructionSizes sizes = reconstructionSizes(*images, dense.get(), plan.mesh ? &*plan.mesh : nullptr);
     const double depthMaps = depthMapSeconds(sizes);
     parts->setPart(kCloud, plan.cloud ? depthMaps + cloudFusionSeconds(sizes) : 0, "Point cloud");

@@ -1,5 +1,6 @@
 #include "dense/reconstruction_costs.h"
 
+#include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/images/image_set.h"
 
 #include <algorithm>
@@ -10,8 +11,7 @@ namespace {
 // Seconds of eight cores for each unit of what the step works through, from the steps' times on 18 photographs of 9
 // megapixels at High (a cloud of 89 s, a mesh of 52 s and its texture of 12.5 s, on eight idle cores) and on fixed-wing
 // flights of 168 and 167 photographs at Medium and Low, where a depth map's pixel took about four times as long as at
-// High. They are to be measured again as the steps change; the walks of the long jobs print each step's share. The true
-// orthophoto's are those of its own model, measured in the same seconds.
+// High. They are to be measured again as the steps change; the walks of the long jobs print each step's share.
 constexpr double kDepthMapSecondsPerMegapixel = 2.2;
 constexpr double kCoarseDepthMapSecondsPerMegapixel = 8;
 constexpr float kCoarseLevelExponent = 1.5;
@@ -20,6 +20,8 @@ constexpr double kFusionShareOfDepthMaps = 0.05;
 constexpr double kSurfaceSecondsPerMegapixel = 1.3;
 constexpr double kTextureSecondsPerMegapixel = 0.06;
 constexpr double kTextureSecondsPerMillionTriangles = 1.5;
+constexpr double kOrthophotoSecondsPerMegapixel = 0.35;
+constexpr double kOrthophotoSecondsPerMillionTriangles = 0.5;
 
 /// A surface from depth maps has about this many triangles for each pixel of its maps, before its simplification.
 constexpr double kTrianglesPerDepthPixel = 0.05;
@@ -57,8 +59,10 @@ ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const Den
 
 void learnMesh(ReconstructionSizes& sizes, const MorvaneMesh& mesh, std::optional<double> orthophotoResolution) {
     sizes.triangles = double(mesh.triangleCount());
-    if (orthophotoResolution && *orthophotoResolution > 0 && mesh.size() > 0)
-        sizes.orthophoto = trueOrthophotoWork(mesh, *orthophotoResolution);
+    if (orthophotoResolution && *orthophotoResolution > 0 && mesh.size() > 0) {
+        const QSize size = TrueOrthophotoCalculation::imageSize(mesh, *orthophotoResolution);
+        sizes.orthophotoPixels = double(size.width()) * double(size.height());
+    }
 }
 
 double depthMapSeconds(const ReconstructionSizes& sizes) {
@@ -79,7 +83,6 @@ double textureSeconds(const ReconstructionSizes& sizes) {
 }
 
 double trueOrthophotoSeconds(const ReconstructionSizes& sizes) {
-    // Before the mesh is made: its guessed triangles in a single block, without atlases or pixels to speak of.
-    return trueOrthophotoSeconds(
-        sizes.orthophoto.value_or(TrueOrthophotoWork{.triangles = sizes.triangles, .image = {1, 1}}));
+    return kOrthophotoSecondsPerMegapixel * sizes.orthophotoPixels / 1e6 +
+           kOrthophotoSecondsPerMillionTriangles * sizes.triangles / 1e6;
 }

@@ -7,7 +7,6 @@
 
 #include "dense/dense_reconstruction_options.h"
 #include "dense/surface/mesh_from_images.h"
-#include "ortho/true_ortho/true_orthophoto_cost.h"
 
 #include <optional>
 
@@ -24,16 +23,15 @@ struct ReconstructionSizes {
     double textureMegapixels = 0;
     /// The mesh's triangles: at first the most that its simplification leaves, or a guess from the depth maps.
     double triangles = 0;
-    /// The true orthophoto's triangles, texels and pixels, once the textured mesh tells its atlases and extent. The
-    /// landmarks' extent does not tell them: where a surface is kept to the ground that the photographs see well, they
-    /// reach many times as far. Before, the drawing is weighed by the triangles alone, in one block.
-    std::optional<TrueOrthophotoWork> orthophoto;
+    /// The true orthophoto's, once the mesh tells its extent. The landmarks' extent does not tell it: where a surface
+    /// is kept to the ground that the photographs see well, they reach many times as far.
+    double orthophotoPixels = 0;
 };
 
 /// The sizes before anything is computed. `dense` is null for no depth maps, `mesh` for no mesh.
 ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const DenseReconstructionOptionsStereo* dense,
                                         const MeshFromImagesOptions* mesh);
-/// Once the textured mesh is made: its triangles, and the work of its true orthophoto at `orthophotoResolution`.
+/// Once the mesh is made: its triangles and the pixels of its true orthophoto at `orthophotoResolution`.
 void learnMesh(ReconstructionSizes& sizes, const MorvaneMesh& mesh, std::optional<double> orthophotoResolution);
 
 /// Each in seconds of eight cores.
@@ -43,5 +41,4 @@ double cloudFusionSeconds(const ReconstructionSizes& sizes);
 /// The surface from the depth maps, its clean-up and its simplification.
 double surfaceSeconds(const ReconstructionSizes& sizes);
 double textureSeconds(const ReconstructionSizes& sizes);
-/// By the measured model of the drawing (`ortho/true_ortho/true_orthophoto_cost.h`).
 double trueOrthophotoSeconds(const ReconstructionSizes& sizes);

@@ -192,8 +192,6 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
     reconstructFromImages(images, plan, results, progress);
     EXPECT_EQ(handed, (std::vector<QString>{"cloud", "mesh"})) << "no orthophoto of an untextured mesh";
     EXPECT_TRUE(std::ranges::is_sorted(shares)) << "the bar went back as the mesh told its size";
-    ASSERT_FALSE(shares.empty());
-    EXPECT_EQ(shares.back(), 1) << "a part of the job never told its end";
     EXPECT_FALSE(mapsOfTheCloud.empty());
     EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
 

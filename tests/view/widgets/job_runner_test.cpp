@@ -266,8 +266,6 @@ TEST(ProgressDialog, TheBarMovesWithEveryStepAndTheRemainingTimeWaitsForABasis) 
     show(dialog);
     dialog.setProgressEnabled(true);
     const auto& bar = find<QProgressBar>(dialog);
-    // Not Qt's value of a bar that was never set, which lies below its least.
-    EXPECT_EQ(bar.value(), 0) << "before the first report";
     const auto times = [&] { return find<QLabel>(dialog, 1).text(); };
     // A depth map of 167 is less than a percent of the work.
     dialog.setProgress(0.004, 2000ms, 0ms);

@@ -59,8 +59,6 @@ MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowF
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_bar->setTextVisible(false);
     m_bar->setRange(0, 0);
-    // Rather than Qt's value of a bar that was never set, which lies below its least: a job's bar starts empty.
-    m_bar->setValue(0);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_message);
