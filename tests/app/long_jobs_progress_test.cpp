@@ -33,7 +33,7 @@ protected:
         ProgressFigures longest;
         for (const WatchedJob& job : watch.jobs()) {
             const ProgressFigures figures = figuresOf(job);
-            std::cout << figures.summary(job.title) << '\n' << figures.stageShares() << timelineOf(job) << std::endl;
+            std::cout << figures.summary(job.title) << '\n' << timelineOf(job) << std::endl;
             if (figures.duration >= longest.duration)
                 longest = figures;
         }
@@ -43,27 +43,12 @@ protected:
     static void expectSoundProgress(const ProgressFigures& figures) {
         ASSERT_TRUE(figures.stageNamed) << "only the dialog's waiting text";
         EXPECT_LE(*figures.stageNamed, 1s);
-        EXPECT_EQ(figures.largestFall, 0) << "at " << figures.fallAt.count() << " ms";
         EXPECT_LE(figures.longestStill, 2s)
             << "from " << figures.stillFrom.count() << " ms, during \"" << figures.stillDuring.toStdString() << '"';
         EXPECT_LE(figures.worstEstimate, 2.0) << "at " << figures.worstEstimateAt.count() << " ms";
     }
 
     static bool longTestsWanted() { return !qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS"); }
-
-    /// What a reconstruction made, for the record: the sizes by which its stages are weighed.
-    void printReconstructed() const {
-        const MorvaneProject& project = *window->project();
-        if (project.meshes().size() > 0) {
-            const MorvaneMesh& mesh = *project.meshes().back();
-            std::cout << "mesh: " << mesh.triangleCount() << " triangles, " << mesh.textures().size() << " textures"
-                      << std::endl;
-        }
-        if (project.dofs().size() > 0) {
-            const QSize extent = project.dofs().back()->extent();
-            std::cout << "true orthophoto: " << extent.width() << " x " << extent.height() << " pixels" << std::endl;
-        }
-    }
 
     /// Landmarks of the surveyed scene that serve as control points: the one farthest in each of four directions
     /// and the one nearest the middle, among those seen in four photographs or more.
@@ -199,7 +184,6 @@ TEST_F(LongJobsOnTheBeach, ReconstructionWithMeshTextureAndTrueOrthophoto) {
     }
     const ProgressFigures figures = figuresOfLongestJob(watch);
     ASSERT_EQ(window->project()->meshes().size(), meshes + 1);
-    printReconstructed();
     expectSoundProgress(figures);
 }
 
@@ -236,7 +220,6 @@ TEST_F(LongJobsOnALargeFlight, OrientationAndReconstructionWithMeshAndTexture) {
     reconstructAtMedium();
     const ProgressFigures figures = figuresOfLongestJob(watch);
     ASSERT_EQ(window->project()->meshes().size(), meshes + 1);
-    printReconstructed();
     expectSoundProgress(figures);
 }
 

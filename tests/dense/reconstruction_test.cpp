@@ -187,11 +187,8 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
                                             },
                                         .orthophoto = [&](const MorvaneDOF::Ptr&) { handed.push_back("orthophoto"); }};
     Approximator::Root progress;
-    std::vector<double> shares;
-    QObject::connect(&progress, &Approximator::Base::progressChanged, [&](double share) { shares.push_back(share); });
     reconstructFromImages(images, plan, results, progress);
     EXPECT_EQ(handed, (std::vector<QString>{"cloud", "mesh"})) << "no orthophoto of an untextured mesh";
-    EXPECT_TRUE(std::ranges::is_sorted(shares)) << "the bar went back as the mesh told its size";
     EXPECT_FALSE(mapsOfTheCloud.empty());
     EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
 

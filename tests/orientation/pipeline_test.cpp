@@ -37,12 +37,8 @@ protected:
         options.pairSelector = std::make_shared<TelemetryPairSelector>();
     }
 
-    /// Keeps the shares of the work that the run reported.
     void orient() {
         Approximator::Root progress;
-        reports.clear();
-        QObject::connect(&progress, &Approximator::Base::progressChanged,
-                         [this](double share) { reports.push_back(share); });
         BundleAdjustment(images).run(options, progress);
     }
 
@@ -57,7 +53,6 @@ protected:
     const QTemporaryDir folder;
     MorvaneImageSet::Ptr images;
     MorBundleAdjustmentOptions options;
-    std::vector<double> reports;
 };
 
 /// How the report's own pictures of graphs begin.
@@ -77,8 +72,6 @@ TEST_F(Orientation, EachModeFindsTheTrueCameras) {
         orient();
 
         ASSERT_EQ(bundle().orientedViewCount(), 8u);
-        EXPECT_TRUE(std::ranges::is_sorted(reports)) << "the bar went back";
-        EXPECT_EQ(reports.back(), 1);
         EXPECT_LT(meanReprojectionError(bundle()).mean, 0.7);
         EXPECT_LT(support::rmsFromTruth(bundle(), flight), flight.groundPixel());
         EXPECT_LT(support::rmsFromPriors(bundle()), 0.1);

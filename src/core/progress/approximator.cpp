@@ -242,15 +242,6 @@ void Main::updateTotals() {
     m_totalWeight = 0;
     for (const Part& part : m_parts)
         m_totalWeight += weightOf(part);
-    m_anchor = {estimate().progress, m_shown};
-}
-
-double Main::Anchor::at(double done) const {
-    if (done >= 1)
-        return 1;
-    if (!(done > work))
-        return shown;
-    return shown + (1 - shown) * (done - work) / (1 - work);
 }
 
 Main::PartState Main::estimate() const {
@@ -279,8 +270,7 @@ Main::PartState Main::estimate() const {
 }
 
 void Main::reportEstimate() {
-    PartState sum = estimate();
-    sum.progress = m_shown = std::max(m_shown, m_anchor.at(sum.progress));
+    const PartState sum = estimate();
     Q_EMIT progressChanged(sum.progress, sum.elapsed, sum.remaining);
 }
 

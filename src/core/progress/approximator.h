@@ -180,10 +180,6 @@ private:
 };
 
 /// Combines the reports of weighted parts. Only the ratios of the weights matter; each starts as 1.
-///
-/// Its progress never goes back. A weight that changes once the work has begun, as the job learns what its stages will
-/// cost, leaves the share already shown where it is, and the rest of the bar is shared out anew among the work still
-/// to come by the new weights.
 class Main : public Base {
     Q_OBJECT
 
@@ -216,13 +212,6 @@ private:
         PartState state;
     };
 
-    /// Where the share of the work, by the present weights, meets the share that the bar showed when they were set.
-    struct Anchor {
-        double work = 0;
-        double shown = 0;
-        double at(double work) const;
-    };
-
     void addPart();
     void removeLastPart();
     void onPartProgress(std::size_t index, PartState state);
@@ -234,8 +223,6 @@ private:
     std::recursive_mutex m_mutex;
     std::vector<Part> m_parts;
     double m_totalWeight = 0;
-    Anchor m_anchor;
-    double m_shown = 0;
 };
 
 namespace detail {

@@ -1,18 +1,10 @@
 #include "dense/surface/mesh_from_images.h"
 
 #include "dense/depthmaps/shared_depth_maps.h"
-#include "dense/reconstruction_costs.h"
 #include "mesh/mesh_colorizer.h"
 #include "mesh/mesh_finishing.h"
 #include "mesh/mesh_simplification.h"
 #include "mesh/texturing/mesh_texturizer.h"
-
-namespace {
-
-/// The finishing of a mesh without a texture: its simplification and its colours.
-constexpr double kLeastFinishingSeconds = 1;
-
-} // namespace
 
 MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFromImagesOptions& options,
                                 Approximator::Proxy& progress) {
@@ -38,17 +30,14 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
     }
 
     const auto parts = progress.toMain(3);
-    ReconstructionSizes sizes = reconstructionSizes(*images, depthMaps.options(), &options);
-    // The texture's weight covers the finishing, whose simplification is quick beside it.
-    const auto finishingSeconds = [&] { return options.textureLevel ? textureSeconds(sizes) : kLeastFinishingSeconds; };
-    parts->setPart(0, depthMaps.computed() ? 0 : depthMapSeconds(sizes), "Depthmap calculation");
-    parts->setPart(1, surfaceSeconds(sizes), "Mesh generation (+cleanup, simplify)");
-    parts->setPart(2, finishingSeconds(), "Mesh common");
+    parts->setPart(0, depthMaps.computed() ? 0 : 0.6, "Depthmap calculation");
+    parts->setPart(1, 0.3, "Mesh generation (+cleanup, simplify)");
+    // After the depth maps, the texture and the finishing took about a fifth of the mesh's time on 18 photographs at
+    // the default level (12.5 s of 65 s), so that the estimate holds through the job's last seconds.
+    parts->setPart(2, 0.07, "Mesh common");
     surface.workspace = depthMaps.workspace(parts->part(0));
     MorvaneMesh::Ptr mesh = surface.run(&parts->part(1));
     surface.workspace.reset();
-    sizes.triangles = std::min(double(mesh->triangleCount()), double(options.maxTriangles));
-    parts->setPart(2, finishingSeconds());
     finishMesh(mesh, simplification, colorizer.get(), texturizer.get(), parts->part(2));
     return mesh;
 }

@@ -1,7 +1,6 @@
 #include "orientation/pairs/sequential_pair_selector.h"
 
 #include "core/collation.h"
-#include "core/progress/approximator.h"
 #include "orientation/features/feature_store.h"
 #include "project/images/image_set.h"
 
@@ -38,7 +37,7 @@ std::map<std::uint64_t, std::vector<std::uint64_t>> SequentialPairSelector::sort
     return sequences;
 }
 
-ViewPairs SequentialPairSelector::select(const MorvaneImageSet& images, Approximator::Proxy& progress) const {
+ViewPairs SequentialPairSelector::select(const MorvaneImageSet& images, Approximator::Proxy&) const {
     const auto sequences = sortImages(images);
     ViewPairs pairs;
     for (auto group = sequences.begin(); group != sequences.end(); ++group) {
@@ -54,7 +53,5 @@ ViewPairs SequentialPairSelector::select(const MorvaneImageSet& images, Approxim
             }
         }
     }
-    // It is quick, and its part of the bar must be full all the same.
-    progress.finish();
     return pairs;
 }

@@ -41,31 +41,23 @@ double valueOr(const Approximator::Keys& keys, Key key, double fallback) {
 }
 
 // The weights of the stages are the seconds that each took on 18 photographs of 12 megapixels on eight cores, so that
-// the bar moves as evenly as the work does, and the rate of the whole job says how long the rest will take. Structure
-// from motion's relative poses and triplets grow with the pairs: on 168 photographs of 3,961 pairs they took an eighth
-// of its time.
+// the bar moves as evenly as the work does, and the rate of the whole job says how long the rest will take.
 constexpr double kFeatureSecondsPerMegapixel = 0.16;
 constexpr double kMatchSecondsPerPair = 0.01;
-constexpr double kSfmSecondsPerView = 0.43;
-constexpr double kSfmSecondsPerPair = 0.0027;
+constexpr double kSfmSecondsPerView = 0.5;
 
 double featuresCost(const Approximator::Keys& keys) {
     constexpr double kUsualMegapixels = 12;
     return kFeatureSecondsPerMegapixel * valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels);
 }
 
-/// Those the pair selection chose, or until it has, as many as a photograph of a drone's block usually has.
-double pairCount(const Approximator::Keys& keys) {
-    constexpr double kUsualPairsPerView = 24;
-    return valueOr(keys, kPairCount, kUsualPairsPerView * valueOr(keys, kViewCount, 1));
-}
-
 double matchesCost(const Approximator::Keys& keys) {
-    return kMatchSecondsPerPair * pairCount(keys);
+    constexpr double kUsualPairsPerView = 24;
+    return kMatchSecondsPerPair * valueOr(keys, kPairCount, kUsualPairsPerView * valueOr(keys, kViewCount, 1));
 }
 
 double sfmCost(const Approximator::Keys& keys) {
-    return kSfmSecondsPerView * valueOr(keys, kViewCount, 1) + kSfmSecondsPerPair * pairCount(keys);
+    return kSfmSecondsPerView * valueOr(keys, kViewCount, 1);
 }
 
 std::shared_ptr<Approximator::Main>
@@ -221,13 +213,8 @@ void BundleAdjustment::prepareWorkingFolder() const {
 void BundleAdjustment::runBundleAdjustment(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
     const auto parts = planProgress(*m_images, options, progress);
     const Stages stages{*m_images, options, *parts};
-    ViewPairs pairs;
-    if (!options.pairSelector->readsFeatures())
-        pairs = stages.selectPairs();
     stages.extractFeatures();
-    if (options.pairSelector->readsFeatures())
-        pairs = stages.selectPairs();
-    PairWiseMatches matches = stages.match(pairs);
+    PairWiseMatches matches = stages.match(stages.selectPairs());
 
     Bundle working;
     working.copyFrom(*m_images->bundle());

@@ -81,8 +81,6 @@ struct Engines {
         GlobalSfMReconstructionEngine_RelativeMotions engine(scene, folder, reportFile());
         engine.setRotationAveragingMethod(RotationAveragingMethod::L2);
         engine.setTranslationAveragingMethod(TranslationAveragingMethod::SoftL1);
-        // Its stages are weighed by the matches.
-        engine.setMatchesProvider(&matches);
         C_Progress stages(progress, engine.stageWeights());
         process(engine, stages, progress, kGlobalFailure);
     }
@@ -134,22 +132,16 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
             PairWiseMatches matches) {
     const bool global = context.options.useGlobal;
     const bool incremental = context.options.useIncremental;
-    // Growing places views one round at a time, with an adjustment of the whole scene after each round.
-    constexpr double kGrowingWeight = 9;
-    const std::size_t growingPart = global ? 2 : 1;
-    const std::size_t focalLengthPart = growingPart + 1;
-    // An adjustment again, from the remembered focal lengths, when they drifted: half as long as the global one. Until
-    // they are known to have drifted, its part holds only the little that the guard's look at them takes.
-    const double focalLengthWeight = global ? 20 : 4;
-    constexpr double kUndriftedWeight = 0.2;
+    const std::size_t incrementalPart = global ? 2 : 1;
+    const std::size_t focalLengthPart = incrementalPart + incremental;
     const auto parts = context.progress.toMain(focalLengthPart + 1);
-    // Reading the features took a tenth of the global engine's time on 168 photographs.
-    parts->setPart(0, 4, "Matching:SfM:LoadFeatures");
+    parts->setPart(0, 1, "Matching:SfM:LoadFeatures");
     if (global)
         parts->setPart(1, 45, "Matching:SfM:ProcessGlobal");
-    // After the global engine it grows only when that left many views, as it tells once it is done.
-    parts->setPart(growingPart, incremental ? kGrowingWeight : 0, "Matching:SfM:ProcessIncrementalV2");
-    parts->setPart(focalLengthPart, kUndriftedWeight, "Matching:SfM:FocalLength");
+    if (incremental)
+        parts->setPart(incrementalPart, 9, "Matching:SfM:ProcessIncrementalV2");
+    // An adjustment again, from the remembered focal lengths, when they drifted: half as long as the global one.
+    parts->setPart(focalLengthPart, global ? 20 : 4, "Matching:SfM:FocalLength");
 
     logCameras(scene, lockedCameraIds);
     const FocalLengthGuard guard(scene);
@@ -160,18 +152,12 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
                     context.outputFolder.path().toStdString()};
     if (global)
         engines.runGlobal(parts->part(1));
-    Approximator::Proxy& growing = parts->part(growingPart);
-    if (global && (incremental || engines.hasLeftManyViews())) {
-        parts->setPart(growingPart, kGrowingWeight);
-        engines.growFromPoses(context.progress, &growing);
-    } else if (incremental) {
-        engines.growFromNothing(context.progress, growing);
-    } else {
-        growing.finish();
-    }
+    Approximator::Proxy* const growing = incremental ? &parts->part(incrementalPart) : nullptr;
+    if (global && (incremental || engines.hasLeftManyViews()))
+        engines.growFromPoses(context.progress, growing);
+    else if (incremental)
+        engines.growFromNothing(context.progress, *growing);
 
-    if (guard.mayUndoDrift(scene))
-        parts->setPart(focalLengthPart, focalLengthWeight);
     CeresSolverSettings settings;
     settings.haltCheck = HaltCheck(*parts);
     settings.progress = parts->part(focalLengthPart).stepper(kSolverSteps);

@@ -111,8 +111,7 @@ bool Engine::Process(C_Progress* progress) {
         return fail("Rotation Averaging failure!");
     finishStage(progress);
 
-    PairWiseMatches tripletMatches =
-        computeGlobalTranslations(std::exchange(relatives, {}), rotations, stageOf(progress));
+    PairWiseMatches tripletMatches = computeGlobalTranslations(std::exchange(relatives, {}), rotations);
     if (tripletMatches.empty())
         return fail("Translation Averaging failure!");
     finishStage(progress);
@@ -128,19 +127,8 @@ bool Engine::Process(C_Progress* progress) {
 }
 
 std::vector<double> Engine::stageWeights() const {
-    // Seconds for each pair and each view, as the stages took on 168 photographs of a flight in eight strips: the
-    // relative poses and the triplets grow with the pairs, the adjustment with the views and what they observe.
-    constexpr double kRelativePoseSeconds = 0.0048;
-    constexpr double kTripletSeconds = 0.003;
-    constexpr double kAdjustmentSecondsPerView = 0.93;
-    constexpr double kQuickStageSeconds = 0.01;
-    // Until the matches are given, as many pairs as a photograph of a drone's block usually has.
-    constexpr double kUsualPairsPerView = 24;
-    const double views = double(m_scene.views.size());
-    const double pairs = m_matches ? double(m_matches->pairwiseMatches.size())
-                                   : std::min(views * (views - 1) / 2, kUsualPairsPerView * views);
-    return {kQuickStageSeconds,      kRelativePoseSeconds * pairs, kQuickStageSeconds,
-            kTripletSeconds * pairs, kQuickStageSeconds * views,   kAdjustmentSecondsPerView * views};
+    // Seconds on 18 photographs: the relative poses and the triplets are quick beside the adjustment.
+    return {0.01, 0.1, 0.01, 0.05, 0.01, 5};
 }
 
 RelativePoses Engine::computeRelativeRotations(Approximator::Proxy* stage) {
@@ -176,11 +164,11 @@ std::map<Index, Mat3> Engine::computeGlobalRotations(RelativePoses& relatives) {
 }
 
 PairWiseMatches Engine::computeGlobalTranslations(const RelativePoses& relatives,
-                                                  const std::map<Index, Mat3>& rotations, Approximator::Proxy* stage) {
+                                                  const std::map<Index, Mat3>& rotations) {
     QElapsedTimer timer;
     timer.start();
     const std::vector<MeasuredTriplet> triplets =
-        estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck, stage);
+        estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck);
     std::vector<TripletShape> shapes;
     for (const MeasuredTriplet& triplet : triplets)
         shapes.push_back(triplet.shape);

@@ -31,36 +31,6 @@ QString waitingText() {
     return QCoreApplication::translate("MorProgressDialog", "plese_wait");
 }
 
-/// A message as the stage that it names: one that differs only in its numbers, a count of photographs or tiles, names
-/// the same stage.
-QString stageOf(const QString& message) {
-    static const QRegularExpression kNumbers(QStringLiteral("\\d+"));
-    return QString(message).replace(kNumbers, QStringLiteral("#"));
-}
-
-/// Each stage's share of the time from the dialog's showing to `end`, and of the bar, which is full at `barSteps` when
-/// the work ends; a stage named more than once sums its turns.
-std::vector<ProgressFigures::Stage> stageSharesOf(const std::vector<ProgressSample>& samples, milliseconds end,
-                                                  int barSteps) {
-    std::vector<ProgressFigures::Stage> stages;
-    const auto add = [&](const QString& name, milliseconds time, int bar) {
-        auto found = std::ranges::find(stages, name, &ProgressFigures::Stage::name);
-        if (found == stages.end())
-            found = stages.insert(stages.end(), {name, 0, 0});
-        found->timeShare += double(time.count()) / double(std::max<milliseconds::rep>(end.count(), 1));
-        found->barShare += double(bar) / double(std::max(barSteps, 1));
-    };
-    for (std::size_t index = 0; index < samples.size(); ++index) {
-        const ProgressSample& sample = samples[index];
-        const bool last = index + 1 == samples.size();
-        const milliseconds until = last ? end : samples[index + 1].at;
-        // A job that ends well fills its bar as its dialog closes.
-        const int barThen = last ? barSteps : samples[index + 1].bar;
-        add(stageOf(sample.message), until - sample.at, barThen - sample.bar);
-    }
-    return stages;
-}
-
 } // namespace
 
 ProgressWatch::ProgressWatch(milliseconds interval) {
@@ -129,8 +99,6 @@ void ProgressWatch::sample(Watched& watched) {
         if (label->isVisibleTo(&dialog) && label->text() != dialog.message())
             times = label->text();
     const bool full = bar && bar->maximum() > 0 && bar->value() >= bar->maximum();
-    if (bar)
-        job.barSteps = bar->maximum();
     job.samples.push_back({at, dialog.message(), bar ? bar->value() : 0, full, remainingIn(times)});
 }
 
@@ -141,7 +109,6 @@ ProgressFigures figuresOf(const WatchedJob& job) {
     const milliseconds end = job.end.value_or(job.samples.back().at);
     figures.duration = end;
     std::optional<int> lastBar;
-    int highestBar = 0;
     milliseconds lastMove{0};
     QString stage;
     const auto stillUntil = [&](milliseconds until) {
@@ -161,11 +128,6 @@ ProgressFigures figuresOf(const WatchedJob& job) {
             lastMove = sample.at;
             stage = sample.message;
         }
-        highestBar = std::max(highestBar, sample.bar);
-        if (highestBar - sample.bar > figures.largestFall) {
-            figures.largestFall = highestBar - sample.bar;
-            figures.fallAt = sample.at;
-        }
         if (sample.remaining && !sample.barFull) {
             ++figures.estimates;
             figures.firstEstimate = figures.firstEstimate.value_or(sample.at);
@@ -182,11 +144,6 @@ ProgressFigures figuresOf(const WatchedJob& job) {
     }
     // The bar that ends full closes with the dialog; one that stands before the end has stood till then.
     stillUntil(end);
-    for (std::size_t index = 0; index < job.samples.size(); ++index)
-        if (job.samples[index].remaining && !job.samples[index].barFull)
-            figures.estimatedFor +=
-                (index + 1 < job.samples.size() ? job.samples[index + 1].at : end) - job.samples[index].at;
-    figures.stages = stageSharesOf(job.samples, end, job.barSteps);
     return figures;
 }
 
@@ -225,19 +182,8 @@ std::string ProgressFigures::summary(const QString& name) const {
          << "\"); " << estimates << " estimates";
     if (firstEstimate)
         line << ", the first at " << seconds(*firstEstimate) << " s, the worst off by a factor of " << worstEstimate
-             << " at " << seconds(worstEstimateAt) << " s, shown for " << seconds(estimatedFor) << " s";
-    line << "; largest fall of the bar " << QString::number(largestFall / 1000.0, 'f', 2).toStdString() << " % (at "
-         << seconds(fallAt) << " s)";
+             << " at " << seconds(worstEstimateAt) << " s";
     return line.str();
-}
-
-std::string ProgressFigures::stageShares() const {
-    std::ostringstream lines;
-    for (const Stage& stage : stages)
-        lines << QString::number(100 * stage.timeShare, 'f', 1).toStdString() << " % of the time, "
-              << QString::number(100 * stage.barShare, 'f', 1).toStdString() << " % of the bar: \""
-              << stage.name.toStdString() << "\"\n";
-    return lines.str();
 }
 
 } // namespace support

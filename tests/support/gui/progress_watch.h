@@ -30,8 +30,6 @@ struct WatchedJob {
     std::vector<ProgressSample> samples;
     /// Since the dialog showed: when the work ended, as the dialog finished or closed.
     std::optional<std::chrono::milliseconds> end;
-    /// The bar's maximum, as last seen.
-    int barSteps = 0;
 };
 
 /// The figures that a job's progress must meet.
@@ -51,27 +49,12 @@ struct ProgressFigures {
     double worstEstimate = 1;
     std::chrono::milliseconds worstEstimateAt{0};
     std::chrono::milliseconds duration{0};
-    /// The largest fall of the bar, in its steps: the highest value it had shown less the lowest it showed after it.
-    int largestFall = 0;
-    std::chrono::milliseconds fallAt{0};
-    /// The time during which a remaining time showed, from the first one to the end of the work.
-    std::chrono::milliseconds estimatedFor{0};
-
-    /// A stage as the messages name it, numbers left out: its share of the job's time and of the bar.
-    struct Stage {
-        QString name;
-        double timeShare = 0;
-        double barShare = 0;
-    };
-    std::vector<Stage> stages;
 
     /// A remaining time shown in whole seconds and counted down between reports is this far off at any rate.
     static constexpr std::chrono::milliseconds kDialogsOwnError{2000};
 
     /// One line for a test's output and the note of its figures.
     std::string summary(const QString& name) const;
-    /// A line for each stage: its share of the time against its share of the bar.
-    std::string stageShares() const;
 };
 
 ProgressFigures figuresOf(const WatchedJob& job);
