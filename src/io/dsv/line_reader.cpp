@@ -60,62 +60,39 @@ LineReader::LineReader(const QString& path, const QTextCodec* legacy)
 
 LineReader::~LineReader() = default;
 
+namespace {
+
+/// The code page that programs of each language wrote before UTF-8, for the languages that are not Western.
+struct LegacyCodePage {
+    QLocale::Language language;
+    const char* name;
+};
+constexpr LegacyCodePage kLegacyCodePages[] = {
+    {QLocale::Czech, "windows-1250"},      {QLocale::Croatian, "windows-1250"},   {QLocale::Hungarian, "windows-1250"},
+    {QLocale::Polish, "windows-1250"},     {QLocale::Slovak, "windows-1250"},     {QLocale::Slovenian, "windows-1250"},
+    {QLocale::Romanian, "windows-1250"},   {QLocale::Bosnian, "windows-1250"},    {QLocale::Russian, "windows-1251"},
+    {QLocale::Ukrainian, "windows-1251"},  {QLocale::Belarusian, "windows-1251"}, {QLocale::Bulgarian, "windows-1251"},
+    {QLocale::Macedonian, "windows-1251"}, {QLocale::Greek, "windows-1253"},      {QLocale::Turkish, "windows-1254"},
+    {QLocale::Hebrew, "windows-1255"},     {QLocale::Arabic, "windows-1256"},     {QLocale::Estonian, "windows-1257"},
+    {QLocale::Latvian, "windows-1257"},    {QLocale::Lithuanian, "windows-1257"}, {QLocale::Vietnamese, "windows-1258"},
+    {QLocale::Japanese, "Shift_JIS"},      {QLocale::Korean, "windows-949"}};
+
+const char* legacyCodePageName(const QLocale& locale) {
+    // Serbian and Chinese are written in two scripts, each with its own code page.
+    if (locale.language() == QLocale::Serbian)
+        return locale.script() == QLocale::LatinScript ? "windows-1250" : "windows-1251";
+    if (locale.language() == QLocale::Chinese)
+        return locale.script() == QLocale::TraditionalChineseScript ? "Big5" : "GB18030";
+    for (const LegacyCodePage& page : kLegacyCodePages)
+        if (page.language == locale.language())
+            return page.name;
+    return "windows-1252";
+}
+
+} // namespace
+
 const QTextCodec& LineReader::legacyCodePage(const QLocale& locale) {
-    const char* name = "windows-1252";
-    switch (locale.language()) {
-    case QLocale::Czech:
-    case QLocale::Croatian:
-    case QLocale::Hungarian:
-    case QLocale::Polish:
-    case QLocale::Slovak:
-    case QLocale::Slovenian:
-    case QLocale::Romanian:
-    case QLocale::Bosnian:
-        name = "windows-1250";
-        break;
-    case QLocale::Serbian:
-        name = locale.script() == QLocale::LatinScript ? "windows-1250" : "windows-1251";
-        break;
-    case QLocale::Russian:
-    case QLocale::Ukrainian:
-    case QLocale::Belarusian:
-    case QLocale::Bulgarian:
-    case QLocale::Macedonian:
-        name = "windows-1251";
-        break;
-    case QLocale::Greek:
-        name = "windows-1253";
-        break;
-    case QLocale::Turkish:
-        name = "windows-1254";
-        break;
-    case QLocale::Hebrew:
-        name = "windows-1255";
-        break;
-    case QLocale::Arabic:
-        name = "windows-1256";
-        break;
-    case QLocale::Estonian:
-    case QLocale::Latvian:
-    case QLocale::Lithuanian:
-        name = "windows-1257";
-        break;
-    case QLocale::Vietnamese:
-        name = "windows-1258";
-        break;
-    case QLocale::Japanese:
-        name = "Shift_JIS";
-        break;
-    case QLocale::Korean:
-        name = "windows-949";
-        break;
-    case QLocale::Chinese:
-        name = locale.script() == QLocale::TraditionalChineseScript ? "Big5" : "GB18030";
-        break;
-    default:
-        break;
-    }
-    const QTextCodec* codec = QTextCodec::codecForName(name);
+    const QTextCodec* codec = QTextCodec::codecForName(legacyCodePageName(locale));
     return codec ? *codec : *QTextCodec::codecForName("windows-1252");
 }
 
