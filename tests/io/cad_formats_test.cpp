@@ -410,6 +410,44 @@ TEST_F(CadFormats, OnlySelectedLayersAreWritten) {
     EXPECT_EQ(fileBytes(path("a.shx")).size(), 108);
 }
 
+/// A survey drawing's point numbers and heights are texts, which only DXF and the project hold: the other formats say
+/// how many of the selected layers' texts they left out.
+TEST_F(CadFormats, FormatsWithoutTextsSayHowManyTheyLeftOut) {
+    judge(R"py(
+document = ezdxf.new('R2018'); m = document.modelspace()
+for i in range(3):
+    m.add_point(at(i, 0, 0), {'layer': 'POINTS'})
+    m.add_text('P%d 312,1%d' % (i, i), height=0.2, dxfattribs={'layer': 'QUOTE'}).set_placement(at(i + 0.1, 0, 0))
+m.add_text('Nord', dxfattribs={'layer': 'NOTES'}).set_placement(at(0, 5, 0))
+m.add_line(at(0, 0, 0), at(5, 5, 0), {'layer': 'NOTES'})
+document.saveas('survey.dxf')
+)py");
+    const auto data = drawingIn("survey.dxf");
+    ASSERT_EQ(data->texts().size(), 4);
+    const QList<int> keys = data->layers().keys();
+    const auto keyOf = [&](const QString& layer) {
+        return *std::ranges::find_if(keys, [&](int key) { return data->layer(key).name() == layer; });
+    };
+    const int notes = keyOf("NOTES"), pointsOnly = keyOf("POINTS");
+    const std::pair<const char*, const char*> kFormats[] = {
+        {"a.kml", "KML"}, {"a.xml", "LandXML"}, {"a.xqvx", "LandXML"}, {"a.txt", "TXT"}, {"a.koo", "KOO"}};
+    for (const auto& [name, word] : kFormats) {
+        const auto format = formatFor(name);
+        Approximator::Root progress;
+        const LoadSaveStatus all = format->save({path(name), &progress, axes}, *data);
+        EXPECT_EQ(all.messages, QStringList{QString("A %1 file holds no texts: 4 texts not written").arg(word)});
+        std::set<int> withoutNotes(keys.begin(), keys.end());
+        withoutNotes.erase(notes);
+        dynamic_cast<LayerSelection&>(*format).layers = withoutNotes;
+        const LoadSaveStatus selected = format->save({path(name), &progress, axes}, *data);
+        EXPECT_EQ(selected.messages, QStringList{QString("A %1 file holds no texts: 3 texts not written").arg(word)});
+        dynamic_cast<LayerSelection&>(*format).layers = std::set{pointsOnly};
+        EXPECT_EQ(format->save({path(name), &progress, axes}, *data).messages, QStringList()) << name;
+    }
+    Approximator::Root progress;
+    EXPECT_EQ(formatFor("b.dxf")->save({path("b.dxf"), &progress, axes}, *data).messages, QStringList());
+}
+
 TEST_F(CadFormats, AFullDiskIsReportedAndKeepsTheOldFile) {
     const auto expectRefusal = [&](const QString& name, const std::function<void()>& write) {
         put(name, "old");

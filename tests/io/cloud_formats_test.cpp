@@ -145,7 +145,10 @@ TEST_F(CloudFormats, TextLinesHaveEastingFirstAndSkipDeletedPoints) {
 
 TEST_F(CloudFormats, WhatCannotBeDoneIsSaid) {
     EXPECT_EQ(failureOf([&] { cloudIn("a.abc"); }), "PointCloud - Unsupported format");
-    EXPECT_EQ(failureOf([&] { cloudIn("a.xyz"); }), inFile("Error at loading file - unknown format", "a.xyz"));
+    EXPECT_EQ(failureOf([&] { cloudIn("a.xyz"); }),
+              inFile("Error loading XYZ point cloud - text files of points are read by the import of delimited text, "
+                     "which asks what each column holds",
+                     "a.xyz"));
     EXPECT_EQ(failureOf([&] { cloudIn("missing.laz"); }),
               inFile("Error loading LAS/LAZ point cloud - the file or its folder does not exist", "missing.laz"));
     // zLAS is not offered for saving, and the LAS format refuses it when it is asked all the same.
@@ -163,14 +166,17 @@ TEST_F(CloudFormats, WhatCannotBeDoneIsSaid) {
     EXPECT_EQ(failureOf([&] { cloudIn("odd.ply"); }),
               inFile("Error loading PLY point cloud - the PLY header has a line that is not understood", "odd.ply"));
     QFile::remove(path("odd.ply"));
-    // A format that is only written says so when it is asked to read.
+    // A format that is only written says so when it is asked to read, and names what reads such files.
     put("a.txt", "1 2 3\n");
     Approximator::Root progress;
     try {
         loadPointCloud(TXTLoadSaveFormat<MorvanePointCloud>(), path("a.txt"), progress, *axes);
         ADD_FAILURE() << "loaded";
     } catch (const FileError& error) {
-        EXPECT_STREQ(error.what(), "Not implemented");
+        EXPECT_EQ(error.what(), inFile("Error loading TXT point cloud - text files of points are read by the import "
+                                       "of delimited text, which asks what each column holds",
+                                       "a.txt")
+                                    .toStdString());
         EXPECT_EQ(error.reason(), FileReason::kNotImplemented);
     }
     QFile::remove(path("a.txt"));
@@ -655,6 +661,40 @@ TEST_F(CloudFormats, E57ScansArePlacedByTheirPosesInTheUnitOfTheAxes) {
     EXPECT_LT((cloud->worldPosition(1) - (kOrigin + Vector3d(-10, 0, 0)) * kUsFoot).norm(), 1e-4);
     EXPECT_EQ(cloud->point(0).color, qRgb(255, 128, 7));
     EXPECT_THAT(cloud->intensity(), testing::ElementsAre(32767, 65535));
+}
+
+/// Returns that are the same for every point are kept, as the LAS reader keeps them, unless each is the first of one,
+/// which is what a scan without returns means. Scanners that write one return for all points still declare its bounds.
+TEST_F(CloudFormats, E57ReturnsThatAreTheSameForEveryPointAreKept) {
+    using e57::Field;
+    const struct {
+        int index;
+        int count;
+        bool kept;
+    } cases[] = {{1, 3, true}, {4, 5, true}, {0, 2, true}, {0, 1, false}};
+    for (const auto& [index, count, kept] : cases) {
+        const std::vector leaves{Field::floatLeaf("cartesianX", -100, 100), Field::floatLeaf("cartesianY", -100, 100),
+                                 Field::floatLeaf("cartesianZ", -100, 100), Field::integerLeaf("returnIndex", 0, 7),
+                                 Field::integerLeaf("returnCount", 1, 7)};
+        FileHandle file = openFileWide(path("returns.e57"), "wb");
+        e57::Writer writer(file.get());
+        const Node points = writer.writeRecords("points", leaves, 3, [&](std::uint64_t, e57::Columns& columns) {
+            columns = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, std::vector<double>(3, index), std::vector<double>(3, count)};
+        });
+        const Node bounds = Node::ofStructure(
+            "indexBounds", {Node::ofInteger("returnMinimum", index), Node::ofInteger("returnMaximum", index)});
+        const Node scan =
+            Node::ofStructure("vectorChild", {poseNode(Eigen::Quaterniond::Identity(), kOrigin), points, bounds});
+        ASSERT_TRUE(writer.finish(Node::ofStructure("e57Root", {Node::ofVector("data3D", {scan})})));
+        closeFileHandle(file);
+
+        const auto cloud = cloudIn("returns.e57");
+        ASSERT_EQ(cloud->size(), 3u);
+        EXPECT_EQ(cloud->hasReturns(), kept) << index << " of " << count;
+        if (kept) {
+            EXPECT_THAT(cloud->returns(), testing::Each(index << 4 | count));
+        }
+    }
 }
 
 TEST_F(CloudFormats, E57PanoramasBecomeExternalViews) {

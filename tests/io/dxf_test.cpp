@@ -619,6 +619,48 @@ for a, b in zip(source, ours):
     }
 }
 
+/// A text's width factor, oblique angle, style and mirroring have no place in the drawing: the load says, once, how
+/// many texts had each, and keeps their place, height and rotation.
+TEST_F(DxfFiles, TextAttributesThatAreNotKeptAreCounted) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"R2018", "Attributes of texts that are not kept, left out: width factor in 2 texts, oblique angle in 1 texts, "
+                  "text style in 2 texts, mirroring in 1 texts"},
+        {"R12", "Attributes of texts that are not kept, left out: width factor in 2 texts, oblique angle in 1 texts, "
+                "text style in 2 texts, mirroring in 1 texts"}};
+    for (const auto& [release, note] : kCases) {
+        judge(QString(R"py(
+document = ezdxf.new('%1'); m = document.modelspace()
+document.styles.new('Narrow', dxfattribs={'font': 'DejaVuSansCondensed.ttf', 'width': 0.8})
+m.add_text('plain', height=0.5, rotation=30).set_placement(at(0, 0, 0))
+m.add_text('standard', dxfattribs={'style': 'STANDARD'}).set_placement(at(1, 0, 0))
+m.add_text('narrow', dxfattribs={'width': 0.8}).set_placement(at(2, 0, 0))
+m.add_text('styled', dxfattribs={'style': 'Narrow', 'width': 0.8}).set_placement(at(3, 0, 0))
+m.add_text('slanted', dxfattribs={'oblique': 15, 'style': 'Narrow'}).set_placement(at(4, 0, 0))
+m.add_text('backward', dxfattribs={'text_generation_flag': 2}).set_placement(at(5, 0, 0))
+document.saveas('a.dxf')
+)py")
+                  .arg(release));
+        MorvaneGeometryData::Ptr data;
+        const LoadSaveStatus status = statusOfLoad(DXFLoadSaveFormat<MorvaneGeometryData>(), "a.dxf", data);
+        EXPECT_EQ(status.messages, QStringList{note}) << release;
+        ASSERT_EQ(data->texts().size(), 6) << release;
+        EXPECT_TRUE(liesAt(*data, data->texts()[4].position, {4, 0, 0})) << release;
+        EXPECT_NEAR(data->texts()[0].rotation, 30, 1e-4) << release;
+        EXPECT_NEAR(data->texts()[0].height, 0.5, 1e-6) << release;
+
+        judge(QString(R"py(
+document = ezdxf.new('%1'); m = document.modelspace()
+m.add_text('P1', height=0.2).set_placement(at(0, 0, 0), align=ezdxf.enums.TextEntityAlignment.MIDDLE_CENTER)
+m.add_text('312.5', dxfattribs={'width': 1, 'oblique': 0}).set_placement(at(1, 0, 0))
+document.saveas('plain.dxf')
+)py")
+                  .arg(release));
+        data.reset();
+        EXPECT_EQ(statusOfLoad(DXFLoadSaveFormat<MorvaneGeometryData>(), "plain.dxf", data).messages, QStringList())
+            << release;
+    }
+}
+
 /// Coordinates stay as the drawing gives them, in the project's unit, as GDAL and other readers take them; the load
 /// says which unit the drawing declared where it is another.
 TEST_F(DxfFiles, AnotherUnitThatTheDrawingDeclaresIsNamedAndItsCoordinatesTakenAsTheyStand) {

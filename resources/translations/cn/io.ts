@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>其点包含全波形数据包，无法读取；请将其转换为不含波形的点格式</translation></message>
   <message><source>empty_file_note</source><translation>%1 为空：未从中读取任何内容</translation></message>
   <message><source>landxml_xml_error</source><translation>XML 在第 %1 行第 %2 列格式错误：%3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>%1 文件不能保存文本：%2 个文本未写入</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>未保留的文本属性，已略去：%1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>%1 个文本的宽度因子</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>%1 个文本的倾斜角</translation></message>
+  <message><source>dxf_text_styles</source><translation>%1 个文本的文字样式</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>%1 个文本的镜像</translation></message>
+  <message><source>text_points_load_error</source><translation>文本格式的点文件由分隔文本导入读取，它会询问每一列的内容</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>正在加载正射影像</translation></message>

@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>jeho body nesou vlnové pakety plného průběhu, které nelze načíst; převeďte jej na formát bodů bez průběhů</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prázdný: nic z něj nebylo načteno</translation></message>
   <message><source>landxml_xml_error</source><translation>XML je chybné na řádku %1, ve sloupci %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Soubor %1 neobsahuje texty: %2 textů nezapsáno</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Nezachované atributy textů, vynechány: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>šířkový faktor u %1 textů</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>úhel sklonu u %1 textů</translation></message>
+  <message><source>dxf_text_styles</source><translation>styl textu u %1 textů</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>zrcadlení u %1 textů</translation></message>
+  <message><source>text_points_load_error</source><translation>textové soubory bodů se načítají importem textu s oddělovači, který se ptá, co obsahuje každý sloupec</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Načítání ortofota</translation></message>

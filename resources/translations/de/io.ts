@@ -70,6 +70,13 @@
   <message><source>cut_short_error</source><translation>die Datei ist kürzer, als ihr Kopf angibt: sie wurde abgeschnitten, etwa durch ein unvollständiges Kopieren oder Herunterladen</translation></message>
   <message><source>wave_packets_error</source><translation>seine Punkte tragen Full-Waveform-Wellenpakete, die nicht gelesen werden können; wandeln Sie sie in ein Punktformat ohne Wellenformen um</translation></message>
   <message><source>landxml_xml_error</source><translation>das XML ist in Zeile %1, Spalte %2 fehlerhaft: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Eine %1-Datei enthält keine Texte: %2 Texte nicht geschrieben</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Nicht übernommene Textattribute, ausgelassen: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>Breitenfaktor in %1 Texten</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>Neigungswinkel in %1 Texten</translation></message>
+  <message><source>dxf_text_styles</source><translation>Textstil in %1 Texten</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>Spiegelung in %1 Texten</translation></message>
+  <message><source>text_points_load_error</source><translation>Punktlisten als Text werden mit dem Import für getrennten Text gelesen, der fragt, was jede Spalte enthält</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Orthofoto wird geladen</translation></message>

@@ -70,6 +70,13 @@
   <message><source>cut_short_error</source><translation>the file is shorter than its header says: it was cut short, as by a copy or a download that did not finish</translation></message>
   <message><source>wave_packets_error</source><translation>its points carry full-waveform wave packets, which cannot be read; convert it to a point format without waveforms</translation></message>
   <message><source>landxml_xml_error</source><translation>the XML is malformed at line %1, column %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>A %1 file holds no texts: %2 texts not written</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Attributes of texts that are not kept, left out: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>width factor in %1 texts</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>oblique angle in %1 texts</translation></message>
+  <message><source>dxf_text_styles</source><translation>text style in %1 texts</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>mirroring in %1 texts</translation></message>
+  <message><source>text_points_load_error</source><translation>text files of points are read by the import of delimited text, which asks what each column holds</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Loading orthophoto</translation></message>

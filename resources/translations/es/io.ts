@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>sus puntos llevan paquetes de onda completa, que no se pueden leer; conviértalo a un formato de puntos sin ondas</translation></message>
   <message><source>empty_file_note</source><translation>%1 está vacío: no se ha leído nada de él</translation></message>
   <message><source>landxml_xml_error</source><translation>el XML está mal formado en la línea %1, columna %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Un archivo %1 no contiene textos: %2 textos no escritos</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Atributos de textos que no se conservan, omitidos: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>factor de anchura en %1 textos</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>ángulo de inclinación en %1 textos</translation></message>
+  <message><source>dxf_text_styles</source><translation>estilo de texto en %1 textos</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>simetría en %1 textos</translation></message>
+  <message><source>text_points_load_error</source><translation>los archivos de puntos en texto se leen con la importación de texto delimitado, que pregunta qué contiene cada columna</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Cargando ortofoto</translation></message>

@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>ses points portent des paquets d'onde complète, qui ne peuvent pas être lus ; convertissez-le en un format de points sans formes d'onde</translation></message>
   <message><source>empty_file_note</source><translation>%1 est vide : rien n'y a été lu</translation></message>
   <message><source>landxml_xml_error</source><translation>le XML est mal formé à la ligne %1, colonne %2 : %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Un fichier %1 ne contient pas de textes : %2 textes non écrits</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Attributs de textes non conservés, omis : %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>facteur de largeur dans %1 textes</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>angle d'inclinaison dans %1 textes</translation></message>
+  <message><source>dxf_text_styles</source><translation>style de texte dans %1 textes</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>miroir dans %1 textes</translation></message>
+  <message><source>text_points_load_error</source><translation>les fichiers de points en texte sont lus par l'import de texte délimité, qui demande ce que contient chaque colonne</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Chargement de l'orthophoto</translation></message>

@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>τα σημεία του φέρουν πακέτα πλήρους κυματομορφής, που δεν μπορούν να διαβαστούν· μετατρέψτε το σε μορφή σημείων χωρίς κυματομορφές</translation></message>
   <message><source>empty_file_note</source><translation>Το %1 είναι κενό: δεν διαβάστηκε τίποτα από αυτό</translation></message>
   <message><source>landxml_xml_error</source><translation>το XML είναι κακοσχηματισμένο στη γραμμή %1, στήλη %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Ένα αρχείο %1 δεν περιέχει κείμενα: %2 κείμενα δεν γράφτηκαν</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Ιδιότητες κειμένων που δεν διατηρούνται, παραλείφθηκαν: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>συντελεστής πλάτους σε %1 κείμενα</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>γωνία κλίσης σε %1 κείμενα</translation></message>
+  <message><source>dxf_text_styles</source><translation>στυλ κειμένου σε %1 κείμενα</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>κατοπτρισμός σε %1 κείμενα</translation></message>
+  <message><source>text_points_load_error</source><translation>τα αρχεία κειμένου με σημεία διαβάζονται από την εισαγωγή οριοθετημένου κειμένου, που ρωτά τι περιέχει κάθε στήλη</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Φόρτωση ορθοφωτογραφίας</translation></message>

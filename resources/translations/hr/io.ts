@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>njegove točke nose pakete punog valnog oblika, koji se ne mogu pročitati; pretvorite ga u format točaka bez valnih oblika</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ništa nije pročitano</translation></message>
   <message><source>landxml_xml_error</source><translation>XML je neispravan u retku %1, stupcu %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Datoteka %1 ne sadrži tekstove: %2 tekstova nije zapisano</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Atributi tekstova koji se ne čuvaju, izostavljeni: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>faktor širine u %1 tekstova</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>kut nagiba u %1 tekstova</translation></message>
+  <message><source>dxf_text_styles</source><translation>stil teksta u %1 tekstova</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>zrcaljenje u %1 tekstova</translation></message>
+  <message><source>text_points_load_error</source><translation>tekstne datoteke točaka čita uvoz razgraničenog teksta, koji pita što sadrži svaki stupac</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Učitavanje ortofota</translation></message>

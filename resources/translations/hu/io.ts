@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>a pontjai teljes hullámforma-csomagokat hordoznak, amelyek nem olvashatók; alakítsa át hullámformák nélküli pontformátumra</translation></message>
   <message><source>empty_file_note</source><translation>%1 üres: semmit sem olvastunk be belőle</translation></message>
   <message><source>landxml_xml_error</source><translation>az XML hibás a(z) %1. sor %2. oszlopában: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Egy %1-fájl nem tartalmaz szöveget: %2 szöveg nincs kiírva</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Meg nem őrzött szövegjellemzők, kihagyva: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>szélességi tényező %1 szövegben</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>dőlésszög %1 szövegben</translation></message>
+  <message><source>dxf_text_styles</source><translation>szövegstílus %1 szövegben</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>tükrözés %1 szövegben</translation></message>
+  <message><source>text_points_load_error</source><translation>a pontokat tartalmazó szövegfájlokat a tagolt szöveg importálása olvassa be, amely megkérdezi, mit tartalmaznak az egyes oszlopok</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Ortofotó betöltése</translation></message>

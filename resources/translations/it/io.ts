@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>i suoi punti portano pacchetti d'onda completa, che non si possono leggere; convertirlo in un formato di punti senza forme d'onda</translation></message>
   <message><source>empty_file_note</source><translation>%1 è vuoto: non è stato letto nulla</translation></message>
   <message><source>landxml_xml_error</source><translation>l&apos;XML non è ben formato alla riga %1, colonna %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Un file %1 non contiene testi: %2 testi non scritti</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Attributi dei testi non conservati, tralasciati: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>fattore di larghezza in %1 testi</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>angolo obliquo in %1 testi</translation></message>
+  <message><source>dxf_text_styles</source><translation>stile di testo in %1 testi</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>specchiatura in %1 testi</translation></message>
+  <message><source>text_points_load_error</source><translation>i file di punti in testo si leggono con l'importazione di testo delimitato, che chiede cosa contiene ogni colonna</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Caricamento dell'ortofoto</translation></message>

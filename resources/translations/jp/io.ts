@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>点にフルウェーブフォームの波形パケットが含まれており、読み込めません。波形のない点形式に変換してください</translation></message>
   <message><source>empty_file_note</source><translation>%1 は空です: 何も読み込まれませんでした</translation></message>
   <message><source>landxml_xml_error</source><translation>XML の %1 行 %2 列目が正しくありません: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>%1 ファイルはテキストを保持できません: %2 個のテキストを書き出しませんでした</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>保持されないテキストの属性を省きました: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>%1 個のテキストの幅係数</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>%1 個のテキストの傾斜角度</translation></message>
+  <message><source>dxf_text_styles</source><translation>%1 個のテキストの文字スタイル</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>%1 個のテキストの反転</translation></message>
+  <message><source>text_points_load_error</source><translation>テキスト形式の点ファイルは区切りテキストのインポートで読み込みます。各列の内容はそこで指定します</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>オルソ画像を読み込み中</translation></message>

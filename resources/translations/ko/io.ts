@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>점에 전체 파형 패킷이 있어 읽을 수 없습니다. 파형이 없는 점 형식으로 변환하십시오</translation></message>
   <message><source>empty_file_note</source><translation>%1이(가) 비어 있습니다: 읽은 내용이 없습니다</translation></message>
   <message><source>landxml_xml_error</source><translation>XML의 %1행 %2열 형식이 잘못되었습니다: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>%1 파일에는 텍스트를 담을 수 없습니다: 텍스트 %2개를 쓰지 않았습니다</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>유지되지 않는 텍스트 속성을 생략했습니다: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>텍스트 %1개의 너비 비율</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>텍스트 %1개의 기울기 각도</translation></message>
+  <message><source>dxf_text_styles</source><translation>텍스트 %1개의 텍스트 스타일</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>텍스트 %1개의 대칭</translation></message>
+  <message><source>text_points_load_error</source><translation>텍스트 형식의 점 파일은 구분 텍스트 가져오기로 읽으며, 거기서 각 열의 내용을 묻습니다</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>정사영상 불러오는 중</translation></message>

@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>de punten bevatten full-waveform-golfpakketten, die niet gelezen kunnen worden; zet het om naar een puntformaat zonder golfvormen</translation></message>
   <message><source>empty_file_note</source><translation>%1 is leeg: er is niets uit gelezen</translation></message>
   <message><source>landxml_xml_error</source><translation>de XML is onjuist op regel %1, kolom %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Een %1-bestand bevat geen teksten: %2 teksten niet geschreven</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Tekstattributen die niet behouden worden, weggelaten: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>breedtefactor in %1 teksten</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>schuine hoek in %1 teksten</translation></message>
+  <message><source>dxf_text_styles</source><translation>tekststijl in %1 teksten</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>spiegeling in %1 teksten</translation></message>
+  <message><source>text_points_load_error</source><translation>tekstbestanden met punten worden gelezen door de import van gescheiden tekst, die vraagt wat elke kolom bevat</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Orthofoto wordt geladen</translation></message>

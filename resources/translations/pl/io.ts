@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>jego punkty zawierają pakiety pełnego przebiegu fali, których nie można odczytać; przekonwertuj go na format punktów bez przebiegów</translation></message>
   <message><source>empty_file_note</source><translation>Plik %1 jest pusty: nic z niego nie wczytano</translation></message>
   <message><source>landxml_xml_error</source><translation>XML jest błędny w wierszu %1, kolumnie %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Plik %1 nie przechowuje tekstów: %2 tekstów nie zapisano</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Atrybuty tekstów, które nie są zachowywane, pominięte: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>współczynnik szerokości w %1 tekstach</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>kąt pochylenia w %1 tekstach</translation></message>
+  <message><source>dxf_text_styles</source><translation>styl tekstu w %1 tekstach</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>odbicie lustrzane w %1 tekstach</translation></message>
+  <message><source>text_points_load_error</source><translation>pliki tekstowe z punktami wczytuje import tekstu rozdzielanego, który pyta, co zawiera każda kolumna</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Wczytywanie ortofotomapy</translation></message>

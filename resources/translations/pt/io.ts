@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>os seus pontos trazem pacotes de forma de onda completa, que não podem ser lidos; converta-o para um formato de pontos sem formas de onda</translation></message>
   <message><source>empty_file_note</source><translation>%1 está vazio: nada foi lido dele</translation></message>
   <message><source>landxml_xml_error</source><translation>o XML está mal formado na linha %1, coluna %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Um arquivo %1 não contém textos: %2 textos não gravados</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Atributos de textos que não são mantidos, omitidos: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>fator de largura em %1 textos</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>ângulo oblíquo em %1 textos</translation></message>
+  <message><source>dxf_text_styles</source><translation>estilo de texto em %1 textos</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>espelhamento em %1 textos</translation></message>
+  <message><source>text_points_load_error</source><translation>arquivos de pontos em texto são lidos pela importação de texto delimitado, que pergunta o que cada coluna contém</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Carregando o ortofoto</translation></message>

@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>его точки несут пакеты полной формы волны, которые нельзя прочитать; преобразуйте его в формат точек без форм волны</translation></message>
   <message><source>empty_file_note</source><translation>Файл %1 пуст: из него ничего не прочитано</translation></message>
   <message><source>landxml_xml_error</source><translation>XML повреждён в строке %1, столбце %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Файл %1 не хранит тексты: %2 текстов не записано</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Атрибуты текстов, которые не сохраняются, опущены: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>коэффициент ширины в %1 текстах</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>угол наклона в %1 текстах</translation></message>
+  <message><source>dxf_text_styles</source><translation>стиль текста в %1 текстах</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>зеркальное отражение в %1 текстах</translation></message>
+  <message><source>text_points_load_error</source><translation>текстовые файлы точек читаются импортом текста с разделителями, который спрашивает, что содержит каждый столбец</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Загрузка ортофото</translation></message>

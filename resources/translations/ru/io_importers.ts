@@ -13,4 +13,7 @@
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>У %1 снимков нет координат в метаданных, их телеметрия не изменена: %2</translation></message>
 </context>
+<context><name>GenericPointCloudImporter</name>
+  <message><source>point_count_differs</source><translation>В файле указано %1 точек, прочитано %2</translation></message>
+</context>
 </TS>

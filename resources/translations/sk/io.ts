@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>jeho body nesú vlnové pakety plného priebehu, ktoré nemožno načítať; preveďte ho na formát bodov bez priebehov</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prázdny: nič sa z neho nenačítalo</translation></message>
   <message><source>landxml_xml_error</source><translation>XML je chybné na riadku %1, v stĺpci %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Súbor %1 neobsahuje texty: %2 textov nezapísaných</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Nezachované atribúty textov, vynechané: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>šírkový faktor pri %1 textoch</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>uhol sklonu pri %1 textoch</translation></message>
+  <message><source>dxf_text_styles</source><translation>štýl textu pri %1 textoch</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>zrkadlenie pri %1 textoch</translation></message>
+  <message><source>text_points_load_error</source><translation>textové súbory bodov sa načítavajú importom textu s oddeľovačmi, ktorý sa pýta, čo obsahuje každý stĺpec</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Načítanie ortofota</translation></message>

@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>njegove točke nosijo pakete polne valovne oblike, ki jih ni mogoče prebrati; pretvorite ga v obliko točk brez valovnih oblik</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ni bilo prebrano nič</translation></message>
   <message><source>landxml_xml_error</source><translation>XML je napačno oblikovan v vrstici %1, stolpcu %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Datoteka %1 ne vsebuje besedil: %2 besedil ni zapisanih</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Atributi besedil, ki se ne ohranijo, izpuščeni: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>faktor širine v %1 besedilih</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>kot nagiba v %1 besedilih</translation></message>
+  <message><source>dxf_text_styles</source><translation>slog besedila v %1 besedilih</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>zrcaljenje v %1 besedilih</translation></message>
+  <message><source>text_points_load_error</source><translation>besedilne datoteke točk bere uvoz ločenega besedila, ki vpraša, kaj vsebuje vsak stolpec</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Nalaganje ortofota</translation></message>

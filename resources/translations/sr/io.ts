@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>njegove tačke nose pakete punog talasnog oblika, koji se ne mogu pročitati; pretvorite ga u format tačaka bez talasnih oblika</translation></message>
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ništa nije pročitano</translation></message>
   <message><source>landxml_xml_error</source><translation>XML je neispravan u redu %1, koloni %2: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Datoteka %1 ne sadrži tekstove: %2 tekstova nije upisano</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Atributi tekstova koji se ne čuvaju, izostavljeni: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>faktor širine u %1 tekstova</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>ugao nagiba u %1 tekstova</translation></message>
+  <message><source>dxf_text_styles</source><translation>stil teksta u %1 tekstova</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>preslikavanje u %1 tekstova</translation></message>
+  <message><source>text_points_load_error</source><translation>tekstualne datoteke tačaka čita uvoz razgraničenog teksta, koji pita šta sadrži svaka kolona</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Učitavanje ortofota</translation></message>

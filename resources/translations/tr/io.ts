@@ -70,6 +70,13 @@
   <message><source>wave_packets_error</source><translation>noktaları okunamayan tam dalga biçimi paketleri taşıyor; dalga biçimleri olmayan bir nokta biçimine dönüştürün</translation></message>
   <message><source>empty_file_note</source><translation>%1 boş: içinden hiçbir şey okunmadı</translation></message>
   <message><source>landxml_xml_error</source><translation>XML, %1. satır %2. sütunda bozuk: %3</translation></message>
+  <message><source>cad_texts_not_written</source><translation>Bir %1 dosyası metin içermez: %2 metin yazılmadı</translation></message>
+  <message><source>dxf_text_attributes_not_kept</source><translation>Korunmayan metin öznitelikleri, atlandı: %1</translation></message>
+  <message><source>dxf_text_width_factors</source><translation>%1 metinde genişlik katsayısı</translation></message>
+  <message><source>dxf_text_oblique_angles</source><translation>%1 metinde eğim açısı</translation></message>
+  <message><source>dxf_text_styles</source><translation>%1 metinde metin stili</translation></message>
+  <message><source>dxf_text_mirrorings</source><translation>%1 metinde yansıtma</translation></message>
+  <message><source>text_points_load_error</source><translation>metin biçimindeki nokta dosyaları, her sütunun ne içerdiğini soran sınırlandırılmış metin içe aktarımıyla okunur</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Ortofoto yükleniyor</translation></message>

@@ -5,6 +5,7 @@
 #include "io/formats/cad_kit.h"
 #include "io/formats/format_kit.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -12,6 +13,14 @@ namespace {
 constexpr const char* kPaperSpaceNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "paper_space_not_read");
 constexpr const char* kEntitiesNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_entities_not_read");
 constexpr const char* kDeclaredUnitNotApplied = QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_declared_unit_not_applied");
+constexpr const char* kTextAttributesNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_text_attributes_not_kept");
+/// In the order of `Dxf::kTextAttributes`.
+constexpr const char* kTextAttributeCounts[] = {
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_text_width_factors"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_text_oblique_angles"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_text_styles"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_text_mirrorings"),
+};
 /// How far the segments of a polyline's arc may lie from it, in metres.
 constexpr double kArcTolerance = 0.01;
 
@@ -74,6 +83,18 @@ QString declaredUnitNote(const std::optional<int>& declared, const LoadSaveConte
         .arg(QString::fromUtf8(unit.symbol))
         .arg(*declared)
         .arg(context.csHandler->normalized().axis(1).unitSymbol);
+}
+
+/// "width factor in 3 texts, text style in 5 texts", of the attributes that some texts have and the project does not
+/// keep; empty where none has one.
+QString textAttributesNote(const std::vector<Dxf::Text>& texts) {
+    QStringList counts;
+    for (std::size_t i = 0; i < std::size(Dxf::kTextAttributes); ++i)
+        if (const auto count = std::ranges::count_if(
+                texts, [&](const Dxf::Text& text) { return (text.otherAttributes & Dxf::kTextAttributes[i]) != 0; });
+            count > 0)
+            counts << loadSaveMessage(kTextAttributeCounts[i]).arg(count);
+    return counts.isEmpty() ? QString() : loadSaveMessage(kTextAttributesNotKept).arg(counts.join(", "));
 }
 
 /// Turns the records of a file into elements.
@@ -167,12 +188,14 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContex
     std::int64_t paperSpaceEntities = 0;
     std::map<std::string, std::int64_t> entitiesNotRead;
     std::optional<int> declaredUnit;
+    QString textAttributes;
     LoadSaveStatus status = io::attempt(io::kLoadCad, "DXF", [&] {
         const io::FileUnits units(context);
         const Dxf::Drawing file = Dxf::parse(context.path, *context.progress, kArcTolerance / units.lengthFactor());
         paperSpaceEntities = file.paperSpaceEntities;
         entitiesNotRead = file.entitiesNotRead;
         declaredUnit = file.declaredUnit;
+        textAttributes = textAttributesNote(file.texts);
         io::DrawingAddition addition(*data);
         Converter converter(addition, units);
         converter.addAll(file.layers);
@@ -190,5 +213,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContex
         status.messages << loadSaveMessage(kEntitiesNotRead).arg(countsByType(entitiesNotRead));
     if (const QString note = declaredUnitNote(declaredUnit, context); !status.failed() && !note.isEmpty())
         status.messages << note;
+    if (!status.failed() && !textAttributes.isEmpty())
+        status.messages << textAttributes;
     return status;
 }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <numbers>
 
 using Eigen::Vector3d;
@@ -71,6 +72,16 @@ Polyline readLine(const Record& record) {
     return {readEntity(record), false, {pointOf(record, 10), pointOf(record, 11)}};
 }
 
+unsigned otherTextAttributes(const Record& record) {
+    constexpr double kTolerance = 1e-9;
+    constexpr int kBackwardOrUpsideDown = 2 | 4;
+    const QString style = record.text(7).value_or(QString());
+    return (std::abs(record.number(41).value_or(1) - 1) > kTolerance ? kWidthFactor : 0) |
+           (std::abs(std::remainder(record.number(51).value_or(0), 360)) > kTolerance ? kObliqueAngle : 0) |
+           (!style.isEmpty() && style.compare("STANDARD", Qt::CaseInsensitive) != 0 ? kTextStyle : 0) |
+           ((record.integer(71) & kBackwardOrUpsideDown) != 0 ? kMirroring : 0);
+}
+
 /// The vertical justification counts only beside a horizontal one of left, centre or right.
 Text readText(const Record& record) {
     constexpr int kHorizontalJustifications = 6;
@@ -87,7 +98,8 @@ Text readText(const Record& record) {
             record.number(40).value_or(1),
             coordinates.planAngle(record.number(50).value_or(0)),
             horizontal,
-            horizontal < kFirstStretched && vertical > 0 && vertical < kVerticalJustifications ? vertical : 0};
+            horizontal < kFirstStretched && vertical > 0 && vertical < kVerticalJustifications ? vertical : 0,
+            otherTextAttributes(record)};
 }
 
 Point readPoint(const Record& record) {

@@ -39,6 +39,13 @@ struct Circle : Entity {
     Eigen::Vector3d extrusion; ///< The normal of its plane.
 };
 
+/// Attributes of a text that the drawing's elements do not keep, as bits.
+constexpr unsigned kWidthFactor = 1;
+constexpr unsigned kObliqueAngle = 2;
+constexpr unsigned kTextStyle = 4;
+constexpr unsigned kMirroring = 8;
+constexpr unsigned kTextAttributes[] = {kWidthFactor, kObliqueAngle, kTextStyle, kMirroring};
+
 struct Text : Entity {
     QString text;
     Eigen::Vector3d position;
@@ -47,6 +54,9 @@ struct Text : Entity {
     double rotation; ///< In degrees, of its direction as seen from above.
     int horizontal;  ///< Group 72, from 0 to 5; a number outside reads as 0.
     int vertical;    ///< Group 73, from 0 to 3, and 0 where the horizontal one is 3 or more.
+    /// Of `kTextAttributes`: those whose value is not the default, a width factor of 1, an upright, unmirrored text in
+    /// the style "Standard".
+    unsigned otherAttributes;
 };
 
 struct Point : Entity {

@@ -177,11 +177,12 @@ std::uint64_t countE57Points(const e57::File& file) {
     return count;
 }
 
-bool returnsTellSomething(const std::vector<Node>& scans, const std::vector<std::uint8_t>& returns) {
-    for (auto scan = scans.rbegin(); scan != scans.rend(); ++scan)
-        if (const auto bounds = limitsOf(*scan, "indexBounds/return"))
-            return bounds->maximum > bounds->minimum;
-    return std::ranges::any_of(returns, [&](std::uint8_t entry) { return entry >> 4 != returns.front() >> 4; });
+/// The first of one return, which every point of a file without returns is.
+constexpr std::uint8_t kOnlyReturn = 0 << 4 | 1;
+
+/// Returns that are all the only one of their ray tell nothing, as a file without them says the same.
+bool returnsTellSomething(const std::vector<std::uint8_t>& returns) {
+    return std::ranges::any_of(returns, [](std::uint8_t entry) { return entry != kOnlyReturn; });
 }
 
 void readE57Scans(const e57::File& file, const io::FileUnits& units, Approximator::Proxy& progress,
@@ -194,7 +195,7 @@ void readE57Scans(const e57::File& file, const io::FileUnits& units, Approximato
 
     if (!cloud.hasIntensity())
         cloud.intensity().clear();
-    if (!cloud.hasReturns() || !returnsTellSomething(scans, cloud.returns()))
+    if (!cloud.hasReturns() || !returnsTellSomething(cloud.returns()))
         cloud.returns().clear();
     cloud.resetHistory();
     cloud.rebuildPointClasses();

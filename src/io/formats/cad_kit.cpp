@@ -5,7 +5,14 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace io {
+namespace {
+
+constexpr const char* kTextsNotWritten = QT_TRANSLATE_NOOP("LoadSaveMessages", "cad_texts_not_written");
+
+} // namespace
 
 drawing::Layer importedLayer(const QString& name) {
     drawing::Layer layer;
@@ -100,6 +107,17 @@ std::map<QString, LayerContents> contentsByLayerName(const MorvaneGeometryData& 
     sortInto(data.circles(), &LayerContents::circles);
     sortInto(data.points(), &LayerContents::points);
     return contents;
+}
+
+std::int64_t selectedTexts(const MorvaneGeometryData& data, const LayerSelection& selection) {
+    return std::ranges::count_if(data.texts(),
+                                 [&](const drawing::Text& text) { return selection.selects(text.layerId); });
+}
+
+void tellTextsNotWritten(LoadSaveStatus& status, const MorvaneGeometryData& data, const LayerSelection& selection,
+                         const QString& word) {
+    if (const std::int64_t texts = selectedTexts(data, selection); texts > 0 && !status.failed())
+        status.messages << loadSaveMessage(kTextsNotWritten).arg(word).arg(texts);
 }
 
 } // namespace io

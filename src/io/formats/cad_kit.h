@@ -1,6 +1,8 @@
 /// What the readers and writers of CAD data share.
 #pragma once
 
+#include "io/formats/cad_options.h"
+#include "io/formats/load_save_format.h"
 #include "project/cad/geometry_data.h"
 
 #include <map>
@@ -61,5 +63,11 @@ struct LayerContents {
 
 /// Layers of the same name share their contents.
 std::map<QString, LayerContents> contentsByLayerName(const MorvaneGeometryData& data);
+
+/// The texts on the layers that `selection` selects.
+std::int64_t selectedTexts(const MorvaneGeometryData& data, const LayerSelection& selection);
+/// A save in format `word`, which holds no texts, says how many of the selected ones it left out.
+void tellTextsNotWritten(LoadSaveStatus& status, const MorvaneGeometryData& data, const LayerSelection& selection,
+                         const QString& word);
 
 } // namespace io

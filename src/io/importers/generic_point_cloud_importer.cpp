@@ -4,6 +4,7 @@
 #include "project/cloud/point_cloud.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdint>
@@ -26,6 +27,33 @@ std::optional<std::uint8_t> readReturns(const DsvRecord& record, const std::arra
         return {};
     return static_cast<std::uint8_t>(*index << 4 | (*count & 0xf));
 }
+
+/// The lines of a PTS file that count the points of the scan below them.
+class CountLines {
+public:
+    /// A count, which is then no point, is one whole number where the file starts or the last count's points end.
+    bool take(const DsvRecord& record) {
+        const auto count = record.size() == 1 && m_sinceCount == m_lastCount
+                               ? record.integer(0, std::numeric_limits<std::int64_t>::max())
+                               : std::nullopt;
+        if (!count) {
+            ++m_sinceCount;
+            return false;
+        }
+        m_counted = m_counted.value_or(0) + *count;
+        m_lastCount = *count;
+        m_sinceCount = 0;
+        return true;
+    }
+
+    /// The sum of the counts; nothing where the file has none.
+    const std::optional<std::int64_t>& counted() const { return m_counted; }
+
+private:
+    std::int64_t m_sinceCount = 0;
+    std::int64_t m_lastCount = 0;
+    std::optional<std::int64_t> m_counted;
+};
 
 /// The 12-bit range of the scanners that write signed intensities, and the signed 16-bit one.
 constexpr std::int64_t kLowestTwelveBit = -2048;
@@ -57,13 +85,17 @@ DsvImporter::Status GenericPointCloudImporter::import(Approximator::Proxy* progr
     const std::array<int, 2> returnColumns = columnsOf(RETURN_INDEX, RETURN_COUNT);
     const int intensityColumn = columnOf(INTENSITY);
     m_intensityShift.reset();
+    m_notes.clear();
     std::int64_t lowestIntensity = 0, highestIntensity = 0;
+    CountLines countLines;
 
     MorvanePointCloud& cloud = **m_cloud;
     cloud.setHasNormals(allAssigned(normalColumns));
     cloud.storedPoints().reserve(estimatedRecordCount());
     preferHugePages(cloud.storedPoints().data(), cloud.storedPoints().capacity());
     const auto addPoint = [&](const DsvRecord& record) {
+        if (countLines.take(record))
+            return Empty;
         const auto location = locationOf(record);
         if (!location)
             return Error;
@@ -86,6 +118,9 @@ DsvImporter::Status GenericPointCloudImporter::import(Approximator::Proxy* progr
     const Status status = forEachRecordWithProgress(addPoint, progress);
     if (lowestIntensity < 0 && cloud.hasIntensity())
         shiftSignedIntensities(lowestIntensity, highestIntensity);
+    if (const auto counted = countLines.counted(); counted && *counted != std::int64_t(cloud.pointCount()))
+        m_notes << tr("point_count_differs")
+                       .arg(QLocale().toString(qlonglong(*counted)), QLocale().toString(qlonglong(cloud.pointCount())));
     return status;
 }
 

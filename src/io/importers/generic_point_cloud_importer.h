@@ -8,7 +8,9 @@ class MorvanePointCloud;
 /// Fills an empty cloud, whose origin becomes the first point. Only a bad position rejects a record: a bad colour is
 /// black, a bad normal zero, and one bad intensity or return leaves the cloud without that attribute. Intensities are
 /// read from 0 to 65535, or signed as scanners write them into PTS files, and then shifted into the cloud's unsigned
-/// range as the readers of PTS do: by 2048 where they all lie from -2048 to 2047, else by 32768.
+/// range as the readers of PTS do: by 2048 where they all lie from -2048 to 2047, else by 32768. A line of one whole
+/// number that opens the file, or follows as many records as the last such line counted, is the count of the points
+/// that follow, as PTS files have it, and no record.
 class GenericPointCloudImporter : public GenericImporter {
     Q_OBJECT
 
@@ -48,6 +50,9 @@ public:
     };
     /// Nothing when the last import read no signed intensities.
     const std::optional<IntensityShift>& intensityShift() const { return m_intensityShift; }
+    /// What the last import has to say, translated: that the file's count lines name another number of points than
+    /// were read.
+    const QStringList& notes() const { return m_notes; }
 
 private:
     CoordinateColumns coordinateColumns() const override { return plainCoordinateColumns<PointCloudColumnType>(); }
@@ -56,4 +61,5 @@ private:
 
     std::shared_ptr<MorvanePointCloud>* m_cloud;
     std::optional<IntensityShift> m_intensityShift;
+    QStringList m_notes;
 };

@@ -88,7 +88,7 @@ struct FolderWriter {
 
 LoadSaveStatus KMLLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveContext& context,
                                                             const MorvaneGeometryData& data) const {
-    return kml::attempt(io::kSaveCad, "KML/KMZ", crs, [&](const kml::Wgs84Converter& toWgs84) {
+    LoadSaveStatus status = kml::attempt(io::kSaveCad, "KML/KMZ", crs, [&](const kml::Wgs84Converter& toWgs84) {
         io::XmlFile xml(context.path);
         const FolderWriter writer{xml, data, *this, toWgs84};
         kml::beginDocument(xml, kml::Extensions::None);
@@ -100,4 +100,6 @@ LoadSaveStatus KMLLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveContex
                 writer.writeFolder(name, contents[name]);
         xml.commit();
     });
+    io::tellTextsNotWritten(status, data, *this, "KML");
+    return status;
 }

@@ -292,9 +292,11 @@ LoadSaveStatus saveDocument(const char* operation, const LoadSaveContext& contex
 
 LoadSaveStatus LandXMLLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveContext& context,
                                                                 const MorvaneGeometryData& data) const {
-    return LandXml::saveDocument(io::kSaveCad, context, [&](LandXml::Writer& writer) {
+    LoadSaveStatus status = LandXml::saveDocument(io::kSaveCad, context, [&](LandXml::Writer& writer) {
         LandXml::DrawingWriter(writer, data, *this, *context.progress).write();
     });
+    io::tellTextsNotWritten(status, data, *this, "LandXML");
+    return status;
 }
 
 LoadSaveStatus LandXMLLoadSaveFormat<MorvaneMesh>::save(const LoadSaveContext& context, const MorvaneMesh& mesh) const {

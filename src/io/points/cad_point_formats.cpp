@@ -109,7 +109,9 @@ constexpr const char* kTxtDamaged = QT_TRANSLATE_NOOP("LoadSaveMessages", "load_
 LoadSaveStatus TXTLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveContext& context,
                                                             const MorvaneGeometryData& data) const try {
     writePoints(context, data, *this);
-    return {};
+    LoadSaveStatus status;
+    io::tellTextsNotWritten(status, data, *this, "TXT");
+    return status;
 } catch (const FileError&) {
     return LoadSaveStatus::failure(FileError(kTxtSaveFailed));
 }
@@ -126,7 +128,9 @@ LoadSaveStatus TXTLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContex
 
 LoadSaveStatus KOOLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveContext& context,
                                                             const MorvaneGeometryData& data) const {
-    return io::attempt(io::kSaveCad, "KOO", [&] { writePoints(context, data, *this); });
+    LoadSaveStatus status = io::attempt(io::kSaveCad, "KOO", [&] { writePoints(context, data, *this); });
+    io::tellTextsNotWritten(status, data, *this, "KOO");
+    return status;
 }
 
 LoadSaveStatus KOOLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContext& context,

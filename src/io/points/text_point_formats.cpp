@@ -49,7 +49,40 @@ LoadSaveStatus saveLines(const char* word, const LoadSaveContext& context, const
     return io::attempt(io::kSaveMesh, word, [&] { writeLines(context, mesh, options, {}); });
 }
 
+constexpr const char* kReadByTheImporter = QT_TRANSLATE_NOOP("LoadSaveMessages", "text_points_load_error");
+
+/// The refusal of a load, which names the importer that reads such files.
+template <class T>
+LoadSaveStatus readByTheImporter(const char* word) {
+    const char* operation = std::is_same_v<T, MorvaneMesh> ? io::kLoadMesh : io::kLoadPointCloud;
+    return LoadSaveStatus::failure(
+        FileError(FileReason::kNotImplemented).causedBy(kReadByTheImporter).during(operation, word));
+}
+
 } // namespace
+
+template <class T>
+LoadSaveStatus TXTLoadSaveFormat<T>::load(const LoadSaveContext&, std::shared_ptr<T>&) const {
+    return readByTheImporter<T>("TXT");
+}
+
+template <class T>
+LoadSaveStatus KOOLoadSaveFormat<T>::load(const LoadSaveContext&, std::shared_ptr<T>&) const {
+    return readByTheImporter<T>("KOO");
+}
+
+template <class T>
+LoadSaveStatus XYZLoadSaveFormat<T>::load(const LoadSaveContext&, std::shared_ptr<T>&) const {
+    return readByTheImporter<T>("XYZ");
+}
+
+LoadSaveStatus CSVLoadSaveFormat::load(const LoadSaveContext&, std::shared_ptr<MorvanePointCloud>&) const {
+    return readByTheImporter<MorvanePointCloud>("CSV");
+}
+
+LoadSaveStatus PTSLoadSaveFormat::load(const LoadSaveContext&, std::shared_ptr<MorvanePointCloud>&) const {
+    return readByTheImporter<MorvanePointCloud>("PTS");
+}
 
 template <class T>
 LoadSaveStatus TXTLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {

@@ -1,5 +1,6 @@
 /// One line of delimited text for each point of a cloud or vertex of a mesh: [number] x y z [normal] [colour].
-/// These are only written; the importer of delimited text reads such files. For CAD data see cad_point_formats.h.
+/// These are only written; the importer of delimited text reads such files, and a load here says so. For CAD data see
+/// cad_point_formats.h.
 #pragma once
 
 #include "io/formats/load_save_format.h"
@@ -22,6 +23,7 @@ public:
     TXTLoadSaveFormat() : TextPointOptions{.separator = ' ', .colors = false} {}
 
     LoadSaveStatus save(const LoadSaveContext& context, const T& object) const override;
+    LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<T>& object) const override;
 };
 
 /// Every line has its running number and none has a colour, whatever the options say.
@@ -31,30 +33,27 @@ public:
     KOOLoadSaveFormat() : TextPointOptions{.separator = ' ', .colors = false, .pointName = true} {}
 
     LoadSaveStatus save(const LoadSaveContext& context, const T& object) const override;
+    LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<T>& object) const override;
 };
 
 template <class T>
 class XYZLoadSaveFormat final : public LoadSaveFormat<T>, public TextPointOptions {
 public:
     LoadSaveStatus save(const LoadSaveContext& context, const T& object) const override;
-    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<T>&) const override { return this->unknownFormat(); }
+    LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<T>& object) const override;
 };
 
 class CSVLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud>, public TextPointOptions {
 public:
     LoadSaveStatus save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const override;
-    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<MorvanePointCloud>&) const override {
-        return unknownFormat();
-    }
+    LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<MorvanePointCloud>& cloud) const override;
 };
 
 /// Without the line that counts the points.
 class PTSLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud>, public TextPointOptions {
 public:
     LoadSaveStatus save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const override;
-    LoadSaveStatus load(const LoadSaveContext&, std::shared_ptr<MorvanePointCloud>&) const override {
-        return unknownFormat();
-    }
+    LoadSaveStatus load(const LoadSaveContext& context, std::shared_ptr<MorvanePointCloud>& cloud) const override;
 };
 
 extern template class TXTLoadSaveFormat<MorvanePointCloud>;

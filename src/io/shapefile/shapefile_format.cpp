@@ -268,8 +268,7 @@ LoadSaveStatus SHPLoadSaveFormat::save(const LoadSaveContext& context, const Mor
                 points.append(shape);
                 pointTable.append({data.layer(point.layerId).name(), point.name, point.code});
             }
-        for (const drawing::Text& text : data.texts())
-            texts += selects(text.layerId);
+        texts = io::selectedTexts(data, *this);
 
         ShapefileFiles lineFiles(context.path);
         lineFiles.write(lines, ofAllLayers, lineTable);

@@ -60,19 +60,24 @@ elif kind == "quoted":
         for name, values in survey(21, names):
             writer.writerow([name] + values)
 elif kind.startswith("pts"):
-    # A scanner's PTS: the count, then x y z intensity red green blue, intensities signed in 12 or 16 bits.
-    low, high = (-2048, 2047) if kind == "pts12" else (-32768, 32767)
-    count = 5000
+    # A scanner's PTS: the count, then x y z intensity red green blue, intensities signed in 12 or 16 bits. A file of
+    # several scans counts the points of each above them; one edited by hand may hold fewer points than it counts.
+    low, high = (-2048, 2047) if kind.startswith("pts12") else (-32768, 32767)
+    scans = [3000, 2000] if kind.endswith("scans") else [5000]
+    held = 4990 if kind.endswith("miscounted") else None
+    index = 0
     with open(path, "w", newline="") as file:
-        file.write("%d\n" % count)
-        for index in range(count):
-            intensity = low if index == 0 else high if index == 1 else rng.randint(low, high)
-            values = ["%.4f" % rng.uniform(-40, 40), "%.4f" % rng.uniform(-40, 40), "%.4f" % rng.uniform(-3, 9)]
-            color = [rng.randint(0, 255) for _ in range(3)]
-            file.write(" ".join(values + [str(intensity)] + [str(c) for c in color]) + "\n")
-            truth["values"].append(values)
-            truth["intensities"].append(intensity)
-            truth["colors"].append(color)
+        for count in scans:
+            file.write("%d\n" % count)
+            for _ in range(held or count):
+                intensity = low if index == 0 else high if index == 1 else rng.randint(low, high)
+                values = ["%.4f" % rng.uniform(-40, 40), "%.4f" % rng.uniform(-40, 40), "%.4f" % rng.uniform(-3, 9)]
+                color = [rng.randint(0, 255) for _ in range(3)]
+                file.write(" ".join(values + [str(intensity)] + [str(c) for c in color]) + "\n")
+                truth["values"].append(values)
+                truth["intensities"].append(intensity)
+                truth["colors"].append(color)
+                index += 1
 print(json.dumps(truth))
 )py";
 
@@ -131,8 +136,37 @@ protected:
         }
     }
 
+    /// Imports `path` as a scanner's PTS: x y z intensity red green blue.
+    std::shared_ptr<MorvanePointCloud> importCloud(const QString& path, Status expected) {
+        using enum GenericPointCloudImporter::PointCloudColumnType;
+        auto cloud = std::make_shared<MorvanePointCloud>();
+        GenericPointCloudImporter importer(&cloud);
+        importer.setDefaults();
+        importer.setColumnTypes({X, Y, Z, INTENSITY, RED, GREEN, BLUE});
+        importer.setSettings(LocalCsSettings{});
+        importer.setFileName(path);
+        EXPECT_EQ(importer.import(nullptr, nullptr), expected);
+        rejected = importer.rejectedLines();
+        notes = importer.notes();
+        shifted = importer.intensityShift();
+        return cloud;
+    }
+
+    static void expectCloud(const MorvanePointCloud& cloud, const Truth& truth, int shift) {
+        ASSERT_EQ(cloud.pointCount(), truth.values.size());
+        ASSERT_TRUE(cloud.hasIntensity());
+        for (std::size_t index = 0; index < truth.values.size(); ++index) {
+            EXPECT_LT((cloud.worldPosition(index) - truth.values[index]).norm(), kMillimetre / 2) << index;
+            EXPECT_EQ(cloud.intensity()[index], truth.intensities[index] + shift) << index;
+            const auto& [red, green, blue] = truth.colors[index];
+            EXPECT_EQ(cloud.point(index).color, qRgb(red, green, blue)) << index;
+        }
+    }
+
     MorvaneGeometryData::Ptr drawing;
     DsvImporter::RejectedLines rejected;
+    QStringList notes;
+    std::optional<GenericPointCloudImporter::IntensityShift> shifted;
     DsvImporter::LegacyLines legacy;
     QStringList preview;
 };
@@ -178,33 +212,35 @@ TEST_F(ForeignLists, QuotedFieldsLoseTheirQuotesAndKeepWhatTheyEnclose) {
 }
 
 TEST_F(ForeignLists, SignedPtsIntensitiesAreShiftedIntoTheUnsignedRange) {
-    using enum GenericPointCloudImporter::PointCloudColumnType;
     for (const auto& [kind, shift] : {std::pair("pts12", 2048), std::pair("pts16", 32768)}) {
         SCOPED_TRACE(kind);
         QString path;
         const Truth truth = write(kind, path);
-        auto cloud = std::make_shared<MorvanePointCloud>();
-        GenericPointCloudImporter importer(&cloud);
-        importer.setDefaults();
-        importer.setColumnTypes({X, Y, Z, INTENSITY, RED, GREEN, BLUE});
-        importer.setSettings(LocalCsSettings{});
-        importer.setFileName(path);
-        // The count on the first line is no point.
-        EXPECT_EQ(importer.import(nullptr, nullptr), kPartial);
-        EXPECT_EQ(importer.rejectedLines().first, std::vector<std::int64_t>{1});
+        // The count on the first line is no point, and no bad line either.
+        const auto cloud = importCloud(path, kSuccess);
+        EXPECT_EQ(rejected.count, 0);
+        EXPECT_EQ(notes, QStringList());
+        expectCloud(*cloud, truth, shift);
+        ASSERT_TRUE(shifted);
+        EXPECT_EQ(shifted->shift, shift);
+        EXPECT_EQ(shifted->lowest, -shift);
+        EXPECT_EQ(shifted->highest, shift - 1);
+    }
+}
 
-        ASSERT_EQ(cloud->pointCount(), truth.values.size());
-        ASSERT_TRUE(cloud->hasIntensity());
-        for (std::size_t index = 0; index < truth.values.size(); ++index) {
-            EXPECT_LT((cloud->worldPosition(index) - truth.values[index]).norm(), kMillimetre / 2) << index;
-            EXPECT_EQ(cloud->intensity()[index], truth.intensities[index] + shift) << index;
-            const auto& [red, green, blue] = truth.colors[index];
-            EXPECT_EQ(cloud->point(index).color, qRgb(red, green, blue)) << index;
-        }
-        ASSERT_TRUE(importer.intensityShift());
-        EXPECT_EQ(importer.intensityShift()->shift, shift);
-        EXPECT_EQ(importer.intensityShift()->lowest, -shift);
-        EXPECT_EQ(importer.intensityShift()->highest, shift - 1);
+TEST_F(ForeignLists, EachScanOfAPtsFileHasItsCountAndACountThatDiffersIsSaid) {
+    const auto restoreLocale = qScopeGuard([previous = QLocale()] { QLocale::setDefault(previous); });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::pair<const char*, const char*> kCases[] = {
+        {"pts16-scans", ""}, {"pts16-miscounted", "The file counts 5,000 points, and 4,990 were read"}};
+    for (const auto& [kind, note] : kCases) {
+        SCOPED_TRACE(kind);
+        QString path;
+        const Truth truth = write(kind, path);
+        const auto cloud = importCloud(path, kSuccess);
+        EXPECT_EQ(rejected.count, 0);
+        EXPECT_EQ(notes, *note ? QStringList{note} : QStringList());
+        expectCloud(*cloud, truth, 32768);
     }
 }
 

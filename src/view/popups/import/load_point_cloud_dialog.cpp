@@ -99,7 +99,7 @@ QStringList LoadPointCloudDialog::importChanges() const {
                        .arg(QLocale().toString(qlonglong(shifted->lowest)),
                             QLocale().toString(qlonglong(shifted->highest)), QLocale().toString(shifted->shift),
                             QLocale().toString(qlonglong(shifted->highest + shifted->shift)));
-    return changes;
+    return changes << m_importer->notes();
 }
 
 void LoadPointCloudDialog::replaceByEmptyCloud() {
