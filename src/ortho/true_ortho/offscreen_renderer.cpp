@@ -15,6 +15,7 @@
 #include <QOpenGLTexture>
 
 #include <tbb/parallel_for.h>
+#include <tbb/task_group.h>
 
 #include <cstring>
 
@@ -25,6 +26,8 @@ namespace {
 constexpr std::uint64_t kMemoryShareOfTextures = 12;
 constexpr std::int64_t kLeastTexelBudget = 1 << 26;
 constexpr std::int64_t kBytesPerTexel = 4;
+/// A block's pixels are turned upright and made straight in bands of this many rows.
+constexpr int kRowsPerBand = 64;
 
 enum Attribute { Position, Color, Uv };
 constexpr int kColorOffset = sizeof(Eigen::Vector3f);
@@ -78,6 +81,44 @@ std::int64_t texelBudget() {
 std::int64_t texelsOf(const AbstractImageContainer& image) {
     return std::int64_t{image.width()} * image.height();
 }
+
+QSize largestBlock(std::span<const QRect> blocks) {
+    QSize largest(1, 1);
+    for (const QRect& block : blocks)
+        largest = largest.expandedTo(block.size());
+    return largest;
+}
+
+/// Writes `drawn`, premultiplied with its first row at the bottom, upright and straight into `image` at `offset`, as
+/// `QOpenGLFramebufferObject::toImage` and a conversion to `Format_ARGB32` would, on all threads.
+void placeBlock(const QImage& drawn, uchar* image, qsizetype bytesPerLine, QPoint offset) {
+    const auto rowBytes = std::size_t(drawn.width()) * sizeof(QRgb);
+    tbb::parallel_for(tbb::blocked_range<int>(0, drawn.height(), kRowsPerBand), [&](const auto& rows) {
+        const QImage band(drawn.constScanLine(drawn.height() - rows.end()), drawn.width(), int(rows.size()),
+                          drawn.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+        const QImage straight = checked(band.convertToFormat(QImage::Format_ARGB32));
+        for (int row = rows.begin(); row < rows.end(); ++row)
+            std::memcpy(image + (offset.y() + row) * bytesPerLine + offset.x() * qsizetype(sizeof(QRgb)),
+                        straight.constScanLine(rows.end() - 1 - row), rowBytes);
+    });
+}
+
+/// Waits for the group's tasks when an error leaves early; theirs is lost then.
+class Joined {
+public:
+    explicit Joined(tbb::task_group& tasks) : m_tasks(tasks) {}
+    Joined(const Joined&) = delete;
+    Joined& operator=(const Joined&) = delete;
+    ~Joined() {
+        try {
+            m_tasks.wait();
+        } catch (...) {
+        }
+    }
+
+private:
+    tbb::task_group& m_tasks;
+};
 
 /// As OpenGL takes it: the first row at the bottom, in the byte order that `QOpenGLTexture` would convert it to.
 QImage uploadableImage(const AbstractImageContainer& image) {
@@ -191,6 +232,30 @@ void OffscreenRenderer::bindFramebuffer(QSize size, int samples) {
     require(m_framebuffer->bind(), "Can't bind frame buffer object.");
 }
 
+QImage OffscreenRenderer::readBack(QSize size) {
+    QOpenGLFramebufferObject* source = m_framebuffer.get();
+    if (m_framebuffer->format().samples() != 0) {
+        if (!m_resolved || m_resolved->size() != m_framebuffer->size()) {
+            QOpenGLFramebufferObjectFormat format;
+            format.setTextureTarget(GL_TEXTURE_2D);
+            format.setInternalTextureFormat(GL_RGBA8);
+            m_resolved.reset();
+            m_resolved = std::make_unique<QOpenGLFramebufferObject>(m_framebuffer->size(), format);
+            require(m_resolved->isValid(), "Frame buffer object not valid.");
+        }
+        const QRect drawn({0, 0}, size);
+        QOpenGLFramebufferObject::blitFramebuffer(m_resolved.get(), drawn, m_framebuffer.get(), drawn,
+                                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        source = m_resolved.get();
+    }
+    require(source->bind(), "Can't bind frame buffer object.");
+    QImage pixels = checked(QImage(size, QImage::Format_ARGB32_Premultiplied));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.bits());
+    require(glGetError() == GL_NO_ERROR, "Can't read frame buffer object.");
+    return pixels;
+}
+
 void OffscreenRenderer::bindTexture(const AbstractImageContainer& image, Decoded& decoded) {
     if (!m_textures.contains(&image)) {
         const std::int64_t texels = texelsOf(image);
@@ -281,8 +346,8 @@ OffscreenRenderer::Decoded OffscreenRenderer::decodeAhead(const BlockPlan& plan,
     return decoded;
 }
 
-QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, int samples, Approximator::Stepper& steps) {
-    bindFramebuffer(plan.block.size(), samples);
+QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, QSize frame, int samples, Approximator::Stepper& steps) {
+    bindFramebuffer(frame, samples);
     glViewport(0, 0, plan.block.width(), plan.block.height());
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_program->setUniformValue("T", blockMatrix(m_toImage, plan.block));
@@ -301,7 +366,7 @@ QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, int samples, Approx
         steps.advance();
     }
     require(glGetError() != GL_OUT_OF_MEMORY, "Out of graphics memory.");
-    QImage image = checked(m_framebuffer->toImage().convertToFormat(QImage::Format_ARGB32));
+    QImage image = readBack(plan.block.size());
     steps.advance();
     return image;
 }
@@ -315,13 +380,23 @@ QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator:
         steps += 2 * block.batches.size() + 1;
     const auto stepper = progress.toStepper(steps);
     QImage image = checked(QImage(pixels.size(), QImage::Format_ARGB32));
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    std::vector<QRect> blocks;
+    for (const BlockPlan& block : plans)
+        blocks.push_back(block.block);
+    const QSize frame = largestBlock(blocks);
+    // Each block's pixels are placed while the next one is drawn.
+    tbb::task_group placing;
+    const Joined joined(placing);
     for (const BlockPlan& block : plans) {
         progress.checkHalt();
-        const QImage part = renderBlock(block, samples, *stepper);
-        const QPoint offset = block.block.topLeft() - pixels.topLeft();
-        for (int row = 0; row < part.height(); ++row)
-            std::memcpy(image.scanLine(offset.y() + row) + offset.x() * sizeof(QRgb), part.constScanLine(row),
-                        part.width() * sizeof(QRgb));
+        QImage drawn = renderBlock(block, frame, samples, *stepper);
+        placing.wait();
+        placing.run([bits, bytesPerLine, drawn = std::move(drawn), offset = block.block.topLeft() - pixels.topLeft()] {
+            placeBlock(drawn, bits, bytesPerLine, offset);
+        });
     }
+    placing.wait();
     return image;
 }

@@ -83,6 +83,9 @@ private:
     template <class Vertex>
     void addBatch(std::span<const Vertex> vertices, const AbstractImageContainer* texture);
     void bindFramebuffer(QSize size, int samples);
+    /// The pixels of the framebuffer's lower left `size`, as OpenGL gives them: premultiplied, the first row at the
+    /// bottom.
+    QImage readBack(QSize size);
     void bindTexture(const AbstractImageContainer& image, Decoded& decoded);
     void draw(Batch& batch, Decoded& decoded);
     std::vector<BlockPlan> plan(const QRect& pixels) const;
@@ -90,12 +93,15 @@ private:
     /// batches whose texture is then ready in `counted`.
     Decoded decodeAhead(const BlockPlan& plan, std::size_t first, std::vector<bool>& counted,
                         Approximator::Stepper& steps);
-    QImage renderBlock(const BlockPlan& plan, int samples, Approximator::Stepper& steps);
+    /// Draws in the lower left of a framebuffer of `frame`, which holds every block, so that blocks that differ by a
+    /// pixel do not make a new one each.
+    QImage renderBlock(const BlockPlan& plan, QSize frame, int samples, Approximator::Stepper& steps);
 
     Eigen::Affine3d m_toImage;
     std::unique_ptr<QOpenGLContext> m_context; ///< Outlives the members below.
     std::unique_ptr<QOpenGLShaderProgram> m_program;
     std::unique_ptr<QOpenGLFramebufferObject> m_framebuffer;
+    std::unique_ptr<QOpenGLFramebufferObject> m_resolved; ///< Of single samples, for reading a multisampled one.
     std::vector<Batch> m_batches;
     std::map<const AbstractImageContainer*, std::unique_ptr<QOpenGLTexture>> m_textures;
     std::int64_t m_texelBudget;
