@@ -4,6 +4,8 @@
 #include "core/platform/system.h"
 #include "core/progress/approximator.h"
 #include "core/tr_exception.h"
+#include "image/raster/codec_handles.h"
+#include "image/raster/image_container.h"
 #include "project/orthophoto/orthophoto.h"
 
 #include <QDebug>
@@ -15,6 +17,7 @@
 #include <QOpenGLTexture>
 
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_invoke.h>
 #include <tbb/task_group.h>
 
 #include <cstring>
@@ -120,9 +123,60 @@ private:
     tbb::task_group& m_tasks;
 };
 
-/// As OpenGL takes it: the first row at the bottom, in the byte order that `QOpenGLTexture` would convert it to.
+/// Row `row` from the top of an image that OpenGL takes with its first row at the bottom.
+uchar* uploadRow(QImage& image, int row) {
+    return image.bits() + qsizetype(image.height() - 1 - row) * image.bytesPerLine();
+}
+
+/// Writes only the colours of `Format_RGBA8888`, and opaque alpha where `opaque`.
+void decodeColorsForUpload(const CompressedRgbaImageContainer::Component& colors, bool opaque, QImage& image) {
+    JpegReader reader(colors.bytes());
+    if (!reader.isRgb() || reader.size() != image.size())
+        throw std::logic_error("RGB component invalid");
+    std::vector<std::uint8_t> rgb(std::size_t(image.width()) * 3);
+    for (int y = 0; y < image.height(); ++y) {
+        reader.readRow(rgb.data());
+        uchar* row = uploadRow(image, y);
+        for (std::size_t x = 0; x < std::size_t(image.width()); ++x) {
+            std::copy_n(&rgb[3 * x], 3, row + 4 * x);
+            if (opaque)
+                row[4 * x + 3] = 255;
+        }
+    }
+}
+
+/// Writes only the alpha of `Format_RGBA8888`.
+void decodeAlphaForUpload(const CompressedRgbaImageContainer::Component& alpha, QImage& image) {
+    PngReader reader(alpha.bytes());
+    if (!reader.isGrey8() || reader.size() != image.size())
+        throw std::logic_error("Alpha component invalid");
+    std::vector<std::uint8_t> alphas(std::size_t(image.width()));
+    for (int y = 0; y < image.height(); ++y) {
+        reader.readRow(alphas.data());
+        uchar* row = uploadRow(image, y);
+        for (std::size_t x = 0; x < alphas.size(); ++x)
+            row[4 * x + 3] = alphas[x];
+    }
+    reader.finish();
+}
+
+/// As OpenGL takes it: the first row at the bottom, in the byte order that `QOpenGLTexture` would convert it to. One
+/// JPEG or PNG decoder cannot share its work, so an atlas's colours and transparency are decoded at once, each straight
+/// to its bytes.
 QImage uploadableImage(const AbstractImageContainer& image) {
-    return image.toImage().mirrored().convertToFormat(QImage::Format_RGBA8888);
+    const auto* compressed = dynamic_cast<const CompressedRgbaImageContainer*>(&image);
+    if (!compressed || !compressed->isValid())
+        return image.toImage().mirrored().convertToFormat(QImage::Format_RGBA8888);
+    QImage pixels = checked(QImage(compressed->rgb().size(), QImage::Format_RGBA8888));
+    if (!compressed->hasAlpha()) {
+        decodeColorsForUpload(compressed->rgb(), true, pixels);
+        return pixels;
+    }
+    if (compressed->alpha().size() != pixels.size())
+        throw std::runtime_error("RGB and Alpha components differ in size");
+    tbb::parallel_invoke([&] { decodeColorsForUpload(compressed->rgb(), false, pixels); },
+                         [&] { decodeAlphaForUpload(compressed->alpha(), pixels); });
+    return pixels;
 }
 
 } // namespace
