@@ -31,6 +31,32 @@ constexpr std::int64_t kLeastTexelBudget = 1 << 26;
 constexpr std::int64_t kBytesPerTexel = 4;
 /// A block's pixels are turned upright and made straight in bands of this many rows.
 constexpr int kRowsPerBand = 64;
+/// Each step of the bar is made of this many, so that decoding a large atlas moves it as its rows come.
+constexpr std::uint64_t kPartsPerStep = 64;
+
+/// Moves the bar by `parts` in even shares as the rows of one decoder come. Any thread may hold one.
+class RowProgress {
+public:
+    RowProgress(Approximator::Stepper* steps, std::uint64_t parts) : m_steps(steps), m_parts(parts) {}
+
+    /// After `done` of `rows`.
+    void rowsDone(int done, int rows) {
+        const std::uint64_t due = m_parts * std::uint64_t(done) / std::uint64_t(std::max(rows, 1));
+        if (m_steps && due > m_advanced)
+            m_steps->advance(due - m_advanced);
+        m_advanced = std::max(m_advanced, due);
+    }
+    void finish() {
+        if (m_steps && m_parts > m_advanced)
+            m_steps->advance(m_parts - m_advanced);
+        m_advanced = m_parts;
+    }
+
+private:
+    Approximator::Stepper* m_steps;
+    std::uint64_t m_parts;
+    std::uint64_t m_advanced = 0;
+};
 
 enum Attribute { Position, Color, Uv };
 constexpr int kColorOffset = sizeof(Eigen::Vector3f);
@@ -129,7 +155,8 @@ uchar* uploadRow(QImage& image, int row) {
 }
 
 /// Writes only the colours of `Format_RGBA8888`, and opaque alpha where `opaque`.
-void decodeColorsForUpload(const CompressedRgbaImageContainer::Component& colors, bool opaque, QImage& image) {
+void decodeColorsForUpload(const CompressedRgbaImageContainer::Component& colors, bool opaque, QImage& image,
+                           RowProgress& progress) {
     JpegReader reader(colors.bytes());
     if (!reader.isRgb() || reader.size() != image.size())
         throw std::logic_error("RGB component invalid");
@@ -142,11 +169,12 @@ void decodeColorsForUpload(const CompressedRgbaImageContainer::Component& colors
             if (opaque)
                 row[4 * x + 3] = 255;
         }
+        progress.rowsDone(y + 1, image.height());
     }
 }
 
 /// Writes only the alpha of `Format_RGBA8888`.
-void decodeAlphaForUpload(const CompressedRgbaImageContainer::Component& alpha, QImage& image) {
+void decodeAlphaForUpload(const CompressedRgbaImageContainer::Component& alpha, QImage& image, RowProgress& progress) {
     PngReader reader(alpha.bytes());
     if (!reader.isGrey8() || reader.size() != image.size())
         throw std::logic_error("Alpha component invalid");
@@ -156,26 +184,37 @@ void decodeAlphaForUpload(const CompressedRgbaImageContainer::Component& alpha, 
         uchar* row = uploadRow(image, y);
         for (std::size_t x = 0; x < alphas.size(); ++x)
             row[4 * x + 3] = alphas[x];
+        progress.rowsDone(y + 1, image.height());
     }
     reader.finish();
 }
 
 /// As OpenGL takes it: the first row at the bottom, in the byte order that `QOpenGLTexture` would convert it to. One
 /// JPEG or PNG decoder cannot share its work, so an atlas's colours and transparency are decoded at once, each straight
-/// to its bytes.
-QImage uploadableImage(const AbstractImageContainer& image) {
+/// to its bytes. Moves `steps` by `parts` as the rows come, if it is not null.
+QImage uploadableImage(const AbstractImageContainer& image, Approximator::Stepper* steps = nullptr,
+                       std::uint64_t parts = 0) {
     const auto* compressed = dynamic_cast<const CompressedRgbaImageContainer*>(&image);
-    if (!compressed || !compressed->isValid())
-        return image.toImage().mirrored().convertToFormat(QImage::Format_RGBA8888);
+    if (!compressed || !compressed->isValid()) {
+        QImage pixels = image.toImage().mirrored().convertToFormat(QImage::Format_RGBA8888);
+        RowProgress(steps, parts).finish();
+        return pixels;
+    }
     QImage pixels = checked(QImage(compressed->rgb().size(), QImage::Format_RGBA8888));
     if (!compressed->hasAlpha()) {
-        decodeColorsForUpload(compressed->rgb(), true, pixels);
+        RowProgress progress(steps, parts);
+        decodeColorsForUpload(compressed->rgb(), true, pixels, progress);
+        progress.finish();
         return pixels;
     }
     if (compressed->alpha().size() != pixels.size())
         throw std::runtime_error("RGB and Alpha components differ in size");
-    tbb::parallel_invoke([&] { decodeColorsForUpload(compressed->rgb(), false, pixels); },
-                         [&] { decodeAlphaForUpload(compressed->alpha(), pixels); });
+    RowProgress colors(steps, parts / 2);
+    RowProgress alpha(steps, parts - parts / 2);
+    tbb::parallel_invoke([&] { decodeColorsForUpload(compressed->rgb(), false, pixels, colors); },
+                         [&] { decodeAlphaForUpload(compressed->alpha(), pixels, alpha); });
+    colors.finish();
+    alpha.finish();
     return pixels;
 }
 
@@ -391,8 +430,7 @@ OffscreenRenderer::Decoded OffscreenRenderer::decodeAhead(const BlockPlan& plan,
     std::vector<QImage> images(textures.size());
     tbb::parallel_for(std::size_t{0}, textures.size(), [&](std::size_t texture) {
         steps.checkHalt();
-        images[texture] = uploadableImage(*textures[texture]);
-        steps.advance(readySteps[texture]);
+        images[texture] = uploadableImage(*textures[texture], &steps, readySteps[texture] * kPartsPerStep);
     });
     Decoded decoded;
     for (std::size_t texture = 0; texture < textures.size(); ++texture)
@@ -413,25 +451,25 @@ QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, QSize frame, int sa
         if (batch.texture && !m_textures.contains(batch.texture) && !decoded.contains(batch.texture))
             decoded.merge(decodeAhead(plan, index, counted, steps));
         if (!counted[index])
-            steps.advance();
+            steps.advance(kPartsPerStep);
         draw(batch, decoded);
         // Drawing is queued until the pixels are read; finishing each batch moves the bar as the work is done.
         glFinish();
-        steps.advance();
+        steps.advance(kPartsPerStep);
     }
     require(glGetError() != GL_OUT_OF_MEMORY, "Out of graphics memory.");
     QImage image = readBack(plan.block.size());
-    steps.advance();
+    steps.advance(kPartsPerStep);
     return image;
 }
 
 QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator::Proxy& progress) {
     const std::vector<BlockPlan> plans = plan(pixels);
-    // Each batch drawn moves the bar when its texture is ready and again when it is drawn, and each block once more
-    // when it is read back.
+    // Each batch drawn moves the bar as its texture's rows are decoded and again when it is drawn, and each block once
+    // more when it is read back.
     std::uint64_t steps = 0;
     for (const BlockPlan& block : plans)
-        steps += 2 * block.batches.size() + 1;
+        steps += (2 * block.batches.size() + 1) * kPartsPerStep;
     const auto stepper = progress.toStepper(steps);
     QImage image = checked(QImage(pixels.size(), QImage::Format_ARGB32));
     uchar* const bits = image.bits();
