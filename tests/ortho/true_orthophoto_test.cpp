@@ -109,6 +109,32 @@ TEST_F(TrueOrthophoto, UprightFrameShowsTheFacadeInsideItAcrossRenderingBlocks) 
     EXPECT_EQ(qAlpha(image.pixel(4399, 25)) + qAlpha(image.pixel(4400, 24)), 0);
 }
 
+// Atlases come compressed from the texturing; their decoding for the upload must give the image that they hold, with
+// its transparency, the right way up, and each block of the drawing must land in its place.
+TEST_F(TrueOrthophoto, CompressedAtlasesDrawAsTheirImagesAcrossBlocksOfUnequalSize) {
+    const auto reference = paintedGround();
+    QImage atlas = reference->textures().front().image->toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x)
+            atlas.setPixel(x, y, qRgba(x, 255 - x, y * 6, (x * 7 + y) % 256));
+    const auto drawn = [&](const AbstractImageContainer& texture) {
+        const auto mesh = paintedGround();
+        mesh->textures().front().image = texture.clone();
+        MeshTrueOrthophotoCalculation calculation(*mesh);
+        return Picture(*render(calculation, 0.012));
+    };
+    for (const QImage& image : {atlas, atlas.convertToFormat(QImage::Format_RGB32)}) {
+        const CompressedRgbaImageContainer compressed(image);
+        ASSERT_EQ(compressed.hasAlpha(), image.hasAlphaChannel());
+        const Picture picture = drawn(compressed);
+        // Two columns of blocks and two rows of 2167 and 2168 pixels.
+        ASSERT_EQ(picture.image.size(), QSize(4334, 4335));
+        // In metres: a quarter of the atlas's texel of 8 cm, as the older code drew it.
+        EXPECT_LT(picture.worstMarkError() * 0.012, 0.02);
+        EXPECT_TRUE(picture.image == drawn(UncompressedImageContainer(compressed.toImage())).image);
+    }
+}
+
 TEST_F(TrueOrthophoto, AFrameBesideTheSourceIsRefusedAndMakesNoOrthophotoOfNothing) {
     MorvaneMesh mesh;
     mesh.setOrigin(site::origin());
