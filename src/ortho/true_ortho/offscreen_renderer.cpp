@@ -132,23 +132,6 @@ void placeBlock(const QImage& drawn, uchar* image, qsizetype bytesPerLine, QPoin
     });
 }
 
-/// Waits for the group's tasks when an error leaves early; theirs is lost then.
-class Joined {
-public:
-    explicit Joined(tbb::task_group& tasks) : m_tasks(tasks) {}
-    Joined(const Joined&) = delete;
-    Joined& operator=(const Joined&) = delete;
-    ~Joined() {
-        try {
-            m_tasks.wait();
-        } catch (...) {
-        }
-    }
-
-private:
-    tbb::task_group& m_tasks;
-};
-
 /// Row `row` from the top of an image that OpenGL takes with its first row at the bottom.
 uchar* uploadRow(QImage& image, int row) {
     return image.bits() + qsizetype(image.height() - 1 - row) * image.bytesPerLine();
@@ -480,7 +463,6 @@ QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator:
     const QSize frame = largestBlock(blocks);
     // Each block's pixels are placed while the next one is drawn.
     tbb::task_group placing;
-    const Joined joined(placing);
     for (const BlockPlan& block : plans) {
         progress.checkHalt();
         QImage drawn = renderBlock(block, frame, samples, *stepper);
