@@ -21,6 +21,7 @@
 #include <tbb/task_group.h>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -109,6 +110,36 @@ std::int64_t texelBudget() {
 
 std::int64_t texelsOf(const AbstractImageContainer& image) {
     return std::int64_t{image.width()} * image.height();
+}
+
+/// A triangle that lies wholly outside a block draws nothing in it; leaving it out of that block's drawing spares the
+/// software renderer's single thread its corners.
+template <class Vertex>
+std::vector<Eigen::AlignedBox2f> triangleBoundsOf(std::span<const Vertex> corners, const Eigen::Affine3d& toImage) {
+    std::vector<Eigen::AlignedBox2f> bounds(corners.size() / 3);
+    tbb::parallel_for(std::size_t{0}, bounds.size(), [&](std::size_t triangle) {
+        Eigen::AlignedBox2f& box = bounds[triangle];
+        for (std::size_t corner = 3 * triangle; corner < 3 * triangle + 3; ++corner) {
+            const Eigen::Vector3d position = toImage * corners[corner].position.template cast<double>();
+            if (!position.allFinite()) {
+                box.min().setConstant(-std::numeric_limits<float>::infinity());
+                box.max().setConstant(std::numeric_limits<float>::infinity());
+                return;
+            }
+            box.extend(position.head<2>().cast<float>());
+        }
+    });
+    return bounds;
+}
+
+/// The corners of the triangles whose bounds meet `view`, in their order.
+std::vector<GLuint> cornersInView(std::span<const Eigen::AlignedBox2f> bounds, const Eigen::AlignedBox2f& view) {
+    std::vector<GLuint> corners;
+    for (std::size_t triangle = 0; triangle < bounds.size(); ++triangle)
+        if (bounds[triangle].intersects(view))
+            for (GLuint corner = 0; corner < 3; ++corner)
+                corners.push_back(GLuint(3 * triangle) + corner);
+    return corners;
 }
 
 QSize largestBlock(std::span<const QRect> blocks) {
@@ -283,7 +314,9 @@ void OffscreenRenderer::addBatch(std::span<const Vertex> vertices, const Abstrac
     for (const PointVertex& vertex : vertices)
         if (vertex.position.allFinite())
             batch.bounds.extend(m_toImage * vertex.position.cast<double>());
-    m_batches.push_back(batch);
+    if (texture)
+        batch.triangleBounds = triangleBoundsOf(vertices, m_toImage);
+    m_batches.push_back(std::move(batch));
 }
 
 void OffscreenRenderer::addPoints(std::span<const PointVertex> points) {
@@ -356,7 +389,7 @@ void OffscreenRenderer::bindTexture(const AbstractImageContainer& image, Decoded
     require(texture.isBound(), "Texture not bound.");
 }
 
-void OffscreenRenderer::draw(Batch& batch, Decoded& decoded) {
+void OffscreenRenderer::draw(Batch& batch, std::span<const GLuint> corners, Decoded& decoded) {
     const bool textured = batch.texture != nullptr;
     const int stride = textured ? sizeof(TriangleVertex) : sizeof(PointVertex);
     require(batch.buffer.bind(), "Can't bind vertex buffer.");
@@ -370,7 +403,10 @@ void OffscreenRenderer::draw(Batch& batch, Decoded& decoded) {
     } else {
         m_program->disableAttributeArray(Uv);
     }
-    glDrawArrays(textured ? GL_TRIANGLES : GL_POINTS, 0, batch.vertexCount);
+    if (corners.empty())
+        glDrawArrays(textured ? GL_TRIANGLES : GL_POINTS, 0, batch.vertexCount);
+    else
+        glDrawElements(GL_TRIANGLES, GLsizei(corners.size()), GL_UNSIGNED_INT, corners.data());
 }
 
 std::vector<OffscreenRenderer::BlockPlan> OffscreenRenderer::plan(const QRect& pixels) const {
@@ -379,9 +415,20 @@ std::vector<OffscreenRenderer::BlockPlan> OffscreenRenderer::plan(const QRect& p
         BlockPlan& plan = plans.emplace_back(BlockPlan{block.translated(pixels.topLeft()), {}});
         const Eigen::AlignedBox3d inView(Eigen::Vector3d(plan.block.left() - 1, plan.block.top() - 1, -1),
                                          Eigen::Vector3d(plan.block.right() + 2, plan.block.bottom() + 2, 2));
-        for (std::size_t index = 0; index < m_batches.size(); ++index)
-            if (m_batches[index].bounds.intersects(inView))
-                plan.batches.push_back(index);
+        const Eigen::AlignedBox2f trianglesInView(inView.min().head<2>().cast<float>(),
+                                                  inView.max().head<2>().cast<float>());
+        for (std::size_t index = 0; index < m_batches.size(); ++index) {
+            const Batch& batch = m_batches[index];
+            if (!batch.bounds.intersects(inView))
+                continue;
+            std::vector<GLuint> corners = cornersInView(batch.triangleBounds, trianglesInView);
+            if (!corners.empty() && corners.size() == 3 * batch.triangleBounds.size())
+                corners = {};
+            else if (corners.empty() && !batch.triangleBounds.empty())
+                continue;
+            plan.batches.push_back(index);
+            plan.corners.push_back(std::move(corners));
+        }
     }
     return plans;
 }
@@ -435,7 +482,7 @@ QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, QSize frame, int sa
             decoded.merge(decodeAhead(plan, index, counted, steps));
         if (!counted[index])
             steps.advance(kPartsPerStep);
-        draw(batch, decoded);
+        draw(batch, plan.corners[index], decoded);
         // Drawing is queued until the pixels are read; finishing each batch moves the bar as the work is done.
         glFinish();
         steps.advance(kPartsPerStep);

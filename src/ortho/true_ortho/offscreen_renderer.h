@@ -66,12 +66,16 @@ private:
         int vertexCount;
         Eigen::AlignedBox3d bounds;            ///< In the image.
         const AbstractImageContainer* texture; ///< Null for points.
+        /// Of each triangle in the image's columns and rows; empty for points. Unbounded where a corner is not finite.
+        std::vector<Eigen::AlignedBox2f> triangleBounds;
     };
 
     /// A block of the image, in the whole image's pixels, and the batches that may show in it, in the order of drawing.
+    /// Of a batch of which only some triangles may show, the corners of those, in their order; empty for all of them.
     struct BlockPlan {
         QRect block;
         std::vector<std::size_t> batches;
+        std::vector<std::vector<GLuint>> corners;
     };
     /// Textures decoded for the upload, until they are uploaded.
     using Decoded = std::map<const AbstractImageContainer*, QImage>;
@@ -87,7 +91,7 @@ private:
     /// bottom.
     QImage readBack(QSize size);
     void bindTexture(const AbstractImageContainer& image, Decoded& decoded);
-    void draw(Batch& batch, Decoded& decoded);
+    void draw(Batch& batch, std::span<const GLuint> corners, Decoded& decoded);
     std::vector<BlockPlan> plan(const QRect& pixels) const;
     /// Decodes, on all threads, the textures that the batches from `first` on need next, and counts the steps of the
     /// batches whose texture is then ready in `counted`.
