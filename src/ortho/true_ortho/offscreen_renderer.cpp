@@ -18,6 +18,7 @@
 
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
 #include <cstring>
@@ -468,12 +469,12 @@ OffscreenRenderer::Decoded OffscreenRenderer::decodeAhead(const BlockPlan& plan,
     return decoded;
 }
 
-QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, QSize frame, int samples, Approximator::Stepper& steps) {
+QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, QSize frame, int samples, Decoded decoded,
+                                      Approximator::Stepper& steps) {
     bindFramebuffer(frame, samples);
     glViewport(0, 0, plan.block.width(), plan.block.height());
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_program->setUniformValue("T", blockMatrix(m_toImage, plan.block));
-    Decoded decoded;
     std::vector<bool> counted(plan.batches.size(), false);
     for (std::size_t index = 0; index < plan.batches.size(); ++index) {
         steps.checkHalt();
@@ -493,6 +494,68 @@ QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, QSize frame, int sa
     return image;
 }
 
+std::vector<const AbstractImageContainer*> OffscreenRenderer::texturesToDecodeAhead(const BlockPlan& current,
+                                                                                    const BlockPlan& next) const {
+    const auto needed = [&](const BlockPlan& plan, const AbstractImageContainer* texture) {
+        return std::ranges::any_of(plan.batches,
+                                   [&](std::size_t batch) { return m_batches[batch].texture == texture; });
+    };
+    std::vector<const AbstractImageContainer*> textures;
+    std::int64_t texels = 0;
+    for (const std::size_t batch : next.batches) {
+        const AbstractImageContainer* texture = m_batches[batch].texture;
+        if (!texture || m_textures.contains(texture) || std::ranges::find(textures, texture) != textures.end() ||
+            needed(current, texture))
+            continue;
+        if (texels + texelsOf(*texture) > m_texelBudget / 2)
+            break;
+        textures.push_back(texture);
+        texels += texelsOf(*texture);
+    }
+    return textures;
+}
+
+/// Decodes textures for the next block while this one is drawn, in an arena of their own, so that the drawing's thread
+/// does not take up their work while it waits for its own.
+class OffscreenRenderer::DecodingAhead {
+public:
+    ~DecodingAhead() {
+        m_arena.execute([this] {
+            m_tasks.cancel();
+            try {
+                m_tasks.wait();
+            } catch (...) {
+            }
+        });
+    }
+
+    void start(std::vector<const AbstractImageContainer*> textures) {
+        m_textures = std::move(textures);
+        m_images.assign(m_textures.size(), QImage());
+        m_arena.execute([this] {
+            for (std::size_t texture = 0; texture < m_textures.size(); ++texture)
+                m_tasks.run([this, texture] { m_images[texture] = uploadableImage(*m_textures[texture]); });
+        });
+    }
+
+    /// Waits for those started last, and throws what their decoding threw.
+    Decoded take() {
+        m_arena.execute([this] { m_tasks.wait(); });
+        Decoded decoded;
+        for (std::size_t texture = 0; texture < m_textures.size(); ++texture)
+            decoded.emplace(m_textures[texture], std::move(m_images[texture]));
+        m_textures.clear();
+        m_images.clear();
+        return decoded;
+    }
+
+private:
+    tbb::task_arena m_arena;
+    tbb::task_group m_tasks;
+    std::vector<const AbstractImageContainer*> m_textures;
+    std::vector<QImage> m_images;
+};
+
 QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator::Proxy& progress) {
     const std::vector<BlockPlan> plans = plan(pixels);
     // Each batch drawn moves the bar as its texture's rows are decoded and again when it is drawn, and each block once
@@ -508,11 +571,16 @@ QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator:
     for (const BlockPlan& block : plans)
         blocks.push_back(block.block);
     const QSize frame = largestBlock(blocks);
-    // Each block's pixels are placed while the next one is drawn.
+    // Each block's pixels are placed while the next one is drawn, and the textures that the next one lacks decoded.
     tbb::task_group placing;
-    for (const BlockPlan& block : plans) {
+    DecodingAhead ahead;
+    for (std::size_t index = 0; index < plans.size(); ++index) {
         progress.checkHalt();
-        QImage drawn = renderBlock(block, frame, samples, *stepper);
+        const BlockPlan& block = plans[index];
+        Decoded decoded = ahead.take();
+        if (index + 1 < plans.size())
+            ahead.start(texturesToDecodeAhead(block, plans[index + 1]));
+        QImage drawn = renderBlock(block, frame, samples, std::move(decoded), *stepper);
         placing.wait();
         placing.run([bits, bytesPerLine, drawn = std::move(drawn), offset = block.block.topLeft() - pixels.topLeft()] {
             placeBlock(drawn, bits, bytesPerLine, offset);

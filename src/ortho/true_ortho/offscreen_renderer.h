@@ -79,6 +79,7 @@ private:
     };
     /// Textures decoded for the upload, until they are uploaded.
     using Decoded = std::map<const AbstractImageContainer*, QImage>;
+    class DecodingAhead;
 
     void createContext(QOffscreenSurface* surface);
     void createProgram();
@@ -99,7 +100,12 @@ private:
                         Approximator::Stepper& steps);
     /// Draws in the lower left of a framebuffer of `frame`, which holds every block, so that blocks that differ by a
     /// pixel do not make a new one each.
-    QImage renderBlock(const BlockPlan& plan, QSize frame, int samples, Approximator::Stepper& steps);
+    /// `decoded` holds textures that were decoded ahead for it.
+    QImage renderBlock(const BlockPlan& plan, QSize frame, int samples, Decoded decoded, Approximator::Stepper& steps);
+    /// The textures that `next` needs and that neither are kept nor will be by the end of `current`, as many as the
+    /// budget of one decoding holds.
+    std::vector<const AbstractImageContainer*> texturesToDecodeAhead(const BlockPlan& current,
+                                                                     const BlockPlan& next) const;
 
     Eigen::Affine3d m_toImage;
     std::unique_ptr<QOpenGLContext> m_context; ///< Outlives the members below.
