@@ -33,8 +33,11 @@ constexpr std::int64_t kLeastTexelBudget = 1 << 26;
 constexpr std::int64_t kBytesPerTexel = 4;
 /// A block's pixels are turned upright and made straight in bands of this many rows.
 constexpr int kRowsPerBand = 64;
-/// Each step of the bar is made of this many, so that decoding a large atlas moves it as its rows come.
+/// Each step of the bar is made of this many, so that decoding a large atlas moves it as its rows come. Of the step
+/// for a batch's texture, some come when it is ready and the rest when it is uploaded.
 constexpr std::uint64_t kPartsPerStep = 64;
+constexpr std::uint64_t kUploadParts = kPartsPerStep / 2;
+constexpr std::uint64_t kReadyParts = kPartsPerStep - kUploadParts;
 
 /// Moves the bar by `parts` in even shares as the rows of one decoder come. Any thread may hold one.
 class RowProgress {
@@ -390,7 +393,8 @@ void OffscreenRenderer::bindTexture(const AbstractImageContainer& image, Decoded
     require(texture.isBound(), "Texture not bound.");
 }
 
-void OffscreenRenderer::draw(Batch& batch, std::span<const GLuint> corners, Decoded& decoded) {
+void OffscreenRenderer::draw(Batch& batch, std::span<const GLuint> corners, Decoded& decoded,
+                             Approximator::Stepper& steps) {
     const bool textured = batch.texture != nullptr;
     const int stride = textured ? sizeof(TriangleVertex) : sizeof(PointVertex);
     require(batch.buffer.bind(), "Can't bind vertex buffer.");
@@ -404,6 +408,7 @@ void OffscreenRenderer::draw(Batch& batch, std::span<const GLuint> corners, Deco
     } else {
         m_program->disableAttributeArray(Uv);
     }
+    steps.advance(kUploadParts);
     if (corners.empty())
         glDrawArrays(textured ? GL_TRIANGLES : GL_POINTS, 0, batch.vertexCount);
     else
@@ -461,7 +466,7 @@ OffscreenRenderer::Decoded OffscreenRenderer::decodeAhead(const BlockPlan& plan,
     std::vector<QImage> images(textures.size());
     tbb::parallel_for(std::size_t{0}, textures.size(), [&](std::size_t texture) {
         steps.checkHalt();
-        images[texture] = uploadableImage(*textures[texture], &steps, readySteps[texture] * kPartsPerStep);
+        images[texture] = uploadableImage(*textures[texture], &steps, readySteps[texture] * kReadyParts);
     });
     Decoded decoded;
     for (std::size_t texture = 0; texture < textures.size(); ++texture)
@@ -482,8 +487,8 @@ QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, QSize frame, int sa
         if (batch.texture && !m_textures.contains(batch.texture) && !decoded.contains(batch.texture))
             decoded.merge(decodeAhead(plan, index, counted, steps));
         if (!counted[index])
-            steps.advance(kPartsPerStep);
-        draw(batch, plan.corners[index], decoded);
+            steps.advance(kReadyParts);
+        draw(batch, plan.corners[index], decoded, steps);
         // Drawing is queued until the pixels are read; finishing each batch moves the bar as the work is done.
         glFinish();
         steps.advance(kPartsPerStep);
@@ -558,8 +563,8 @@ private:
 
 QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator::Proxy& progress) {
     const std::vector<BlockPlan> plans = plan(pixels);
-    // Each batch drawn moves the bar as its texture's rows are decoded and again when it is drawn, and each block once
-    // more when it is read back.
+    // Each batch drawn moves the bar as its texture's rows are decoded, when it is uploaded and when it is drawn, and
+    // each block once more when it is read back.
     std::uint64_t steps = 0;
     for (const BlockPlan& block : plans)
         steps += (2 * block.batches.size() + 1) * kPartsPerStep;

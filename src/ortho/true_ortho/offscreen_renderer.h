@@ -92,7 +92,7 @@ private:
     /// bottom.
     QImage readBack(QSize size);
     void bindTexture(const AbstractImageContainer& image, Decoded& decoded);
-    void draw(Batch& batch, std::span<const GLuint> corners, Decoded& decoded);
+    void draw(Batch& batch, std::span<const GLuint> corners, Decoded& decoded, Approximator::Stepper& steps);
     std::vector<BlockPlan> plan(const QRect& pixels) const;
     /// Decodes, on all threads, the textures that the batches from `first` on need next, and counts the steps of the
     /// batches whose texture is then ready in `counted`.
