@@ -99,8 +99,7 @@ private:
     Decoded decodeAhead(const BlockPlan& plan, std::size_t first, std::vector<bool>& counted,
                         Approximator::Stepper& steps);
     /// Draws in the lower left of a framebuffer of `frame`, which holds every block, so that blocks that differ by a
-    /// pixel do not make a new one each.
-    /// `decoded` holds textures that were decoded ahead for it.
+    /// pixel do not make a new one each. `decoded` holds textures that were decoded ahead for it.
     QImage renderBlock(const BlockPlan& plan, QSize frame, int samples, Decoded decoded, Approximator::Stepper& steps);
     /// The textures that `next` needs and that neither are kept nor will be by the end of `current`, as many as the
     /// budget of one decoding holds.
