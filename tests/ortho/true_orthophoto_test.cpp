@@ -20,25 +20,38 @@ QImage plainImage(QRgb color) {
     return image;
 }
 
-/// A rectangle with a texture of its own; `right` and `up` are its sides.
+/// A rectangle with a texture of its own, in `divisions` x `divisions` squares of two triangles; `right` and `up` are
+/// its sides.
 void addPanel(MorvaneMesh& mesh, const Eigen::Vector3f& corner, const Eigen::Vector3f& right, const Eigen::Vector3f& up,
-              const QImage& texture) {
+              const QImage& texture, int divisions = 1) {
     const auto first = std::uint32_t(mesh.size());
-    for (const MorvaneMesh::Uv uv : {MorvaneMesh::Uv{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-        PointXYZRGBL vertex;
-        vertex.setPosition(corner + uv.u * right + uv.v * up);
-        mesh.addPoint(vertex, true);
-        mesh.uvs().push_back(uv);
+    for (int row = 0; row <= divisions; ++row) {
+        for (int column = 0; column <= divisions; ++column) {
+            const MorvaneMesh::Uv uv{float(column) / float(divisions), float(row) / float(divisions)};
+            PointXYZRGBL vertex;
+            vertex.setPosition(corner + uv.u * right + uv.v * up);
+            mesh.addPoint(vertex, true);
+            mesh.uvs().push_back(uv);
+        }
     }
-    const auto triangle = std::int64_t(mesh.triangleCount());
-    mesh.triangles().insert(mesh.triangles().end(), {{first, first + 1, first + 2}, {first, first + 2, first + 3}});
+    std::vector<std::int64_t> triangles;
+    for (int row = 0; row < divisions; ++row) {
+        for (int column = 0; column < divisions; ++column) {
+            const std::uint32_t below = first + std::uint32_t(row * (divisions + 1) + column);
+            const std::uint32_t above = below + std::uint32_t(divisions + 1);
+            for (const MorvaneMesh::Triangle& triangle :
+                 {MorvaneMesh::Triangle{below, below + 1, above + 1}, {below, above + 1, above}}) {
+                triangles.push_back(std::int64_t(mesh.triangleCount()));
+                mesh.triangles().push_back(triangle);
+            }
+        }
+    }
     mesh.triangleUvIds() = mesh.triangles();
-    mesh.textures().emplace_back(std::make_unique<UncompressedImageContainer>(texture),
-                                 std::vector{triangle, triangle + 1});
+    mesh.textures().emplace_back(std::make_unique<UncompressedImageContainer>(texture), std::move(triangles));
 }
 
 /// The site's colours on level ground.
-MorvaneMesh::Ptr paintedGround() {
+MorvaneMesh::Ptr paintedGround(int divisions = 1) {
     QImage texture(650, 650, QImage::Format_RGB32);
     for (int y = 0; y < texture.height(); ++y) {
         for (int x = 0; x < texture.width(); ++x) {
@@ -49,7 +62,7 @@ MorvaneMesh::Ptr paintedGround() {
     }
     auto mesh = std::make_shared<MorvaneMesh>();
     mesh->setOrigin(site::origin());
-    addPanel(*mesh, {-26, -26, 0}, {52, 0, 0}, {0, 52, 0}, texture);
+    addPanel(*mesh, {-26, -26, 0}, {52, 0, 0}, {0, 52, 0}, texture, divisions);
     return mesh;
 }
 
@@ -107,6 +120,39 @@ TEST_F(TrueOrthophoto, UprightFrameShowsTheFacadeInsideItAcrossRenderingBlocks) 
     EXPECT_GT(qRed(image.pixel(4600, 40)), 240);
     EXPECT_EQ(qAlpha(image.pixel(4400, 25)), 255);
     EXPECT_EQ(qAlpha(image.pixel(4399, 25)) + qAlpha(image.pixel(4400, 24)), 0);
+}
+
+// Atlases come compressed from the texturing; their decoding for the upload must give the image that they hold, with
+// its transparency, the right way up, and each block of the drawing must land in its place. Each block draws only the
+// triangles of the ground that meet it: none may go missing.
+TEST_F(TrueOrthophoto, CompressedAtlasesDrawAsTheirImagesAcrossBlocksOfUnequalSize) {
+    const auto reference = paintedGround();
+    QImage atlas = reference->textures().front().image->toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x)
+            atlas.setPixel(x, y, qRgba(x, 255 - x, y * 6, (x * 7 + y) % 256));
+    const auto drawn = [&](const AbstractImageContainer& texture) {
+        const auto mesh = paintedGround(25);
+        mesh->textures().front().image = texture.clone();
+        MeshTrueOrthophotoCalculation calculation(*mesh);
+        return Picture(*render(calculation, 0.012));
+    };
+    for (const QImage& image : {atlas, atlas.convertToFormat(QImage::Format_RGB32)}) {
+        const CompressedRgbaImageContainer compressed(image);
+        ASSERT_EQ(compressed.hasAlpha(), image.hasAlphaChannel());
+        const Picture picture = drawn(compressed);
+        // Two columns of blocks and two rows of 2167 and 2168 pixels.
+        ASSERT_EQ(picture.image.size(), QSize(4334, 4335));
+        // In metres: a quarter of the atlas's texel of 8 cm, as the older code drew it.
+        EXPECT_LT(picture.worstMarkError() * 0.012, 0.02);
+        // The frame's rounding leaves its outermost rows and columns partly beside the ground.
+        std::int64_t uncovered = 0;
+        for (int y = 2; y + 2 < picture.image.height(); ++y)
+            for (int x = 2; x + 2 < picture.image.width(); ++x)
+                uncovered += qAlpha(picture.image.pixel(x, y)) != 255;
+        EXPECT_EQ(uncovered, 0);
+        EXPECT_TRUE(picture.image == drawn(UncompressedImageContainer(compressed.toImage())).image);
+    }
 }
 
 TEST_F(TrueOrthophoto, AFrameBesideTheSourceIsRefusedAndMakesNoOrthophotoOfNothing) {

@@ -4,6 +4,8 @@
 #include "core/platform/system.h"
 #include "core/progress/approximator.h"
 #include "core/tr_exception.h"
+#include "image/raster/codec_handles.h"
+#include "image/raster/image_container.h"
 #include "project/orthophoto/orthophoto.h"
 
 #include <QDebug>
@@ -15,8 +17,12 @@
 #include <QOpenGLTexture>
 
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_invoke.h>
+#include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -25,6 +31,37 @@ namespace {
 constexpr std::uint64_t kMemoryShareOfTextures = 12;
 constexpr std::int64_t kLeastTexelBudget = 1 << 26;
 constexpr std::int64_t kBytesPerTexel = 4;
+/// A block's pixels are turned upright and made straight in bands of this many rows.
+constexpr int kRowsPerBand = 64;
+/// Each step of the bar is made of this many, so that decoding a large atlas moves it as its rows come. Of the step
+/// for a batch's texture, some come when it is ready and the rest when it is uploaded.
+constexpr std::uint64_t kPartsPerStep = 64;
+constexpr std::uint64_t kUploadParts = kPartsPerStep / 2;
+constexpr std::uint64_t kReadyParts = kPartsPerStep - kUploadParts;
+
+/// Moves the bar by `parts` in even shares as the rows of one decoder come. Any thread may hold one.
+class RowProgress {
+public:
+    RowProgress(Approximator::Stepper* steps, std::uint64_t parts) : m_steps(steps), m_parts(parts) {}
+
+    /// After `done` of `rows`.
+    void rowsDone(int done, int rows) {
+        const std::uint64_t due = m_parts * std::uint64_t(done) / std::uint64_t(std::max(rows, 1));
+        if (m_steps && due > m_advanced)
+            m_steps->advance(due - m_advanced);
+        m_advanced = std::max(m_advanced, due);
+    }
+    void finish() {
+        if (m_steps && m_parts > m_advanced)
+            m_steps->advance(m_parts - m_advanced);
+        m_advanced = m_parts;
+    }
+
+private:
+    Approximator::Stepper* m_steps;
+    std::uint64_t m_parts;
+    std::uint64_t m_advanced = 0;
+};
 
 enum Attribute { Position, Color, Uv };
 constexpr int kColorOffset = sizeof(Eigen::Vector3f);
@@ -79,9 +116,124 @@ std::int64_t texelsOf(const AbstractImageContainer& image) {
     return std::int64_t{image.width()} * image.height();
 }
 
-/// As OpenGL takes it: the first row at the bottom, in the byte order that `QOpenGLTexture` would convert it to.
-QImage uploadableImage(const AbstractImageContainer& image) {
-    return image.toImage().mirrored().convertToFormat(QImage::Format_RGBA8888);
+/// A triangle that lies wholly outside a block draws nothing in it; leaving it out of that block's drawing spares the
+/// software renderer's single thread its corners.
+template <class Vertex>
+std::vector<Eigen::AlignedBox2f> triangleBoundsOf(std::span<const Vertex> corners, const Eigen::Affine3d& toImage) {
+    std::vector<Eigen::AlignedBox2f> bounds(corners.size() / 3);
+    tbb::parallel_for(std::size_t{0}, bounds.size(), [&](std::size_t triangle) {
+        Eigen::AlignedBox2f& box = bounds[triangle];
+        for (std::size_t corner = 3 * triangle; corner < 3 * triangle + 3; ++corner) {
+            const Eigen::Vector3d position = toImage * corners[corner].position.template cast<double>();
+            if (!position.allFinite()) {
+                box.min().setConstant(-std::numeric_limits<float>::infinity());
+                box.max().setConstant(std::numeric_limits<float>::infinity());
+                return;
+            }
+            box.extend(position.head<2>().cast<float>());
+        }
+    });
+    return bounds;
+}
+
+/// The corners of the triangles whose bounds meet `view`, in their order.
+std::vector<GLuint> cornersInView(std::span<const Eigen::AlignedBox2f> bounds, const Eigen::AlignedBox2f& view) {
+    std::vector<GLuint> corners;
+    for (std::size_t triangle = 0; triangle < bounds.size(); ++triangle)
+        if (bounds[triangle].intersects(view))
+            for (GLuint corner = 0; corner < 3; ++corner)
+                corners.push_back(GLuint(3 * triangle) + corner);
+    return corners;
+}
+
+QSize largestBlock(std::span<const QRect> blocks) {
+    QSize largest(1, 1);
+    for (const QRect& block : blocks)
+        largest = largest.expandedTo(block.size());
+    return largest;
+}
+
+/// Writes `drawn`, premultiplied with its first row at the bottom, upright and straight into `image` at `offset`, as
+/// `QOpenGLFramebufferObject::toImage` and a conversion to `Format_ARGB32` would, on all threads.
+void placeBlock(const QImage& drawn, uchar* image, qsizetype bytesPerLine, QPoint offset) {
+    const auto rowBytes = std::size_t(drawn.width()) * sizeof(QRgb);
+    tbb::parallel_for(tbb::blocked_range<int>(0, drawn.height(), kRowsPerBand), [&](const auto& rows) {
+        const QImage band(drawn.constScanLine(drawn.height() - rows.end()), drawn.width(), int(rows.size()),
+                          drawn.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+        const QImage straight = checked(band.convertToFormat(QImage::Format_ARGB32));
+        for (int row = rows.begin(); row < rows.end(); ++row)
+            std::memcpy(image + (offset.y() + row) * bytesPerLine + offset.x() * qsizetype(sizeof(QRgb)),
+                        straight.constScanLine(rows.end() - 1 - row), rowBytes);
+    });
+}
+
+/// Row `row` from the top of an image that OpenGL takes with its first row at the bottom.
+uchar* uploadRow(QImage& image, int row) {
+    return image.bits() + qsizetype(image.height() - 1 - row) * image.bytesPerLine();
+}
+
+/// Writes only the colours of `Format_RGBA8888`, and opaque alpha where `opaque`.
+void decodeColorsForUpload(const CompressedRgbaImageContainer::Component& colors, bool opaque, QImage& image,
+                           RowProgress& progress) {
+    JpegReader reader(colors.bytes());
+    if (!reader.isRgb() || reader.size() != image.size())
+        throw std::logic_error("RGB component invalid");
+    std::vector<std::uint8_t> rgb(std::size_t(image.width()) * 3);
+    for (int y = 0; y < image.height(); ++y) {
+        reader.readRow(rgb.data());
+        uchar* row = uploadRow(image, y);
+        for (std::size_t x = 0; x < std::size_t(image.width()); ++x) {
+            std::copy_n(&rgb[3 * x], 3, row + 4 * x);
+            if (opaque)
+                row[4 * x + 3] = 255;
+        }
+        progress.rowsDone(y + 1, image.height());
+    }
+}
+
+/// Writes only the alpha of `Format_RGBA8888`.
+void decodeAlphaForUpload(const CompressedRgbaImageContainer::Component& alpha, QImage& image, RowProgress& progress) {
+    PngReader reader(alpha.bytes());
+    if (!reader.isGrey8() || reader.size() != image.size())
+        throw std::logic_error("Alpha component invalid");
+    std::vector<std::uint8_t> alphas(std::size_t(image.width()));
+    for (int y = 0; y < image.height(); ++y) {
+        reader.readRow(alphas.data());
+        uchar* row = uploadRow(image, y);
+        for (std::size_t x = 0; x < alphas.size(); ++x)
+            row[4 * x + 3] = alphas[x];
+        progress.rowsDone(y + 1, image.height());
+    }
+    reader.finish();
+}
+
+/// As OpenGL takes it: the first row at the bottom, in the byte order that `QOpenGLTexture` would convert it to. One
+/// JPEG or PNG decoder cannot share its work, so an atlas's colours and transparency are decoded at once, each straight
+/// to its bytes. Moves `steps` by `parts` as the rows come, if it is not null.
+QImage uploadableImage(const AbstractImageContainer& image, Approximator::Stepper* steps = nullptr,
+                       std::uint64_t parts = 0) {
+    const auto* compressed = dynamic_cast<const CompressedRgbaImageContainer*>(&image);
+    if (!compressed || !compressed->isValid()) {
+        QImage pixels = image.toImage().mirrored().convertToFormat(QImage::Format_RGBA8888);
+        RowProgress(steps, parts).finish();
+        return pixels;
+    }
+    QImage pixels = checked(QImage(compressed->rgb().size(), QImage::Format_RGBA8888));
+    if (!compressed->hasAlpha()) {
+        RowProgress progress(steps, parts);
+        decodeColorsForUpload(compressed->rgb(), true, pixels, progress);
+        progress.finish();
+        return pixels;
+    }
+    if (compressed->alpha().size() != pixels.size())
+        throw std::runtime_error("RGB and Alpha components differ in size");
+    RowProgress colors(steps, parts / 2);
+    RowProgress alpha(steps, parts - parts / 2);
+    tbb::parallel_invoke([&] { decodeColorsForUpload(compressed->rgb(), false, pixels, colors); },
+                         [&] { decodeAlphaForUpload(compressed->alpha(), pixels, alpha); });
+    colors.finish();
+    alpha.finish();
+    return pixels;
 }
 
 } // namespace
@@ -166,7 +318,9 @@ void OffscreenRenderer::addBatch(std::span<const Vertex> vertices, const Abstrac
     for (const PointVertex& vertex : vertices)
         if (vertex.position.allFinite())
             batch.bounds.extend(m_toImage * vertex.position.cast<double>());
-    m_batches.push_back(batch);
+    if (texture)
+        batch.triangleBounds = triangleBoundsOf(vertices, m_toImage);
+    m_batches.push_back(std::move(batch));
 }
 
 void OffscreenRenderer::addPoints(std::span<const PointVertex> points) {
@@ -189,6 +343,30 @@ void OffscreenRenderer::bindFramebuffer(QSize size, int samples) {
     }
     require(m_framebuffer->isValid(), "Frame buffer object not valid.");
     require(m_framebuffer->bind(), "Can't bind frame buffer object.");
+}
+
+QImage OffscreenRenderer::readBack(QSize size) {
+    QOpenGLFramebufferObject* source = m_framebuffer.get();
+    if (m_framebuffer->format().samples() != 0) {
+        if (!m_resolved || m_resolved->size() != m_framebuffer->size()) {
+            QOpenGLFramebufferObjectFormat format;
+            format.setTextureTarget(GL_TEXTURE_2D);
+            format.setInternalTextureFormat(GL_RGBA8);
+            m_resolved.reset();
+            m_resolved = std::make_unique<QOpenGLFramebufferObject>(m_framebuffer->size(), format);
+            require(m_resolved->isValid(), "Frame buffer object not valid.");
+        }
+        const QRect drawn({0, 0}, size);
+        QOpenGLFramebufferObject::blitFramebuffer(m_resolved.get(), drawn, m_framebuffer.get(), drawn,
+                                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        source = m_resolved.get();
+    }
+    require(source->bind(), "Can't bind frame buffer object.");
+    QImage pixels = checked(QImage(size, QImage::Format_ARGB32_Premultiplied));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.bits());
+    require(glGetError() == GL_NO_ERROR, "Can't read frame buffer object.");
+    return pixels;
 }
 
 void OffscreenRenderer::bindTexture(const AbstractImageContainer& image, Decoded& decoded) {
@@ -215,7 +393,8 @@ void OffscreenRenderer::bindTexture(const AbstractImageContainer& image, Decoded
     require(texture.isBound(), "Texture not bound.");
 }
 
-void OffscreenRenderer::draw(Batch& batch, Decoded& decoded) {
+void OffscreenRenderer::draw(Batch& batch, std::span<const GLuint> corners, Decoded& decoded,
+                             Approximator::Stepper& steps) {
     const bool textured = batch.texture != nullptr;
     const int stride = textured ? sizeof(TriangleVertex) : sizeof(PointVertex);
     require(batch.buffer.bind(), "Can't bind vertex buffer.");
@@ -229,7 +408,11 @@ void OffscreenRenderer::draw(Batch& batch, Decoded& decoded) {
     } else {
         m_program->disableAttributeArray(Uv);
     }
-    glDrawArrays(textured ? GL_TRIANGLES : GL_POINTS, 0, batch.vertexCount);
+    steps.advance(kUploadParts);
+    if (corners.empty())
+        glDrawArrays(textured ? GL_TRIANGLES : GL_POINTS, 0, batch.vertexCount);
+    else
+        glDrawElements(GL_TRIANGLES, GLsizei(corners.size()), GL_UNSIGNED_INT, corners.data());
 }
 
 std::vector<OffscreenRenderer::BlockPlan> OffscreenRenderer::plan(const QRect& pixels) const {
@@ -238,9 +421,20 @@ std::vector<OffscreenRenderer::BlockPlan> OffscreenRenderer::plan(const QRect& p
         BlockPlan& plan = plans.emplace_back(BlockPlan{block.translated(pixels.topLeft()), {}});
         const Eigen::AlignedBox3d inView(Eigen::Vector3d(plan.block.left() - 1, plan.block.top() - 1, -1),
                                          Eigen::Vector3d(plan.block.right() + 2, plan.block.bottom() + 2, 2));
-        for (std::size_t index = 0; index < m_batches.size(); ++index)
-            if (m_batches[index].bounds.intersects(inView))
-                plan.batches.push_back(index);
+        const Eigen::AlignedBox2f trianglesInView(inView.min().head<2>().cast<float>(),
+                                                  inView.max().head<2>().cast<float>());
+        for (std::size_t index = 0; index < m_batches.size(); ++index) {
+            const Batch& batch = m_batches[index];
+            if (!batch.bounds.intersects(inView))
+                continue;
+            std::vector<GLuint> corners = cornersInView(batch.triangleBounds, trianglesInView);
+            if (!corners.empty() && corners.size() == 3 * batch.triangleBounds.size())
+                corners = {};
+            else if (corners.empty() && !batch.triangleBounds.empty())
+                continue;
+            plan.batches.push_back(index);
+            plan.corners.push_back(std::move(corners));
+        }
     }
     return plans;
 }
@@ -272,8 +466,7 @@ OffscreenRenderer::Decoded OffscreenRenderer::decodeAhead(const BlockPlan& plan,
     std::vector<QImage> images(textures.size());
     tbb::parallel_for(std::size_t{0}, textures.size(), [&](std::size_t texture) {
         steps.checkHalt();
-        images[texture] = uploadableImage(*textures[texture]);
-        steps.advance(readySteps[texture]);
+        images[texture] = uploadableImage(*textures[texture], &steps, readySteps[texture] * kReadyParts);
     });
     Decoded decoded;
     for (std::size_t texture = 0; texture < textures.size(); ++texture)
@@ -281,12 +474,12 @@ OffscreenRenderer::Decoded OffscreenRenderer::decodeAhead(const BlockPlan& plan,
     return decoded;
 }
 
-QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, int samples, Approximator::Stepper& steps) {
-    bindFramebuffer(plan.block.size(), samples);
+QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, QSize frame, int samples, Decoded decoded,
+                                      Approximator::Stepper& steps) {
+    bindFramebuffer(frame, samples);
     glViewport(0, 0, plan.block.width(), plan.block.height());
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_program->setUniformValue("T", blockMatrix(m_toImage, plan.block));
-    Decoded decoded;
     std::vector<bool> counted(plan.batches.size(), false);
     for (std::size_t index = 0; index < plan.batches.size(); ++index) {
         steps.checkHalt();
@@ -294,34 +487,110 @@ QImage OffscreenRenderer::renderBlock(const BlockPlan& plan, int samples, Approx
         if (batch.texture && !m_textures.contains(batch.texture) && !decoded.contains(batch.texture))
             decoded.merge(decodeAhead(plan, index, counted, steps));
         if (!counted[index])
-            steps.advance();
-        draw(batch, decoded);
+            steps.advance(kReadyParts);
+        draw(batch, plan.corners[index], decoded, steps);
         // Drawing is queued until the pixels are read; finishing each batch moves the bar as the work is done.
         glFinish();
-        steps.advance();
+        steps.advance(kPartsPerStep);
     }
     require(glGetError() != GL_OUT_OF_MEMORY, "Out of graphics memory.");
-    QImage image = checked(m_framebuffer->toImage().convertToFormat(QImage::Format_ARGB32));
-    steps.advance();
+    QImage image = readBack(plan.block.size());
+    steps.advance(kPartsPerStep);
     return image;
 }
 
+std::vector<const AbstractImageContainer*> OffscreenRenderer::texturesToDecodeAhead(const BlockPlan& current,
+                                                                                    const BlockPlan& next) const {
+    const auto needed = [&](const BlockPlan& plan, const AbstractImageContainer* texture) {
+        return std::ranges::any_of(plan.batches,
+                                   [&](std::size_t batch) { return m_batches[batch].texture == texture; });
+    };
+    std::vector<const AbstractImageContainer*> textures;
+    std::int64_t texels = 0;
+    for (const std::size_t batch : next.batches) {
+        const AbstractImageContainer* texture = m_batches[batch].texture;
+        if (!texture || m_textures.contains(texture) || std::ranges::find(textures, texture) != textures.end() ||
+            needed(current, texture))
+            continue;
+        if (texels + texelsOf(*texture) > m_texelBudget / 2)
+            break;
+        textures.push_back(texture);
+        texels += texelsOf(*texture);
+    }
+    return textures;
+}
+
+/// Decodes textures for the next block while this one is drawn, in an arena of their own, so that the drawing's thread
+/// does not take up their work while it waits for its own.
+class OffscreenRenderer::DecodingAhead {
+public:
+    ~DecodingAhead() {
+        m_arena.execute([this] {
+            m_tasks.cancel();
+            try {
+                m_tasks.wait();
+            } catch (...) {
+            }
+        });
+    }
+
+    void start(std::vector<const AbstractImageContainer*> textures) {
+        m_textures = std::move(textures);
+        m_images.assign(m_textures.size(), QImage());
+        m_arena.execute([this] {
+            for (std::size_t texture = 0; texture < m_textures.size(); ++texture)
+                m_tasks.run([this, texture] { m_images[texture] = uploadableImage(*m_textures[texture]); });
+        });
+    }
+
+    /// Waits for those started last, and throws what their decoding threw.
+    Decoded take() {
+        m_arena.execute([this] { m_tasks.wait(); });
+        Decoded decoded;
+        for (std::size_t texture = 0; texture < m_textures.size(); ++texture)
+            decoded.emplace(m_textures[texture], std::move(m_images[texture]));
+        m_textures.clear();
+        m_images.clear();
+        return decoded;
+    }
+
+private:
+    tbb::task_arena m_arena;
+    tbb::task_group m_tasks;
+    std::vector<const AbstractImageContainer*> m_textures;
+    std::vector<QImage> m_images;
+};
+
 QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator::Proxy& progress) {
     const std::vector<BlockPlan> plans = plan(pixels);
-    // Each batch drawn moves the bar when its texture is ready and again when it is drawn, and each block once more
-    // when it is read back.
+    // Each batch drawn moves the bar as its texture's rows are decoded, when it is uploaded and when it is drawn, and
+    // each block once more when it is read back.
     std::uint64_t steps = 0;
     for (const BlockPlan& block : plans)
-        steps += 2 * block.batches.size() + 1;
+        steps += (2 * block.batches.size() + 1) * kPartsPerStep;
     const auto stepper = progress.toStepper(steps);
     QImage image = checked(QImage(pixels.size(), QImage::Format_ARGB32));
-    for (const BlockPlan& block : plans) {
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    std::vector<QRect> blocks;
+    for (const BlockPlan& block : plans)
+        blocks.push_back(block.block);
+    const QSize frame = largestBlock(blocks);
+    // Each block's pixels are placed while the next one is drawn, and the textures that the next one lacks decoded.
+    tbb::task_group placing;
+    DecodingAhead ahead;
+    for (std::size_t index = 0; index < plans.size(); ++index) {
         progress.checkHalt();
-        const QImage part = renderBlock(block, samples, *stepper);
-        const QPoint offset = block.block.topLeft() - pixels.topLeft();
-        for (int row = 0; row < part.height(); ++row)
-            std::memcpy(image.scanLine(offset.y() + row) + offset.x() * sizeof(QRgb), part.constScanLine(row),
-                        part.width() * sizeof(QRgb));
+        const BlockPlan& block = plans[index];
+        Decoded decoded = ahead.take();
+        if (index + 1 < plans.size())
+            ahead.start(texturesToDecodeAhead(block, plans[index + 1]));
+        QImage drawn = renderBlock(block, frame, samples, std::move(decoded), *stepper);
+        placing.wait();
+        placing.run([bits, bytesPerLine, drawn = std::move(drawn), offset = block.block.topLeft() - pixels.topLeft()] {
+            placeBlock(drawn, bits, bytesPerLine, offset);
+        });
     }
+    placing.wait();
     return image;
 }

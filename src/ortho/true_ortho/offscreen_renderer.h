@@ -66,15 +66,20 @@ private:
         int vertexCount;
         Eigen::AlignedBox3d bounds;            ///< In the image.
         const AbstractImageContainer* texture; ///< Null for points.
+        /// Of each triangle in the image's columns and rows; empty for points. Unbounded where a corner is not finite.
+        std::vector<Eigen::AlignedBox2f> triangleBounds;
     };
 
     /// A block of the image, in the whole image's pixels, and the batches that may show in it, in the order of drawing.
+    /// Of a batch of which only some triangles may show, the corners of those, in their order; empty for all of them.
     struct BlockPlan {
         QRect block;
         std::vector<std::size_t> batches;
+        std::vector<std::vector<GLuint>> corners;
     };
     /// Textures decoded for the upload, until they are uploaded.
     using Decoded = std::map<const AbstractImageContainer*, QImage>;
+    class DecodingAhead;
 
     void createContext(QOffscreenSurface* surface);
     void createProgram();
@@ -83,19 +88,29 @@ private:
     template <class Vertex>
     void addBatch(std::span<const Vertex> vertices, const AbstractImageContainer* texture);
     void bindFramebuffer(QSize size, int samples);
+    /// The pixels of the framebuffer's lower left `size`, as OpenGL gives them: premultiplied, the first row at the
+    /// bottom.
+    QImage readBack(QSize size);
     void bindTexture(const AbstractImageContainer& image, Decoded& decoded);
-    void draw(Batch& batch, Decoded& decoded);
+    void draw(Batch& batch, std::span<const GLuint> corners, Decoded& decoded, Approximator::Stepper& steps);
     std::vector<BlockPlan> plan(const QRect& pixels) const;
     /// Decodes, on all threads, the textures that the batches from `first` on need next, and counts the steps of the
     /// batches whose texture is then ready in `counted`.
     Decoded decodeAhead(const BlockPlan& plan, std::size_t first, std::vector<bool>& counted,
                         Approximator::Stepper& steps);
-    QImage renderBlock(const BlockPlan& plan, int samples, Approximator::Stepper& steps);
+    /// Draws in the lower left of a framebuffer of `frame`, which holds every block, so that blocks that differ by a
+    /// pixel do not make a new one each. `decoded` holds textures that were decoded ahead for it.
+    QImage renderBlock(const BlockPlan& plan, QSize frame, int samples, Decoded decoded, Approximator::Stepper& steps);
+    /// The textures that `next` needs and that neither are kept nor will be by the end of `current`, as many as the
+    /// budget of one decoding holds.
+    std::vector<const AbstractImageContainer*> texturesToDecodeAhead(const BlockPlan& current,
+                                                                     const BlockPlan& next) const;
 
     Eigen::Affine3d m_toImage;
     std::unique_ptr<QOpenGLContext> m_context; ///< Outlives the members below.
     std::unique_ptr<QOpenGLShaderProgram> m_program;
     std::unique_ptr<QOpenGLFramebufferObject> m_framebuffer;
+    std::unique_ptr<QOpenGLFramebufferObject> m_resolved; ///< Of single samples, for reading a multisampled one.
     std::vector<Batch> m_batches;
     std::map<const AbstractImageContainer*, std::unique_ptr<QOpenGLTexture>> m_textures;
     std::int64_t m_texelBudget;

@@ -9,6 +9,9 @@
 #include <QOffscreenSurface>
 #include <QThread>
 
+#include <tbb/task_group.h>
+
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -133,19 +136,29 @@ MorvaneDOF::Subimages TrueOrthophotoCalculation::paintTiles(QSize size, Approxim
 
     const std::vector<QRect> rectangles = MorvaneDOF::tileGrid(size, tileSide);
     const auto parts = progress.toMain(rectangles.size());
-    MorvaneDOF::Subimages tiles;
-    bool seesData = false;
-    for (const QRect& tile : rectangles) {
+    std::vector<std::unique_ptr<CompressedRgbaImageContainer>> compressed(rectangles.size());
+    std::atomic<bool> seesData = false;
+    // Each tile is compressed while the next one is drawn, so that at most two tiles' pixels are held.
+    tbb::task_group compressing;
+    for (std::size_t index = 0; index < rectangles.size(); ++index) {
         progress.checkHalt();
+        const QRect& tile = rectangles[index];
         const QRect painted = tile.adjusted(-margin(), -margin(), margin(), margin()) & QRect({}, size);
-        const QImage pixels = paint(renderer, painted, parts->part(tiles.size()));
-        const QImage kept = painted == tile ? pixels : pixels.copy(tile.translated(-painted.topLeft()));
-        seesData = seesData || hasOpaquePixel(kept);
-        auto image = std::make_unique<CompressedRgbaImageContainer>(kept);
-        if (image->isNull())
-            throw std::bad_alloc();
-        tiles.emplace_back(std::move(image), tile.topLeft());
+        QImage pixels = paint(renderer, painted, parts->part(index));
+        QImage kept = painted == tile ? std::move(pixels) : pixels.copy(tile.translated(-painted.topLeft()));
+        compressing.wait();
+        compressing.run([&compressed, &seesData, index, kept = std::move(kept)] {
+            if (hasOpaquePixel(kept))
+                seesData = true;
+            compressed[index] = std::make_unique<CompressedRgbaImageContainer>(kept);
+            if (compressed[index]->isNull())
+                throw std::bad_alloc();
+        });
     }
+    compressing.wait();
+    MorvaneDOF::Subimages tiles;
+    for (std::size_t index = 0; index < rectangles.size(); ++index)
+        tiles.emplace_back(std::move(compressed[index]), rectangles[index].topLeft());
     // An orthophoto of empty space would pass for a result; the frame missed the source.
     if (!seesData)
         throw tr_exception("TrueOrthophotoCalculation", "error_no_data_in_frame");

@@ -5,15 +5,16 @@
 
 namespace {
 
-// Fitted to `bench_ortho` on 8 cores of a machine whose other work kept a load of 22 to 36 on its 15: a rendered
+// Fitted to `bench_ortho` on 8 cores of a machine whose other work kept a load of 24 to 34 on its 15: a rendered
 // fixed-wing flight of 168 photographs at Low (130,000 triangles, 202 megatexels, 108 megapixels at 2 cm in 9 blocks:
-// 16.9 s), beach at Medium (159,000 triangles, 24 megatexels, 17 megapixels in 2 blocks: 3.1 s) and a terrain of 2
-// million triangles in four atlases of 8192 texels a side (268 megatexels, 120 megapixels in 9 blocks: 33.5 s). On an
-// idle machine the drawing is faster; the shares of the three amounts are what a weight needs.
+// 14.2 to 15.9 s), beach at Medium (159,000 triangles, 24 megatexels, 17 megapixels in 2 blocks: 3.2 to 3.3 s) and a
+// terrain of 2 million triangles in four atlases of 8192 texels a side (268 megatexels, 120 megapixels in 9
+// blocks: 16.7 to 19.4 s). Each block passes only the triangles that may show in it, so the triangles weigh little; on
+// an idle machine the drawing is faster, and the shares of the three amounts are what a weight needs.
 constexpr double kSecondsPerGigatexel = 11.5;
-constexpr double kSecondsPerMillionTrianglesInABlock = 0.85;
-constexpr double kSecondsPerMegapixel = 0.12;
-constexpr double kLeastSeconds = 0.5;
+constexpr double kSecondsPerMillionTrianglesInABlock = 0.12;
+constexpr double kSecondsPerMegapixel = 0.1;
+constexpr double kLeastSeconds = 1;
 
 } // namespace
 
