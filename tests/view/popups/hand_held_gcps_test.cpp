@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -294,6 +295,17 @@ TEST_F(HandHeldGcps, AMarkBesideItsPointAndAPointMarkedOnceAreSaidInWords) {
             const QTableWidget& marks = summary.markTable();
             const QStringList markTexts = textsOf(marks);
             EXPECT_TRUE(markTexts.contains("point marked in one photograph only (not used)"));
+            // The words of the marks that were not used leave the figures of the others in sight on a laptop's screen
+            // in a language of longer words, and are whole in their tooltips.
+            wizard.resize(1024, 720);
+            ASSERT_TRUE(support::waitUntilSteady(wizard));
+            EXPECT_EQ(marks.horizontalScrollBar()->maximum(), 0);
+            for (int row = 0; row < marks.rowCount(); ++row) {
+                const QTableWidgetItem& residual = *marks.item(row, 2);
+                if (!residual.text().endsWith(" px")) {
+                    EXPECT_EQ(residual.toolTip(), residual.text());
+                }
+            }
             EXPECT_THAT(marks.horizontalHeaderItem(2)->toolTip().toStdString(),
                         testing::HasSubstr("as the adjustment places it"));
             summaryTexts = (QStringList{warnings, summary.rmsLabel().text()} + textsOf(table) + markTexts).join('\n');
