@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 QFrame* sunkenLine() {
@@ -228,15 +230,48 @@ void QvOrientationLocatePage::stepImage(int step) {
     }
 }
 
+namespace {
+
+/// The points marked in two photographs or more that could not be located while the others were: the rays of their
+/// marks do not meet.
+std::vector<std::uint64_t> disagreeingPoints(const MorOrientation& orientation,
+                                             const Bundle::ById<Eigen::Vector3d>& errors,
+                                             const std::vector<OneMarkPoint>& once) {
+    std::vector<std::uint64_t> points;
+    for (const auto& [gcpId, point] : orientation.mergedObservations()) {
+        const auto marks =
+            std::ranges::count_if(point.observations, [](const auto& entry) { return entry.second.enabled; });
+        if (marks >= 2 && !errors.contains(gcpId) &&
+            std::ranges::find(once, gcpId, &OneMarkPoint::gcpId) == once.end() &&
+            orientation.groundControlPointPriors().contains(gcpId))
+            points.push_back(gcpId);
+    }
+    return points;
+}
+
+} // namespace
+
 void QvOrientationLocatePage::updateErrorTable() {
     m_errorTable->clear();
     m_errorTable->clearSpans();
     const auto errors = m_orientation->estimatedGcpErrors();
     const std::vector<OneMarkPoint> once = m_orientation->oneMarkPoints();
+    const std::vector<std::uint64_t> unlocated =
+        errors.empty() ? std::vector<std::uint64_t>() : disagreeingPoints(*m_orientation, errors, once);
     m_errorTable->setColumnCount(3);
-    m_errorTable->setRowCount(int(errors.size()));
+    m_errorTable->setRowCount(int(errors.size() + unlocated.size()));
     QStringList names;
     int row = 0;
+    // Marked in two photographs or more, but the rays of its marks do not meet: one of them is likely on another
+    // target.
+    for (const std::uint64_t gcpId : unlocated) {
+        names << m_orientation->groundControlPointPriors().at(gcpId).name;
+        auto* item = new QTableWidgetItem(tr("marks_disagree"));
+        item->setToolTip(tr("marks_disagree_tip"));
+        m_errorTable->setItem(row, 0, item);
+        m_errorTable->setSpan(row, 0, 1, 3);
+        ++row;
+    }
     for (const auto& [gcpId, error] : errors) {
         names << m_orientation->groundControlPointPriors().at(gcpId).name;
         // Its one ray meets the ground somewhere, but the adjustment, which needs two, will not use it.
