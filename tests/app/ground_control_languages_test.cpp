@@ -181,8 +181,15 @@ TEST_P(GroundControlInLanguages, OnTheBeach) {
     window->resize(1366, 768);
     const std::vector<std::uint64_t> landmarks = controlLandmarks();
     importControlFile(writeControlFile(landmarks));
+    // The names come in whole from the language's code page, in the order of the file; the header line is named as
+    // one that could not be read.
+    QStringList names;
     for (const auto& [id, prior] : window->project()->imageSet()->bundle()->ground_control_points_prior)
-        std::cout << "PRIOR " << prior.name.toStdString() << '\n';
+        names << prior.name;
+    QStringList written;
+    for (std::size_t index = 0; index < landmarks.size(); ++index)
+        written << name(index);
+    EXPECT_EQ(names, written);
     const Bundle& scene = *window->project()->imageSet()->bundle();
     const auto wizard = expectDialog<QvGeoOrientationWizard>([&](QvGeoOrientationWizard& shown) {
         shown.resize(window->size());
