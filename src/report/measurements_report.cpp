@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 
 namespace {
 
@@ -50,7 +51,7 @@ void writeProfile(DocxDocument& document, const MorvaneProfile::Ptr& profile, co
         {.rows = {{tr("profile_kind"), profile->isTransverse() ? tr("profile_transverse") : tr("profile_longitudinal")},
                   {tr("profile_length"),
                    report::formatLength(ProfileRenderUtility::shortestDefinitionLength({profile}), display, 3)},
-                  {tr("profile_points"), QString::number(profile->points2d.size())}},
+                  {tr("profile_points"), QLocale().toString(qulonglong(profile->points2d.size()))}},
          .header = false});
     document.addPicture(chart, report::kPictureWidthCm, tr("profile_caption").arg(chart.text("exaggeration")));
 }

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -35,8 +36,9 @@ QString tr(const char* key) {
     return QCoreApplication::translate("MorReport", key);
 }
 
+/// With the group marks of the language, as the window writes counts.
 QString count(std::size_t value) {
-    return QString::number(value);
+    return QLocale().toString(qulonglong(value));
 }
 
 void writeImages(DocxDocument& document, const MorvaneImageSet& images) {
@@ -69,7 +71,7 @@ void writeImages(DocxDocument& document, const MorvaneImageSet& images) {
         const QString focal =
             model && !model->parameters().empty() ? numberWithUnit(model->parameters()[0], 2, "px") : tr("n_a");
         cameras.rows.push_back(
-            {name.isEmpty() ? QString::number(id) : name, QString::number(images),
+            {name.isEmpty() ? QString::number(id) : name, count(std::size_t(images)),
              QString("%1 × %2").arg(intrinsic.image_size.width()).arg(intrinsic.image_size.height()),
              std::isfinite(intrinsic.focal_length) ? numberWithUnit(intrinsic.focal_length, 2, "mm") : tr("n_a"),
              focal});

@@ -204,22 +204,27 @@ TEST(MorReport, CarriesTheWarningsTheRmsAndTheDrawnAccuracyOfTheGeoreferencing) 
     }
 }
 
-/// A report in French or Spanish writes the point density with the language's decimal mark, and its unit after a
-/// space, as the rest of the window does.
-TEST(MorReport, WritesThePointDensityInTheLanguagesFormat) {
-    // 100 points over 9 m x 9 m: 1.2345... a square metre.
+/// A report in French, Spanish, Turkish or Czech writes the point density with the language's decimal mark, and its
+/// unit after a space, and the count of points with the language's group mark, as the rest of the window does.
+TEST(MorReport, WritesThePointCountAndDensityInTheLanguagesFormat) {
+    // 1,200 points over 39 m x 29 m: 1.0610... a square metre.
     auto cloud = std::make_shared<MorvanePointCloud>();
     cloud->setName("grid");
     cloud->setOrigin(kSite);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 10; ++x) {
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
             PointXYZRGBL point;
             point.setPosition({float(x), float(y), 0});
             cloud->addPoint(point);
         }
     cloud->resetHistory();
     const auto project = MorvaneProject::create();
-    for (const auto& [language, density] : {std::pair{"en", "1.23 /m²"}, {"fr", "1,23 /m²"}, {"es", "1,23 /m²"}}) {
+    const std::tuple<const char*, QString, QString> languages[] = {{"en", "1,200", "1.06 /m²"},
+                                                                   {"fr", "1\u202f200", "1,06 /m²"},
+                                                                   {"es", "1.200", "1,06 /m²"},
+                                                                   {"tr", "1.200", "1,06 /m²"},
+                                                                   {"cs", "1\u00a0200", "1,06 /m²"}};
+    for (const auto& [language, points, density] : languages) {
         SCOPED_TRACE(language);
         RunningLanguage running;
         running.load(QString(":/translations/i18n_%1.qm").arg(language));
@@ -228,6 +233,7 @@ TEST(MorReport, WritesThePointDensityInTheLanguagesFormat) {
             MorReport(*project, {.projectName = "grid", .outputFolder = folder.path(), .pointCloud = cloud})
                 .generate());
         EXPECT_TRUE(content.hasRow({QCoreApplication::translate("MorReport", "density"), density}));
+        EXPECT_TRUE(content.hasRow({QCoreApplication::translate("MorReport", "points"), points}));
     }
 }
 

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>不适用</translation></message>
   <message><source>error_tip</source><translation>对于点：其测量位置减去照片所测的位置。对于标记：它与其照片显示测量点的位置之间的距离，单位为像素。地理配准的摘要则测量标记到平差后点的距离。</translation></message>
   <message><source>mark_error_tip</source><translation>此标记与其照片显示测量点的位置之间的距离，单位为像素</translation></message>
+  <message><source>needs_second_photograph</source><translation>需要第二张照片</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>仅在 %1 中标记：点需要在两张照片中标记才能使用</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>误差</translation></message>

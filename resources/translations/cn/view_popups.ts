@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>要继续，请标记至少三个不在一条直线上的地面控制点，每个点标记在两张照片中。</translation></message>
   <message><source>needs_second_photograph</source><translation>需要第二张照片</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>仅在 %1 中标记：点需要在两张照片中标记才能使用</translation></message>
+  <message><source>marks_disagree</source><translation>标记不一致</translation></message>
+  <message><source>marks_disagree_tip</source><translation>其标记不交于一点：请检查每个标记是否位于该点的标靶上</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>平差未完成。项目保持不变。</translation></message>

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>N/A</translation></message>
   <message><source>error_tip</source><translation>U bodu: jeho zaměřená poloha minus poloha změřená na fotografiích. U značky: jak daleko leží od místa, kde její fotografie ukazuje zaměřený bod, v pixelech. Souhrn georeferencování měří značku k vyrovnanému bodu.</translation></message>
   <message><source>mark_error_tip</source><translation>Jak daleko leží tato značka od místa, kde její fotografie ukazuje zaměřený bod, v pixelech</translation></message>
+  <message><source>needs_second_photograph</source><translation>Potřebuje druhou fotografii</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Označen jen na %1: bod potřebuje k použití značky na dvou fotografiích</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Chyba</translation></message>

@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Chcete-li pokračovat, označte aspoň tři vlícovací body, které neleží na jedné přímce, každý na dvou fotografiích.</translation></message>
   <message><source>needs_second_photograph</source><translation>Potřebuje druhou fotografii</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označen jen na %1: bod potřebuje k použití značky na dvou fotografiích</translation></message>
+  <message><source>marks_disagree</source><translation>Značky nesouhlasí</translation></message>
+  <message><source>marks_disagree_tip</source><translation>Jeho značky se nesbíhají v jednom bodě: zkontrolujte, zda každá leží na terči tohoto bodu</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Vyrovnání neskončilo. Projekt zůstává beze změny.</translation></message>

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>k. A.</translation></message>
   <message><source>error_tip</source><translation>Für einen Punkt: seine vermessene Position minus die von den Fotos gemessene Position. Für eine Markierung: wie weit sie von der Stelle entfernt liegt, an der ihr Foto den vermessenen Punkt zeigt, in Pixeln. Die Zusammenfassung der Georeferenzierung misst eine Markierung stattdessen zum ausgeglichenen Punkt.</translation></message>
   <message><source>mark_error_tip</source><translation>Wie weit diese Markierung von der Stelle entfernt liegt, an der ihr Foto den vermessenen Punkt zeigt, in Pixeln</translation></message>
+  <message><source>needs_second_photograph</source><translation>Braucht ein zweites Foto</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Nur in %1 markiert: ein Punkt braucht Markierungen in zwei Fotos, um verwendet zu werden</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Fehler</translation></message>

@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Um weiterzugehen, markieren Sie mindestens drei Passpunkte, die nicht auf einer Linie liegen, jeden in zwei Fotos.</translation></message>
   <message><source>needs_second_photograph</source><translation>Braucht ein zweites Foto</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Nur in %1 markiert: ein Punkt braucht Markierungen in zwei Fotos, um verwendet zu werden</translation></message>
+  <message><source>marks_disagree</source><translation>Marken stimmen nicht überein</translation></message>
+  <message><source>marks_disagree_tip</source><translation>Seine Marken treffen sich nicht in einem Punkt: prüfen Sie, ob jede auf der Zielmarke dieses Punkts liegt</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Die Ausgleichung wurde nicht beendet. Das Projekt bleibt unverändert.</translation></message>

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>N/A</translation></message>
   <message><source>error_tip</source><translation>For a point: its surveyed position minus the position that the photographs measure. For a mark: how far it lies from where its photograph shows the surveyed point, in pixels. The georeferencing's summary measures a mark to the adjusted point instead.</translation></message>
   <message><source>mark_error_tip</source><translation>How far this mark lies from where its photograph shows the surveyed point, in pixels</translation></message>
+  <message><source>needs_second_photograph</source><translation>Needs a second photograph</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Marked only in %1: a point needs marks in two photographs to be used</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Error</translation></message>

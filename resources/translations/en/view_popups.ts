@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>To go on, mark at least three ground control points that are not on one line, each in two photographs.</translation></message>
   <message><source>needs_second_photograph</source><translation>Needs a second photograph</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Marked only in %1: a point needs marks in two photographs to be used</translation></message>
+  <message><source>marks_disagree</source><translation>Its marks do not agree</translation></message>
+  <message><source>marks_disagree_tip</source><translation>Its marks do not meet in one point: check that each of them lies on this point's target</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>The adjustment did not end. The project stays as it was.</translation></message>

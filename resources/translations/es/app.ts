@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>N/D</translation></message>
   <message><source>error_tip</source><translation>Para un punto: su posición medida en campo menos la posición que miden las fotos. Para una marca: lo lejos que está de donde su foto muestra el punto medido en campo, en píxeles. El resumen de la georreferenciación mide una marca hasta el punto ajustado.</translation></message>
   <message><source>mark_error_tip</source><translation>Lo lejos que está esta marca de donde su foto muestra el punto medido en campo, en píxeles</translation></message>
+  <message><source>needs_second_photograph</source><translation>Necesita una segunda foto</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Marcado solo en %1: un punto necesita marcas en dos fotos para usarse</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Error</translation></message>

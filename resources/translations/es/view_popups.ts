@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Para seguir, marque al menos tres puntos de control terrestre que no estén en una línea, cada uno en dos fotografías.</translation></message>
   <message><source>needs_second_photograph</source><translation>Necesita una segunda foto</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Marcado solo en %1: un punto necesita marcas en dos fotos para usarse</translation></message>
+  <message><source>marks_disagree</source><translation>Sus marcas no coinciden</translation></message>
+  <message><source>marks_disagree_tip</source><translation>Sus marcas no se cruzan en un punto: compruebe que cada una esté sobre la diana de este punto</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>El ajuste no terminó. El proyecto se queda como estaba.</translation></message>

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>N/D</translation></message>
   <message><source>error_tip</source><translation>Pour un point : sa position levée moins la position que mesurent les photos. Pour une marque : sa distance à l'endroit où sa photo montre le point levé, en pixels. Le résumé du géoréférencement mesure une marque jusqu'au point compensé.</translation></message>
   <message><source>mark_error_tip</source><translation>La distance de cette marque à l'endroit où sa photo montre le point levé, en pixels</translation></message>
+  <message><source>needs_second_photograph</source><translation>Il faut une deuxième photo</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Marqué seulement sur %1 : un point a besoin de marques sur deux photos pour être utilisé</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Erreur</translation></message>

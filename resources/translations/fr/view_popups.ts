@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Pour continuer, pointez au moins trois points d'appui non alignés, chacun dans deux photos.</translation></message>
   <message><source>needs_second_photograph</source><translation>Il faut une deuxième photo</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Marqué seulement sur %1 : un point a besoin de marques sur deux photos pour être utilisé</translation></message>
+  <message><source>marks_disagree</source><translation>Ses repères ne concordent pas</translation></message>
+  <message><source>marks_disagree_tip</source><translation>Ses repères ne se rejoignent pas en un point : vérifiez que chacun se trouve sur la cible de ce point</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>La compensation n'a pas abouti. Le projet reste inchangé.</translation></message>

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>Δ/Υ</translation></message>
   <message><source>error_tip</source><translation>Για ένα σημείο: η αποτυπωμένη θέση του μείον τη θέση που μετρούν οι φωτογραφίες. Για ένα σημάδι: πόσο απέχει από το σημείο όπου η φωτογραφία του δείχνει το αποτυπωμένο σημείο, σε pixel. Η σύνοψη της γεωαναφοράς μετρά ένα σημάδι έως το συνορθωμένο σημείο.</translation></message>
   <message><source>mark_error_tip</source><translation>Πόσο απέχει αυτό το σημάδι από το σημείο όπου η φωτογραφία του δείχνει το αποτυπωμένο σημείο, σε pixel</translation></message>
+  <message><source>needs_second_photograph</source><translation>Χρειάζεται δεύτερη φωτογραφία</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Σημαδεμένο μόνο στη %1: ένα σημείο χρειάζεται σημάδια σε δύο φωτογραφίες για να χρησιμοποιηθεί</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Σφάλμα</translation></message>

@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Για να συνεχίσετε, σημάνετε τουλάχιστον τρία σημεία ελέγχου εδάφους που δεν βρίσκονται σε μία ευθεία, το καθένα σε δύο φωτογραφίες.</translation></message>
   <message><source>needs_second_photograph</source><translation>Χρειάζεται δεύτερη φωτογραφία</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Σημαδεμένο μόνο στη %1: ένα σημείο χρειάζεται σημάδια σε δύο φωτογραφίες για να χρησιμοποιηθεί</translation></message>
+  <message><source>marks_disagree</source><translation>Τα σημάδια δεν συμφωνούν</translation></message>
+  <message><source>marks_disagree_tip</source><translation>Τα σημάδια του δεν συναντώνται σε ένα σημείο: ελέγξτε ότι το καθένα βρίσκεται στον στόχο αυτού του σημείου</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Η συνόρθωση δεν ολοκληρώθηκε. Το έργο παραμένει ως είχε.</translation></message>

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>N/P</translation></message>
   <message><source>error_tip</source><translation>Za točku: njezin izmjereni položaj minus položaj koji mjere fotografije. Za oznaku: koliko je udaljena od mjesta na kojem njezina fotografija prikazuje izmjerenu točku, u pikselima. Sažetak georeferenciranja mjeri oznaku do izjednačene točke.</translation></message>
   <message><source>mark_error_tip</source><translation>Koliko je ova oznaka udaljena od mjesta na kojem njezina fotografija prikazuje izmjerenu točku, u pikselima</translation></message>
+  <message><source>needs_second_photograph</source><translation>Treba drugu fotografiju</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Označena samo na %1: točki za uporabu trebaju oznake na dvjema fotografijama</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Pogreška</translation></message>

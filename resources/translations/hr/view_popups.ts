@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Za nastavak označite barem tri orijentacijske točke koje nisu na jednom pravcu, svaku na dvije fotografije.</translation></message>
   <message><source>needs_second_photograph</source><translation>Treba drugu fotografiju</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označena samo na %1: točki za uporabu trebaju oznake na dvjema fotografijama</translation></message>
+  <message><source>marks_disagree</source><translation>Oznake se ne slažu</translation></message>
+  <message><source>marks_disagree_tip</source><translation>Njegove se oznake ne sijeku u jednoj točki: provjerite leži li svaka na meti ove točke</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Izjednačenje nije završilo. Projekt ostaje kakav je bio.</translation></message>

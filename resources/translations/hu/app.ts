@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>N/A</translation></message>
   <message><source>error_tip</source><translation>Pontnál: a bemért helyzete mínusz a fényképek által mért helyzet. Jelölésnél: milyen messze van attól a helytől, ahol a fényképe a bemért pontot mutatja, pixelben. A georeferálás összefoglalója a jelölést a kiegyenlített pontig méri.</translation></message>
   <message><source>mark_error_tip</source><translation>Milyen messze van ez a jelölés attól a helytől, ahol a fényképe a bemért pontot mutatja, pixelben</translation></message>
+  <message><source>needs_second_photograph</source><translation>Második fénykép kell</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Csak itt jelölve: %1; egy pont használatához két fényképen kell jelölés</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Hiba</translation></message>

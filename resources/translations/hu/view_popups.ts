@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>A folytatáshoz jelöljön meg legalább három, nem egy egyenesre eső illesztőpontot, mindegyiket két fényképen.</translation></message>
   <message><source>needs_second_photograph</source><translation>Második fénykép kell</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Csak itt jelölve: %1; egy pont használatához két fényképen kell jelölés</translation></message>
+  <message><source>marks_disagree</source><translation>A jelölései nem egyeznek</translation></message>
+  <message><source>marks_disagree_tip</source><translation>A jelölései nem egy pontban találkoznak: ellenőrizze, hogy mindegyik ennek a pontnak a céljelén van-e</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>A kiegyenlítés nem fejeződött be. A projekt változatlan marad.</translation></message>

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>N/D</translation></message>
   <message><source>error_tip</source><translation>Per un punto: la sua posizione rilevata meno la posizione misurata dalle foto. Per un segno: quanto dista da dove la sua foto mostra il punto rilevato, in pixel. Il riepilogo della georeferenziazione misura invece un segno fino al punto compensato.</translation></message>
   <message><source>mark_error_tip</source><translation>Quanto dista questo segno da dove la sua foto mostra il punto rilevato, in pixel</translation></message>
+  <message><source>needs_second_photograph</source><translation>Serve una seconda foto</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Segnato solo in %1: un punto ha bisogno di segni in due foto per essere usato</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Errore</translation></message>

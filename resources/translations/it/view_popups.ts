@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Per proseguire, marcate almeno tre punti di appoggio non allineati, ciascuno in due foto.</translation></message>
   <message><source>needs_second_photograph</source><translation>Serve una seconda foto</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Segnato solo in %1: un punto ha bisogno di segni in due foto per essere usato</translation></message>
+  <message><source>marks_disagree</source><translation>I suoi segni non concordano</translation></message>
+  <message><source>marks_disagree_tip</source><translation>I suoi segni non si incontrano in un punto: verifica che ognuno sia sul bersaglio di questo punto</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>La compensazione non è terminata. Il progetto resta invariato.</translation></message>

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>該当なし</translation></message>
   <message><source>error_tip</source><translation>点の場合: 測量位置から画像で測った位置を引いたもの。マークの場合: その画像が測量点を示す位置からの距離（ピクセル）。ジオリファレンスの概要では、マークから調整後の点までを測ります。</translation></message>
   <message><source>mark_error_tip</source><translation>このマークから、その画像が測量点を示す位置までの距離（ピクセル）</translation></message>
+  <message><source>needs_second_photograph</source><translation>2 枚目の画像が必要</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>%1 にのみマーク: 点を使用するには 2 枚の画像でのマークが必要です</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>誤差</translation></message>

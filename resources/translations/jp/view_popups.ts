@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>次に進むには、一直線上にない少なくとも三つの地上基準点を、それぞれ二枚の画像でマークしてください。</translation></message>
   <message><source>needs_second_photograph</source><translation>2 枚目の画像が必要</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>%1 にのみマーク: 点を使用するには 2 枚の画像でのマークが必要です</translation></message>
+  <message><source>marks_disagree</source><translation>マークが一致しません</translation></message>
+  <message><source>marks_disagree_tip</source><translation>マークが 1 点で交わりません。各マークがこの点のターゲット上にあるか確認してください</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>調整が完了しませんでした。プロジェクトは変更されていません。</translation></message>

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>해당 없음</translation></message>
   <message><source>error_tip</source><translation>점의 경우: 측량 위치에서 사진이 측정한 위치를 뺀 값. 마크의 경우: 그 사진이 측량점을 보여 주는 위치까지의 거리(픽셀). 지오레퍼런싱 요약은 마크에서 조정된 점까지를 잽니다.</translation></message>
   <message><source>mark_error_tip</source><translation>이 마크에서 그 사진이 측량점을 보여 주는 위치까지의 거리(픽셀)</translation></message>
+  <message><source>needs_second_photograph</source><translation>두 번째 사진이 필요함</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>%1에만 표시됨: 점을 사용하려면 두 사진에 마크가 필요합니다</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>오차</translation></message>

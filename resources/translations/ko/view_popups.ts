@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>계속하려면 한 직선 위에 있지 않은 지상 기준점을 세 개 이상, 각각 사진 두 장에 표시하십시오.</translation></message>
   <message><source>needs_second_photograph</source><translation>두 번째 사진이 필요함</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>%1에만 표시됨: 점을 사용하려면 두 사진에 마크가 필요합니다</translation></message>
+  <message><source>marks_disagree</source><translation>표시가 일치하지 않음</translation></message>
+  <message><source>marks_disagree_tip</source><translation>표시가 한 점에서 만나지 않습니다. 각 표시가 이 점의 타깃 위에 있는지 확인하십시오</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>조정이 끝나지 않았습니다. 프로젝트는 그대로 유지됩니다.</translation></message>

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>n.v.t.</translation></message>
   <message><source>error_tip</source><translation>Voor een punt: de ingemeten positie min de positie die de foto's meten. Voor een markering: hoe ver ze ligt van waar haar foto het ingemeten punt toont, in pixels. De samenvatting van de georeferentie meet een markering in plaats daarvan tot het vereffende punt.</translation></message>
   <message><source>mark_error_tip</source><translation>Hoe ver deze markering ligt van waar haar foto het ingemeten punt toont, in pixels</translation></message>
+  <message><source>needs_second_photograph</source><translation>Heeft een tweede foto nodig</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Alleen in %1 gemarkeerd: een punt heeft markeringen in twee foto's nodig om gebruikt te worden</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Fout</translation></message>

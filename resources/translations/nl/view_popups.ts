@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Om verder te gaan markeert u minstens drie grondcontrolepunten die niet op één lijn liggen, elk in twee foto's.</translation></message>
   <message><source>needs_second_photograph</source><translation>Heeft een tweede foto nodig</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Alleen in %1 gemarkeerd: een punt heeft markeringen in twee foto's nodig om gebruikt te worden</translation></message>
+  <message><source>marks_disagree</source><translation>Markeringen komen niet overeen</translation></message>
+  <message><source>marks_disagree_tip</source><translation>De markeringen komen niet in één punt samen: controleer of elk ervan op het doel van dit punt ligt</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>De vereffening is niet voltooid. Het project blijft zoals het was.</translation></message>

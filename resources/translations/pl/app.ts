@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>b.d.</translation></message>
   <message><source>error_tip</source><translation>Dla punktu: jego pomierzone położenie minus położenie zmierzone na zdjęciach. Dla znacznika: jak daleko leży od miejsca, w którym jego zdjęcie pokazuje pomierzony punkt, w pikselach. Podsumowanie georeferencji mierzy znacznik do wyrównanego punktu.</translation></message>
   <message><source>mark_error_tip</source><translation>Jak daleko ten znacznik leży od miejsca, w którym jego zdjęcie pokazuje pomierzony punkt, w pikselach</translation></message>
+  <message><source>needs_second_photograph</source><translation>Potrzebne drugie zdjęcie</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Oznaczony tylko na %1: punkt do użycia potrzebuje znaczników na dwóch zdjęciach</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Błąd</translation></message>

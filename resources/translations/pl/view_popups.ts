@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Aby przejść dalej, oznacz co najmniej trzy fotopunkty nieleżące na jednej prostej, każdy na dwóch zdjęciach.</translation></message>
   <message><source>needs_second_photograph</source><translation>Potrzebne drugie zdjęcie</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Oznaczony tylko na %1: punkt do użycia potrzebuje znaczników na dwóch zdjęciach</translation></message>
+  <message><source>marks_disagree</source><translation>Znaczniki się nie zgadzają</translation></message>
+  <message><source>marks_disagree_tip</source><translation>Jego znaczniki nie zbiegają się w jednym punkcie: sprawdź, czy każdy leży na tarczy tego punktu</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Wyrównanie nie zostało ukończone. Projekt pozostaje bez zmian.</translation></message>

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>N/D</translation></message>
   <message><source>error_tip</source><translation>Para um ponto: a sua posição levantada menos a posição que as fotos medem. Para uma marca: a distância até onde a sua foto mostra o ponto levantado, em pixels. O resumo do georreferenciamento mede uma marca até o ponto ajustado.</translation></message>
   <message><source>mark_error_tip</source><translation>A distância desta marca até onde a sua foto mostra o ponto levantado, em pixels</translation></message>
+  <message><source>needs_second_photograph</source><translation>Precisa de uma segunda foto</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Marcado só em %1: um ponto precisa de marcas em duas fotos para ser usado</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Erro</translation></message>

@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Para continuar, marque pelo menos três pontos de controle que não estejam em uma linha, cada um em duas fotografias.</translation></message>
   <message><source>needs_second_photograph</source><translation>Precisa de uma segunda foto</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Marcado só em %1: um ponto precisa de marcas em duas fotos para ser usado</translation></message>
+  <message><source>marks_disagree</source><translation>As marcas não coincidem</translation></message>
+  <message><source>marks_disagree_tip</source><translation>As marcas não se encontram em um ponto: verifique se cada uma está no alvo deste ponto</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>O ajustamento não terminou. O projeto permanece como estava.</translation></message>

@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>Н/Д</translation></message>
   <message><source>error_tip</source><translation>Для точки: её измеренное на местности положение минус положение, измеренное по снимкам. Для метки: насколько она удалена от места, где её снимок показывает измеренную точку, в пикселях. Сводка геопривязки измеряет метку до уравненной точки.</translation></message>
   <message><source>mark_error_tip</source><translation>Насколько эта метка удалена от места, где её снимок показывает измеренную точку, в пикселях</translation></message>
+  <message><source>needs_second_photograph</source><translation>Нужен второй снимок</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Отмечена только на %1: для использования точке нужны метки на двух снимках</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Ошибка</translation></message>

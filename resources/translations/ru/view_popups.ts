@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Чтобы продолжить, отметьте не менее трёх опорных точек, не лежащих на одной прямой, каждую на двух снимках.</translation></message>
   <message><source>needs_second_photograph</source><translation>Нужен второй снимок</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Отмечена только на %1: для использования точке нужны метки на двух снимках</translation></message>
+  <message><source>marks_disagree</source><translation>Метки не согласуются</translation></message>
+  <message><source>marks_disagree_tip</source><translation>Его метки не сходятся в одной точке: проверьте, что каждая лежит на марке этой точки</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Уравнивание не завершилось. Проект остался прежним.</translation></message>

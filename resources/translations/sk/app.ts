@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>N/A</translation></message>
   <message><source>error_tip</source><translation>Pri bode: jeho zameraná poloha mínus poloha zmeraná na fotografiách. Pri značke: ako ďaleko leží od miesta, kde jej fotografia ukazuje zameraný bod, v pixeloch. Súhrn georeferencovania meria značku k vyrovnanému bodu.</translation></message>
   <message><source>mark_error_tip</source><translation>Ako ďaleko leží táto značka od miesta, kde jej fotografia ukazuje zameraný bod, v pixeloch</translation></message>
+  <message><source>needs_second_photograph</source><translation>Potrebuje druhú fotografiu</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Označený len na %1: bod potrebuje na použitie značky na dvoch fotografiách</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Chyba</translation></message>

@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Ak chcete pokračovať, označte aspoň tri vlícovacie body, ktoré neležia na jednej priamke, každý na dvoch fotografiách.</translation></message>
   <message><source>needs_second_photograph</source><translation>Potrebuje druhú fotografiu</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označený len na %1: bod potrebuje na použitie značky na dvoch fotografiách</translation></message>
+  <message><source>marks_disagree</source><translation>Značky nesúhlasia</translation></message>
+  <message><source>marks_disagree_tip</source><translation>Jeho značky sa nezbiehajú v jednom bode: skontrolujte, či každá leží na terči tohto bodu</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Vyrovnanie sa neskončilo. Projekt zostáva bez zmeny.</translation></message>

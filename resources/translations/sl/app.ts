@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>N/P</translation></message>
   <message><source>error_tip</source><translation>Za točko: njen izmerjeni položaj minus položaj, ki ga izmerijo fotografije. Za oznako: kako daleč leži od mesta, kjer njena fotografija kaže izmerjeno točko, v pikslih. Povzetek georeferenciranja meri oznako do izravnane točke.</translation></message>
   <message><source>mark_error_tip</source><translation>Kako daleč leži ta oznaka od mesta, kjer njena fotografija kaže izmerjeno točko, v pikslih</translation></message>
+  <message><source>needs_second_photograph</source><translation>Potrebuje drugo fotografijo</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Označena le na %1: točka za uporabo potrebuje oznake na dveh fotografijah</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Pogrešek</translation></message>

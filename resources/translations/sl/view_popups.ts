@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Za nadaljevanje označite vsaj tri oslonilne točke, ki niso na eni premici, vsako na dveh fotografijah.</translation></message>
   <message><source>needs_second_photograph</source><translation>Potrebuje drugo fotografijo</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označena le na %1: točka za uporabo potrebuje oznake na dveh fotografijah</translation></message>
+  <message><source>marks_disagree</source><translation>Oznake se ne ujemajo</translation></message>
+  <message><source>marks_disagree_tip</source><translation>Njegove oznake se ne stikajo v eni točki: preverite, ali vsaka leži na tarči te točke</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Izravnava se ni končala. Projekt ostane nespremenjen.</translation></message>

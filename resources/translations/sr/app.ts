@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>N/P</translation></message>
   <message><source>error_tip</source><translation>Za tačku: njen izmereni položaj minus položaj koji mere fotografije. Za oznaku: koliko je udaljena od mesta na kojem njena fotografija prikazuje izmerenu tačku, u pikselima. Rezime georeferenciranja meri oznaku do izravnate tačke.</translation></message>
   <message><source>mark_error_tip</source><translation>Koliko je ova oznaka udaljena od mesta na kojem njena fotografija prikazuje izmerenu tačku, u pikselima</translation></message>
+  <message><source>needs_second_photograph</source><translation>Treba drugu fotografiju</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Označena samo na %1: tački za upotrebu trebaju oznake na dve fotografije</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Greška</translation></message>

@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Za nastavak označite bar tri orijentacione tačke koje nisu na jednoj pravoj, svaku na dve fotografije.</translation></message>
   <message><source>needs_second_photograph</source><translation>Treba drugu fotografiju</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označena samo na %1: tački za upotrebu trebaju oznake na dve fotografije</translation></message>
+  <message><source>marks_disagree</source><translation>Oznake se ne slažu</translation></message>
+  <message><source>marks_disagree_tip</source><translation>Njegove oznake se ne seku u jednoj tački: proverite da li svaka leži na meti ove tačke</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Izravnanje nije završeno. Projekat ostaje nepromenjen.</translation></message>

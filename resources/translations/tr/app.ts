@@ -193,6 +193,8 @@
   <message><source>n_a</source><translation>Yok</translation></message>
   <message><source>error_tip</source><translation>Bir nokta için: ölçülen konumu eksi fotoğrafların ölçtüğü konum. Bir işaret için: fotoğrafının ölçülen noktayı gösterdiği yerden ne kadar uzak olduğu, piksel olarak. Coğrafi referanslamanın özeti ise işareti dengelenmiş noktaya göre ölçer.</translation></message>
   <message><source>mark_error_tip</source><translation>Bu işaretin, fotoğrafının ölçülen noktayı gösterdiği yerden ne kadar uzak olduğu, piksel olarak</translation></message>
+  <message><source>needs_second_photograph</source><translation>İkinci bir fotoğraf gerekir</translation></message>
+  <message><source>needs_second_photograph_tip</source><translation>Yalnızca %1 içinde işaretli: bir noktanın kullanılması için iki fotoğrafta işaret gerekir</translation></message>
 </context>
 <context><name>ImagesListModel</name>
   <message><source>error</source><translation>Hata</translation></message>

@@ -770,6 +770,8 @@
   <message><source>too_few_marked_gcps</source><translation>Devam etmek için aynı doğru üzerinde olmayan en az üç yer kontrol noktasını, her birini iki fotoğrafta işaretleyin.</translation></message>
   <message><source>needs_second_photograph</source><translation>İkinci bir fotoğraf gerekir</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Yalnızca %1 içinde işaretli: bir noktanın kullanılması için iki fotoğrafta işaret gerekir</translation></message>
+  <message><source>marks_disagree</source><translation>İşaretleri uyuşmuyor</translation></message>
+  <message><source>marks_disagree_tip</source><translation>İşaretleri tek bir noktada buluşmuyor: her birinin bu noktanın hedefi üzerinde olduğunu denetleyin</translation></message>
 </context>
 <context><name>QvOrientationSummaryPage</name>
   <message><source>adjustment_failed</source><translation>Dengeleme tamamlanmadı. Proje olduğu gibi kalır.</translation></message>

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -272,6 +273,7 @@ TEST_F(HandHeldGcps, AMarkBesideItsPointAndAPointMarkedOnceAreSaidInWords) {
     const std::uint64_t onceView = support::viewsSeeing(m_flight, once.position).front();
     const QString oncePhotograph = m_flight.cameras()[onceView].fileName;
     QString summaryTexts;
+    QStringList firstRow;
     runWizard(
         writeList(),
         [&](QvGeoOrientationWizard& wizard) {
@@ -294,9 +296,22 @@ TEST_F(HandHeldGcps, AMarkBesideItsPointAndAPointMarkedOnceAreSaidInWords) {
             const QTableWidget& marks = summary.markTable();
             const QStringList markTexts = textsOf(marks);
             EXPECT_TRUE(markTexts.contains("point marked in one photograph only (not used)"));
+            // The words of the marks that were not used leave the figures of the others in sight on a laptop's screen
+            // in a language of longer words, and are whole in their tooltips.
+            wizard.resize(1024, 720);
+            ASSERT_TRUE(support::waitUntilSteady(wizard));
+            EXPECT_EQ(marks.horizontalScrollBar()->maximum(), 0);
+            for (int row = 0; row < marks.rowCount(); ++row) {
+                const QTableWidgetItem& residual = *marks.item(row, 2);
+                if (!residual.text().endsWith(" px")) {
+                    EXPECT_EQ(residual.toolTip(), residual.text());
+                }
+            }
             EXPECT_THAT(marks.horizontalHeaderItem(2)->toolTip().toStdString(),
                         testing::HasSubstr("as the adjustment places it"));
             summaryTexts = (QStringList{warnings, summary.rmsLabel().text()} + textsOf(table) + markTexts).join('\n');
+            for (int column = 0; column < 3; ++column)
+                firstRow << table.item(0, column)->text();
             RecordProperty("summary_marks", markTexts.join(" | ").toStdString());
             support::screenshot(wizard, "hand_held_words");
         },
@@ -319,10 +334,26 @@ TEST_F(HandHeldGcps, AMarkBesideItsPointAndAPointMarkedOnceAreSaidInWords) {
     EXPECT_FALSE(summaryTexts.isEmpty());
     EXPECT_FALSE(summaryTexts.contains(kInfiniteOrUndefined)) << summaryTexts.toStdString();
 
-    // The images tab names what its error column measures.
+    // The images tab names what its error column measures, says what the point of one mark needs, and gives each
+    // point's differences along its columns' axes as the summary does.
     const GCPsListModel listed(handler, project->imageSet()->bundle());
     EXPECT_THAT(listed.headerData(5, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString(),
                 testing::HasSubstr("surveyed point"));
+    const auto listedRow = [&](const std::string& name) {
+        for (int row = 0; row < listed.rowCount(); ++row)
+            if (listed.index(row, 0).data().toString().section(' ', 0, 0).toStdString() == name)
+                return row;
+        ADD_FAILURE() << name << " is not listed";
+        return 0;
+    };
+    const QModelIndex onceError = listed.index(listedRow(once.name), 5);
+    EXPECT_EQ(onceError.data().toString(), "Needs a second photograph");
+    EXPECT_EQ(onceError.data(Qt::ToolTipRole).toString(),
+              "Marked only in " + oncePhotograph + ": a point needs marks in two photographs to be used");
+    EXPECT_EQ(listed.index(listedRow("C1"), 5).data(Qt::ToolTipRole).toString(),
+              QString("%1:%2 %3:%4 %5:%6")
+                  .arg(handler.axisAbbreviation(1), firstRow.value(0), handler.axisAbbreviation(2), firstRow.value(1),
+                       handler.axisAbbreviation(3), firstRow.value(2)));
 
     const support::DocxContent report = support::readWithPythonDocx(
         MorReport(*project, {.projectName = "hand held", .outputFolder = m_folder.path()}).generate());

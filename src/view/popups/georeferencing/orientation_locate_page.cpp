@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 QFrame* sunkenLine() {
@@ -228,32 +230,67 @@ void QvOrientationLocatePage::stepImage(int step) {
     }
 }
 
+namespace {
+
+/// The points marked in two photographs or more that could not be located while the others were: the rays of their
+/// marks do not meet.
+std::vector<std::uint64_t> disagreeingPoints(const MorOrientation& orientation,
+                                             const Bundle::ById<Eigen::Vector3d>& errors,
+                                             const std::vector<OneMarkPoint>& once) {
+    std::vector<std::uint64_t> points;
+    for (const auto& [gcpId, point] : orientation.mergedObservations()) {
+        const auto marks =
+            std::ranges::count_if(point.observations, [](const auto& entry) { return entry.second.enabled; });
+        if (marks >= 2 && !errors.contains(gcpId) &&
+            std::ranges::find(once, gcpId, &OneMarkPoint::gcpId) == once.end() &&
+            orientation.groundControlPointPriors().contains(gcpId))
+            points.push_back(gcpId);
+    }
+    return points;
+}
+
+} // namespace
+
 void QvOrientationLocatePage::updateErrorTable() {
     m_errorTable->clear();
     m_errorTable->clearSpans();
     const auto errors = m_orientation->estimatedGcpErrors();
     const std::vector<OneMarkPoint> once = m_orientation->oneMarkPoints();
+    const std::vector<std::uint64_t> unlocated =
+        errors.empty() ? std::vector<std::uint64_t>() : disagreeingPoints(*m_orientation, errors, once);
     m_errorTable->setColumnCount(3);
-    m_errorTable->setRowCount(int(errors.size()));
+    m_errorTable->setRowCount(int(errors.size() + unlocated.size()));
     QStringList names;
     int row = 0;
-    for (const auto& [gcpId, error] : errors) {
-        names << m_orientation->groundControlPointPriors().at(gcpId).name;
-        // Its one ray meets the ground somewhere, but the adjustment, which needs two, will not use it.
-        if (const auto only = std::ranges::find(once, gcpId, &OneMarkPoint::gcpId); only != once.end()) {
+    const auto words = [&](const QString& text, const QString& tip) {
+        auto* item = new QTableWidgetItem(text);
+        item->setToolTip(tip);
+        m_errorTable->setItem(row, 0, item);
+        m_errorTable->setSpan(row, 0, 1, 3);
+    };
+    // In the order of the list.
+    for (const auto& [gcpId, prior] : m_orientation->groundControlPointPriors()) {
+        const auto error = errors.find(gcpId);
+        const bool disagrees = std::ranges::find(unlocated, gcpId) != unlocated.end();
+        if (error == errors.end() && !disagrees)
+            continue;
+        names << prior.name;
+        if (disagrees) {
+            // Marked in two photographs or more, but the rays of its marks do not meet: one of them is likely on
+            // another target.
+            words(tr("marks_disagree"), tr("marks_disagree_tip"));
+        } else if (const auto only = std::ranges::find(once, gcpId, &OneMarkPoint::gcpId); only != once.end()) {
+            // Its one ray meets the ground somewhere, but the adjustment, which needs two, will not use it.
             const QString photograph =
                 QFileInfo(m_orientation->imageSet()->bundle()->views.at(only->viewId).image_path).fileName();
-            auto* item = new QTableWidgetItem(tr("needs_second_photograph"));
-            item->setToolTip(tr("needs_second_photograph_tip").arg(photograph));
-            m_errorTable->setItem(row, 0, item);
-            m_errorTable->setSpan(row, 0, 1, 3);
-            ++row;
-            continue;
+            words(tr("needs_second_photograph"), tr("needs_second_photograph_tip").arg(photograph));
+        } else {
+            const Eigen::Vector3d& d = error->second;
+            const double values[] = {m_handler->toAxis1(d.x(), d.y()), m_handler->toAxis2(d.x(), d.y()),
+                                     m_handler->toAxis3(d.x(), d.y(), d.z())};
+            for (int column = 0; column < 3; ++column)
+                m_errorTable->setItem(row, column, new QTableWidgetItem(plainNumber(values[column], 2)));
         }
-        const double values[] = {m_handler->toAxis1(error.x(), error.y()), m_handler->toAxis2(error.x(), error.y()),
-                                 m_handler->toAxis3(error.x(), error.y(), error.z())};
-        for (int column = 0; column < 3; ++column)
-            m_errorTable->setItem(row, column, new QTableWidgetItem(plainNumber(values[column], 2)));
         ++row;
     }
     m_errorTable->setVerticalHeaderLabels(names);

@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 /// The table's figures, in thousandths of the unit shown (millimetres where it is the metre).
@@ -201,10 +203,13 @@ void QvOrientationSummaryPage::fillMarkTable() {
     m_marks->setHorizontalHeaderLabels({tr("mark_point"), tr("mark_photograph"), tr("mark_residual")});
     m_marks->horizontalHeaderItem(2)->setToolTip(tr("mark_residual_tip"));
     const Bundle& scene = *m_orientation->bundle();
+    std::vector<std::pair<int, QString>> sentences;
     for (int row = 0; const MarkResidual& mark : marks) {
-        const QString texts[] = {m_orientation->groundControlPointPriors().at(mark.gcpId).name,
-                                 QFileInfo(scene.views.at(mark.viewId).image_path).fileName(), markResidualText(mark)};
+        QString texts[] = {m_orientation->groundControlPointPriors().at(mark.gcpId).name,
+                           QFileInfo(scene.views.at(mark.viewId).image_path).fileName(), markResidualText(mark)};
         const bool used = mark.enabled && mark.sight != PointSight::TooFewMarks && mark.sight != PointSight::NotLocated;
+        if (!used)
+            sentences.emplace_back(row, std::exchange(texts[2], QString()));
         for (int column = 0; column < 3; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             if (column == 2)
@@ -215,5 +220,15 @@ void QvOrientationSummaryPage::fillMarkTable() {
         }
         ++row;
     }
+    // The columns take the widths of the names and the figures, and the last one the room that is left: the words of
+    // a mark that was not used would otherwise widen it until the figures lie beyond the table's right edge. Such words
+    // are shortened where they have too little room, and shown whole in their tooltip.
     m_marks->resizeColumnsToContents();
+    m_marks->horizontalHeader()->setStretchLastSection(true);
+    for (const auto& [row, text] : sentences) {
+        QTableWidgetItem& item = *m_marks->item(row, 2);
+        item.setText(text);
+        item.setToolTip(text);
+        item.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
 }

@@ -2,12 +2,14 @@
 
 #include "core/text.h"
 #include "crs/cs_handler.h"
+#include "orientation/georeferencing/adjustment_words.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "sfm/bundle/scene_conversion.h"
 #include "sfm/scene/sfm_data.h"
 
 #include <QApplication>
 #include <QBrush>
+#include <QFileInfo>
 #include <QPalette>
 
 #include <memory>
@@ -72,15 +74,33 @@ private:
     QVariant errorCell(const BundleGroundControlPointPrior& prior, int role) const {
         const auto estimated = m_bundle.ground_control_points.find(m_gcpId);
         if (estimated == m_bundle.ground_control_points.end() || !estimated->second.position.allFinite())
-            return {};
+            return oneMarkCell(role);
         if (!m_placed)
             return role == Qt::DisplayRole ? tr("n_a") : QVariant();
         const Eigen::Vector3d e = (prior.position - estimated->second.position) / m_handler.axis(1).unitFactor;
         if (role == Qt::DisplayRole)
             return numberWithUnit(e.norm(), 3, m_handler.axisUnit(1));
-        if (role == Qt::ToolTipRole)
-            return QString("x:%1 y:%2 z:%3").arg(plainNumber(e.x(), 3), plainNumber(e.y(), 3), plainNumber(e.z(), 3));
-        return {};
+        if (role != Qt::ToolTipRole)
+            return {};
+        // The differences along the columns' axes, in their order and sense, as the summary of the georeferencing
+        // gives them.
+        const Eigen::Vector3d d = prior.position - estimated->second.position;
+        QStringList parts;
+        for (int axis = 1; axis <= 3; ++axis)
+            parts << QString("%1:%2").arg(m_handler.axisAbbreviation(axis),
+                                          plainNumber(m_handler.toAxis(axis, d.x(), d.y(), d.z()), 3));
+        return parts.join(' ');
+    }
+
+    /// For a point that the adjustment could not use as it is marked in one photograph only, what it needs.
+    QVariant oneMarkCell(int role) const {
+        const std::vector<OneMarkPoint> once = oneMarkPoints(m_bundle, m_bundle.ground_control_points);
+        const auto only = std::ranges::find(once, m_gcpId, &OneMarkPoint::gcpId);
+        if (only == once.end() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+            return {};
+        if (role == Qt::DisplayRole)
+            return tr("needs_second_photograph");
+        return tr("needs_second_photograph_tip").arg(QFileInfo(m_bundle.views.at(only->viewId).image_path).fileName());
     }
 
     const CsHandler& m_handler;
