@@ -9,6 +9,7 @@
 #include "view/popups/georeferencing/geo_orientation_wizard.h"
 #include "view/popups/georeferencing/orientation_summary_page.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/reconstruction_options.h"
 #include "view/tabs/images/images_tab.h"
 
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <memory>
 
 using namespace support;
 using namespace std::chrono_literals;
@@ -242,10 +244,20 @@ protected:
         return paths;
     }
 
-    /// Loads the photographs with their telemetry and orients them at the dialog's defaults.
-    void orientWatched(const QStringList& photos) {
+    /// Loads the photographs with their telemetry and orients them at the dialog's defaults; `warning`, when given, is
+    /// the message that the window shows after the orientation.
+    void orientWatched(const QStringList& photos, const QString& warning = {}) {
         ProgressWatch watch;
-        orient(photos, true);
+        loadPhotographsWithTelemetry(photos);
+        ASSERT_EQ(window->project()->imageSet()->imagePaths().size(), photos.size());
+        const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
+        // An expectation cannot be moved: it is made where it stays.
+        std::unique_ptr<ExpectedDialog> message;
+        if (!warning.isEmpty())
+            message.reset(new ExpectedDialog(expectMessage(warning)));
+        clickOn(findButton(imagesTab(), "Bundle Adjustment"));
+        EXPECT_TRUE(!message || message->wasAnswered()) << warning.toStdString();
+        ASSERT_TRUE(window->project()->imageSet()->hasOrientedImages());
         expectSoundProgress(figuresOfLongestJob(watch));
     }
 
@@ -278,13 +290,10 @@ TEST_F(LongJobsOnRanch, OrientationAndReconstructionAtLowAndAtMedium) {
     const QStringList photos = copyRanchPhotographs();
     start();
     window->resize(1366, 768);
-    {
-        // Its GPS misses the oriented cameras by about 15 m, which the window warns of after the job.
-        const auto warning = expectMessage("places the scene poorly");
-        orientWatched(photos);
-        EXPECT_TRUE(warning.wasAnswered());
-    }
-    ASSERT_TRUE(window->project()->imageSet()->hasOrientedImages());
+    // Its GPS misses the oriented cameras by about 15 m, which the window warns of after the job.
+    orientWatched(photos, "places the scene poorly");
+    if (HasFatalFailure())
+        return;
     reconstructWatched("Low");
     reconstructWatched("Medium");
 }
@@ -296,7 +305,8 @@ TEST_F(LongJobsOnALargeFlightOfLargePhotographs, OrientationAndReconstructionAtL
     start();
     window->resize(1366, 768);
     orientWatched(photos);
-    ASSERT_TRUE(window->project()->imageSet()->hasOrientedImages());
+    if (HasFatalFailure())
+        return;
     reconstructWatched("Low");
     reconstructWatched("Medium");
 }
