@@ -35,7 +35,7 @@ QString waitingText() {
 constexpr int kBarSteps = 100'000;
 
 QString stageOf(const QString& message) {
-    static const QRegularExpression kNumber("\\d+(?:[.,]\\d+)*");
+    static const QRegularExpression kNumber("\\b\\d+(?:[.,]\\d+)*\\b");
     return QString(message).replace(kNumber, "#");
 }
 
