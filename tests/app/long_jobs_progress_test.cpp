@@ -9,10 +9,12 @@
 #include "view/popups/georeferencing/geo_orientation_wizard.h"
 #include "view/popups/georeferencing/orientation_summary_page.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/processing/bundle_adjustment_options.h"
 #include "view/popups/processing/reconstruction_options.h"
 #include "view/tabs/images/images_tab.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTableWidget>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <memory>
 
 using namespace support;
 using namespace std::chrono_literals;
@@ -33,7 +36,7 @@ protected:
         ProgressFigures longest;
         for (const WatchedJob& job : watch.jobs()) {
             const ProgressFigures figures = figuresOf(job);
-            std::cout << figures.summary(job.title) << '\n' << timelineOf(job) << std::endl;
+            std::cout << figures.summary(job.title) << '\n' << timelineOf(job) << figures.stageShares() << std::endl;
             if (figures.duration >= longest.duration)
                 longest = figures;
         }
@@ -221,6 +224,91 @@ TEST_F(LongJobsOnALargeFlight, OrientationAndReconstructionWithMeshAndTexture) {
     const ProgressFigures figures = figuresOfLongestJob(watch);
     ASSERT_EQ(window->project()->meshes().size(), meshes + 1);
     expectSoundProgress(figures);
+}
+
+/// The long jobs at the sizes that users bring: `ranch`'s 75 real photographs of a compact camera, and a rendered
+/// fixed-wing flight of 168 photographs of 3600 x 2700. Each set is oriented, then reconstructed at Low and at Medium
+/// with its mesh, texture and true orthophoto, as a user who looks at a quick result before the finer one.
+class LongJobsOfASurvey : public LongJobsOnTheBeach {
+protected:
+    static FlightOptions flightOfLargePhotographs() {
+        return {.width = 3600, .height = 2700, .strips = 8, .photosPerStrip = 21};
+    }
+
+    /// Copies `ranch`'s photographs of TOLLVIK_TEST_DATA into the fixture's folder, and returns their paths.
+    QStringList copyRanchPhotographs() const {
+        runTool("cp", {"-r", qEnvironmentVariable("TOLLVIK_TEST_DATA") + "/ranch/photos", folder.filePath("ranch")});
+        QStringList paths;
+        for (const QFileInfo& file : QDir(folder.filePath("ranch")).entryInfoList({"*.JPG", "*.jpg"}, QDir::Files))
+            paths << file.absoluteFilePath();
+        return paths;
+    }
+
+    /// Loads the photographs with their telemetry and orients them at the dialog's defaults; `warning`, when given, is
+    /// the message that the window shows after the orientation.
+    void orientWatched(const QStringList& photos, const QString& warning = {}) {
+        ProgressWatch watch;
+        loadPhotographsWithTelemetry(photos);
+        ASSERT_EQ(window->project()->imageSet()->imagePaths().size(), photos.size());
+        const auto options = answerWith<QvBundleAdjustmentOptions>("Ok");
+        // An expectation cannot be moved: it is made where it stays.
+        std::unique_ptr<ExpectedDialog> message;
+        if (!warning.isEmpty())
+            message.reset(new ExpectedDialog(expectMessage(warning)));
+        clickOn(findButton(imagesTab(), "Bundle Adjustment"));
+        EXPECT_TRUE(!message || message->wasAnswered()) << warning.toStdString();
+        ASSERT_TRUE(window->project()->imageSet()->hasOrientedImages());
+        expectSoundProgress(figuresOfLongestJob(watch));
+    }
+
+    /// A reconstruction with the cloud, the textured mesh and the true orthophoto, at `level`.
+    void reconstructWatched(const QString& level) {
+        const std::size_t meshes = window->project()->meshes().size();
+        const std::size_t orthophotos = window->project()->dofs().size();
+        ProgressWatch watch;
+        const auto reconstruction = expectDialog<ReconstructionOptions>([&](ReconstructionOptions& dialog) {
+            chooseEntry(find<QComboBox>(dialog, "levelCombo"), level);
+            EXPECT_TRUE(dialog.isPointCloudEnabled() && dialog.isMeshEnabled() && dialog.isOrthophotoEnabled());
+            EXPECT_TRUE(dialog.isTextureEnabled());
+            clickButton(dialog, "OK");
+        });
+        clickOn(findButton(imagesTab(), "Reconstruction"));
+        ASSERT_TRUE(reconstruction.wasAnswered());
+        const ProgressFigures figures = figuresOfLongestJob(watch);
+        EXPECT_EQ(window->project()->meshes().size(), meshes + 1);
+        EXPECT_EQ(window->project()->dofs().size(), orthophotos + 1);
+        expectSoundProgress(figures);
+    }
+};
+
+using LongJobsOnRanch = LongJobsOfASurvey;
+using LongJobsOnALargeFlightOfLargePhotographs = LongJobsOfASurvey;
+
+TEST_F(LongJobsOnRanch, OrientationAndReconstructionAtLowAndAtMedium) {
+    if (qEnvironmentVariableIsEmpty("TOLLVIK_TEST_DATA") || !longTestsWanted())
+        GTEST_SKIP() << "takes many minutes; set TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1";
+    const QStringList photos = copyRanchPhotographs();
+    start();
+    window->resize(1366, 768);
+    // Its GPS misses the oriented cameras by about 15 m, which the window warns of after the job.
+    orientWatched(photos, "places the scene poorly");
+    if (HasFatalFailure())
+        return;
+    reconstructWatched("Low");
+    reconstructWatched("Medium");
+}
+
+TEST_F(LongJobsOnALargeFlightOfLargePhotographs, OrientationAndReconstructionAtLowAndAtMedium) {
+    if (!longTestsWanted())
+        GTEST_SKIP() << "takes hours of eight cores; set TOLLVIK_LONG_TESTS=1";
+    const QStringList photos = copyPhotographs(Flight(flightOfLargePhotographs()), "photos");
+    start();
+    window->resize(1366, 768);
+    orientWatched(photos);
+    if (HasFatalFailure())
+        return;
+    reconstructWatched("Low");
+    reconstructWatched("Medium");
 }
 
 // The points are imported from their file and each is marked in two photographs with the mouse, as a user does: in the

@@ -31,6 +31,45 @@ QString waitingText() {
     return QCoreApplication::translate("MorProgressDialog", "plese_wait");
 }
 
+/// The dialog's bar counts thousandths of a percent; it holds -1 while it only shows that work goes on.
+constexpr int kBarSteps = 100'000;
+
+QString stageOf(const QString& message) {
+    static const QRegularExpression kNumber("\\b\\d+(?:[.,]\\d+)*\\b");
+    return QString(message).replace(kNumber, "#");
+}
+
+std::string percent(int bar) {
+    return QString::number(bar / 1000.0, 'f', 2).toStdString() + " %";
+}
+
+std::string seconds(milliseconds time) {
+    return QString::number(double(time.count()) / 1000, 'f', 1).toStdString();
+}
+
+/// Each stage from its first sample to the first of the next, the last until the end with the bar full.
+std::vector<StageShare> stageSharesOf(const std::vector<ProgressSample>& samples, milliseconds end) {
+    std::vector<StageShare> stages;
+    const auto add = [&](const QString& stage, milliseconds time, int bar) {
+        auto known = std::ranges::find(stages, stage, &StageShare::stage);
+        if (known == stages.end())
+            known = stages.insert(stages.end(), StageShare{stage});
+        known->time += time;
+        known->bar += double(bar) / kBarSteps;
+    };
+    std::size_t first = 0;
+    for (std::size_t index = 1; index <= samples.size(); ++index) {
+        const QString stage = stageOf(samples[first].message);
+        if (index < samples.size() && stageOf(samples[index].message) == stage)
+            continue;
+        const milliseconds until = index < samples.size() ? samples[index].at : end;
+        const int barAtEnd = index < samples.size() ? std::max(samples[index].bar, 0) : kBarSteps;
+        add(stage, until - samples[first].at, barAtEnd - std::max(samples[first].bar, 0));
+        first = index;
+    }
+    return stages;
+}
+
 } // namespace
 
 ProgressWatch::ProgressWatch(milliseconds interval) {
@@ -118,9 +157,19 @@ ProgressFigures figuresOf(const WatchedJob& job) {
             figures.stillDuring = stage;
         }
     };
+    int highest = 0;
     for (const ProgressSample& sample : job.samples) {
         if (!figures.stageNamed && !sample.message.isEmpty() && sample.message != waitingText())
             figures.stageNamed = sample.at;
+        if (sample.bar >= 0) {
+            highest = std::max(highest, sample.bar);
+            if (highest - sample.bar > figures.deepestFall) {
+                figures.deepestFall = highest - sample.bar;
+                figures.fellFrom = highest;
+                figures.fellTo = sample.bar;
+                figures.fellAt = sample.at;
+            }
+        }
         if (sample.bar != lastBar.value_or(-1)) {
             if (lastBar)
                 stillUntil(sample.at);
@@ -133,9 +182,11 @@ ProgressFigures figuresOf(const WatchedJob& job) {
             figures.firstEstimate = figures.firstEstimate.value_or(sample.at);
             const double truth = double((end - sample.at).count());
             const double shown = double(sample.remaining->count());
-            const double off = std::abs(truth - shown) <= double(ProgressFigures::kDialogsOwnError.count())
-                                   ? 1
-                                   : std::max(shown / std::max(truth, 1.0), truth / std::max(shown, 1.0));
+            const bool exact = std::abs(truth - shown) <= double(ProgressFigures::kDialogsOwnError.count());
+            const double share = exact ? 1 : shown / std::max(truth, 1.0);
+            const double off = exact ? 1 : std::max(share, truth / std::max(shown, 1.0));
+            figures.shortestEstimate = std::min(figures.shortestEstimate, share);
+            figures.longestEstimate = std::max(figures.longestEstimate, share);
             if (off > figures.worstEstimate) {
                 figures.worstEstimate = off;
                 figures.worstEstimateAt = sample.at;
@@ -144,6 +195,7 @@ ProgressFigures figuresOf(const WatchedJob& job) {
     }
     // The bar that ends full closes with the dialog; one that stands before the end has stood till then.
     stillUntil(end);
+    figures.stages = stageSharesOf(job.samples, end);
     return figures;
 }
 
@@ -173,17 +225,32 @@ std::string timelineOf(const WatchedJob& job, milliseconds still) {
 
 std::string ProgressFigures::summary(const QString& name) const {
     std::ostringstream line;
-    const auto seconds = [](milliseconds time) {
-        return QString::number(double(time.count()) / 1000, 'f', 1).toStdString();
-    };
     line << name.toStdString() << ": " << seconds(duration) << " s; stage named at "
          << (stageNamed ? seconds(*stageNamed) + " s" : std::string("never")) << "; bar still for at most "
          << seconds(longestStill) << " s (from " << seconds(stillFrom) << " s, \"" << stillDuring.toStdString()
          << "\"); " << estimates << " estimates";
     if (firstEstimate)
         line << ", the first at " << seconds(*firstEstimate) << " s, the worst off by a factor of " << worstEstimate
-             << " at " << seconds(worstEstimateAt) << " s";
+             << " at " << seconds(worstEstimateAt) << " s, each shown at " << shortestEstimate << " to "
+             << longestEstimate << " of the time that really remained";
+    if (deepestFall > 0)
+        line << "; the bar fell from " << percent(fellFrom) << " to " << percent(fellTo) << " at " << seconds(fellAt)
+             << " s";
+    else
+        line << "; the bar never went back";
     return line.str();
+}
+
+std::string ProgressFigures::stageShares() const {
+    std::ostringstream lines;
+    for (const StageShare& stage : stages)
+        lines << QString::number(
+                     100.0 * double(stage.time.count()) / double(std::max<std::int64_t>(duration.count(), 1)), 'f', 1)
+                     .toStdString()
+              << " % of the time (" << seconds(stage.time) << " s), "
+              << QString::number(100 * stage.bar, 'f', 1).toStdString() << " % of the bar: \""
+              << stage.stage.toStdString() << "\"\n";
+    return lines.str();
 }
 
 } // namespace support

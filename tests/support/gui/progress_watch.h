@@ -32,6 +32,15 @@ struct WatchedJob {
     std::optional<std::chrono::milliseconds> end;
 };
 
+/// What one stage took of a job: its time against the part of the bar it moved. A stage is the message without its
+/// numbers, so that a count of photographs or tiles goes on with the same stage; a stage named again adds to its first.
+struct StageShare {
+    QString stage;
+    std::chrono::milliseconds time{0};
+    /// Of the bar's whole length, 0 to 1; the last stage ends with the bar full, as the dialog closes.
+    double bar = 0;
+};
+
 /// The figures that a job's progress must meet.
 struct ProgressFigures {
     /// Since the dialog showed, until the message first named a stage rather than the dialog's waiting text.
@@ -48,13 +57,26 @@ struct ProgressFigures {
     /// is larger; estimates within `kDialogsOwnError` of the truth count as exact.
     double worstEstimate = 1;
     std::chrono::milliseconds worstEstimateAt{0};
+    /// Of every estimate shown, the least and the most of it over the time that really remained.
+    double shortestEstimate = 1;
+    double longestEstimate = 1;
+    /// The bar's highest value so far less its value, at the sample where that was largest: zero when it never went
+    /// back. In thousandths of a percent, as the bar counts.
+    int deepestFall = 0;
+    int fellFrom = 0;
+    int fellTo = 0;
+    std::chrono::milliseconds fellAt{0};
     std::chrono::milliseconds duration{0};
+    /// In the order in which they were first named.
+    std::vector<StageShare> stages;
 
     /// A remaining time shown in whole seconds and counted down between reports is this far off at any rate.
     static constexpr std::chrono::milliseconds kDialogsOwnError{2000};
 
     /// One line for a test's output and the note of its figures.
     std::string summary(const QString& name) const;
+    /// A line for each stage: its share of the job's time against its share of the bar.
+    std::string stageShares() const;
 };
 
 ProgressFigures figuresOf(const WatchedJob& job);
