@@ -50,25 +50,8 @@ protected:
     static QString t(const char* context, const char* key) { return QCoreApplication::translate(context, key); }
 
     std::vector<std::uint64_t> controlLandmarks() const {
-        const Bundle& scene = *window->project()->imageSet()->bundle();
-        std::vector<std::uint64_t> seen;
-        Eigen::Vector2d middle = Eigen::Vector2d::Zero();
-        for (const auto& [id, landmark] : scene.landmarks)
-            if (landmark.observations.size() >= 4) {
-                seen.push_back(id);
-                middle += landmark.position.head<2>();
-            }
-        middle /= double(std::max<std::size_t>(1, seen.size()));
-        std::vector<std::uint64_t> chosen;
-        const auto best = [&](const auto& score) {
-            return *std::ranges::max_element(seen, {}, [&](std::uint64_t id) {
-                return score(Eigen::Vector2d(scene.landmarks.at(id).position.head<2>() - middle));
-            });
-        };
-        for (const Eigen::Vector2d& direction : {Eigen::Vector2d(1, 1), {1, -1}, {-1, 1}, {-1, -1}, {1, 0}})
-            chosen.push_back(best([&](const Eigen::Vector2d& offset) { return offset.dot(direction); }));
-        chosen.push_back(best([](const Eigen::Vector2d& offset) { return -offset.norm(); }));
-        return chosen;
+        return support::controlLandmarks(*window->project()->imageSet()->bundle(),
+                                         {Eigen::Vector2d(1, 1), {1, -1}, {-1, 1}, {-1, -1}, {1, 0}});
     }
 
     QString name(std::size_t index) const { return GetParam().pointName + QString::number(index + 1); }

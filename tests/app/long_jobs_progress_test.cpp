@@ -51,30 +51,34 @@ protected:
         EXPECT_LE(figures.worstEstimate, 2.0) << "at " << figures.worstEstimateAt.count() << " ms";
     }
 
+    /// A reconstruction with the cloud, the textured mesh and the true orthophoto, at `level` or else at the dialog's
+    /// level, whose progress must be sound.
+    void reconstructWatched(const QString& level = {}) {
+        const std::size_t meshes = window->project()->meshes().size();
+        const std::size_t orthophotos = window->project()->dofs().size();
+        ProgressWatch watch;
+        const auto reconstruction = expectDialog<ReconstructionOptions>([&](ReconstructionOptions& dialog) {
+            if (!level.isEmpty())
+                chooseEntry(find<QComboBox>(dialog, "levelCombo"), level);
+            EXPECT_TRUE(dialog.isPointCloudEnabled() && dialog.isMeshEnabled() && dialog.isOrthophotoEnabled());
+            EXPECT_TRUE(dialog.isTextureEnabled());
+            clickButton(dialog, "OK");
+        });
+        clickOn(findButton(imagesTab(), "Reconstruction"));
+        ASSERT_TRUE(reconstruction.wasAnswered());
+        const ProgressFigures figures = figuresOfLongestJob(watch);
+        EXPECT_EQ(window->project()->meshes().size(), meshes + 1);
+        EXPECT_EQ(window->project()->dofs().size(), orthophotos + 1);
+        expectSoundProgress(figures);
+    }
+
     static bool longTestsWanted() { return !qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS"); }
 
     /// Landmarks of the surveyed scene that serve as control points: the one farthest in each of four directions
     /// and the one nearest the middle, among those seen in four photographs or more.
     std::vector<std::uint64_t> controlLandmarks() const {
-        const Bundle& scene = *window->project()->imageSet()->bundle();
-        std::vector<std::uint64_t> seen;
-        Eigen::Vector2d middle = Eigen::Vector2d::Zero();
-        for (const auto& [id, landmark] : scene.landmarks)
-            if (landmark.observations.size() >= 4) {
-                seen.push_back(id);
-                middle += landmark.position.head<2>();
-            }
-        middle /= double(std::max<std::size_t>(1, seen.size()));
-        std::vector<std::uint64_t> chosen;
-        const auto best = [&](const auto& score) {
-            return *std::ranges::max_element(seen, {}, [&](std::uint64_t id) {
-                return score(Eigen::Vector2d(scene.landmarks.at(id).position.head<2>() - middle));
-            });
-        };
-        for (const Eigen::Vector2d& direction : {Eigen::Vector2d(1, 1), {1, -1}, {-1, 1}, {-1, -1}})
-            chosen.push_back(best([&](const Eigen::Vector2d& offset) { return offset.dot(direction); }));
-        chosen.push_back(best([](const Eigen::Vector2d& offset) { return -offset.norm(); }));
-        return chosen;
+        return support::controlLandmarks(*window->project()->imageSet()->bundle(),
+                                         {Eigen::Vector2d(1, 1), {1, -1}, {-1, 1}, {-1, -1}});
     }
 
     /// A file of the points, "name;x;y;z" in EPSG:32615, with a few centimetres of error as a field survey has.
@@ -174,20 +178,7 @@ TEST_F(LongJobsOnTheBeach, ReconstructionWithMeshTextureAndTrueOrthophoto) {
         GTEST_SKIP() << "takes many minutes; set TOLLVIK_BEACH_SITE and TOLLVIK_LONG_TESTS=1";
     ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }, 120s));
     window->resize(1366, 768);
-    const std::size_t meshes = window->project()->meshes().size();
-    ProgressWatch watch;
-    {
-        const auto reconstruction = expectDialog<ReconstructionOptions>([&](ReconstructionOptions& dialog) {
-            EXPECT_TRUE(dialog.isPointCloudEnabled() && dialog.isMeshEnabled() && dialog.isOrthophotoEnabled());
-            EXPECT_TRUE(dialog.isTextureEnabled());
-            clickButton(dialog, "OK");
-        });
-        clickOn(findButton(imagesTab(), "Reconstruction"));
-        ASSERT_TRUE(reconstruction.wasAnswered());
-    }
-    const ProgressFigures figures = figuresOfLongestJob(watch);
-    ASSERT_EQ(window->project()->meshes().size(), meshes + 1);
-    expectSoundProgress(figures);
+    reconstructWatched();
 }
 
 /// A fixed-wing flight of 168 photographs in eight long strips: on a set of this size the steps whose work grows
@@ -259,25 +250,6 @@ protected:
         EXPECT_TRUE(!message || message->wasAnswered()) << warning.toStdString();
         ASSERT_TRUE(window->project()->imageSet()->hasOrientedImages());
         expectSoundProgress(figuresOfLongestJob(watch));
-    }
-
-    /// A reconstruction with the cloud, the textured mesh and the true orthophoto, at `level`.
-    void reconstructWatched(const QString& level) {
-        const std::size_t meshes = window->project()->meshes().size();
-        const std::size_t orthophotos = window->project()->dofs().size();
-        ProgressWatch watch;
-        const auto reconstruction = expectDialog<ReconstructionOptions>([&](ReconstructionOptions& dialog) {
-            chooseEntry(find<QComboBox>(dialog, "levelCombo"), level);
-            EXPECT_TRUE(dialog.isPointCloudEnabled() && dialog.isMeshEnabled() && dialog.isOrthophotoEnabled());
-            EXPECT_TRUE(dialog.isTextureEnabled());
-            clickButton(dialog, "OK");
-        });
-        clickOn(findButton(imagesTab(), "Reconstruction"));
-        ASSERT_TRUE(reconstruction.wasAnswered());
-        const ProgressFigures figures = figuresOfLongestJob(watch);
-        EXPECT_EQ(window->project()->meshes().size(), meshes + 1);
-        EXPECT_EQ(window->project()->dofs().size(), orthophotos + 1);
-        expectSoundProgress(figures);
     }
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "crs/display_name.h"
+#include "image/scene/bundle.h"
 #include "support/flight/flight.h"
 #include "support/gui/gui.h"
 #include "view/popups/crs/crs_component_selector.h"
@@ -14,6 +15,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +67,30 @@ inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, const Eigen:
 
 inline std::vector<std::uint64_t> viewsSeeing(const Flight& flight, std::size_t circle, double margin = 50) {
     return viewsSeeing(flight, site::marks(site::MarkKind::Circle)[circle].position, margin);
+}
+
+/// Landmarks of a surveyed scene that serve as control points: among those seen in four photographs or more, the one
+/// farthest along each of `directions` from their middle, then the one nearest the middle.
+inline std::vector<std::uint64_t> controlLandmarks(const Bundle& scene,
+                                                   std::initializer_list<Eigen::Vector2d> directions) {
+    std::vector<std::uint64_t> seen;
+    Eigen::Vector2d middle = Eigen::Vector2d::Zero();
+    for (const auto& [id, landmark] : scene.landmarks)
+        if (landmark.observations.size() >= 4) {
+            seen.push_back(id);
+            middle += landmark.position.head<2>();
+        }
+    middle /= double(std::max<std::size_t>(1, seen.size()));
+    std::vector<std::uint64_t> chosen;
+    const auto best = [&](const auto& score) {
+        return *std::ranges::max_element(seen, {}, [&](std::uint64_t id) {
+            return score(Eigen::Vector2d(scene.landmarks.at(id).position.head<2>() - middle));
+        });
+    };
+    for (const Eigen::Vector2d& direction : directions)
+        chosen.push_back(best([&](const Eigen::Vector2d& offset) { return offset.dot(direction); }));
+    chosen.push_back(best([](const Eigen::Vector2d& offset) { return -offset.norm(); }));
+    return chosen;
 }
 
 /// Clicks the view in the list, and waits until its photograph is shown.
