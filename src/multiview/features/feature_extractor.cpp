@@ -40,19 +40,19 @@ using WorkDone = std::function<void(std::uint32_t)>;
 
 /// The shares of a photograph's work, as its steps took on photographs of 9 megapixels on eight cores. The first octave
 /// holds four times the pixels of the rest together; each octave above it a quarter of the one below.
-constexpr std::uint32_t kFirstOctaveUnits = 760;
-constexpr std::array<std::uint32_t, kOctaves - 1> kUpperOctaveUnits = {180, 45, 11, 3, 1};
-static_assert(kFirstOctaveUnits + 180 + 45 + 11 + 3 + 1 == FeatureExtractorCPU::kWorkUnits);
+constexpr std::uint32_t kFirstOctaveUnits = 730;
+constexpr std::array<std::uint32_t, kOctaves - 1> kUpperOctaveUnits = {200, 54, 12, 3, 1};
+static_assert(kFirstOctaveUnits + 200 + 54 + 12 + 3 + 1 == FeatureExtractorCPU::kWorkUnits);
 
 /// Where each step of an octave's work ends, as a part of it: building its levels, one after the other; finding the
 /// extrema of their differences; the gradients, which the first orientation computes; the other orientations; and
 /// the descriptors.
-constexpr double kLevelsEnd = 0.45;
-constexpr double kDetectionEnd = 0.53;
-constexpr double kGradientsEnd = 0.68;
+constexpr double kLevelsEnd = 0.52;
+constexpr double kDetectionEnd = 0.62;
+constexpr double kGradientsEnd = 0.64;
 constexpr double kOrientationsEnd = 0.80;
 /// The orientations report this often, in parts of their features.
-constexpr int kOrientationReports = 4;
+constexpr int kOrientationReports = 8;
 
 /// Passes on the units of a piece of work as its parts end, and counts what it passed, so that whatever its parts
 /// leave is passed at its end, unless an exception ends it.

@@ -21,8 +21,8 @@ constexpr double kUsableShareOfMemory = 0.75;
 /// The scale spaces held at once. Each photograph's descriptors already run on all threads, so more photographs at
 /// once gain little, while a laptop needs its memory for the rest of the survey.
 constexpr std::uint64_t kMostScaleSpaceBytes = std::uint64_t(7) << 29;
-/// Decoding a photograph against finding its features, in the extractor's units: a twentieth as long.
-constexpr std::uint64_t kDecodingUnits = 50;
+/// Decoding a photograph against finding its features, in the extractor's units: a thirtieth as long.
+constexpr std::uint64_t kDecodingUnits = 30;
 
 struct Photograph {
     std::uint64_t viewId = 0;

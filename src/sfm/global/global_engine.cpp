@@ -127,8 +127,9 @@ bool Engine::Process(C_Progress* progress) {
 }
 
 std::vector<double> Engine::stageWeights() const {
-    // Seconds on 18 photographs: the relative poses and the triplets are quick beside the adjustment.
-    return {0.01, 0.1, 0.01, 0.05, 0.01, 5};
+    // Seconds on 19 photographs: the relative poses take an eighth of the adjustment's time, and so they did on 168,
+    // the triplets and the rest little.
+    return {0.01, 0.6, 0.01, 0.05, 0.01, 5};
 }
 
 RelativePoses Engine::computeRelativeRotations(Approximator::Proxy* stage) {
