@@ -45,11 +45,10 @@ constexpr std::array<std::uint32_t, kOctaves - 1> kUpperOctaveUnits = {200, 54, 
 static_assert(kFirstOctaveUnits + 200 + 54 + 12 + 3 + 1 == FeatureExtractorCPU::kWorkUnits);
 
 /// Where each step of an octave's work ends, as a part of it: building its levels, one after the other; finding the
-/// extrema of their differences; the gradients, which the first orientation computes; the other orientations; and
-/// the descriptors.
+/// extrema of their differences; the orientations of the features, with the gradients that they compute; and the
+/// descriptors.
 constexpr double kLevelsEnd = 0.52;
 constexpr double kDetectionEnd = 0.62;
-constexpr double kGradientsEnd = 0.64;
 constexpr double kOrientationsEnd = 0.80;
 /// The orientations report this often, in parts of their features.
 constexpr int kOrientationReports = 8;
@@ -147,10 +146,8 @@ public:
         for (std::size_t index = 0; index < points.size(); ++index) {
             const VlSiftKeypoint& point = points[index];
             haltCheck();
-            if (index == 1)
-                work.reach(kGradientsEnd);
-            else if (index % reportEvery == 0)
-                work.reach(kGradientsEnd + (kOrientationsEnd - kGradientsEnd) * double(index) / double(points.size()));
+            if (index % reportEvery == 0)
+                work.reach(kDetectionEnd + (kOrientationsEnd - kDetectionEnd) * double(index) / double(points.size()));
             double angles[kMaxOrientations];
             for (const double angle :
                  std::span(angles, vl_sift_calc_keypoint_orientations(m_sift.get(), angles, &point))) {
