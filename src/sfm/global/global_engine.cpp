@@ -111,7 +111,8 @@ bool Engine::Process(C_Progress* progress) {
         return fail("Rotation Averaging failure!");
     finishStage(progress);
 
-    PairWiseMatches tripletMatches = computeGlobalTranslations(std::exchange(relatives, {}), rotations);
+    PairWiseMatches tripletMatches =
+        computeGlobalTranslations(std::exchange(relatives, {}), rotations, stageOf(progress));
     if (tripletMatches.empty())
         return fail("Translation Averaging failure!");
     finishStage(progress);
@@ -165,11 +166,11 @@ std::map<Index, Mat3> Engine::computeGlobalRotations(RelativePoses& relatives) {
 }
 
 PairWiseMatches Engine::computeGlobalTranslations(const RelativePoses& relatives,
-                                                  const std::map<Index, Mat3>& rotations) {
+                                                  const std::map<Index, Mat3>& rotations, Approximator::Proxy* stage) {
     QElapsedTimer timer;
     timer.start();
     const std::vector<MeasuredTriplet> triplets =
-        estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck);
+        estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck, stage);
     std::vector<TripletShape> shapes;
     for (const MeasuredTriplet& triplet : triplets)
         shapes.push_back(triplet.shape);
