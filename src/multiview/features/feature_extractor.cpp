@@ -42,7 +42,8 @@ using WorkDone = std::function<void(std::uint32_t)>;
 /// holds four times the pixels of the rest together; each octave above it a quarter of the one below.
 constexpr std::uint32_t kFirstOctaveUnits = 730;
 constexpr std::array<std::uint32_t, kOctaves - 1> kUpperOctaveUnits = {200, 54, 12, 3, 1};
-static_assert(kFirstOctaveUnits + 200 + 54 + 12 + 3 + 1 == FeatureExtractorCPU::kWorkUnits);
+static_assert(kFirstOctaveUnits + std::accumulate(kUpperOctaveUnits.begin(), kUpperOctaveUnits.end(), 0U) ==
+              FeatureExtractorCPU::kWorkUnits);
 
 /// Where each step of an octave's work ends, as a part of it: building its levels, one after the other; finding the
 /// extrema of their differences; the orientations of the features, with the gradients that they compute; and the

@@ -36,8 +36,8 @@ public:
     /// `filter` must outlive the extractor. `haltCheck` is called often: it blocks while its job is paused, and throws
     /// `StopError` once it is stopped. `workDone`, when given, is called on the extracting thread with the units of
     /// each step of the work as it ends, weighed by the time it takes, `kWorkUnits` in all for an image that `extract`
-    /// completes: a photograph of many megapixels takes seconds, and no step of one of 12 megapixels takes more than
-    /// a tenth of that.
+    /// completes: a photograph of many megapixels takes seconds, and no step takes more than a sixth of a photograph's
+    /// time.
     explicit FeatureExtractorCPU(FeaturesLevel level = FeaturesLevel::Normal,
                                  const AbstractFeatureFilter* filter = nullptr, Approximator::HaltCheck haltCheck = {},
                                  std::function<void(std::uint32_t units)> workDone = {})
