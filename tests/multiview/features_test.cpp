@@ -1,4 +1,5 @@
 #include "multiview/features/feature_extractor.h"
+#include "multiview/features/scale_space.h"
 #include "multiview/image/gaussian_filter.h"
 #include "multiview/image/image_io.h"
 #include "multiview/image/sampling.h"
@@ -11,6 +12,9 @@
 #include <Eigen/Geometry>
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <memory>
+#include <numeric>
 #include <random>
 
 namespace multiview {
@@ -71,6 +75,57 @@ TEST(FeatureExtractor, UnknownLevelsAreNormalAndTinyImagesHaveNoFeatures) {
     EXPECT_GT(FeatureExtractorCPU(FeaturesLevel::High).extract(image).size(), normal.size());
     for (const int size : {0, 1, 9})
         EXPECT_TRUE(FeatureExtractorCPU(FeaturesLevel::Extreme).extract(GreyImage(size, 2 * size)).empty());
+}
+
+TEST(ScaleSpace, IsVlFeatsOwnToTheBitAndReportsEachLevel) {
+    const GreyImage image = photograph(Eigen::Affine2d::Identity(), 3);
+    const FloatImage unit = mapPixels(image, [](std::uint8_t grey) { return grey / 255.0f; });
+    using Filter = std::unique_ptr<VlSiftFilt, decltype(&vl_sift_delete)>;
+    // As the first octave and as one above it, whose image is blurred already; widths that are no multiple of a vector.
+    for (const int width : {400, 397})
+        for (const bool upper : {false, true}) {
+            FloatImage part(width, unit.height());
+            for (int y = 0; y < part.height(); ++y)
+                for (int x = 0; x < width; ++x)
+                    part(y, x) = unit(y, x);
+            const auto filter = [&] {
+                Filter made(vl_sift_new(part.width(), part.height(), 1, 3, 0), vl_sift_delete);
+                if (upper)
+                    made->sigman = made->sigma0;
+                return made;
+            };
+            const Filter theirs = filter();
+            const Filter ours = filter();
+            vl_sift_process_first_octave(theirs.get(), part.data());
+            int levels = 0;
+            processFirstOctave(*ours, part.data(), [&] { ++levels; });
+            EXPECT_EQ(levels, 6);
+            const std::size_t values = std::size_t(part.width()) * part.height() * 6;
+            EXPECT_EQ(std::memcmp(theirs->octave, ours->octave, values * sizeof(float)), 0) << width << upper;
+            EXPECT_EQ(ours->o_cur, theirs->o_cur);
+            EXPECT_EQ(ours->octave_width, theirs->octave_width);
+        }
+}
+
+TEST(FeatureExtractor, ReportsItsWholeWorkInSmallStepsAndFindsTheSameWithOrWithoutListening) {
+    const GreyImage image = photograph(Eigen::Affine2d::Identity(), 1);
+    for (const FeaturesLevel level : {FeaturesLevel::Normal, FeaturesLevel::Extreme}) {
+        std::vector<std::uint32_t> steps;
+        const Regions heard = FeatureExtractorCPU(level, nullptr, {}, [&](std::uint32_t units) {
+                                  steps.push_back(units);
+                              }).extract(image);
+        EXPECT_TRUE(heard == FeatureExtractorCPU(level).extract(image));
+        EXPECT_EQ(std::accumulate(steps.begin(), steps.end(), 0u), FeatureExtractorCPU::kWorkUnits);
+        EXPECT_GT(steps.size(), 20u);
+        if (level == FeaturesLevel::Normal) {
+            EXPECT_LE(std::ranges::max(steps), FeatureExtractorCPU::kWorkUnits / 5);
+        }
+    }
+    std::uint32_t tiny = 0;
+    FeatureExtractorCPU(FeaturesLevel::Normal, nullptr, {}, [&](std::uint32_t units) {
+        tiny += units;
+    }).extract(GreyImage(5, 5));
+    EXPECT_EQ(tiny, FeatureExtractorCPU::kWorkUnits);
 }
 
 TEST(Regions, FilesAreCheckedAgainstTheirCounts) {

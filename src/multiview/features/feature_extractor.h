@@ -30,16 +30,18 @@ public:
 /// Root SIFT on one core. Throws `std::bad_alloc` when the scale space does not fit in memory.
 class FeatureExtractorCPU final : public AbstractFeatureExtractor {
 public:
-    /// The most times that `extract` calls `phaseDone`: once for each octave built, searched and described.
-    static constexpr int kPhases = 8;
+    /// The units of work that `extract` reports for one image, whatever its size.
+    static constexpr std::uint32_t kWorkUnits = 1000;
 
     /// `filter` must outlive the extractor. `haltCheck` is called often: it blocks while its job is paused, and throws
-    /// `StopError` once it is stopped. `phaseDone`, when given, is called on the extracting thread as each phase of the
-    /// work ends, at most `kPhases` times for a photograph: a photograph of many megapixels takes seconds.
+    /// `StopError` once it is stopped. `workDone`, when given, is called on the extracting thread with the units of
+    /// each step of the work as it ends, weighed by the time it takes, `kWorkUnits` in all for an image that `extract`
+    /// completes: a photograph of many megapixels takes seconds, and no step takes more than a sixth of a photograph's
+    /// time.
     explicit FeatureExtractorCPU(FeaturesLevel level = FeaturesLevel::Normal,
                                  const AbstractFeatureFilter* filter = nullptr, Approximator::HaltCheck haltCheck = {},
-                                 std::function<void()> phaseDone = {})
-        : m_level(level), m_filter(filter), m_haltCheck(haltCheck), m_phaseDone(std::move(phaseDone)) {}
+                                 std::function<void(std::uint32_t units)> workDone = {})
+        : m_level(level), m_filter(filter), m_haltCheck(haltCheck), m_workDone(std::move(workDone)) {}
 
     Regions extract(const GreyImage& image) override;
 
@@ -50,7 +52,7 @@ private:
     FeaturesLevel m_level;
     const AbstractFeatureFilter* m_filter;
     Approximator::HaltCheck m_haltCheck;
-    std::function<void()> m_phaseDone;
+    std::function<void(std::uint32_t)> m_workDone;
 };
 
 } // namespace multiview

@@ -21,6 +21,8 @@ constexpr double kUsableShareOfMemory = 0.75;
 /// The scale spaces held at once. Each photograph's descriptors already run on all threads, so more photographs at
 /// once gain little, while a laptop needs its memory for the rest of the survey.
 constexpr std::uint64_t kMostScaleSpaceBytes = std::uint64_t(7) << 29;
+/// Decoding a photograph against finding its features, in the extractor's units: a thirtieth as long.
+constexpr std::uint64_t kDecodingUnits = 30;
 
 struct Photograph {
     std::uint64_t viewId = 0;
@@ -71,8 +73,9 @@ std::size_t FeatureExtractionEngine::extractorCount(std::uint64_t freeMemory) co
 
 void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {
     const std::vector<std::uint64_t> viewIds = enabledViewIds(m_images);
-    constexpr auto kPhases = std::uint64_t(multiview::FeatureExtractorCPU::kPhases);
-    const auto stepper = progress.toStepper(viewIds.size() * kPhases);
+    constexpr std::uint64_t kExtractionUnits = multiview::FeatureExtractorCPU::kWorkUnits;
+    constexpr std::uint64_t kUnits = kDecodingUnits + kExtractionUnits;
+    const auto stepper = progress.toStepper(viewIds.size() * kUnits);
     const BinFeatureExtractorFilter filter(m_maxFeatures);
     const Approximator::HaltCheck checkHalt(*stepper);
 
@@ -87,22 +90,24 @@ void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {
         return readPhotograph(m_images, viewIds[next++]);
     };
     const auto extract = [&](const Photograph& photograph) {
-        std::uint64_t phases = 0;
-        const auto finishPhotograph = [&] { stepper->advance(kPhases - std::min(phases, kPhases)); };
+        std::uint64_t units = 0;
+        const auto workDone = [&](std::uint64_t done) {
+            done = std::min(done, kUnits - units);
+            units += done;
+            if (done > 0)
+                stepper->advance(done);
+        };
         const std::optional<multiview::GreyImage> grey = decodeGrey(photograph.bytes);
+        workDone(kDecodingUnits);
         if (!grey) {
             logOut() << "decoding [error]: " + std::to_string(photograph.viewId) + '\n';
-            finishPhotograph();
+            workDone(kUnits);
             return;
         }
         checkHalt();
-        const auto phaseDone = [&] {
-            if (phases++ < kPhases)
-                stepper->advance();
-        };
         m_store.save(photograph.viewId,
-                     multiview::FeatureExtractorCPU(m_level, &filter, checkHalt, phaseDone).extract(*grey));
-        finishPhotograph();
+                     multiview::FeatureExtractorCPU(m_level, &filter, checkHalt, workDone).extract(*grey));
+        workDone(kUnits);
     };
 
     QvUtils::TimingList timings;

@@ -26,6 +26,9 @@ public:
 
     /// The work of selecting, beside 1 for each of the other stages of an orientation.
     virtual double progressWeight() const { return 0.005; }
+    /// Whether it reads the photographs' features, and so must wait for their extraction. One that does not selects
+    /// first, and the orientation knows from the start how many pairs it will match.
+    virtual bool readsFeatures() const { return false; }
 
 protected:
     /// The pairs of `viewIds`, ascending, for whose two positions in that list `accepts` is true. It is asked on all

@@ -8,4 +8,5 @@ class PreemptivePairSelector final : public AbstractPairSelector {
 public:
     ViewPairs select(const MorvaneImageSet& images, Approximator::Proxy& progress) const override;
     double progressWeight() const override { return 0.5; }
+    bool readsFeatures() const override { return true; }
 };

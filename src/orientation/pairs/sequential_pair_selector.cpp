@@ -1,6 +1,7 @@
 #include "orientation/pairs/sequential_pair_selector.h"
 
 #include "core/collation.h"
+#include "core/progress/approximator.h"
 #include "orientation/features/feature_store.h"
 #include "project/images/image_set.h"
 
@@ -37,7 +38,7 @@ std::map<std::uint64_t, std::vector<std::uint64_t>> SequentialPairSelector::sort
     return sequences;
 }
 
-ViewPairs SequentialPairSelector::select(const MorvaneImageSet& images, Approximator::Proxy&) const {
+ViewPairs SequentialPairSelector::select(const MorvaneImageSet& images, Approximator::Proxy& progress) const {
     const auto sequences = sortImages(images);
     ViewPairs pairs;
     for (auto group = sequences.begin(); group != sequences.end(); ++group) {
@@ -53,5 +54,7 @@ ViewPairs SequentialPairSelector::select(const MorvaneImageSet& images, Approxim
             }
         }
     }
+    // It is quick, and its part of the bar must be full all the same.
+    progress.finish();
     return pairs;
 }

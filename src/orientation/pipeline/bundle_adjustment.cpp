@@ -40,20 +40,28 @@ double valueOr(const Approximator::Keys& keys, Key key, double fallback) {
     return value != 0 ? value : fallback;
 }
 
-// The weights of the stages are the seconds that each took on 18 photographs of 12 megapixels on eight cores, so that
-// the bar moves as evenly as the work does, and the rate of the whole job says how long the rest will take.
-constexpr double kFeatureSecondsPerMegapixel = 0.16;
-constexpr double kMatchSecondsPerPair = 0.01;
-constexpr double kSfmSecondsPerView = 0.5;
+// The weights of the stages are the seconds that each took on 19 photographs of 9 megapixels on eight cores of a quiet
+// machine, so that the bar moves as evenly as the work does, and the rate of the whole job says how long the rest will
+// take. Extraction and matching run on all cores; structure from motion mostly on one.
+constexpr double kFeatureSecondsPerMegapixel = 0.105;
+constexpr double kMatchSecondsPerPair = 0.013;
+constexpr double kSfmSecondsPerView = 0.7;
 
 double featuresCost(const Approximator::Keys& keys) {
     constexpr double kUsualMegapixels = 12;
     return kFeatureSecondsPerMegapixel * valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels);
 }
 
-double matchesCost(const Approximator::Keys& keys) {
+/// Those the pair selection chose, or until it has, as many as a photograph of a drone's block usually has, and never
+/// more than all pairs.
+double pairCount(const Approximator::Keys& keys) {
     constexpr double kUsualPairsPerView = 24;
-    return kMatchSecondsPerPair * valueOr(keys, kPairCount, kUsualPairsPerView * valueOr(keys, kViewCount, 1));
+    const double views = valueOr(keys, kViewCount, 1);
+    return valueOr(keys, kPairCount, std::min(kUsualPairsPerView * views, views * (views - 1) / 2));
+}
+
+double matchesCost(const Approximator::Keys& keys) {
+    return kMatchSecondsPerPair * pairCount(keys);
 }
 
 double sfmCost(const Approximator::Keys& keys) {
@@ -74,7 +82,7 @@ planProgress(const MorvaneImageSet& images, const MorBundleAdjustmentOptions& op
                    sfmCost, "Matching:Georeference");
     const QSize size = images.averageImageSize();
     parts->keys().setValue(kMegapixels, double(size.width()) * size.height() / 1e6);
-    parts->keys().setValue(kViewCount, qulonglong(images.bundle()->views.size()));
+    parts->keys().setValue(kViewCount, qulonglong(enabledViewIds(images).size()));
     return parts;
 }
 
@@ -213,8 +221,15 @@ void BundleAdjustment::prepareWorkingFolder() const {
 void BundleAdjustment::runBundleAdjustment(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
     const auto parts = planProgress(*m_images, options, progress);
     const Stages stages{*m_images, options, *parts};
+    // Selecting first, where it can, gives the matching its weight before the bar has gone far.
+    const bool selectsFirst = !options.pairSelector->readsFeatures();
+    ViewPairs pairs;
+    if (selectsFirst)
+        pairs = stages.selectPairs();
     stages.extractFeatures();
-    PairWiseMatches matches = stages.match(stages.selectPairs());
+    if (!selectsFirst)
+        pairs = stages.selectPairs();
+    PairWiseMatches matches = stages.match(pairs);
 
     Bundle working;
     working.copyFrom(*m_images->bundle());

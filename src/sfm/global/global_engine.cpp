@@ -111,7 +111,8 @@ bool Engine::Process(C_Progress* progress) {
         return fail("Rotation Averaging failure!");
     finishStage(progress);
 
-    PairWiseMatches tripletMatches = computeGlobalTranslations(std::exchange(relatives, {}), rotations);
+    PairWiseMatches tripletMatches =
+        computeGlobalTranslations(std::exchange(relatives, {}), rotations, stageOf(progress));
     if (tripletMatches.empty())
         return fail("Translation Averaging failure!");
     finishStage(progress);
@@ -127,8 +128,9 @@ bool Engine::Process(C_Progress* progress) {
 }
 
 std::vector<double> Engine::stageWeights() const {
-    // Seconds on 18 photographs: the relative poses and the triplets are quick beside the adjustment.
-    return {0.01, 0.1, 0.01, 0.05, 0.01, 5};
+    // Seconds on 19 photographs: the relative poses take an eighth of the adjustment's time, and so they did on 168,
+    // the triplets and the rest little.
+    return {0.01, 0.6, 0.01, 0.05, 0.01, 5};
 }
 
 RelativePoses Engine::computeRelativeRotations(Approximator::Proxy* stage) {
@@ -164,11 +166,11 @@ std::map<Index, Mat3> Engine::computeGlobalRotations(RelativePoses& relatives) {
 }
 
 PairWiseMatches Engine::computeGlobalTranslations(const RelativePoses& relatives,
-                                                  const std::map<Index, Mat3>& rotations) {
+                                                  const std::map<Index, Mat3>& rotations, Approximator::Proxy* stage) {
     QElapsedTimer timer;
     timer.start();
     const std::vector<MeasuredTriplet> triplets =
-        estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck);
+        estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck, stage);
     std::vector<TripletShape> shapes;
     for (const MeasuredTriplet& triplet : triplets)
         shapes.push_back(triplet.shape);

@@ -31,7 +31,8 @@ private:
     /// Empty on failure. Drops from `relatives` the pairs that disagree with the result.
     std::map<Index, Mat3> computeGlobalRotations(RelativePoses& relatives);
     /// Stores the poses, and returns the matches that they were found from; none on failure.
-    PairWiseMatches computeGlobalTranslations(const RelativePoses& relatives, const std::map<Index, Mat3>& rotations);
+    PairWiseMatches computeGlobalTranslations(const RelativePoses& relatives, const std::map<Index, Mat3>& rotations,
+                                              Approximator::Proxy* stage);
     bool computeInitialStructure(const PairWiseMatches& tripletMatches);
 
     /// The adjustment's passes, in the order in which they run.

@@ -4,6 +4,7 @@
 #include "multiview/matching/tracks.h"
 #include "sfm/global/triplet_solver.h"
 #include "sfm/graph/view_graph.h"
+#include "sfm/report/progress.h"
 
 #include <tbb/parallel_for.h>
 
@@ -63,13 +64,20 @@ public:
         m_graph = buildIndexedGraph(pairs);
     }
 
-    void measureUntilLinked(const HaltCheck& haltCheck) {
-        for (std::vector<Triangle> candidates = trianglesBestFirst(); !candidates.empty();) {
+    void measureUntilLinked(const HaltCheck& haltCheck, Approximator::Proxy* progress) {
+        std::vector<Triangle> candidates = trianglesBestFirst();
+        const auto steps = stepperOf(progress, candidates.size());
+        while (!candidates.empty()) {
+            const std::size_t before = candidates.size();
             const std::vector<Triangle> batch = takeNextBatch(candidates, m_edgeSets);
+            if (steps)
+                steps->advance(before - batch.size() - candidates.size());
             std::vector<std::optional<MeasuredTriplet>> results(batch.size());
             tbb::parallel_for(std::size_t{0}, batch.size(), [&](std::size_t i) {
                 haltCheck();
                 results[i] = measure(batch[i]);
+                if (steps)
+                    steps->advance();
             });
             for (std::size_t i = 0; i < batch.size(); ++i)
                 if (results[i]) {
@@ -156,9 +164,9 @@ private:
 
 std::vector<MeasuredTriplet> estimateTriplets(const SfM_Data& scene, const Features_Provider& features,
                                               const RelativePoses& relatives, const std::map<Index, Mat3>& rotations,
-                                              const HaltCheck& haltCheck) {
+                                              const HaltCheck& haltCheck, Approximator::Proxy* progress) {
     TripletSurvey survey(scene, features, relatives, rotations);
-    survey.measureUntilLinked(haltCheck);
+    survey.measureUntilLinked(haltCheck, progress);
     return survey.takeLargestLinkedPart();
 }
 
