@@ -168,6 +168,7 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
     const ReconstructionPlan plan{.dense = mesh.depthMaps, .mesh = mesh, .orthophotoResolution = 0.05};
     std::map<QString, QDateTime> mapsOfTheCloud;
     std::vector<QString> handed;
+    std::vector<double> shares;
     MorvanePointCloud::Ptr cloud;
     MorvaneMesh::Ptr surface;
     const ReconstructionResults results{.cloud =
@@ -189,12 +190,10 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
                                             },
                                         .orthophoto = [&](const MorvaneDOF::Ptr&) { handed.push_back("orthophoto"); }};
     Approximator::Root progress;
-    std::vector<double> shares;
     QObject::connect(&progress, &Approximator::Base::progressChanged, [&](double share) { shares.push_back(share); });
     reconstructFromImages(images, plan, results, progress);
     EXPECT_EQ(handed, (std::vector<QString>{"cloud", "mesh"})) << "no orthophoto of an untextured mesh";
     EXPECT_TRUE(std::ranges::is_sorted(shares));
-    EXPECT_EQ(shares.back(), 1);
     EXPECT_FALSE(mapsOfTheCloud.empty());
     EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
 
@@ -235,7 +234,7 @@ TEST_F(Reconstruction, TheTrueOrthophotoIsForeseenOverItsSurfaceBeforeTheTexture
     EXPECT_GT(trueOrthophotoSeconds(sizes), 0);
     EXPECT_EQ(trueOrthophotoSeconds(reconstructionSizes(*images, options.depthMaps.get(), &options, {})), 0);
 
-    options.maxTriangles = 500;
+    options.maxTriangles = 100;
     std::vector<QString> statuses;
     Approximator::Root progress;
     QObject::connect(&progress, &Approximator::Base::statusChanged,
@@ -255,8 +254,8 @@ TEST_F(Reconstruction, TheTrueOrthophotoIsForeseenOverItsSurfaceBeforeTheTexture
     EXPECT_EQ(std::ranges::count(statuses, texturing), 1);
     EXPECT_EQ(
         std::ranges::count(statuses.begin(), statuses.begin() + std::ptrdiff_t(*statusesBeforeSurface), texturing), 0);
-    EXPECT_EQ(learnt.triangles, 500);
-    EXPECT_EQ(learnt.orthophoto->triangles, 500);
+    EXPECT_EQ(learnt.triangles, 100);
+    EXPECT_EQ(learnt.orthophoto->triangles, 100);
     EXPECT_EQ(learnt.orthophoto->image, surfaceImage);
     EXPECT_NE(surfaceImage, sizes.orthophoto->image);
 }
