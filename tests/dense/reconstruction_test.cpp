@@ -194,6 +194,7 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
     reconstructFromImages(images, plan, results, progress);
     EXPECT_EQ(handed, (std::vector<QString>{"cloud", "mesh"})) << "no orthophoto of an untextured mesh";
     EXPECT_TRUE(std::ranges::is_sorted(shares));
+    EXPECT_EQ(shares.back(), 1);
     EXPECT_FALSE(mapsOfTheCloud.empty());
     EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
 
