@@ -32,7 +32,7 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
     }
 
     const auto parts = progress.toMain(3);
-    ReconstructionSizes sizes = reconstructionSizes(*images, depthMaps.options(), &options, {});
+    const ReconstructionSizes sizes = reconstructionSizes(*images, depthMaps.options(), &options, {});
     parts->setPart(0, depthMaps.computed() ? 0 : depthMapSeconds(sizes), "Depthmap calculation");
     parts->setPart(1, surfaceSeconds(sizes), "Mesh generation (+cleanup, simplify)");
     parts->setPart(2, finishingSeconds(sizes), "Mesh common");
