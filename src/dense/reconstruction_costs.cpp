@@ -11,22 +11,27 @@
 
 namespace {
 
-// Wall seconds on eight cores for each unit of what the stage works through. The depth maps' are those of 18
-// photographs of 9 megapixels at High (89 s on eight idle cores), and of fixed-wing flights of 168 and 167 photographs
-// at Medium and Low, where a depth map's pixel took about four times as long as at High. The other stages' are fitted
-// to their shares of the time against the depth maps' in three walks of the long jobs in the window, two on `beach` at
-// High and one on a rendered flight of 168 photographs at Medium: the fusion took 0.016 to 0.041 of the depth maps'
-// time, the surface 0.68 to 1.0 s for each megapixel of the maps, and the texture 0.019 to 0.023 s for each megapixel
-// that it reads. They are to be measured again as the stages change; the walks print each stage's share.
-constexpr double kDepthMapSecondsPerMegapixel = 2.2;
-constexpr double kCoarseDepthMapSecondsPerMegapixel = 8;
+// Wall seconds on eight cores that other work shares (a load of 20 to 40 on 15), as the true orthophoto's own model
+// is, for each unit of what the stage works through. Fitted to the stages' times in the walks of the long jobs in the
+// window: `beach` at High (18 photographs of 9 megapixels: depth maps 528 s, fusion 23 s, surface 241 s, texture 22 s)
+// and `ranch` at Low (75 of 3 megapixels: 60 s, 1.0 s, 11.3 s and 3.5 s), within a fifth of each, and a rendered
+// flight of 168 photographs of 2 megapixels at Medium on an earlier build, whose surface took half of what they give.
+// A depth map costs its photograph's reading and undistortion at full size besides its own pixels, which at Low are
+// so few that the photograph's cost is most of it; its pixels cost about twice as much at Medium and Low as at High.
+// The texture costs the photographs' pixels at its level and, in its colour adjustment, the triangles. They are to be
+// measured again as the stages change; the walks print each stage's share of the time and of the bar.
+constexpr double kDepthMapSecondsPerPhotoMegapixel = 0.2;
+constexpr double kDepthMapSecondsPerMegapixel = 12.2;
+constexpr double kCoarseDepthMapSecondsPerMegapixel = 27;
 constexpr float kCoarseLevelExponent = 1.5;
-constexpr double kFusionShareOfDepthMaps = 0.03;
-constexpr double kSurfaceSecondsPerMegapixel = 0.85;
-constexpr double kTextureSecondsPerMegapixel = 0.019;
-constexpr double kTextureSecondsPerMillionTriangles = 1.0;
+constexpr double kFusionSecondsPerView = 0.008;
+constexpr double kFusionSecondsPerMegapixel = 0.5;
+constexpr double kSurfaceSecondsPerView = 0.1;
+constexpr double kSurfaceSecondsPerMegapixel = 5;
+constexpr double kTextureSecondsPerMegapixel = 0.0156;
+constexpr double kTextureSecondsPerMillionTriangles = 63;
 /// The simplification and the colours of a mesh, which are quick beside its texture.
-constexpr double kFinishingSecondsPerMillionTriangles = 0.3;
+constexpr double kFinishingSecondsPerMillionTriangles = 1;
 
 /// A surface from depth maps has about this many triangles for each pixel of its maps: 314,000 on `beach` at High and
 /// 264,000 on the flight of 168 photographs at Medium.
@@ -122,15 +127,18 @@ void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::u
 }
 
 double depthMapSeconds(const ReconstructionSizes& sizes) {
-    return sizes.depthMapSecondsPerMegapixel * sizes.views * sizes.depthMapMegapixels;
+    if (sizes.depthMapMegapixels <= 0)
+        return 0;
+    return sizes.views * (kDepthMapSecondsPerPhotoMegapixel * sizes.photoMegapixels +
+                          sizes.depthMapSecondsPerMegapixel * sizes.depthMapMegapixels);
 }
 
 double cloudFusionSeconds(const ReconstructionSizes& sizes) {
-    return kFusionShareOfDepthMaps * depthMapSeconds(sizes);
+    return sizes.views * (kFusionSecondsPerView + kFusionSecondsPerMegapixel * sizes.depthMapMegapixels);
 }
 
 double surfaceSeconds(const ReconstructionSizes& sizes) {
-    return kSurfaceSecondsPerMegapixel * sizes.views * sizes.depthMapMegapixels;
+    return sizes.views * (kSurfaceSecondsPerView + kSurfaceSecondsPerMegapixel * sizes.depthMapMegapixels);
 }
 
 double finishingSeconds(const ReconstructionSizes& sizes) {

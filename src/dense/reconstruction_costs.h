@@ -2,7 +2,8 @@
 /// those it learns as it goes: the photographs and their depth maps' pixels, the mesh's triangles and extent, the
 /// texture's texels and the true orthophoto's pixels. They weigh the stages' parts of the bar, so that the bar moves as
 /// evenly as the work does and the job's rate so far says how long the rest will take. Only their ratios matter; they
-/// are wall seconds on eight cores, measured on flights of 18 to 168 photographs at each level.
+/// are wall seconds on eight shared cores, as the true orthophoto's model is, measured on flights of 18 to 168
+/// photographs at each level.
 #pragma once
 
 #include "dense/dense_reconstruction_options.h"
