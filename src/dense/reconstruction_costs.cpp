@@ -14,13 +14,13 @@ namespace {
 // Wall seconds on eight cores that other work shares (a load of 20 to 40 on 15), as the true orthophoto's own model
 // is, for each unit of what the stage works through. Fitted to the stages' times in the walks of the long jobs in the
 // window: `beach` at High (18 photographs of 9 megapixels: depth maps 528 s, fusion 23 s, surface 241 s, texture 22 s)
-// and `ranch` at Low (75 of 3 megapixels: 60 s, 1.0 s, 11.3 s and 3.5 s) within a fifth of each, and `ranch` at Medium
-// (1105 s, 14.5 s, 113 s and 35 s), whose depth maps they give 0.86 of, its surface 1.3 and its texture 0.45 times.
-// A rendered flight of 168 photographs of 2 megapixels at Medium, on an earlier build, took half the surface's time.
-// A depth map costs its photograph's reading and undistortion at full size besides its own pixels, which at Low are
-// so few that the photograph's cost is most of it; its pixels cost about three times as much at Medium and Low as at
-// High. The texture costs the photographs' pixels at its level and, in its colour adjustment, the triangles. They are
-// to be measured again as the stages change; the walks print each stage's share of the time and of the bar.
+// and `ranch` at Low (75 of 3 megapixels: 60 s, 1.0 s, 11.3 s and 3.5 s) within a quarter of each, and `ranch` at
+// Medium (1105 s, 14.5 s, 113 s and 35 s), whose depth maps they give 0.86 of, its surface 1.3 and its texture 0.45
+// times. A rendered flight of 168 photographs of 2 megapixels at Medium, on an earlier build, took half the surface's
+// time. A depth map costs its photograph's reading and undistortion at full size besides its own pixels, which at Low
+// are so few that the photograph's cost is most of it; its pixels cost about three times as much at Medium and Low as
+// at High. The texture costs the photographs' pixels at its level and, in its colour adjustment, the triangles. They
+// are to be measured again as the stages change; the walks print each stage's share of the time and of the bar.
 constexpr double kDepthMapSecondsPerPhotoMegapixel = 0.2;
 constexpr double kDepthMapSecondsPerMegapixel = 12.2;
 constexpr double kCoarseDepthMapSecondsPerMegapixel = 32;
