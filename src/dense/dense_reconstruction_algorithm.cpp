@@ -20,6 +20,7 @@ MorvanePointCloud::Ptr DenseReconstructionAlgorithm::run(Approximator::Proxy& pr
     if (!cloud->hasPoints())
         throw dense::unknownError();
     dense::publishResult(*cloud, ObjectKind::PointCloud);
+    parts->part(1).finish();
     return cloud;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dense/cloud/dense_cloud.h"
 #include "dense/depthmaps/shared_depth_maps.h"
+#include "dense/reconstruction_costs.h"
 #include "ortho/orthophoto_jobs.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/object_names.h"
@@ -21,28 +22,34 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
                               const DenseReconstructionOptionsStereo::Ptr& dense, const ReconstructionResults& results,
                               Approximator::Proxy& progress) {
     const auto parts = progress.toMain(kSteps);
-    // The cloud's part holds the depth maps, which the mesh then shares: on 18 photographs at the default level the
-    // mesh and its texture took 0.6 to 0.75 of the cloud's time (65 s of 89 s alone on eight cores, 115 s of 184 s
-    // beside other work), and the true orthophoto a second.
-    parts->setPart(kCloud, plan.cloud ? 1 : 0, "Point cloud");
-    parts->setPart(kMesh, plan.mesh ? (plan.cloud ? 0.7 : 1) : 0, "Mesh");
-    parts->setPart(kOrthophoto, plan.mesh && plan.orthophotoResolution ? 0.005 : 0, "True orthophoto");
-    SharedDepthMaps depthMaps(images, dense);
-    if (plan.cloud) {
-        // What the mesh takes after the cloud, from the depth maps that they share, was 0.12 to 0.75 of the cloud's
-        // time (168 rendered photographs at Medium, 18 of beach at High): no share foresees it within a factor of two.
-        progress.keys().setRestForeseeable(!plan.mesh);
-        handOver(results.cloud, reconstructDenseCloud(images, dense, depthMaps, parts->part(kCloud)), progress);
-        progress.keys().setRestForeseeable(true);
-    } else {
+    // The cloud's part holds the depth maps, which the mesh then shares. Each part is weighed by what it costs on this
+    // job. The true orthophoto's is weighed again by the surface's triangles and extent as soon as the surface is made:
+    // after the texture has begun, the job's last part would have the rest of the bar, whatever its weight.
+    const bool wantsOrthophoto = plan.mesh && plan.mesh->textureLevel && plan.orthophotoResolution;
+    ReconstructionSizes sizes = reconstructionSizes(*images, dense.get(), plan.mesh ? &*plan.mesh : nullptr,
+                                                    wantsOrthophoto ? plan.orthophotoResolution : std::nullopt);
+    const double depthMaps = depthMapSeconds(sizes);
+    parts->setPart(kCloud, plan.cloud ? depthMaps + cloudFusionSeconds(sizes) : 0, "Point cloud");
+    parts->setPart(
+        kMesh, plan.mesh ? (plan.cloud ? 0 : depthMaps) + surfaceSeconds(sizes) + finishingSeconds(sizes) : 0, "Mesh");
+    parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes), "True orthophoto");
+    SharedDepthMaps shared(images, dense);
+    if (plan.cloud)
+        handOver(results.cloud, reconstructDenseCloud(images, dense, shared, parts->part(kCloud)), progress);
+    else
         parts->part(kCloud).finish();
-    }
     if (!plan.mesh) {
         parts->part(kMesh).finish();
         parts->part(kOrthophoto).finish();
         return;
     }
-    const MorvaneMesh::Ptr mesh = meshFromImages(images, *plan.mesh, depthMaps, parts->part(kMesh));
+    const auto weighOrthophoto = [&](const MorvaneMesh& surface) {
+        learnSurface(sizes, surface, plan.mesh->maxTriangles, plan.orthophotoResolution);
+        parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes));
+    };
+    const MorvaneMesh::Ptr mesh =
+        meshFromImages(images, *plan.mesh, shared, parts->part(kMesh),
+                       wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>());
     handOver(results.mesh, mesh, progress);
     if (!plan.orthophotoResolution || !mesh->hasTextures()) {
         parts->part(kOrthophoto).finish();

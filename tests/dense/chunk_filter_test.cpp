@@ -87,7 +87,7 @@ TEST(FusedPoints, CollectsTheChunksAndChecksItsFiles) {
     stereo::AbstractProgress progress;
     dense::writeFusedPoints(chunks, path, &progress);
     EXPECT_EQ(progress.currentStep(), progress.totalSteps());
-    EXPECT_EQ(progress.totalSteps(), 8) << "each chunk's three phases and its writing";
+    EXPECT_EQ(progress.totalSteps(), 16) << "each chunk's reading, its three octrees and passes, and its writing";
     const PointXYZRGBL expected = {1, 2, 3, 1, qRgb(10, 20, 30), 0, 0, 0, 1, 1, 1};
     EXPECT_THAT(dense::readFusedPoints(path), testing::ElementsAre(expected));
 

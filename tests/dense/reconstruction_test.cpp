@@ -11,11 +11,13 @@
 #include "dense/depthmaps/shared_depth_maps.h"
 #include "dense/mve/dense_reconstruction_mve.h"
 #include "dense/reconstruction.h"
+#include "dense/reconstruction_costs.h"
 #include "dense/surface/mesh_from_images.h"
 #include "dense/surface/surface_reconstruction.h"
 #include "mesh/mesh_colorizer.h"
 #include "mesh/mesh_finishing.h"
 #include "mesh/mesh_simplification.h"
+#include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/dense/oriented_flight.h"
@@ -166,6 +168,7 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
     const ReconstructionPlan plan{.dense = mesh.depthMaps, .mesh = mesh, .orthophotoResolution = 0.05};
     std::map<QString, QDateTime> mapsOfTheCloud;
     std::vector<QString> handed;
+    std::vector<double> shares;
     MorvanePointCloud::Ptr cloud;
     MorvaneMesh::Ptr surface;
     const ReconstructionResults results{.cloud =
@@ -187,8 +190,11 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
                                             },
                                         .orthophoto = [&](const MorvaneDOF::Ptr&) { handed.push_back("orthophoto"); }};
     Approximator::Root progress;
+    QObject::connect(&progress, &Approximator::Base::progressChanged, [&](double share) { shares.push_back(share); });
     reconstructFromImages(images, plan, results, progress);
     EXPECT_EQ(handed, (std::vector<QString>{"cloud", "mesh"})) << "no orthophoto of an untextured mesh";
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+    EXPECT_EQ(shares.back(), 1);
     EXPECT_FALSE(mapsOfTheCloud.empty());
     EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
 
@@ -203,6 +209,56 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
     EXPECT_TRUE(cloud->storedPoints() == alone->storedPoints());
     EXPECT_TRUE(sameMesh(*surface, *after));
     EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
+}
+
+/// The true orthophoto is the one-step reconstruction's last part: once the texture has begun, all the rest of the bar
+/// is its own whatever its weight. So it is first foreseen over the ground of most landmarks, which a few far ones do
+/// not stretch, and weighed by the surface's extent and triangles as soon as the surface is made, before its texture.
+TEST_F(Reconstruction, TheTrueOrthophotoIsForeseenOverItsSurfaceBeforeTheTextureBegins) {
+    MeshFromImagesOptions options = siteMesh();
+    options.textureLevel = 1;
+    constexpr double kPixel = 0.05;
+    const ReconstructionSizes plain = reconstructionSizes(*images, options.depthMaps.get(), &options, kPixel);
+    for (int far = 0; far < 8; ++far)
+        images->bundle()->landmarks.emplace(
+            1'000'000 + far,
+            BundleLandmark{.position = support::site::origin() + Eigen::Vector3d(5000 + far, -3000, 0)});
+    const ReconstructionSizes sizes = reconstructionSizes(*images, options.depthMaps.get(), &options, kPixel);
+    ASSERT_TRUE(plain.orthophoto && sizes.orthophoto);
+    for (const QSize image : {plain.orthophoto->image, sizes.orthophoto->image}) {
+        // The landmarks lie on 80 m of ground a side, and the photographs see less.
+        EXPECT_GT(image.width(), 0.5 * 80 / kPixel);
+        EXPECT_LE(image.width(), 80 / kPixel + 1);
+        EXPECT_LE(image.height(), 80 / kPixel + 1);
+    }
+    EXPECT_GT(sizes.orthophoto->texels, 0);
+    EXPECT_GT(trueOrthophotoSeconds(sizes), 0);
+    EXPECT_EQ(trueOrthophotoSeconds(reconstructionSizes(*images, options.depthMaps.get(), &options, {})), 0);
+
+    options.maxTriangles = 100;
+    std::vector<QString> statuses;
+    Approximator::Root progress;
+    QObject::connect(&progress, &Approximator::Base::statusChanged,
+                     [&](bool, const QString& status) { statuses.push_back(status); });
+    std::optional<std::size_t> statusesBeforeSurface;
+    ReconstructionSizes learnt = sizes;
+    QSize surfaceImage;
+    SharedDepthMaps depthMaps(images, options.depthMaps);
+    const MorvaneMesh::Ptr mesh = meshFromImages(images, options, depthMaps, progress, [&](const MorvaneMesh& surface) {
+        statusesBeforeSurface = statuses.size();
+        learnSurface(learnt, surface, options.maxTriangles, kPixel);
+        surfaceImage = TrueOrthophotoCalculation::imageSize(surface, kPixel);
+        EXPECT_GT(surface.triangleCount(), options.maxTriangles) << "not yet simplified";
+    });
+    ASSERT_TRUE(statusesBeforeSurface && mesh->hasTextures());
+    const QString texturing = QCoreApplication::translate("MeshTexturizer", "texturing");
+    EXPECT_EQ(std::ranges::count(statuses, texturing), 1);
+    EXPECT_EQ(
+        std::ranges::count(statuses.begin(), statuses.begin() + std::ptrdiff_t(*statusesBeforeSurface), texturing), 0);
+    EXPECT_EQ(learnt.triangles, 100);
+    EXPECT_EQ(learnt.orthophoto->triangles, 100);
+    EXPECT_EQ(learnt.orthophoto->image, surfaceImage);
+    EXPECT_NE(surfaceImage, sizes.orthophoto->image);
 }
 
 TEST_F(Reconstruction, AResultThatCannotBeTakenEndsTheOneStepReconstruction) {

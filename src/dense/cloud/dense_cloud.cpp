@@ -3,6 +3,7 @@
 #include "dense/cloud/dense_reconstruction_stereo.h"
 #include "dense/depthmaps/shared_depth_maps.h"
 #include "dense/mve/dense_reconstruction_mve.h"
+#include "dense/reconstruction_costs.h"
 
 MorvanePointCloud::Ptr reconstructDenseCloud(const MorvaneImageSet::Ptr& images,
                                              const DenseReconstructionOptions::Ptr& options,
@@ -24,9 +25,9 @@ MorvanePointCloud::Ptr reconstructDenseCloud(const MorvaneImageSet::Ptr& images,
     if (options)
         checkFields(*options);
     const auto parts = progress.toMain(2);
-    // As the depth maps and the cloud from them took on 18 photographs of 12 megapixels at the default level.
-    parts->setPart(0, depthMaps.computed() ? 0 : 0.95, "Depthmap calculation");
-    parts->setPart(1, 0.05, "Point cloud calculation");
+    const ReconstructionSizes sizes = reconstructionSizes(*images, options.get(), nullptr, {});
+    parts->setPart(0, depthMaps.computed() ? 0 : depthMapSeconds(sizes), "Depthmap calculation");
+    parts->setPart(1, cloudFusionSeconds(sizes), "Point cloud calculation");
     const auto& workspace = depthMaps.workspace(parts->part(0));
     DenseReconstructionStereo backEnd(images, options);
     backEnd.setWorkspace(workspace);

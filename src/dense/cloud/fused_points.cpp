@@ -43,8 +43,8 @@ void writeFusedPoints(const std::vector<std::string>& chunkFiles, const std::str
     std::ofstream file(path, std::ios::binary);
     Count count = 0;
     writeOrThrow(file, &count, sizeof count);
-    // A chunk takes seconds: each of its three phases counts, and so does its writing.
-    constexpr int kStepsPerChunk = 4;
+    // A chunk takes seconds: each step of its filter counts, and so does its writing.
+    constexpr int kStepsPerChunk = kFusedChunkSteps + 1;
     if (progress)
         progress->setTotalSteps(int(chunkFiles.size()) * kStepsPerChunk);
 

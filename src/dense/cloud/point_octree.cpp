@@ -219,23 +219,30 @@ std::vector<Point> readCompressedPoints(const std::string& path) {
     return points;
 }
 
-std::vector<Point> filterFusedChunk(const std::string& path, const std::function<void()>& afterPhase) {
-    const auto phaseDone = [&] {
-        if (afterPhase)
-            afterPhase();
+std::vector<Point> filterFusedChunk(const std::string& path, const std::function<void()>& afterStep) {
+    int steps = 0;
+    const auto stepDone = [&] {
+        ++steps;
+        if (afterStep)
+            afterStep();
     };
     std::vector<Point> points = readCompressedPoints(path);
-    if (points.size() < 2) {
-        for (int phase = 0; phase < 3; ++phase)
-            phaseDone();
-        return {};
+    stepDone();
+    if (points.size() >= 2) {
+        const auto pass = [&](auto operation) {
+            const PointOctree octree(std::move(points), kSizeFactor);
+            stepDone();
+            points = operation(octree);
+            stepDone();
+        };
+        pass([](const PointOctree& octree) { return octree.collapseLeaves(); });
+        pass([](const PointOctree& octree) { return octree.smoothAlongNormals(); });
+        pass([](const PointOctree& octree) { return octree.collapseLeaves(); });
+    } else {
+        points.clear();
     }
-    points = PointOctree(std::move(points), kSizeFactor).collapseLeaves();
-    phaseDone();
-    points = PointOctree(std::move(points), kSizeFactor).smoothAlongNormals();
-    phaseDone();
-    points = PointOctree(std::move(points), kSizeFactor).collapseLeaves();
-    phaseDone();
+    while (steps < kFusedChunkSteps)
+        stepDone();
     return points;
 }
 

@@ -62,8 +62,11 @@ private:
 /// Throws `FileError` for a leaf file that is missing or not whole.
 std::vector<Point> readCompressedPoints(const std::string& path);
 
+/// The steps of `filterFusedChunk`: the file's reading, and each of its three phases' octree and pass.
+inline constexpr int kFusedChunkSteps = 7;
+
 /// The points of a leaf file, thinned, smoothed and thinned again. None for a file with fewer than two.
-/// `afterPhase`, when given, is called after each of its three phases, from the calling thread.
-std::vector<Point> filterFusedChunk(const std::string& path, const std::function<void()>& afterPhase = {});
+/// `afterStep`, when given, is called after each of its `kFusedChunkSteps` steps, from the calling thread.
+std::vector<Point> filterFusedChunk(const std::string& path, const std::function<void()>& afterStep = {});
 
 } // namespace dense

@@ -31,6 +31,8 @@ public:
 
     /// Null until a run has succeeded.
     const std::shared_ptr<stereo::Workspace>& workspace() const { return m_workspace; }
+    /// Null when it was given none.
+    const DenseReconstructionOptionsStereo* options() const { return m_options.get(); }
 
     /// "Qvproject/temp/depthmaps" under the image set's folder. The caller removes it when it is done with the maps.
     QString workingDirectory() const { return m_workingFolder.path(); }

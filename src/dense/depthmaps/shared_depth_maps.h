@@ -12,6 +12,8 @@ public:
     SharedDepthMaps& operator=(const SharedDepthMaps&) = delete;
 
     bool computed() const { return m_calculation.workspace() != nullptr; }
+    /// Null when it was given none.
+    const DenseReconstructionOptionsStereo* options() const { return m_calculation.options(); }
     /// Computes the maps on `progress` when no step has yet, else finishes it at once. Throws what
     /// `DepthmapCalculationAlgorithm::run` throws.
     const std::shared_ptr<stereo::Workspace>& workspace(Approximator::Proxy& progress);

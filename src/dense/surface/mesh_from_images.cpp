@@ -1,6 +1,7 @@
 #include "dense/surface/mesh_from_images.h"
 
 #include "dense/depthmaps/shared_depth_maps.h"
+#include "dense/reconstruction_costs.h"
 #include "mesh/mesh_colorizer.h"
 #include "mesh/mesh_finishing.h"
 #include "mesh/mesh_simplification.h"
@@ -15,7 +16,8 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
 }
 
 MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFromImagesOptions& options,
-                                SharedDepthMaps& depthMaps, Approximator::Proxy& progress) {
+                                SharedDepthMaps& depthMaps, Approximator::Proxy& progress,
+                                const std::function<void(const MorvaneMesh&)>& surfaceMade) {
     SurfaceReconstruction surface(images);
     static_cast<SurfaceReconstructionOptions&>(surface) = options.surface;
     MeshSimplification simplification;
@@ -30,14 +32,15 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
     }
 
     const auto parts = progress.toMain(3);
-    parts->setPart(0, depthMaps.computed() ? 0 : 0.6, "Depthmap calculation");
-    parts->setPart(1, 0.3, "Mesh generation (+cleanup, simplify)");
-    // After the depth maps, the texture and the finishing took about a fifth of the mesh's time on 18 photographs at
-    // the default level (12.5 s of 65 s), so that the estimate holds through the job's last seconds.
-    parts->setPart(2, 0.07, "Mesh common");
+    const ReconstructionSizes sizes = reconstructionSizes(*images, depthMaps.options(), &options, {});
+    parts->setPart(0, depthMaps.computed() ? 0 : depthMapSeconds(sizes), "Depthmap calculation");
+    parts->setPart(1, surfaceSeconds(sizes), "Mesh generation (+cleanup, simplify)");
+    parts->setPart(2, finishingSeconds(sizes), "Mesh common");
     surface.workspace = depthMaps.workspace(parts->part(0));
     MorvaneMesh::Ptr mesh = surface.run(&parts->part(1));
     surface.workspace.reset();
+    if (surfaceMade)
+        surfaceMade(*mesh);
     finishMesh(mesh, simplification, colorizer.get(), texturizer.get(), parts->part(2));
     return mesh;
 }

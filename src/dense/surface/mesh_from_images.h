@@ -6,6 +6,7 @@
 #include "dense/dense_reconstruction_options.h"
 #include "dense/surface/surface_reconstruction.h"
 
+#include <functional>
 #include <limits>
 
 class SharedDepthMaps;
@@ -29,5 +30,7 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
                                 Approximator::Proxy& progress);
 
 /// The same from `depthMaps`, which it computes first when no earlier step has; `options.depthMaps` is not used.
+/// `surfaceMade` sees the fused surface, before its simplification, colours and texture, on the calling thread.
 MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFromImagesOptions& options,
-                                SharedDepthMaps& depthMaps, Approximator::Proxy& progress);
+                                SharedDepthMaps& depthMaps, Approximator::Proxy& progress,
+                                const std::function<void(const MorvaneMesh&)>& surfaceMade = {});
