@@ -37,9 +37,9 @@ constexpr double kMetresPerInch = 0.0254;
 constexpr int kLargestJpegDensity = 65535;
 /// An encoder tells of its rows this often.
 constexpr int kRowsPerReport = 64;
-/// Of an orthophoto's tile on one core: its colours at the container's quality, its transparency at zlib's default
-/// level with every filter tried on each row.
-constexpr double kJpegSecondsPerMegapixel = 0.008;
+/// Of an orthophoto's tile of 108 megapixels on one core: its colours at the container's quality (0.74 to 0.76 s), its
+/// transparency at zlib's default level with every filter tried on each row (1.4 to 1.6 s).
+constexpr double kJpegSecondsPerMegapixel = 0.007;
 constexpr double kPngSecondsPerMegapixel = 0.014;
 
 QByteArray imageFormatOfReader(const QImageReader& reader) {

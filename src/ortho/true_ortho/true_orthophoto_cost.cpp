@@ -14,8 +14,8 @@ namespace {
 constexpr double kSecondsPerGigatexel = 11.5;
 constexpr double kSecondsPerMillionTrianglesInABlock = 0.12;
 constexpr double kSecondsPerMegapixel = 0.1;
-/// Of those, the compression of the flight's one tile of 108 megapixels took 2.2 s; its slower encoder, of the
-/// transparency, takes 14 ms a megapixel on an idle core.
+/// Of those, the compression of the flight's one tile of 108 megapixels: its colours and its transparency are encoded
+/// at once, and the slower, the transparency, took 1.4 to 1.6 s on a core of the same machine, its colours 0.74 s.
 constexpr double kCompressionSecondsPerMegapixel = 0.02;
 constexpr double kLeastSeconds = 1;
 
