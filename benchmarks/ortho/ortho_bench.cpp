@@ -1,6 +1,7 @@
 // Run one at a time to read its peak memory.
 #include "core/files/folders.h"
 #include "core/progress/approximator.h"
+#include "image/raster/image_container.h"
 #include "ortho/dsm/dsm_calculation.h"
 #include "ortho/mosaic/orthophoto_calculation.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <mutex>
 #include <random>
@@ -117,11 +119,26 @@ void reportModelledSeconds(benchmark::State& state, const MorvaneMesh& mesh, dou
     state.counters["modelledS"] = trueOrthophotoSeconds(work);
 }
 
-/// With TOLLVIK_BENCH_OUTPUT set, writes the picture there as a PNG, to be compared with another build's.
+/// With TOLLVIK_BENCH_OUTPUT set, writes the picture there as a PNG, to be compared with another build's, and beside
+/// it the stored colours and transparency of each compressed tile, as they are.
 void saveForComparison(benchmark::State& state, const MorvaneDOF& orthophoto) {
-    if (const QString output = qEnvironmentVariable("TOLLVIK_BENCH_OUTPUT"); !output.isEmpty())
-        if (!DofManipulation::toImage(orthophoto).save(output, "PNG", 100))
-            state.SkipWithError("The picture could not be saved");
+    const QString output = qEnvironmentVariable("TOLLVIK_BENCH_OUTPUT");
+    if (output.isEmpty())
+        return;
+    if (!DofManipulation::toImage(orthophoto).save(output, "PNG", 100))
+        state.SkipWithError("The picture could not be saved");
+    const auto saveBytes = [&](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            state.SkipWithError("A tile's bytes could not be saved");
+    };
+    for (std::size_t index = 0; index < orthophoto.subimages().size(); ++index) {
+        const auto* tile = dynamic_cast<const CompressedRgbaImageContainer*>(orthophoto.subimages()[index].image.get());
+        if (!tile)
+            continue;
+        saveBytes(QStringLiteral("%1.tile%2.jpg").arg(output).arg(index), tile->rgb().bytes());
+        saveBytes(QStringLiteral("%1.tile%2.png").arg(output).arg(index), tile->alpha().bytes());
+    }
 }
 
 /// The true orthophoto of the bench project's first textured mesh at the resolution in millimetres a pixel, as the

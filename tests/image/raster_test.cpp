@@ -9,8 +9,14 @@
 #include "support/common/png_checksums.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <gmock/gmock.h>
 #include <opencv2/core.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using testing::ThrowsMessage;
 
@@ -102,6 +108,55 @@ TEST(LosslessContainer, ReducesByTheMeansOfBlocks) {
         }
     }
     EXPECT_EQ(container.toReducedImage(10).size(), QSize(1, 1));
+}
+
+/// What Qt's own writers make of the colours and the transparency of `image`.
+std::pair<QByteArray, QByteArray> qtEncodings(const QImage& image) {
+    QBuffer colours;
+    QImageWriter colourWriter(&colours, "JPG");
+    colourWriter.setQuality(98);
+    EXPECT_TRUE(colourWriter.write(image.convertToFormat(QImage::Format_RGB888)));
+    if (!image.hasAlphaChannel())
+        return {colours.data(), {}};
+    QImage plane = image.convertToFormat(QImage::Format_Alpha8);
+    plane.reinterpretAsFormat(QImage::Format_Indexed8);
+    plane.setColorTable(ImageUtils::greyColorTable());
+    return {colours.data(), encoded(plane, "PNG")};
+}
+
+TEST(CompressedContainer, TellsItsProgressAndStoresTheSameBytes) {
+    // At 1000 dots a metre Qt's writer gives the resolution in centimetres, and the container leaves the image to it.
+    const int kCentimetreResolution = 1000;
+    for (const QSize size : {QSize(1, 1), QSize(101, 67), QSize(40, 300)}) {
+        for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB888}) {
+            for (const int dotsPerMetre : {0, 2835, kCentimetreResolution}) {
+                QImage image = sample(format, size);
+                if (dotsPerMetre > 0) {
+                    image.setDotsPerMeterX(dotsPerMetre);
+                    image.setDotsPerMeterY(dotsPerMetre);
+                }
+                std::vector<double> fractions;
+                const CompressedRgbaImageContainer observed(image,
+                                                            [&](double fraction) { fractions.push_back(fraction); });
+                const CompressedRgbaImageContainer unobserved(image);
+                ASSERT_TRUE(observed.isValid());
+                EXPECT_EQ(observed.rgb().bytes(), unobserved.rgb().bytes());
+                EXPECT_EQ(observed.alpha().bytes(), unobserved.alpha().bytes());
+                const auto [colours, transparency] = qtEncodings(image);
+                EXPECT_EQ(observed.rgb().bytes(), colours) << dotsPerMetre;
+                EXPECT_EQ(observed.alpha().bytes(), transparency) << dotsPerMetre;
+
+                ASSERT_FALSE(fractions.empty());
+                EXPECT_TRUE(std::ranges::adjacent_find(fractions, std::greater_equal<>()) == fractions.end());
+                EXPECT_GT(fractions.front(), 0);
+                EXPECT_EQ(fractions.back(), 1);
+                // A report every 64 rows of each encoder.
+                if (dotsPerMetre != kCentimetreResolution) {
+                    EXPECT_GE(fractions.size(), std::size_t(size.height() / 64) + 1) << size.height();
+                }
+            }
+        }
+    }
 }
 
 TEST(CompressedContainer, FailureToStoreLeavesItEmpty) {

@@ -50,8 +50,9 @@ public:
     static constexpr int kLongestSide = 65500;
     static constexpr int kDefaultQuality = 75;
 
-    /// Begins a baseline file whose rows are red, green and blue.
-    JpegWriter(std::FILE* file, QSize size, int quality = kDefaultQuality);
+    /// Begins a baseline file whose rows are red, green and blue. Its header gives `dotsPerInch` where that is not
+    /// empty, else no resolution, only the pixels' aspect of 1:1.
+    JpegWriter(std::FILE* file, QSize size, int quality = kDefaultQuality, QSize dotsPerInch = {});
     ~JpegWriter();
 
     void writeRow(const std::uint8_t* row);
@@ -91,6 +92,8 @@ public:
     /// Begins a file whose rows are 8-bit red, green, blue and, if asked for, alpha. `compressionLevel` is 0 to 9. At
     /// 0 and 1 each row is filtered by its left neighbours only, which costs a fifth of finding the best filter.
     PngWriter(std::FILE* file, QSize size, bool withAlpha, int compressionLevel);
+    /// The same for rows of one byte of grey, with `dotsPerMetre` in the header where that is not empty.
+    static PngWriter grey(std::FILE* file, QSize size, int compressionLevel, QSize dotsPerMetre = {});
     ~PngWriter();
 
     void writeRow(const std::uint8_t* row);
@@ -98,6 +101,9 @@ public:
     void finish();
 
 private:
+    enum class Pixels { Grey, Rgb, Rgba };
+    PngWriter(std::FILE* file, QSize size, Pixels pixels, int compressionLevel, QSize dotsPerMetre);
+
     struct Private;
     std::unique_ptr<Private> m_private;
 };

@@ -4,6 +4,7 @@
 #include "image/raster/image_conversion.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QImageWriter>
 #include <tbb/parallel_for.h>
@@ -11,11 +12,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <mutex>
+#include <optional>
 
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +31,16 @@ constexpr int kLosslessLevel = 1;
 /// Enough for a band to be worth a task of its own.
 constexpr int kLosslessBandRows = 256;
 constexpr int kRgbaBytes = 4;
+/// Qt's writers leave zlib at its default level.
+constexpr int kDefaultPngLevel = 6;
+constexpr double kMetresPerInch = 0.0254;
+constexpr int kLargestJpegDensity = 65535;
+/// An encoder tells of its rows this often.
+constexpr int kRowsPerReport = 64;
+/// Of an orthophoto's tile of 108 megapixels on one core: its colours at the container's quality (0.74 to 0.76 s), its
+/// transparency at zlib's default level with every filter tried on each row (1.4 to 1.6 s).
+constexpr double kJpegSecondsPerMegapixel = 0.007;
+constexpr double kPngSecondsPerMegapixel = 0.014;
 
 QByteArray imageFormatOfReader(const QImageReader& reader) {
     const QByteArray format = reader.format().toUpper();
@@ -128,6 +143,99 @@ QByteArray encodeRows(const QImage& pixels, int top, int rows) {
     }
     return stream.take();
 }
+
+/// The image's resolution in whole dots per inch, as Qt's JPEG writer gives it; empty where that writer would give it
+/// in dots per centimetre instead, or none.
+QSize dotsPerInch(const QImage& image) {
+    const double x = image.dotsPerMeterX() * kMetresPerInch;
+    const double y = image.dotsPerMeterY() * kMetresPerInch;
+    const double inchRounding = std::abs(x - std::round(x)) + std::abs(y - std::round(y));
+    const double x100 = image.dotsPerMeterX() / 100.0;
+    const double y100 = image.dotsPerMeterY() / 100.0;
+    const double centimetreRounding = std::abs(x100 - std::round(x100)) + std::abs(y100 - std::round(y100));
+    if (image.dotsPerMeterX() <= 0 || image.dotsPerMeterY() <= 0 || inchRounding >= centimetreRounding ||
+        std::max(x, y) > kLargestJpegDensity)
+        return {};
+    return {int(std::lround(x)), int(std::lround(y))};
+}
+
+/// Whether Qt's writer would store the image as the row encoders below do: of the one shape that each component is
+/// given, with a resolution, and neither a colour space nor texts to carry.
+bool encodesByRows(const QImage& image, const QByteArray& format) {
+    if (image.colorSpace().isValid() || !image.textKeys().isEmpty())
+        return false;
+    if (format == "JPG")
+        return image.format() == QImage::Format_RGB888 && !dotsPerInch(image).isEmpty();
+    return format == "PNG" && image.format() == QImage::Format_Indexed8 &&
+           image.colorTable() == ImageUtils::greyColorTable() && image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0;
+}
+
+/// The image as `format`, the same bytes that Qt's writer makes of it, with `rowsDone` told of the rows written every
+/// few rows and at the end; empty when that fails. The image is one that `encodesByRows`.
+QByteArray encodeByRows(const QImage& image, const QByteArray& format, const std::function<void(int)>& rowsDone) {
+    MemoryStream stream;
+    if (!stream.file)
+        return {};
+    const auto writeRows = [&](auto& writer) {
+        for (int y = 0; y < image.height(); ++y) {
+            writer.writeRow(image.constScanLine(y));
+            if (rowsDone && ((y + 1) % kRowsPerReport == 0 || y + 1 == image.height()))
+                rowsDone(y + 1);
+        }
+        writer.finish();
+    };
+    try {
+        if (format == "JPG") {
+            JpegWriter writer(stream.file, image.size(), kJpegQuality, dotsPerInch(image));
+            writeRows(writer);
+        } else {
+            PngWriter writer = PngWriter::grey(stream.file, image.size(), kDefaultPngLevel,
+                                               {image.dotsPerMeterX(), image.dotsPerMeterY()});
+            writeRows(writer);
+        }
+    } catch (const CodecError&) {
+        return {};
+    }
+    return stream.take();
+}
+
+/// The progress of encoders that run at once, each at its own cost a row: what is left of the job is what is left of
+/// its slowest encoder.
+class ConcurrentEncodings {
+public:
+    ConcurrentEncodings(const EncodingProgress& progress, std::vector<double> seconds)
+        : m_progress(progress), m_seconds(std::move(seconds)), m_done(m_seconds.size(), 0.0) {}
+
+    /// For encoder `index`, of `total` rows.
+    std::function<void(int)> rowsDone(std::size_t index, int total) {
+        if (!m_progress)
+            return {};
+        return [this, index, total](int rows) { report(index, double(rows) / total); };
+    }
+
+private:
+    void report(std::size_t index, double done) {
+        const std::lock_guard lock(m_mutex);
+        m_done[index] = done;
+        double longest = 0;
+        double longestLeft = 0;
+        for (std::size_t encoder = 0; encoder < m_seconds.size(); ++encoder) {
+            longest = std::max(longest, m_seconds[encoder]);
+            longestLeft = std::max(longestLeft, m_seconds[encoder] * (1 - m_done[encoder]));
+        }
+        const double fraction = longest > 0 ? 1 - longestLeft / longest : 1;
+        if (fraction > m_reported) {
+            m_reported = fraction;
+            m_progress(fraction);
+        }
+    }
+
+    const EncodingProgress& m_progress;
+    std::vector<double> m_seconds;
+    std::vector<double> m_done;
+    std::mutex m_mutex;
+    double m_reported = 0;
+};
 
 } // namespace
 
@@ -247,17 +355,31 @@ bool UncompressedImageContainer::setImage(const QImage& image) {
     return isValid();
 }
 
-bool CompressedRgbaImageContainer::Component::setImage(const QImage& image) {
+bool CompressedRgbaImageContainer::Component::setImage(const QImage& image, const EncodingProgress& progress) {
+    ConcurrentEncodings encodings(progress, {1});
+    return setImageRowByRow(image, encodings.rowsDone(0, image.height()));
+}
+
+bool CompressedRgbaImageContainer::Component::setImageRowByRow(const QImage& image,
+                                                               const std::function<void(int)>& rowsDone) {
     clear();
     if (image.isNull())
         return false;
-    QBuffer buffer;
-    QImageWriter writer(&buffer, m_format);
-    if (m_format == "JPG")
-        writer.setQuality(kJpegQuality);
-    if (!writer.write(image))
-        return false;
-    m_bytes = buffer.data();
+    if (encodesByRows(image, m_format)) {
+        m_bytes = encodeByRows(image, m_format, rowsDone);
+        if (m_bytes.isEmpty())
+            return false;
+    } else {
+        QBuffer buffer;
+        QImageWriter writer(&buffer, m_format);
+        if (m_format == "JPG")
+            writer.setQuality(kJpegQuality);
+        if (!writer.write(image))
+            return false;
+        m_bytes = buffer.data();
+        if (rowsDone)
+            rowsDone(image.height());
+    }
     m_bytes.squeeze();
     m_size = image.size();
     return true;
@@ -290,13 +412,24 @@ std::unique_ptr<AbstractImageContainer> CompressedRgbaImageContainer::clone() co
     return std::make_unique<CompressedRgbaImageContainer>(*this);
 }
 
-bool CompressedRgbaImageContainer::setImage(const QImage& image) {
+bool CompressedRgbaImageContainer::setImage(const QImage& image, const EncodingProgress& progress) {
     m_alpha.clear();
+    const double megapixels = double(image.width()) * double(image.height()) / 1e6;
+    const bool withAlpha = image.hasAlphaChannel();
+    ConcurrentEncodings encodings(
+        progress, {kJpegSecondsPerMegapixel * megapixels, withAlpha ? kPngSecondsPerMegapixel * megapixels : 0});
     // The two encoders take seconds each for an orthophoto's tile, and neither can share its own work.
     bool alphaStored = true;
     bool rgbStored = false;
-    tbb::parallel_invoke([&] { alphaStored = !image.hasAlphaChannel() || m_alpha.setImage(alphaPlaneImage(image)); },
-                         [&] { rgbStored = m_rgb.setImage(image.convertToFormat(QImage::Format_RGB888)); });
+    tbb::parallel_invoke(
+        [&] {
+            alphaStored =
+                !withAlpha || m_alpha.setImageRowByRow(alphaPlaneImage(image), encodings.rowsDone(1, image.height()));
+        },
+        [&] {
+            rgbStored = m_rgb.setImageRowByRow(image.convertToFormat(QImage::Format_RGB888),
+                                               encodings.rowsDone(0, image.height()));
+        });
     if (alphaStored && rgbStored)
         return true;
     m_rgb.clear();

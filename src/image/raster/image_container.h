@@ -6,8 +6,13 @@
 #include <QImage>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+/// Told the share of an image's encoding that is done, from 0 to 1, as rows are written: rising, and 1 at the end of
+/// an encoding that succeeded. Called from the encoding threads, one call at a time.
+using EncodingProgress = std::function<void(double fraction)>;
 
 class AbstractImageContainer {
 public:
@@ -111,11 +116,14 @@ public:
         QSize size() const { return m_size; }
         bool isValid() const { return !m_bytes.isEmpty() && !m_size.isEmpty(); }
 
-        /// False, and empty afterwards, when the image is null or cannot be encoded.
-        bool setImage(const QImage& image);
+        /// False, and empty afterwards, when the image is null or cannot be encoded. The bytes do not depend on
+        /// whether progress is asked for.
+        bool setImage(const QImage& image, const EncodingProgress& progress = {});
         /// Keeps bytes of the own format as they are and re-encodes others. False when they hold no image.
         bool loadBytes(const QByteArray& bytes);
         void clear();
+        /// As above, with `rowsDone` told of the rows written so far.
+        bool setImageRowByRow(const QImage& image, const std::function<void(int rows)>& rowsDone);
 
     private:
         QByteArray m_format;
@@ -125,6 +133,7 @@ public:
 
     CompressedRgbaImageContainer() = default;
     explicit CompressedRgbaImageContainer(const QImage& image) { setImage(image); }
+    CompressedRgbaImageContainer(const QImage& image, const EncodingProgress& progress) { setImage(image, progress); }
 
     const Component& rgb() const { return m_rgb; }
     const Component& alpha() const { return m_alpha; }
@@ -136,7 +145,9 @@ public:
     bool hasAlpha() const override { return m_alpha.isValid(); }
     int width() const override { return m_rgb.size().width(); }
     int height() const override { return m_rgb.size().height(); }
-    bool setImage(const QImage& image) override;
+    bool setImage(const QImage& image) override { return setImage(image, {}); }
+    /// The colours and the transparency are encoded at once; `progress` hears of both as one.
+    bool setImage(const QImage& image, const EncodingProgress& progress);
     /// `Format_RGBA8888` with alpha, else `Format_RGB888`; null when empty. Throws when the bytes are damaged or the
     /// components do not belong together.
     QImage toImage() const override;

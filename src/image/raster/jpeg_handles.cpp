@@ -10,6 +10,9 @@
 
 namespace {
 
+/// The unit of a JFIF header's density.
+constexpr UINT8 kDotsPerInch = 1;
+
 void raiseError(j_common_ptr codec) {
     char message[JMSG_LENGTH_MAX];
     codec->err->format_message(codec, message);
@@ -133,7 +136,8 @@ struct JpegWriter::Private : JpegHandle<jpeg_compress_struct> {
     FileDestination destination;
 };
 
-JpegWriter::JpegWriter(std::FILE* file, QSize size, int quality) : m_private(std::make_unique<Private>()) {
+JpegWriter::JpegWriter(std::FILE* file, QSize size, int quality, QSize dotsPerInch)
+    : m_private(std::make_unique<Private>()) {
     jpeg_compress_struct& codec = m_private->codec;
     m_private->guard.run([&] {
         jpeg_create_compress(&codec);
@@ -145,6 +149,11 @@ JpegWriter::JpegWriter(std::FILE* file, QSize size, int quality) : m_private(std
         codec.input_components = 3;
         codec.in_color_space = JCS_RGB;
         jpeg_set_defaults(&codec);
+        if (!dotsPerInch.isEmpty()) {
+            codec.density_unit = kDotsPerInch;
+            codec.X_density = dotsPerInch.width();
+            codec.Y_density = dotsPerInch.height();
+        }
         jpeg_set_quality(&codec, quality, TRUE);
         jpeg_start_compress(&codec, TRUE);
     });

@@ -161,18 +161,29 @@ struct PngWriter::Private : PngHandle {
 };
 
 PngWriter::PngWriter(std::FILE* file, QSize size, bool withAlpha, int compressionLevel)
+    : PngWriter(file, size, withAlpha ? Pixels::Rgba : Pixels::Rgb, compressionLevel, {}) {}
+
+PngWriter PngWriter::grey(std::FILE* file, QSize size, int compressionLevel, QSize dotsPerMetre) {
+    return PngWriter(file, size, Pixels::Grey, compressionLevel, dotsPerMetre);
+}
+
+PngWriter::PngWriter(std::FILE* file, QSize size, Pixels pixels, int compressionLevel, QSize dotsPerMetre)
     : m_private(std::make_unique<Private>()) {
     Private& state = *m_private;
     state.file = file;
     state.create(png_create_write_struct);
+    const int colorType = pixels == Pixels::Grey  ? PNG_COLOR_TYPE_GRAY
+                          : pixels == Pixels::Rgb ? PNG_COLOR_TYPE_RGB
+                                                  : PNG_COLOR_TYPE_RGBA;
     state.guard.run([&] {
         png_set_write_fn(state.codec, &state, Private::writeData, Private::flushData);
         png_set_compression_level(state.codec, compressionLevel);
         if (compressionLevel <= kLevelOfOneFilter)
             png_set_filter(state.codec, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-        png_set_IHDR(state.codec, state.info, size.width(), size.height(), 8,
-                     withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+        png_set_IHDR(state.codec, state.info, size.width(), size.height(), 8, colorType, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        if (!dotsPerMetre.isEmpty())
+            png_set_pHYs(state.codec, state.info, dotsPerMetre.width(), dotsPerMetre.height(), PNG_RESOLUTION_METER);
         png_write_info(state.codec, state.info);
     });
 }

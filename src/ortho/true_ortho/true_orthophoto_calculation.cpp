@@ -5,12 +5,14 @@
 #include "core/tr_exception.h"
 #include "ortho/size_limits.h"
 #include "ortho/true_ortho/offscreen_renderer.h"
+#include "ortho/true_ortho/true_orthophoto_cost.h"
 
 #include <QOffscreenSurface>
 #include <QThread>
 
 #include <tbb/task_group.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <stdexcept>
@@ -26,6 +28,11 @@ constexpr double kLeastDepthPadding = 0.01;
 constexpr double kPixelCountTolerance = 1e-4;
 /// A JPEG and a PNG of any size cost this much.
 constexpr double kLeastBytesPerTile = 2048;
+/// Of a point cloud's drawing, with its gaps filled, and a mesh's least.
+constexpr double kDrawingSecondsPerMegapixel = 0.08;
+constexpr double kLeastDrawingSeconds = 1;
+/// The steps of a tile's compression on the bar.
+constexpr std::uint64_t kCompressionSteps = 1000;
 
 Eigen::Vector3d topLeftCorner(const Frame& frame) {
     return (frame.col(3) - frame.col(0) + frame.col(1)).head<3>();
@@ -66,6 +73,16 @@ bool hasOpaquePixel(const QImage& image) {
     return false;
 }
 
+/// Moves `steps` as `fraction` of the compression is done; the container calls it one call at a time.
+EncodingProgress compressionProgress(std::shared_ptr<Approximator::Stepper> steps) {
+    return [steps = std::move(steps), advanced = std::uint64_t(0)](double fraction) mutable {
+        const auto due = std::min(kCompressionSteps, std::uint64_t(fraction * double(kCompressionSteps)));
+        if (due > advanced)
+            steps->advance(due - advanced);
+        advanced = std::max(advanced, due);
+    };
+}
+
 } // namespace
 
 TrueOrthophotoCalculation::TrueOrthophotoCalculation(const MorvaneCloud& input) : m_input(input) {}
@@ -95,6 +112,10 @@ MorvaneDOF::Ptr TrueOrthophotoCalculation::run(Approximator::Proxy* progress) {
     } catch (const std::bad_alloc&) {
         throw tr_exception("QvUtils", "exception_bad_alloc");
     }
+}
+
+double TrueOrthophotoCalculation::drawingSeconds(QSize size) const {
+    return kLeastDrawingSeconds + kDrawingSecondsPerMegapixel * double(size.width()) * double(size.height()) / 1e6;
 }
 
 QSize TrueOrthophotoCalculation::imageSize(const Frame& frame, double pixelSize) {
@@ -135,7 +156,14 @@ MorvaneDOF::Subimages TrueOrthophotoCalculation::paintTiles(QSize size, Approxim
     upload(renderer);
 
     const std::vector<QRect> rectangles = MorvaneDOF::tileGrid(size, tileSide);
-    const auto parts = progress.toMain(rectangles.size());
+    // The drawing of the tiles, then their compression, which of a large tile takes seconds.
+    const auto stages = progress.toMain(2);
+    stages->setPart(0, drawingSeconds(size));
+    stages->setPart(1, trueOrthophotoCompressionSeconds(size));
+    const auto parts = stages->part(0).toMain(rectangles.size());
+    const auto compressions = stages->part(1).toMain(rectangles.size());
+    for (std::size_t index = 0; index < rectangles.size(); ++index)
+        compressions->setPart(index, trueOrthophotoCompressionSeconds(rectangles[index].size()));
     std::vector<std::unique_ptr<CompressedRgbaImageContainer>> compressed(rectangles.size());
     std::atomic<bool> seesData = false;
     // Each tile is compressed while the next one is drawn, so that at most two tiles' pixels are held.
@@ -147,10 +175,11 @@ MorvaneDOF::Subimages TrueOrthophotoCalculation::paintTiles(QSize size, Approxim
         QImage pixels = paint(renderer, painted, parts->part(index));
         QImage kept = painted == tile ? std::move(pixels) : pixels.copy(tile.translated(-painted.topLeft()));
         compressing.wait();
-        compressing.run([&compressed, &seesData, index, kept = std::move(kept)] {
+        auto steps = compressions->part(index).stepper(kCompressionSteps);
+        compressing.run([&compressed, &seesData, index, kept = std::move(kept), steps = std::move(steps)] {
             if (hasOpaquePixel(kept))
                 seesData = true;
-            compressed[index] = std::make_unique<CompressedRgbaImageContainer>(kept);
+            compressed[index] = std::make_unique<CompressedRgbaImageContainer>(kept, compressionProgress(steps));
             if (compressed[index]->isNull())
                 throw std::bad_alloc();
         });

@@ -67,6 +67,9 @@ protected:
     virtual void upload(OffscreenRenderer& renderer) const = 0;
     /// The finished pixels of a rectangle of the image, as `Format_ARGB32`.
     virtual QImage paint(OffscreenRenderer& renderer, const QRect& pixels, Approximator::Proxy& progress) const = 0;
+    /// What drawing an image of `size` pixels takes, without its compression, in the seconds of its cost model; only
+    /// its ratio to the compression's seconds matters.
+    virtual double drawingSeconds(QSize size) const;
 
 private:
     MorvaneDOF::Subimages paintTiles(QSize size, Approximator::Proxy& progress) const;
@@ -87,6 +90,7 @@ private:
     int margin() const override { return 0; }
     void upload(OffscreenRenderer& renderer) const override;
     QImage paint(OffscreenRenderer& renderer, const QRect& pixels, Approximator::Proxy& progress) const override;
+    double drawingSeconds(QSize size) const override;
 
     const MorvaneMesh& m_mesh;
 };

@@ -14,13 +14,19 @@ namespace {
 constexpr double kSecondsPerGigatexel = 11.5;
 constexpr double kSecondsPerMillionTrianglesInABlock = 0.12;
 constexpr double kSecondsPerMegapixel = 0.1;
+/// Of those, the compression of the flight's one tile of 108 megapixels: its colours and its transparency are encoded
+/// at once, and the slower, the transparency, took 1.4 to 1.6 s on a core of the same machine, its colours 0.74 s.
+constexpr double kCompressionSecondsPerMegapixel = 0.02;
 constexpr double kLeastSeconds = 1;
 
 } // namespace
 
 TrueOrthophotoWork trueOrthophotoWork(const MorvaneMesh& mesh, double pixelSize) {
-    TrueOrthophotoWork work{.triangles = double(mesh.triangleCount()),
-                            .image = TrueOrthophotoCalculation::imageSize(mesh, pixelSize)};
+    return trueOrthophotoWork(mesh, TrueOrthophotoCalculation::imageSize(mesh, pixelSize));
+}
+
+TrueOrthophotoWork trueOrthophotoWork(const MorvaneMesh& mesh, QSize image) {
+    TrueOrthophotoWork work{.triangles = double(mesh.triangleCount()), .image = image};
     for (const MorvaneMesh::Texture& texture : mesh.textures())
         work.texels += double(texture.image->width()) * double(texture.image->height());
     return work;
@@ -38,4 +44,8 @@ double trueOrthophotoSeconds(const TrueOrthophotoWork& work) {
     return kLeastSeconds + kSecondsPerGigatexel * work.texels / 1e9 +
            kSecondsPerMillionTrianglesInABlock * work.triangles / 1e6 * double(trueOrthophotoBlocks(work.image)) +
            kSecondsPerMegapixel * pixels / 1e6;
+}
+
+double trueOrthophotoCompressionSeconds(QSize tile) {
+    return kCompressionSecondsPerMegapixel * double(tile.width()) * double(tile.height()) / 1e6;
 }

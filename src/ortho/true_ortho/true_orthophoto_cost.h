@@ -21,10 +21,15 @@ struct TrueOrthophotoWork {
 /// Of `mesh` at `pixelSize` metres a pixel, over the frame that a run without a frame of its own takes. Throws as
 /// `TrueOrthophotoCalculation::imageSize` does.
 TrueOrthophotoWork trueOrthophotoWork(const MorvaneMesh& mesh, double pixelSize);
+/// Of `mesh` drawn into an image of `image` pixels.
+TrueOrthophotoWork trueOrthophotoWork(const MorvaneMesh& mesh, QSize image);
 
 /// Wall seconds on eight idle cores: each atlas is decoded and uploaded once while the textures fit in memory, each
 /// block of the image passes every triangle that may show in it, and each pixel is drawn, read back and compressed.
 double trueOrthophotoSeconds(const TrueOrthophotoWork& work);
+
+/// Of those, what compressing a tile of `tile` pixels takes, its colours and its transparency at once.
+double trueOrthophotoCompressionSeconds(QSize tile);
 
 /// The blocks that the image is drawn in; every one of them passes the triangles again.
 std::int64_t trueOrthophotoBlocks(QSize image);

@@ -2,6 +2,7 @@
 #include "ortho/true_ortho/gap_filling.h"
 #include "ortho/true_ortho/offscreen_renderer.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
+#include "ortho/true_ortho/true_orthophoto_cost.h"
 
 namespace {
 
@@ -12,6 +13,10 @@ OffscreenRenderer::PointVertex vertexOf(const PointXYZRGBL& point) {
 }
 
 } // namespace
+
+double MeshTrueOrthophotoCalculation::drawingSeconds(QSize size) const {
+    return trueOrthophotoSeconds(trueOrthophotoWork(m_mesh, size)) - trueOrthophotoCompressionSeconds(size);
+}
 
 void MeshTrueOrthophotoCalculation::upload(OffscreenRenderer& renderer) const {
     std::vector<OffscreenRenderer::TriangleVertex> batch;
