@@ -368,6 +368,10 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
         if (QString(test.name).endsWith(".stl")) {
             const auto note = expectMessage("offsets in metres from the mesh's origin, x 500000.250, y 5432109.500");
             save(test.action, file(test.name), kAccept);
+        } else if (const QString name = test.name; name == "d.txt" || name == "d.koo") {
+            const auto note = expectMessage(
+                QString("A %1 file holds only points, left out: polylines 1").arg(QFileInfo(name).suffix().toUpper()));
+            save(test.action, file(test.name), kAccept);
         } else {
             save(test.action, file(test.name), test.options ? std::function(kAccept) : nullptr);
         }
@@ -647,7 +651,14 @@ TEST_F(IoCommands, TheCadExportsOfADrawingAtUtmKeepTheMillimetre) {
                                               {576760.791, 5188222.903}};
     for (const QString name : {"cad.dxf", "cad.kml", "cad.shp", "cad.xml", "cad.txt", "cad.koo"}) {
         SCOPED_TRACE(name.toStdString());
-        save("Save CAD as...", file(name), kAccept);
+        // The text formats hold only the points.
+        const bool pointsOnly = name.endsWith(".txt") || name.endsWith(".koo");
+        if (pointsOnly) {
+            const auto note = expectMessage("file holds only points, left out: polylines 1");
+            save("Save CAD as...", file(name), kAccept);
+        } else {
+            save("Save CAD as...", file(name), kAccept);
+        }
         // A shapefile holds one kind of shape: the points lie in one of their own beside.
         QStringList files{file(name)};
         if (name.endsWith(".shp"))
@@ -659,8 +670,6 @@ TEST_F(IoCommands, TheCadExportsOfADrawingAtUtmKeepTheMillimetre) {
             for (const QString& line : read.output.split('\n', Qt::SkipEmptyParts))
                 found.emplace_back(line.section(' ', 0, 0).toDouble(), line.section(' ', 1, 1).toDouble());
         }
-        // The text formats hold only the points.
-        const bool pointsOnly = name.endsWith(".txt") || name.endsWith(".koo");
         for (std::size_t i = pointsOnly ? 3 : 0; i < loaded.size(); ++i) {
             const auto nearest =
                 std::ranges::min(found, {}, [&](const Eigen::Vector2d& at) { return (at - loaded[i]).norm(); });
@@ -884,7 +893,10 @@ TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
 
 TEST_F(IoCommands, DelimitedTextGoesThroughItsImporter) {
     save("Save point cloud as...", file("c.txt"), kAccept);
-    save("Save CAD as...", file("d.txt"), kAccept);
+    {
+        const auto note = expectMessage("A TXT file holds only points, left out: polylines 1");
+        save("Save CAD as...", file("d.txt"), kAccept);
+    }
     const auto fresh = MorvaneProject::create();
     fresh->setProjection(MorvaneCRS::fromUserInput("EPSG:32633"));
     window->setProject(fresh);

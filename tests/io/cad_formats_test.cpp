@@ -435,7 +435,11 @@ document.saveas('survey.dxf')
         const auto format = formatFor(name);
         Approximator::Root progress;
         const LoadSaveStatus all = format->save({path(name), &progress, axes}, *data);
-        EXPECT_EQ(all.messages, QStringList{QString("A %1 file holds no texts: 4 texts not written").arg(word)});
+        QStringList said{QString("A %1 file holds no texts: 4 texts not written").arg(word)};
+        // The point lists leave out the line on NOTES too.
+        if (word == QString("TXT") || word == QString("KOO"))
+            said << QString("A %1 file holds only points, left out: lines 1").arg(word);
+        EXPECT_EQ(all.messages, said);
         std::set<int> withoutNotes(keys.begin(), keys.end());
         withoutNotes.erase(notes);
         dynamic_cast<LayerSelection&>(*format).layers = withoutNotes;
@@ -446,6 +450,57 @@ document.saveas('survey.dxf')
     }
     Approximator::Root progress;
     EXPECT_EQ(formatFor("b.dxf")->save({path("b.dxf"), &progress, axes}, *data).messages, QStringList());
+}
+
+TEST_F(CadFormats, PointListsSayHowManyLinesPolylinesAndCirclesTheyLeftOut) {
+    judge(R"py(
+document = ezdxf.new('R2018'); m = document.modelspace()
+for i in range(2):
+    m.add_point(at(i, 0, 0), {'layer': 'POINTS'})
+    m.add_line(at(i, 1, 0), at(i, 2, 0), {'layer': 'KERB'})
+m.add_lwpolyline([at(0, 3, 0)[:2], at(1, 4, 0)[:2], at(2, 3, 0)[:2]], dxfattribs={'layer': 'KERB'})
+m.add_lwpolyline([at(x, y, 0)[:2] for x, y in ((0, 5), (1, 5), (1, 6), (0, 6))], close=True,
+                 dxfattribs={'layer': 'FENCE'})
+m.add_polyline3d([at(0, 6, 0), at(1, 6, 1), at(2, 7, 2)], dxfattribs={'layer': 'FENCE'})
+for i in range(3):
+    m.add_circle(at(5 + i, 5, 0), 0.5, dxfattribs={'layer': 'FENCE'})
+document.saveas('site.dxf')
+)py");
+    const auto data = drawingIn("site.dxf");
+    ASSERT_EQ(data->lines().size(), 5);
+    ASSERT_EQ(data->circles().size(), 3);
+    const QList<int> keys = data->layers().keys();
+    const auto keyOf = [&](const QString& layer) {
+        return *std::ranges::find_if(keys, [&](int key) { return data->layer(key).name() == layer; });
+    };
+    struct Case {
+        std::optional<std::set<int>> layers;
+        const char* leftOut;
+    };
+    const Case kCases[] = {
+        {std::nullopt, "lines 2, polylines 3, circles 3"},
+        {std::set{keyOf("POINTS"), keyOf("KERB")}, "lines 2, polylines 1"},
+        {std::set{keyOf("FENCE")}, "polylines 2, circles 3"},
+        {std::set{keyOf("POINTS")}, nullptr},
+    };
+    for (const char* name : {"a.txt", "a.koo"}) {
+        const auto format = formatFor(name);
+        const QString word = QFileInfo(name).suffix().toUpper();
+        for (const Case& c : kCases) {
+            dynamic_cast<LayerSelection&>(*format).layers = c.layers;
+            Approximator::Root progress;
+            const LoadSaveStatus status = format->save({path(name), &progress, axes}, *data);
+            EXPECT_EQ(status.messages,
+                      c.leftOut ? QStringList{QString("A %1 file holds only points, left out: %2").arg(word, c.leftOut)}
+                                : QStringList())
+                << name;
+        }
+        // The file is the list of points it always was.
+        dynamic_cast<LayerSelection&>(*format).layers.reset();
+        saveAs(*format, *data, name);
+        EXPECT_EQ(text(name).count('\n'), 2) << name;
+        EXPECT_EQ(drawingIn(name)->points().size(), 2) << name;
+    }
 }
 
 TEST_F(CadFormats, AFullDiskIsReportedAndKeepsTheOldFile) {

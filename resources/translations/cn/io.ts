@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 为空：未从中读取任何内容</translation></message>
   <message><source>landxml_xml_error</source><translation>XML 在第 %1 行第 %2 列格式错误：%3</translation></message>
   <message><source>cad_texts_not_written</source><translation>%1 文件不能保存文本：%2 个文本未写入</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>%1 文件只能保存点，未写入：%2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>直线 %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>多段线 %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>圆 %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>未保留的文本属性，已略去：%1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>%1 个文本的宽度因子</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>%1 个文本的倾斜角</translation></message>

@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 je prázdný: nic z něj nebylo načteno</translation></message>
   <message><source>landxml_xml_error</source><translation>XML je chybné na řádku %1, ve sloupci %2: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Soubor %1 neobsahuje texty: %2 textů nezapsáno</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Soubor %1 obsahuje jen body, vynecháno: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>úsečky %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>křivky %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>kružnice %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Nezachované atributy textů, vynechány: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>šířkový faktor u %1 textů</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>úhel sklonu u %1 textů</translation></message>

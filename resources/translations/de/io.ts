@@ -71,6 +71,10 @@
   <message><source>wave_packets_error</source><translation>seine Punkte tragen Full-Waveform-Wellenpakete, die nicht gelesen werden können; wandeln Sie sie in ein Punktformat ohne Wellenformen um</translation></message>
   <message><source>landxml_xml_error</source><translation>das XML ist in Zeile %1, Spalte %2 fehlerhaft: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Eine %1-Datei enthält keine Texte: %2 Texte nicht geschrieben</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Eine %1-Datei enthält nur Punkte, ausgelassen: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>Linien %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>Polylinien %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>Kreise %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Nicht übernommene Textattribute, ausgelassen: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>Breitenfaktor in %1 Texten</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>Neigungswinkel in %1 Texten</translation></message>

@@ -71,6 +71,10 @@
   <message><source>wave_packets_error</source><translation>its points carry full-waveform wave packets, which cannot be read; convert it to a point format without waveforms</translation></message>
   <message><source>landxml_xml_error</source><translation>the XML is malformed at line %1, column %2: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>A %1 file holds no texts: %2 texts not written</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>A %1 file holds only points, left out: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>lines %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>polylines %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>circles %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Attributes of texts that are not kept, left out: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>width factor in %1 texts</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>oblique angle in %1 texts</translation></message>

@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 está vacío: no se ha leído nada de él</translation></message>
   <message><source>landxml_xml_error</source><translation>el XML está mal formado en la línea %1, columna %2: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Un archivo %1 no contiene textos: %2 textos no escritos</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Un archivo %1 solo contiene puntos; omitidos: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>líneas %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>polilíneas %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>círculos %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Atributos de textos que no se conservan, omitidos: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>factor de anchura en %1 textos</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>ángulo de inclinación en %1 textos</translation></message>

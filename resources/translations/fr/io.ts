@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 est vide : rien n'y a été lu</translation></message>
   <message><source>landxml_xml_error</source><translation>le XML est mal formé à la ligne %1, colonne %2 : %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Un fichier %1 ne contient pas de textes : %2 textes non écrits</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Un fichier %1 ne contient que des points ; omis : %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>lignes %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>polylignes %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>cercles %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Attributs de textes non conservés, omis : %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>facteur de largeur dans %1 textes</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>angle d'inclinaison dans %1 textes</translation></message>

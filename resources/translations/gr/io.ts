@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>Το %1 είναι κενό: δεν διαβάστηκε τίποτα από αυτό</translation></message>
   <message><source>landxml_xml_error</source><translation>το XML είναι κακοσχηματισμένο στη γραμμή %1, στήλη %2: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Ένα αρχείο %1 δεν περιέχει κείμενα: %2 κείμενα δεν γράφτηκαν</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Ένα αρχείο %1 περιέχει μόνο σημεία, παραλείφθηκαν: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>γραμμές %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>πολυγραμμές %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>κύκλοι %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Ιδιότητες κειμένων που δεν διατηρούνται, παραλείφθηκαν: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>συντελεστής πλάτους σε %1 κείμενα</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>γωνία κλίσης σε %1 κείμενα</translation></message>

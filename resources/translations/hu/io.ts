@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 üres: semmit sem olvastunk be belőle</translation></message>
   <message><source>landxml_xml_error</source><translation>az XML hibás a(z) %1. sor %2. oszlopában: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Egy %1-fájl nem tartalmaz szöveget: %2 szöveg nincs kiírva</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Egy %1-fájl csak pontokat tartalmaz, kihagyva: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>vonalak %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>vonalláncok %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>körök %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Meg nem őrzött szövegjellemzők, kihagyva: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>szélességi tényező %1 szövegben</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>dőlésszög %1 szövegben</translation></message>

@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 è vuoto: non è stato letto nulla</translation></message>
   <message><source>landxml_xml_error</source><translation>l&apos;XML non è ben formato alla riga %1, colonna %2: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Un file %1 non contiene testi: %2 testi non scritti</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Un file %1 contiene solo punti, tralasciati: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>linee %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>polilinee %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>cerchi %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Attributi dei testi non conservati, tralasciati: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>fattore di larghezza in %1 testi</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>angolo obliquo in %1 testi</translation></message>

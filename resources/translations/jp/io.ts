@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 は空です: 何も読み込まれませんでした</translation></message>
   <message><source>landxml_xml_error</source><translation>XML の %1 行 %2 列目が正しくありません: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>%1 ファイルはテキストを保持できません: %2 個のテキストを書き出しませんでした</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>%1 ファイルは点のみを保持します。書き出さなかったもの: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>線分 %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>ポリライン %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>円 %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>保持されないテキストの属性を省きました: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>%1 個のテキストの幅係数</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>%1 個のテキストの傾斜角度</translation></message>

@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1이(가) 비어 있습니다: 읽은 내용이 없습니다</translation></message>
   <message><source>landxml_xml_error</source><translation>XML의 %1행 %2열 형식이 잘못되었습니다: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>%1 파일에는 텍스트를 담을 수 없습니다: 텍스트 %2개를 쓰지 않았습니다</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>%1 파일에는 점만 담을 수 있습니다. 쓰지 않은 항목: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>선 %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>폴리선 %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>원 %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>유지되지 않는 텍스트 속성을 생략했습니다: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>텍스트 %1개의 너비 비율</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>텍스트 %1개의 기울기 각도</translation></message>

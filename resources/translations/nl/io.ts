@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 is leeg: er is niets uit gelezen</translation></message>
   <message><source>landxml_xml_error</source><translation>de XML is onjuist op regel %1, kolom %2: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Een %1-bestand bevat geen teksten: %2 teksten niet geschreven</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Een %1-bestand bevat alleen punten, weggelaten: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>lijnen %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>polylijnen %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>cirkels %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Tekstattributen die niet behouden worden, weggelaten: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>breedtefactor in %1 teksten</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>schuine hoek in %1 teksten</translation></message>

@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>Plik %1 jest pusty: nic z niego nie wczytano</translation></message>
   <message><source>landxml_xml_error</source><translation>XML jest błędny w wierszu %1, kolumnie %2: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Plik %1 nie przechowuje tekstów: %2 tekstów nie zapisano</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Plik %1 przechowuje tylko punkty, pominięto: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>linie %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>polilinie %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>okręgi %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Atrybuty tekstów, które nie są zachowywane, pominięte: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>współczynnik szerokości w %1 tekstach</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>kąt pochylenia w %1 tekstach</translation></message>

@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 está vazio: nada foi lido dele</translation></message>
   <message><source>landxml_xml_error</source><translation>o XML está mal formado na linha %1, coluna %2: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Um arquivo %1 não contém textos: %2 textos não gravados</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Um arquivo %1 contém apenas pontos; omitidos: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>linhas %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>polilinhas %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>círculos %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Atributos de textos que não são mantidos, omitidos: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>fator de largura em %1 textos</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>ângulo oblíquo em %1 textos</translation></message>

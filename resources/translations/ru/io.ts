@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>Файл %1 пуст: из него ничего не прочитано</translation></message>
   <message><source>landxml_xml_error</source><translation>XML повреждён в строке %1, столбце %2: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Файл %1 не хранит тексты: %2 текстов не записано</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Файл %1 хранит только точки, пропущено: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>отрезки %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>полилинии %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>окружности %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Атрибуты текстов, которые не сохраняются, опущены: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>коэффициент ширины в %1 текстах</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>угол наклона в %1 текстах</translation></message>

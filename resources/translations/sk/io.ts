@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 je prázdny: nič sa z neho nenačítalo</translation></message>
   <message><source>landxml_xml_error</source><translation>XML je chybné na riadku %1, v stĺpci %2: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Súbor %1 neobsahuje texty: %2 textov nezapísaných</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Súbor %1 obsahuje iba body, vynechané: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>úsečky %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>krivky %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>kružnice %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Nezachované atribúty textov, vynechané: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>šírkový faktor pri %1 textoch</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>uhol sklonu pri %1 textoch</translation></message>

@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ni bilo prebrano nič</translation></message>
   <message><source>landxml_xml_error</source><translation>XML je napačno oblikovan v vrstici %1, stolpcu %2: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Datoteka %1 ne vsebuje besedil: %2 besedil ni zapisanih</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Datoteka %1 vsebuje le točke, izpuščeno: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>črte %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>polilinije %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>krožnice %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Atributi besedil, ki se ne ohranijo, izpuščeni: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>faktor širine v %1 besedilih</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>kot nagiba v %1 besedilih</translation></message>

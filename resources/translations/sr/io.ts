@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 je prazna: iz nje ništa nije pročitano</translation></message>
   <message><source>landxml_xml_error</source><translation>XML je neispravan u redu %1, koloni %2: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Datoteka %1 ne sadrži tekstove: %2 tekstova nije upisano</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Datoteka %1 sadrži samo tačke, izostavljeno: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>linije %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>polilinije %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>krugovi %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Atributi tekstova koji se ne čuvaju, izostavljeni: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>faktor širine u %1 tekstova</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>ugao nagiba u %1 tekstova</translation></message>

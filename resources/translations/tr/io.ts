@@ -71,6 +71,10 @@
   <message><source>empty_file_note</source><translation>%1 boş: içinden hiçbir şey okunmadı</translation></message>
   <message><source>landxml_xml_error</source><translation>XML, %1. satır %2. sütunda bozuk: %3</translation></message>
   <message><source>cad_texts_not_written</source><translation>Bir %1 dosyası metin içermez: %2 metin yazılmadı</translation></message>
+  <message><source>cad_shapes_not_written</source><translation>Bir %1 dosyası yalnızca nokta içerir, atlananlar: %2</translation></message>
+  <message><source>cad_lines_left_out</source><translation>çizgiler %1</translation></message>
+  <message><source>cad_polylines_left_out</source><translation>çoklu çizgiler %1</translation></message>
+  <message><source>cad_circles_left_out</source><translation>daireler %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Korunmayan metin öznitelikleri, atlandı: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>%1 metinde genişlik katsayısı</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>%1 metinde eğim açısı</translation></message>

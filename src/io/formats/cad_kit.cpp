@@ -11,6 +11,19 @@ namespace io {
 namespace {
 
 constexpr const char* kTextsNotWritten = QT_TRANSLATE_NOOP("LoadSaveMessages", "cad_texts_not_written");
+constexpr const char* kShapesNotWritten = QT_TRANSLATE_NOOP("LoadSaveMessages", "cad_shapes_not_written");
+constexpr const char* kLines = QT_TRANSLATE_NOOP("LoadSaveMessages", "cad_lines_left_out");
+constexpr const char* kPolylines = QT_TRANSLATE_NOOP("LoadSaveMessages", "cad_polylines_left_out");
+constexpr const char* kCircles = QT_TRANSLATE_NOOP("LoadSaveMessages", "cad_circles_left_out");
+
+std::int64_t selectedCount(const auto& elements, const LayerSelection& selection, const auto& counts) {
+    return std::ranges::count_if(
+        elements, [&](const auto& element) { return selection.selects(element.layerId) && counts(element); });
+}
+
+bool isSingleLine(const drawing::AbstractPolyline& polyline) {
+    return polyline.vertices.size() == 2 && !polyline.closed;
+}
 
 } // namespace
 
@@ -110,14 +123,30 @@ std::map<QString, LayerContents> contentsByLayerName(const MorvaneGeometryData& 
 }
 
 std::int64_t selectedTexts(const MorvaneGeometryData& data, const LayerSelection& selection) {
-    return std::ranges::count_if(data.texts(),
-                                 [&](const drawing::Text& text) { return selection.selects(text.layerId); });
+    return selectedCount(data.texts(), selection, [](const auto&) { return true; });
 }
 
 void tellTextsNotWritten(LoadSaveStatus& status, const MorvaneGeometryData& data, const LayerSelection& selection,
                          const QString& word) {
     if (const std::int64_t texts = selectedTexts(data, selection); texts > 0 && !status.failed())
         status.messages << loadSaveMessage(kTextsNotWritten).arg(word).arg(texts);
+}
+
+void tellShapesNotWritten(LoadSaveStatus& status, const MorvaneGeometryData& data, const LayerSelection& selection,
+                          const QString& word) {
+    if (status.failed())
+        return;
+    const auto any = [](const auto&) { return true; };
+    const std::int64_t lines = selectedCount(data.lines(), selection, isSingleLine);
+    const std::int64_t polylines =
+        selectedCount(data.lines(), selection, any) - lines + selectedCount(data.measurements(), selection, any);
+    const std::int64_t circles = selectedCount(data.circles(), selection, any);
+    QStringList counts;
+    for (const auto& [key, count] : {std::pair{kLines, lines}, {kPolylines, polylines}, {kCircles, circles}})
+        if (count > 0)
+            counts << loadSaveMessage(key).arg(count);
+    if (!counts.isEmpty())
+        status.messages << loadSaveMessage(kShapesNotWritten, {word, counts.join(", ")});
 }
 
 } // namespace io

@@ -69,5 +69,9 @@ std::int64_t selectedTexts(const MorvaneGeometryData& data, const LayerSelection
 /// A save in format `word`, which holds no texts, says how many of the selected ones it left out.
 void tellTextsNotWritten(LoadSaveStatus& status, const MorvaneGeometryData& data, const LayerSelection& selection,
                          const QString& word);
+/// A save in format `word`, which holds only points, says how many of the selected lines, polylines and circles it
+/// left out. A line has two vertices and is open; every other line, and every measurement, is a polyline.
+void tellShapesNotWritten(LoadSaveStatus& status, const MorvaneGeometryData& data, const LayerSelection& selection,
+                          const QString& word);
 
 } // namespace io

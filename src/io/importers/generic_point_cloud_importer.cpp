@@ -75,6 +75,20 @@ void GenericPointCloudImporter::setKooDefaults() {
     setColumnTypes({NONE, EASTING, NORTHING, ELEVATION});
 }
 
+void GenericPointCloudImporter::setPtsDefaults() {
+    constexpr int kWithIntensity = 4;
+    constexpr int kWithColor = 7;
+    splitAtWhiteSpace();
+    clearColumnTypes();
+    const int columns = numberOfColumns();
+    if (columns == kWithIntensity)
+        setColumnTypes({EASTING, NORTHING, ELEVATION, INTENSITY});
+    else if (columns == kWithColor)
+        setColumnTypes({EASTING, NORTHING, ELEVATION, INTENSITY, RED, GREEN, BLUE});
+    else
+        setDefaults();
+}
+
 DsvImporter::Status GenericPointCloudImporter::import(Approximator::Proxy* progress, MorvaneCRS* targetCrs) {
     const auto resolved = beginImport(targetCrs, progress);
     if (!resolved)

@@ -37,6 +37,10 @@ public:
     void setDefaults();
     /// White space between a point number, which is not read, easting, northing and elevation.
     void setKooDefaults();
+    /// The columns of a PTS file, as scanners write them: easting, northing, elevation and intensity, then red, green
+    /// and blue where its records have seven columns. Records of another width take `setDefaults`. Reads the columns
+    /// from the records of the file that is set.
+    void setPtsDefaults();
 
     /// The cloud emits nothing, and shows the points once the caller has called its `resetHistory`.
     Status import(Approximator::Proxy* progress, MorvaneCRS* targetCrs) override;

@@ -111,6 +111,7 @@ LoadSaveStatus TXTLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveContex
     writePoints(context, data, *this);
     LoadSaveStatus status;
     io::tellTextsNotWritten(status, data, *this, "TXT");
+    io::tellShapesNotWritten(status, data, *this, "TXT");
     return status;
 } catch (const FileError&) {
     return LoadSaveStatus::failure(FileError(kTxtSaveFailed));
@@ -130,6 +131,7 @@ LoadSaveStatus KOOLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveContex
                                                             const MorvaneGeometryData& data) const {
     LoadSaveStatus status = io::attempt(io::kSaveCad, "KOO", [&] { writePoints(context, data, *this); });
     io::tellTextsNotWritten(status, data, *this, "KOO");
+    io::tellShapesNotWritten(status, data, *this, "KOO");
     return status;
 }
 

@@ -172,6 +172,75 @@ TEST_F(PointCloudImportDialog, ReadsTheCloudAndAddsNothingWithoutPoints) {
     EXPECT_FALSE(empty);
 }
 
+// A PTS file as a scanner writes it: the count of the scan's points, then x y z, a signed intensity and the colour;
+// or x y z and the intensity alone. Its columns hold over those that the last text file left.
+TEST_F(PointCloudImportDialog, APtsFileIsReadAtTheDefaultsAsScannersWriteIt) {
+    project->setProjection(epsg(32633));
+    const auto columnsOf = [](const LoadPointCloudDialog& dialog) {
+        QStringList columns;
+        for (int column = 0; column < dialog.dsvImporter().numberOfColumns(); ++column)
+            columns << dialog.columnCombo(column)->currentText();
+        return columns;
+    };
+    const QStringList kPlain{"Easting", "Northing", "Elevation", "Red", "Green", "Blue"};
+    const QByteArray sevenColumns = "500000.125 6650000.250 12.500 -1024 200 100 50\n"
+                                    "500001.125 6650001.250 12.750 512 10 20 30\n"
+                                    "500002.125 6650002.250 13.000 2047 255 254 253\n";
+    // Other text clouds keep theirs, on a first run and once they are remembered.
+    for (const char* name : {"first.txt", "remembered.txt"}) {
+        std::shared_ptr<MorvanePointCloud> holder;
+        support::runDialog(
+            [&] {
+                return std::make_unique<LoadPointCloudDialog>(host, handler, &holder, project,
+                                                              file(sevenColumns, name));
+            },
+            [&](QDialog& shown) {
+                EXPECT_EQ(columnsOf(static_cast<LoadPointCloudDialog&>(shown)), kPlain + QStringList{"NONE"}) << name;
+            },
+            "Cancel", [] { return 0; });
+        const auto plain = runImport(file("500000 6650000 10 1 2 3\n", "plain.txt"), [&](LoadPointCloudDialog& dialog) {
+            chooseSource(dialog, "EPSG:32633");
+            EXPECT_EQ(columnsOf(dialog), kPlain);
+        });
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(plain->point(0).color, qRgb(1, 2, 3));
+    }
+
+    struct Case {
+        const char* name;
+        QByteArray records;
+        QStringList columns;
+        std::vector<QRgb> colors;
+    };
+    const Case kCases[] = {
+        {"scan_01.pts",
+         "3\n" + sevenColumns,
+         {"Easting", "Northing", "Elevation", "Intensity", "Red", "Green", "Blue"},
+         {qRgb(200, 100, 50), qRgb(10, 20, 30), qRgb(255, 254, 253)}},
+        {"SCAN_02.PTS",
+         "3\n500000.125 6650000.250 12.500 -1024\n500001.125 6650001.250 12.750 512\n"
+         "500002.125 6650002.250 13.000 2047\n",
+         {"Easting", "Northing", "Elevation", "Intensity"},
+         {qRgb(0, 0, 0), qRgb(0, 0, 0), qRgb(0, 0, 0)}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto shifted = support::expectMessage("The intensities in the file are signed");
+        const auto cloud = runImport(file(c.records, c.name), [&](LoadPointCloudDialog& dialog) {
+            chooseSource(dialog, "EPSG:32633");
+            EXPECT_EQ(columnsOf(dialog), c.columns);
+            support::screenshot(dialog, QString("pts_import_") + c.name);
+        });
+        ASSERT_TRUE(cloud);
+        ASSERT_EQ(cloud->size(), 3u);
+        ASSERT_TRUE(cloud->hasIntensity());
+        EXPECT_EQ(cloud->intensity(), (std::vector<std::uint16_t>{1024, 2560, 4095}));
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(cloud->point(i).color | 0xff000000, c.colors[i] | 0xff000000) << i;
+        EXPECT_LT((cloud->worldPosition(2) - Vector3d(500002.125, 6650002.25, 13)).norm(), kMillimetre);
+    }
+}
+
 TEST_F(ImportDialogTest, ExternalViewsStandAtTheirCentres) {
     project->setProjection(epsg(32633));
     file("image", "pano.JPG");

@@ -810,6 +810,25 @@ for name, east in (("west.dxf", 500000), ("east.dxf", 500100)):
     EXPECT_EQ(source.points(1).size(), 4u);
 }
 
+/// The export says what its format could not hold, as every save of the window does.
+TEST(PointPickerWidget, TheExportSaysWhatItsFormatCut) {
+    registerProjectMetaTypes();
+    QTemporaryDir folder;
+    ManualPairwiseRegistration job;
+    PointDataSource source(&job);
+    source.addPoints(1, {Point::at(QString(300, 'T'), kSurvey), Point::at("T2", kSurvey + Eigen::Vector3d(10, 5, 1))});
+    auto drawing = std::make_shared<MorvaneGeometryData>();
+    support::FakeHost host;
+    PointPickerWidget picker(1, host, source, drawing, nullptr);
+    show(picker);
+    const QString path = folder.filePath("points.shp");
+    const auto chooser = expectFileDialog({path});
+    const auto options = expectDialog<LoadSaveDialog>([](LoadSaveDialog& dialog) { clickButton(dialog, "OK"); });
+    const auto note = expectMessage("Names longer than the 254 bytes of a shapefile's field, cut: 1");
+    triggerAction(picker, "Export points");
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
 /// The points of a side, written through the toolbar and read by independent readers, keep their survey coordinates:
 /// the export counts from the first point, not from 0, where a float has half-metre steps.
 TEST(PointPickerWidget, ExportsPointsAtSurveyCoordinates) {

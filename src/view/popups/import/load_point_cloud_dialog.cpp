@@ -40,6 +40,9 @@ LoadPointCloudDialog::LoadPointCloudDialog(WindowHost& host, const CsHandler& ha
     showImporterState();
     if (!fileName.isEmpty())
         m_importer->setFileName(fileName);
+    // A PTS file's columns are fixed by its format, whatever the last text file held.
+    if (fileName.endsWith(".pts", Qt::CaseInsensitive))
+        m_importer->setPtsDefaults();
 }
 
 LoadDsvDialog::Items LoadPointCloudDialog::columnTypeNames() const {

@@ -526,10 +526,13 @@ void PointPickerWidget::exportPoints() {
     if (dialog.exec() != QDialog::Accepted || !format)
         return;
     const MorvaneGeometryData& data = *project.geometryData();
+    QStringList notes;
     const bool saved = m_host.runTask(true, [&](MorOutStream* stream) {
         Q_EMIT stream->streamTitle(windowText("exporting_geom"));
-        saveWithFormat(*format, data, path, stream->begin(windowText("exporting_geom")), m_csHandler);
+        saveWithFormat(*format, data, path, stream->begin(windowText("exporting_geom")), m_csHandler, &notes);
     });
-    if (saved)
-        QvUtils::showInExplorer(path);
+    if (!saved)
+        return;
+    QvUtils::showLoadNotes(this, windowText("save_geom_as"), notes);
+    QvUtils::showInExplorer(path);
 }
