@@ -6,7 +6,9 @@
 void RemainingTime::add(Duration worked, double progress) {
     if (!(progress > 0) || !std::isfinite(progress))
         return;
-    progress = std::min(progress, 1.0);
+    progress = workAt(std::min(progress, 1.0));
+    if (!(progress > 0))
+        return;
     if (!m_samples.empty() && (progress < m_samples.back().progress || worked < m_samples.back().worked)) {
         m_samples.clear();
         m_lastMove.progress = progress;
@@ -29,6 +31,42 @@ void RemainingTime::beginStage(Duration worked) {
     m_stageHalf.marks.assign(1, m_stage);
     m_recent.marks.assign(1, m_stage);
     m_longestStand = {};
+}
+
+void RemainingTime::remap(double shown, double work) {
+    if (!(shown >= 0 && shown < 1 && work >= 0 && work < 1))
+        return;
+    const double before = workAt(shown);
+    if (before > 0 && work > 0) {
+        scaleWork(work / before);
+    } else {
+        // Nothing done counts by the new weights: the rate so far tells nothing.
+        const bool foreseeable = m_restForeseeable;
+        *this = RemainingTime{};
+        m_restForeseeable = foreseeable;
+    }
+    m_mapShown = shown;
+    m_mapWork = work;
+}
+
+double RemainingTime::workAt(double bar) const {
+    if (bar >= 1)
+        return 1;
+    if (bar <= m_mapShown)
+        return m_mapShown > 0 ? m_mapWork * bar / m_mapShown : bar;
+    return m_mapWork + (1 - m_mapWork) * (bar - m_mapShown) / (1 - m_mapShown);
+}
+
+void RemainingTime::scaleWork(double factor) {
+    for (Sample& sample : m_samples) {
+        sample.progress *= factor;
+        sample.projectedEnd /= factor;
+    }
+    for (Mark* mark : {&m_stage, &m_lastMove})
+        mark->progress *= factor;
+    for (Trail* trail : {&m_stageHalf, &m_recent})
+        for (Mark& mark : trail->marks)
+            mark.progress *= factor;
 }
 
 void RemainingTime::Trail::add(Mark mark, Duration from) {

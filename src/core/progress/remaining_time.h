@@ -47,6 +47,11 @@ public:
     void add(Duration worked, double progress);
     /// A new stage of the work begins after `worked`: from the share done at the last report.
     void beginStage(Duration worked);
+    /// The job's weights changed once its work had begun: from `shown`, the rest of the bar stands for the work still
+    /// to come, and by the new weights `work` of the whole was done (`Approximator::Base::barRemapped`). The work done
+    /// so far is counted anew by the new weights, so that its rate still tells that of the work to come; the shares
+    /// passed to `add` stay those of the bar.
+    void remap(double shown, double work);
     /// Whether the work still to come goes at about the rate of its share, as the job says (`Approximator::Keys`).
     void setRestForeseeable(bool foreseeable) { m_restForeseeable = foreseeable; }
 
@@ -77,6 +82,9 @@ private:
 
     bool isSteady() const;
     bool stageAgrees() const;
+    /// The share of the work that a share of the bar stands for, by the job's latest weights.
+    double workAt(double bar) const;
+    void scaleWork(double factor);
 
     /// Those of the later half of the time worked, and the last one before it.
     std::deque<Sample> m_samples;
@@ -88,4 +96,7 @@ private:
     Mark m_lastMove;
     Duration m_longestStand{0};
     bool m_restForeseeable = true;
+    /// From the bar's share `m_mapShown` on, the work goes from `m_mapWork` to the whole.
+    double m_mapShown = 0;
+    double m_mapWork = 0;
 };
