@@ -284,6 +284,50 @@ TEST(ProgressDialog, TheBarMovesWithEveryStepAndTheRemainingTimeWaitsForABasis) 
     dialog.close();
 }
 
+// Before the first report the bar is empty, not Qt's bar of no value, drawn as busy; a job that ends well ends full,
+// though its last report left a share unreported.
+TEST(ProgressDialog, TheBarStartsEmptyAndAJobThatEndsWellEndsFull) {
+    MorProgressDialog dialog(true);
+    show(dialog);
+    const auto& bar = find<QProgressBar>(dialog);
+    dialog.setProgressEnabled(true);
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(bar.maximum(), 100'000);
+    dialog.setProgress(0.9996, 0ms, 0ms);
+    EXPECT_EQ(bar.value(), 99'960);
+    dialog.onFinished();
+    EXPECT_EQ(bar.value(), 100'000);
+    screenshot(dialog, "progress_finished_full");
+    dialog.close();
+}
+
+// A job that finds at half of its bar that the rest is three times what its weights said shows the time left by the
+// new weights as soon as the stage that follows has run a while: 8 s for the first half, 24 s for the second.
+TEST(ProgressDialog, TheEstimateFollowsAJobWhoseWeightsChanged) {
+    MorProgressDialog dialog(true);
+    MorProgressDialog::Clock::time_point now{};
+    dialog.setClock([&] { return now; });
+    show(dialog);
+    dialog.setProgressEnabled(true);
+    const auto times = [&] { return find<QLabel>(dialog, 1).text().toStdString(); };
+    dialog.showMessage("Extracting");
+    for (int done = 1; done <= 32; ++done) {
+        now += 250ms;
+        dialog.setProgress(done / 64.0, 0ms, 0ms);
+    }
+    EXPECT_EQ(times(), "Elapsed: 8s, Remaining: 8s");
+    dialog.remapBar(0.5, 0.25);
+    dialog.showMessage("Matching");
+    for (int done = 1; done <= 16; ++done) {
+        now += 250ms;
+        dialog.setProgress(0.5 + done / 192.0, 0ms, 0ms);
+    }
+    // 20 s by the new weights, shown in whole seconds of a sum of binary fractions.
+    EXPECT_THAT(times(), testing::AnyOf("Elapsed: 12s, Remaining: 19s", "Elapsed: 12s, Remaining: 20s"));
+    dialog.onFinished();
+    dialog.close();
+}
+
 /// A job of weighted stages, each of `steps` steps of `stepTime`, that names each stage before it starts: with its
 /// count of steps done, where `counted`, as a job names the photograph or tile that it works on.
 struct StagedJob {
