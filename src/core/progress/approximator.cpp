@@ -261,31 +261,15 @@ void Main::updateTotals() {
 
 void Main::onPartRemapped(std::size_t index, double shown, double work) {
     const std::lock_guard lock(m_mutex);
-    m_parts[index].anchor = {work, shown};
+    m_parts[index].anchor = {.work = work, .shown = shown};
     anchor();
 }
 
 void Main::anchor() {
     const double work = estimate().progress;
-    m_anchor = {work, m_shown};
+    m_anchor = {.work = work, .shown = m_shown};
     if (m_shown > 0 && m_shown < 1)
         Q_EMIT barRemapped(m_shown, work);
-}
-
-double Main::Anchor::at(double done) const {
-    if (done >= 1)
-        return 1;
-    if (!(done > work))
-        return shown;
-    return shown + (1 - shown) * (done - work) / (1 - work);
-}
-
-double Main::Anchor::workAt(double bar) const {
-    if (bar >= 1)
-        return 1;
-    if (!(bar > shown))
-        return shown > 0 ? work * bar / shown : bar;
-    return work + (1 - work) * (bar - shown) / (1 - shown);
 }
 
 Main::PartState Main::estimate() const {
@@ -315,7 +299,7 @@ Main::PartState Main::estimate() const {
 
 void Main::reportEstimate() {
     PartState sum = estimate();
-    sum.progress = m_shown = std::max(m_shown, m_anchor.at(sum.progress));
+    sum.progress = m_shown = std::max(m_shown, m_anchor.barAt(sum.progress));
     Q_EMIT progressChanged(sum.progress, sum.elapsed, sum.remaining);
 }
 

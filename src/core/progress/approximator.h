@@ -16,6 +16,7 @@
 #pragma once
 
 #include "core/progress/approximator_halter.h"
+#include "core/progress/bar_anchor.h"
 
 #include <QObject>
 #include <QVariant>
@@ -214,16 +215,6 @@ private:
         std::chrono::milliseconds remaining{0};
     };
 
-    /// Where the share of the work by the present weights meets the share that the bar showed when they were set.
-    struct Anchor {
-        double work = 0;
-        double shown = 0;
-        /// The bar's share for a share `done` of the work, by the present weights.
-        double at(double done) const;
-        /// The share of the work that the bar's share `bar` stands for.
-        double workAt(double bar) const;
-    };
-
     struct Part {
         double weight = 1;
         WeightFunction function;
@@ -231,7 +222,7 @@ private:
         std::unique_ptr<Proxy> proxy;
         PartState state;
         /// Where the part's own bar was anchored last.
-        Anchor anchor;
+        BarAnchor anchor;
     };
 
     void addPart();
@@ -250,7 +241,8 @@ private:
     double m_totalWeight = 0;
     /// The weights by which the bar was anchored last.
     std::vector<double> m_weights;
-    Anchor m_anchor;
+    /// Where the share of the work by the present weights meets the share that the bar showed when they were set.
+    BarAnchor m_anchor;
     double m_shown = 0;
 };
 

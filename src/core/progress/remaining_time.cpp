@@ -6,7 +6,7 @@
 void RemainingTime::add(Duration worked, double progress) {
     if (!(progress > 0) || !std::isfinite(progress))
         return;
-    progress = workAt(std::min(progress, 1.0));
+    progress = m_map.workAt(std::min(progress, 1.0));
     if (!(progress > 0))
         return;
     if (!m_samples.empty() && (progress < m_samples.back().progress || worked < m_samples.back().worked)) {
@@ -36,7 +36,7 @@ void RemainingTime::beginStage(Duration worked) {
 void RemainingTime::remap(double shown, double work) {
     if (!(shown >= 0 && shown < 1 && work >= 0 && work < 1))
         return;
-    const double before = workAt(shown);
+    const double before = m_map.workAt(shown);
     if (before > 0 && work > 0) {
         scaleWork(work / before);
     } else {
@@ -45,16 +45,7 @@ void RemainingTime::remap(double shown, double work) {
         *this = RemainingTime{};
         m_restForeseeable = foreseeable;
     }
-    m_mapShown = shown;
-    m_mapWork = work;
-}
-
-double RemainingTime::workAt(double bar) const {
-    if (bar >= 1)
-        return 1;
-    if (bar <= m_mapShown)
-        return m_mapShown > 0 ? m_mapWork * bar / m_mapShown : bar;
-    return m_mapWork + (1 - m_mapWork) * (bar - m_mapShown) / (1 - m_mapShown);
+    m_map = {.work = work, .shown = shown};
 }
 
 void RemainingTime::scaleWork(double factor) {

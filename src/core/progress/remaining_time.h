@@ -23,6 +23,8 @@
 /// Not thread-safe; the times are the caller's own clock.
 #pragma once
 
+#include "core/progress/bar_anchor.h"
+
 #include <chrono>
 #include <deque>
 #include <optional>
@@ -82,8 +84,6 @@ private:
 
     bool isSteady() const;
     bool stageAgrees() const;
-    /// The share of the work that a share of the bar stands for, by the job's latest weights.
-    double workAt(double bar) const;
     void scaleWork(double factor);
 
     /// Those of the later half of the time worked, and the last one before it.
@@ -96,7 +96,7 @@ private:
     Mark m_lastMove;
     Duration m_longestStand{0};
     bool m_restForeseeable = true;
-    /// From the bar's share `m_mapShown` on, the work goes from `m_mapWork` to the whole.
-    double m_mapShown = 0;
-    double m_mapWork = 0;
+    /// What the bar stands for by the job's latest weights: the shares of `add` are shares of the bar, those kept are
+    /// shares of the work.
+    BarAnchor m_map;
 };
