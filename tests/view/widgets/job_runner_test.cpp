@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <iostream>
 #include <tuple>
 
@@ -669,3 +670,47 @@ TEST(BusyDialog, HandsOverTheDataOrShowsTheError) {
 }
 
 } // namespace
+
+// A job that finds, as its second stage begins, that the stage is three times what its weight said, as an orientation
+// learns how many pairs it will match: the bar read from the screen never goes back, and the time left shows again in
+// the second stage, by the new weights.
+TEST(ProgressDialog, TheBarOfAJobThatFindsItsRestLongerNeverGoesBack) {
+    const auto job = [](MorOutStream* stream) {
+        Approximator::Proxy& root = stream->begin("Orienting");
+        const auto parts = root.main({1, 1});
+        const auto steps = [&](std::size_t part, const QString& name, int count) {
+            root.setStatus(name);
+            const auto stepper = parts->part(part).stepper(count);
+            for (int step = 0; step < count; ++step) {
+                stepper->checkHalt();
+                QThread::msleep(100);
+                stepper->advance();
+            }
+        };
+        steps(0, "Extracting", 30);
+        parts->setPart(1, 3);
+        steps(1, "Matching", 90);
+    };
+    ProgressWatch watch;
+    EXPECT_TRUE(runTaskWithProgress(true, job, nullptr));
+    ASSERT_EQ(watch.jobs().size(), 1u);
+    const WatchedJob& watched = watch.jobs()[0];
+    const ProgressFigures figures = figuresOf(watched);
+    std::cout << figures.summary("weight found three times as large") << '\n' << timelineOf(watched) << std::endl;
+    // The dialog shows busy, of no value, until the job begins. Before the second stage no rate could foresee its cost.
+    int highest = -1;
+    int estimatedWhileMatching = 0;
+    const auto end = watched.end.value_or(watched.samples.back().at);
+    for (const ProgressSample& sample : watched.samples) {
+        EXPECT_GE(sample.bar, highest) << "at " << sample.at.count() << " ms";
+        highest = std::max(highest, sample.bar);
+        if (sample.message != "Matching" || !sample.remaining || sample.barFull)
+            continue;
+        ++estimatedWhileMatching;
+        const auto left = end - sample.at;
+        EXPECT_LE(std::abs((*sample.remaining - left).count()), std::max<std::int64_t>(2000, left.count() / 4))
+            << "at " << sample.at.count() << " ms: " << sample.remaining->count() << " ms shown";
+    }
+    EXPECT_GE(highest, 99'000);
+    EXPECT_GT(estimatedWhileMatching, 0);
+}
