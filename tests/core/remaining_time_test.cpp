@@ -217,6 +217,11 @@ TimedParts weighedByTheirCost(Approximator::Root& root) {
     return {{main}, {{0, 20, &main->part(0)}, {20, 70, &main->part(1)}, {70, 100, &main->part(2)}}};
 }
 
+TimedParts lastSlowerThanItsWeight(Approximator::Root& root) {
+    const auto main = root.main({0.7, 0.3});
+    return {{main}, {{0, 28, &main->part(0)}, {28, 45, &main->part(1)}}};
+}
+
 TimedParts secondFoundLonger(Approximator::Root& root) {
     const auto main = root.main({1, 1});
     return {{main}, {{0, 20, &main->part(0)}, {20, 80, &main->part(1), [main] { main->setPart(1, 3); }}}};
@@ -233,14 +238,15 @@ TimedParts nestedSecondFoundLonger(Approximator::Root& root) {
 
 } // namespace
 
-// Jobs of parts weighed by their true costs, or whose costs the job learns as it goes, estimated as the dialog does,
-// from the bar that the job shows, five times a second. Each part names a stage. Wherever an estimate shows it lies
-// within a quarter of the time that was really left, or within the 2 s that a dialog of whole seconds cannot tell
+// Jobs of parts weighed by their true costs, or whose costs the job learns as it goes or never, estimated as the dialog
+// does, from the bar that the job shows, five times a second. Each part names a stage. Wherever an estimate shows it
+// lies within a quarter of the time that was really left, or within the 2 s that a dialog of whole seconds cannot tell
 // apart, and it shows for most of the job once a tenth of it is done and its costs are known; the bar never goes back,
 // and ends full.
 TEST(RemainingTime, FollowsTheBarOfAJobWhoseWeightsChangeAsItGoes) {
     const EstimatedJob jobs[] = {
         {"parts of different lengths, weighed by their cost", weighedByTheirCost, 100},
+        {"a last part two fifths slower than its weight", lastSlowerThanItsWeight, 45, 28},
         {"a second part that the job finds three times its weight as it begins", secondFoundLonger, 80, 20},
         {"a part of two whose second the part finds three times its weight", nestedSecondFoundLonger, 80, 10},
     };

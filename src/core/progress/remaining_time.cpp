@@ -71,8 +71,15 @@ std::optional<RemainingTime::Duration> RemainingTime::remaining() const {
         return Duration(0);
     if (!m_restForeseeable || !isSteady() || !stageAgrees())
         return std::nullopt;
+    // The slower of the job's rate and the stage's of late: a stage that goes more slowly than its share, as a last
+    // one often does, is not taken for the whole job's pace.
     const Sample& last = m_samples.back();
-    const Duration left = Duration(static_cast<Duration::rep>(last.projectedEnd)) - last.worked;
+    const Mark& halfway = m_stageHalf.marks.front();
+    const double stageRate =
+        (last.progress - halfway.progress) / static_cast<double>((last.worked - halfway.worked).count());
+    const double atStageRate = (1 - last.progress) / stageRate;
+    const Duration left = std::max(Duration(static_cast<Duration::rep>(last.projectedEnd)) - last.worked,
+                                   Duration(static_cast<Duration::rep>(atStageRate)));
     if (!isLongerThanAUnit(left))
         return std::nullopt;
     return left;
