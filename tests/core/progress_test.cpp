@@ -38,9 +38,74 @@ TEST_F(Progress, WaitingPartsAreChargedByTheirWeight) {
     EXPECT_EQ(reports.back().elapsed, 30s);
     EXPECT_EQ(reports.back().remaining, 70s);
 
+    // Six times the weight: the bar stays where it was, and the waiting part is charged 2.4 x 100 s.
     parts->setPart(1, 0.4, [](const Approximator::Keys& keys) { return keys.value(7).toDouble(); });
     root.keys().setValue(7, 6.0);
-    EXPECT_DOUBLE_EQ(reports.back().progress, 0.1);
+    EXPECT_DOUBLE_EQ(reports.back().progress, 0.3);
+    EXPECT_EQ(reports.back().remaining, 270s);
+}
+
+// A job learns what its later stages cost as it goes, as an orientation learns how many pairs it will match. The share
+// shown stays, whichever way the weights move, and the rest of the bar goes to the work still to come by its new
+// weight, so that the bar is full exactly when the work is done. The job says where it anchored its bar.
+TEST_F(Progress, TheBarNeverGoesBackWhenAWeightChanges) {
+    std::vector<std::pair<double, double>> remaps;
+    QObject::connect(&root, &Approximator::Base::barRemapped,
+                     [&](double shown, double work) { remaps.emplace_back(shown, work); });
+    const auto parts = root.main(3);
+    parts->setPart(1, 1, [](const Approximator::Keys& keys) { return keys.value(1).toDouble(); });
+    root.keys().setValue(1, 1.0);
+    EXPECT_TRUE(remaps.empty()) << "weights set before the work began";
+    Q_EMIT parts->part(0).progressChanged(0.9, 9s, 1s);
+    EXPECT_DOUBLE_EQ(reports.back().progress, 0.3);
+
+    root.keys().setValue(1, 7.0);
+    EXPECT_DOUBLE_EQ(reports.back().progress, 0.3);
+    ASSERT_EQ(remaps.size(), 1u);
+    EXPECT_DOUBLE_EQ(remaps[0].first, 0.3);
+    EXPECT_DOUBLE_EQ(remaps[0].second, 0.1);
+    Q_EMIT parts->part(0).progressChanged(1, 10s, 0s);
+    Q_EMIT parts->part(1).progressChanged(0.5, 5s, 5s);
+    // By the new weights 1 + 3.5 of 9 is done, 3.6 of them since the change, of the 8.1 then left.
+    EXPECT_DOUBLE_EQ(reports.back().progress, 0.3 + 0.7 * 3.6 / 8.1);
+
+    root.keys().setValue(1, 0.5);
+    const double shown = reports.back().progress;
+    EXPECT_DOUBLE_EQ(shown, 0.3 + 0.7 * 3.6 / 8.1);
+    Q_EMIT parts->part(1).progressChanged(1, 10s, 0s);
+    EXPECT_LT(reports.back().progress, 1);
+    EXPECT_GT(reports.back().progress, shown);
+    parts->part(2).finish();
+    EXPECT_DOUBLE_EQ(reports.back().progress, 1);
+
+    for (std::size_t report = 1; report < reports.size(); ++report)
+        EXPECT_GE(reports[report].progress, reports[report - 1].progress) << "report " << report;
+}
+
+// A part with weighted parts of its own anchors its own bar, and the job above it counts the part's work anew by the
+// part's new weights: a part that learns it has three times as much to do moves the job's bar less, never back.
+TEST_F(Progress, ANestedPartAnchorsItsOwnBarAndTheJobCountsItsWorkAnew) {
+    std::vector<std::pair<double, double>> remaps;
+    QObject::connect(&root, &Approximator::Base::barRemapped,
+                     [&](double shown, double work) { remaps.emplace_back(shown, work); });
+    const auto parts = root.main(2);
+    const auto inner = parts->part(0).main(2);
+    inner->part(0).finish();
+    EXPECT_DOUBLE_EQ(reports.back().progress, 0.25);
+
+    inner->setPart(1, 3);
+    ASSERT_EQ(remaps.size(), 1u);
+    EXPECT_DOUBLE_EQ(remaps[0].first, 0.25);
+    EXPECT_DOUBLE_EQ(remaps[0].second, 0.125) << "a quarter of the first part's work, half of the job's weight";
+    // The inner part is half done: 2.5 of its 4, and so 0.3125 of the job, of which 0.125 was done at the change.
+    Q_EMIT inner->part(1).progressChanged(0.5, 5s, 5s);
+    EXPECT_DOUBLE_EQ(reports.back().progress, 0.25 + 0.75 * 0.1875 / 0.875);
+    Q_EMIT inner->part(1).progressChanged(1, 10s, 0s);
+    EXPECT_DOUBLE_EQ(reports.back().progress, 0.25 + 0.75 * 0.375 / 0.875);
+    parts->part(1).finish();
+    EXPECT_DOUBLE_EQ(reports.back().progress, 1);
+    for (std::size_t report = 1; report < reports.size(); ++report)
+        EXPECT_GE(reports[report].progress, reports[report - 1].progress) << "report " << report;
 }
 
 TEST_F(Progress, WeightsOfZeroGiveFiniteReports) {

@@ -1,10 +1,15 @@
 #include "core/progress/remaining_time.h"
 
+#include "core/progress/approximator.h"
+
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -180,4 +185,117 @@ TEST(RemainingTime, NeedsAShareOfTheWorkAndTimeAndStartsOverWhenTheWorkGoesBack)
     EXPECT_FALSE(early.remaining());
     early.add(4s, 1.0);
     EXPECT_EQ(early.remaining(), 0s) << "nothing is left of complete work";
+}
+
+namespace {
+
+/// A part of a job that goes from `from` to `to` seconds at a steady rate. `atStart` runs as it begins: a job that
+/// learns there what a part costs.
+struct TimedPart {
+    double from;
+    double to;
+    Approximator::Proxy* part;
+    std::function<void()> atStart = {};
+};
+
+/// The parts of a job and the nodes that hold them.
+struct TimedParts {
+    std::vector<std::shared_ptr<Approximator::Main>> nodes;
+    std::vector<TimedPart> parts;
+};
+
+struct EstimatedJob {
+    const char* name;
+    std::function<TimedParts(Approximator::Root&)> parts;
+    double end;
+    /// When the job knows what its parts cost: no rate can foresee a cost that it finds later.
+    double known = 0;
+};
+
+TimedParts weighedByTheirCost(Approximator::Root& root) {
+    const auto main = root.main({0.2, 0.5, 0.3});
+    return {{main}, {{0, 20, &main->part(0)}, {20, 70, &main->part(1)}, {70, 100, &main->part(2)}}};
+}
+
+TimedParts lastSlowerThanItsWeight(Approximator::Root& root) {
+    const auto main = root.main({0.7, 0.3});
+    return {{main}, {{0, 28, &main->part(0)}, {28, 45, &main->part(1)}}};
+}
+
+TimedParts secondFoundLonger(Approximator::Root& root) {
+    const auto main = root.main({1, 1});
+    return {{main}, {{0, 20, &main->part(0)}, {20, 80, &main->part(1), [main] { main->setPart(1, 3); }}}};
+}
+
+TimedParts nestedSecondFoundLonger(Approximator::Root& root) {
+    const auto main = root.main({1, 1});
+    const auto inner = main->part(0).main({1, 1});
+    return {{main, inner},
+            {{0, 10, &inner->part(0)},
+             {10, 40, &inner->part(1), [inner] { inner->setPart(1, 3); }},
+             {40, 80, &main->part(1)}}};
+}
+
+} // namespace
+
+// Jobs of parts weighed by their true costs, or whose costs the job learns as it goes or never, estimated as the dialog
+// does, from the bar that the job shows, five times a second. Each part names a stage. Wherever an estimate shows it
+// lies within a quarter of the time that was really left, or within the 2 s that a dialog of whole seconds cannot tell
+// apart, and it shows for most of the job once a tenth of it is done and its costs are known; the bar never goes back,
+// and ends full.
+TEST(RemainingTime, FollowsTheBarOfAJobWhoseWeightsChangeAsItGoes) {
+    const EstimatedJob jobs[] = {
+        {"parts of different lengths, weighed by their cost", weighedByTheirCost, 100},
+        {"a last part two fifths slower than its weight", lastSlowerThanItsWeight, 45, 28},
+        {"a second part that the job finds three times its weight as it begins", secondFoundLonger, 80, 20},
+        {"a part of two whose second the part finds three times its weight", nestedSecondFoundLonger, 80, 10},
+    };
+    for (const EstimatedJob& job : jobs) {
+        SCOPED_TRACE(job.name);
+        Approximator::Root root;
+        RemainingTime estimate;
+        milliseconds now{0};
+        std::vector<double> shown;
+        QObject::connect(&root, &Approximator::Base::progressChanged, [&](double progress, milliseconds, milliseconds) {
+            shown.push_back(progress);
+            estimate.add(now, progress);
+        });
+        QObject::connect(&root, &Approximator::Base::barRemapped,
+                         [&](double bar, double work) { estimate.remap(bar, work); });
+        const TimedParts parts = job.parts(root);
+        std::vector<char> begun(parts.parts.size(), 0);
+        int counted = 0;
+        int estimated = 0;
+        for (int tick = 1; tick <= std::lround(job.end * 5) + 1; ++tick) {
+            const double t = tick * 0.2;
+            now = milliseconds(tick * 200);
+            for (std::size_t index = 0; index < parts.parts.size(); ++index) {
+                const TimedPart& part = parts.parts[index];
+                if (t <= part.from + 1e-9 || t > part.to + 0.2 - 1e-9)
+                    continue;
+                if (!std::exchange(begun[index], 1)) {
+                    estimate.beginStage(milliseconds(std::llround(part.from * 1000)));
+                    if (part.atStart)
+                        part.atStart();
+                }
+                const double done = std::min(1.0, (t - part.from) / (part.to - part.from));
+                Q_EMIT part.part->progressChanged(done, now, 0ms);
+            }
+            if (t <= std::max(job.end / 10, job.known) || t >= job.end - 1e-9)
+                continue;
+            ++counted;
+            const auto left = estimate.remaining();
+            if (!left)
+                continue;
+            ++estimated;
+            const double truth = job.end - t;
+            const double seconds = double(left->count()) / 1000;
+            EXPECT_TRUE(std::abs(seconds - truth) <= 2 || std::abs(seconds - truth) <= 0.25 * truth)
+                << "at " << t << " s: " << seconds << " s shown, " << truth << " s left";
+        }
+        EXPECT_GE(estimated, 0.75 * counted) << estimated << " estimates of " << counted;
+        EXPECT_TRUE(std::ranges::is_sorted(shown));
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), 1);
+    }
 }

@@ -107,6 +107,7 @@ void Proxy::markCast() {
 void Proxy::relay(const Base& node) {
     connect(&node, &Base::progressChanged, this, &Base::progressChanged, Qt::DirectConnection);
     connect(&node, &Base::statusChanged, this, &Base::statusChanged, Qt::DirectConnection);
+    connect(&node, &Base::barRemapped, this, &Base::barRemapped, Qt::DirectConnection);
 }
 
 Stepper::Stepper(Keys& keys, std::uint64_t total)
@@ -219,6 +220,10 @@ void Main::addPart() {
     };
     connect(proxy.get(), &Base::progressChanged, this, onProgress, Qt::DirectConnection);
     connect(proxy.get(), &Base::statusChanged, this, &Base::statusChanged, Qt::DirectConnection);
+    connect(
+        proxy.get(), &Base::barRemapped, this,
+        [this, index = m_parts.size()](double shown, double work) { onPartRemapped(index, shown, work); },
+        Qt::DirectConnection);
     m_parts.push_back({.function = constantFactor, .proxy = std::move(proxy)});
 }
 
@@ -229,6 +234,8 @@ void Main::removeLastPart() {
 
 void Main::onPartProgress(std::size_t index, PartState state) {
     const std::lock_guard lock(m_mutex);
+    // Weights that changed since the last report, with no word from the keys, are anchored where the work then was.
+    updateTotals();
     state.started |= m_parts[index].state.started;
     m_parts[index].state = state;
     reportEstimate();
@@ -239,9 +246,30 @@ double Main::weightOf(const Part& part) const {
 }
 
 void Main::updateTotals() {
+    std::vector<double> weights;
+    weights.reserve(m_parts.size());
     m_totalWeight = 0;
-    for (const Part& part : m_parts)
-        m_totalWeight += weightOf(part);
+    for (const Part& part : m_parts) {
+        weights.push_back(weightOf(part));
+        m_totalWeight += weights.back();
+    }
+    if (weights == m_weights)
+        return;
+    m_weights = std::move(weights);
+    anchor();
+}
+
+void Main::onPartRemapped(std::size_t index, double shown, double work) {
+    const std::lock_guard lock(m_mutex);
+    m_parts[index].anchor = {.work = work, .shown = shown};
+    anchor();
+}
+
+void Main::anchor() {
+    const double work = estimate().progress;
+    m_anchor = {.work = work, .shown = m_shown};
+    if (m_shown > 0 && m_shown < 1)
+        Q_EMIT barRemapped(m_shown, work);
 }
 
 Main::PartState Main::estimate() const {
@@ -253,7 +281,7 @@ Main::PartState Main::estimate() const {
             continue;
         const double weight = weightOf(part);
         startedWeight += weight;
-        doneWeight += weight * part.state.progress;
+        doneWeight += weight * part.anchor.workAt(part.state.progress);
         sum.elapsed += part.state.elapsed;
         sum.remaining += part.state.remaining;
     }
@@ -270,7 +298,8 @@ Main::PartState Main::estimate() const {
 }
 
 void Main::reportEstimate() {
-    const PartState sum = estimate();
+    PartState sum = estimate();
+    sum.progress = m_shown = std::max(m_shown, m_anchor.barAt(sum.progress));
     Q_EMIT progressChanged(sum.progress, sum.elapsed, sum.remaining);
 }
 

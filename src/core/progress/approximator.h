@@ -16,6 +16,7 @@
 #pragma once
 
 #include "core/progress/approximator_halter.h"
+#include "core/progress/bar_anchor.h"
 
 #include <QObject>
 #include <QVariant>
@@ -84,6 +85,11 @@ public:
 Q_SIGNALS:
     void progressChanged(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds est_remain);
     void statusChanged(bool is_err, QString msg);
+    /// The node's weights, or those of a node below it, changed once its work had begun: from `shown`, the share that
+    /// its bar showed, the rest of the bar stands for the work still to come, and by the new weights `work` of the
+    /// node's whole was done. A rate of the bar measured before then is one of `work / shown` times as much work.
+    /// Emitted before the report that follows, in the reporting thread.
+    void barRemapped(double shown, double work);
 
 protected Q_SLOTS:
     virtual void keysChanged() {}
@@ -180,6 +186,11 @@ private:
 };
 
 /// Combines the reports of weighted parts. Only the ratios of the weights matter; each starts as 1.
+///
+/// Its progress never goes back. A weight that is set or changes once the work has begun, as the job learns what its
+/// stages will cost, leaves the share already shown where it is, and the rest of the bar is shared out anew among the
+/// work still to come by the new weights, so that the bar is full exactly when the work is done. The time left that
+/// it reports is that of the work by the present weights, whatever the bar shows.
 class Main : public Base {
     Q_OBJECT
 
@@ -210,19 +221,29 @@ private:
         QString name;
         std::unique_ptr<Proxy> proxy;
         PartState state;
+        /// Where the part's own bar was anchored last.
+        BarAnchor anchor;
     };
 
     void addPart();
     void removeLastPart();
     void onPartProgress(std::size_t index, PartState state);
+    void onPartRemapped(std::size_t index, double shown, double work);
     double weightOf(const Part& part) const;
+    /// Anchors the bar anew where the weights differ from those that it was anchored by.
     void updateTotals();
+    void anchor();
     PartState estimate() const;
     void reportEstimate();
 
     std::recursive_mutex m_mutex;
     std::vector<Part> m_parts;
     double m_totalWeight = 0;
+    /// The weights by which the bar was anchored last.
+    std::vector<double> m_weights;
+    /// Where the share of the work by the present weights meets the share that the bar showed when they were set.
+    BarAnchor m_anchor;
+    double m_shown = 0;
 };
 
 namespace detail {

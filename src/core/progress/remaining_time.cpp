@@ -6,7 +6,9 @@
 void RemainingTime::add(Duration worked, double progress) {
     if (!(progress > 0) || !std::isfinite(progress))
         return;
-    progress = std::min(progress, 1.0);
+    progress = m_map.workAt(std::min(progress, 1.0));
+    if (!(progress > 0))
+        return;
     if (!m_samples.empty() && (progress < m_samples.back().progress || worked < m_samples.back().worked)) {
         m_samples.clear();
         m_lastMove.progress = progress;
@@ -31,6 +33,33 @@ void RemainingTime::beginStage(Duration worked) {
     m_longestStand = {};
 }
 
+void RemainingTime::remap(double shown, double work) {
+    if (!(shown >= 0 && shown < 1 && work >= 0 && work < 1))
+        return;
+    const double before = m_map.workAt(shown);
+    if (before > 0 && work > 0) {
+        scaleWork(work / before);
+    } else {
+        // Nothing done counts by the new weights: the rate so far tells nothing.
+        const bool foreseeable = m_restForeseeable;
+        *this = RemainingTime{};
+        m_restForeseeable = foreseeable;
+    }
+    m_map = {.work = work, .shown = shown};
+}
+
+void RemainingTime::scaleWork(double factor) {
+    for (Sample& sample : m_samples) {
+        sample.progress *= factor;
+        sample.projectedEnd /= factor;
+    }
+    for (Mark* mark : {&m_stage, &m_lastMove})
+        mark->progress *= factor;
+    for (Trail* trail : {&m_stageHalf, &m_recent})
+        for (Mark& mark : trail->marks)
+            mark.progress *= factor;
+}
+
 void RemainingTime::Trail::add(Mark mark, Duration from) {
     marks.push_back(mark);
     while (marks.size() > 2 && marks[1].worked <= from)
@@ -42,8 +71,15 @@ std::optional<RemainingTime::Duration> RemainingTime::remaining() const {
         return Duration(0);
     if (!m_restForeseeable || !isSteady() || !stageAgrees())
         return std::nullopt;
+    // The slower of the job's rate and the stage's of late: a stage that goes more slowly than its share, as a last
+    // one often does, is not taken for the whole job's pace.
     const Sample& last = m_samples.back();
-    const Duration left = Duration(static_cast<Duration::rep>(last.projectedEnd)) - last.worked;
+    const Mark& halfway = m_stageHalf.marks.front();
+    const double stageRate =
+        (last.progress - halfway.progress) / static_cast<double>((last.worked - halfway.worked).count());
+    const double atStageRate = (1 - last.progress) / stageRate;
+    const Duration left = std::max(Duration(static_cast<Duration::rep>(last.projectedEnd)) - last.worked,
+                                   Duration(static_cast<Duration::rep>(atStageRate)));
     if (!isLongerThanAUnit(left))
         return std::nullopt;
     return left;

@@ -23,6 +23,8 @@
 /// Not thread-safe; the times are the caller's own clock.
 #pragma once
 
+#include "core/progress/bar_anchor.h"
+
 #include <chrono>
 #include <deque>
 #include <optional>
@@ -47,6 +49,11 @@ public:
     void add(Duration worked, double progress);
     /// A new stage of the work begins after `worked`: from the share done at the last report.
     void beginStage(Duration worked);
+    /// The job's weights changed once its work had begun: from `shown`, the rest of the bar stands for the work still
+    /// to come, and by the new weights `work` of the whole was done (`Approximator::Base::barRemapped`). The work done
+    /// so far is counted anew by the new weights, so that its rate still tells that of the work to come; the shares
+    /// passed to `add` stay those of the bar.
+    void remap(double shown, double work);
     /// Whether the work still to come goes at about the rate of its share, as the job says (`Approximator::Keys`).
     void setRestForeseeable(bool foreseeable) { m_restForeseeable = foreseeable; }
 
@@ -77,6 +84,7 @@ private:
 
     bool isSteady() const;
     bool stageAgrees() const;
+    void scaleWork(double factor);
 
     /// Those of the later half of the time worked, and the last one before it.
     std::deque<Sample> m_samples;
@@ -88,4 +96,7 @@ private:
     Mark m_lastMove;
     Duration m_longestStand{0};
     bool m_restForeseeable = true;
+    /// What the bar stands for by the job's latest weights: the shares of `add` are shares of the bar, those kept are
+    /// shares of the work.
+    BarAnchor m_map;
 };

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <iostream>
 #include <tuple>
 
@@ -280,6 +281,50 @@ TEST(ProgressDialog, TheBarMovesWithEveryStepAndTheRemainingTimeWaitsForABasis) 
     EXPECT_TRUE(waitUntil([&] { return times().endsWith("Remaining: N/A"); }, 3s)) << times().toStdString();
     dialog.setProgress(1, 0ms, 0ms);
     EXPECT_THAT(times().toStdString(), testing::EndsWith("Remaining: 0s"));
+    dialog.onFinished();
+    dialog.close();
+}
+
+// Before the first report the bar is empty, not Qt's bar of no value, drawn as busy; a job that ends well ends full,
+// though its last report left a share unreported.
+TEST(ProgressDialog, TheBarStartsEmptyAndAJobThatEndsWellEndsFull) {
+    MorProgressDialog dialog(true);
+    show(dialog);
+    const auto& bar = find<QProgressBar>(dialog);
+    dialog.setProgressEnabled(true);
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(bar.maximum(), 100'000);
+    dialog.setProgress(0.9996, 0ms, 0ms);
+    EXPECT_EQ(bar.value(), 99'960);
+    dialog.onFinished();
+    EXPECT_EQ(bar.value(), 100'000);
+    screenshot(dialog, "progress_finished_full");
+    dialog.close();
+}
+
+// A job that finds at half of its bar that the rest is three times what its weights said shows the time left by the
+// new weights as soon as the stage that follows has run a while: 8 s for the first half, 24 s for the second.
+TEST(ProgressDialog, TheEstimateFollowsAJobWhoseWeightsChanged) {
+    MorProgressDialog dialog(true);
+    MorProgressDialog::Clock::time_point now{};
+    dialog.setClock([&] { return now; });
+    show(dialog);
+    dialog.setProgressEnabled(true);
+    const auto times = [&] { return find<QLabel>(dialog, 1).text().toStdString(); };
+    dialog.showMessage("Extracting");
+    for (int done = 1; done <= 32; ++done) {
+        now += 250ms;
+        dialog.setProgress(done / 64.0, 0ms, 0ms);
+    }
+    EXPECT_EQ(times(), "Elapsed: 8s, Remaining: 8s");
+    dialog.remapBar(0.5, 0.25);
+    dialog.showMessage("Matching");
+    for (int done = 1; done <= 16; ++done) {
+        now += 250ms;
+        dialog.setProgress(0.5 + done / 192.0, 0ms, 0ms);
+    }
+    // 20 s by the new weights, shown in whole seconds of a sum of binary fractions.
+    EXPECT_THAT(times(), testing::AnyOf("Elapsed: 12s, Remaining: 19s", "Elapsed: 12s, Remaining: 20s"));
     dialog.onFinished();
     dialog.close();
 }
@@ -625,3 +670,47 @@ TEST(BusyDialog, HandsOverTheDataOrShowsTheError) {
 }
 
 } // namespace
+
+// A job that finds, as its second stage begins, that the stage is three times what its weight said, as an orientation
+// learns how many pairs it will match: the bar read from the screen never goes back, and the time left shows again in
+// the second stage, by the new weights.
+TEST(ProgressDialog, TheBarOfAJobThatFindsItsRestLongerNeverGoesBack) {
+    const auto job = [](MorOutStream* stream) {
+        Approximator::Proxy& root = stream->begin("Orienting");
+        const auto parts = root.main({1, 1});
+        const auto steps = [&](std::size_t part, const QString& name, int count) {
+            root.setStatus(name);
+            const auto stepper = parts->part(part).stepper(count);
+            for (int step = 0; step < count; ++step) {
+                stepper->checkHalt();
+                QThread::msleep(100);
+                stepper->advance();
+            }
+        };
+        steps(0, "Extracting", 30);
+        parts->setPart(1, 3);
+        steps(1, "Matching", 90);
+    };
+    ProgressWatch watch;
+    EXPECT_TRUE(runTaskWithProgress(true, job, nullptr));
+    ASSERT_EQ(watch.jobs().size(), 1u);
+    const WatchedJob& watched = watch.jobs()[0];
+    const ProgressFigures figures = figuresOf(watched);
+    std::cout << figures.summary("weight found three times as large") << '\n' << timelineOf(watched) << std::endl;
+    // The dialog shows busy, of no value, until the job begins. Before the second stage no rate could foresee its cost.
+    int highest = -1;
+    int estimatedWhileMatching = 0;
+    const auto end = watched.end.value_or(watched.samples.back().at);
+    for (const ProgressSample& sample : watched.samples) {
+        EXPECT_GE(sample.bar, highest) << "at " << sample.at.count() << " ms";
+        highest = std::max(highest, sample.bar);
+        if (sample.message != "Matching" || !sample.remaining || sample.barFull)
+            continue;
+        ++estimatedWhileMatching;
+        const auto left = end - sample.at;
+        EXPECT_LE(std::abs((*sample.remaining - left).count()), std::max<std::int64_t>(2000, left.count() / 4))
+            << "at " << sample.at.count() << " ms: " << sample.remaining->count() << " ms shown";
+    }
+    EXPECT_GE(highest, 99'000);
+    EXPECT_GT(estimatedWhileMatching, 0);
+}

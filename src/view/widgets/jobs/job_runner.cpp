@@ -57,6 +57,7 @@ public:
         QObject::connect(&stream, &MorOutStream::progressEnable, dialog, &Dialog::setProgressEnabled);
         QObject::connect(&stream, &MorOutStream::progressChange, dialog, &Dialog::setProgress);
         QObject::connect(&stream, &MorOutStream::restForeseeableChange, dialog, &Dialog::setRestForeseeable);
+        QObject::connect(&stream, &MorOutStream::barRemap, dialog, &Dialog::remapBar);
         QObject::connect(dialog, &Dialog::sigPause, &stream, &MorOutStream::pause);
         QObject::connect(dialog, &Dialog::sigResume, &stream, &MorOutStream::resume);
         QObject::connect(dialog, &Dialog::sigStop, &stream, &MorOutStream::stop);
@@ -72,6 +73,9 @@ public:
 
     ~Run() {
         --runningJobs;
+        // A job that ends well is complete, whatever share of it reported last.
+        if (m_dialog)
+            m_dialog->onFinished();
         tellEnded(m_dialog != nullptr);
         delete m_dialog;
     }

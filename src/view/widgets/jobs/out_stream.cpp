@@ -12,6 +12,7 @@ MorOutStream::MorOutStream(QObject* parent) : QObject(parent) {
     connect(&m_root, &Approximator::Base::statusChanged, this, relayStatus, Qt::QueuedConnection);
     connect(&keys(), &Approximator::Keys::restForeseeableChanged, this, &MorOutStream::restForeseeableChange,
             Qt::QueuedConnection);
+    connect(&m_root, &Approximator::Base::barRemapped, this, &MorOutStream::barRemap, Qt::QueuedConnection);
 }
 
 MorOutStream::~MorOutStream() {

@@ -28,6 +28,8 @@ Q_SIGNALS:
     void progressEnable(bool enable);
     void progressChange(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds est_remain);
     void restForeseeableChange(bool foreseeable);
+    /// See `Approximator::Base::barRemapped`; in order with the reports.
+    void barRemap(double shown, double work);
 
 private:
     Approximator::Root m_root;

@@ -133,6 +133,9 @@ void MorProgressDialog::setProgressEnabled(bool enable) {
     m_times->setVisible(enable);
     m_bar->setTextVisible(enable);
     m_bar->setRange(0, kBarSteps);
+    // A bar of no value yet is drawn as empty, with no percentage.
+    if (m_bar->value() < 0)
+        m_bar->setValue(0);
     if (enable) {
         m_progressStart = m_pauseStart.value_or(m_now());
         m_pausedTotal = {};
@@ -158,16 +161,22 @@ void MorProgressDialog::showProgress(double progress, std::chrono::milliseconds 
     if (value < kBarSteps)
         m_lastIncomplete = value;
     m_bar->setValue(value);
-    m_expectedEnd.reset();
     const auto worked = std::chrono::duration_cast<std::chrono::milliseconds>(workingTime().value_or(elapsed));
     m_estimate.add(worked, progress);
-    if (const auto remaining = m_estimate.remaining())
-        m_expectedEnd = m_pauseStart.value_or(m_now()) + *remaining;
-    refreshTimes();
+    updateExpectedEnd();
 }
 
 void MorProgressDialog::setRestForeseeable(bool foreseeable) {
     m_estimate.setRestForeseeable(foreseeable);
+    updateExpectedEnd();
+}
+
+void MorProgressDialog::remapBar(double shown, double work) {
+    m_estimate.remap(shown, work);
+    updateExpectedEnd();
+}
+
+void MorProgressDialog::updateExpectedEnd() {
     m_expectedEnd.reset();
     if (const auto remaining = m_estimate.remaining())
         m_expectedEnd = m_pauseStart.value_or(m_now()) + *remaining;
@@ -292,7 +301,13 @@ void MorProgressDialog::onStop() {
 }
 
 void MorProgressDialog::onFinished() {
+    showComplete();
     finish(tr("finished"));
+}
+
+void MorProgressDialog::showComplete() {
+    m_bar->setRange(0, kBarSteps);
+    m_bar->setValue(kBarSteps);
 }
 
 void MorProgressDialog::finish(const QString& status) {
@@ -315,6 +330,7 @@ void MorProgressDialog::onFailed(const QString& error) {
 }
 
 void MorProgressDialog::onFinishedDespiteStop() {
+    showComplete();
     finish(tr("finished"));
     showMessage(tr("stopped_after_finish"));
 }

@@ -45,11 +45,16 @@ public Q_SLOTS:
     void setProgress(double progress, std::chrono::milliseconds elapsed, std::chrono::milliseconds est_remain);
     /// While the job says that the rest of its work goes at a rate that its share does not foresee, no estimate shows.
     void setRestForeseeable(bool foreseeable);
+    /// The job's weights changed: from `shown` the bar stands for the work still to come, of which `work` of the whole
+    /// was done (`Approximator::Base::barRemapped`). The estimate goes on by the new weights.
+    void remapBar(double shown, double work);
+    /// Finishes with the bar full: the work is complete, whatever share of it reported last.
     void onFinished();
     /// Finishes with the error on show, titled as failed, and the bar where the work got to: a failure never shows as
     /// complete.
     void onFailed(const QString& error);
-    /// Finishes with a notice that the work had ended before the user's stop could take effect, and was kept.
+    /// Finishes with the bar full and a notice that the work had ended before the user's stop could take effect, and
+    /// was kept.
     void onFinishedDespiteStop();
     /// Finishes with a notice that the user stopped the work, and of what was `kept`, where that is known.
     void onStopped(const std::optional<QStringList>& kept);
@@ -71,6 +76,7 @@ private:
     void showText(const QString& text, QPalette::ColorRole role);
     void setStatus(const QString& status);
     void showProgress(double progress, std::chrono::milliseconds elapsed);
+    void updateExpectedEnd();
     void showPaused(bool paused);
     void disableHalting();
     void showWhereTheWorkGotTo();
@@ -79,6 +85,7 @@ private:
     void checkEstimate();
     void refreshTimes();
     void finish(const QString& status);
+    void showComplete();
     void minimizeAll();
     void onPause();
     void onResume();
