@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Ερωτηματικό [;]</translation></message>
   <message><source>separator_tab</source><translation>Στηλοθέτης</translation></message>
   <message><source>companion_none</source><translation>Καμία</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>Αρχείο world</translation></message>
   <message><source>companion_dxf_frame</source><translation>Πλαίσιο DXF</translation></message>
   <message><source>companion_geotiff</source><translation>Ετικέτες GeoTIFF</translation></message>
 </context>

@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Točka-zarez [;]</translation></message>
   <message><source>separator_tab</source><translation>Tabulator</translation></message>
   <message><source>companion_none</source><translation>Bez</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>Datoteka world</translation></message>
   <message><source>companion_dxf_frame</source><translation>DXF okvir</translation></message>
   <message><source>companion_geotiff</source><translation>GeoTIFF oznake</translation></message>
 </context>

@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Pontosvessző [;]</translation></message>
   <message><source>separator_tab</source><translation>Tabulátor</translation></message>
   <message><source>companion_none</source><translation>Nincs</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>World fájl</translation></message>
   <message><source>companion_dxf_frame</source><translation>DXF keret</translation></message>
   <message><source>companion_geotiff</source><translation>GeoTIFF címkék</translation></message>
 </context>

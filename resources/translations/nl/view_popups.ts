@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Puntkomma [;]</translation></message>
   <message><source>separator_tab</source><translation>Tab</translation></message>
   <message><source>companion_none</source><translation>Geen</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>World-bestand</translation></message>
   <message><source>companion_dxf_frame</source><translation>DXF-kader</translation></message>
   <message><source>companion_geotiff</source><translation>GeoTIFF-tags</translation></message>
 </context>

@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Ponto e vírgula [;]</translation></message>
   <message><source>separator_tab</source><translation>Tabulação</translation></message>
   <message><source>companion_none</source><translation>Nenhum</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>Arquivo world</translation></message>
   <message><source>companion_dxf_frame</source><translation>Moldura DXF</translation></message>
   <message><source>companion_geotiff</source><translation>Tags GeoTIFF</translation></message>
 </context>

@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Bodkočiarka [;]</translation></message>
   <message><source>separator_tab</source><translation>Tabulátor</translation></message>
   <message><source>companion_none</source><translation>Žiadne</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>Súbor world</translation></message>
   <message><source>companion_dxf_frame</source><translation>Rám DXF</translation></message>
   <message><source>companion_geotiff</source><translation>Značky GeoTIFF</translation></message>
 </context>
