@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Aktualizovat přesnost polohy</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Optimalizované parametry kamery se výrazně liší od počátečních hodnot. Ohnisková vzdálenost se změnila o více než %1 %.</translation></message>
+  <message><source>text</source><translation>Optimalizované parametry kamery se výrazně liší od počátečních hodnot. Ohnisková vzdálenost se změnila o více než %1.</translation></message>
   <message><source>title</source><translation>Parametry kamery přeoptimalizovány</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Ενημέρωση ακρίβειας θέσης</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Οι βελτιστοποιημένες παράμετροι κάμερας διαφέρουν σημαντικά από τις αρχικές τιμές. Η εστιακή απόσταση άλλαξε περισσότερο από %1%.</translation></message>
+  <message><source>text</source><translation>Οι βελτιστοποιημένες παράμετροι κάμερας διαφέρουν σημαντικά από τις αρχικές τιμές. Η εστιακή απόσταση άλλαξε περισσότερο από %1.</translation></message>
   <message><source>title</source><translation>Υπερβελτιστοποίηση παραμέτρων κάμερας</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Ažuriraj točnost položaja</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Optimizirani parametri kamere znatno se razlikuju od početnih vrijednosti. Žarišna duljina promijenila se za više od %1%.</translation></message>
+  <message><source>text</source><translation>Optimizirani parametri kamere znatno se razlikuju od početnih vrijednosti. Žarišna duljina promijenila se za više od %1.</translation></message>
   <message><source>title</source><translation>Parametri kamere previše optimizirani</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

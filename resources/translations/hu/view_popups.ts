@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Helyzeti pontosság frissítése</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Az optimalizált kameraparaméterek jelentősen eltérnek a kezdeti értékektől. A fókusztávolság több mint %1%-kal változott.</translation></message>
+  <message><source>text</source><translation>Az optimalizált kameraparaméterek jelentősen eltérnek a kezdeti értékektől. A fókusztávolság több mint %1-kal változott.</translation></message>
   <message><source>title</source><translation>Túloptimalizált kameraparaméterek</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

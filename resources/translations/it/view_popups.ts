@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Aggiorna l'accuratezza della posizione</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>I parametri ottimizzati della camera differiscono notevolmente dai valori iniziali. La lunghezza focale è cambiata di oltre il %1%.</translation></message>
+  <message><source>text</source><translation>I parametri ottimizzati della camera differiscono notevolmente dai valori iniziali. La lunghezza focale è cambiata di oltre il %1.</translation></message>
   <message><source>title</source><translation>Parametri della camera sovraottimizzati</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

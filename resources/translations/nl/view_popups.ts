@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Positienauwkeurigheid bijwerken</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>De geoptimaliseerde cameraparameters wijken sterk af van de beginwaarden. De brandpuntsafstand is meer dan %1% veranderd.</translation></message>
+  <message><source>text</source><translation>De geoptimaliseerde cameraparameters wijken sterk af van de beginwaarden. De brandpuntsafstand is meer dan %1 veranderd.</translation></message>
   <message><source>title</source><translation>Cameraparameters overgeoptimaliseerd</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Atualizar precisão da posição</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Os parâmetros otimizados da câmera diferem significativamente dos valores iniciais. A distância focal mudou mais de %1%.</translation></message>
+  <message><source>text</source><translation>Os parâmetros otimizados da câmera diferem significativamente dos valores iniciais. A distância focal mudou mais de %1.</translation></message>
   <message><source>title</source><translation>Parâmetros da câmera superotimizados</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Aktualizovať presnosť polohy</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Optimalizované parametre kamery sa výrazne líšia od počiatočných hodnôt. Ohnisková vzdialenosť sa zmenila o viac ako %1 %.</translation></message>
+  <message><source>text</source><translation>Optimalizované parametre kamery sa výrazne líšia od počiatočných hodnôt. Ohnisková vzdialenosť sa zmenila o viac ako %1.</translation></message>
   <message><source>title</source><translation>Parametre kamery preoptimalizované</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Posodobi natančnost položaja</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Optimizirani parametri kamere se močno razlikujejo od začetnih vrednosti. Goriščna razdalja se je spremenila za več kot %1%.</translation></message>
+  <message><source>text</source><translation>Optimizirani parametri kamere se močno razlikujejo od začetnih vrednosti. Goriščna razdalja se je spremenila za več kot %1.</translation></message>
   <message><source>title</source><translation>Parametri kamere so preveč optimizirani</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Konum doğruluğunu güncelle</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Optimize edilen kamera parametreleri başlangıç değerlerinden önemli ölçüde farklı. Odak uzaklığı %%1&apos;den fazla değişti.</translation></message>
+  <message><source>text</source><translation>Optimize edilen kamera parametreleri başlangıç değerlerinden önemli ölçüde farklı. Odak uzaklığı %1&apos;den fazla değişti.</translation></message>
   <message><source>title</source><translation>Kamera parametreleri aşırı optimize edildi</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>
