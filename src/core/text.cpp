@@ -192,10 +192,50 @@ QString significantNumber(double value, int digits) {
     return locale.toString(value == 0 ? 0.0 : value, 'g', digits);
 }
 
+namespace {
+
+/// How a language writes a percentage, where it does not join the sign to the end of the number as English does.
+enum class PercentForm { Attached, Spaced, Before };
+
+/// Qt 5 gives the percent sign but not where it goes: these are the forms of the languages that the program speaks.
+PercentForm percentForm(QLocale::Language language) {
+    switch (language) {
+    case QLocale::Turkish:
+        return PercentForm::Before;
+    case QLocale::Czech:
+    case QLocale::Slovak:
+    case QLocale::Slovenian:
+    case QLocale::Croatian:
+    case QLocale::German:
+    case QLocale::French:
+    case QLocale::Spanish:
+    case QLocale::Russian:
+        return PercentForm::Spaced;
+    default:
+        return PercentForm::Attached;
+    }
+}
+
+QString percentage(const QString& number, const QLocale& locale) {
+    switch (percentForm(locale.language())) {
+    case PercentForm::Before:
+        return '%' + number;
+    case PercentForm::Spaced:
+        return number + QChar(0x00A0) + '%';
+    case PercentForm::Attached:
+        break;
+    }
+    return number + '%';
+}
+
+} // namespace
+
 QString numberWithUnit(const QString& number, const QString& unit) {
-    static const QString attached = QStringLiteral("°º′″'\"%");
+    static const QString attached = QStringLiteral("°º′″'\"");
     if (unit.isEmpty())
         return number;
+    if (unit == QLatin1String("%"))
+        return percentage(number, QLocale());
     return attached.contains(unit.front()) ? number + unit : number + ' ' + unit;
 }
 
@@ -204,7 +244,9 @@ QString numberWithUnit(double value, int decimals, const QString& unit) {
 }
 
 QString unitSuffix(const QString& unit) {
-    return numberWithUnit(QString(), unit.trimmed());
+    // A field's sign stays behind its number, where the language writes it before: there the field says it unspaced.
+    const QString suffix = numberWithUnit(QString(), unit.trimmed());
+    return suffix.endsWith(unit.trimmed()) ? suffix : unit.trimmed();
 }
 
 LocaleGuard::LocaleGuard(int category, const char* name) : m_previous(uselocale(nullptr)) {

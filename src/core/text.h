@@ -57,7 +57,8 @@ int decimalsApart(double first, double second, int fewest, int most);
 /// `QLocale::FloatingPointShortest` gives as many as tell the double apart.
 QString significantNumber(double value, int digits = 6);
 /// A number shown with its unit, the one way in which the program joins them: a space between, but none before the
-/// degree, minute and second signs of angles or a per cent sign ("12,35 m", "2,00 cm/px", "45°", "50%"). An empty
+/// degree, minute and second signs of angles ("12,35 m", "2,00 cm/px", "45°"). A per cent sign stands where the
+/// interface's language puts it: "50%" in English, "50 %" (a no-break space) in Czech, "%50" in Turkish. An empty
 /// unit adds nothing.
 QString numberWithUnit(const QString& number, const QString& unit);
 /// `plainNumber` with its unit.

@@ -153,6 +153,16 @@ void writeResidualRms(DocxDocument& document, const Bundle& bundle, const CsHand
         document.addTable(table);
 }
 
+/// As the georeferencing's summary writes a residual's length beside the accuracy that its warnings compare it with.
+int totalDecimals(const Eigen::Vector3d& residual, const Bundle::ById<double>& accuracies, std::uint64_t gcpId,
+                  const CsHandler& display) {
+    const auto accuracy = accuracies.find(gcpId);
+    if (accuracy == accuracies.end())
+        return kResidualDecimals;
+    const double unitFactor = display.axis(1).unitFactor;
+    return residualDecimals(residual.norm() / unitFactor, accuracy->second / unitFactor, kResidualDecimals);
+}
+
 void writeGroundControl(DocxDocument& document, const Bundle& bundle, const CsHandler& display) {
     document.addHeading(tr("ground_control_points"));
     if (bundle.ground_control_points_prior.empty()) {
@@ -166,6 +176,7 @@ void writeGroundControl(DocxDocument& document, const Bundle& bundle, const CsHa
     table.rows.front()[3] = table.rows.front()[3].arg(display.axisAbbreviation(2));
     table.rows.front()[4] = table.rows.front()[4].arg(display.axisAbbreviation(3));
     const std::vector<OneMarkPoint> once = oneMarkPoints(bundle, bundle.ground_control_points);
+    const Bundle::ById<double> accuracies = adjustedAccuracies(bundle);
     for (const auto& [id, prior] : bundle.ground_control_points_prior) {
         QStringList row{prior.name, prior.control ? tr("validation_point") : tr("ground_control_point")};
         const auto estimate = bundle.ground_control_points.find(id);
@@ -183,8 +194,8 @@ void writeGroundControl(DocxDocument& document, const Bundle& bundle, const CsHa
             for (int axis = 1; axis <= 3; ++axis)
                 row << plainNumber(display.toAxis(axis, a.x(), a.y(), a.z()) -
                                        display.toAxis(axis, b.x(), b.y(), b.z()),
-                                   kErrorDecimals);
-            row << formatLength((a - b).norm(), display, kErrorDecimals);
+                                   kResidualDecimals);
+            row << formatLength((a - b).norm(), display, totalDecimals(a - b, accuracies, id, display));
         }
         table.rows.push_back(row);
     }

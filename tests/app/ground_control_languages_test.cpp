@@ -174,6 +174,7 @@ TEST_P(GroundControlInLanguages, OnTheBeach) {
         written << name(index);
     EXPECT_EQ(names, written);
     const Bundle& scene = *window->project()->imageSet()->bundle();
+    QStringList summaryTotals;
     const auto wizard = expectDialog<QvGeoOrientationWizard>([&](QvGeoOrientationWizard& shown) {
         shown.resize(window->size());
         const auto next = [&] { clickOn(*shown.button(QWizard::NextButton)); };
@@ -223,6 +224,31 @@ TEST_P(GroundControlInLanguages, OnTheBeach) {
                 std::cout << "SUMMARY: " << label->text().toStdString() << '\n';
         EXPECT_TRUE(summary.isComplete()) << summary.errorLabel().text().toStdString();
         EXPECT_THAT(summary.warningLabel().text().toStdString(), testing::HasSubstr(name(3).toStdString()));
+        // One distance for the mark left out, and one precision for a point's distance and accuracy, in the
+        // warning as in the tables.
+        QStringList labels;
+        for (const QLabel* label : summary.findChildren<QLabel*>())
+            if (label->isVisible())
+                labels << label->text();
+        const QString warnings = labels.join('\n');
+        static const QRegularExpression figure(R"(^(\d+[.,]\d+) px)");
+        const QTableWidget& marks = summary.markTable();
+        ASSERT_GT(marks.rowCount(), 0);
+        EXPECT_EQ(marks.item(0, 0)->text(), name(1)) << "the mark left out, the worst";
+        const auto leftOut = figure.match(marks.item(0, 2)->text());
+        ASSERT_TRUE(leftOut.hasMatch()) << marks.item(0, 2)->text().toStdString();
+        EXPECT_TRUE(warnings.contains(leftOut.captured(1) + " px")) << leftOut.captured(1).toStdString();
+        const QTableWidget& points = summary.table();
+        for (int row = 0; row < points.rowCount(); ++row) {
+            const QString point = points.verticalHeaderItem(row)->text();
+            if (warnings.contains(QRegularExpression(QRegularExpression::escape(point) + R"( \(\d)"))) {
+                SCOPED_TRACE(point.toStdString());
+                for (const int column : {3, 4})
+                    EXPECT_TRUE(warnings.contains(points.item(row, column)->text() + " m"))
+                        << points.item(row, column)->text().toStdString() << " in " << warnings.toStdString();
+                summaryTotals << points.item(row, 3)->text() + " m";
+            }
+        }
         // The marks' figures stay in sight beside the words of those that were not used.
         EXPECT_EQ(summary.markTable().horizontalScrollBar()->maximum(), 0);
         EXPECT_EQ(cutTextsOnShow(shown), QStringList());
@@ -246,6 +272,8 @@ TEST_P(GroundControlInLanguages, OnTheBeach) {
             reportTexts += row;
     for (const QString& text : reportTexts)
         std::cout << "REPORT: " << text.toStdString() << '\n';
+    for (const QString& total : summaryTotals)
+        EXPECT_TRUE(reportTexts.contains(total)) << total.toStdString();
     static const QRegularExpression undefined(R"(\b(inf|nan)\b|\de-\d)", QRegularExpression::CaseInsensitiveOption);
     EXPECT_FALSE(reportTexts.join('\n').contains(undefined));
     // Counts are grouped as the language groups them.

@@ -140,6 +140,21 @@ TEST(Text, ShownNumbersTakeTheLanguagesMarkNoNegativeZeroAndOneWayToJoinAUnit) {
     QLocale::setDefault(before);
 }
 
+/// A percentage is written as its language writes it: the sign joined, spaced or in front.
+TEST(Text, APercentageTakesTheLanguagesSignPlace) {
+    const QLocale before;
+    for (const auto& [language, shown] : {std::pair{QLocale::English, "19.6%"},
+                                          {QLocale::Turkish, "%19,6"},
+                                          {QLocale::Czech, "19,6\u00A0%"},
+                                          {QLocale::French, "19,6\u00A0%"},
+                                          {QLocale::Italian, "19,6%"}}) {
+        QLocale::setDefault(QLocale(language));
+        EXPECT_EQ(numberWithUnit(19.6, 1, "%"), QString::fromUtf8(shown)) << QLocale().name().toStdString();
+        EXPECT_TRUE(unitSuffix("%").endsWith('%')) << "a field's sign stays after its number";
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(Text, ALocaleGuardActsOnItsOwnThreadOnly) {
     const LocaleGuard outer(LC_ALL, "C.UTF-8");
     {

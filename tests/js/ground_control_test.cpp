@@ -305,10 +305,17 @@ TEST_F(HandHeldGroundControl, LeavesOutAndNamesAMarkPlacedOnAnotherPointsTarget)
     EXPECT_THAT(text, testing::ContainsRegex("Warning: Marks left out of the adjustment, as they lie far from where "
                                              "their point lies: C7 in " +
                                              photograph.toStdString() +
-                                             ", [0-9]+\\.[0-9] px away and 1\\.1 px from the mark of C5\\."));
+                                             ", [0-9]+\\.[0-9]{2} px away and 1\\.1 px from the mark of C5\\."));
     EXPECT_THAT(text, testing::Not(testing::HasSubstr("contradict")));
     EXPECT_THAT(text, testing::ContainsRegex("worst first:\n  C7 in " + photograph.toStdString() +
                                              ": [0-9.]+ px \\(not used\\)\n"));
+    // One distance for the mark, in the list of marks as in the warning.
+    const QString printed = QString::fromStdString(text);
+    const QRegularExpressionMatch listed =
+        QRegularExpression("worst first:\n  C7 in " + QRegularExpression::escape(photograph) + ": ([0-9.]+) px")
+            .match(printed);
+    ASSERT_TRUE(listed.hasMatch());
+    EXPECT_TRUE(printed.contains("C7 in " + photograph + ", " + listed.captured(1) + " px away")) << text;
     const Bundle& scene = *m_project->imageSet()->bundle();
     ASSERT_EQ(scene.ground_control_points_prior.size(), m_marks.size());
     for (const auto& [gcpId, prior] : scene.ground_control_points_prior) {
@@ -334,7 +341,7 @@ TEST_F(HandHeldGroundControl, SaysInWordsWhereAPointFallsBesideItsMarkAndNamesAP
         if (const std::size_t warning = text.rfind(start); warning != std::string::npos)
             RecordProperty(start, text.substr(warning, text.find('\n', warning) - warning));
     EXPECT_THAT(text, testing::ContainsRegex("C7 in " + photograph.toStdString() +
-                                             ", [0-9]+\\.[0-9] px away from where its point falls, outside the "
+                                             ", [0-9]+\\.[0-9]{2} px away from where its point falls, outside the "
                                              "photograph, and 1\\.1 px from the mark of C5\\."));
     EXPECT_THAT(text, testing::ContainsRegex("  C7 in " + photograph.toStdString() +
                                              ": [0-9]+\\.[0-9]{2} px, outside the photograph \\(not used\\)\n"));

@@ -312,7 +312,7 @@ TEST_F(HandHeldGcps, AWarningShowsAResidualBeyondItsAccuracyInFiguresThatDiffer)
     };
     for (const Case& shown : {Case{0.014, 0.010, "P10 (0.014 m, accuracy 0.010 m)"},
                               Case{0.0104, 0.0100, "P10 (0.0104 m, accuracy 0.0100 m)"},
-                              Case{2.04, 0.05, "P10 (2.04 m, accuracy 0.05 m)"}}) {
+                              Case{2.04, 0.05, "P10 (2.040 m, accuracy 0.050 m)"}}) {
         SCOPED_TRACE(shown.shown);
         const double unitFactor = residual / shown.residual;
         block.gcps[kValidation].accuracy = shown.accuracy * unitFactor;
@@ -401,7 +401,7 @@ TEST_F(HandHeldGcps, AMarkOnAnotherPointsTargetIsLeftOutAndNamed) {
         EXPECT_THAT(warnings, HasSubstr(QString("P3 in IMG.%1.JPG, %2 px away from where its point falls, outside the "
                                                 "photograph, and 1.1 px from the mark of P7")
                                             .arg(view)
-                                            .arg(plainNumber(mark.pixels, 1))
+                                            .arg(plainNumber(mark.pixels, 2))
                                             .toStdString()));
         EXPECT_THAT(warnings, testing::Not(testing::ContainsRegex("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)")));
 
@@ -418,6 +418,8 @@ TEST_F(HandHeldGcps, AMarkOnAnotherPointsTargetIsLeftOutAndNamed) {
         const auto worstSound = std::ranges::find(marks, true, &MarkResidual::enabled);
         EXPECT_LT(worstSound->pixels, kGrossMarkPixels);
         if (!onlyTwo) {
+            // One distance for the mark, in the warning as in the list: from where the adjusted scene shows its point.
+            EXPECT_EQ(marks.front().pixels, mark.pixels);
             EXPECT_EQ(marks.front().gcpId, kWrong);
             EXPECT_EQ(marks.front().viewId, view);
             EXPECT_FALSE(marks.front().enabled);
@@ -462,7 +464,12 @@ TEST_F(HandHeldGcps, AMarkFarFromWhereTheOthersMeetIsLeftOutWithItsDistance) {
     EXPECT_EQ(mark.nearGcpId, std::nullopt);
     EXPECT_THAT(
         job->adjustmentWarnings().join('\n').toStdString(),
-        HasSubstr(QString("P4 in IMG.%1.JPG, %2 px away.").arg(view).arg(plainNumber(mark.pixels, 1)).toStdString()));
+        HasSubstr(QString("P4 in IMG.%1.JPG, %2 px away.").arg(view).arg(plainNumber(mark.pixels, 2)).toStdString()));
+    const std::vector<MarkResidual> marks = job->markResiduals();
+    const auto listed = std::ranges::find_if(
+        marks, [&](const MarkResidual& residual) { return residual.gcpId == kWrong && residual.viewId == view; });
+    ASSERT_NE(listed, marks.end());
+    EXPECT_EQ(listed->pixels, mark.pixels) << "the warning and the list of marks measure it alike";
 }
 
 // Where a photograph shows a point, seen from a mark in it: a distance wherever the point is in front of the camera.

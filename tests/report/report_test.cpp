@@ -125,7 +125,7 @@ TEST(MorReport, ShowsTheOrientationFiguresInTheDisplayUnits) {
     const DocxContent content = readWithPythonDocx(path);
     EXPECT_THAT(content.paragraphs, Contains("Beach/1"));
     // Surveyed minus measured, as the georeferencing shows them, and said so.
-    EXPECT_TRUE(content.hasRow({"GCP <1>", "Ground control point", "-0.0123", "0.0057", "-0.1000", "0.1009 m"}));
+    EXPECT_TRUE(content.hasRow({"GCP <1>", "Ground control point", "-0.012", "0.006", "-0.100", "0.101 m"}));
     EXPECT_THAT(content.paragraphs, Contains("Each error is the surveyed position of the point minus the position that "
                                              "the photographs measure."));
     EXPECT_TRUE(content.hasRow({"CP2", "Validation point", "Not triangulated", "", "", ""}));
@@ -140,7 +140,7 @@ TEST(MorReport, ShowsTheOrientationFiguresInTheDisplayUnits) {
     // In feet the same errors read larger.
     request.display = CsHandler::fromUnit("ft", 0.3048).makeShared();
     const DocxContent inFeet = readWithPythonDocx(MorReport(*project, request).generate());
-    EXPECT_TRUE(inFeet.hasRow({"GCP <1>", "Ground control point", "-0.0405", "0.0186", "-0.3281", "0.3311 ft"}));
+    EXPECT_TRUE(inFeet.hasRow({"GCP <1>", "Ground control point", "-0.040", "0.019", "-0.328", "0.331 ft"}));
 }
 
 /// Every text of a report, paragraphs and cells.

@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>更新位置精度</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>优化后的相机参数与初始值相差很大。焦距变化超过 %1%。</translation></message>
+  <message><source>text</source><translation>优化后的相机参数与初始值相差很大。焦距变化超过 %1。</translation></message>
   <message><source>title</source><translation>相机参数过度优化</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Vlícovací body dál od vyrovnané scény, než je jejich přesnost: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Kontrolní body dál od vyrovnané scény, než je jejich přesnost: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, přesnost %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>Ohnisková vzdálenost se posunula z %1 px, jak ji uvádějí štítky fotografií, na %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>Ohnisková vzdálenost se posunula z %1 px, jak ji uvádějí štítky fotografií, na %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Značky vynechané z vyrovnání, protože leží daleko od svého bodu: %1. Opravte je v seznamu značek nebo je odstraňte.</translation></message>
   <message><source>gross_mark</source><translation>%1 v %2, %3 px vedle</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 v %2, %3 px vedle a %4 px od značky %5</translation></message>

@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Středník [;]</translation></message>
   <message><source>separator_tab</source><translation>Tabulátor</translation></message>
   <message><source>companion_none</source><translation>Žádné</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>Soubor world</translation></message>
   <message><source>companion_dxf_frame</source><translation>Rámec DXF</translation></message>
   <message><source>companion_geotiff</source><translation>Značky GeoTIFF</translation></message>
 </context>
@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Aktualizovat přesnost polohy</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Optimalizované parametry kamery se výrazně liší od počátečních hodnot. Ohnisková vzdálenost se změnila o více než %1 %.</translation></message>
+  <message><source>text</source><translation>Optimalizované parametry kamery se výrazně liší od počátečních hodnot. Ohnisková vzdálenost se změnila o více než %1.</translation></message>
   <message><source>title</source><translation>Parametry kamery přeoptimalizovány</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Passpunkte, die weiter von der ausgeglichenen Szene entfernt sind als ihre Genauigkeit: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Kontrollpunkte, die weiter von der ausgeglichenen Szene entfernt sind als ihre Genauigkeit: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, Genauigkeit %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>Die Brennweite hat sich von %1 px, wie die Tags der Fotos sie angeben, auf %2 px verschoben (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>Die Brennweite hat sich von %1 px, wie die Tags der Fotos sie angeben, auf %2 px verschoben (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Von der Ausgleichung ausgelassene Markierungen, da sie weit von ihrem Punkt entfernt liegen: %1. Korrigieren Sie sie in der Liste der Markierungen oder entfernen Sie sie.</translation></message>
   <message><source>gross_mark</source><translation>%1 in %2, %3 px entfernt</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 in %2, %3 px entfernt und %4 px von der Markierung von %5</translation></message>

@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Positionsgenauigkeit aktualisieren</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Die optimierten Kameraparameter weichen stark von den Anfangswerten ab. Die Brennweite hat sich um mehr als %1% geändert.</translation></message>
+  <message><source>text</source><translation>Die optimierten Kameraparameter weichen stark von den Anfangswerten ab. Die Brennweite hat sich um mehr als %1 geändert.</translation></message>
   <message><source>title</source><translation>Kameraparameter überoptimiert</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

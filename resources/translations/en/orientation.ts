@@ -32,7 +32,7 @@
   <message><source>gross_marks_left_out</source><translation>Marks left out of the adjustment, as they lie far from where their point lies: %1. Correct them in the list of marks, or remove them.</translation></message>
   <message><source>gross_mark</source><translation>%1 in %2, %3 px away</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 in %2, %3 px away and %4 px from the mark of %5</translation></message>
-  <message><source>focal_length_moved</source><translation>The focal length moved from %1 px, as the photographs' tags give it, to %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>The focal length moved from %1 px, as the photographs' tags give it, to %2 px (%3).</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 in %2, %3 px away from where its point falls, outside the photograph</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 in %2, %3 px away from where its point falls, outside the photograph, and %4 px from the mark of %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 in %2, whose camera has its point behind it</translation></message>

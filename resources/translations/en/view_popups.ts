@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Update Position Accuracy</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Optimized camera parameters differs significantly from initial values. Focal length changed more than %1%.</translation></message>
+  <message><source>text</source><translation>Optimized camera parameters differs significantly from initial values. Focal length changed more than %1.</translation></message>
   <message><source>title</source><translation>Camera parameters overoptimized</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

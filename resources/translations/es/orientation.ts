@@ -28,7 +28,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Puntos de control terrestre más lejos de la escena ajustada que su precisión: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Puntos de validación más lejos de la escena ajustada que su precisión: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, precisión %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>La distancia focal pasó de %1 px, según las etiquetas de las fotografías, a %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>La distancia focal pasó de %1 px, según las etiquetas de las fotografías, a %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Marcas excluidas del ajuste, porque están lejos de su punto: %1. Corríjalas en la lista de marcas o elimínelas.</translation></message>
   <message><source>gross_mark</source><translation>%1 en %2, a %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 en %2, a %3 px y a %4 px de la marca de %5</translation></message>

@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Actualizar la precisión de la posición</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Los parámetros de cámara optimizados difieren mucho de los valores iniciales. La distancia focal cambió más de un %1%.</translation></message>
+  <message><source>text</source><translation>Los parámetros de cámara optimizados difieren mucho de los valores iniciales. La distancia focal cambió más de un %1.</translation></message>
   <message><source>title</source><translation>Parámetros de cámara sobreoptimizados</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Points d'appui plus éloignés de la scène compensée que leur précision : %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Points de contrôle plus éloignés de la scène compensée que leur précision : %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, précision %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>La focale est passée de %1 px, selon les métadonnées des photos, à %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>La focale est passée de %1 px, selon les métadonnées des photos, à %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Marques laissées hors de la compensation, car elles sont loin de leur point : %1. Corrigez-les dans la liste des marques, ou supprimez-les.</translation></message>
   <message><source>gross_mark</source><translation>%1 sur %2, à %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 sur %2, à %3 px et à %4 px de la marque de %5</translation></message>

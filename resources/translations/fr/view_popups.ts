@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Modifier la précision de position</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Les paramètres de caméra optimisés s'écartent fortement des valeurs initiales. La focale a changé de plus de %1%.</translation></message>
+  <message><source>text</source><translation>Les paramètres de caméra optimisés s'écartent fortement des valeurs initiales. La focale a changé de plus de %1.</translation></message>
   <message><source>title</source><translation>Paramètres de caméra suroptimisés</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

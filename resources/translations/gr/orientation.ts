@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Σημεία ελέγχου εδάφους που απέχουν από την προσαρμοσμένη σκηνή περισσότερο από την ακρίβειά τους: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Σημεία επαλήθευσης που απέχουν από την προσαρμοσμένη σκηνή περισσότερο από την ακρίβειά τους: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, ακρίβεια %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>Η εστιακή απόσταση μετακινήθηκε από %1 px, όπως τη δίνουν οι ετικέτες των φωτογραφιών, σε %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>Η εστιακή απόσταση μετακινήθηκε από %1 px, όπως τη δίνουν οι ετικέτες των φωτογραφιών, σε %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Σημάδια που αφέθηκαν εκτός συνόρθωσης, επειδή απέχουν πολύ από το σημείο τους: %1. Διορθώστε τα στη λίστα σημαδιών ή αφαιρέστε τα.</translation></message>
   <message><source>gross_mark</source><translation>%1 στη %2, σε απόσταση %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 στη %2, σε απόσταση %3 px και %4 px από το σημάδι του %5</translation></message>

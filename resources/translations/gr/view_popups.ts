@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Ερωτηματικό [;]</translation></message>
   <message><source>separator_tab</source><translation>Στηλοθέτης</translation></message>
   <message><source>companion_none</source><translation>Καμία</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>Αρχείο world</translation></message>
   <message><source>companion_dxf_frame</source><translation>Πλαίσιο DXF</translation></message>
   <message><source>companion_geotiff</source><translation>Ετικέτες GeoTIFF</translation></message>
 </context>
@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Ενημέρωση ακρίβειας θέσης</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Οι βελτιστοποιημένες παράμετροι κάμερας διαφέρουν σημαντικά από τις αρχικές τιμές. Η εστιακή απόσταση άλλαξε περισσότερο από %1%.</translation></message>
+  <message><source>text</source><translation>Οι βελτιστοποιημένες παράμετροι κάμερας διαφέρουν σημαντικά από τις αρχικές τιμές. Η εστιακή απόσταση άλλαξε περισσότερο από %1.</translation></message>
   <message><source>title</source><translation>Υπερβελτιστοποίηση παραμέτρων κάμερας</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

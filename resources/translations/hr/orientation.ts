@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Orijentacijske točke udaljenije od izjednačene scene nego što im je točnost: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Kontrolne točke udaljenije od izjednačene scene nego što im je točnost: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, točnost %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>Žarišna duljina pomaknula se s %1 px, koliko navode oznake fotografija, na %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>Žarišna duljina pomaknula se s %1 px, koliko navode oznake fotografija, na %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Oznake izostavljene iz izjednačenja jer leže daleko od svoje točke: %1. Ispravite ih na popisu oznaka ili ih uklonite.</translation></message>
   <message><source>gross_mark</source><translation>%1 na %2, %3 px dalje</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 na %2, %3 px dalje i %4 px od oznake %5</translation></message>

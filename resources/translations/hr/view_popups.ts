@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Točka-zarez [;]</translation></message>
   <message><source>separator_tab</source><translation>Tabulator</translation></message>
   <message><source>companion_none</source><translation>Bez</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>Datoteka world</translation></message>
   <message><source>companion_dxf_frame</source><translation>DXF okvir</translation></message>
   <message><source>companion_geotiff</source><translation>GeoTIFF oznake</translation></message>
 </context>
@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Ažuriraj točnost položaja</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Optimizirani parametri kamere znatno se razlikuju od početnih vrijednosti. Žarišna duljina promijenila se za više od %1%.</translation></message>
+  <message><source>text</source><translation>Optimizirani parametri kamere znatno se razlikuju od početnih vrijednosti. Žarišna duljina promijenila se za više od %1.</translation></message>
   <message><source>title</source><translation>Parametri kamere previše optimizirani</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

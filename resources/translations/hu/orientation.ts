@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Illesztőpontok, amelyek messzebb vannak a kiegyenlített jelenettől, mint a pontosságuk: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Ellenőrző pontok, amelyek messzebb vannak a kiegyenlített jelenettől, mint a pontosságuk: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, pontosság %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>A fókusztávolság a fényképek címkéiben szereplő %1 px-ről %2 px-re változott (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>A fókusztávolság a fényképek címkéiben szereplő %1 px-ről %2 px-re változott (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>A kiegyenlítésből kihagyott jelölések, mert messze vannak a pontjuktól: %1. Javítsa őket a jelölések listájában, vagy törölje őket.</translation></message>
   <message><source>gross_mark</source><translation>%1 itt: %2, %3 px távolságra</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 itt: %2, %3 px távolságra és %4 px-re %5 jelölésétől</translation></message>

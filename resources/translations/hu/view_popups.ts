@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Pontosvessző [;]</translation></message>
   <message><source>separator_tab</source><translation>Tabulátor</translation></message>
   <message><source>companion_none</source><translation>Nincs</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>World fájl</translation></message>
   <message><source>companion_dxf_frame</source><translation>DXF keret</translation></message>
   <message><source>companion_geotiff</source><translation>GeoTIFF címkék</translation></message>
 </context>
@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Helyzeti pontosság frissítése</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Az optimalizált kameraparaméterek jelentősen eltérnek a kezdeti értékektől. A fókusztávolság több mint %1%-kal változott.</translation></message>
+  <message><source>text</source><translation>Az optimalizált kameraparaméterek jelentősen eltérnek a kezdeti értékektől. A fókusztávolság több mint %1-kal változott.</translation></message>
   <message><source>title</source><translation>Túloptimalizált kameraparaméterek</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

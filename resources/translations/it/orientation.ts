@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Punti di appoggio più lontani dalla scena compensata della loro precisione: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Punti di controllo più lontani dalla scena compensata della loro precisione: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, precisione %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>La lunghezza focale è passata da %1 px, come la danno i tag delle foto, a %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>La lunghezza focale è passata da %1 px, come la danno i tag delle foto, a %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Segni esclusi dalla compensazione, perché lontani dal loro punto: %1. Correggeteli nell'elenco dei segni o rimuoveteli.</translation></message>
   <message><source>gross_mark</source><translation>%1 in %2, a %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 in %2, a %3 px e a %4 px dal segno di %5</translation></message>

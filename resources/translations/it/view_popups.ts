@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Punto e virgola [;]</translation></message>
   <message><source>separator_tab</source><translation>Tabulazione</translation></message>
   <message><source>companion_none</source><translation>Nessuna</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>File world</translation></message>
   <message><source>companion_dxf_frame</source><translation>Cornice DXF</translation></message>
   <message><source>companion_geotiff</source><translation>Tag GeoTIFF</translation></message>
 </context>
@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Aggiorna l'accuratezza della posizione</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>I parametri ottimizzati della camera differiscono notevolmente dai valori iniziali. La lunghezza focale è cambiata di oltre il %1%.</translation></message>
+  <message><source>text</source><translation>I parametri ottimizzati della camera differiscono notevolmente dai valori iniziali. La lunghezza focale è cambiata di oltre il %1.</translation></message>
   <message><source>title</source><translation>Parametri della camera sovraottimizzati</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>位置精度の更新</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>最適化されたカメラパラメータが初期値と大きく異なります。焦点距離の変化が %1% を超えています。</translation></message>
+  <message><source>text</source><translation>最適化されたカメラパラメータが初期値と大きく異なります。焦点距離の変化が %1 を超えています。</translation></message>
   <message><source>title</source><translation>カメラパラメータの過剰な最適化</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>조정된 장면에서 정확도보다 멀리 떨어진 지상 기준점: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>조정된 장면에서 정확도보다 멀리 떨어진 검증점: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, 정확도 %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>초점 거리가 사진 태그의 %1 px에서 %2 px로 바뀌었습니다(%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>초점 거리가 사진 태그의 %1 px에서 %2 px로 바뀌었습니다(%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>점에서 멀리 떨어져 있어 조정에서 제외된 마크: %1. 마크 목록에서 수정하거나 삭제하십시오.</translation></message>
   <message><source>gross_mark</source><translation>%2의 %1, %3 px 떨어짐</translation></message>
   <message><source>gross_mark_on_other</source><translation>%2의 %1, %3 px 떨어짐, %5의 마크에서 %4 px</translation></message>

@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>위치 정확도 업데이트</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>최적화된 카메라 파라미터가 초기값과 크게 다릅니다. 초점 거리가 %1% 이상 변경되었습니다.</translation></message>
+  <message><source>text</source><translation>최적화된 카메라 파라미터가 초기값과 크게 다릅니다. 초점 거리가 %1 이상 변경되었습니다.</translation></message>
   <message><source>title</source><translation>카메라 파라미터 과최적화</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

@@ -28,7 +28,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Grondcontrolepunten die verder van de vereffende scène liggen dan hun nauwkeurigheid: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Controlepunten die verder van de vereffende scène liggen dan hun nauwkeurigheid: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, nauwkeurigheid %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>De brandpuntsafstand verschoof van %1 px, zoals de tags van de foto's die geven, naar %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>De brandpuntsafstand verschoof van %1 px, zoals de tags van de foto's die geven, naar %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Markeringen buiten de vereffening gelaten, omdat ze ver van hun punt liggen: %1. Corrigeer ze in de lijst met markeringen of verwijder ze.</translation></message>
   <message><source>gross_mark</source><translation>%1 in %2, %3 px ernaast</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 in %2, %3 px ernaast en %4 px van de markering van %5</translation></message>

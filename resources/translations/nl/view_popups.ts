@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Puntkomma [;]</translation></message>
   <message><source>separator_tab</source><translation>Tab</translation></message>
   <message><source>companion_none</source><translation>Geen</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>World-bestand</translation></message>
   <message><source>companion_dxf_frame</source><translation>DXF-kader</translation></message>
   <message><source>companion_geotiff</source><translation>GeoTIFF-tags</translation></message>
 </context>
@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Positienauwkeurigheid bijwerken</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>De geoptimaliseerde cameraparameters wijken sterk af van de beginwaarden. De brandpuntsafstand is meer dan %1% veranderd.</translation></message>
+  <message><source>text</source><translation>De geoptimaliseerde cameraparameters wijken sterk af van de beginwaarden. De brandpuntsafstand is meer dan %1 veranderd.</translation></message>
   <message><source>title</source><translation>Cameraparameters overgeoptimaliseerd</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

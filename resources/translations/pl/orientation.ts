@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Fotopunkty dalej od wyrównanej sceny niż ich dokładność: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Punkty kontrolne dalej od wyrównanej sceny niż ich dokładność: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, dokładność %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>Ogniskowa zmieniła się z %1 px, podanych w metadanych zdjęć, na %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>Ogniskowa zmieniła się z %1 px, podanych w metadanych zdjęć, na %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Znaczniki pominięte w wyrównaniu, bo leżą daleko od swojego punktu: %1. Popraw je na liście znaczników lub usuń.</translation></message>
   <message><source>gross_mark</source><translation>%1 na %2, %3 px obok</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 na %2, %3 px obok i %4 px od znacznika %5</translation></message>

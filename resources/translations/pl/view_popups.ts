@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Aktualizuj dokładność położenia</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Zoptymalizowane parametry kamery znacznie różnią się od wartości początkowych. Ogniskowa zmieniła się o ponad %1%.</translation></message>
+  <message><source>text</source><translation>Zoptymalizowane parametry kamery znacznie różnią się od wartości początkowych. Ogniskowa zmieniła się o ponad %1.</translation></message>
   <message><source>title</source><translation>Parametry kamery nadmiernie zoptymalizowane</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

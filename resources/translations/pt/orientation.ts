@@ -28,7 +28,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Pontos de controle mais afastados da cena ajustada do que sua precisão: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Pontos de validação mais afastados da cena ajustada do que a sua precisão: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, precisão %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>A distância focal passou de %1 px, segundo as etiquetas das fotografias, para %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>A distância focal passou de %1 px, segundo as etiquetas das fotografias, para %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Marcas deixadas fora do ajuste, por estarem longe do seu ponto: %1. Corrija-as na lista de marcas ou remova-as.</translation></message>
   <message><source>gross_mark</source><translation>%1 em %2, a %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 em %2, a %3 px e a %4 px da marca de %5</translation></message>

@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Ponto e vírgula [;]</translation></message>
   <message><source>separator_tab</source><translation>Tabulação</translation></message>
   <message><source>companion_none</source><translation>Nenhum</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>Arquivo world</translation></message>
   <message><source>companion_dxf_frame</source><translation>Moldura DXF</translation></message>
   <message><source>companion_geotiff</source><translation>Tags GeoTIFF</translation></message>
 </context>
@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Atualizar precisão da posição</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Os parâmetros otimizados da câmera diferem significativamente dos valores iniciais. A distância focal mudou mais de %1%.</translation></message>
+  <message><source>text</source><translation>Os parâmetros otimizados da câmera diferem significativamente dos valores iniciais. A distância focal mudou mais de %1.</translation></message>
   <message><source>title</source><translation>Parâmetros da câmera superotimizados</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

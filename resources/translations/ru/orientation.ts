@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Опорные точки, отстоящие от уравненной сцены дальше своей точности: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Контрольные точки, отстоящие от уравненной сцены дальше своей точности: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, точность %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>Фокусное расстояние сместилось с %1 px, указанных в метаданных снимков, до %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>Фокусное расстояние сместилось с %1 px, указанных в метаданных снимков, до %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Метки, исключённые из уравнивания, так как они лежат далеко от своей точки: %1. Исправьте их в списке меток или удалите.</translation></message>
   <message><source>gross_mark</source><translation>%1 на %2, в %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 на %2, в %3 px и в %4 px от метки %5</translation></message>

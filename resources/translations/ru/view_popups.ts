@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Изменить точность положения</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Оптимизированные параметры камеры сильно отличаются от начальных. Фокусное расстояние изменилось более чем на %1%.</translation></message>
+  <message><source>text</source><translation>Оптимизированные параметры камеры сильно отличаются от начальных. Фокусное расстояние изменилось более чем на %1.</translation></message>
   <message><source>title</source><translation>Параметры камеры переоптимизированы</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

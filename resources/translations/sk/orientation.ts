@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Vlícovacie body ďalej od vyrovnanej scény, než je ich presnosť: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Kontrolné body ďalej od vyrovnanej scény, než je ich presnosť: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, presnosť %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>Ohnisková vzdialenosť sa posunula z %1 px, ako ju uvádzajú štítky fotografií, na %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>Ohnisková vzdialenosť sa posunula z %1 px, ako ju uvádzajú štítky fotografií, na %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Značky vynechané z vyrovnania, lebo ležia ďaleko od svojho bodu: %1. Opravte ich v zozname značiek alebo ich odstráňte.</translation></message>
   <message><source>gross_mark</source><translation>%1 v %2, %3 px vedľa</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 v %2, %3 px vedľa a %4 px od značky %5</translation></message>

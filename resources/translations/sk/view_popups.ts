@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Bodkočiarka [;]</translation></message>
   <message><source>separator_tab</source><translation>Tabulátor</translation></message>
   <message><source>companion_none</source><translation>Žiadne</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>Súbor world</translation></message>
   <message><source>companion_dxf_frame</source><translation>Rám DXF</translation></message>
   <message><source>companion_geotiff</source><translation>Značky GeoTIFF</translation></message>
 </context>
@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Aktualizovať presnosť polohy</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Optimalizované parametre kamery sa výrazne líšia od počiatočných hodnôt. Ohnisková vzdialenosť sa zmenila o viac ako %1 %.</translation></message>
+  <message><source>text</source><translation>Optimalizované parametre kamery sa výrazne líšia od počiatočných hodnôt. Ohnisková vzdialenosť sa zmenila o viac ako %1.</translation></message>
   <message><source>title</source><translation>Parametre kamery preoptimalizované</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

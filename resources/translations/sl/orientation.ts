@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Oslonilne točke, ki so od izravnane scene bolj oddaljene od svoje natančnosti: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Kontrolne točke, ki so od izravnane scene bolj oddaljene od svoje natančnosti: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, natančnost %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>Goriščnica se je premaknila s %1 px, kot jo navajajo oznake fotografij, na %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>Goriščnica se je premaknila s %1 px, kot jo navajajo oznake fotografij, na %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Oznake, izpuščene iz izravnave, ker ležijo daleč od svoje točke: %1. Popravite jih na seznamu oznak ali jih odstranite.</translation></message>
   <message><source>gross_mark</source><translation>%1 na %2, %3 px stran</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 na %2, %3 px stran in %4 px od oznake %5</translation></message>

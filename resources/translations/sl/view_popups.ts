@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Podpičje [;]</translation></message>
   <message><source>separator_tab</source><translation>Tabulator</translation></message>
   <message><source>companion_none</source><translation>Brez</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>Datoteka world</translation></message>
   <message><source>companion_dxf_frame</source><translation>Okvir DXF</translation></message>
   <message><source>companion_geotiff</source><translation>Oznake GeoTIFF</translation></message>
 </context>
@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Posodobi natančnost položaja</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Optimizirani parametri kamere se močno razlikujejo od začetnih vrednosti. Goriščna razdalja se je spremenila za več kot %1%.</translation></message>
+  <message><source>text</source><translation>Optimizirani parametri kamere se močno razlikujejo od začetnih vrednosti. Goriščna razdalja se je spremenila za več kot %1.</translation></message>
   <message><source>title</source><translation>Parametri kamere so preveč optimizirani</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

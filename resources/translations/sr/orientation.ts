@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Orijentacione tačke udaljenije od izravnate scene nego što im je tačnost: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Kontrolne tačke udaljenije od izravnate scene nego što im je tačnost: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, tačnost %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>Žižna daljina pomerila se sa %1 px, koliko navode oznake fotografija, na %2 px (%3 %).</translation></message>
+  <message><source>focal_length_moved</source><translation>Žižna daljina pomerila se sa %1 px, koliko navode oznake fotografija, na %2 px (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Ознаке изостављене из изравнања јер леже далеко од своје тачке: %1. Исправите их на списку ознака или их уклоните.</translation></message>
   <message><source>gross_mark</source><translation>%1 на %2, %3 px даље</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 на %2, %3 px даље и %4 px од ознаке %5</translation></message>

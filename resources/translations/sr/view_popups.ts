@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Ažuriranje tačnosti položaja</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Optimizovani parametri kamere znatno se razlikuju od početnih vrednosti. Žižna daljina se promenila za više od %1%.</translation></message>
+  <message><source>text</source><translation>Optimizovani parametri kamere znatno se razlikuju od početnih vrednosti. Žižna daljina se promenila za više od %1.</translation></message>
   <message><source>title</source><translation>Parametri kamere su preoptimizovani</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

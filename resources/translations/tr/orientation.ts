@@ -27,7 +27,7 @@
   <message><source>gcps_beyond_accuracy</source><translation>Dengelenmiş sahneye doğruluklarından daha uzak yer kontrol noktaları: %1.</translation></message>
   <message><source>validation_beyond_accuracy</source><translation>Dengelenmiş sahneye doğruluklarından daha uzak doğrulama noktaları: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, doğruluk %3)</translation></message>
-  <message><source>focal_length_moved</source><translation>Odak uzaklığı, fotoğrafların etiketlerindeki %1 px değerinden %2 px değerine kaydı (%%3).</translation></message>
+  <message><source>focal_length_moved</source><translation>Odak uzaklığı, fotoğrafların etiketlerindeki %1 px değerinden %2 px değerine kaydı (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Noktalarından uzakta oldukları için dengelemeden çıkarılan işaretler: %1. İşaret listesinde düzeltin veya kaldırın.</translation></message>
   <message><source>gross_mark</source><translation>%2 içinde %1, %3 px uzakta</translation></message>
   <message><source>gross_mark_on_other</source><translation>%2 içinde %1, %3 px uzakta ve %5 işaretinden %4 px</translation></message>

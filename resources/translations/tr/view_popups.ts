@@ -158,7 +158,7 @@
   <message><source>separator_semicolon</source><translation>Noktalı virgül [;]</translation></message>
   <message><source>separator_tab</source><translation>Sekme</translation></message>
   <message><source>companion_none</source><translation>Yok</translation></message>
-  <message><source>companion_world_file</source><translation>World file</translation></message>
+  <message><source>companion_world_file</source><translation>World dosyası</translation></message>
   <message><source>companion_dxf_frame</source><translation>DXF çerçevesi</translation></message>
   <message><source>companion_geotiff</source><translation>GeoTIFF etiketleri</translation></message>
 </context>
@@ -551,9 +551,9 @@
   <message><source>Tilde [~]</source><translation>Tilde [~]</translation></message>
   <message><source>Whitespace</source><translation>Boşluk karakterleri</translation></message>
   <message><source>column_intensity</source><translation>Yoğunluk</translation></message>
-  <message><source>column_normal_x</source><translation>Normal X</translation></message>
-  <message><source>column_normal_y</source><translation>Normal Y</translation></message>
-  <message><source>column_normal_z</source><translation>Normal Z</translation></message>
+  <message><source>column_normal_x</source><translation>X normali</translation></message>
+  <message><source>column_normal_y</source><translation>Y normali</translation></message>
+  <message><source>column_normal_z</source><translation>Z normali</translation></message>
   <message><source>column_return_count</source><translation>Yansıma sayısı</translation></message>
   <message><source>column_return_index</source><translation>Yansıma sırası</translation></message>
   <message><source>column_scale</source><translation>Ölçek</translation></message>
@@ -1125,7 +1125,7 @@
   <message><source>title</source><translation>Konum doğruluğunu güncelle</translation></message>
 </context>
 <context><name>WarningCameraModelOveradjusted</name>
-  <message><source>text</source><translation>Optimize edilen kamera parametreleri başlangıç değerlerinden önemli ölçüde farklı. Odak uzaklığı %%1&apos;den fazla değişti.</translation></message>
+  <message><source>text</source><translation>Optimize edilen kamera parametreleri başlangıç değerlerinden önemli ölçüde farklı. Odak uzaklığı %1&apos;den fazla değişti.</translation></message>
   <message><source>title</source><translation>Kamera parametreleri aşırı optimize edildi</translation></message>
 </context>
 <context><name>WarningPriorDataMisaligned</name>

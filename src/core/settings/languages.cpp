@@ -18,8 +18,17 @@ LanguageOptions languageOptions() {
     return options;
 }
 
+QString languageOfLocale(const QLocale& locale) {
+    for (const QString& path : translationFiles()) {
+        QTranslator translator;
+        if (translator.load(path) && localeOfTranslation(translator).language() == locale.language())
+            return path;
+    }
+    return CoreSettings::kEnglishTranslation;
+}
+
 QString storedLanguage() {
-    return CoreSettings::kLanguage.value();
+    return CoreSettings::kLanguage.isStored() ? CoreSettings::kLanguage.value() : languageOfLocale(QLocale::system());
 }
 
 QString textInLanguage(const QString& path, const char* context, const char* key) {

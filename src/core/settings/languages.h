@@ -20,7 +20,9 @@ using LanguageOptions = std::vector<LanguageOption>;
 QStringList translationFiles();
 LanguageOptions languageOptions();
 
-/// English when none is stored.
+/// The translation of `locale`'s language, whatever its country; English where the program has none.
+QString languageOfLocale(const QLocale& locale);
+/// Where none is stored, as on a first start, that of the system's language (`languageOfLocale`).
 QString storedLanguage();
 
 /// One text of a language that need not be the running one. Empty when it has none.

@@ -9,12 +9,13 @@
 
 namespace {
 
-/// Hundredths of the unit shown (centimetres where it is the metre); more where a residual would otherwise read as long
-/// as its accuracy.
-constexpr int kWarningDecimals = 2;
-/// A mark's distance in a list of marks, and in a sentence.
-constexpr int kListDecimals = 2;
-constexpr int kNoteDecimals = 1;
+/// Thousandths of the unit shown (millimetres where it is the metre), as the summary's table and the report write a
+/// point's distance and accuracy; more where a residual would otherwise read as long as its accuracy.
+constexpr int kWarningDecimals = 3;
+/// A mark's distance, in a list of marks and in a sentence alike, so that one mark reads the same everywhere.
+constexpr int kMarkDecimals = 2;
+/// How far apart two marks on one target lie, which no table shows.
+constexpr int kApartDecimals = 1;
 
 QString tr(const char* key) {
     return QCoreApplication::translate("MorOrientation", key);
@@ -37,7 +38,7 @@ QString pixelsText(double pixels, int decimals) {
 /// The mark with its photograph and how far it lies from where that shows its point, or where the point falls.
 QString leftOutMarkText(const Bundle& scene, const BundleLeftOutMark& mark) {
     const QString gcp = nameOf(scene, mark.gcp_id), photograph = photographOf(scene, mark.view_id);
-    const QString pixels = plainNumber(mark.pixels, kNoteDecimals);
+    const QString pixels = plainNumber(mark.pixels, kMarkDecimals);
     if (mark.near_gcp_id < 0) {
         switch (mark.sight) {
         case PointSight::InPhotograph:
@@ -48,7 +49,7 @@ QString leftOutMarkText(const Bundle& scene, const BundleLeftOutMark& mark) {
             return tr("gross_mark_behind").arg(gcp, photograph);
         }
     }
-    const QString apart = plainNumber(mark.near_pixels, kNoteDecimals);
+    const QString apart = plainNumber(mark.near_pixels, kApartDecimals);
     const QString other = nameOf(scene, std::uint64_t(mark.near_gcp_id));
     switch (mark.sight) {
     case PointSight::InPhotograph:
@@ -63,9 +64,9 @@ QString leftOutMarkText(const Bundle& scene, const BundleLeftOutMark& mark) {
 QString residualWords(const MarkResidual& mark) {
     switch (mark.sight) {
     case PointSight::InPhotograph:
-        return pixelsText(mark.pixels, kListDecimals);
+        return pixelsText(mark.pixels, kMarkDecimals);
     case PointSight::OutsidePhotograph:
-        return tr("mark_residual_outside_photograph").arg(pixelsText(mark.pixels, kListDecimals));
+        return tr("mark_residual_outside_photograph").arg(pixelsText(mark.pixels, kMarkDecimals));
     case PointSight::BehindCamera:
         return tr("mark_residual_behind_camera");
     case PointSight::TooFewMarks:
@@ -148,6 +149,6 @@ QStringList adjustmentWarnings(const Bundle& adjusted, double unitFactor, const 
     for (const FocalLengthChange& change : focalLengthChanges(adjusted))
         warnings << tr("focal_length_moved")
                         .arg(plainNumber(change.tagged, 0), plainNumber(change.adjusted, 0),
-                             plainNumber(100 * (change.adjusted / change.tagged - 1), 1));
+                             numberWithUnit(100 * (change.adjusted / change.tagged - 1), 1, "%"));
     return warnings;
 }

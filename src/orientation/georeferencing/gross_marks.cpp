@@ -5,6 +5,7 @@
 #include "orientation/georeferencing/oriented_view.h"
 #include "sfm/bundle/bundle_operations.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -276,6 +277,29 @@ GcpRecords withoutMarks(const Bundle& scene, GcpRecords records, const std::vect
     for (const std::uint64_t gcpId : changed)
         triangulateGcp(scene, records.at(gcpId));
     return records;
+}
+
+std::vector<GrossMark> measuredIn(const Bundle& adjusted, std::vector<GrossMark> marks) {
+    const std::vector<MarkResidual> residuals = markResiduals(adjusted);
+    for (GrossMark& mark : marks) {
+        const auto point = adjusted.ground_control_points.find(mark.gcpId);
+        if (point == adjusted.ground_control_points.end() || !isLocated(point->second))
+            continue;
+        const auto listed = std::ranges::find_if(residuals, [&](const MarkResidual& residual) {
+            return residual.gcpId == mark.gcpId && residual.viewId == mark.viewId;
+        });
+        if (listed != residuals.end()) {
+            mark.pixels = listed->pixels;
+            mark.sight = listed->sight;
+        } else if (const auto observation = point->second.observations.find(mark.viewId);
+                   observation != point->second.observations.end() && adjusted.isViewOriented(mark.viewId)) {
+            const MarkDistance distance =
+                distanceFrom(adjusted, mark.viewId, observation->second.position, point->second.position);
+            mark.pixels = distance.pixels;
+            mark.sight = distance.sight;
+        }
+    }
+    return marks;
 }
 
 std::vector<BundleLeftOutMark> storedMarks(const std::vector<GrossMark>& marks) {

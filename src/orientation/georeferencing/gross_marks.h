@@ -38,5 +38,9 @@ std::vector<GrossMark> findGrossMarks(const Bundle& scene, const GcpRecords& rec
 /// `records` with those marks disabled, and their points triangulated again.
 GcpRecords withoutMarks(const Bundle& scene, GcpRecords records, const std::vector<GrossMark>& marks);
 
+/// `marks` measured again in `adjusted`, from where it shows each one's point, as its list of marks measures them, so
+/// that a mark has one distance wherever it is read. A mark whose point has no position there keeps its own.
+std::vector<GrossMark> measuredIn(const Bundle& adjusted, std::vector<GrossMark> marks);
+
 /// As the scene keeps them for the reports.
 std::vector<BundleLeftOutMark> storedMarks(const std::vector<GrossMark>& marks);

@@ -233,6 +233,7 @@ GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck&
     const GcpAdjustmentResult result =
         adjustedWith(adjusted, used, *placement, m_accuracies, haltCheck, std::move(progress));
     if (result == GcpAdjustmentResult::Adjusted) {
+        m_leftOutMarks = measuredIn(adjusted, std::move(m_leftOutMarks));
         adjusted.gcp_adjustment = {.drawn_accuracy = m_drawnAccuracy, .left_out_marks = storedMarks(m_leftOutMarks)};
         m_bundle->copyFrom(adjusted);
     } else if (result == GcpAdjustmentResult::ContradictoryGcps)

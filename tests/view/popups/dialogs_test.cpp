@@ -14,8 +14,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSpinBox>
 #include <QTabWidget>
+
+#include <iostream>
 
 using namespace support;
 using MorOptions::Unit;
@@ -307,6 +310,38 @@ TEST(DeviceSettings, SaysWhereNoCudaDeviceWasFound) {
         if (test.none)
             screenshot(dialog, "settings_devices_none_found");
         clickButton(dialog, "Cancel");
+    }
+}
+
+/// Run by the test below in a process of its own, whose system locale that test sets: a fresh profile's start.
+TEST(FirstStart, DISABLED_TellsTheLanguageThatItPreselects) {
+    StartUpDialog dialog(languageOptions());
+    show(dialog);
+    std::cout << "preselected=" << dialog.selectedTranslation().toStdString() << '\n';
+    clickButton(dialog, "Cancel");
+}
+
+/// On a fresh profile the start-up dialog offers the system's language where the program has it, else English.
+TEST(FirstStart, PreselectsTheSystemsLanguage) {
+    for (const auto& [locale, translation] : {std::pair{"tr_TR.UTF-8", ":/translations/i18n_tr.qm"},
+                                              {"cs_CZ.UTF-8", ":/translations/i18n_cs.qm"},
+                                              {"de_AT.UTF-8", ":/translations/i18n_de.qm"},
+                                              {"sv_SE.UTF-8", ":/translations/i18n_en.qm"},
+                                              {"C.UTF-8", ":/translations/i18n_en.qm"}}) {
+        SCOPED_TRACE(locale);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.insert(variable, locale);
+        environment.remove("LANGUAGE");
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_also_run_disabled_tests", "--gtest_filter=FirstStart.DISABLED_TellsTheLanguageThatItPreselects"});
+        ASSERT_TRUE(child.waitForFinished(60'000));
+        const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QString("preselected=%1\n").arg(translation))) << output.toStdString();
     }
 }
 

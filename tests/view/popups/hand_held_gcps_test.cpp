@@ -218,13 +218,17 @@ TEST_F(HandHeldGcps, AMarkOnAnotherPointsTargetIsNamedAfterTheRunAndLeftOut) {
             EXPECT_THAT(summary.warningLabel().text().toStdString(),
                         testing::ContainsRegex("Marks left out of the adjustment, as they lie far from where their "
                                                "point lies: C7 in " +
-                                               photograph.toStdString() + ", [0-9]+\\.[0-9] px away"));
+                                               photograph.toStdString() + ", [0-9]+\\.[0-9]{2} px away"));
             EXPECT_THAT(summary.warningLabel().text().toStdString(), testing::Not(testing::HasSubstr("contradict")));
             const QTableWidget& marks = summary.markTable();
             ASSERT_GT(marks.rowCount(), 0);
             EXPECT_EQ(marks.item(0, 0)->text(), "C7");
             EXPECT_EQ(marks.item(0, 1)->text(), photograph);
             EXPECT_THAT(marks.item(0, 2)->text().toStdString(), testing::EndsWith(" (not used)"));
+            // One distance for the mark, in the table as in the warning.
+            const QString listed = marks.item(0, 2)->text().section(' ', 0, 0);
+            EXPECT_TRUE(summary.warningLabel().text().contains("C7 in " + photograph + ", " + listed + " px away"))
+                << listed.toStdString() << " in " << summary.warningLabel().text().toStdString();
             const MorOrientation& job = *wizard.orientation();
             EXPECT_TRUE(job.mergedObservations().at(6).observations.at(*view).enabled) << "still in the list";
             for (const auto& [gcpId, residual] : job.residuals())
@@ -283,7 +287,7 @@ TEST_F(HandHeldGcps, AMarkBesideItsPointAndAPointMarkedOnceAreSaidInWords) {
             RecordProperty("summary_warnings", warnings.toStdString());
             EXPECT_THAT(warnings.toStdString(),
                         testing::ContainsRegex("C7 in " + photograph.toStdString() +
-                                               ", [0-9]+\\.[0-9] px away from where its point falls, outside the "
+                                               ", [0-9]+\\.[0-9]{2} px away from where its point falls, outside the "
                                                "photograph\\."));
             EXPECT_THAT(warnings.toStdString(), testing::HasSubstr("need marks in two photographs to be used: C3 (in " +
                                                                    oncePhotograph.toStdString() + ")"));

@@ -51,7 +51,7 @@ QWidget* calculationWidget(const CsHandler& csHandler, const XrayParameters& par
                           xray->pointCloud() ? xray->pointCloud()->name() : XrayProperitesDialog::tr("n_a"));
     rows.emplace_back(calculationText("target_resolution"), xrayResolutionText(csHandler, parameters));
     rows.emplace_back(calculationText("color_transparency"),
-                      QStringLiteral("%1%").arg(xrayTransparencyPercent(parameters)));
+                      numberWithUnit(QString::number(xrayTransparencyPercent(parameters)), "%"));
     rows.emplace_back(calculationText("transparent_background"),
                       parameters.transparent ? XrayProperitesDialog::tr("transparent_background_yes")
                                              : XrayProperitesDialog::tr("transparent_background_no"));

@@ -1,5 +1,6 @@
 #include "view/cad/panel/triangulation/triangulation_widget.h"
 
+#include "core/text.h"
 #include "project/project.h"
 #include "view/cad/tools/controller.h"
 #include "view/camera/render_area_camera.h"
@@ -400,7 +401,7 @@ void QvCadItemTriangulationWidget::showEvent(QShowEvent* event) {
 
 void QvCadItemTriangulationWidget::readjustZoom() {
     const double factor = std::pow(2.0, m_zoomSlider->value() * kZoomExponentPerStep);
-    m_zoomSlider->setToolTip(QString("%1%").arg(int(factor * 100)));
+    m_zoomSlider->setToolTip(numberWithUnit(QString::number(int(factor * 100)), "%"));
     m_viewList->forEachView([factor](QvViewObservationRenderArea& view) { view.setZoomScale(factor); });
 }
 
