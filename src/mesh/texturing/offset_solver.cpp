@@ -8,6 +8,10 @@
 #include <Eigen/IterativeLinearSolvers>
 #include <tbb/parallel_for.h>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 namespace {
 
 using Laplacian = Eigen::SparseMatrix<double, Eigen::RowMajor>;
@@ -54,21 +58,92 @@ NormalEquations linearize(const OffsetProblem& problem, const Eigen::MatrixX3d& 
     return equations;
 }
 
-void takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets) {
-    tbb::parallel_for(0, 3, [&](int channel) {
-        Eigen::ConjugateGradient<Laplacian, Eigen::Lower | Eigen::Upper> solver(equations.matrix);
-        solver.setMaxIterations(kMaxLinearIterations).setTolerance(kLinearTolerance);
-        const Eigen::VectorXd step = solver.solve(equations.descent.col(channel));
-        offsets.col(channel) += step;
-    });
+/// Conjugate gradients with the diagonal as preconditioner, for one channel, in as many calls as the caller likes. The
+/// arithmetic is that of Eigen's `ConjugateGradient` on the same matrix and right-hand side, step for step, so the
+/// result is the same to the bit; only the loop lets the caller count its iterations.
+template <typename Rhs>
+class ChannelSolver {
+public:
+    ChannelSolver(const Laplacian& matrix, const Eigen::DiagonalPreconditioner<double>& preconditioner, const Rhs& rhs)
+        : m_matrix(matrix), m_preconditioner(preconditioner), m_x(Eigen::VectorXd::Zero(matrix.cols())) {
+        m_residual = rhs - m_matrix * m_x;
+        const double rhsNorm2 = rhs.squaredNorm();
+        if (rhsNorm2 == 0) {
+            m_converged = true;
+            return;
+        }
+        m_threshold = std::max(kLinearTolerance * kLinearTolerance * rhsNorm2, std::numeric_limits<double>::min());
+        if (m_residual.squaredNorm() < m_threshold) {
+            m_converged = true;
+            return;
+        }
+        m_direction = m_preconditioner.solve(m_residual);
+        m_absNew = m_residual.dot(m_direction);
+    }
+
+    bool done() const { return m_converged || m_iterations >= kMaxLinearIterations; }
+    const Eigen::VectorXd& step() const { return m_x; }
+
+    /// Runs up to `count` more iterations.
+    void iterate(int count) {
+        for (const int end = std::min(m_iterations + count, kMaxLinearIterations); !m_converged && m_iterations < end;)
+            iterateOnce();
+    }
+
+private:
+    void iterateOnce() {
+        m_product.noalias() = m_matrix * m_direction;
+        const double alpha = m_absNew / m_direction.dot(m_product);
+        m_x += alpha * m_direction;
+        m_residual -= alpha * m_product;
+        if (m_residual.squaredNorm() < m_threshold) {
+            m_converged = true;
+            return;
+        }
+        m_preconditioned = m_preconditioner.solve(m_residual);
+        const double absOld = std::exchange(m_absNew, m_residual.dot(m_preconditioned));
+        m_direction = m_preconditioned + (m_absNew / absOld) * m_direction;
+        ++m_iterations;
+    }
+
+    const Laplacian& m_matrix;
+    const Eigen::DiagonalPreconditioner<double>& m_preconditioner;
+    Eigen::VectorXd m_x, m_residual, m_direction, m_product, m_preconditioned;
+    double m_threshold = 0;
+    double m_absNew = 0;
+    int m_iterations = 0;
+    bool m_converged = false;
+};
+
+/// The solve of one channel takes seconds on a large mesh: its iterations are counted in batches of this many.
+constexpr int kLinearIterationsPerStep = 25;
+constexpr int kSolveSteps = (kMaxLinearIterations + kLinearIterationsPerStep - 1) / kLinearIterationsPerStep;
+/// Making the equations takes about as long as solving them.
+constexpr int kLinearizeSteps = kSolveSteps;
+
+void takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets, Approximator::Stepper& stepper) {
+    using Column = decltype(equations.descent.col(0));
+    const Eigen::DiagonalPreconditioner<double> preconditioner(equations.matrix);
+    std::vector<ChannelSolver<Column>> channels;
+    for (int channel = 0; channel < 3; ++channel)
+        channels.emplace_back(equations.matrix, preconditioner, equations.descent.col(channel));
+    for (int batch = 0; batch < kSolveSteps; ++batch) {
+        stepper.checkHalt();
+        tbb::parallel_for(0, 3, [&](int channel) { channels[std::size_t(channel)].iterate(kLinearIterationsPerStep); });
+        stepper.advance();
+        if (std::ranges::all_of(channels, &ChannelSolver<Column>::done)) {
+            stepper.advance(std::uint64_t(kSolveSteps - batch - 1));
+            break;
+        }
+    }
+    for (int channel = 0; channel < 3; ++channel)
+        offsets.col(channel) += channels[std::size_t(channel)].step();
 }
 
 } // namespace
 
 Eigen::MatrixX3d solveOffsets(const OffsetProblem& problem, Approximator::Proxy& progress) {
-    // Each iteration counts twice, when its equations are made and when they are solved: each takes seconds on a
-    // large mesh.
-    const auto stepper = progress.stepper(2 * kMaxIterations);
+    const auto stepper = progress.stepper(kMaxIterations * (kLinearizeSteps + kSolveSteps));
     Eigen::MatrixX3d offsets = Eigen::MatrixX3d::Zero(problem.offsetCount, 3);
     double damping = kFirstDamping, lastCost = INFINITY;
     for (int iteration = 0; iteration < kMaxIterations && !problem.seams.empty(); ++iteration) {
@@ -77,10 +152,9 @@ Eigen::MatrixX3d solveOffsets(const OffsetProblem& problem, Approximator::Proxy&
         logOut() << "[color adjustment] iteration " << iteration << ", cost " << equations.cost << '\n';
         if (equations.cost >= std::exchange(lastCost, equations.cost) * (1 - kFunctionTolerance))
             break;
-        stepper->advance();
-        takeStep(equations, offsets);
+        stepper->advance(kLinearizeSteps);
+        takeStep(equations, offsets, *stepper);
         damping /= kDampingDecay;
-        stepper->advance();
     }
     stepper->complete();
     return offsets;
