@@ -9,6 +9,7 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -31,11 +32,58 @@ struct NormalEquations {
     double cost = 0;
 };
 
-NormalEquations linearize(const OffsetProblem& problem, const Eigen::MatrixX3d& offsets, double damping) {
+using Entry = Eigen::Triplet<double>;
+
+/// Gathering the entries and assembling the matrix take about as long as a third of the solve: they are counted in
+/// this many steps each. The matrix is assembled in as many bands of rows.
+constexpr int kGatherSteps = 8;
+constexpr int kRowBands = 16;
+constexpr int kLinearizeSteps = kGatherSteps + kRowBands;
+
+/// Equal to `setFromTriplets` over all `entries`, to the bit: each row keeps the order of its entries, so that
+/// duplicates add up in the same order. The bands of rows are assembled side by side, and counted as each is done.
+Laplacian assembleByRows(Eigen::Index size, const std::vector<Entry>& entries, Approximator::Stepper& stepper) {
+    const auto bandOf = [&](Eigen::Index row) { return std::size_t(row * kRowBands / size); };
+    const auto firstRow = [&](std::size_t band) { return (Eigen::Index(band) * size + kRowBands - 1) / kRowBands; };
+    std::array<std::vector<Entry>, kRowBands> bandEntries;
+    for (const Entry& entry : entries)
+        bandEntries[bandOf(entry.row())].push_back(entry);
+    std::array<Laplacian, kRowBands> bands;
+    tbb::parallel_for(std::size_t(0), std::size_t(kRowBands), [&](std::size_t band) {
+        const Eigen::Index first = firstRow(band);
+        for (Entry& entry : bandEntries[band])
+            entry = Entry(entry.row() - first, entry.col(), entry.value());
+        bands[band].resize(firstRow(band + 1) - first, size);
+        bands[band].setFromTriplets(bandEntries[band].begin(), bandEntries[band].end());
+        std::vector<Entry>().swap(bandEntries[band]);
+        stepper.advance();
+    });
+    Laplacian matrix(size, size);
+    Eigen::Index nonZeros = 0;
+    for (const Laplacian& band : bands)
+        nonZeros += band.nonZeros();
+    matrix.resizeNonZeros(nonZeros);
+    Eigen::Index offset = 0;
+    for (std::size_t band = 0; band < bands.size(); ++band) {
+        const Laplacian& part = bands[band];
+        std::copy_n(part.innerIndexPtr(), part.nonZeros(), matrix.innerIndexPtr() + offset);
+        std::copy_n(part.valuePtr(), part.nonZeros(), matrix.valuePtr() + offset);
+        for (Eigen::Index row = 0; row < part.rows(); ++row)
+            matrix.outerIndexPtr()[firstRow(band) + row] = part.outerIndexPtr()[row] + int(offset);
+        offset += part.nonZeros();
+    }
+    matrix.outerIndexPtr()[size] = int(offset);
+    return matrix;
+}
+
+NormalEquations linearize(const OffsetProblem& problem, const Eigen::MatrixX3d& offsets, double damping,
+                          Approximator::Stepper& stepper) {
     NormalEquations equations{Laplacian(offsets.rows(), offsets.rows()), Eigen::MatrixX3d::Zero(offsets.rows(), 3)};
     Eigen::VectorXd diagonal = Eigen::VectorXd::Zero(offsets.rows());
-    std::vector<Eigen::Triplet<double>> entries;
+    std::vector<Entry> entries;
     entries.reserve(2 * (problem.neighbours.size() + problem.seams.size()) + problem.offsetCount);
+    const std::size_t terms = problem.neighbours.size() + problem.seams.size();
+    std::size_t added = 0, counted = 0;
     const auto add = [&](std::uint32_t a, std::uint32_t b, const Eigen::RowVector3d& residual, double weight) {
         entries.emplace_back(a, b, -weight);
         entries.emplace_back(b, a, -weight);
@@ -45,6 +93,8 @@ NormalEquations linearize(const OffsetProblem& problem, const Eigen::MatrixX3d& 
         equations.descent.row(b) += weight * residual;
         // Half the square at weight 1, and Huber's loss at his weights.
         equations.cost += residual.squaredNorm() * weight * (1 - weight / 2);
+        for (++added; counted < kGatherSteps && added * kGatherSteps >= (counted + 1) * terms; ++counted)
+            stepper.advance();
     };
     for (const auto& [a, b] : problem.neighbours)
         add(a, b, offsets.row(a) - offsets.row(b), 1);
@@ -52,9 +102,10 @@ NormalEquations linearize(const OffsetProblem& problem, const Eigen::MatrixX3d& 
         const Eigen::RowVector3d residual = offsets.row(a) + step.transpose() - offsets.row(b);
         add(a, b, residual, kHuberScale / std::max(residual.norm(), kHuberScale));
     }
+    stepper.advance(kGatherSteps - counted);
     for (std::uint32_t i = 0; i < problem.offsetCount; ++i)
         entries.emplace_back(i, i, diagonal[i] * (1 + damping));
-    equations.matrix.setFromTriplets(entries.begin(), entries.end());
+    equations.matrix = assembleByRows(offsets.rows(), entries, stepper);
     return equations;
 }
 
@@ -118,8 +169,6 @@ private:
 /// The solve of one channel takes seconds on a large mesh: its iterations are counted in batches of this many.
 constexpr int kLinearIterationsPerStep = 25;
 constexpr int kSolveSteps = (kMaxLinearIterations + kLinearIterationsPerStep - 1) / kLinearIterationsPerStep;
-/// Making the equations takes about as long as solving them.
-constexpr int kLinearizeSteps = kSolveSteps;
 
 void takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets, Approximator::Stepper& stepper) {
     using Column = decltype(equations.descent.col(0));
@@ -148,11 +197,10 @@ Eigen::MatrixX3d solveOffsets(const OffsetProblem& problem, Approximator::Proxy&
     double damping = kFirstDamping, lastCost = INFINITY;
     for (int iteration = 0; iteration < kMaxIterations && !problem.seams.empty(); ++iteration) {
         stepper->checkHalt();
-        const NormalEquations equations = linearize(problem, offsets, damping);
+        const NormalEquations equations = linearize(problem, offsets, damping, *stepper);
         logOut() << "[color adjustment] iteration " << iteration << ", cost " << equations.cost << '\n';
         if (equations.cost >= std::exchange(lastCost, equations.cost) * (1 - kFunctionTolerance))
             break;
-        stepper->advance(kLinearizeSteps);
         takeStep(equations, offsets, *stepper);
         damping /= kDampingDecay;
     }
