@@ -34,11 +34,17 @@ struct NormalEquations {
 
 using Entry = Eigen::Triplet<double>;
 
-/// Gathering the entries and assembling the matrix take about as long as a third of the solve: they are counted in
-/// this many steps each. The matrix is assembled in as many bands of rows.
-constexpr int kGatherSteps = 8;
+/// The steps of one Gauss-Newton iteration. Gathering the entries and assembling the matrix take about as long as
+/// each other, and together about two fifths of the solve, which is counted iteration by iteration.
+constexpr int kGatherSteps = 192;
+/// The matrix is assembled in as many bands of rows, side by side.
 constexpr int kRowBands = 16;
-constexpr int kLinearizeSteps = kGatherSteps + kRowBands;
+constexpr int kStepsPerBand = 12;
+constexpr int kLinearizeSteps = kGatherSteps + kRowBands * kStepsPerBand;
+constexpr int kSolveSteps = 1024;
+/// The solve mostly ends within some tens of iterations, long before its limit: its steps approach their end as
+/// i / (i + kTypicalLinearIterations) after i iterations, and what is left is counted when it ends.
+constexpr double kTypicalLinearIterations = 25;
 
 /// Equal to `setFromTriplets` over all `entries`, to the bit: each row keeps the order of its entries, so that
 /// duplicates add up in the same order. The bands of rows are assembled side by side, and counted as each is done.
@@ -56,7 +62,7 @@ Laplacian assembleByRows(Eigen::Index size, const std::vector<Entry>& entries, A
         bands[band].resize(firstRow(band + 1) - first, size);
         bands[band].setFromTriplets(bandEntries[band].begin(), bandEntries[band].end());
         std::vector<Entry>().swap(bandEntries[band]);
-        stepper.advance();
+        stepper.advance(kStepsPerBand);
     });
     Laplacian matrix(size, size);
     Eigen::Index nonZeros = 0;
@@ -166,25 +172,22 @@ private:
     bool m_converged = false;
 };
 
-/// The solve of one channel takes seconds on a large mesh: its iterations are counted in batches of this many.
-constexpr int kLinearIterationsPerStep = 25;
-constexpr int kSolveSteps = (kMaxLinearIterations + kLinearIterationsPerStep - 1) / kLinearIterationsPerStep;
-
 void takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets, Approximator::Stepper& stepper) {
     using Column = decltype(equations.descent.col(0));
     const Eigen::DiagonalPreconditioner<double> preconditioner(equations.matrix);
     std::vector<ChannelSolver<Column>> channels;
     for (int channel = 0; channel < 3; ++channel)
         channels.emplace_back(equations.matrix, preconditioner, equations.descent.col(channel));
-    for (int batch = 0; batch < kSolveSteps; ++batch) {
+    const auto stepsAfter = [](int iterations) {
+        return std::uint64_t(kSolveSteps * iterations / (iterations + kTypicalLinearIterations));
+    };
+    int iteration = 0;
+    for (; !std::ranges::all_of(channels, &ChannelSolver<Column>::done); ++iteration) {
         stepper.checkHalt();
-        tbb::parallel_for(0, 3, [&](int channel) { channels[std::size_t(channel)].iterate(kLinearIterationsPerStep); });
-        stepper.advance();
-        if (std::ranges::all_of(channels, &ChannelSolver<Column>::done)) {
-            stepper.advance(std::uint64_t(kSolveSteps - batch - 1));
-            break;
-        }
+        tbb::parallel_for(0, 3, [&](int channel) { channels[std::size_t(channel)].iterate(1); });
+        stepper.advance(stepsAfter(iteration + 1) - stepsAfter(iteration));
     }
+    stepper.advance(kSolveSteps - stepsAfter(iteration));
     for (int channel = 0; channel < 3; ++channel)
         offsets.col(channel) += channels[std::size_t(channel)].step();
 }
