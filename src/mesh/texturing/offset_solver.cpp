@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -175,21 +176,22 @@ private:
 void takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets, Approximator::Stepper& stepper) {
     using Column = decltype(equations.descent.col(0));
     const Eigen::DiagonalPreconditioner<double> preconditioner(equations.matrix);
-    std::vector<ChannelSolver<Column>> channels;
-    for (int channel = 0; channel < 3; ++channel)
-        channels.emplace_back(equations.matrix, preconditioner, equations.descent.col(channel));
+    std::vector<std::optional<ChannelSolver<Column>>> channels(3);
+    tbb::parallel_for(0, 3, [&](int channel) {
+        channels[std::size_t(channel)].emplace(equations.matrix, preconditioner, equations.descent.col(channel));
+    });
     const auto stepsAfter = [](int iterations) {
         return std::uint64_t(kSolveSteps * iterations / (iterations + kTypicalLinearIterations));
     };
     int iteration = 0;
-    for (; !std::ranges::all_of(channels, &ChannelSolver<Column>::done); ++iteration) {
+    for (; !std::ranges::all_of(channels, [](const auto& channel) { return channel->done(); }); ++iteration) {
         stepper.checkHalt();
-        tbb::parallel_for(0, 3, [&](int channel) { channels[std::size_t(channel)].iterate(1); });
+        tbb::parallel_for(0, 3, [&](int channel) { channels[std::size_t(channel)]->iterate(1); });
         stepper.advance(stepsAfter(iteration + 1) - stepsAfter(iteration));
     }
     stepper.advance(kSolveSteps - stepsAfter(iteration));
     for (int channel = 0; channel < 3; ++channel)
-        offsets.col(channel) += channels[std::size_t(channel)].step();
+        offsets.col(channel) += channels[std::size_t(channel)]->step();
 }
 
 } // namespace
