@@ -9,12 +9,15 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <span>
 
 namespace {
 
 constexpr int kMostPasses = 100;
 constexpr int kPassesPerRefresh = 5;
+/// A pass over millions of triangles takes seconds, and is seen to move this often.
+constexpr std::size_t kTrianglesPerCheck = 1 << 20;
 constexpr double kSliverCosine = 0.999;
 constexpr double kFoldCosine = 0.2;
 
@@ -66,12 +69,14 @@ struct Collapse {
 template <typename Vertex>
 class EdgeCollapser {
 public:
-    EdgeCollapser(std::vector<Vertex>& vertices, std::vector<TriangleIndices> triangles, bool keepBorders)
+    EdgeCollapser(std::vector<Vertex>& vertices, std::vector<TriangleIndices> triangles, bool keepBorders,
+                  const std::function<void()>& checkpoint)
         : m_vertices(vertices),
           m_states(vertices.size()),
           m_triangles(triangles.size()),
           m_remaining(std::ssize(triangles)),
-          m_keepBorders(keepBorders) {
+          m_keepBorders(keepBorders),
+          m_checkpoint(checkpoint) {
         for (std::size_t i = 0; i < triangles.size(); ++i)
             m_triangles[i].vertex = triangles[i];
     }
@@ -84,15 +89,20 @@ public:
         rebuildReferences();
         if (pass > 0)
             return;
+        m_checkpoint();
         forEachTriangle([&](SimplifierTriangle& triangle) { triangle.normal = normalOf(triangle); });
         forEachVertex([&](VertexId id) { sumQuadrics(id); });
+        m_checkpoint();
         forEachTriangle([&](SimplifierTriangle& triangle) { updateErrors(triangle); });
         forEachVertex([&](VertexId id) { m_states[id].border = isOnBorder(id); });
     }
 
     void collapseBelow(double threshold, std::int64_t targetCount) {
         forEachTriangle([](SimplifierTriangle& triangle) { triangle.dirty = false; });
-        for (const SimplifierTriangle& triangle : m_triangles) {
+        for (std::size_t index = 0; index < m_triangles.size(); ++index) {
+            if (index % kTrianglesPerCheck == kTrianglesPerCheck - 1)
+                m_checkpoint();
+            const SimplifierTriangle& triangle = m_triangles[index];
             if (triangle.removed || triangle.dirty)
                 continue;
             for (int j = 0; j < 3; ++j)
@@ -107,6 +117,7 @@ public:
     std::vector<TriangleIndices> compact() {
         std::erase_if(m_triangles, std::mem_fn(&SimplifierTriangle::removed));
         rebuildReferences();
+        m_checkpoint();
         std::vector<VertexId> newIds(m_vertices.size());
         VertexId used = 0;
         for (std::size_t id = 0; id < m_vertices.size(); ++id)
@@ -269,17 +280,18 @@ private:
     std::vector<CornerRef> m_relinked;   ///< The new slice of the collapse under way.
     std::int64_t m_remaining;
     bool m_keepBorders;
+    const std::function<void()>& m_checkpoint;
 };
 
 } // namespace
 
 template <typename Vertex>
 void MeshSimplifier<Vertex>::simplify(std::int64_t targetCount, bool keepBorders, double aggressiveness, bool verbose) {
-    const auto checkpoint = [&] {
+    const std::function<void()> checkpoint = [&] {
         if (afterPass)
             afterPass();
     };
-    EdgeCollapser<Vertex> collapser(vertices, std::move(triangles), keepBorders);
+    EdgeCollapser<Vertex> collapser(vertices, std::move(triangles), keepBorders, checkpoint);
     checkpoint();
     for (int pass = 0; pass < kMostPasses && collapser.remaining() > targetCount; ++pass) {
         const double threshold = 1e-9 * std::pow(pass + 3, aggressiveness);

@@ -26,9 +26,9 @@ template <typename Vertex>
 struct MeshSimplifier {
     std::vector<Vertex> vertices;
     std::vector<TriangleIndices> triangles; ///< Every index must name a vertex.
-    /// Optional; called on the calling thread after the set-up, after each refresh of the errors and after every pass,
-    /// where a long simplification may report or stop. What it throws passes through, and leaves both arrays
-    /// unspecified.
+    /// Optional; called on the calling thread after the set-up, after each refresh of the errors, after every pass and
+    /// every million triangles within a pass, where a long simplification may report or stop. What it throws passes
+    /// through, and leaves both arrays unspecified.
     std::function<void()> afterPass;
 
     /// What survives keeps its order, and unused vertices are dropped. With `keepBorders` the vertices of open

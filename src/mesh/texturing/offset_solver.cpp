@@ -8,6 +8,12 @@
 #include <Eigen/IterativeLinearSolvers>
 #include <tbb/parallel_for.h>
 
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <utility>
+
 namespace {
 
 using Laplacian = Eigen::SparseMatrix<double, Eigen::RowMajor>;
@@ -27,11 +33,64 @@ struct NormalEquations {
     double cost = 0;
 };
 
-NormalEquations linearize(const OffsetProblem& problem, const Eigen::MatrixX3d& offsets, double damping) {
+using Entry = Eigen::Triplet<double>;
+
+/// The steps of one Gauss-Newton iteration. Gathering the entries and assembling the matrix take about as long as
+/// each other, and together about two fifths of the solve, which is counted iteration by iteration.
+constexpr int kGatherSteps = 192;
+/// The matrix is assembled in as many bands of rows, side by side.
+constexpr int kRowBands = 16;
+constexpr int kStepsPerBand = 12;
+constexpr int kLinearizeSteps = kGatherSteps + kRowBands * kStepsPerBand;
+constexpr int kSolveSteps = 1024;
+/// The solve mostly ends within some tens of iterations, long before its limit: its steps approach their end as
+/// i / (i + kTypicalLinearIterations) after i iterations, and what is left is counted when it ends.
+constexpr double kTypicalLinearIterations = 25;
+
+/// Equal to `setFromTriplets` over all `entries`, to the bit: each row keeps the order of its entries, so that
+/// duplicates add up in the same order. The bands of rows are assembled side by side, and counted as each is done.
+Laplacian assembleByRows(Eigen::Index size, const std::vector<Entry>& entries, Approximator::Stepper& stepper) {
+    const auto bandOf = [&](Eigen::Index row) { return std::size_t(row * kRowBands / size); };
+    const auto firstRow = [&](std::size_t band) { return (Eigen::Index(band) * size + kRowBands - 1) / kRowBands; };
+    std::array<std::vector<Entry>, kRowBands> bandEntries;
+    for (const Entry& entry : entries)
+        bandEntries[bandOf(entry.row())].push_back(entry);
+    std::array<Laplacian, kRowBands> bands;
+    tbb::parallel_for(std::size_t(0), std::size_t(kRowBands), [&](std::size_t band) {
+        const Eigen::Index first = firstRow(band);
+        for (Entry& entry : bandEntries[band])
+            entry = Entry(entry.row() - first, entry.col(), entry.value());
+        bands[band].resize(firstRow(band + 1) - first, size);
+        bands[band].setFromTriplets(bandEntries[band].begin(), bandEntries[band].end());
+        std::vector<Entry>().swap(bandEntries[band]);
+        stepper.advance(kStepsPerBand);
+    });
+    Laplacian matrix(size, size);
+    Eigen::Index nonZeros = 0;
+    for (const Laplacian& band : bands)
+        nonZeros += band.nonZeros();
+    matrix.resizeNonZeros(nonZeros);
+    Eigen::Index offset = 0;
+    for (std::size_t band = 0; band < bands.size(); ++band) {
+        const Laplacian& part = bands[band];
+        std::copy_n(part.innerIndexPtr(), part.nonZeros(), matrix.innerIndexPtr() + offset);
+        std::copy_n(part.valuePtr(), part.nonZeros(), matrix.valuePtr() + offset);
+        for (Eigen::Index row = 0; row < part.rows(); ++row)
+            matrix.outerIndexPtr()[firstRow(band) + row] = part.outerIndexPtr()[row] + int(offset);
+        offset += part.nonZeros();
+    }
+    matrix.outerIndexPtr()[size] = int(offset);
+    return matrix;
+}
+
+NormalEquations linearize(const OffsetProblem& problem, const Eigen::MatrixX3d& offsets, double damping,
+                          Approximator::Stepper& stepper) {
     NormalEquations equations{Laplacian(offsets.rows(), offsets.rows()), Eigen::MatrixX3d::Zero(offsets.rows(), 3)};
     Eigen::VectorXd diagonal = Eigen::VectorXd::Zero(offsets.rows());
-    std::vector<Eigen::Triplet<double>> entries;
+    std::vector<Entry> entries;
     entries.reserve(2 * (problem.neighbours.size() + problem.seams.size()) + problem.offsetCount);
+    const std::size_t terms = problem.neighbours.size() + problem.seams.size();
+    std::size_t added = 0, counted = 0;
     const auto add = [&](std::uint32_t a, std::uint32_t b, const Eigen::RowVector3d& residual, double weight) {
         entries.emplace_back(a, b, -weight);
         entries.emplace_back(b, a, -weight);
@@ -41,6 +100,8 @@ NormalEquations linearize(const OffsetProblem& problem, const Eigen::MatrixX3d& 
         equations.descent.row(b) += weight * residual;
         // Half the square at weight 1, and Huber's loss at his weights.
         equations.cost += residual.squaredNorm() * weight * (1 - weight / 2);
+        for (++added; counted < kGatherSteps && added * kGatherSteps >= (counted + 1) * terms; ++counted)
+            stepper.advance();
     };
     for (const auto& [a, b] : problem.neighbours)
         add(a, b, offsets.row(a) - offsets.row(b), 1);
@@ -48,39 +109,105 @@ NormalEquations linearize(const OffsetProblem& problem, const Eigen::MatrixX3d& 
         const Eigen::RowVector3d residual = offsets.row(a) + step.transpose() - offsets.row(b);
         add(a, b, residual, kHuberScale / std::max(residual.norm(), kHuberScale));
     }
+    stepper.advance(kGatherSteps - counted);
     for (std::uint32_t i = 0; i < problem.offsetCount; ++i)
         entries.emplace_back(i, i, diagonal[i] * (1 + damping));
-    equations.matrix.setFromTriplets(entries.begin(), entries.end());
+    equations.matrix = assembleByRows(offsets.rows(), entries, stepper);
     return equations;
 }
 
-void takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets) {
+/// Conjugate gradients with the diagonal as preconditioner, for one channel, in as many calls as the caller likes. The
+/// arithmetic is that of Eigen's `ConjugateGradient` on the same matrix and right-hand side, step for step, so the
+/// result is the same to the bit; only the loop lets the caller count its iterations.
+template <typename Rhs>
+class ChannelSolver {
+public:
+    ChannelSolver(const Laplacian& matrix, const Eigen::DiagonalPreconditioner<double>& preconditioner, const Rhs& rhs)
+        : m_matrix(matrix), m_preconditioner(preconditioner), m_x(Eigen::VectorXd::Zero(matrix.cols())) {
+        m_residual = rhs - m_matrix * m_x;
+        const double rhsNorm2 = rhs.squaredNorm();
+        if (rhsNorm2 == 0) {
+            m_converged = true;
+            return;
+        }
+        m_threshold = std::max(kLinearTolerance * kLinearTolerance * rhsNorm2, std::numeric_limits<double>::min());
+        if (m_residual.squaredNorm() < m_threshold) {
+            m_converged = true;
+            return;
+        }
+        m_direction = m_preconditioner.solve(m_residual);
+        m_absNew = m_residual.dot(m_direction);
+    }
+
+    bool done() const { return m_converged || m_iterations >= kMaxLinearIterations; }
+    const Eigen::VectorXd& step() const { return m_x; }
+
+    /// Runs up to `count` more iterations.
+    void iterate(int count) {
+        for (const int end = std::min(m_iterations + count, kMaxLinearIterations); !m_converged && m_iterations < end;)
+            iterateOnce();
+    }
+
+private:
+    void iterateOnce() {
+        m_product.noalias() = m_matrix * m_direction;
+        const double alpha = m_absNew / m_direction.dot(m_product);
+        m_x += alpha * m_direction;
+        m_residual -= alpha * m_product;
+        if (m_residual.squaredNorm() < m_threshold) {
+            m_converged = true;
+            return;
+        }
+        m_preconditioned = m_preconditioner.solve(m_residual);
+        const double absOld = std::exchange(m_absNew, m_residual.dot(m_preconditioned));
+        m_direction = m_preconditioned + (m_absNew / absOld) * m_direction;
+        ++m_iterations;
+    }
+
+    const Laplacian& m_matrix;
+    const Eigen::DiagonalPreconditioner<double>& m_preconditioner;
+    Eigen::VectorXd m_x, m_residual, m_direction, m_product, m_preconditioned;
+    double m_threshold = 0;
+    double m_absNew = 0;
+    int m_iterations = 0;
+    bool m_converged = false;
+};
+
+void takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets, Approximator::Stepper& stepper) {
+    using Column = decltype(equations.descent.col(0));
+    const Eigen::DiagonalPreconditioner<double> preconditioner(equations.matrix);
+    std::vector<std::optional<ChannelSolver<Column>>> channels(3);
     tbb::parallel_for(0, 3, [&](int channel) {
-        Eigen::ConjugateGradient<Laplacian, Eigen::Lower | Eigen::Upper> solver(equations.matrix);
-        solver.setMaxIterations(kMaxLinearIterations).setTolerance(kLinearTolerance);
-        const Eigen::VectorXd step = solver.solve(equations.descent.col(channel));
-        offsets.col(channel) += step;
+        channels[std::size_t(channel)].emplace(equations.matrix, preconditioner, equations.descent.col(channel));
     });
+    const auto stepsAfter = [](int iterations) {
+        return std::uint64_t(kSolveSteps * iterations / (iterations + kTypicalLinearIterations));
+    };
+    int iteration = 0;
+    for (; !std::ranges::all_of(channels, [](const auto& channel) { return channel->done(); }); ++iteration) {
+        stepper.checkHalt();
+        tbb::parallel_for(0, 3, [&](int channel) { channels[std::size_t(channel)]->iterate(1); });
+        stepper.advance(stepsAfter(iteration + 1) - stepsAfter(iteration));
+    }
+    stepper.advance(kSolveSteps - stepsAfter(iteration));
+    for (int channel = 0; channel < 3; ++channel)
+        offsets.col(channel) += channels[std::size_t(channel)]->step();
 }
 
 } // namespace
 
 Eigen::MatrixX3d solveOffsets(const OffsetProblem& problem, Approximator::Proxy& progress) {
-    // Each iteration counts twice, when its equations are made and when they are solved: each takes seconds on a
-    // large mesh.
-    const auto stepper = progress.stepper(2 * kMaxIterations);
+    const auto stepper = progress.stepper(kMaxIterations * (kLinearizeSteps + kSolveSteps));
     Eigen::MatrixX3d offsets = Eigen::MatrixX3d::Zero(problem.offsetCount, 3);
     double damping = kFirstDamping, lastCost = INFINITY;
     for (int iteration = 0; iteration < kMaxIterations && !problem.seams.empty(); ++iteration) {
         stepper->checkHalt();
-        const NormalEquations equations = linearize(problem, offsets, damping);
+        const NormalEquations equations = linearize(problem, offsets, damping, *stepper);
         logOut() << "[color adjustment] iteration " << iteration << ", cost " << equations.cost << '\n';
         if (equations.cost >= std::exchange(lastCost, equations.cost) * (1 - kFunctionTolerance))
             break;
-        stepper->advance();
-        takeStep(equations, offsets);
+        takeStep(equations, offsets, *stepper);
         damping /= kDampingDecay;
-        stepper->advance();
     }
     stepper->complete();
     return offsets;

@@ -69,11 +69,11 @@ Seams mergeTreetops(FusionState& fusion, const std::string& path) {
         else
             scoreIfAsked(fusion, mesh);
         fusion.placeWork(treetopShare(index, count, kTreetopSteps[2]), treetopShare(index, count, 1));
-        fusion.timer.measure("mesh merging", [&] { merger.merge(mesh); });
+        fusion.timer.measure("mesh merging", [&] { merger.merge(mesh, fusion.checkpoint); });
         fusion.checkpoint();
     }
     fusion.placeWork(kTreetopsShare, kWholeMeshSteps[0]);
-    fusion.timer.measure("mesh finalize", [&] { merger.finalize(path); });
+    fusion.timer.measure("mesh finalize", [&] { merger.finalize(path, fusion.checkpoint); });
     fusion.checkpoint();
     return merger.seams();
 }
@@ -98,13 +98,13 @@ std::string exportMesh(FusionState& fusion) {
     const std::string path = fusion.folder + meshFileName(fusion.options.meshExtractionMethod);
     const Seams seams = mergeTreetops(fusion, path);
     if (simplifies(fusion.options)) {
-        MeshIO::Mesh mesh = MeshIO::Mesh::loadFromPly(path);
+        MeshIO::Mesh mesh = MeshIO::Mesh::loadFromPly(path, fusion.checkpoint);
         fusion.placeWork(kWholeMeshSteps[0], kWholeMeshSteps[1]);
         simplifySeams(fusion, mesh, seams);
         fusion.placeWork(kWholeMeshSteps[1], kWholeMeshSteps[2]);
         scoreIfAsked(fusion, mesh);
         fusion.placeWork(kWholeMeshSteps[2], kWholeMeshSteps[3]);
-        mesh.storeToPly(path);
+        mesh.storeToPly(path, fusion.checkpoint);
     }
     return path;
 }

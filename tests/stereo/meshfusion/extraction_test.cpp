@@ -7,6 +7,7 @@
 #include "support/common/environment.h"
 #include "support/stereo/sphere_scene.h"
 
+#include <QFile>
 #include <gmock/gmock.h>
 
 #include <numbers>
@@ -120,6 +121,48 @@ TEST_F(MeshFiles, PlyRoundTripsAndRefusesDamage) {
         support::writeBytes(path.c_str(), damaged);
         EXPECT_THROW(std::ignore = Mesh::loadFromPly(path), FileError);
     }
+}
+
+/// Counts the checkpoints, and stops the job at the one numbered `stopAt`.
+struct CountedStops : AbstractProgress {
+    int checkpoints = 0;
+    int stopAt = -1;
+    void checkpoint(int) override {
+        if (++checkpoints == stopAt)
+            throw std::runtime_error("stopped");
+    }
+};
+
+TEST_F(MeshFiles, JoinedMeshPassesCheckpointsAndAStopLeavesNoFile) {
+    constexpr int kFaces = 300'000;
+    Mesh strip;
+    for (int vertex = 0; vertex < kFaces + 2; ++vertex)
+        strip.vertices.emplace_back(float(vertex / 2), float(vertex % 2), 0);
+    for (int face = 0; face < kFaces; ++face)
+        strip.faces.emplace_back(face, face + 1, face + 2);
+    // Every 65536 records of each kind: the vertices and the faces.
+    const int leastPerPass = 2 * (kFaces / (1 << 16));
+    CountedStops progress;
+    const Checkpoint checkpoint(&progress);
+    const auto countsOf = [&](const auto& work) {
+        const int before = progress.checkpoints;
+        work();
+        return progress.checkpoints - before;
+    };
+    FileMeshMerger merger(folder);
+    EXPECT_GE(countsOf([&] { merger.merge(strip, checkpoint); }), leastPerPass);
+    EXPECT_GE(countsOf([&] { merger.finalize(path, checkpoint); }), leastPerPass);
+    Mesh loaded;
+    EXPECT_GE(countsOf([&] { loaded = Mesh::loadFromPly(path, checkpoint); }), leastPerPass);
+    EXPECT_TRUE(loaded.vertices == strip.vertices && loaded.faces == strip.faces);
+    const std::string copy = folder + "/copy.ply";
+    EXPECT_GE(countsOf([&] { loaded.storeToPly(copy, checkpoint); }), leastPerPass);
+    EXPECT_TRUE(support::fileBytes(copy.c_str()) == support::fileBytes(path.c_str()));
+
+    progress.stopAt = progress.checkpoints + leastPerPass / 2;
+    const std::string stopped = folder + "/stopped.ply";
+    EXPECT_THROW(loaded.storeToPly(stopped, checkpoint), std::runtime_error);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(stopped)));
 }
 
 TEST_F(MeshFiles, MergerWeldsAndNotesTheSeams) {

@@ -4,21 +4,24 @@
 
 namespace stereo::MeshIO {
 
-void Mesh::storeToPly(const std::string& path) const {
+void Mesh::storeToPly(const std::string& path, const meshfusion::Checkpoint& checkpoint) const {
     if (reliability && reliability->size() != vertices.size())
         throw std::runtime_error("MeshIO::Mesh::storeToPly vertex n and reliability n mismatch");
-    writePlyFile(path, {vertices.size(), faces.size(), reliability.has_value()}, [this](BinaryWriter& file) {
+    writePlyFile(path, {vertices.size(), faces.size(), reliability.has_value()}, [&](BinaryWriter& file) {
         for (std::size_t vertex = 0; vertex < vertices.size(); ++vertex) {
+            checkpoint.atRecord(vertex);
             file.put(vertices[vertex]);
             if (reliability)
                 file.put((*reliability)[vertex]);
         }
-        for (const Eigen::Vector3i& face : faces)
-            writePlyFace(file, face);
+        for (std::size_t face = 0; face < faces.size(); ++face) {
+            checkpoint.atRecord(face);
+            writePlyFace(file, faces[face]);
+        }
     });
 }
 
-Mesh Mesh::loadFromPly(const std::string& path) {
+Mesh Mesh::loadFromPly(const std::string& path, const meshfusion::Checkpoint& checkpoint) {
     BinaryReader file(path);
     const PlyHeader header = readPlyHeader(file);
     Mesh mesh;
@@ -26,12 +29,15 @@ Mesh Mesh::loadFromPly(const std::string& path) {
     mesh.faces.resize(header.faceCount);
     if (header.withConfidence)
         mesh.reliability.emplace().reserve(header.vertexCount);
-    for (Eigen::Vector3f& vertex : mesh.vertices) {
-        vertex = file.get<Eigen::Vector3f>();
+    for (std::size_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
+        checkpoint.atRecord(vertex);
+        mesh.vertices[vertex] = file.get<Eigen::Vector3f>();
         if (mesh.reliability)
             mesh.reliability->push_back(file.get<float>());
     }
-    for (Eigen::Vector3i& face : mesh.faces) {
+    for (std::size_t index = 0; index < mesh.faces.size(); ++index) {
+        checkpoint.atRecord(index);
+        Eigen::Vector3i& face = mesh.faces[index];
         file.get<std::uint8_t>();
         face = file.get<Eigen::Vector3i>();
         if (face.minCoeff() < 0 || face.maxCoeff() >= std::ssize(mesh.vertices))

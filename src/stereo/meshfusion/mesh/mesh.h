@@ -1,6 +1,8 @@
 /// The triangle mesh that the stages of the fusion hand to each other, and its binary PLY file.
 #pragma once
 
+#include "stereo/meshfusion/reporting.h"
+
 #include <Eigen/Core>
 
 #include <optional>
@@ -16,12 +18,14 @@ struct Mesh {
     /// it "confidence".
     std::optional<std::vector<float>> reliability;
 
-    /// Throws `FileError`, and `std::runtime_error` when the scores are not one a vertex.
-    void storeToPly(const std::string& path) const;
+    /// Passes `checkpoint` every so many records. Throws `FileError`, and `std::runtime_error` when the scores are not
+    /// one a vertex.
+    void storeToPly(const std::string& path, const meshfusion::Checkpoint& checkpoint = meshfusion::Checkpoint()) const;
 
     /// Reads a file of the form that `storeToPly` writes. Throws `std::runtime_error` for another header, and
-    /// `FileError` for a missing, short or damaged file.
-    [[nodiscard]] static Mesh loadFromPly(const std::string& path);
+    /// `FileError` for a missing, short or damaged file. Passes `checkpoint` every so many records.
+    [[nodiscard]] static Mesh loadFromPly(const std::string& path,
+                                          const meshfusion::Checkpoint& checkpoint = meshfusion::Checkpoint());
 };
 
 } // namespace stereo::MeshIO

@@ -8,9 +8,10 @@ namespace {
 constexpr const char* kWriteFailure = "Could not write merged mesh to file";
 constexpr std::uint64_t kCopyBytes = 1 << 20;
 
-void copyBytes(BinaryReader& from, BinaryWriter& to, std::uint64_t count) {
+void copyBytes(BinaryReader& from, BinaryWriter& to, std::uint64_t count, const Checkpoint& checkpoint) {
     std::vector<std::byte> buffer;
     for (; count > 0; count -= buffer.size()) {
+        checkpoint();
         buffer.resize(std::min(count, kCopyBytes));
         from.read(buffer);
         to.write(buffer);
@@ -25,7 +26,7 @@ FileMeshMerger::FileMeshMerger(const std::string& folder)
       m_vertices(m_verticesPath, kWriteFailure),
       m_faces(m_facesPath, kWriteFailure) {}
 
-void FileMeshMerger::merge(const MeshIO::Mesh& mesh) {
+void FileMeshMerger::merge(const MeshIO::Mesh& mesh, const Checkpoint& checkpoint) {
     if (!m_withReliability)
         m_withReliability = mesh.reliability.has_value();
     if (*m_withReliability != mesh.reliability.has_value())
@@ -36,14 +37,18 @@ void FileMeshMerger::merge(const MeshIO::Mesh& mesh) {
             "MeshMerger: Mesh to be merged has mismatching N of reliability scores and N vertices.");
 
     const int firstNewVertex = m_welder.size();
-    const std::vector<int> merged = addVertices(mesh);
-    for (const Eigen::Vector3i& face : mesh.faces)
+    const std::vector<int> merged = addVertices(mesh, checkpoint);
+    for (std::size_t index = 0; index < mesh.faces.size(); ++index) {
+        checkpoint.atRecord(index);
+        const Eigen::Vector3i& face = mesh.faces[index];
         addFace({merged[face[0]], merged[face[1]], merged[face[2]]}, firstNewVertex);
+    }
 }
 
-std::vector<int> FileMeshMerger::addVertices(const MeshIO::Mesh& mesh) {
+std::vector<int> FileMeshMerger::addVertices(const MeshIO::Mesh& mesh, const Checkpoint& checkpoint) {
     std::vector<int> merged(mesh.vertices.size());
     for (std::size_t vertex = 0; vertex < merged.size(); ++vertex) {
+        checkpoint.atRecord(vertex);
         const auto [index, isNew] = m_welder.weld(mesh.vertices[vertex]);
         merged[vertex] = index;
         if (!isNew)
@@ -66,16 +71,18 @@ void FileMeshMerger::addFace(const Eigen::Vector3i& face, int firstNewVertex) {
     ++m_faceCount;
 }
 
-void FileMeshMerger::finalize(const std::string& path) {
+void FileMeshMerger::finalize(const std::string& path, const Checkpoint& checkpoint) {
     m_faces.close();
     m_vertices.close();
     const MeshIO::PlyHeader header = {std::uint64_t(m_welder.size()), m_faceCount, m_withReliability.value_or(false)};
     MeshIO::writePlyFile(path, header, [&](BinaryWriter& output) {
         BinaryReader vertices(m_verticesPath);
-        copyBytes(vertices, output, header.vertexBytes());
+        copyBytes(vertices, output, header.vertexBytes(), checkpoint);
         BinaryReader faces(m_facesPath);
-        for (std::uint64_t face = 0; face < m_faceCount; ++face)
+        for (std::uint64_t face = 0; face < m_faceCount; ++face) {
+            checkpoint.atRecord(face);
             MeshIO::writePlyFace(output, faces.get<Eigen::Vector3i>());
+        }
     });
     std::filesystem::remove(m_facesPath);
     std::filesystem::remove(m_verticesPath);

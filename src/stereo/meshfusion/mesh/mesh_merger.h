@@ -18,16 +18,17 @@ class FileMeshMerger {
 public:
     explicit FileMeshMerger(const std::string& folder);
 
-    /// Throws `std::runtime_error` unless all meshes have a reliability for each vertex, or none has any.
-    void merge(const MeshIO::Mesh& mesh);
+    /// Throws `std::runtime_error` unless all meshes have a reliability for each vertex, or none has any. Passes
+    /// `checkpoint` every so many vertices and faces, as `finalize` does.
+    void merge(const MeshIO::Mesh& mesh, const Checkpoint& checkpoint = Checkpoint());
 
     /// Writes the file and removes the temporary ones.
-    void finalize(const std::string& path);
+    void finalize(const std::string& path, const Checkpoint& checkpoint = Checkpoint());
 
     const Seams& seams() const { return m_seams; }
 
 private:
-    std::vector<int> addVertices(const MeshIO::Mesh& mesh);
+    std::vector<int> addVertices(const MeshIO::Mesh& mesh, const Checkpoint& checkpoint);
     void addFace(const Eigen::Vector3i& face, int firstNewVertex);
 
     std::string m_verticesPath;
