@@ -42,13 +42,15 @@ double valueOr(const Approximator::Keys& keys, Key key, double fallback) {
 
 // The weights of the stages are the seconds that each took on 19 photographs of 9 megapixels on eight cores of a quiet
 // machine, so that the bar moves as evenly as the work does, and the rate of the whole job says how long the rest will
-// take. Extraction and matching run on all cores; structure from motion mostly on one.
+// take. Extraction and matching run on all cores; structure from motion mostly on one, and its work grows with the
+// features, so with the pixels of the photographs: 0.7 s for each of those photographs (on 75 photographs of 3
+// megapixels of a compact camera it took 0.11 s each, where a weight by photographs alone gave six times as much).
 constexpr double kFeatureSecondsPerMegapixel = 0.105;
 constexpr double kMatchSecondsPerPair = 0.013;
-constexpr double kSfmSecondsPerView = 0.7;
+constexpr double kSfmSecondsPerMegapixel = 0.7 / 9;
+constexpr double kUsualMegapixels = 12;
 
 double featuresCost(const Approximator::Keys& keys) {
-    constexpr double kUsualMegapixels = 12;
     return kFeatureSecondsPerMegapixel * valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels);
 }
 
@@ -65,7 +67,7 @@ double matchesCost(const Approximator::Keys& keys) {
 }
 
 double sfmCost(const Approximator::Keys& keys) {
-    return kSfmSecondsPerView * valueOr(keys, kViewCount, 1);
+    return kSfmSecondsPerMegapixel * valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels);
 }
 
 std::shared_ptr<Approximator::Main>
