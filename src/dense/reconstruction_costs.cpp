@@ -4,6 +4,8 @@
 #include "project/images/image_set.h"
 #include "project/mesh/mesh.h"
 
+#include <tbb/task_arena.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -44,6 +46,9 @@ constexpr double kAtlasTexelsPerPhotoPixel = 0.13;
 /// farthest lie on what only a photograph's edge sees, where the surface does not reach.
 constexpr double kOutlyingLandmarks = 0.05;
 constexpr double kMostOrthophotoSide = 1e6;
+/// The cores on which the seconds above were measured. On `beach` at High on 15 cores of a quiet machine the depth maps
+/// took 254 s and the surface 101 s, about 8 / 15 of those above, while the texture took 18 s.
+constexpr double kMeasuredCores = 8;
 
 double megapixels(QSize size) {
     return double(size.width()) * double(size.height()) / 1e6;
@@ -90,6 +95,7 @@ ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const Den
                                         const MeshFromImagesOptions* mesh, std::optional<double> orthophotoResolution) {
     const Bundle& bundle = *images.bundle();
     ReconstructionSizes sizes;
+    sizes.allCoresShare = kMeasuredCores / double(std::max(1, tbb::this_task_arena::max_concurrency()));
     sizes.photoMegapixels = megapixels(images.averageImageSize());
     sizes.views = orientedViews(bundle);
     if (dense) {
@@ -130,16 +136,19 @@ void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::u
 double depthMapSeconds(const ReconstructionSizes& sizes) {
     if (sizes.depthMapMegapixels <= 0)
         return 0;
-    return sizes.views * (kDepthMapSecondsPerPhotoMegapixel * sizes.photoMegapixels +
-                          sizes.depthMapSecondsPerMegapixel * sizes.depthMapMegapixels);
+    return sizes.allCoresShare * sizes.views *
+           (kDepthMapSecondsPerPhotoMegapixel * sizes.photoMegapixels +
+            sizes.depthMapSecondsPerMegapixel * sizes.depthMapMegapixels);
 }
 
 double cloudFusionSeconds(const ReconstructionSizes& sizes) {
-    return sizes.views * (kFusionSecondsPerView + kFusionSecondsPerMegapixel * sizes.depthMapMegapixels);
+    return sizes.allCoresShare * sizes.views *
+           (kFusionSecondsPerView + kFusionSecondsPerMegapixel * sizes.depthMapMegapixels);
 }
 
 double surfaceSeconds(const ReconstructionSizes& sizes) {
-    return sizes.views * (kSurfaceSecondsPerView + kSurfaceSecondsPerMegapixel * sizes.depthMapMegapixels);
+    return sizes.allCoresShare * sizes.views *
+           (kSurfaceSecondsPerView + kSurfaceSecondsPerMegapixel * sizes.depthMapMegapixels);
 }
 
 double finishingSeconds(const ReconstructionSizes& sizes) {

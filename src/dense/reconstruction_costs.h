@@ -30,6 +30,10 @@ struct ReconstructionSizes {
     /// The true orthophoto's triangles, texels and pixels; none for no orthophoto. At first its frame is the ground
     /// that most landmarks lie on, then that of the mesh's surface.
     std::optional<TrueOrthophotoWork> orthophoto;
+    /// The share of their measured seconds that the stages on all cores take on this machine: the depth maps, their
+    /// fusion and the surface, whose seconds were measured on eight cores. The texture and the true orthophoto run
+    /// mostly on one and keep theirs.
+    double allCoresShare = 1;
 };
 
 /// The sizes before anything is computed. `dense` is null for no depth maps, `mesh` for no mesh; `orthophotoResolution`
