@@ -22,6 +22,8 @@
 #include "support/common/environment.h"
 #include "support/dense/oriented_flight.h"
 
+#include <tbb/task_arena.h>
+
 #include <QDirIterator>
 #include <gmock/gmock.h>
 
@@ -259,6 +261,24 @@ TEST_F(Reconstruction, TheTrueOrthophotoIsForeseenOverItsSurfaceBeforeTheTexture
     EXPECT_EQ(learnt.orthophoto->triangles, 100);
     EXPECT_EQ(learnt.orthophoto->image, surfaceImage);
     EXPECT_NE(surfaceImage, sizes.orthophoto->image);
+}
+
+/// The stages on all cores go faster with more of them, the texture and the true orthophoto hardly: their weights
+/// follow the cores that the job has.
+TEST_F(Reconstruction, TheStagesOnAllCoresAreWeighedByTheCoresTheJobHas) {
+    MeshFromImagesOptions options = siteMesh();
+    options.textureLevel = 1;
+    const auto sizesOn = [&](int cores) {
+        return tbb::task_arena(cores).execute(
+            [&] { return reconstructionSizes(*images, options.depthMaps.get(), &options, 0.05); });
+    };
+    const ReconstructionSizes four = sizesOn(4), sixteen = sizesOn(16);
+    EXPECT_DOUBLE_EQ(depthMapSeconds(four), 4 * depthMapSeconds(sixteen));
+    EXPECT_DOUBLE_EQ(cloudFusionSeconds(four), 4 * cloudFusionSeconds(sixteen));
+    EXPECT_DOUBLE_EQ(surfaceSeconds(four), 4 * surfaceSeconds(sixteen));
+    EXPECT_GT(finishingSeconds(four), 0);
+    EXPECT_DOUBLE_EQ(finishingSeconds(four), finishingSeconds(sixteen));
+    EXPECT_DOUBLE_EQ(trueOrthophotoSeconds(four), trueOrthophotoSeconds(sixteen));
 }
 
 TEST_F(Reconstruction, AResultThatCannotBeTakenEndsTheOneStepReconstruction) {
