@@ -30,7 +30,7 @@ constexpr float kCoarseLevelExponent = 1.5;
 constexpr double kFusionSecondsPerView = 0.008;
 constexpr double kFusionSecondsPerMegapixel = 0.5;
 constexpr double kSurfaceSecondsPerView = 0.1;
-constexpr double kSurfaceSecondsPerMegapixel = 5;
+constexpr double kSurfaceSecondsPerMegapixel = 3.5;
 constexpr double kTextureSecondsPerMegapixel = 0.0156;
 constexpr double kTextureSecondsPerMillionTriangles = 63;
 /// The simplification and the colours of a mesh, which are quick beside its texture.
@@ -46,8 +46,10 @@ constexpr double kAtlasTexelsPerPhotoPixel = 0.13;
 /// farthest lie on what only a photograph's edge sees, where the surface does not reach.
 constexpr double kOutlyingLandmarks = 0.05;
 constexpr double kMostOrthophotoSide = 1e6;
-/// The cores on which the seconds above were measured. On `beach` at High on 15 cores of a quiet machine the depth maps
-/// took 254 s and the surface 101 s, about 8 / 15 of those above, while the texture took 18 s.
+/// The cores on which the seconds above were measured. On `beach` at High the depth maps took 420 s on eight cores of a
+/// quiet machine and 254 s on 15, while the surface took 111 s and 101 s, and the texture 18.5 s and 18.1 s: the depth
+/// maps and their fusion go with the cores, the surface hardly. Its seconds a megapixel are those of those quiet runs
+/// and of one of two on eight shared cores (120 s; the other took 241 s).
 constexpr double kMeasuredCores = 8;
 
 double megapixels(QSize size) {
@@ -147,8 +149,7 @@ double cloudFusionSeconds(const ReconstructionSizes& sizes) {
 }
 
 double surfaceSeconds(const ReconstructionSizes& sizes) {
-    return sizes.allCoresShare * sizes.views *
-           (kSurfaceSecondsPerView + kSurfaceSecondsPerMegapixel * sizes.depthMapMegapixels);
+    return sizes.views * (kSurfaceSecondsPerView + kSurfaceSecondsPerMegapixel * sizes.depthMapMegapixels);
 }
 
 double finishingSeconds(const ReconstructionSizes& sizes) {

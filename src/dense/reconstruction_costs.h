@@ -30,9 +30,9 @@ struct ReconstructionSizes {
     /// The true orthophoto's triangles, texels and pixels; none for no orthophoto. At first its frame is the ground
     /// that most landmarks lie on, then that of the mesh's surface.
     std::optional<TrueOrthophotoWork> orthophoto;
-    /// The share of their measured seconds that the stages on all cores take on this machine: the depth maps, their
-    /// fusion and the surface, whose seconds were measured on eight cores. The texture and the true orthophoto run
-    /// mostly on one and keep theirs.
+    /// The share of their measured seconds that the stages on all cores take on this machine: the depth maps and their
+    /// fusion, whose seconds were measured on eight cores. The surface, the texture and the true orthophoto go hardly
+    /// faster on more and keep theirs.
     double allCoresShare = 1;
 };
 

@@ -263,8 +263,8 @@ TEST_F(Reconstruction, TheTrueOrthophotoIsForeseenOverItsSurfaceBeforeTheTexture
     EXPECT_NE(surfaceImage, sizes.orthophoto->image);
 }
 
-/// The stages on all cores go faster with more of them, the texture and the true orthophoto hardly: their weights
-/// follow the cores that the job has.
+/// The depth maps and their fusion go faster with more cores, the surface, the texture and the true orthophoto hardly:
+/// the weights follow the cores that the job has.
 TEST_F(Reconstruction, TheStagesOnAllCoresAreWeighedByTheCoresTheJobHas) {
     MeshFromImagesOptions options = siteMesh();
     options.textureLevel = 1;
@@ -275,7 +275,7 @@ TEST_F(Reconstruction, TheStagesOnAllCoresAreWeighedByTheCoresTheJobHas) {
     const ReconstructionSizes four = sizesOn(4), sixteen = sizesOn(16);
     EXPECT_DOUBLE_EQ(depthMapSeconds(four), 4 * depthMapSeconds(sixteen));
     EXPECT_DOUBLE_EQ(cloudFusionSeconds(four), 4 * cloudFusionSeconds(sixteen));
-    EXPECT_DOUBLE_EQ(surfaceSeconds(four), 4 * surfaceSeconds(sixteen));
+    EXPECT_DOUBLE_EQ(surfaceSeconds(four), surfaceSeconds(sixteen));
     EXPECT_GT(finishingSeconds(four), 0);
     EXPECT_DOUBLE_EQ(finishingSeconds(four), finishingSeconds(sixteen));
     EXPECT_DOUBLE_EQ(trueOrthophotoSeconds(four), trueOrthophotoSeconds(sixteen));
