@@ -18,7 +18,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include <iostream>
 
 using namespace support;
 using MorOptions::Unit;
@@ -313,16 +312,19 @@ TEST(DeviceSettings, SaysWhereNoCudaDeviceWasFound) {
     }
 }
 
-/// Run by the test below in a process of its own, whose system locale that test sets: a fresh profile's start.
-TEST(FirstStart, DISABLED_TellsTheLanguageThatItPreselects) {
-    StartUpDialog dialog(languageOptions());
-    show(dialog);
-    std::cout << "preselected=" << dialog.selectedTranslation().toStdString() << '\n';
-    clickButton(dialog, "Cancel");
-}
+/// Set, to the translation that the start-up dialog must preselect, for the run of the test below in a process of its
+/// own, whose system locale that test sets.
+constexpr char kExpectedPreselection[] = "TOLLVIK_FIRST_START_PRESELECTS";
 
 /// On a fresh profile the start-up dialog offers the system's language where the program has it, else English.
 TEST(FirstStart, PreselectsTheSystemsLanguage) {
+    if (qEnvironmentVariableIsSet(kExpectedPreselection)) {
+        StartUpDialog dialog(languageOptions());
+        show(dialog);
+        EXPECT_EQ(dialog.selectedTranslation(), qEnvironmentVariable(kExpectedPreselection));
+        clickButton(dialog, "Cancel");
+        return;
+    }
     for (const auto& [locale, translation] : {std::pair{"tr_TR.UTF-8", ":/translations/i18n_tr.qm"},
                                               {"cs_CZ.UTF-8", ":/translations/i18n_cs.qm"},
                                               {"de_AT.UTF-8", ":/translations/i18n_de.qm"},
@@ -333,15 +335,16 @@ TEST(FirstStart, PreselectsTheSystemsLanguage) {
         for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
             environment.insert(variable, locale);
         environment.remove("LANGUAGE");
+        environment.insert(kExpectedPreselection, translation);
         QProcess child;
         child.setProcessEnvironment(environment);
-        child.start(
-            QCoreApplication::applicationFilePath(),
-            {"--gtest_also_run_disabled_tests", "--gtest_filter=FirstStart.DISABLED_TellsTheLanguageThatItPreselects"});
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=FirstStart.PreselectsTheSystemsLanguage"});
         ASSERT_TRUE(child.waitForFinished(60'000));
-        const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        const QString output = QString::fromUtf8(child.readAll());
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QString("preselected=%1\n").arg(translation))) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
     }
 }
 
