@@ -18,7 +18,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-
 using namespace support;
 using MorOptions::Unit;
 
