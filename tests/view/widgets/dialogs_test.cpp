@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -244,6 +245,56 @@ TEST(FileDialogs, SaveWhatTheyProposeWithTheChosenFiltersExtension) {
             QvUtils::getSaveFileName("names", nullptr, "Save", folder.path(), each.proposed, each.filter);
         EXPECT_EQ(path, folder.filePath(each.saved));
         EXPECT_EQ(chosen, path) << "the dialog itself, and so its question about overwriting, has the saved name";
+    }
+}
+
+/// Choosing another type in a save dialog, or accepting a typed name of another type, keeps the name: only an extension
+/// of one of the dialog's types is changed, and only to one of the chosen type. `shown` is the name once the type is
+/// chosen, `typed` what the user then types instead.
+TEST(FileDialogs, KeepTheNameWhenAnotherTypeIsChosen) {
+    const QTemporaryDir folder;
+    using namespace FileFormats;
+    const auto entry = [](const QvExtensionFilter& format) { return QvExtensionFilter::filterString(false, {format}); };
+    const QString images = QvExtensionFilter::filterString(true, {jpeg, tiff, kmz});
+    const QString clouds = QvExtensionFilter::filterString(true, {FileFormats::ply, las});
+    struct Case {
+        const char* proposed;
+        QString filter;
+        QString chosen;
+        const char* typed;
+        QString shown;
+        QString saved;
+    };
+    const std::vector<Case> cases = {
+        {"Orthophoto_2026_12_31_cellSize0.35_resolution4", images, entry(kmz), nullptr,
+         "Orthophoto_2026_12_31_cellSize0.35_resolution4", "Orthophoto_2026_12_31_cellSize0.35_resolution4.kmz"},
+        {"Contour Lines_0.5", images, entry(tiff), nullptr, "Contour Lines_0.5", "Contour Lines_0.5.tif"},
+        {"site.las", clouds, entry(FileFormats::ply), nullptr, "site.ply", "site.ply"},
+        {"site.laz", clouds, entry(las), nullptr, "site.laz", "site.laz"},
+        {"site.jpeg", images, entry(jpeg), nullptr, "site.jpeg", "site.jpeg"},
+        {"cloud", clouds, entry(FileFormats::ply), "beach.laz", "cloud", "beach.laz"},
+        {"cloud", clouds, entry(las), "beach 2.5cm", "cloud", "beach 2.5cm.las"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.proposed);
+        QString shown, chosen;
+        const auto dialog = expectDialog<QFileDialog>([&](QFileDialog& shownDialog) {
+            QObject::connect(&shownDialog, &QFileDialog::fileSelected, [&](const QString& path) { chosen = path; });
+            shownDialog.setOption(QFileDialog::DontConfirmOverwrite);
+            chooseEntry(*shownDialog.findChild<QComboBox*>("fileTypeCombo"), each.chosen);
+            auto& name = *shownDialog.findChild<QLineEdit*>("fileNameEdit");
+            shown = name.text();
+            if (each.typed) {
+                name.selectAll();
+                typeText(name, each.typed);
+            }
+            hitKey(name, Qt::Key_Return);
+        });
+        const QString path =
+            QvUtils::getSaveFileName("names", nullptr, "Save", folder.path(), each.proposed, each.filter);
+        EXPECT_EQ(shown, each.shown);
+        EXPECT_EQ(path, folder.filePath(each.saved));
+        EXPECT_EQ(chosen, path);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "view/widgets/widget_settings.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -21,6 +22,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -201,12 +203,30 @@ protected:
 /// Qt's dialog reads a typed name with a quote as a list of quoted names, and would save under another name elsewhere;
 /// and it accepts a name in a folder that does not exist, where no file can be written. Such a name is refused, with a
 /// message, and the dialog stays open.
+///
+/// Qt's dialog also rewrites the name whenever another type is chosen, taking whatever follows its last dot for an
+/// extension: "Orthophoto_cellSize0.35" chosen as KMZ became "Orthophoto_cellSize0.kmz", and "site.laz" accepted under
+/// PLY, which chooses the type that lists ".laz", became "site.ply". This dialog keeps the name as it was, and changes
+/// only an extension of one of its own types, to one of the chosen type.
 class SaveFileDialog : public FileDialog {
 public:
-    using FileDialog::FileDialog;
+    SaveFileDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+        : FileDialog(parent, caption, start, filter) {
+        if (auto* types = findChild<QComboBox*>("fileTypeCombo"))
+            types->installEventFilter(this);
+        connect(this, &QFileDialog::filterSelected, this, &SaveFileDialog::keepName);
+    }
+
+    /// Chooses the type `entry` with the name kept.
+    void selectFormat(const QString& entry) {
+        if (const QLineEdit* name = nameField())
+            m_nameBeforeChoice = name->text();
+        selectNameFilter(entry);
+        keepName(entry);
+    }
 
     void accept() override {
-        const auto* name = findChild<QLineEdit*>("fileNameEdit");
+        const QLineEdit* name = nameField();
         if (name && name->text().contains('"')) {
             QvUtils::warning(this, windowTitle(), QCoreApplication::translate("QvUtils", "file_name_with_quote"));
             return;
@@ -222,34 +242,85 @@ public:
         QFileDialog::accept();
     }
 
+protected:
+    /// A type is chosen in the list only after the pointer, a key or the wheel reached it: the name is taken then,
+    /// before Qt's dialog rewrites it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel)
+            if (const QLineEdit* name = nameField())
+                m_nameBeforeChoice = name->text();
+        return FileDialog::eventFilter(watched, event);
+    }
+
 private:
-    /// The first of the dialog's filters that lists the extension of `name`; empty when none does.
-    QString formatOfExtension(const QString& name) const {
+    QLineEdit* nameField() const { return findChild<QLineEdit*>("fileNameEdit"); }
+
+    /// The longest of the extensions of the dialog's types that `name` ends with; empty when it ends with none.
+    QString typeExtensionOf(const QString& name) const {
+        QString longest;
         for (const QString& entry : nameFilters())
-            if (!extensionsOf(entry).isEmpty() && fitsFilter(name, entry))
-                return entry;
-        return {};
+            for (const QString& extension : extensionsOf(entry))
+                if (extension.size() > longest.size() && name.endsWith('.' + extension, Qt::CaseInsensitive))
+                    longest = extension;
+        return longest;
+    }
+
+    /// `name` under the type `entry`: as it stands where it fits the entry or has no extension of the dialog's types,
+    /// else with that extension replaced by the entry's first.
+    QString nameUnder(const QString& name, const QString& entry) const {
+        const QString extension = typeExtensionOf(name);
+        if (fitsFilter(name, entry) || extension.isEmpty())
+            return name;
+        return name.chopped(extension.size()) + firstExtension(entry);
+    }
+
+    /// Puts back the name that Qt's dialog rewrote when `entry` was chosen, as `nameUnder` has it.
+    void keepName(const QString& entry) {
+        const std::optional<QString> before = std::exchange(m_nameBeforeChoice, std::nullopt);
+        QLineEdit* name = nameField();
+        if (!before || !name)
+            return;
+        if (const QString kept = nameUnder(*before, entry); kept != name->text())
+            name->setText(kept);
+    }
+
+    /// Of the dialog's types that list the extension of `name`, the one that lists the fewest extensions, so that a
+    /// named type is chosen before "all supported formats"; empty when none does.
+    QString formatOfExtension(const QString& name) const {
+        QString narrowest;
+        qsizetype fewest = std::numeric_limits<qsizetype>::max();
+        for (const QString& entry : nameFilters()) {
+            const qsizetype count = extensionsOf(entry).size();
+            if (count > 0 && count < fewest && fitsFilter(name, entry)) {
+                narrowest = entry;
+                fewest = count;
+            }
+        }
+        return narrowest;
     }
 
     /// In the field itself, before Qt's dialog reads it, so that its question about overwriting is about the file that
     /// is saved. A name with the extension of another of the dialog's formats chooses that format; a name of a folder
     /// is left to the dialog, which opens it.
     void addFilterExtension() {
-        auto* name = findChild<QLineEdit*>("fileNameEdit");
+        QLineEdit* name = nameField();
         if (!name || name->text().isEmpty() || QFileInfo(selectedFiles().value(0)).isDir())
             return;
         if (fitsFilter(name->text(), selectedNameFilter()))
             return;
         if (const QString format = formatOfExtension(name->text()); !format.isEmpty())
-            return selectNameFilter(format);
+            return selectFormat(format);
         if (const QString saved = withFilterExtension(name->text(), selectedNameFilter()); saved != name->text())
             name->setText(saved);
     }
+
+    std::optional<QString> m_nameBeforeChoice;
 };
 
 template <class Dialog = FileDialog>
-QPointer<QFileDialog> makeDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
-                                 QFileDialog::Options options, QFileDialog::FileMode mode) {
+QPointer<Dialog> makeDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
+                            QFileDialog::Options options, QFileDialog::FileMode mode) {
     auto* dialog = new Dialog(parent, caption, start, filter);
     dialog->setOptions(options);
     dialog->setFileMode(mode);
@@ -257,7 +328,7 @@ QPointer<QFileDialog> makeDialog(QWidget* parent, const QString& caption, const 
 }
 
 /// The chosen paths; none when cancelled. The dialog goes, also when its parent went while it was open.
-QStringList askPaths(const QPointer<QFileDialog>& dialog, QString* selectedFilter) {
+QStringList askPaths(const QPointer<FileDialog>& dialog, QString* selectedFilter) {
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog->selectNameFilter(*selectedFilter);
     QStringList paths;
@@ -270,9 +341,9 @@ QStringList askPaths(const QPointer<QFileDialog>& dialog, QString* selectedFilte
     return paths;
 }
 
-QString askSavePath(const QPointer<QFileDialog>& dialog, QString* selectedFilter) {
+QString askSavePath(const QPointer<SaveFileDialog>& dialog, QString* selectedFilter) {
     if (selectedFilter && !selectedFilter->isEmpty())
-        dialog->selectNameFilter(*selectedFilter);
+        dialog->selectFormat(*selectedFilter);
     // The dialog adds the extension itself, so that its question about overwriting is about the right file.
     const auto followFilter = [dialog](const QString& entry) { dialog->setDefaultSuffix(firstExtension(entry)); };
     followFilter(dialog->selectedNameFilter());
@@ -337,7 +408,7 @@ QString getSaveFileName(const QString& key, QWidget* parent, const QString& capt
             const auto setting = WidgetSettings::kLastFolder.arg(purpose);
             remembered.emplace_back(purpose, setting.isStored() ? std::optional(setting.value()) : std::nullopt);
         }
-        const QPointer<QFileDialog> dialog = makeDialog<SaveFileDialog>(
+        const QPointer<SaveFileDialog> dialog = makeDialog<SaveFileDialog>(
             parent, caption, QDir(start).absoluteFilePath(fileName), filter, options, QFileDialog::AnyFile);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         return askSavePath(dialog, selectedFilter);
