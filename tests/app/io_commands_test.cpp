@@ -15,6 +15,7 @@
 #include "view/popups/undistortion/undistorted_images_dialog.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/meshes/mesh_tab.h"
+#include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/jobs/progress_dialog.h"
 #include "window_fixture.h"
 
@@ -455,6 +456,52 @@ print(len(rows))
                                          {file("cameras.csv")});
     EXPECT_EQ(cameras.output.trimmed(), "3") << cameras.errors.toStdString();
     EXPECT_EQ(MorvaneProject::load(window->project()->filePath())->pointClouds().size(), 1u);
+}
+
+/// Another type chosen in each save dialog of the menu keeps the proposed name, dots and all, and the file is written
+/// in that type under it.
+TEST_F(IoCommands, ASaveDialogKeepsItsProposedNameWhenAnotherTypeIsChosen) {
+    SKIP_WITHOUT_DECODERS();
+    cloud->setName("cloud_0.05m");
+    mesh->setName("square_v1.2");
+    orthophoto->setName("Orthophoto_2026_12_31_cellSize0.35_resolution4");
+    volume->setName("Pile 1.5");
+    window->project()->setFilePath(file("site.qvx"));
+    window->refreshCommands();
+    struct Choice {
+        const char* action;
+        QvExtensionFilter type;
+        const char* saved;
+        const char* kind;
+        long count;
+        bool options;
+    };
+    const Choice choices[] = {
+        {"Save point cloud as...", FileFormats::las, "cloud_0.05m.las", "cloud", 1000, true},
+        {"Save mesh as...", FileFormats::ply, "square_v1.2.ply", "mesh", 4, true},
+        {"Save Orthophoto as...", FileFormats::tiff, "Orthophoto_2026_12_31_cellSize0.35_resolution4.tif", "dof",
+         200 * 120, true},
+        {"Save volume as...", FileFormats::jsonVolume, "Pile 1.5.json", "volume", 0, false},
+    };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.action);
+        {
+            const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+                chooseEntry(*dialog.findChild<QComboBox*>("fileTypeCombo"),
+                            QvExtensionFilter::filterString(false, {choice.type}));
+                hitKey(*dialog.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+            });
+            std::unique_ptr<ExpectedDialog> options;
+            if (choice.options)
+                options = std::make_unique<ExpectedDialog>(LoadSaveDialog::staticMetaObject,
+                                                           [](QDialog& dialog) { clickButton(dialog, "OK"); });
+            triggerAction(*window, choice.action);
+        }
+        EXPECT_EQ(takeJobError(), "");
+        const QString saved = file(choice.saved);
+        ASSERT_TRUE(QFileInfo(saved).isFile()) << QDir(folder.path()).entryList().join(", ").toStdString();
+        (void)readBack(saved, choice.kind, choice.count);
+    }
 }
 
 // The DSM is shown and the other mesh hidden; the user highlights the hidden one in the mesh tab's tree.
