@@ -12,10 +12,12 @@
 #include "view/popups/import/load_geometry_data_dialog.h"
 #include "view/popups/import/load_point_cloud_dialog.h"
 #include "view/popups/io/load_save_dialog.h"
+#include "view/popups/orthophotos/orthophoto_export_wizard.h"
 #include "view/popups/undistortion/undistorted_images_dialog.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/meshes/mesh_tab.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/form_rows.h"
 #include "view/widgets/jobs/progress_dialog.h"
 #include "window_fixture.h"
 
@@ -502,6 +504,27 @@ TEST_F(IoCommands, ASaveDialogKeepsItsProposedNameWhenAnotherTypeIsChosen) {
         ASSERT_TRUE(QFileInfo(saved).isFile()) << QDir(folder.path()).entryList().join(", ").toStdString();
         (void)readBack(saved, choice.kind, choice.count);
     }
+}
+
+/// A bare file name typed into the orthophoto's export is written where its Browse would start, the project's folder,
+/// and not into the working folder, which goes when the program quits.
+TEST_F(IoCommands, AnOrthophotoExportToATypedFileNameIsKeptInTheProjectsFolder) {
+    window->project()->setFilePath(file("site.qvx"));
+    window->refreshCommands();
+    showTab(window->view().sideTabs(), "Orthophotos");
+    triggerAction(*window, "Export as image");
+    DOFExportWizard* wizard = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        wizard = window->findChild<DOFExportWizard*>();
+        return wizard && wizard->isVisible();
+    }));
+    allowDialog(*wizard);
+    typeText(wizard->pathField().edit(), "plan.png");
+    clickOn(*wizard->button(QWizard::FinishButton));
+    ASSERT_TRUE(waitUntilNoJobRuns());
+    EXPECT_EQ(takeJobError(), "");
+    EXPECT_TRUE(QFileInfo(file("plan.png")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("plan.png"))) << QDir::currentPath().toStdString();
 }
 
 // The DSM is shown and the other mesh hidden; the user highlights the hidden one in the mesh tab's tree.

@@ -5,6 +5,7 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -72,7 +73,10 @@ PathField::PathField(Kind kind, QString folderKey, QString filter, QWidget* pare
 }
 
 QString PathField::path() const {
-    return m_edit->text();
+    const QString typed = m_edit->text();
+    if (typed.isEmpty() || QDir::isAbsolutePath(typed))
+        return typed;
+    return QDir(QvUtils::startFolder(m_folderKey)).absoluteFilePath(typed);
 }
 
 void PathField::setPath(const QString& path) {

@@ -93,7 +93,8 @@ public:
 };
 
 /// A path typed or chosen with a file dialog, which starts in the folder remembered under `folderKey` (see
-/// file_dialogs.h).
+/// file_dialogs.h). A typed path that is not absolute, such as a bare file name, lies in that same folder: never in the
+/// process's working folder, which the program removes when it quits.
 class PathField : public QWidget {
     Q_OBJECT
 
@@ -102,6 +103,7 @@ public:
 
     PathField(Kind kind, QString folderKey, QString filter = {}, QWidget* parent = nullptr);
 
+    /// Absolute, or empty.
     QString path() const;
     void setPath(const QString& path);
     QLineEdit& edit() const { return *m_edit; }
