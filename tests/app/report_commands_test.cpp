@@ -4,6 +4,7 @@
 #include "view/popups/report/report_options_dialog.h"
 #include "view/tabs/volumes/volume_heatmap_widget.h"
 #include "view/tabs/volumes/volumes_tab.h"
+#include "view/widgets/widget_settings.h"
 #include "window_fixture.h"
 
 #include <QColorDialog>
@@ -176,6 +177,28 @@ TEST_F(ReportCommandsTest, TheReportGoesIntoATypedFolderAndTheStatusBarSaysWhere
     const QString path = QDir(typed).filePath(window->project()->name() + " measurements.docx");
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(window->statusBar()->currentMessage(), "Report written to " + QDir::toNativeSeparators(path));
+}
+
+/// A folder typed as a bare name lies where "Browse" starts, the project's folder, and not in the working folder, which
+/// goes when the program quits.
+TEST_F(ReportCommandsTest, AFolderTypedAsABareNameLiesInTheProjectsFolder) {
+    for (const QString& purpose : {QString("report"), WidgetSettings::kAnyPurpose})
+        WidgetSettings::kLastFolder.arg(purpose).remove();
+    start();
+    window->project()->setFilePath(folder.filePath("site.qvx"));
+    window->project()->addVolume(wedgeVolume());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("reports"));
+    const auto options = expectDialog<QvMeasurementsReportOptions>([&](QvMeasurementsReportOptions& dialog) {
+        auto& edit = find<QLineEdit>(dialog, "folderEdit");
+        edit.selectAll();
+        typeText(edit, "reports");
+        clickButton(dialog, "Create");
+    });
+    triggerAction(*window, "Generate measurements report ...");
+
+    EXPECT_EQ(takeJobError(), "");
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder.filePath("reports")).filePath("site measurements.docx")))
+        << window->statusBar()->currentMessage().toStdString();
 }
 
 /// A report made again under the same name keeps the first, as the status bar says.

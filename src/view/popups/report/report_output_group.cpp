@@ -6,9 +6,16 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+constexpr char kFolderKey[] = "report";
+
+} // namespace
 
 ReportOutputGroup::ReportOutputGroup(const char* context, const QString& name, const QString& folder, QWidget* parent)
     : QGroupBox(QCoreApplication::translate(context, "output_params"), parent),
@@ -33,12 +40,15 @@ QString ReportOutputGroup::name() const {
 }
 
 QString ReportOutputGroup::folder() const {
-    return m_folder->text();
+    const QString typed = m_folder->text();
+    if (typed.isEmpty() || QDir::isAbsolutePath(typed))
+        return typed;
+    return QDir(QvUtils::startFolder(kFolderKey)).absoluteFilePath(typed);
 }
 
 void ReportOutputGroup::chooseFolder() {
     const QString chosen =
-        QvUtils::getExistingDirectory("report", window(), QCoreApplication::translate(m_context, "select_dir"));
+        QvUtils::getExistingDirectory(kFolderKey, window(), QCoreApplication::translate(m_context, "select_dir"));
     if (!chosen.isEmpty())
         m_folder->setText(chosen);
 }

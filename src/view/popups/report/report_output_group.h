@@ -11,12 +11,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-/// "Output parameters": the name, and the read-only folder that "Browse" fills. Texts are in `context`.
+/// "Output parameters": the name, and the folder that "Browse" fills or the user types. Texts are in `context`.
 class ReportOutputGroup : public QGroupBox {
 public:
     ReportOutputGroup(const char* context, const QString& name, const QString& folder, QWidget* parent = nullptr);
 
     QString name() const;
+    /// Absolute, or empty: a typed folder that is not absolute lies where "Browse" starts, never in the process's
+    /// working folder, which the program removes when it quits.
     QString folder() const;
     bool isComplete() const { return !name().isEmpty() && !folder().isEmpty(); }
     QLineEdit* nameEdit() const { return m_name; }
