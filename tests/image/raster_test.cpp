@@ -9,6 +9,7 @@
 #include "support/common/png_checksums.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
 #include <gmock/gmock.h>
 #include <opencv2/core.hpp>
@@ -243,6 +244,43 @@ TEST_F(CodecHandles, FilesAgreeWithQt) {
     writeRows(PngWriter(openFileWide(m_path, "wb").get(), rgba.size(), true, 4), rgba);
     EXPECT_EQ(QImage(m_path).convertToFormat(rgba.format()), rgba);
     EXPECT_EQ(readRows(PngReader(openFileWide(m_path, "rb").get()), rgba.format()), rgba);
+}
+
+TEST_F(CodecHandles, JpegRowsAfterASkipAndWithOpaqueAlphaAreThoseReadInFull) {
+    // Rough colours in chroma blocks of 16 rows, with a partial one at the bottom.
+    QImage rgb(203, 141, QImage::Format_RGB888);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            rgb.setPixel(x, y, qRgb((x * x * 7 + y * 13) % 256, (x * y) % 251, (31 * x + 17 * y * y) % 256));
+    writeRows(JpegWriter(openFileWide(m_path, "wb").get(), rgb.size(), 98), rgb);
+    QFile file(m_path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QImage whole = readRows(JpegReader(bytes), QImage::Format_RGB888);
+
+    for (const int skipped : {0, 1, 7, 15, 16, 17, 70, 140}) {
+        SCOPED_TRACE(skipped);
+        for (const auto colors : {JpegReader::Colors::Rgb, JpegReader::Colors::RgbOpaque}) {
+            JpegReader reader(bytes, colors);
+            ASSERT_TRUE(reader.isRgb());
+            ASSERT_EQ(reader.channelCount(), colors == JpegReader::Colors::Rgb ? 3 : 4);
+            reader.skipRows(skipped);
+            std::vector<std::uint8_t> row(std::size_t(rgb.width()) * 4);
+            for (int y = skipped; y < rgb.height(); ++y) {
+                reader.readRow(row.data());
+                for (int x = 0; x < rgb.width(); ++x) {
+                    const std::uint8_t* pixel = &row[std::size_t(x * reader.channelCount())];
+                    ASSERT_EQ(qRgb(pixel[0], pixel[1], pixel[2]), whole.pixel(x, y)) << x << ", " << y;
+                    if (colors == JpegReader::Colors::RgbOpaque) {
+                        ASSERT_EQ(pixel[3], 255);
+                    }
+                }
+            }
+        }
+    }
+    const JpegReader grey(encoded(sample(QImage::Format_Grayscale8), "JPG"), JpegReader::Colors::RgbOpaque);
+    EXPECT_FALSE(grey.isRgb());
+    EXPECT_EQ(grey.channelCount(), 1);
 }
 
 TEST_F(CodecHandles, InterlacedSixteenBitGreyComesAsRgba) {

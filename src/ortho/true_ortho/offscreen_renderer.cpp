@@ -21,6 +21,7 @@
 #include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -38,6 +39,11 @@ constexpr int kRowsPerBand = 64;
 constexpr std::uint64_t kPartsPerStep = 64;
 constexpr std::uint64_t kUploadParts = kPartsPerStep / 2;
 constexpr std::uint64_t kReadyParts = kPartsPerStep - kUploadParts;
+/// An atlas's colours are decoded in this many bands at once where each has at least the rows below. Passing over a
+/// row of a JPEG costs about this share of decoding it, as measured on the atlases of three real meshes.
+constexpr int kColorBands = 4;
+constexpr int kLeastRowsPerColorBand = 512;
+constexpr double kJpegSkipShare = 0.45;
 
 /// Moves the bar by `parts` in even shares as the rows of one decoder come. Any thread may hold one.
 class RowProgress {
@@ -172,23 +178,60 @@ uchar* uploadRow(QImage& image, int row) {
     return image.bits() + qsizetype(image.height() - 1 - row) * image.bytesPerLine();
 }
 
-/// Writes only the colours of `Format_RGBA8888`, and opaque alpha where `opaque`.
-void decodeColorsForUpload(const CompressedRgbaImageContainer::Component& colors, bool opaque, QImage& image,
-                           RowProgress& progress) {
-    JpegReader reader(colors.bytes());
+/// The first row of each band of an atlas's colours that are decoded at once, and the end. Each decoder reads the rows
+/// above its band too, at a part of their cost, so the bands shrink down the image as that cost grows and all take
+/// about as long.
+std::vector<int> colorBandEdges(int rows) {
+    const int bands = rows >= kLeastRowsPerColorBand * kColorBands ? kColorBands : 1;
+    double weight = 1;
+    double total = 0;
+    for (int band = 0; band < bands; ++band, weight *= 1 - kJpegSkipShare)
+        total += weight;
+    std::vector<int> edges{0};
+    double edge = 0;
+    weight = 1;
+    for (int band = 1; band < bands; ++band, weight *= 1 - kJpegSkipShare) {
+        edge += rows * weight / total;
+        edges.push_back(int(std::lround(edge)));
+    }
+    edges.push_back(rows);
+    return edges;
+}
+
+/// Writes the colours of rows `top` to `bottom` of `Format_RGBA8888`, and opaque alpha where `opaque`.
+void decodeColorBand(const QByteArray& colors, bool opaque, QImage& image, int top, int bottom, RowProgress& progress) {
+    JpegReader reader(colors, opaque ? JpegReader::Colors::RgbOpaque : JpegReader::Colors::Rgb);
     if (!reader.isRgb() || reader.size() != image.size())
         throw std::logic_error("RGB component invalid");
-    std::vector<std::uint8_t> rgb(std::size_t(image.width()) * 3);
-    for (int y = 0; y < image.height(); ++y) {
-        reader.readRow(rgb.data());
+    reader.skipRows(top);
+    const auto width = std::size_t(image.width());
+    std::vector<std::uint8_t> rgb(opaque ? 0 : width * 3);
+    for (int y = top; y < bottom; ++y) {
         uchar* row = uploadRow(image, y);
-        for (std::size_t x = 0; x < std::size_t(image.width()); ++x) {
-            std::copy_n(&rgb[3 * x], 3, row + 4 * x);
-            if (opaque)
-                row[4 * x + 3] = 255;
+        if (opaque) {
+            reader.readRow(row);
+        } else {
+            reader.readRow(rgb.data());
+            for (std::size_t x = 0; x < width; ++x)
+                std::copy_n(&rgb[3 * x], 3, row + 4 * x);
         }
-        progress.rowsDone(y + 1, image.height());
+        progress.rowsDone(y + 1 - top, bottom - top);
     }
+    progress.finish();
+}
+
+/// Writes only the colours of `Format_RGBA8888`, and opaque alpha where `opaque`. One JPEG decoder reads its codes in
+/// order, so bands of rows are decoded at once, each by a decoder of its own that passes over the rows above it.
+void decodeColorsForUpload(const CompressedRgbaImageContainer::Component& colors, bool opaque, QImage& image,
+                           Approximator::Stepper* steps, std::uint64_t parts) {
+    const std::vector<int> edges = colorBandEdges(image.height());
+    const auto partsBefore = [&](std::size_t edge) {
+        return parts * std::uint64_t(edges[edge]) / std::uint64_t(std::max(image.height(), 1));
+    };
+    tbb::parallel_for(std::size_t{0}, edges.size() - 1, [&](std::size_t band) {
+        RowProgress progress(steps, partsBefore(band + 1) - partsBefore(band));
+        decodeColorBand(colors.bytes(), opaque, image, edges[band], edges[band + 1], progress);
+    });
 }
 
 /// Writes only the alpha of `Format_RGBA8888`.
@@ -208,8 +251,8 @@ void decodeAlphaForUpload(const CompressedRgbaImageContainer::Component& alpha, 
 }
 
 /// As OpenGL takes it: the first row at the bottom, in the byte order that `QOpenGLTexture` would convert it to. One
-/// JPEG or PNG decoder cannot share its work, so an atlas's colours and transparency are decoded at once, each straight
-/// to its bytes. Moves `steps` by `parts` as the rows come, if it is not null.
+/// PNG decoder cannot share its work, so an atlas's transparency is decoded beside its colours, each straight to its
+/// bytes. Moves `steps` by `parts` as the rows come, if it is not null.
 QImage uploadableImage(const AbstractImageContainer& image, Approximator::Stepper* steps = nullptr,
                        std::uint64_t parts = 0) {
     const auto* compressed = dynamic_cast<const CompressedRgbaImageContainer*>(&image);
@@ -220,18 +263,14 @@ QImage uploadableImage(const AbstractImageContainer& image, Approximator::Steppe
     }
     QImage pixels = checked(QImage(compressed->rgb().size(), QImage::Format_RGBA8888));
     if (!compressed->hasAlpha()) {
-        RowProgress progress(steps, parts);
-        decodeColorsForUpload(compressed->rgb(), true, pixels, progress);
-        progress.finish();
+        decodeColorsForUpload(compressed->rgb(), true, pixels, steps, parts);
         return pixels;
     }
     if (compressed->alpha().size() != pixels.size())
         throw std::runtime_error("RGB and Alpha components differ in size");
-    RowProgress colors(steps, parts / 2);
     RowProgress alpha(steps, parts - parts / 2);
-    tbb::parallel_invoke([&] { decodeColorsForUpload(compressed->rgb(), false, pixels, colors); },
+    tbb::parallel_invoke([&] { decodeColorsForUpload(compressed->rgb(), false, pixels, steps, parts / 2); },
                          [&] { decodeAlphaForUpload(compressed->alpha(), pixels, alpha); });
-    colors.finish();
     alpha.finish();
     return pixels;
 }
