@@ -15,7 +15,11 @@
 #include <opencv2/core.hpp>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstring>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -156,6 +160,60 @@ TEST(CompressedContainer, TellsItsProgressAndStoresTheSameBytes) {
                     EXPECT_GE(fractions.size(), std::size_t(size.height() / 64) + 1) << size.height();
                 }
             }
+        }
+    }
+}
+
+TEST(CompressedContainer, StoresTheSameBytesWhileItsRowsAreStillBeingWritten) {
+    // At 1000 dots a metre the colours are left to Qt's writer, which waits for the last row.
+    for (const int dotsPerMetre : {2835, 1000}) {
+        for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB32}) {
+            SCOPED_TRACE(dotsPerMetre);
+            QImage finished = sample(format, {101, 300});
+            finished.setDotsPerMeterX(dotsPerMetre);
+            finished.setDotsPerMeterY(dotsPerMetre);
+            // Rows that the encoders read before they are final show in the bytes.
+            QImage image(finished.size(), format);
+            image.fill(Qt::magenta);
+            QImage painted(image.bits(), image.width(), image.height(), image.bytesPerLine(), format);
+            painted.setDotsPerMeterX(dotsPerMetre);
+            painted.setDotsPerMeterY(dotsPerMetre);
+            std::mutex mutex;
+            std::condition_variable changed;
+            int written = 0;
+            std::thread writer([&] {
+                for (int row = 0; row < image.height(); ++row) {
+                    std::memcpy(image.scanLine(row), finished.constScanLine(row), std::size_t(image.bytesPerLine()));
+                    if (row % 7 == 6 || row + 1 == image.height()) {
+                        const std::lock_guard lock(mutex);
+                        written = row + 1;
+                        changed.notify_all();
+                    }
+                }
+            });
+            std::vector<double> fractions;
+            CompressedRgbaImageContainer streamed;
+            const bool stored = streamed.setImageAsRowsCome(
+                painted,
+                [&](int read) {
+                    std::unique_lock lock(mutex);
+                    changed.wait(lock, [&] { return written > read; });
+                    return written;
+                },
+                [&](double fraction) { fractions.push_back(fraction); });
+            writer.join();
+            ASSERT_TRUE(stored);
+            const CompressedRgbaImageContainer whole(finished);
+            EXPECT_EQ(streamed.rgb().bytes(), whole.rgb().bytes());
+            EXPECT_EQ(streamed.alpha().bytes(), whole.alpha().bytes());
+            EXPECT_EQ(streamed.hasAlpha(), finished.hasAlphaChannel());
+            ASSERT_FALSE(fractions.empty());
+            EXPECT_EQ(fractions.back(), 1);
+
+            // Rows that stop coming leave it empty.
+            EXPECT_FALSE(streamed.setImageAsRowsCome(finished, [](int read) { return std::min(read, 100); }));
+            EXPECT_FALSE(streamed.isValid());
+            EXPECT_FALSE(streamed.hasAlpha());
         }
     }
 }

@@ -600,7 +600,10 @@ private:
     std::vector<QImage> m_images;
 };
 
-QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator::Proxy& progress) {
+void OffscreenRenderer::render(const QRect& pixels, int samples, QImage& image, Approximator::Proxy& progress,
+                               const std::function<void(int)>& rowsPlaced) {
+    if (image.size() != pixels.size() || image.format() != QImage::Format_ARGB32)
+        throw std::invalid_argument("Invalid image to render into");
     const std::vector<BlockPlan> plans = plan(pixels);
     // Each batch drawn moves the bar as its texture's rows are decoded, when it is uploaded and when it is drawn, and
     // each block once more when it is read back.
@@ -608,7 +611,6 @@ QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator:
     for (const BlockPlan& block : plans)
         steps += (2 * block.batches.size() + 1) * kPartsPerStep;
     const auto stepper = progress.toStepper(steps);
-    QImage image = checked(QImage(pixels.size(), QImage::Format_ARGB32));
     uchar* const bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     std::vector<QRect> blocks;
@@ -626,10 +628,15 @@ QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator:
             ahead.start(texturesToDecodeAhead(block, plans[index + 1]));
         QImage drawn = renderBlock(block, frame, samples, std::move(decoded), *stepper);
         placing.wait();
-        placing.run([bits, bytesPerLine, drawn = std::move(drawn), offset = block.block.topLeft() - pixels.topLeft()] {
+        // The blocks go row by row, so a row of them placed finishes the image's rows down to its bottom.
+        const bool endsItsRow = index + 1 == plans.size() || plans[index + 1].block.top() != block.block.top();
+        const int finished = endsItsRow && rowsPlaced ? block.block.bottom() + 1 - pixels.top() : 0;
+        placing.run([bits, bytesPerLine, drawn = std::move(drawn), offset = block.block.topLeft() - pixels.topLeft(),
+                     finished, &rowsPlaced] {
             placeBlock(drawn, bits, bytesPerLine, offset);
+            if (finished > 0)
+                rowsPlaced(finished);
         });
     }
     placing.wait();
-    return image;
 }
