@@ -13,6 +13,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLPixelTransferOptions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
 
@@ -39,6 +40,10 @@ constexpr int kRowsPerBand = 64;
 constexpr std::uint64_t kPartsPerStep = 64;
 constexpr std::uint64_t kUploadParts = kPartsPerStep / 2;
 constexpr std::uint64_t kReadyParts = kPartsPerStep - kUploadParts;
+/// Of the upload's parts, those that come as the rows are copied, in bands of this many rows; the rest come when the
+/// mipmaps are made.
+constexpr std::uint64_t kUploadRowParts = kUploadParts / 2;
+constexpr int kUploadBandRows = 256;
 /// An atlas's colours are decoded in this many bands at once where each has at least the rows below. Passing over a
 /// row of a JPEG costs about this share of decoding it, as measured on the atlases of three real meshes.
 constexpr int kColorBands = 4;
@@ -408,7 +413,8 @@ QImage OffscreenRenderer::readBack(QSize size) {
     return pixels;
 }
 
-void OffscreenRenderer::bindTexture(const AbstractImageContainer& image, Decoded& decoded) {
+void OffscreenRenderer::bindTexture(const AbstractImageContainer& image, Decoded& decoded,
+                                    Approximator::Stepper& steps) {
     if (!m_textures.contains(&image)) {
         const std::int64_t texels = texelsOf(image);
         if (m_texels + texels > m_texelBudget) {
@@ -419,17 +425,45 @@ void OffscreenRenderer::bindTexture(const AbstractImageContainer& image, Decoded
         const QImage pixels = ready != decoded.end() ? std::move(ready->second) : uploadableImage(image);
         if (ready != decoded.end())
             decoded.erase(ready);
-        auto texture = std::make_unique<QOpenGLTexture>(pixels, QOpenGLTexture::GenerateMipMaps);
+        auto texture = uploadedTexture(pixels, steps);
         texture->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
         if (hasSoundAnisotropy())
             texture->setMaximumAnisotropy(float(std::max(integer(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT), 1)));
         m_textures[&image] = std::move(texture);
         m_texels += texels;
+    } else {
+        steps.advance(kUploadParts);
     }
     QOpenGLTexture& texture = *m_textures[&image];
     require(texture.isCreated(), "Texture not created.");
     texture.bind();
     require(texture.isBound(), "Texture not bound.");
+}
+
+std::unique_ptr<QOpenGLTexture> OffscreenRenderer::uploadedTexture(const QImage& pixels, Approximator::Stepper& steps) {
+    // As `QOpenGLTexture(pixels, QOpenGLTexture::GenerateMipMaps)` makes it, but in bands of rows, so that the bar
+    // moves while a large atlas is copied.
+    auto texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
+    texture->setFormat(QOpenGLTexture::RGBA8_UNorm);
+    texture->setSize(pixels.width(), pixels.height());
+    texture->setMipLevels(texture->maximumMipLevels());
+    texture->setAutoMipMapGenerationEnabled(false);
+    texture->allocateStorage(QOpenGLTexture::RGBA, QOpenGLTexture::UInt8);
+    require(texture->isStorageAllocated(), "Can't allocate texture.");
+    QOpenGLPixelTransferOptions options;
+    options.setAlignment(1);
+    RowProgress progress(&steps, kUploadRowParts);
+    for (int top = 0; top < pixels.height(); top += kUploadBandRows) {
+        const int rows = std::min(kUploadBandRows, pixels.height() - top);
+        texture->setData(0, top, 0, pixels.width(), rows, 1, 0, QOpenGLTexture::RGBA, QOpenGLTexture::UInt8,
+                         pixels.constScanLine(top), &options);
+        progress.rowsDone(top + rows, pixels.height());
+    }
+    progress.finish();
+    texture->generateMipMaps();
+    glFinish();
+    steps.advance(kUploadParts - kUploadRowParts);
+    return texture;
 }
 
 void OffscreenRenderer::draw(Batch& batch, std::span<const GLuint> corners, Decoded& decoded,
@@ -443,11 +477,11 @@ void OffscreenRenderer::draw(Batch& batch, std::span<const GLuint> corners, Deco
     if (textured) {
         m_program->setAttributeBuffer(Uv, GL_FLOAT, kUvOffset, 2, stride);
         m_program->enableAttributeArray(Uv);
-        bindTexture(*batch.texture, decoded);
+        bindTexture(*batch.texture, decoded, steps);
     } else {
         m_program->disableAttributeArray(Uv);
+        steps.advance(kUploadParts);
     }
-    steps.advance(kUploadParts);
     if (corners.empty())
         glDrawArrays(textured ? GL_TRIANGLES : GL_POINTS, 0, batch.vertexCount);
     else

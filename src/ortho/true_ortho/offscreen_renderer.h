@@ -95,7 +95,9 @@ private:
     /// The pixels of the framebuffer's lower left `size`, as OpenGL gives them: premultiplied, the first row at the
     /// bottom.
     QImage readBack(QSize size);
-    void bindTexture(const AbstractImageContainer& image, Decoded& decoded);
+    /// Moves `steps` by the parts of an upload, as it goes where it uploads the texture.
+    void bindTexture(const AbstractImageContainer& image, Decoded& decoded, Approximator::Stepper& steps);
+    std::unique_ptr<QOpenGLTexture> uploadedTexture(const QImage& pixels, Approximator::Stepper& steps);
     void draw(Batch& batch, std::span<const GLuint> corners, Decoded& decoded, Approximator::Stepper& steps);
     std::vector<BlockPlan> plan(const QRect& pixels) const;
     /// Decodes, on all threads, the textures that the batches from `first` on need next, and counts the steps of the
