@@ -177,6 +177,23 @@ TEST_F(TrueOrthophoto, ATallCompressedAtlasDecodedInBandsDrawsAsItsImage) {
     }
 }
 
+TEST_F(TrueOrthophoto, AStopWhileTilesAreDrawnAndCompressedEndsTheRun) {
+    const auto mesh = paintedGround(25);
+    for (const double stopAt : {0.05, 0.3, 0.6}) {
+        SCOPED_TRACE(stopAt);
+        MeshTrueOrthophotoCalculation calculation(*mesh);
+        calculation.setPixelSize(0.05);
+        calculation.setMaxTileSize(256);
+        ASSERT_TRUE(calculation.createSurface());
+        Approximator::Root progress;
+        QObject::connect(&progress, &Approximator::Base::progressChanged, [&](double value) {
+            if (value > stopAt)
+                progress.keys().halter().stop();
+        });
+        EXPECT_THROW(std::async(std::launch::async, [&] { return calculation.run(&progress); }).get(), StopError);
+    }
+}
+
 TEST_F(TrueOrthophoto, AFrameBesideTheSourceIsRefusedAndMakesNoOrthophotoOfNothing) {
     MorvaneMesh mesh;
     mesh.setOrigin(site::origin());
