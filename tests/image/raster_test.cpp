@@ -9,12 +9,17 @@
 #include "support/common/png_checksums.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
 #include <gmock/gmock.h>
 #include <opencv2/core.hpp>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstring>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -159,6 +164,60 @@ TEST(CompressedContainer, TellsItsProgressAndStoresTheSameBytes) {
     }
 }
 
+TEST(CompressedContainer, StoresTheSameBytesWhileItsRowsAreStillBeingWritten) {
+    // At 1000 dots a metre the colours are left to Qt's writer, which waits for the last row.
+    for (const int dotsPerMetre : {2835, 1000}) {
+        for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB32}) {
+            SCOPED_TRACE(dotsPerMetre);
+            QImage finished = sample(format, {101, 300});
+            finished.setDotsPerMeterX(dotsPerMetre);
+            finished.setDotsPerMeterY(dotsPerMetre);
+            // Rows that the encoders read before they are final show in the bytes.
+            QImage image(finished.size(), format);
+            image.fill(Qt::magenta);
+            QImage painted(image.bits(), image.width(), image.height(), image.bytesPerLine(), format);
+            painted.setDotsPerMeterX(dotsPerMetre);
+            painted.setDotsPerMeterY(dotsPerMetre);
+            std::mutex mutex;
+            std::condition_variable changed;
+            int written = 0;
+            std::thread writer([&] {
+                for (int row = 0; row < image.height(); ++row) {
+                    std::memcpy(image.scanLine(row), finished.constScanLine(row), std::size_t(image.bytesPerLine()));
+                    if (row % 7 == 6 || row + 1 == image.height()) {
+                        const std::lock_guard lock(mutex);
+                        written = row + 1;
+                        changed.notify_all();
+                    }
+                }
+            });
+            std::vector<double> fractions;
+            CompressedRgbaImageContainer streamed;
+            const bool stored = streamed.setImageAsRowsCome(
+                painted,
+                [&](int read) {
+                    std::unique_lock lock(mutex);
+                    changed.wait(lock, [&] { return written > read; });
+                    return written;
+                },
+                [&](double fraction) { fractions.push_back(fraction); });
+            writer.join();
+            ASSERT_TRUE(stored);
+            const CompressedRgbaImageContainer whole(finished);
+            EXPECT_EQ(streamed.rgb().bytes(), whole.rgb().bytes());
+            EXPECT_EQ(streamed.alpha().bytes(), whole.alpha().bytes());
+            EXPECT_EQ(streamed.hasAlpha(), finished.hasAlphaChannel());
+            ASSERT_FALSE(fractions.empty());
+            EXPECT_EQ(fractions.back(), 1);
+
+            // Rows that stop coming leave it empty.
+            EXPECT_FALSE(streamed.setImageAsRowsCome(finished, [](int read) { return std::min(read, 100); }));
+            EXPECT_FALSE(streamed.isValid());
+            EXPECT_FALSE(streamed.hasAlpha());
+        }
+    }
+}
+
 TEST(CompressedContainer, FailureToStoreLeavesItEmpty) {
     QImage tooWide(JpegWriter::kLongestSide + 1, 1, QImage::Format_ARGB32);
     tooWide.fill(0);
@@ -243,6 +302,43 @@ TEST_F(CodecHandles, FilesAgreeWithQt) {
     writeRows(PngWriter(openFileWide(m_path, "wb").get(), rgba.size(), true, 4), rgba);
     EXPECT_EQ(QImage(m_path).convertToFormat(rgba.format()), rgba);
     EXPECT_EQ(readRows(PngReader(openFileWide(m_path, "rb").get()), rgba.format()), rgba);
+}
+
+TEST_F(CodecHandles, JpegRowsAfterASkipAndWithOpaqueAlphaAreThoseReadInFull) {
+    // Rough colours in chroma blocks of 16 rows, with a partial one at the bottom.
+    QImage rgb(203, 141, QImage::Format_RGB888);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            rgb.setPixel(x, y, qRgb((x * x * 7 + y * 13) % 256, (x * y) % 251, (31 * x + 17 * y * y) % 256));
+    writeRows(JpegWriter(openFileWide(m_path, "wb").get(), rgb.size(), 98), rgb);
+    QFile file(m_path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QImage whole = readRows(JpegReader(bytes), QImage::Format_RGB888);
+
+    for (const int skipped : {0, 1, 7, 15, 16, 17, 70, 140}) {
+        SCOPED_TRACE(skipped);
+        for (const auto colors : {JpegReader::Colors::Rgb, JpegReader::Colors::RgbOpaque}) {
+            JpegReader reader(bytes, colors);
+            ASSERT_TRUE(reader.isRgb());
+            ASSERT_EQ(reader.channelCount(), colors == JpegReader::Colors::Rgb ? 3 : 4);
+            reader.skipRows(skipped);
+            std::vector<std::uint8_t> row(std::size_t(rgb.width()) * 4);
+            for (int y = skipped; y < rgb.height(); ++y) {
+                reader.readRow(row.data());
+                for (int x = 0; x < rgb.width(); ++x) {
+                    const std::uint8_t* pixel = &row[std::size_t(x * reader.channelCount())];
+                    ASSERT_EQ(qRgb(pixel[0], pixel[1], pixel[2]), whole.pixel(x, y)) << x << ", " << y;
+                    if (colors == JpegReader::Colors::RgbOpaque) {
+                        ASSERT_EQ(pixel[3], 255);
+                    }
+                }
+            }
+        }
+    }
+    const JpegReader grey(encoded(sample(QImage::Format_Grayscale8), "JPG"), JpegReader::Colors::RgbOpaque);
+    EXPECT_FALSE(grey.isRgb());
+    EXPECT_EQ(grey.channelCount(), 1);
 }
 
 TEST_F(CodecHandles, InterlacedSixteenBitGreyComesAsRgba) {

@@ -155,6 +155,45 @@ TEST_F(TrueOrthophoto, CompressedAtlasesDrawAsTheirImagesAcrossBlocksOfUnequalSi
     }
 }
 
+TEST_F(TrueOrthophoto, ATallCompressedAtlasDecodedInBandsDrawsAsItsImage) {
+    // Tall enough for its colours to be decoded in bands of rows at once, and rough, so that a row out of place shows.
+    QImage atlas(96, 4100, QImage::Format_ARGB32);
+    for (int y = 0; y < atlas.height(); ++y)
+        for (int x = 0; x < atlas.width(); ++x)
+            atlas.setPixel(x, y,
+                           qRgba((x * x + 7 * y) % 256, (x * y) % 253, (13 * x + y * y) % 256, 128 + (x + y) % 128));
+    const auto drawn = [&](const AbstractImageContainer& texture) {
+        MorvaneMesh mesh;
+        mesh.setOrigin(site::origin());
+        addPanel(mesh, {-4, -26, 0}, {8, 0, 0}, {0, 52, 0}, plainImage(qRgb(0, 0, 0)));
+        mesh.textures().front().image = texture.clone();
+        MeshTrueOrthophotoCalculation calculation(mesh);
+        return Picture(*render(calculation, 0.02)).image;
+    };
+    for (const QImage& image : {atlas, atlas.convertToFormat(QImage::Format_RGB32)}) {
+        const CompressedRgbaImageContainer compressed(image);
+        ASSERT_EQ(compressed.hasAlpha(), image.hasAlphaChannel());
+        EXPECT_TRUE(drawn(compressed) == drawn(UncompressedImageContainer(compressed.toImage())));
+    }
+}
+
+TEST_F(TrueOrthophoto, AStopWhileTilesAreDrawnAndCompressedEndsTheRun) {
+    const auto mesh = paintedGround(25);
+    for (const double stopAt : {0.05, 0.3, 0.6}) {
+        SCOPED_TRACE(stopAt);
+        MeshTrueOrthophotoCalculation calculation(*mesh);
+        calculation.setPixelSize(0.05);
+        calculation.setMaxTileSize(256);
+        ASSERT_TRUE(calculation.createSurface());
+        Approximator::Root progress;
+        QObject::connect(&progress, &Approximator::Base::progressChanged, [&](double value) {
+            if (value > stopAt)
+                progress.keys().halter().stop();
+        });
+        EXPECT_THROW(std::async(std::launch::async, [&] { return calculation.run(&progress); }).get(), StopError);
+    }
+}
+
 TEST_F(TrueOrthophoto, AFrameBesideTheSourceIsRefusedAndMakesNoOrthophotoOfNothing) {
     MorvaneMesh mesh;
     mesh.setOrigin(site::origin());

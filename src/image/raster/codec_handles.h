@@ -27,18 +27,25 @@ private:
 
 class JpegReader {
 public:
+    /// How the rows of a colour image come: three bytes a pixel, or four with an opaque alpha of 255 after them, the
+    /// same colours either way. Grey images and those of four inks come as they are.
+    enum class Colors { Rgb, RgbOpaque };
+
     /// Both read the header. Data that ends early is an error when the missing rows are read.
-    explicit JpegReader(const QByteArray& bytes);
+    explicit JpegReader(const QByteArray& bytes, Colors colors = Colors::Rgb);
     explicit JpegReader(std::FILE* file);
     ~JpegReader();
 
     QSize size() const;
-    /// Whether rows come as red, green and blue; otherwise they are grey or of four inks.
+    /// Whether rows come as red, green and blue, with or without alpha; otherwise they are grey or of four inks.
     bool isRgb() const;
     int channelCount() const;
 
     /// `row` has room for `size().width() * channelCount()` bytes.
     void readRow(std::uint8_t* row);
+    /// Passes over the next `rows` rows, at about half the cost of reading them: the rows read after them are the same
+    /// as if all had been read.
+    void skipRows(int rows);
 
 private:
     struct Private;

@@ -15,9 +15,11 @@
 #include <cmath>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -170,33 +172,85 @@ bool encodesByRows(const QImage& image, const QByteArray& format) {
            image.colorTable() == ImageUtils::greyColorTable() && image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0;
 }
 
-/// The image as `format`, the same bytes that Qt's writer makes of it, with `rowsDone` told of the rows written every
-/// few rows and at the end; empty when that fails. The image is one that `encodesByRows`.
-QByteArray encodeByRows(const QImage& image, const QByteArray& format, const std::function<void(int)>& rowsDone) {
+/// Whether the component of `format` of `image`, its colours or its alpha plane, is one that `encodesByRows`.
+bool componentEncodesByRows(const QImage& image, const QByteArray& format) {
+    if (image.colorSpace().isValid() || !image.textKeys().isEmpty())
+        return false;
+    if (format == "JPG")
+        return !dotsPerInch(image).isEmpty();
+    return format == "PNG" && image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0;
+}
+
+/// Rows `top` to `top + rows` of `image`, as the component of `format` is encoded from: its colours, or its alpha
+/// plane. Null when the memory fails.
+QImage componentRows(const QImage& image, const QByteArray& format, int top, int rows) {
+    QImage band(image.constScanLine(top), image.width(), rows, image.bytesPerLine(), image.format());
+    band.setColorTable(image.colorTable());
+    return format == "JPG" ? band.convertToFormat(QImage::Format_RGB888) : alphaPlaneImage(band);
+}
+
+/// The rows that `nextRows(top)` gives from the top down, each time the next ones from `top` on, or a null image where
+/// no more come, as `format` at the size and resolution of `image`: the same bytes that Qt's writer makes of `image`
+/// where it is one that `encodesByRows`. `rowsDone` is told of the rows written after each call. Empty when that
+/// fails or the rows stop coming before the last.
+QByteArray encodeRowsAsTheyCome(const QImage& image, const QByteArray& format,
+                                const std::function<QImage(int top)>& nextRows,
+                                const std::function<void(int)>& rowsDone) {
     MemoryStream stream;
     if (!stream.file)
         return {};
     const auto writeRows = [&](auto& writer) {
-        for (int y = 0; y < image.height(); ++y) {
-            writer.writeRow(image.constScanLine(y));
-            if (rowsDone && ((y + 1) % kRowsPerReport == 0 || y + 1 == image.height()))
-                rowsDone(y + 1);
+        for (int top = 0; top < image.height();) {
+            const QImage rows = nextRows(top);
+            if (rows.isNull())
+                return false;
+            for (int y = 0; y < rows.height(); ++y)
+                writer.writeRow(rows.constScanLine(y));
+            top += rows.height();
+            if (rowsDone)
+                rowsDone(top);
         }
         writer.finish();
+        return true;
     };
     try {
         if (format == "JPG") {
             JpegWriter writer(stream.file, image.size(), kJpegQuality, dotsPerInch(image));
-            writeRows(writer);
+            if (!writeRows(writer))
+                return {};
         } else {
             PngWriter writer = PngWriter::grey(stream.file, image.size(), kDefaultPngLevel,
                                                {image.dotsPerMeterX(), image.dotsPerMeterY()});
-            writeRows(writer);
+            if (!writeRows(writer))
+                return {};
         }
     } catch (const CodecError&) {
         return {};
     }
     return stream.take();
+}
+
+/// The image as `format`, the same bytes that Qt's writer makes of it, with `rowsDone` told of the rows written every
+/// few rows and at the end; empty when that fails. The image is one that `encodesByRows`.
+QByteArray encodeByRows(const QImage& image, const QByteArray& format, const std::function<void(int)>& rowsDone) {
+    return encodeRowsAsTheyCome(
+        image, format,
+        [&](int top) {
+            return QImage(image.constScanLine(top), image.width(), std::min(kRowsPerReport, image.height() - top),
+                          image.bytesPerLine(), image.format());
+        },
+        rowsDone);
+}
+
+/// Waits until every row of `image` is final; false when the rows stop coming before.
+bool waitForEveryRow(const QImage& image, const RowsReady& rowsReady) {
+    for (int ready = 0; ready < image.height();) {
+        const int more = rowsReady(ready);
+        if (more <= ready)
+            return false;
+        ready = more;
+    }
+    return true;
 }
 
 /// The progress of encoders that run at once, each at its own cost a row: what is left of the job is what is left of
@@ -385,6 +439,27 @@ bool CompressedRgbaImageContainer::Component::setImageRowByRow(const QImage& ima
     return true;
 }
 
+bool CompressedRgbaImageContainer::Component::setImageAsRowsCome(const QImage& image, const RowsReady& rowsReady,
+                                                                 const std::function<void(int)>& rowsDone) {
+    clear();
+    if (image.isNull() || !componentEncodesByRows(image, m_format))
+        return false;
+    int ready = 0;
+    m_bytes = encodeRowsAsTheyCome(
+        image, m_format,
+        [&](int top) {
+            if (ready <= top)
+                ready = std::min(rowsReady(top), image.height());
+            return ready > top ? componentRows(image, m_format, top, std::min(kRowsPerReport, ready - top)) : QImage();
+        },
+        rowsDone);
+    if (m_bytes.isEmpty())
+        return false;
+    m_bytes.squeeze();
+    m_size = image.size();
+    return true;
+}
+
 bool CompressedRgbaImageContainer::Component::loadBytes(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -430,6 +505,53 @@ bool CompressedRgbaImageContainer::setImage(const QImage& image, const EncodingP
             rgbStored = m_rgb.setImageRowByRow(image.convertToFormat(QImage::Format_RGB888),
                                                encodings.rowsDone(0, image.height()));
         });
+    if (alphaStored && rgbStored)
+        return true;
+    m_rgb.clear();
+    m_alpha.clear();
+    return false;
+}
+
+bool CompressedRgbaImageContainer::setImageAsRowsCome(const QImage& image, const RowsReady& rowsReady,
+                                                      const EncodingProgress& progress) {
+    m_rgb.clear();
+    m_alpha.clear();
+    if (image.isNull())
+        return false;
+    const bool withAlpha = image.hasAlphaChannel();
+    if (!componentEncodesByRows(image, "JPG") || (withAlpha && !componentEncodesByRows(image, "PNG")))
+        return waitForEveryRow(image, rowsReady) && setImage(image, progress);
+    const double megapixels = double(image.width()) * double(image.height()) / 1e6;
+    ConcurrentEncodings encodings(
+        progress, {kJpegSecondsPerMegapixel * megapixels, withAlpha ? kPngSecondsPerMegapixel * megapixels : 0});
+    // A task of the thread pool must not wait for rows that another task may have to write, so the transparency's
+    // encoder has a thread of its own.
+    bool alphaStored = !withAlpha;
+    std::exception_ptr alphaFailure;
+    std::thread alphaEncoder;
+    if (withAlpha)
+        alphaEncoder = std::thread([&] {
+            try {
+                alphaStored = m_alpha.setImageAsRowsCome(image, rowsReady, encodings.rowsDone(1, image.height()));
+            } catch (...) {
+                alphaFailure = std::current_exception();
+            }
+        });
+    bool rgbStored = false;
+    std::exception_ptr rgbFailure;
+    try {
+        rgbStored = m_rgb.setImageAsRowsCome(image, rowsReady, encodings.rowsDone(0, image.height()));
+    } catch (...) {
+        rgbFailure = std::current_exception();
+    }
+    if (alphaEncoder.joinable())
+        alphaEncoder.join();
+    for (const std::exception_ptr& failure : {rgbFailure, alphaFailure})
+        if (failure) {
+            m_rgb.clear();
+            m_alpha.clear();
+            std::rethrow_exception(failure);
+        }
     if (alphaStored && rgbStored)
         return true;
     m_rgb.clear();

@@ -14,6 +14,11 @@
 /// an encoding that succeeded. Called from the encoding threads, one call at a time.
 using EncodingProgress = std::function<void(double fraction)>;
 
+/// Of an image whose rows are still being written, from the top down: told how many rows an encoder has read, returns
+/// once more than that are final, with how many are; no more than it was told means that no more will come. Called
+/// from the encoding threads at once.
+using RowsReady = std::function<int(int read)>;
+
 class AbstractImageContainer {
 public:
     virtual ~AbstractImageContainer() = default;
@@ -124,6 +129,11 @@ public:
         void clear();
         /// As above, with `rowsDone` told of the rows written so far.
         bool setImageRowByRow(const QImage& image, const std::function<void(int rows)>& rowsDone);
+        /// Of the colours ("JPG") or the transparency ("PNG") of `image`, reading only the rows that `rowsReady` says
+        /// are final: the same bytes as of the finished image's colours or alpha plane. False, and empty, when the rows
+        /// stop coming before the last or the image's resolution or colour space asks for Qt's own writer.
+        bool setImageAsRowsCome(const QImage& image, const RowsReady& rowsReady,
+                                const std::function<void(int rows)>& rowsDone);
 
     private:
         QByteArray m_format;
@@ -148,6 +158,10 @@ public:
     bool setImage(const QImage& image) override { return setImage(image, {}); }
     /// The colours and the transparency are encoded at once; `progress` hears of both as one.
     bool setImage(const QImage& image, const EncodingProgress& progress);
+    /// As `setImage`, while the rows of `image` are still being written from the top down: the two encoders read only
+    /// the rows that `rowsReady` says are final, each on a thread of its own, and store the same bytes as `setImage` of
+    /// the finished image. False, and empty, when the rows stop coming before the last.
+    bool setImageAsRowsCome(const QImage& image, const RowsReady& rowsReady, const EncodingProgress& progress = {});
     /// `Format_RGBA8888` with alpha, else `Format_RGB888`; null when empty. Throws when the bytes are damaged or the
     /// components do not belong together.
     QImage toImage() const override;

@@ -5,6 +5,7 @@
 
 #include <jerror.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 
@@ -92,11 +93,13 @@ static_assert(offsetof(FileDestination, manager) == 0, "libjpeg knows the destin
 
 struct JpegReader::Private : JpegHandle<jpeg_decompress_struct> {
     template <class SetSource>
-    void open(const SetSource& setSource) {
+    void open(const SetSource& setSource, Colors colors = Colors::Rgb) {
         guard.run([&] {
             jpeg_create_decompress(&codec);
             setSource();
             jpeg_read_header(&codec, TRUE);
+            if (colors == Colors::RgbOpaque && codec.out_color_space == JCS_RGB)
+                codec.out_color_space = JCS_EXT_RGBA;
             jpeg_start_decompress(&codec);
         });
     }
@@ -104,10 +107,10 @@ struct JpegReader::Private : JpegHandle<jpeg_decompress_struct> {
     QByteArray bytes;
 };
 
-JpegReader::JpegReader(const QByteArray& bytes) : m_private(std::make_unique<Private>()) {
+JpegReader::JpegReader(const QByteArray& bytes, Colors colors) : m_private(std::make_unique<Private>()) {
     m_private->bytes = bytes;
     const auto* data = reinterpret_cast<const unsigned char*>(m_private->bytes.constData());
-    m_private->open([&] { jpeg_mem_src(&m_private->codec, data, bytes.size()); });
+    m_private->open([&] { jpeg_mem_src(&m_private->codec, data, bytes.size()); }, colors);
 }
 
 JpegReader::JpegReader(std::FILE* file) : m_private(std::make_unique<Private>()) {
@@ -121,7 +124,8 @@ QSize JpegReader::size() const {
 }
 
 bool JpegReader::isRgb() const {
-    return m_private->codec.out_color_space == JCS_RGB && channelCount() == 3;
+    const J_COLOR_SPACE colors = m_private->codec.out_color_space;
+    return (colors == JCS_RGB && channelCount() == 3) || (colors == JCS_EXT_RGBA && channelCount() == 4);
 }
 
 int JpegReader::channelCount() const {
@@ -130,6 +134,10 @@ int JpegReader::channelCount() const {
 
 void JpegReader::readRow(std::uint8_t* row) {
     m_private->guard.run([&] { jpeg_read_scanlines(&m_private->codec, &row, 1); });
+}
+
+void JpegReader::skipRows(int rows) {
+    m_private->guard.run([&] { jpeg_skip_scanlines(&m_private->codec, JDIMENSION(std::max(rows, 0))); });
 }
 
 struct JpegWriter::Private : JpegHandle<jpeg_compress_struct> {

@@ -13,6 +13,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLPixelTransferOptions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
 
@@ -21,6 +22,7 @@
 #include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -38,6 +40,15 @@ constexpr int kRowsPerBand = 64;
 constexpr std::uint64_t kPartsPerStep = 64;
 constexpr std::uint64_t kUploadParts = kPartsPerStep / 2;
 constexpr std::uint64_t kReadyParts = kPartsPerStep - kUploadParts;
+/// Of the upload's parts, those that come as the rows are copied, in bands of this many rows; the rest come when the
+/// mipmaps are made.
+constexpr std::uint64_t kUploadRowParts = kUploadParts / 2;
+constexpr int kUploadBandRows = 256;
+/// An atlas's colours are decoded in this many bands at once where each has at least the rows below. Passing over a
+/// row of a JPEG costs about this share of decoding it, as measured on the atlases of three real meshes.
+constexpr int kColorBands = 4;
+constexpr int kLeastRowsPerColorBand = 512;
+constexpr double kJpegSkipShare = 0.45;
 
 /// Moves the bar by `parts` in even shares as the rows of one decoder come. Any thread may hold one.
 class RowProgress {
@@ -172,23 +183,60 @@ uchar* uploadRow(QImage& image, int row) {
     return image.bits() + qsizetype(image.height() - 1 - row) * image.bytesPerLine();
 }
 
-/// Writes only the colours of `Format_RGBA8888`, and opaque alpha where `opaque`.
-void decodeColorsForUpload(const CompressedRgbaImageContainer::Component& colors, bool opaque, QImage& image,
-                           RowProgress& progress) {
-    JpegReader reader(colors.bytes());
+/// The first row of each band of an atlas's colours that are decoded at once, and the end. Each decoder reads the rows
+/// above its band too, at a part of their cost, so the bands shrink down the image as that cost grows and all take
+/// about as long.
+std::vector<int> colorBandEdges(int rows) {
+    const int bands = rows >= kLeastRowsPerColorBand * kColorBands ? kColorBands : 1;
+    double weight = 1;
+    double total = 0;
+    for (int band = 0; band < bands; ++band, weight *= 1 - kJpegSkipShare)
+        total += weight;
+    std::vector<int> edges{0};
+    double edge = 0;
+    weight = 1;
+    for (int band = 1; band < bands; ++band, weight *= 1 - kJpegSkipShare) {
+        edge += rows * weight / total;
+        edges.push_back(int(std::lround(edge)));
+    }
+    edges.push_back(rows);
+    return edges;
+}
+
+/// Writes the colours of rows `top` to `bottom` of `Format_RGBA8888`, and opaque alpha where `opaque`.
+void decodeColorBand(const QByteArray& colors, bool opaque, QImage& image, int top, int bottom, RowProgress& progress) {
+    JpegReader reader(colors, opaque ? JpegReader::Colors::RgbOpaque : JpegReader::Colors::Rgb);
     if (!reader.isRgb() || reader.size() != image.size())
         throw std::logic_error("RGB component invalid");
-    std::vector<std::uint8_t> rgb(std::size_t(image.width()) * 3);
-    for (int y = 0; y < image.height(); ++y) {
-        reader.readRow(rgb.data());
+    reader.skipRows(top);
+    const auto width = std::size_t(image.width());
+    std::vector<std::uint8_t> rgb(opaque ? 0 : width * 3);
+    for (int y = top; y < bottom; ++y) {
         uchar* row = uploadRow(image, y);
-        for (std::size_t x = 0; x < std::size_t(image.width()); ++x) {
-            std::copy_n(&rgb[3 * x], 3, row + 4 * x);
-            if (opaque)
-                row[4 * x + 3] = 255;
+        if (opaque) {
+            reader.readRow(row);
+        } else {
+            reader.readRow(rgb.data());
+            for (std::size_t x = 0; x < width; ++x)
+                std::copy_n(&rgb[3 * x], 3, row + 4 * x);
         }
-        progress.rowsDone(y + 1, image.height());
+        progress.rowsDone(y + 1 - top, bottom - top);
     }
+    progress.finish();
+}
+
+/// Writes only the colours of `Format_RGBA8888`, and opaque alpha where `opaque`. One JPEG decoder reads its codes in
+/// order, so bands of rows are decoded at once, each by a decoder of its own that passes over the rows above it.
+void decodeColorsForUpload(const CompressedRgbaImageContainer::Component& colors, bool opaque, QImage& image,
+                           Approximator::Stepper* steps, std::uint64_t parts) {
+    const std::vector<int> edges = colorBandEdges(image.height());
+    const auto partsBefore = [&](std::size_t edge) {
+        return parts * std::uint64_t(edges[edge]) / std::uint64_t(std::max(image.height(), 1));
+    };
+    tbb::parallel_for(std::size_t{0}, edges.size() - 1, [&](std::size_t band) {
+        RowProgress progress(steps, partsBefore(band + 1) - partsBefore(band));
+        decodeColorBand(colors.bytes(), opaque, image, edges[band], edges[band + 1], progress);
+    });
 }
 
 /// Writes only the alpha of `Format_RGBA8888`.
@@ -208,8 +256,8 @@ void decodeAlphaForUpload(const CompressedRgbaImageContainer::Component& alpha, 
 }
 
 /// As OpenGL takes it: the first row at the bottom, in the byte order that `QOpenGLTexture` would convert it to. One
-/// JPEG or PNG decoder cannot share its work, so an atlas's colours and transparency are decoded at once, each straight
-/// to its bytes. Moves `steps` by `parts` as the rows come, if it is not null.
+/// PNG decoder cannot share its work, so an atlas's transparency is decoded beside its colours, each straight to its
+/// bytes. Moves `steps` by `parts` as the rows come, if it is not null.
 QImage uploadableImage(const AbstractImageContainer& image, Approximator::Stepper* steps = nullptr,
                        std::uint64_t parts = 0) {
     const auto* compressed = dynamic_cast<const CompressedRgbaImageContainer*>(&image);
@@ -220,18 +268,14 @@ QImage uploadableImage(const AbstractImageContainer& image, Approximator::Steppe
     }
     QImage pixels = checked(QImage(compressed->rgb().size(), QImage::Format_RGBA8888));
     if (!compressed->hasAlpha()) {
-        RowProgress progress(steps, parts);
-        decodeColorsForUpload(compressed->rgb(), true, pixels, progress);
-        progress.finish();
+        decodeColorsForUpload(compressed->rgb(), true, pixels, steps, parts);
         return pixels;
     }
     if (compressed->alpha().size() != pixels.size())
         throw std::runtime_error("RGB and Alpha components differ in size");
-    RowProgress colors(steps, parts / 2);
     RowProgress alpha(steps, parts - parts / 2);
-    tbb::parallel_invoke([&] { decodeColorsForUpload(compressed->rgb(), false, pixels, colors); },
+    tbb::parallel_invoke([&] { decodeColorsForUpload(compressed->rgb(), false, pixels, steps, parts / 2); },
                          [&] { decodeAlphaForUpload(compressed->alpha(), pixels, alpha); });
-    colors.finish();
     alpha.finish();
     return pixels;
 }
@@ -369,7 +413,8 @@ QImage OffscreenRenderer::readBack(QSize size) {
     return pixels;
 }
 
-void OffscreenRenderer::bindTexture(const AbstractImageContainer& image, Decoded& decoded) {
+void OffscreenRenderer::bindTexture(const AbstractImageContainer& image, Decoded& decoded,
+                                    Approximator::Stepper& steps) {
     if (!m_textures.contains(&image)) {
         const std::int64_t texels = texelsOf(image);
         if (m_texels + texels > m_texelBudget) {
@@ -380,17 +425,45 @@ void OffscreenRenderer::bindTexture(const AbstractImageContainer& image, Decoded
         const QImage pixels = ready != decoded.end() ? std::move(ready->second) : uploadableImage(image);
         if (ready != decoded.end())
             decoded.erase(ready);
-        auto texture = std::make_unique<QOpenGLTexture>(pixels, QOpenGLTexture::GenerateMipMaps);
+        auto texture = uploadedTexture(pixels, steps);
         texture->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
         if (hasSoundAnisotropy())
             texture->setMaximumAnisotropy(float(std::max(integer(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT), 1)));
         m_textures[&image] = std::move(texture);
         m_texels += texels;
+    } else {
+        steps.advance(kUploadParts);
     }
     QOpenGLTexture& texture = *m_textures[&image];
     require(texture.isCreated(), "Texture not created.");
     texture.bind();
     require(texture.isBound(), "Texture not bound.");
+}
+
+std::unique_ptr<QOpenGLTexture> OffscreenRenderer::uploadedTexture(const QImage& pixels, Approximator::Stepper& steps) {
+    // As `QOpenGLTexture(pixels, QOpenGLTexture::GenerateMipMaps)` makes it, but in bands of rows, so that the bar
+    // moves while a large atlas is copied.
+    auto texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
+    texture->setFormat(QOpenGLTexture::RGBA8_UNorm);
+    texture->setSize(pixels.width(), pixels.height());
+    texture->setMipLevels(texture->maximumMipLevels());
+    texture->setAutoMipMapGenerationEnabled(false);
+    texture->allocateStorage(QOpenGLTexture::RGBA, QOpenGLTexture::UInt8);
+    require(texture->isStorageAllocated(), "Can't allocate texture.");
+    QOpenGLPixelTransferOptions options;
+    options.setAlignment(1);
+    RowProgress progress(&steps, kUploadRowParts);
+    for (int top = 0; top < pixels.height(); top += kUploadBandRows) {
+        const int rows = std::min(kUploadBandRows, pixels.height() - top);
+        texture->setData(0, top, 0, pixels.width(), rows, 1, 0, QOpenGLTexture::RGBA, QOpenGLTexture::UInt8,
+                         pixels.constScanLine(top), &options);
+        progress.rowsDone(top + rows, pixels.height());
+    }
+    progress.finish();
+    texture->generateMipMaps();
+    glFinish();
+    steps.advance(kUploadParts - kUploadRowParts);
+    return texture;
 }
 
 void OffscreenRenderer::draw(Batch& batch, std::span<const GLuint> corners, Decoded& decoded,
@@ -404,11 +477,11 @@ void OffscreenRenderer::draw(Batch& batch, std::span<const GLuint> corners, Deco
     if (textured) {
         m_program->setAttributeBuffer(Uv, GL_FLOAT, kUvOffset, 2, stride);
         m_program->enableAttributeArray(Uv);
-        bindTexture(*batch.texture, decoded);
+        bindTexture(*batch.texture, decoded, steps);
     } else {
         m_program->disableAttributeArray(Uv);
+        steps.advance(kUploadParts);
     }
-    steps.advance(kUploadParts);
     if (corners.empty())
         glDrawArrays(textured ? GL_TRIANGLES : GL_POINTS, 0, batch.vertexCount);
     else
@@ -561,7 +634,10 @@ private:
     std::vector<QImage> m_images;
 };
 
-QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator::Proxy& progress) {
+void OffscreenRenderer::render(const QRect& pixels, int samples, QImage& image, Approximator::Proxy& progress,
+                               const std::function<void(int)>& rowsPlaced) {
+    if (image.size() != pixels.size() || image.format() != QImage::Format_ARGB32)
+        throw std::invalid_argument("Invalid image to render into");
     const std::vector<BlockPlan> plans = plan(pixels);
     // Each batch drawn moves the bar as its texture's rows are decoded, when it is uploaded and when it is drawn, and
     // each block once more when it is read back.
@@ -569,7 +645,6 @@ QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator:
     for (const BlockPlan& block : plans)
         steps += (2 * block.batches.size() + 1) * kPartsPerStep;
     const auto stepper = progress.toStepper(steps);
-    QImage image = checked(QImage(pixels.size(), QImage::Format_ARGB32));
     uchar* const bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     std::vector<QRect> blocks;
@@ -587,10 +662,15 @@ QImage OffscreenRenderer::render(const QRect& pixels, int samples, Approximator:
             ahead.start(texturesToDecodeAhead(block, plans[index + 1]));
         QImage drawn = renderBlock(block, frame, samples, std::move(decoded), *stepper);
         placing.wait();
-        placing.run([bits, bytesPerLine, drawn = std::move(drawn), offset = block.block.topLeft() - pixels.topLeft()] {
+        // The blocks go row by row, so a row of them placed finishes the image's rows down to its bottom.
+        const bool endsItsRow = index + 1 == plans.size() || plans[index + 1].block.top() != block.block.top();
+        const int finished = endsItsRow && rowsPlaced ? block.block.bottom() + 1 - pixels.top() : 0;
+        placing.run([bits, bytesPerLine, drawn = std::move(drawn), offset = block.block.topLeft() - pixels.topLeft(),
+                     finished, &rowsPlaced] {
             placeBlock(drawn, bits, bytesPerLine, offset);
+            if (finished > 0)
+                rowsPlaced(finished);
         });
     }
     placing.wait();
-    return image;
 }

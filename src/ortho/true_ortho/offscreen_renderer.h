@@ -7,6 +7,7 @@
 #include <QOpenGLFunctions>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -57,8 +58,11 @@ public:
     /// `texture` must outlive the renderer.
     void addTriangles(std::span<const TriangleVertex> corners, const AbstractImageContainer& texture);
 
-    /// As `Format_ARGB32`, transparent black where nothing is drawn. `samples` per pixel, or 0 for no multisampling.
-    QImage render(const QRect& pixels, int samples, Approximator::Proxy& progress);
+    /// Into `image`, of the size of `pixels` as `Format_ARGB32`: transparent black where nothing is drawn. `samples`
+    /// per pixel, or 0 for no multisampling. `rowsPlaced`, where given, is told how many of the image's rows from the
+    /// top are finished as they are, from another thread, one call at a time.
+    void render(const QRect& pixels, int samples, QImage& image, Approximator::Proxy& progress,
+                const std::function<void(int rows)>& rowsPlaced = {});
 
 private:
     struct Batch {
@@ -91,7 +95,9 @@ private:
     /// The pixels of the framebuffer's lower left `size`, as OpenGL gives them: premultiplied, the first row at the
     /// bottom.
     QImage readBack(QSize size);
-    void bindTexture(const AbstractImageContainer& image, Decoded& decoded);
+    /// Moves `steps` by the parts of an upload, as it goes where it uploads the texture.
+    void bindTexture(const AbstractImageContainer& image, Decoded& decoded, Approximator::Stepper& steps);
+    std::unique_ptr<QOpenGLTexture> uploadedTexture(const QImage& pixels, Approximator::Stepper& steps);
     void draw(Batch& batch, std::span<const GLuint> corners, Decoded& decoded, Approximator::Stepper& steps);
     std::vector<BlockPlan> plan(const QRect& pixels) const;
     /// Decodes, on all threads, the textures that the batches from `first` on need next, and counts the steps of the

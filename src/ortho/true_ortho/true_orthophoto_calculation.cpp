@@ -10,12 +10,13 @@
 #include <QOffscreenSurface>
 #include <QThread>
 
-#include <tbb/task_group.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -61,6 +62,13 @@ void requireTileSize(QSize image, double side) {
         throw std::invalid_argument("Invalid tile size");
 }
 
+QImage argbImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    if (image.isNull())
+        throw std::bad_alloc();
+    return image;
+}
+
 /// Whether any pixel holds data: the renderer clears to transparent black, and draws only what the source covers.
 bool hasOpaquePixel(const QImage& image) {
     const QImage rgba = image.convertToFormat(QImage::Format_ARGB32);
@@ -82,6 +90,92 @@ EncodingProgress compressionProgress(std::shared_ptr<Approximator::Stepper> step
         advanced = std::max(advanced, due);
     };
 }
+
+/// The rows of a tile that are painted, for its compression to follow them. Thread-safe.
+class PaintedRows {
+public:
+    void paint(int rows) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_rows = std::max(m_rows, rows);
+        }
+        m_changed.notify_all();
+    }
+
+    /// No more rows will come.
+    void stop() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_changed.notify_all();
+    }
+
+    /// As `RowsReady` wants it.
+    int waitBeyond(int rows) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_rows > rows || m_stopped; });
+        return m_rows > rows ? m_rows : rows;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_rows = 0;
+    bool m_stopped = false;
+};
+
+/// Compresses a tile on threads of its own while its rows are painted, from the top down: a large tile's JPEG and PNG
+/// take seconds, and each is one stream that its encoder writes in order.
+class TileCompression {
+public:
+    TileCompression(QImage pixels, std::shared_ptr<Approximator::Stepper> steps) : m_pixels(std::move(pixels)) {
+        // The encoders read the painter's pixels through an image of their own, which never detaches from them.
+        const QImage painted(m_pixels.constBits(), m_pixels.width(), m_pixels.height(), m_pixels.bytesPerLine(),
+                             m_pixels.format());
+        m_thread = std::thread([this, painted, steps = std::move(steps)] {
+            try {
+                m_compressed = std::make_unique<CompressedRgbaImageContainer>();
+                const auto rowsReady = [this](int read) { return m_rows.waitBeyond(read); };
+                if (!m_compressed->setImageAsRowsCome(painted, rowsReady, compressionProgress(steps)))
+                    m_compressed.reset();
+                else
+                    m_seesData = hasOpaquePixel(painted);
+            } catch (...) {
+                m_failure = std::current_exception();
+            }
+        });
+    }
+    ~TileCompression() {
+        m_rows.stop();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    /// Painted by one thread, which tells `rows` as it goes.
+    QImage& pixels() { return m_pixels; }
+    PaintedRows& rows() { return m_rows; }
+
+    /// Waits for the end of the compression, which all rows must have been painted for; throws what it threw.
+    std::unique_ptr<CompressedRgbaImageContainer> take(bool& seesData) {
+        m_thread.join();
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        if (!m_compressed)
+            throw std::bad_alloc();
+        if (m_seesData)
+            seesData = true;
+        return std::move(m_compressed);
+    }
+
+private:
+    QImage m_pixels;
+    PaintedRows m_rows;
+    std::unique_ptr<CompressedRgbaImageContainer> m_compressed;
+    bool m_seesData = false;
+    std::exception_ptr m_failure;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -156,7 +250,7 @@ MorvaneDOF::Subimages TrueOrthophotoCalculation::paintTiles(QSize size, Approxim
     upload(renderer);
 
     const std::vector<QRect> rectangles = MorvaneDOF::tileGrid(size, tileSide);
-    // The drawing of the tiles, then their compression, which of a large tile takes seconds.
+    // The drawing of the tiles and their compression, which of a large tile takes seconds, and follows its drawing.
     const auto stages = progress.toMain(2);
     stages->setPart(0, drawingSeconds(size));
     stages->setPart(1, trueOrthophotoCompressionSeconds(size));
@@ -165,26 +259,33 @@ MorvaneDOF::Subimages TrueOrthophotoCalculation::paintTiles(QSize size, Approxim
     for (std::size_t index = 0; index < rectangles.size(); ++index)
         compressions->setPart(index, trueOrthophotoCompressionSeconds(rectangles[index].size()));
     std::vector<std::unique_ptr<CompressedRgbaImageContainer>> compressed(rectangles.size());
-    std::atomic<bool> seesData = false;
-    // Each tile is compressed while the next one is drawn, so that at most two tiles' pixels are held.
-    tbb::task_group compressing;
+    bool seesData = false;
+    // A tile is compressed as its rows are painted and while the next one is painted, so that at most two tiles'
+    // pixels are held.
+    std::unique_ptr<TileCompression> previous;
     for (std::size_t index = 0; index < rectangles.size(); ++index) {
         progress.checkHalt();
         const QRect& tile = rectangles[index];
         const QRect painted = tile.adjusted(-margin(), -margin(), margin(), margin()) & QRect({}, size);
-        QImage pixels = paint(renderer, painted, parts->part(index));
-        QImage kept = painted == tile ? std::move(pixels) : pixels.copy(tile.translated(-painted.topLeft()));
-        compressing.wait();
         auto steps = compressions->part(index).stepper(kCompressionSteps);
-        compressing.run([&compressed, &seesData, index, kept = std::move(kept), steps = std::move(steps)] {
-            if (hasOpaquePixel(kept))
-                seesData = true;
-            compressed[index] = std::make_unique<CompressedRgbaImageContainer>(kept, compressionProgress(steps));
-            if (compressed[index]->isNull())
-                throw std::bad_alloc();
-        });
+        std::unique_ptr<TileCompression> current;
+        if (painted == tile) {
+            current = std::make_unique<TileCompression>(argbImage(tile.size()), std::move(steps));
+            paint(renderer, painted, current->pixels(), parts->part(index),
+                  [&rows = current->rows()](int done) { rows.paint(done); });
+        } else {
+            QImage pixels = argbImage(painted.size());
+            paint(renderer, painted, pixels, parts->part(index), [](int) {});
+            current =
+                std::make_unique<TileCompression>(pixels.copy(tile.translated(-painted.topLeft())), std::move(steps));
+        }
+        current->rows().paint(tile.height());
+        if (previous)
+            compressed[index - 1] = previous->take(seesData);
+        previous = std::move(current);
     }
-    compressing.wait();
+    if (previous)
+        compressed.back() = previous->take(seesData);
     MorvaneDOF::Subimages tiles;
     for (std::size_t index = 0; index < rectangles.size(); ++index)
         tiles.emplace_back(std::move(compressed[index]), rectangles[index].topLeft());

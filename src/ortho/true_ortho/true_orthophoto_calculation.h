@@ -10,6 +10,7 @@
 #include "project/mesh/mesh.h"
 #include "project/orthophoto/orthophoto.h"
 
+#include <functional>
 #include <optional>
 
 class OffscreenRenderer;
@@ -62,11 +63,16 @@ protected:
 
     const MorvaneCloud& input() const { return m_input; }
 
+    /// Told how many rows from the top of a painted rectangle are finished, as they are, one call at a time.
+    using RowsPainted = std::function<void(int rows)>;
+
     /// How many pixels around a tile have a bearing on it.
     virtual int margin() const = 0;
     virtual void upload(OffscreenRenderer& renderer) const = 0;
-    /// The finished pixels of a rectangle of the image, as `Format_ARGB32`.
-    virtual QImage paint(OffscreenRenderer& renderer, const QRect& pixels, Approximator::Proxy& progress) const = 0;
+    /// Paints the finished pixels of a rectangle of the image into `image`, of its size as `Format_ARGB32`, telling
+    /// `rowsPainted` of those finished from the top down as it goes, and of all at the end.
+    virtual void paint(OffscreenRenderer& renderer, const QRect& pixels, QImage& image, Approximator::Proxy& progress,
+                       const RowsPainted& rowsPainted) const = 0;
     /// What drawing an image of `size` pixels takes, without its compression, in the seconds of its cost model; only
     /// its ratio to the compression's seconds matters.
     virtual double drawingSeconds(QSize size) const;
@@ -89,7 +95,8 @@ public:
 private:
     int margin() const override { return 0; }
     void upload(OffscreenRenderer& renderer) const override;
-    QImage paint(OffscreenRenderer& renderer, const QRect& pixels, Approximator::Proxy& progress) const override;
+    void paint(OffscreenRenderer& renderer, const QRect& pixels, QImage& image, Approximator::Proxy& progress,
+               const RowsPainted& rowsPainted) const override;
     double drawingSeconds(QSize size) const override;
 
     const MorvaneMesh& m_mesh;
@@ -106,5 +113,6 @@ public:
 private:
     int margin() const override { return kFillRadius; }
     void upload(OffscreenRenderer& renderer) const override;
-    QImage paint(OffscreenRenderer& renderer, const QRect& pixels, Approximator::Proxy& progress) const override;
+    void paint(OffscreenRenderer& renderer, const QRect& pixels, QImage& image, Approximator::Proxy& progress,
+               const RowsPainted& rowsPainted) const override;
 };

@@ -37,9 +37,9 @@ void MeshTrueOrthophotoCalculation::upload(OffscreenRenderer& renderer) const {
     }
 }
 
-QImage MeshTrueOrthophotoCalculation::paint(OffscreenRenderer& renderer, const QRect& pixels,
-                                            Approximator::Proxy& progress) const {
-    return renderer.render(pixels, kMeshSamples, progress);
+void MeshTrueOrthophotoCalculation::paint(OffscreenRenderer& renderer, const QRect& pixels, QImage& image,
+                                          Approximator::Proxy& progress, const RowsPainted& rowsPainted) const {
+    renderer.render(pixels, kMeshSamples, image, progress, rowsPainted);
 }
 
 void PointCloudTrueOrthophotoCalculation::upload(OffscreenRenderer& renderer) const {
@@ -56,10 +56,10 @@ void PointCloudTrueOrthophotoCalculation::upload(OffscreenRenderer& renderer) co
     renderer.addPoints(batch);
 }
 
-QImage PointCloudTrueOrthophotoCalculation::paint(OffscreenRenderer& renderer, const QRect& pixels,
-                                                  Approximator::Proxy& progress) const {
+void PointCloudTrueOrthophotoCalculation::paint(OffscreenRenderer& renderer, const QRect& pixels, QImage& image,
+                                                Approximator::Proxy& progress, const RowsPainted& rowsPainted) const {
     const auto parts = progress.main(2);
-    QImage image = renderer.render(pixels, 0, parts->part(0));
+    renderer.render(pixels, 0, image, parts->part(0));
     fillHoles(image, kFillRadius, parts->part(1));
-    return image;
+    rowsPainted(image.height());
 }
