@@ -46,7 +46,8 @@ struct Written {
 std::vector<Written> writtenIn(const QString& language) {
     const QString nbsp(QChar(0x00A0));
     if (language == "de" || language == "tr")
-        return {{"1.234,5", 1234.5}, {"0,025", 0.025}, {"1,5", 1.5}, {"-0,5", -0.5}, {"12", 12}, {"2.500", 2500}};
+        return {{"1.234,5", 1234.5}, {"0,025", 0.025}, {"1,5", 1.5}, {"-0,5", -0.5},
+                {"12", 12},          {"2.500", 2500},  {"3", 3}};
     if (language == "cs")
         return {{"1" + nbsp + "234,5", 1234.5},
                 {"1 234,5", 1234.5},
@@ -54,8 +55,9 @@ std::vector<Written> writtenIn(const QString& language) {
                 {"1,5", 1.5},
                 {"-0,5", -0.5},
                 {"12", 12},
-                {"2 500", 2500}};
-    return {{"1,234.5", 1234.5}, {"0.025", 0.025}, {"1.5", 1.5}, {"-0.5", -0.5}, {"12", 12}, {"2,500", 2500}};
+                {"2 500", 2500},
+                {"3", 3}};
+    return {{"1,234.5", 1234.5}, {"0.025", 0.025}, {"1.5", 1.5}, {"-0.5", -0.5}, {"12", 12}, {"2,500", 2500}, {"3", 3}};
 }
 
 /// Fields whose most is, by their dialog's rule, the value of another: a radius at most the grid's cell.
