@@ -1,8 +1,8 @@
 // Numbers typed on the beach project as users of each language write them ("1.234,5", "1 234,5" with a no-break
 // space, "0,025", "-0,5"), into every number field of the side tabs and of every dialog that the tabs' buttons and
-// the menus open: a number beyond a field's limits is refused at the field, a number that it holds is taken whole when
-// the field is left by Tab, the dialog keeps it through OK and shows it again when it is opened anew (but for those
-// that offer their defaults each time), and the jobs make what was typed. In other languages the same walk only
+// the menus open: a number beyond the first field's limits is refused at it, a number that a field holds is taken whole
+// when the field is left by Tab, the dialog keeps it through OK and shows it again when it is opened anew (but for
+// those that offer their defaults each time), and the jobs make what was typed. In other languages the same walk only
 // keeps a screenshot of each tab and dialog and says which texts are cut. Takes minutes: run it with
 // TOLLVIK_BEACH_SITE and TOLLVIK_LONG_TESTS=1 set.
 #include "core/settings/languages.h"
