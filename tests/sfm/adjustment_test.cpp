@@ -314,5 +314,21 @@ TEST_F(Adjustment, TheSetUpAndTheFirstEvaluationMoveTheProgressBeforeTheFirstIte
     EXPECT_LT(settings.progress->current(), kSolverSteps / 16) << "far from the end, which the iterations approach";
 }
 
+// One evaluation of all observations takes seconds on a block of a few hundred photographs, and the solver evaluates
+// them before its first iteration and many times between two: each evaluation moves the bar in parts.
+TEST_F(Adjustment, AnEvaluationOfAllObservationsMovesTheBarInParts) {
+    SfM_Data scene = obliqueBlock(kMapOrigin);
+    disturb(scene);
+    Approximator::Root job;
+    CeresSolverSettings settings;
+    // So few steps that every move is one: ten as tenths of the problem are set up, then the first evaluation's.
+    settings.progress = job.stepper(100);
+    job.keys().halter().stop();
+    settings.haltCheck = HaltCheck(job);
+    EXPECT_THROW(Bundle_Adjustment_Ceres(settings).adjust(scene, {}), StopError);
+    EXPECT_GE(settings.progress->current(), 10u + 8u);
+    EXPECT_LT(settings.progress->current(), 100u);
+}
+
 } // namespace
 } // namespace multiview::sfm
