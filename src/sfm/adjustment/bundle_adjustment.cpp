@@ -259,6 +259,11 @@ public:
     std::span<double> at(const Key& key) const { return m_blocks.at(key); }
     const std::map<Key, std::span<double>>& blocks() const { return m_blocks; }
 
+    void clear() {
+        m_blocks.clear();
+        m_values = {};
+    }
+
 private:
     std::vector<double> m_values;
     std::map<Key, std::span<double>> m_blocks;
@@ -303,7 +308,8 @@ public:
         return summary;
     }
 
-    /// Frees the problem, which takes seconds on millions of observations, moving the bar as its terms go.
+    /// Frees the problem once its solution is stored, which takes seconds on millions of observations, moving the bar
+    /// as its terms go.
     void takeDown() {
         m_problem.reset();
         const std::size_t reportEvery = std::max<std::size_t>(m_costs.size() / kSetUpReports, 1);
@@ -313,6 +319,12 @@ public:
                 moveOnByPartOfTheRest(m_settings.progress.get(), kSetUpShareOfTheRest);
         }
         m_costs.clear();
+        m_costs.shrink_to_fit();
+        m_ordering.Clear();
+        m_points.clear();
+        m_pointTargets.clear();
+        m_pointTargets.shrink_to_fit();
+        moveOnByPartOfTheRest(m_settings.progress.get(), kSetUpShareOfTheRest);
     }
 
     void storeSolution() {
@@ -514,6 +526,7 @@ bool adjustAtLocalOrigin(SfM_Data& scene, const CeresSolverSettings& settings, c
     if (settings.verbose) {
         logOut() << "stats before:\n";
         printReprojectionStatistics(scene);
+        moveOnByPartOfTheRest(settings.progress.get(), kSetUpShareOfTheRest);
     }
 
     const ceres::Solver::Summary summary = problem.solve();
@@ -530,6 +543,7 @@ bool adjustAtLocalOrigin(SfM_Data& scene, const CeresSolverSettings& settings, c
         printSolverSummary(scene, summary, options.usePosePriors);
         logOut() << "stats after:\n";
         printReprojectionStatistics(scene);
+        moveOnByPartOfTheRest(settings.progress.get(), kSetUpShareOfTheRest);
     }
     return true;
 }
