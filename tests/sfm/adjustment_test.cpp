@@ -298,20 +298,37 @@ TEST_F(Adjustment, TheIterationsMoveTheProgressOnTowardsTheEnd) {
     EXPECT_GE(settings.progress->current(), afterOne) << "the share never goes back";
 }
 
+/// The steps of a stepper of `total` that a solve of a disturbed block moves on before its first iteration, at whose
+/// halt check it stops, before that moves the bar.
+std::uint64_t stepsBeforeTheFirstIteration(SfM_Data scene, std::uint64_t total) {
+    Approximator::Root job;
+    CeresSolverSettings settings;
+    settings.progress = job.stepper(total);
+    job.keys().halter().stop();
+    settings.haltCheck = HaltCheck(job);
+    EXPECT_THROW(Bundle_Adjustment_Ceres(settings).adjust(scene, {}), StopError);
+    return settings.progress->current();
+}
+
 // Setting up a solve and the solver's evaluations between its iterations move the bar too: on a block of a few hundred
 // photographs they take seconds before its first iteration ends.
 TEST_F(Adjustment, TheSetUpAndTheFirstEvaluationMoveTheProgressBeforeTheFirstIteration) {
     SfM_Data scene = obliqueBlock(kMapOrigin);
     disturb(scene);
-    Approximator::Root job;
-    CeresSolverSettings settings;
-    settings.progress = job.stepper(kSolverSteps);
-    // The solve stops at the halt check of its first iteration, before that moves the bar.
-    job.keys().halter().stop();
-    settings.haltCheck = HaltCheck(job);
-    EXPECT_THROW(Bundle_Adjustment_Ceres(settings).adjust(scene, {}), StopError);
-    EXPECT_GT(settings.progress->current(), 0u);
-    EXPECT_LT(settings.progress->current(), kSolverSteps / 16) << "far from the end, which the iterations approach";
+    const std::uint64_t steps = stepsBeforeTheFirstIteration(scene, kSolverSteps);
+    EXPECT_GT(steps, 0u);
+    EXPECT_LT(steps, kSolverSteps / 16) << "far from the end, which the iterations approach";
+}
+
+// One evaluation of all observations takes seconds on a block of a few hundred photographs, and the solver evaluates
+// them before its first iteration and many times between two: each evaluation moves the bar in parts.
+TEST_F(Adjustment, AnEvaluationOfAllObservationsMovesTheBarInParts) {
+    SfM_Data scene = obliqueBlock(kMapOrigin);
+    disturb(scene);
+    // So few steps that every move is one: ten as tenths of the problem are set up, then the first evaluation's.
+    const std::uint64_t steps = stepsBeforeTheFirstIteration(scene, 100);
+    EXPECT_GE(steps, 10u + 8u);
+    EXPECT_LT(steps, 100u);
 }
 
 } // namespace

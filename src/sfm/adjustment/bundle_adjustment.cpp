@@ -203,30 +203,32 @@ void moveOnByPartOfTheRest(Approximator::Stepper* progress, double part) {
         progress->advance(std::max<std::uint64_t>(std::uint64_t(part * double(total - current)), 1));
 }
 
-/// What a solve moves the bar on by, of what is left of its steps: for each tenth of its problem that is set up, and
-/// for each time that the solver has evaluated as many observations as there are.
+/// What a solve moves the bar on by, of what is left of its steps: for each tenth of its problem that is set up or
+/// taken down, and for each time that the solver has evaluated as many observations as there are. An evaluation moves
+/// it in parts: on a block of a few hundred photographs one takes seconds.
 constexpr double kSetUpShareOfTheRest = 1.0 / 256;
 constexpr double kEvaluationShareOfTheRest = 1.0 / 256;
 constexpr std::uint64_t kSetUpReports = 10;
+constexpr std::uint64_t kReportsPerEvaluation = 16;
 
 /// The observations' Huber loss, which also counts how often the solver evaluates them. Between two of its iterations
 /// the solver may evaluate every observation many times over, in its inner iterations and its rejected steps, for tens
 /// of seconds on a block of a few hundred photographs, and it reports nothing meanwhile. The loss is Huber's, to the
-/// bit.
+/// bit. The solver calls it from any of its threads; the one whose count completes a part moves the bar.
 class CountedHuberLoss final : public ceres::LossFunction {
 public:
     explicit CountedHuberLoss(double scale) : m_loss(scale) {}
 
-    /// Moves `progress`, which may be null, once every `observations` evaluations.
+    /// Moves `progress`, which may be null, `kReportsPerEvaluation` times in every `observations` evaluations.
     void follow(Approximator::Stepper* progress, std::uint64_t observations) {
         m_progress = progress;
-        m_period = std::max<std::uint64_t>(observations, 1);
+        m_period = std::max<std::uint64_t>(observations / kReportsPerEvaluation, 1);
     }
 
     void Evaluate(double squaredNorm, double rho[3]) const override {
         m_loss.Evaluate(squaredNorm, rho);
         if (m_progress && (m_evaluations.fetch_add(1, std::memory_order_relaxed) + 1) % m_period == 0)
-            moveOnByPartOfTheRest(m_progress, kEvaluationShareOfTheRest);
+            moveOnByPartOfTheRest(m_progress, kEvaluationShareOfTheRest / kReportsPerEvaluation);
     }
 
 private:
@@ -257,6 +259,11 @@ public:
     std::span<double> at(const Key& key) const { return m_blocks.at(key); }
     const std::map<Key, std::span<double>>& blocks() const { return m_blocks; }
 
+    void clear() {
+        m_blocks.clear();
+        m_values = {};
+    }
+
 private:
     std::vector<double> m_values;
     std::map<Key, std::span<double>> m_blocks;
@@ -275,7 +282,7 @@ public:
           m_poses(scene.poses.size() * pose_block::kSize),
           m_cameras(cameraValueCount(scene)),
           m_points((scene.structure.size() + scene.control_points.size()) * 3),
-          m_problem(problemOptions()) {}
+          m_problem(std::make_unique<ceres::Problem>(problemOptions())) {}
 
     bool build() {
         addPoses();
@@ -295,10 +302,29 @@ public:
         HaltCallback halt(m_settings.haltCheck, m_settings.progress.get(), options);
         options.callbacks.push_back(&halt);
         ceres::Solver::Summary summary;
-        ceres::Solve(options, &m_problem, &summary);
+        ceres::Solve(options, m_problem.get(), &summary);
         writeBackPoints();
         halt.rethrow();
         return summary;
+    }
+
+    /// Frees the problem once its solution is stored, which takes seconds on millions of observations, moving the bar
+    /// as its terms go.
+    void takeDown() {
+        m_problem.reset();
+        const std::size_t reportEvery = std::max<std::size_t>(m_costs.size() / kSetUpReports, 1);
+        for (std::size_t i = 0; i < m_costs.size(); ++i) {
+            m_costs[i].reset();
+            if (i % reportEvery == reportEvery - 1)
+                moveOnByPartOfTheRest(m_settings.progress.get(), kSetUpShareOfTheRest);
+        }
+        m_costs.clear();
+        m_costs.shrink_to_fit();
+        m_ordering.Clear();
+        m_points.clear();
+        m_pointTargets.clear();
+        m_pointTargets.shrink_to_fit();
+        moveOnByPartOfTheRest(m_settings.progress.get(), kSetUpShareOfTheRest);
     }
 
     void storeSolution() {
@@ -323,6 +349,8 @@ private:
 
     static ceres::Problem::Options problemOptions() {
         ceres::Problem::Options options;
+        // The terms are ours, which spares the solver a count of references to each of them.
+        options.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
         options.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
         return options;
     }
@@ -331,12 +359,12 @@ private:
         for (const auto& [id, pose] : m_scene.poses) {
             const PoseBlock values = toBlock(pose);
             double* block = m_poses.add(id, std::span<const double>(values.data(), values.size()));
-            m_problem.AddParameterBlock(block, pose_block::kSize);
+            m_problem->AddParameterBlock(block, pose_block::kSize);
             m_ordering.AddElementToGroup(block, kPoseGroup);
             if (m_options.extrinsicMode == kExtrinsicsFixed)
-                m_problem.SetParameterBlockConstant(block);
+                m_problem->SetParameterBlockConstant(block);
             else
-                m_problem.SetManifold(block, makePoseParameterization(m_options.extrinsicMode).release());
+                m_problem->SetManifold(block, makePoseParameterization(m_options.extrinsicMode).release());
         }
     }
 
@@ -350,13 +378,13 @@ private:
             double* block = m_cameras.add(id, values);
             if (values.empty())
                 continue;
-            m_problem.AddParameterBlock(block, int(values.size()));
+            m_problem->AddParameterBlock(block, int(values.size()));
             m_ordering.AddElementToGroup(block, kCameraGroup);
             const std::vector<int> constant = camera->constantParameterIndices(m_options.intrinsicMode);
             if (constant.size() == values.size() || m_options.lockedCameraIds.contains(id))
-                m_problem.SetParameterBlockConstant(block);
+                m_problem->SetParameterBlockConstant(block);
             else if (!constant.empty())
-                m_problem.SetManifold(block, new ceres::SubsetManifold(int(values.size()), constant));
+                m_problem->SetManifold(block, new ceres::SubsetManifold(int(values.size()), constant));
         }
     }
 
@@ -370,7 +398,7 @@ private:
         if (camera.empty())
             return Term::CameraHasNoBlock;
         double* pose = m_poses.at(view.id_pose).data();
-        m_problem.AddResidualBlock(cost.release(), loss, camera.data(), pose, point);
+        m_problem->AddResidualBlock(own(std::move(cost)), loss, camera.data(), pose, point);
         return Term::Added;
     }
 
@@ -404,7 +432,7 @@ private:
                 if (addReprojection(point, viewId, observation.x, 1, m_options.gcpWeight, nullptr) == Term::Added)
                     logOut() << "Using GCP " << id << " on image " << viewId << '\n';
             const auto sigma = m_options.controlPointSigmas.find(id);
-            const bool isFree = sigma != m_options.controlPointSigmas.end() && m_problem.HasParameterBlock(point);
+            const bool isFree = sigma != m_options.controlPointSigmas.end() && m_problem->HasParameterBlock(point);
             if (isFree)
                 addPositionPrior(point, sigma->second);
             finishPoint(point, isFree);
@@ -415,7 +443,11 @@ private:
     void addPositionPrior(double* point, double sigma) {
         const ceres::Vector surveyed = Eigen::Map<const Vec3>(point);
         const ceres::Matrix weight = Mat3::Identity() / sigma;
-        m_problem.AddResidualBlock(new ceres::NormalPrior(weight, surveyed), nullptr, point);
+        m_problem->AddResidualBlock(own(std::make_unique<ceres::NormalPrior>(weight, surveyed)), nullptr, point);
+    }
+
+    ceres::CostFunction* own(std::unique_ptr<ceres::CostFunction> cost) {
+        return m_costs.emplace_back(std::move(cost)).get();
     }
 
     /// Landmarks and control points share one array, keyed by the order in which they are added.
@@ -430,26 +462,25 @@ private:
     }
 
     void finishPoint(double* point, bool isFree) {
-        if (!m_problem.HasParameterBlock(point))
+        if (!m_problem->HasParameterBlock(point))
             return;
         m_ordering.AddElementToGroup(point, kLandmarkGroup);
         if (!isFree)
-            m_problem.SetParameterBlockConstant(point);
+            m_problem->SetParameterBlockConstant(point);
     }
 
     void addCenterPriors() {
         ceres::LossFunction* loss = m_settings.priorCauchyScale > 0 ? &m_priorLoss : nullptr;
         for (const ViewPriors* view : viewsWithPrior(m_scene, &ViewPriors::use_pose_center_prior))
-            m_problem.AddResidualBlock(
-                makeCenterPriorCostFunction(view->center, view->relative_pose.center(), view->center_weight).release(),
-                loss, m_poses.at(view->id_pose).data());
+            m_problem->AddResidualBlock(
+                own(makeCenterPriorCostFunction(view->center, view->relative_pose.center(), view->center_weight)), loss,
+                m_poses.at(view->id_pose).data());
     }
 
     void addMotionPriors() {
         for (const ViewPriors* view : viewsWithPrior(m_scene, &ViewPriors::use_motion_prior))
-            m_problem.AddResidualBlock(
-                makeMotionPriorCostFunction(view->motion_velocity, view->motion_weight).release(), nullptr,
-                m_poses.at(view->id_pose).data());
+            m_problem->AddResidualBlock(own(makeMotionPriorCostFunction(view->motion_velocity, view->motion_weight)),
+                                        nullptr, m_poses.at(view->id_pose).data());
     }
 
     ceres::Solver::Options solverOptions() const {
@@ -483,7 +514,8 @@ private:
     BlockArray<std::size_t> m_points;
     std::vector<Vec3*> m_pointTargets;
     ceres::ParameterBlockOrdering m_ordering;
-    ceres::Problem m_problem;
+    std::vector<std::unique_ptr<ceres::CostFunction>> m_costs; ///< Outlive the problem, which refers to them.
+    std::unique_ptr<ceres::Problem> m_problem;
 };
 
 bool adjustAtLocalOrigin(SfM_Data& scene, const CeresSolverSettings& settings, const RefinementOptions& options) {
@@ -494,6 +526,7 @@ bool adjustAtLocalOrigin(SfM_Data& scene, const CeresSolverSettings& settings, c
     if (settings.verbose) {
         logOut() << "stats before:\n";
         printReprojectionStatistics(scene);
+        moveOnByPartOfTheRest(settings.progress.get(), kSetUpShareOfTheRest);
     }
 
     const ceres::Solver::Summary summary = problem.solve();
@@ -505,10 +538,12 @@ bool adjustAtLocalOrigin(SfM_Data& scene, const CeresSolverSettings& settings, c
     }
 
     problem.storeSolution();
+    problem.takeDown();
     if (settings.verbose) {
         printSolverSummary(scene, summary, options.usePosePriors);
         logOut() << "stats after:\n";
         printReprojectionStatistics(scene);
+        moveOnByPartOfTheRest(settings.progress.get(), kSetUpShareOfTheRest);
     }
     return true;
 }

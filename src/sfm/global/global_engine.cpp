@@ -20,6 +20,8 @@ using Engine = GlobalSfMReconstructionEngine_RelativeMotions;
 
 constexpr unsigned kShortestTrack = 3;
 constexpr unsigned kFewestObservationsOfPose = 12;
+/// Each outlier filter before the last pass moves its bar by this part of the solver's steps.
+constexpr std::uint64_t kFilterStepsShare = 256;
 
 /// The seconds that each pass of the adjustment took on 18 photographs, which weight their parts of its stage.
 constexpr std::array<double, 4> kPassSeconds = {1.0, 1.0, 2.5, 0.5};
@@ -210,6 +212,7 @@ bool Engine::Adjust(Approximator::Proxy* stage) {
     }
     printMotions(m_scene, kBeforeAdjustment);
     refineInSteps();
+    beginPass(kFinalPass);
     removeOutliers();
     const bool adjusted = adjustPass(intrinsicsRefinement, kAdjustPose, kFinalPass);
     if (adjusted)
@@ -222,9 +225,14 @@ bool Engine::Adjust(Approximator::Proxy* stage) {
     return adjusted;
 }
 
-bool Engine::adjustPass(int intrinsicMode, int extrinsicMode, Pass pass) {
+void Engine::beginPass(Pass pass) {
     m_passRan[pass] = true;
     m_solverSteps = m_passes ? m_passes->part(pass).stepper(kSolverSteps) : nullptr;
+}
+
+bool Engine::adjustPass(int intrinsicMode, int extrinsicMode, Pass pass) {
+    if (!m_passRan[pass])
+        beginPass(pass);
     const bool adjusted =
         Bundle_Adjustment_Ceres(solverSettings()).adjust(m_scene, refinementOptions(intrinsicMode, extrinsicMode));
     completeSteps(std::exchange(m_solverSteps, nullptr));
@@ -251,19 +259,29 @@ void Engine::refineInSteps() {
 }
 
 void Engine::removeOutliers() {
+    // Each filter goes through every observation, for a second on a block of a few hundred photographs: each moves the
+    // bar of the pass that follows, a little of what its solver will take to its end.
+    const auto filtered = [this] {
+        if (m_solverSteps)
+            m_solverSteps->advance(kSolverSteps / kFilterStepsShare);
+    };
     {
         LogStream counts(LogChannel::Out);
         counts << "Outlier removal (remaining #points):\n\t initial structure size #3DPoints: "
                << m_scene.structure.size();
         removeObservationsWithLargeResidual(m_scene, kLargestResidual);
+        filtered();
         counts << "\n\t\t pixel residual filter  #3DPoints: " << m_scene.structure.size();
         removeTracksWithSmallAngle(m_scene, kSmallestRayAngle);
+        filtered();
         counts << "\n\t\t angular filter         #3DPoints: " << m_scene.structure.size() << '\n';
     }
     saveStructureSnapshot("structure_03_outlier_removed");
+    filtered();
 
     if (removeUnstablePosesAndObservations(m_scene, kFewestObservationsOfPose, kShortestTrack))
         logOut() << "Point_cloud cleaning:\n\t #3DPoints: " << m_scene.structure.size() << '\n';
+    filtered();
 }
 
 void Engine::exportGraph(const std::string& name, const std::vector<Pair>& pairs, GraphUse use) {

@@ -39,6 +39,8 @@ private:
     enum Pass { kCentersPass, kPosesPass, kCamerasPass, kFinalPass, kPassCount };
 
     bool Adjust(Approximator::Proxy* stage);
+    /// Gives the pass its part of the progress; `adjustPass` does when nothing did before.
+    void beginPass(Pass pass);
     bool adjustPass(int intrinsicMode, int extrinsicMode, Pass pass);
     void refineInSteps();
     void removeOutliers();

@@ -1,0 +1,167 @@
+#include "core/progress/approximator.h"
+#include "project/project.h"
+#include "sfm/adjustment/bundle_adjustment.h"
+#include "sfm/bundle/scene_conversion.h"
+#include "sfm/engine/reconstruction_engine.h"
+#include "sfm/report/progress.h"
+#include "sfm/scene/filters.h"
+#include "support/bench_main/peak_memory.h"
+#include "support/bench_main/run_once.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace multiview;
+using namespace multiview::sfm;
+using Clock = std::chrono::steady_clock;
+
+/// The longest time that the bar of a job stood still, and when that began, on a bar of as many steps as the window's.
+class BarWatch {
+public:
+    static constexpr double kBarSteps = 100'000;
+
+    explicit BarWatch(Approximator::Root& job) {
+        QObject::connect(
+            &job, &Approximator::Base::progressChanged, &job,
+            [this](double value, auto, auto) {
+                const Clock::time_point now = Clock::now();
+                const auto bar = std::int64_t(value * kBarSteps);
+                if (bar > m_bar) {
+                    note(now);
+                    m_bar = bar;
+                    m_last = now;
+                    ++m_reports;
+                }
+            },
+            Qt::DirectConnection);
+    }
+
+    void finish() { note(Clock::now()); }
+
+    double longestSeconds() const { return m_longest; }
+    double longestFromSeconds() const { return m_longestFrom; }
+    std::size_t reports() const { return m_reports; }
+
+private:
+    void note(Clock::time_point now) {
+        constexpr double kLongStand = 2;
+        const double gap = std::chrono::duration<double>(now - m_last).count();
+        if (gap > kLongStand)
+            std::printf("bar still for %.1f s from %.1f s\n", gap,
+                        std::chrono::duration<double>(m_last - m_start).count());
+        if (gap > m_longest) {
+            m_longest = gap;
+            m_longestFrom = std::chrono::duration<double>(m_last - m_start).count();
+        }
+    }
+
+    const Clock::time_point m_start = Clock::now();
+    Clock::time_point m_last = m_start;
+    std::int64_t m_bar = -1;
+    double m_longest = 0;
+    double m_longestFrom = 0;
+    std::size_t m_reports = 0;
+};
+
+SfM_Data orientedScene(benchmark::State& state) {
+    const QString path = qEnvironmentVariable("TOLLVIK_BENCH_PROJECT");
+    if (path.isEmpty()) {
+        state.SkipWithError("TOLLVIK_BENCH_PROJECT is not set");
+        return {};
+    }
+    const auto project = MorvaneProject::load(path);
+    if (!project || !project->imageSet()->bundle()) {
+        state.SkipWithError("the project cannot be read");
+        return {};
+    }
+    return MorvaneIfaceSfmCommon::bundleToSfmData(QFileInfo(path).dir(), *project->imageSet()->bundle(),
+                                                  {.withLandmarks = true});
+}
+
+/// As the global engine filters before its last pass.
+constexpr unsigned kFewestObservationsOfPose = 12;
+constexpr unsigned kShortestTrack = 3;
+
+/// The poses' centres and rotations, the cameras' parameters and the landmarks, in the order of their ids, as doubles
+/// to `TOLLVIK_BENCH_SOLUTION` when it is set, to compare two runs value by value.
+void writeSolution(const SfM_Data& scene) {
+    const QString path = qEnvironmentVariable("TOLLVIK_BENCH_SOLUTION");
+    if (path.isEmpty())
+        return;
+    std::vector<double> values;
+    for (const auto& [id, pose] : scene.poses) {
+        values.insert(values.end(), pose.center().begin(), pose.center().end());
+        values.insert(values.end(), pose.rotation().reshaped().begin(), pose.rotation().reshaped().end());
+    }
+    for (const auto& [id, camera] : scene.intrinsics)
+        std::ranges::copy(camera->parameters(), std::back_inserter(values));
+    for (const auto& [id, landmark] : scene.structure)
+        values.insert(values.end(), landmark.X.begin(), landmark.X.end());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(values.data()), qint64(values.size() * sizeof(double))) !=
+            qint64(values.size() * sizeof(double)))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+/// The global engine's passes over an oriented project (`TOLLVIK_BENCH_PROJECT`), with their progress in the engine's
+/// weights: the centres, the poses, the cameras, the outlier filters and the last pass. From an oriented scene each
+/// converges in an iteration or two, which are as long as the engine's, and so are the set-up and the solver's
+/// preparation. Prints every stand of the bar over 2 s and the solver's own times, reports the longest stand, and
+/// writes where the poses, cameras and landmarks ended up, to compare runs value by value.
+void AdjustmentOfAnOrientedProject(benchmark::State& state) {
+    const SfM_Data oriented = orientedScene(state);
+    if (oriented.poses.empty())
+        return state.SkipWithError("no oriented scene");
+    constexpr std::array<double, 4> kPassWeights = {1.0, 1.0, 2.5, 0.5};
+    const std::array<std::pair<int, int>, 4> passes = {
+        std::pair{kIntrinsicsFixed, kAdjustCenter}, std::pair{kIntrinsicsFixed, kAdjustPose},
+        std::pair{kAdjustAllIntrinsics, kAdjustPose}, std::pair{kAdjustAllIntrinsics, kAdjustPose}};
+    for (auto _ : state) {
+        SfM_Data scene = oriented;
+        Approximator::Root job;
+        BarWatch watch(job);
+        const auto parts = job.main(passes.size());
+        for (std::size_t pass = 0; pass < passes.size(); ++pass)
+            parts->setPart(pass, kPassWeights[pass]);
+        for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+            const Clock::time_point start = Clock::now();
+            if (pass + 1 == passes.size()) {
+                removeObservationsWithLargeResidual(scene, kLargestResidual);
+                removeTracksWithSmallAngle(scene, kSmallestRayAngle);
+                removeUnstablePosesAndObservations(scene, kFewestObservationsOfPose, kShortestTrack);
+                std::printf("outlier filters: %.1f s\n", std::chrono::duration<double>(Clock::now() - start).count());
+            }
+            CeresSolverSettings settings;
+            settings.printFullReport = true;
+            settings.progress = parts->part(pass).stepper(kSolverSteps);
+            if (!Bundle_Adjustment_Ceres(settings).adjust(scene, {passes[pass].first, passes[pass].second}))
+                return state.SkipWithError("not adjusted");
+            completeSteps(settings.progress);
+            std::printf("pass %zu: %.1f s\n", pass, std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        watch.finish();
+
+        writeSolution(scene);
+        state.counters = {{"poses", double(scene.poses.size())},
+                          {"tracks", double(scene.structure.size())},
+                          {"longest_stand_s", watch.longestSeconds()},
+                          {"stand_from_s", watch.longestFromSeconds()},
+                          {"reports", double(watch.reports())}};
+        reportPeakMemory(state);
+    }
+}
+BENCHMARK(AdjustmentOfAnOrientedProject)->Apply(runOnce);
+
+} // namespace
