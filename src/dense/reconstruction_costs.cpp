@@ -14,49 +14,51 @@
 
 namespace {
 
-// Wall seconds on eight cores that other work shares (a load of 10 to 40 on 15), as the true orthophoto's own model
-// is, for each unit of what the stage works through. Fitted to the stages' times in the walks of the long jobs in the
-// window: `beach` at High (18 photographs of 9 megapixels: depth maps 528 s, fusion 23 s, surface 241 s, texture 22 s)
-// and `ranch` at Low (75 of 3 megapixels: 60 s, 1.0 s, 11.3 s and 3.5 s) within a quarter of each, and `ranch` at
-// Medium (1105 s, 14.5 s, 113 s and 35 s), whose depth maps they give 0.86 of, its surface 1.3 times. A rendered flight
-// of 168 photographs of 2 megapixels at Medium, on an earlier build, took half the surface's time. A depth map costs
-// its photograph's reading and undistortion at full size besides its own pixels, which at Low are so few that the
-// photograph's cost is most of it; its pixels cost about three times as much at Medium and Low as at High. Of the
-// photograph's part, the undistortion of all of them before the first map takes a tenth: 4 s of the 140 s that
-// `ranch`'s maps took at Low, on seven cores of a machine at a load of 25.
+// Wall seconds on eight cores that other work shares (a load of 10 to 45 on 15), for each unit of what the stage works
+// through. Fitted to the stages' times in the window's walks of the long jobs, each in units in which its depth maps
+// take what these give them (the load of the machine slows them most): `ranch` at Low and at Medium (75 photographs
+// of 3 megapixels: depth maps 29.4 s and 705 s, fusion 0.4 s and 13.9 s, surface 5.0 s and 109 s, texture 2.5 s and
+// 39.3 s, true orthophoto 3.5 s and 4.3 s), a rendered flight at Low (168 of 9.7 megapixels: 183 s, 3.1 s, 26.7 s,
+// 21.3 s and 10.9 s) and `beach` at High (18 of 9 megapixels: 540 s, 11 s, 120 s, 20 s and 2.3 s). A depth map costs
+// a little for its view and its photograph, whose undistortion before the first map takes half of that (3.1 s on the
+// flight), and mostly its own pixels, which cost about three times as much at Medium and Low as at High. The surface's
+// pixels cost more at Medium and Low too.
 // The texture costs the photographs' pixels at its level, which it reads to see which of them show each triangle, and
-// then each photograph that shows each triangle, which its labelling and its colour adjustment weigh: fitted to
-// `ranch` at Low (8,200 triangles, each in the frame of 13.8 photographs: 2.5 s of 40.8 s, its depth maps 29.4 s), at
-// Medium (357,000 triangles: 39.3 s, of which 25.8 s labelling, of 871 s, its depth maps 705 s) and `beach` at High
-// (314,000 triangles, each in the frame of 6.6 of its photographs: 20 s of 693 s). Against the depth maps' seconds
-// here, which each job's depth maps took, they give those textures 1.0, 0.93 and 1.14 of their times; the triangles
-// alone add nothing that those three can tell.
-// They are to be measured again as the stages change; the walks print each stage's share of the time and of the bar.
-constexpr double kDepthMapSecondsPerPhotoMegapixel = 0.2;
-constexpr double kDepthMapPreparationShare = 0.1;
+// then each photograph that shows each triangle, which its labelling and its colour adjustment weigh: `ranch` at Low
+// has 8,200 triangles, each in the frame of 13.8 photographs, at Medium 357,000 (its labelling took 25.8 s), the
+// flight 64,500 in the frame of 13.8 and `beach` 314,000 in that of 6.6. The triangles alone add nothing that those
+// can tell. They are to be measured again as the stages change; the walks print each stage's share of the time and of
+// the bar.
+constexpr double kDepthMapSecondsPerView = 0.11;
+constexpr double kDepthMapSecondsPerPhotoMegapixel = 0.0086;
+constexpr double kDepthMapPreparationSecondsPerPhotoMegapixel = 0.004;
 constexpr double kDepthMapSecondsPerMegapixel = 12.2;
-constexpr double kCoarseDepthMapSecondsPerMegapixel = 32;
+constexpr double kCoarseDepthMapSecondsPerMegapixel = 33;
 constexpr float kCoarseLevelExponent = 1.5;
 constexpr double kFusionSecondsPerView = 0.008;
 constexpr double kFusionSecondsPerMegapixel = 0.5;
-constexpr double kSurfaceSecondsPerView = 0.11;
+constexpr double kSurfaceSecondsPerView = 0.034;
 constexpr double kSurfaceSecondsPerMegapixel = 2.8;
-constexpr double kCoarseSurfaceSecondsPerMegapixel = 4.9;
-constexpr double kTextureSecondsPerMegapixel = 0.0214;
+constexpr double kCoarseSurfaceSecondsPerMegapixel = 4.8;
+constexpr double kTextureSecondsPerMegapixel = 0.0115;
 constexpr double kTextureSecondsPerMillionTrianglesInAView = 9;
-/// The drawing's own model was fitted alone; beside the stages above, in the walks, it took less: against what their
-/// depth maps took of theirs, `ranch`'s orthophoto of 71 megapixels 0.99 of it at Low and 0.66 at Medium, `beach`'s
-/// at High 0.73.
-constexpr double kOrthophotoShareOfItsModel = 0.8;
-/// The simplification and the colours of a mesh, which are quick beside its texture.
+/// The true orthophoto beside the stages above: the drawing's own model was fitted to the drawing alone, where the
+/// pixels cost most; in the walks, in those units, the flight's orthophoto of 108 megapixels and 202 megatexels took
+/// 14.6 s, `ranch`'s of 71 megapixels and about 29 megatexels 4.7 s at Low and 5.8 s at Medium, `beach`'s of 17 and 24
+/// at High 2.1 s, where its model gives 14.3, 8.5, 8.9 and 3.0 s. Fitted to the flight and to `ranch` at Low.
+constexpr double kOrthophotoSeconds = 1;
+constexpr double kOrthophotoSecondsPerMegapixel = 0.0315;
+constexpr double kOrthophotoSecondsPerGigatexel = 50;
+constexpr double kOrthophotoSecondsPerMillionTrianglesInABlock = 0.12;
+/// The simplification of a mesh, and its colours, which read every photograph once: 2.4 s on the flight.
 constexpr double kFinishingSecondsPerMillionTriangles = 1;
+constexpr double kColourSecondsPerMegapixel = 0.002;
 
 /// A surface from depth maps has about this many triangles for each pixel of its maps, at the dialog's simplification:
-/// at High 314,000 on `beach` (0.0078); at Medium and Low, the geometric mean of 357,000 and 8,200 on `ranch` (0.0127
-/// and 0.0093). A rendered flight of 168 photographs of 2 megapixels, on an earlier build, had 264,000 at Medium
-/// (0.0063).
+/// at High 314,000 on `beach` (0.0078); at Medium and Low the geometric mean of 357,000 and 8,200 on `ranch` (0.0127
+/// and 0.0093) and 64,500 on the rendered flight at Low (0.0101).
 constexpr double kTrianglesPerDepthPixel = 0.0078;
-constexpr double kTrianglesPerCoarseDepthPixel = 0.0109;
+constexpr double kTrianglesPerCoarseDepthPixel = 0.0106;
 /// The texture's atlases hold about this many texels for each pixel of the photographs at its level, since each piece
 /// of ground is seen by several of them: 24 megatexels of `beach`'s 162 megapixels, 202 of the flight's 1633.
 constexpr double kAtlasTexelsPerPhotoPixel = 0.13;
@@ -160,6 +162,8 @@ ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const Den
     if (!mesh)
         return sizes;
     sizes.triangles = foreseenTriangles(sizes, mesh->maxTriangles);
+    if (mesh->colours)
+        sizes.colourMegapixels = sizes.photoMegapixels;
     if (!mesh->textureLevel)
         return sizes;
     sizes.textureMegapixels = sizes.photoMegapixels * std::pow(4.0, -double(*mesh->textureLevel));
@@ -191,15 +195,14 @@ double depthMapSeconds(const ReconstructionSizes& sizes) {
     if (sizes.depthMapMegapixels <= 0)
         return 0;
     return sizes.allCoresShare * sizes.views *
-           (kDepthMapSecondsPerPhotoMegapixel * sizes.photoMegapixels +
+           (kDepthMapSecondsPerView + kDepthMapSecondsPerPhotoMegapixel * sizes.photoMegapixels +
             sizes.depthMapSecondsPerMegapixel * sizes.depthMapMegapixels);
 }
 
 double depthMapPreparationSeconds(const ReconstructionSizes& sizes) {
     if (sizes.depthMapMegapixels <= 0)
         return 0;
-    return sizes.allCoresShare * sizes.views * kDepthMapPreparationShare * kDepthMapSecondsPerPhotoMegapixel *
-           sizes.photoMegapixels;
+    return sizes.allCoresShare * sizes.views * kDepthMapPreparationSecondsPerPhotoMegapixel * sizes.photoMegapixels;
 }
 
 double cloudFusionSeconds(const ReconstructionSizes& sizes) {
@@ -213,7 +216,8 @@ double surfaceSeconds(const ReconstructionSizes& sizes) {
 
 double finishingSeconds(const ReconstructionSizes& sizes) {
     const double millionsOfTriangles = sizes.triangles / 1e6;
-    double seconds = kFinishingSecondsPerMillionTriangles * millionsOfTriangles;
+    double seconds = kFinishingSecondsPerMillionTriangles * millionsOfTriangles +
+                     kColourSecondsPerMegapixel * sizes.views * sizes.colourMegapixels;
     if (sizes.textureMegapixels > 0)
         seconds += kTextureSecondsPerMegapixel * sizes.views * sizes.textureMegapixels +
                    kTextureSecondsPerMillionTrianglesInAView * sizes.viewsPerFace * millionsOfTriangles;
@@ -221,5 +225,12 @@ double finishingSeconds(const ReconstructionSizes& sizes) {
 }
 
 double trueOrthophotoSeconds(const ReconstructionSizes& sizes) {
-    return sizes.orthophoto ? kOrthophotoShareOfItsModel * trueOrthophotoSeconds(*sizes.orthophoto) : 0;
+    if (!sizes.orthophoto)
+        return 0;
+    const TrueOrthophotoWork& work = *sizes.orthophoto;
+    return kOrthophotoSeconds +
+           kOrthophotoSecondsPerMegapixel * double(work.image.width()) * double(work.image.height()) / 1e6 +
+           kOrthophotoSecondsPerGigatexel * work.texels / 1e9 +
+           kOrthophotoSecondsPerMillionTrianglesInABlock * work.triangles / 1e6 *
+               double(trueOrthophotoBlocks(work.image));
 }

@@ -25,6 +25,8 @@ struct ReconstructionSizes {
     double surfaceSecondsPerMegapixel = 0;
     /// The surface's triangles for each pixel of the maps.
     double trianglesPerDepthPixel = 0;
+    /// The megapixels of each photograph as the vertex colours read it; 0 for none.
+    double colourMegapixels = 0;
     /// The megapixels of each photograph as its texture reads it; 0 for no texture.
     double textureMegapixels = 0;
     /// The photographs that see a piece of the surface, on average, as the landmarks foresee them. The texture's

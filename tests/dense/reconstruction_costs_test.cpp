@@ -35,6 +35,7 @@ struct MeasuredJob {
 ReconstructionSizes sizesOf(const MeasuredJob& job, bool surfaceMade) {
     ReconstructionSizes sizes{.views = job.views,
                               .photoMegapixels = job.photoMegapixels,
+                              .colourMegapixels = job.photoMegapixels,
                               .textureMegapixels = job.photoMegapixels,
                               .viewsPerFace = job.viewsPerFace,
                               .orthophoto = job.orthophoto};
@@ -68,7 +69,8 @@ bool beginsAStage(std::size_t part) {
 // tell apart, and it shows for more than half of that time.
 TEST(ReconstructionCosts, TheStagesWeighedOnTheWalkedJobsGiveEstimatesWithinAQuarter) {
     // `ranch`: 75 photographs of 2000 x 1500 at Low and Medium (f0c4eb9a; the preparation, not timed apart in the
-    // window, is a thirtieth of the maps as on seven cores by script); `beach`: 18 of 4000 x 2250 at High (60a346ef).
+    // window, is a thirtieth of the maps as on seven cores by script); the flight: 168 of 3600 x 2700 at Low
+    // (f0c4eb9a, whose bar first moved as the preparation ended); `beach`: 18 of 4000 x 2250 at High (60a346ef).
     const QSize ranchOrthophoto(8471, 8432);
     const MeasuredJob jobs[] = {
         {.name = "ranch at Low",
@@ -87,6 +89,14 @@ TEST(ReconstructionCosts, TheStagesWeighedOnTheWalkedJobsGiveEstimatesWithinAQua
          .triangles = 356'592,
          .orthophoto = {.texels = 29e6, .image = ranchOrthophoto},
          .seconds = {1.5, 703.1, 13.9, 108.9, 39.3, 4.3}},
+        {.name = "a rendered flight at Low",
+         .views = 168,
+         .photoMegapixels = 9.72,
+         .levelExponent = 4,
+         .viewsPerFace = 13.8,
+         .triangles = 64'516,
+         .orthophoto = {.texels = 202e6, .image = QSize(8971, 12039)},
+         .seconds = {3.1, 179.5, 3.1, 26.7, 21.3, 10.9}},
         {.name = "beach at High",
          .views = 18,
          .photoMegapixels = 9,
