@@ -80,12 +80,13 @@ TEST_F(TwoRuns, ASaveOverAProjectThatAnotherRunSavedMeanwhileAsksFirst) {
     }
     EXPECT_EQ(digest(site), theirs);
 
-    const QString mine = folder.filePath("mine.qvx");
+    QString mine;
     {
         const auto question = answerReplaceQuestion("No");
-        const auto file = expectFileDialog({mine});
+        const auto file = expectProposalAccepted(&mine);
         hitSave();
     }
+    EXPECT_EQ(mine, folder.filePath("site (1).qvx")) << "a free name is proposed";
     EXPECT_EQ(digest(site), theirs) << "No saves elsewhere";
     EXPECT_EQ(cloudNames(mine).size(), 3);
     EXPECT_EQ(window->project()->filePath(), mine);

@@ -357,16 +357,17 @@ bool ProjectCommands::doSaveProject() {
     case OverwriteAnswer::Replace:
         break;
     case OverwriteAnswer::SaveElsewhere:
-        return doSaveProjectAs();
+        return doSaveProjectAs(QFileInfo(QvUtils::makeFileName(path, " (%1)")).completeBaseName());
     case OverwriteAnswer::Cancel:
         return false;
     }
     return runProjectSaveJob(path, [saved = project()](Approximator::Proxy* progress) { saved->save(progress); });
 }
 
-bool ProjectCommands::doSaveProjectAs() {
-    const QString path = QvUtils::getSaveFileName(kFolderKey, mainWindow(), tr("save_project_as"),
-                                                  startFolderOf(*project()), project()->name(), projectFilter());
+bool ProjectCommands::doSaveProjectAs(const QString& proposedName) {
+    const QString path =
+        QvUtils::getSaveFileName(kFolderKey, mainWindow(), tr("save_project_as"), startFolderOf(*project()),
+                                 proposedName.isEmpty() ? project()->name() : proposedName, projectFilter());
     if (path.isEmpty())
         return false;
     logEvent("saveAsProject");

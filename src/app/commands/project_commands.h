@@ -90,7 +90,8 @@ private:
 
     /// These return whether the file was written.
     bool doSaveProject();
-    bool doSaveProjectAs();
+    /// Proposes `proposedName`, or else the project's name.
+    bool doSaveProjectAs(const QString& proposedName = {});
     bool runSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save);
     /// A save into the project's own file, after which it has no unsaved changes and no autosaves, and the file is the
     /// window's own version.
