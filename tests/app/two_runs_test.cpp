@@ -57,6 +57,8 @@ protected:
         });
     }
 
+    ProjectCommands& commands() { return window->commands().project; }
+
     void hitSave() {
         show(*window);
         hitKey(*window, Qt::Key_S, Qt::ControlModifier);
@@ -131,6 +133,30 @@ TEST_F(TwoRuns, ASaveLeavesAnAutosaveThatAnotherRunWroteOverItsOwn) {
     hitSave();
     EXPECT_EQ(cloudNames(site).size(), 3);
     EXPECT_EQ(cloudNames(autosaved), QStringList("other's"));
+}
+
+/// The projects of one folder share the name of their autosave: opening one offers only the autosave of its own.
+TEST_F(TwoRuns, OpeningAProjectOffersNoAutosaveOfAnotherProjectOfItsFolder) {
+    const QString site = saveSite();
+    const QString autosaved = folder.filePath("autosave.qvx");
+    // A window on a later version beside it autosaved, and was killed.
+    const MorvaneProject::Ptr later = MorvaneProject::load(site);
+    later->setFilePath(folder.filePath("site v2.qvx"));
+    later->addPointCloud(gridCloud(3));
+    later->saveAs(autosaved);
+    QFile file(autosaved);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(QFileInfo(site).lastModified().addSecs(3600), QFileDevice::FileModificationTime));
+    file.close();
+
+    start({site});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->filePath() == site; }));
+    EXPECT_EQ(window->project()->pointClouds().size(), 2u);
+    {
+        const auto question = expectMessage("is newer than the project", QMessageBox::Yes);
+        commands().loadProjectInternal(later->filePath());
+    }
+    EXPECT_EQ(window->project()->pointClouds().size(), 3u) << "the autosave of the later version";
 }
 
 } // namespace

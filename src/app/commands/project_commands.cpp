@@ -7,6 +7,7 @@
 #include "core/files/names.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/recent_projects.h"
+#include "project/persistence/stored_name.h"
 #include "project/project.h"
 #include "view/popups/project/image_search.h"
 #include "view/widgets/dialogs/file_dialogs.h"
@@ -68,10 +69,20 @@ Approximator::Proxy& beginFileJob(MorOutStream& stream, const QString& title, co
     return progress;
 }
 
+/// Whether `autosave` may be that of the project `projectFile`: the projects of one folder share the name of their
+/// autosave, but it carries the name of its project, which that project's file holds too, or is named after. One
+/// whose name cannot be read may be anyone's.
+bool mayBeAutosaveOf(const QFileInfo& autosave, const QFileInfo& projectFile) {
+    const QString name = storedProjectName(autosave.filePath());
+    return name.isEmpty() || name == projectFile.completeBaseName() ||
+           name == storedProjectName(projectFile.filePath());
+}
+
 /// The autosave beside `projectFile` when it was written after the file: what a run that ended without saving left.
 std::optional<QFileInfo> newerAutosave(const QFileInfo& projectFile) {
     const QFileInfo autosave(projectFile.dir().filePath(kAutosaveName));
-    if (!autosave.isFile() || autosave == projectFile || autosave.lastModified() <= projectFile.lastModified())
+    if (!autosave.isFile() || autosave == projectFile || autosave.lastModified() <= projectFile.lastModified() ||
+        !mayBeAutosaveOf(autosave, projectFile))
         return std::nullopt;
     return autosave;
 }
