@@ -248,9 +248,10 @@ TEST_F(MainWindow, OpeningAProjectWithANewerAutosaveSaysSoAndChangesNeither) {
     const QString autosaved = folder.filePath("autosave.qvx");
     {
         MorvaneProject later;
+        later.setName("site");
         later.addPointCloud(gridCloud(10));
         later.addPointCloud(gridCloud(4));
-        later.setFilePath(autosaved);
+        later.saveAs(autosaved);
     }
     const QDateTime saved = QFileInfo(site).lastModified();
     QFile autosave(autosaved);

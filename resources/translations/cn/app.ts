@@ -103,6 +103,7 @@
   <message><source>save</source><translation>保存</translation></message>
   <message><source>save_as</source><translation>另存为...</translation></message>
   <message><source>save_changes</source><translation>是否要保存对 %1 所做的更改？</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>自本窗口打开或保存 %1 以来，它已被其他程序或窗口替换，其中可能有本窗口没有的工作。要用本窗口的项目替换它吗？选择“否”将以另一个名称保存本窗口的项目，两者都保留。</translation></message>
   <message><source>keep_results_without_folder</source><translation>这些文件是在项目拥有文件夹之前创建的，位于程序的临时文件夹中，程序退出时该文件夹将被删除：%1。要将它们保存到您选择的文件夹中吗？</translation></message>
   <message><source>keep_results_folder</source><translation>将文件保存到</translation></message>
   <message><source>results_not_kept</source><translation>这些文件无法移动到 %1，仍位于程序的临时文件夹中：%2</translation></message>

@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Uložit</translation></message>
   <message><source>save_as</source><translation>Uložit jako...</translation></message>
   <message><source>save_changes</source><translation>Chcete uložit změny provedené v projektu „%1“?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>Soubor %1 byl od otevření nebo uložení v tomto okně nahrazen jiným programem nebo oknem, možná s prací, kterou toto okno nemá. Nahradit ho projektem tohoto okna? Ne uloží projekt tohoto okna pod jiným názvem a ponechá oba.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Tyto soubory vznikly dříve, než projekt měl složku, a leží v dočasné složce programu, která se při ukončení odstraní: %1. Chcete je uchovat ve složce podle vlastní volby?</translation></message>
   <message><source>keep_results_folder</source><translation>Uchovat soubory ve složce</translation></message>
   <message><source>results_not_kept</source><translation>Tyto soubory nebylo možné přesunout do %1 a jsou stále v dočasné složce programu: %2</translation></message>

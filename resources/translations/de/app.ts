@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Speichern</translation></message>
   <message><source>save_as</source><translation>Speichern unter...</translation></message>
   <message><source>save_changes</source><translation>Möchten Sie die Änderungen an %1 speichern?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>%1 wurde seit dem Öffnen oder Speichern in diesem Fenster von einem anderen Programm oder Fenster ersetzt, vielleicht mit Arbeit, die dieses Fenster nicht enthält. Durch das Projekt dieses Fensters ersetzen? Nein speichert das Projekt dieses Fensters unter einem anderen Namen und behält beide.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Diese Dateien entstanden, bevor das Projekt einen Ordner hatte, und liegen im temporären Ordner des Programms, der beim Beenden entfernt wird: %1. Sollen sie in einem Ordner Ihrer Wahl behalten werden?</translation></message>
   <message><source>keep_results_folder</source><translation>Dateien behalten in</translation></message>
   <message><source>results_not_kept</source><translation>Diese Dateien konnten nicht nach %1 verschoben werden und liegen noch im temporären Ordner des Programms: %2</translation></message>

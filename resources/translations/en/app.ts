@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Save</translation></message>
   <message><source>save_as</source><translation>Save as...</translation></message>
   <message><source>save_changes</source><translation>Do you want to save changes made to %1?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>%1 has been replaced by another program or window since this window opened or saved it, perhaps with work that this window does not hold. Replace it with this window's project? No saves this window's project under another name and keeps both.</translation></message>
   <message><source>keep_results_without_folder</source><translation>These files were made before the project had a folder, and lie in the program's temporary folder, which is removed when it quits: %1. Keep them in a folder of your choice?</translation></message>
   <message><source>keep_results_folder</source><translation>Keep the files in</translation></message>
   <message><source>results_not_kept</source><translation>These files could not be moved into %1 and are still in the program's temporary folder: %2</translation></message>

@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Guardar</translation></message>
   <message><source>save_as</source><translation>Guardar como...</translation></message>
   <message><source>save_changes</source><translation>¿Desea guardar los cambios realizados en %1?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>%1 ha sido reemplazado por otro programa u otra ventana desde que esta ventana lo abrió o lo guardó, quizá con trabajo que esta ventana no contiene. ¿Reemplazarlo por el proyecto de esta ventana? No guarda el proyecto de esta ventana con otro nombre y conserva ambos.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Estos archivos se crearon antes de que el proyecto tuviera una carpeta y están en la carpeta temporal del programa, que se elimina al salir: %1. ¿Desea conservarlos en una carpeta de su elección?</translation></message>
   <message><source>keep_results_folder</source><translation>Conservar los archivos en</translation></message>
   <message><source>results_not_kept</source><translation>Estos archivos no se pudieron mover a %1 y siguen en la carpeta temporal del programa: %2</translation></message>

@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Enregistrer</translation></message>
   <message><source>save_as</source><translation>Enregistrer sous...</translation></message>
   <message><source>save_changes</source><translation>Voulez-vous enregistrer les modifications apportées à %1 ?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>%1 a été remplacé par un autre programme ou une autre fenêtre depuis que cette fenêtre l'a ouvert ou enregistré, peut-être avec un travail que cette fenêtre ne contient pas. Le remplacer par le projet de cette fenêtre ? Non enregistre le projet de cette fenêtre sous un autre nom et garde les deux.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Ces fichiers ont été créés avant que le projet ait un dossier et se trouvent dans le dossier temporaire du programme, supprimé à sa fermeture : %1. Les conserver dans un dossier de votre choix ?</translation></message>
   <message><source>keep_results_folder</source><translation>Conserver les fichiers dans</translation></message>
   <message><source>results_not_kept</source><translation>Ces fichiers n'ont pas pu être déplacés dans %1 et se trouvent toujours dans le dossier temporaire du programme : %2</translation></message>

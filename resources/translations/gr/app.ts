@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Αποθήκευση</translation></message>
   <message><source>save_as</source><translation>Αποθήκευση ως...</translation></message>
   <message><source>save_changes</source><translation>Θέλετε να αποθηκευτούν οι αλλαγές στο έργο «%1»;</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>Το %1 αντικαταστάθηκε από άλλο πρόγραμμα ή παράθυρο αφότου αυτό το παράθυρο το άνοιξε ή το αποθήκευσε, ίσως με εργασία που αυτό το παράθυρο δεν έχει. Να αντικατασταθεί με το έργο αυτού του παραθύρου; Το «Όχι» αποθηκεύει το έργο αυτού του παραθύρου με άλλο όνομα και κρατά και τα δύο.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Αυτά τα αρχεία δημιουργήθηκαν πριν το έργο αποκτήσει φάκελο και βρίσκονται στον προσωρινό φάκελο του προγράμματος, που διαγράφεται κατά την έξοδο: %1. Να διατηρηθούν σε φάκελο της επιλογής σας;</translation></message>
   <message><source>keep_results_folder</source><translation>Διατήρηση των αρχείων στο</translation></message>
   <message><source>results_not_kept</source><translation>Αυτά τα αρχεία δεν μπόρεσαν να μετακινηθούν στο %1 και βρίσκονται ακόμη στον προσωρινό φάκελο του προγράμματος: %2</translation></message>

@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Spremi</translation></message>
   <message><source>save_as</source><translation>Spremi kao...</translation></message>
   <message><source>save_changes</source><translation>Želite li spremiti promjene u projektu „%1”?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>Datoteku %1 zamijenio je drugi program ili prozor otkad ju je ovaj prozor otvorio ili spremio, možda radom koji ovaj prozor nema. Zamijeniti je projektom ovog prozora? Ne sprema projekt ovog prozora pod drugim imenom i zadržava oba.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Ove datoteke nastale su prije nego što je projekt imao mapu i nalaze se u privremenoj mapi programa, koja se briše pri izlasku: %1. Želite li ih zadržati u mapi po svom izboru?</translation></message>
   <message><source>keep_results_folder</source><translation>Zadrži datoteke u</translation></message>
   <message><source>results_not_kept</source><translation>Ove datoteke nije bilo moguće premjestiti u %1 i još su u privremenoj mapi programa: %2</translation></message>

@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Mentés</translation></message>
   <message><source>save_as</source><translation>Mentés másként...</translation></message>
   <message><source>save_changes</source><translation>Menti a(z) „%1” projekt módosításait?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>A(z) %1 fájlt egy másik program vagy ablak lecserélte, mióta ez az ablak megnyitotta vagy mentette, talán olyan munkával, amely ebben az ablakban nincs meg. Lecseréli ennek az ablaknak a projektjére? A Nem más néven menti ennek az ablaknak a projektjét, és mindkettőt megtartja.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Ezek a fájlok még azelőtt készültek, hogy a projektnek mappája lett volna, és a program ideiglenes mappájában vannak, amely kilépéskor törlődik: %1. Megtartja őket egy választott mappában?</translation></message>
   <message><source>keep_results_folder</source><translation>A fájlok megtartása itt</translation></message>
   <message><source>results_not_kept</source><translation>Ezeket a fájlokat nem sikerült áthelyezni ide: %1, és még a program ideiglenes mappájában vannak: %2</translation></message>

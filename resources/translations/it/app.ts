@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Salva</translation></message>
   <message><source>save_as</source><translation>Salva con nome...</translation></message>
   <message><source>save_changes</source><translation>Salvare le modifiche apportate a %1?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>%1 è stato sostituito da un altro programma o da un'altra finestra dopo che questa finestra lo ha aperto o salvato, forse con lavoro che questa finestra non contiene. Sostituirlo con il progetto di questa finestra? No salva il progetto di questa finestra con un altro nome e li conserva entrambi.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Questi file sono stati creati prima che il progetto avesse una cartella e si trovano nella cartella temporanea del programma, che viene rimossa alla chiusura: %1. Conservarli in una cartella a scelta?</translation></message>
   <message><source>keep_results_folder</source><translation>Conserva i file in</translation></message>
   <message><source>results_not_kept</source><translation>Questi file non sono stati spostati in %1 e sono ancora nella cartella temporanea del programma: %2</translation></message>

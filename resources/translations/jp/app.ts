@@ -103,6 +103,7 @@
   <message><source>save</source><translation>保存</translation></message>
   <message><source>save_as</source><translation>名前を付けて保存...</translation></message>
   <message><source>save_changes</source><translation>%1 への変更を保存しますか?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>%1 は、このウィンドウで開くか保存した後に、別のプログラムまたはウィンドウによって置き換えられました。このウィンドウにない作業が含まれている可能性があります。このウィンドウのプロジェクトで置き換えますか? 「いいえ」を選ぶと、このウィンドウのプロジェクトを別の名前で保存し、両方を残します。</translation></message>
   <message><source>keep_results_without_folder</source><translation>これらのファイルはプロジェクトにフォルダーができる前に作成され、終了時に削除されるプログラムの一時フォルダーにあります: %1。選択したフォルダーに保存しますか?</translation></message>
   <message><source>keep_results_folder</source><translation>ファイルの保存先</translation></message>
   <message><source>results_not_kept</source><translation>これらのファイルは %1 に移動できず、まだプログラムの一時フォルダーにあります: %2</translation></message>

@@ -103,6 +103,7 @@
   <message><source>save</source><translation>저장</translation></message>
   <message><source>save_as</source><translation>다른 이름으로 저장...</translation></message>
   <message><source>save_changes</source><translation>%1의 변경 내용을 저장하시겠습니까?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>이 창에서 %1을(를) 열거나 저장한 뒤에 다른 프로그램이나 창이 이 파일을 바꾸었습니다. 이 창에 없는 작업이 들어 있을 수 있습니다. 이 창의 프로젝트로 바꾸시겠습니까? 아니요를 선택하면 이 창의 프로젝트를 다른 이름으로 저장하고 둘 다 유지합니다.</translation></message>
   <message><source>keep_results_without_folder</source><translation>이 파일들은 프로젝트에 폴더가 생기기 전에 만들어졌으며, 종료할 때 삭제되는 프로그램의 임시 폴더에 있습니다: %1. 선택한 폴더에 보관하시겠습니까?</translation></message>
   <message><source>keep_results_folder</source><translation>파일을 보관할 위치</translation></message>
   <message><source>results_not_kept</source><translation>이 파일들을 %1(으)로 옮기지 못했으며 아직 프로그램의 임시 폴더에 있습니다: %2</translation></message>

@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Opslaan</translation></message>
   <message><source>save_as</source><translation>Opslaan als...</translation></message>
   <message><source>save_changes</source><translation>Wilt u de wijzigingen in %1 opslaan?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>%1 is door een ander programma of venster vervangen sinds dit venster het opende of opsloeg, misschien met werk dat dit venster niet bevat. Vervangen door het project van dit venster? Nee slaat het project van dit venster onder een andere naam op en behoudt beide.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Deze bestanden zijn gemaakt voordat het project een map had en staan in de tijdelijke map van het programma, die bij afsluiten wordt verwijderd: %1. Wilt u ze bewaren in een map naar keuze?</translation></message>
   <message><source>keep_results_folder</source><translation>Bestanden bewaren in</translation></message>
   <message><source>results_not_kept</source><translation>Deze bestanden konden niet naar %1 worden verplaatst en staan nog in de tijdelijke map van het programma: %2</translation></message>

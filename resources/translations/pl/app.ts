@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Zapisz</translation></message>
   <message><source>save_as</source><translation>Zapisz jako...</translation></message>
   <message><source>save_changes</source><translation>Czy chcesz zapisać zmiany w projekcie „%1”?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>Plik %1 został zastąpiony przez inny program lub okno, odkąd to okno go otworzyło lub zapisało, być może pracą, której to okno nie zawiera. Zastąpić go projektem z tego okna? Nie zapisuje projekt z tego okna pod inną nazwą i zachowuje oba.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Te pliki powstały, zanim projekt miał folder, i leżą w folderze tymczasowym programu, który jest usuwany przy zamknięciu: %1. Zachować je w wybranym folderze?</translation></message>
   <message><source>keep_results_folder</source><translation>Zachowaj pliki w</translation></message>
   <message><source>results_not_kept</source><translation>Tych plików nie udało się przenieść do %1 i nadal są w folderze tymczasowym programu: %2</translation></message>

@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Salvar</translation></message>
   <message><source>save_as</source><translation>Salvar como...</translation></message>
   <message><source>save_changes</source><translation>Deseja salvar as alterações feitas em %1?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>%1 foi substituído por outro programa ou outra janela desde que esta janela o abriu ou salvou, talvez com trabalho que esta janela não contém. Substituí-lo pelo projeto desta janela? Não salva o projeto desta janela com outro nome e mantém ambos.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Estes arquivos foram criados antes de o projeto ter uma pasta e estão na pasta temporária do programa, que é removida ao sair: %1. Mantê-los em uma pasta de sua escolha?</translation></message>
   <message><source>keep_results_folder</source><translation>Manter os arquivos em</translation></message>
   <message><source>results_not_kept</source><translation>Estes arquivos não puderam ser movidos para %1 e ainda estão na pasta temporária do programa: %2</translation></message>

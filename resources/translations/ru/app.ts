@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Сохранить</translation></message>
   <message><source>save_as</source><translation>Сохранить как...</translation></message>
   <message><source>save_changes</source><translation>Сохранить изменения в проекте «%1»?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>Файл %1 был заменён другой программой или другим окном после того, как это окно открыло или сохранило его, возможно, работой, которой нет в этом окне. Заменить его проектом этого окна? «Нет» сохраняет проект этого окна под другим именем и оставляет оба.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Эти файлы созданы до того, как у проекта появилась папка, и находятся во временной папке программы, которая удаляется при выходе: %1. Сохранить их в выбранной папке?</translation></message>
   <message><source>keep_results_folder</source><translation>Сохранить файлы в</translation></message>
   <message><source>results_not_kept</source><translation>Эти файлы не удалось переместить в %1, они всё ещё во временной папке программы: %2</translation></message>

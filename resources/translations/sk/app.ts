@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Uložiť</translation></message>
   <message><source>save_as</source><translation>Uložiť ako...</translation></message>
   <message><source>save_changes</source><translation>Chcete uložiť zmeny vykonané v projekte „%1“?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>Súbor %1 bol od otvorenia alebo uloženia v tomto okne nahradený iným programom alebo oknom, možno s prácou, ktorú toto okno nemá. Nahradiť ho projektom tohto okna? Nie uloží projekt tohto okna pod iným názvom a ponechá oba.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Tieto súbory vznikli skôr, ako mal projekt priečinok, a nachádzajú sa v dočasnom priečinku programu, ktorý sa pri ukončení odstráni: %1. Chcete ich ponechať v priečinku podľa vlastného výberu?</translation></message>
   <message><source>keep_results_folder</source><translation>Ponechať súbory v</translation></message>
   <message><source>results_not_kept</source><translation>Tieto súbory sa nepodarilo presunúť do %1 a sú stále v dočasnom priečinku programu: %2</translation></message>

@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Shrani</translation></message>
   <message><source>save_as</source><translation>Shrani kot...</translation></message>
   <message><source>save_changes</source><translation>Ali želite shraniti spremembe v projektu „%1“?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>Datoteko %1 je po odprtju ali shranjevanju v tem oknu zamenjal drug program ali okno, morda z delom, ki ga to okno nima. Jo zamenjam s projektom tega okna? Ne shrani projekt tega okna pod drugim imenom in obdrži oba.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Te datoteke so nastale, preden je imel projekt mapo, in so v začasni mapi programa, ki se ob izhodu odstrani: %1. Jih želite obdržati v mapi po vaši izbiri?</translation></message>
   <message><source>keep_results_folder</source><translation>Obdrži datoteke v</translation></message>
   <message><source>results_not_kept</source><translation>Teh datotek ni bilo mogoče premakniti v %1 in so še vedno v začasni mapi programa: %2</translation></message>

@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Sačuvaj</translation></message>
   <message><source>save_as</source><translation>Sačuvaj kao...</translation></message>
   <message><source>save_changes</source><translation>Želite li da sačuvate izmene u projektu „%1“?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>Datoteku %1 je zamenio drugi program ili prozor otkad ju je ovaj prozor otvorio ili sačuvao, možda radom koji ovaj prozor nema. Zameniti je projektom ovog prozora? Ne čuva projekat ovog prozora pod drugim imenom i zadržava oba.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Ove datoteke su nastale pre nego što je projekat imao fasciklu i nalaze se u privremenoj fascikli programa, koja se briše pri izlasku: %1. Da li želite da ih zadržite u fascikli po izboru?</translation></message>
   <message><source>keep_results_folder</source><translation>Zadrži datoteke u</translation></message>
   <message><source>results_not_kept</source><translation>Ove datoteke nije bilo moguće premestiti u %1 i još su u privremenoj fascikli programa: %2</translation></message>

@@ -103,6 +103,7 @@
   <message><source>save</source><translation>Kaydet</translation></message>
   <message><source>save_as</source><translation>Farklı kaydet...</translation></message>
   <message><source>save_changes</source><translation>%1 üzerinde yapılan değişiklikleri kaydetmek istiyor musunuz?</translation></message>
+  <message><source>project_changed_elsewhere</source><translation>%1, bu pencere onu açtığından veya kaydettiğinden beri başka bir program veya pencere tarafından değiştirildi; belki bu pencerede olmayan bir çalışmayla. Bu pencerenin projesiyle değiştirilsin mi? Hayır, bu pencerenin projesini başka bir adla kaydeder ve ikisini de korur.</translation></message>
   <message><source>keep_results_without_folder</source><translation>Bu dosyalar proje bir klasöre sahip olmadan önce oluşturuldu ve programdan çıkıldığında silinen geçici klasöründe bulunuyor: %1. Seçtiğiniz bir klasörde saklansın mı?</translation></message>
   <message><source>keep_results_folder</source><translation>Dosyaları şurada sakla</translation></message>
   <message><source>results_not_kept</source><translation>Bu dosyalar %1 konumuna taşınamadı ve hâlâ programın geçici klasöründe: %2</translation></message>

@@ -7,6 +7,7 @@
 #include "core/files/names.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/recent_projects.h"
+#include "project/persistence/stored_name.h"
 #include "project/project.h"
 #include "view/popups/project/image_search.h"
 #include "view/widgets/dialogs/file_dialogs.h"
@@ -16,6 +17,8 @@
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QMenu>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -66,10 +69,20 @@ Approximator::Proxy& beginFileJob(MorOutStream& stream, const QString& title, co
     return progress;
 }
 
+/// Whether `autosave` may be that of the project `projectFile`: the projects of one folder share the name of their
+/// autosave, but it carries the name of its project, which that project's file holds too, or is named after. One
+/// whose name cannot be read may be anyone's.
+bool mayBeAutosaveOf(const QFileInfo& autosave, const QFileInfo& projectFile) {
+    const QString name = storedProjectName(autosave.filePath());
+    return name.isEmpty() || name == projectFile.completeBaseName() ||
+           name == storedProjectName(projectFile.filePath());
+}
+
 /// The autosave beside `projectFile` when it was written after the file: what a run that ended without saving left.
 std::optional<QFileInfo> newerAutosave(const QFileInfo& projectFile) {
     const QFileInfo autosave(projectFile.dir().filePath(kAutosaveName));
-    if (!autosave.isFile() || autosave == projectFile || autosave.lastModified() <= projectFile.lastModified())
+    if (!autosave.isFile() || autosave == projectFile || autosave.lastModified() <= projectFile.lastModified() ||
+        !mayBeAutosaveOf(autosave, projectFile))
         return std::nullopt;
     return autosave;
 }
@@ -241,17 +254,20 @@ void ProjectCommands::install(std::shared_ptr<MorvaneProject> project, const QSt
     removeAutosaves();
     m_projects.setProject(project);
     m_changes = std::make_unique<UnsavedChanges>(*project);
+    m_fileStamp = {};
     m_openedAutosave = openedAutosave;
     if (!openedAutosave.isEmpty()) {
         m_changes->markUnsaved();
-        m_autosaves << openedAutosave;
+        m_autosaves[openedAutosave] = FileStamp::of(openedAutosave);
     }
 }
 
 void ProjectCommands::removeAutosaves() {
     const QString projectFile = project() ? QFileInfo(project()->filePath()).absoluteFilePath() : QString();
-    for (const QString& path : std::exchange(m_autosaves, {}))
-        if (QFileInfo(path).absoluteFilePath() != projectFile && path != m_openedAutosave)
+    // Another window, of this project or of another in its folder, may have written its own over one of them since.
+    for (const auto& [path, written] : std::exchange(m_autosaves, {}))
+        if (QFileInfo(path).absoluteFilePath() != projectFile && path != m_openedAutosave &&
+            FileStamp::of(path) == written)
             QFile::remove(path);
 }
 
@@ -278,6 +294,8 @@ void ProjectCommands::loadProjectInternal(const QString& path) {
         return;
     const QString file = QFileInfo(path).absoluteFilePath();
     const std::optional<QString> autosave = autosaveToOpen(file, mainWindow());
+    // Before the read, so that a save by another program while it reads counts as a change.
+    const FileStamp opened = FileStamp::of(file);
     const QString previousFolder = enterWorkingDirectory();
     const auto load = [&file, &autosave](MorOutStream* stream) {
         Approximator::Proxy& progress = beginFileJob(*stream, tr("loading_ardentis_project"), autosave.value_or(file));
@@ -288,6 +306,7 @@ void ProjectCommands::loadProjectInternal(const QString& path) {
         QvUtils::addRecentProject(file);
         locateMissingImages(**loaded);
         install(*loaded, autosave.value_or(QString()));
+        m_fileStamp = opened;
         if (const QString note = (*loaded)->imageSet()->outsideFolderNote(); !note.isEmpty())
             QvUtils::showLoadNotes(mainWindow(), tr("loading_ardentis_project"), {note});
     } else {
@@ -337,22 +356,29 @@ void ProjectCommands::autosave() {
     if (!ApplicationSettings::instance().autosave || folder.isEmpty())
         return;
     const QString path = QDir(folder).filePath(kAutosaveName);
-    if (runSaveJob(path,
-                   [&path, saved = project()](Approximator::Proxy* progress) { saved->saveAs(path, progress); }) &&
-        !m_autosaves.contains(path))
-        m_autosaves << path;
+    if (runSaveJob(path, [&path, saved = project()](Approximator::Proxy* progress) { saved->saveAs(path, progress); }))
+        m_autosaves[path] = FileStamp::of(path);
 }
 
 bool ProjectCommands::doSaveProject() {
     const QString path = project()->filePath();
     if (!isProjectFile(path))
         return doSaveProjectAs();
+    switch (askToReplaceChangedFile(path)) {
+    case OverwriteAnswer::Replace:
+        break;
+    case OverwriteAnswer::SaveElsewhere:
+        return doSaveProjectAs(QFileInfo(QvUtils::makeFileName(path, " (%1)")).completeBaseName());
+    case OverwriteAnswer::Cancel:
+        return false;
+    }
     return runProjectSaveJob(path, [saved = project()](Approximator::Proxy* progress) { saved->save(progress); });
 }
 
-bool ProjectCommands::doSaveProjectAs() {
-    const QString path = QvUtils::getSaveFileName(kFolderKey, mainWindow(), tr("save_project_as"),
-                                                  startFolderOf(*project()), project()->name(), projectFilter());
+bool ProjectCommands::doSaveProjectAs(const QString& proposedName) {
+    const QString path =
+        QvUtils::getSaveFileName(kFolderKey, mainWindow(), tr("save_project_as"), startFolderOf(*project()),
+                                 proposedName.isEmpty() ? project()->name() : proposedName, projectFilter());
     if (path.isEmpty())
         return false;
     logEvent("saveAsProject");
@@ -375,7 +401,31 @@ bool ProjectCommands::runProjectSaveJob(const QString& path, const std::function
     if (!runSaveJob(path, save))
         return false;
     m_changes->saved(revision);
+    m_fileStamp = FileStamp::of(path);
     m_openedAutosave.clear();
     removeAutosaves();
     return true;
+}
+
+ProjectCommands::FileStamp ProjectCommands::FileStamp::of(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {.device = qint64(status.st_dev),
+            .inode = qint64(status.st_ino),
+            .size = qint64(status.st_size),
+            .modifiedNanoseconds = qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+ProjectCommands::OverwriteAnswer ProjectCommands::askToReplaceChangedFile(const QString& path) const {
+    const FileStamp now = FileStamp::of(path);
+    // A file that has gone holds nothing to lose.
+    if (now == FileStamp{} || now == m_fileStamp)
+        return OverwriteAnswer::Replace;
+    const QvUtils::Button answer = QvUtils::warning(mainWindow(), QCoreApplication::applicationName(),
+                                                    tr("project_changed_elsewhere").arg(QDir::toNativeSeparators(path)),
+                                                    QvUtils::Yes | QvUtils::No | QvUtils::Cancel, QvUtils::No);
+    if (answer == QvUtils::Yes)
+        return OverwriteAnswer::Replace;
+    return answer == QvUtils::No ? OverwriteAnswer::SaveElsewhere : OverwriteAnswer::Cancel;
 }

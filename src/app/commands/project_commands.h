@@ -2,6 +2,9 @@
 
 #include "app/commands/command_group.h"
 
+#include <QString>
+
+#include <map>
 #include <memory>
 
 class QMenu;
@@ -52,10 +55,27 @@ public:
     QMenu* recentProjectsMenu;
 
 private:
+    /// What tells one version of a file from the next that replaced it: a save, ours or another program's, puts a new
+    /// file in place.
+    struct FileStamp {
+        qint64 device = 0;
+        qint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNanoseconds = 0;
+        bool operator==(const FileStamp&) const = default;
+        /// All zero when there is no file at `path`. A link is followed.
+        static FileStamp of(const QString& path);
+    };
+    /// What to do about a save over the project's file when another program has replaced that file since the window
+    /// opened or saved it: saving would silently discard what the other one saved.
+    enum class OverwriteAnswer { Replace, SaveElsewhere, Cancel };
+    OverwriteAnswer askToReplaceChangedFile(const QString& path) const;
+
     /// Shows `project` in the window in place of the one there, whose autosaves go. A project read from its autosave,
     /// `openedAutosave`, has changes that its file lacks.
     void install(std::shared_ptr<MorvaneProject> project, const QString& openedAutosave = {});
-    /// Those written for the project on show, but not the one it was opened from until the project has been saved.
+    /// Those written for the project on show, but not the one it was opened from until the project has been saved, nor
+    /// one that another window has written over since: that holds the other's work.
     void removeAutosaves();
     /// Where the file dialogs start when they remember no folder.
     QStringList projectFolders() const;
@@ -70,16 +90,20 @@ private:
 
     /// These return whether the file was written.
     bool doSaveProject();
-    bool doSaveProjectAs();
+    /// Proposes `proposedName`, or else the project's name.
+    bool doSaveProjectAs(const QString& proposedName = {});
     bool runSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save);
-    /// A save into the project's own file, after which it has no unsaved changes and no autosaves.
+    /// A save into the project's own file, after which it has no unsaved changes and no autosaves, and the file is the
+    /// window's own version.
     bool runProjectSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save);
 
     ProjectHost& m_projects;
     std::unique_ptr<UnsavedChanges> m_changes;
-    /// Those written for the project on show.
-    QStringList m_autosaves;
+    /// Those written for the project on show, as they were written.
+    std::map<QString, FileStamp> m_autosaves;
     /// The autosave from which the project on show was opened, until the project has been saved: it holds work that
     /// no other file has.
     QString m_openedAutosave;
+    /// The project's file as the window read or last wrote it; all zero for a project that has none.
+    FileStamp m_fileStamp;
 };

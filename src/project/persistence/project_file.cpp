@@ -8,6 +8,7 @@
 #include "core/progress/approximator_halter.h"
 #include "core/tr_exception.h"
 #include "project/persistence/object_codecs.h"
+#include "project/persistence/stored_name.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -110,6 +111,14 @@ std::vector<MorvaneImageSet*> imageSetsOf(const MorvaneProject& project) {
 }
 
 } // namespace
+
+QString storedProjectName(const QString& path) try {
+    DataFileReader reader(path, loadProjectSchema());
+    decodeTypesUnion(reader.decoder());
+    return avro::decoded<QString>(reader.decoder());
+} catch (const std::exception&) {
+    return {};
+}
 
 MorvaneProject::Ptr MorvaneProject::load(const QString& path, Approximator::Proxy* progress) {
     if (!QFileInfo::exists(path))
