@@ -32,14 +32,14 @@ QString partNote(MeshPart part, PartNotes notes, const QStringList& arguments) {
     return {};
 }
 
-} // namespace
-
 bool hasVertexColors(const MorvaneMesh& mesh) {
     for (std::size_t i = 1; i < mesh.size(); ++i)
         if (mesh.point(i).color != mesh.point(0).color)
             return true;
     return false;
 }
+
+} // namespace
 
 QStringList meshLeftOutNotes(const MorvaneMesh& mesh, const QString& format, const MeshFileContents& contents) {
     QStringList notes;

@@ -13,7 +13,7 @@ namespace io {
 /// How a file treats one part of a mesh.
 enum class MeshPart {
     Kept,
-    /// The format has no place for it.
+    /// The file, as it is written, has no place for it.
     NotHeld,
     /// The format could hold it, but the save's options leave it out.
     NotChosen,
@@ -27,11 +27,8 @@ struct MeshFileContents {
     MeshPart normals = MeshPart::NotHeld;
 };
 
-/// Vertices of more than one colour: a mesh whose vertices all have one colour, such as a loaded STL, has none to
-/// lose.
-bool hasVertexColors(const MorvaneMesh& mesh);
-
-/// Translated; `format` names the file's format, as in "A LandXML file holds no texture".
+/// Translated; `format` names the file's format, as in "The LandXML file holds no texture". The vertices' colours count
+/// only where they are not all one colour: a mesh of one colour, such as a loaded STL, has none to lose.
 QStringList meshLeftOutNotes(const MorvaneMesh& mesh, const QString& format, const MeshFileContents& contents);
 /// Appends those notes to the messages of a save that succeeded.
 void tellMeshLeftOut(LoadSaveStatus& status, const MorvaneMesh& mesh, const QString& format,
