@@ -371,7 +371,12 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
         if (QString(test.name).endsWith(".stl")) {
             const auto note = expectMessage("offsets in metres from the mesh's origin, x 500000.250, y 5432109.500");
             save(test.action, file(test.name), kAccept);
-        } else if (const QString name = test.name; name == "d.txt" || name == "d.koo") {
+        } else if (const QString name = test.name; name == "m.txt" || name == "m.xyz" || name == "m.koo") {
+            const auto note = expectMessage(
+                QString("A %1 file holds only points: the mesh's 2 triangles were not written, only its vertices")
+                    .arg(QFileInfo(name).suffix().toUpper()));
+            save(test.action, file(test.name), kAccept);
+        } else if (name == "d.txt" || name == "d.koo") {
             const auto note = expectMessage(
                 QString("A %1 file holds only points, left out: polylines 1").arg(QFileInfo(name).suffix().toUpper()));
             save(test.action, file(test.name), kAccept);
@@ -525,6 +530,27 @@ TEST_F(IoCommands, AnOrthophotoExportToATypedFileNameIsKeptInTheProjectsFolder) 
     EXPECT_EQ(takeJobError(), "");
     EXPECT_TRUE(QFileInfo(file("plan.png")).isFile());
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("plan.png"))) << QDir::currentPath().toStdString();
+}
+
+/// A textured mesh saved as the dialog proposes, to LandXML, which holds no texture: the window says so after the save.
+TEST_F(IoCommands, ATexturedMeshSavedAsProposedSaysThatItsTextureWasLeftOut) {
+    window->project()->setFilePath(file("site.qvx"));
+    mesh->uvs() = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh->triangleUvIds() = mesh->triangles();
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    mesh->textures().emplace_back(std::make_unique<UncompressedImageContainer>(image), std::vector<std::int64_t>{0, 1});
+    window->refreshCommands();
+    QString chosen;
+    {
+        const auto note = expectMessage(
+            "The LandXML file holds no texture: the mesh was saved without its texture (texture atlases: 1)");
+        const auto fileDialog = expectProposalAccepted(&chosen);
+        triggerAction(*window, "Save mesh as...");
+    }
+    EXPECT_EQ(takeJobError(), "");
+    EXPECT_EQ(chosen, file("square.xqvx"));
+    EXPECT_TRUE(QFileInfo(chosen).isFile());
 }
 
 // The DSM is shown and the other mesh hidden; the user highlights the hidden one in the mesh tab's tree.

@@ -163,9 +163,13 @@ TEST_F(MeshFormats, StlComesBackAtItsMapPlaceAndNamesTheOrigin) {
         Approximator::Root progress;
         QStringList notes;
         saveWithFormat(*meshFormatForExtension(name), *mesh, path(name), progress, *axes, &notes);
-        EXPECT_EQ(notes, QStringList{"STL holds positions in single precision: the file holds the offsets in metres "
-                                     "from the mesh's origin, x 583000.250, y 4507000.500, z 312.125, which it "
-                                     "names at its start"});
+        EXPECT_EQ(notes,
+                  QStringList({"STL holds positions in single precision: the file holds the offsets in metres "
+                               "from the mesh's origin, x 583000.250, y 4507000.500, z 312.125, which it "
+                               "names at its start",
+                               "The STL file holds no texture: the mesh was saved without its texture (texture "
+                               "atlases: 2)",
+                               "The STL file holds no colours: the mesh was saved without its vertices' colours"}));
         EXPECT_TRUE(fileBytes(path(name)).left(80).contains("origin x y z (m): 583000.25 4507000.5 312.125"));
         const auto back = meshIn(name);
         EXPECT_EQ(back->origin(), mesh->origin());
@@ -361,6 +365,77 @@ TEST_F(MeshFormats, TheSurfacesOfALandXmlFileAreJoinedIntoOneMeshThatSaysSo) {
     ASSERT_EQ(mesh->triangleCount(), 2u);
     EXPECT_LT((mesh->worldPosition(mesh->triangle(0)[2]) - Eigen::Vector3d(583010.25, 4507010.5, 102)).norm(), 1e-3);
     EXPECT_LT((mesh->worldPosition(mesh->triangle(1)[2]) - Eigen::Vector3d(583000.25, 4507010.5, 99)).norm(), 1e-3);
+}
+
+/// A save names what the mesh has and its file, as written, does not get; a file that keeps all says nothing.
+TEST_F(MeshFormats, ASaveSaysWhatItsFileLeavesOutOfTheMesh) {
+    const auto full = makeMesh();
+    full->setHasNormals(true);
+    const auto plain = std::make_shared<MorvaneMesh>(*full);
+    plain->removeTextures();
+    plain->setHasNormals(false);
+    const auto grey = std::make_shared<MorvaneMesh>(*plain);
+    for (std::size_t i = 0; i < grey->size(); ++i)
+        grey->point(i).color = qRgb(128, 128, 128);
+
+    const auto texture = [](const char* word) {
+        return QString("The %1 file holds no texture: the mesh was saved without its texture (texture atlases: 2)")
+            .arg(word);
+    };
+    const auto colors = [](const char* word) {
+        return QString("The %1 file holds no colours: the mesh was saved without its vertices' colours").arg(word);
+    };
+    const auto normals = [](const char* word) {
+        return QString("The %1 file holds no normals: the mesh was saved without its vertices' normals").arg(word);
+    };
+    const auto onlyPoints = [](const char* word) {
+        return QString("A %1 file holds only points: the mesh's 254 triangles were not written, only its vertices")
+            .arg(word);
+    };
+    const QString textureNotChosen =
+        "The mesh was saved without its texture, as the options asked (texture atlases: 2)";
+    const QString colorsNotChosen = "The mesh was saved without its vertices' colours, as the options asked";
+    const QString normalsNotChosen = "The mesh was saved without its vertices' normals, as the options asked";
+    const QString origin = "STL holds positions in single precision: the file holds the offsets in metres from the "
+                           "mesh's origin, x 500000.250, y 5432109.500, z 312.125, which it names at its start";
+
+    OBJLoadSaveFormat bareObj;
+    bareObj.useTexture = bareObj.colors = false;
+    PLYLoadSaveFormat<MorvaneMesh> barePly;
+    barePly.colors = barePly.normals = false;
+    struct Case {
+        const char* name;
+        MorvaneMesh::Ptr mesh;
+        const LoadSaveFormat<MorvaneMesh>* format;
+        QStringList notes;
+    };
+    const std::vector<Case> cases = {
+        {"a.xqvx", full, nullptr, {texture("LandXML"), colors("LandXML"), normals("LandXML")}},
+        {"a.stl", full, nullptr, {origin, texture("STL"), colors("STL"), normals("STL")}},
+        {"a.ply", full, nullptr, {texture("PLY")}},
+        {"a.obj", full, nullptr, {normals("OBJ")}},
+        {"a.dae", full, nullptr, {texture("DAE"), normals("DAE")}},
+        {"a.dxf", full, nullptr, {texture("DXF"), colors("DXF"), normals("DXF")}},
+        {"a.txt", full, nullptr, {onlyPoints("TXT"), texture("TXT"), colorsNotChosen, normals("TXT")}},
+        {"a.koo", full, nullptr, {onlyPoints("KOO"), texture("KOO"), colors("KOO"), normals("KOO")}},
+        {"a.xyz", full, nullptr, {onlyPoints("XYZ"), texture("XYZ"), normals("XYZ")}},
+        {"bare.obj", full, &bareObj, {textureNotChosen, colorsNotChosen, normals("OBJ")}},
+        {"bare.ply", full, &barePly, {texture("PLY"), colorsNotChosen, normalsNotChosen}},
+        {"plain.ply", plain, nullptr, {}},
+        {"plain.obj", plain, nullptr, {}},
+        {"plain.dae", plain, nullptr, {}},
+        {"plain.xqvx", plain, nullptr, {colors("LandXML")}},
+        {"grey.xqvx", grey, nullptr, {}},
+        {"grey.stl", grey, nullptr, {origin}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const auto byName = meshFormatForExtension(one.name);
+        QStringList notes;
+        Approximator::Root progress;
+        saveWithFormat(one.format ? *one.format : *byName, *one.mesh, path(one.name), progress, *axes, &notes);
+        EXPECT_EQ(notes, one.notes);
+    }
 }
 
 TEST_F(MeshFormats, AMeshLoadOfAPlyOfVerticesOnlySaysSo) {

@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>%1 个文本的文字样式</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>%1 个文本的镜像</translation></message>
   <message><source>text_points_load_error</source><translation>文本格式的点文件由分隔文本导入读取，它会询问每一列的内容</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>%1 文件只能保存点：未写入网格的 %2 个三角形，只写入了其顶点</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>%1 文件不保存纹理：网格已保存，但不含纹理（纹理图集：%2）</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>按选项要求，网格已保存，但不含纹理（纹理图集：%1）</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>%1 文件不保存颜色：网格已保存，但不含顶点颜色</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>按选项要求，网格已保存，但不含顶点颜色</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>%1 文件不保存法线：网格已保存，但不含顶点法线</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>按选项要求，网格已保存，但不含顶点法线</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>正在加载正射影像</translation></message>

@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>styl textu u %1 textů</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>zrcadlení u %1 textů</translation></message>
   <message><source>text_points_load_error</source><translation>textové soubory bodů se načítají importem textu s oddělovači, který se ptá, co obsahuje každý sloupec</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Soubor %1 obsahuje jen body: %2 trojúhelníků sítě nebylo zapsáno, jen její vrcholy</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>Soubor %1 neobsahuje texturu: síť byla uložena bez textury (atlasy textur: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>Síť byla podle voleb uložena bez textury (atlasy textur: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>Soubor %1 neobsahuje barvy: síť byla uložena bez barev vrcholů</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>Síť byla podle voleb uložena bez barev vrcholů</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>Soubor %1 neobsahuje normály: síť byla uložena bez normál vrcholů</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>Síť byla podle voleb uložena bez normál vrcholů</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Načítání ortofota</translation></message>

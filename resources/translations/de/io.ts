@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>Textstil in %1 Texten</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>Spiegelung in %1 Texten</translation></message>
   <message><source>text_points_load_error</source><translation>Punktlisten als Text werden mit dem Import für getrennten Text gelesen, der fragt, was jede Spalte enthält</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Eine %1-Datei enthält nur Punkte: die %2 Dreiecke des Meshes wurden nicht geschrieben, nur seine Eckpunkte</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>Die %1-Datei enthält keine Textur: das Mesh wurde ohne seine Textur gespeichert (Texturatlanten: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>Das Mesh wurde, wie in den Optionen gewählt, ohne seine Textur gespeichert (Texturatlanten: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>Die %1-Datei enthält keine Farben: das Mesh wurde ohne die Farben seiner Eckpunkte gespeichert</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>Das Mesh wurde, wie in den Optionen gewählt, ohne die Farben seiner Eckpunkte gespeichert</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>Die %1-Datei enthält keine Normalen: das Mesh wurde ohne die Normalen seiner Eckpunkte gespeichert</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>Das Mesh wurde, wie in den Optionen gewählt, ohne die Normalen seiner Eckpunkte gespeichert</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Orthofoto wird geladen</translation></message>

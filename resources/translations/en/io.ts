@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>text style in %1 texts</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>mirroring in %1 texts</translation></message>
   <message><source>text_points_load_error</source><translation>text files of points are read by the import of delimited text, which asks what each column holds</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>A %1 file holds only points: the mesh's %2 triangles were not written, only its vertices</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>The %1 file holds no texture: the mesh was saved without its texture (texture atlases: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>The mesh was saved without its texture, as the options asked (texture atlases: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>The %1 file holds no colours: the mesh was saved without its vertices' colours</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>The mesh was saved without its vertices' colours, as the options asked</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>The %1 file holds no normals: the mesh was saved without its vertices' normals</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>The mesh was saved without its vertices' normals, as the options asked</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Loading orthophoto</translation></message>

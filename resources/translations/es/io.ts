@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>estilo de texto en %1 textos</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>simetría en %1 textos</translation></message>
   <message><source>text_points_load_error</source><translation>los archivos de puntos en texto se leen con la importación de texto delimitado, que pregunta qué contiene cada columna</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Un archivo %1 solo contiene puntos: no se escribieron los %2 triángulos de la malla, solo sus vértices</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>El archivo %1 no contiene textura: la malla se guardó sin su textura (atlas de textura: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>La malla se guardó sin su textura, como pedían las opciones (atlas de textura: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>El archivo %1 no contiene colores: la malla se guardó sin los colores de sus vértices</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>La malla se guardó sin los colores de sus vértices, como pedían las opciones</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>El archivo %1 no contiene normales: la malla se guardó sin las normales de sus vértices</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>La malla se guardó sin las normales de sus vértices, como pedían las opciones</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Cargando ortofoto</translation></message>

@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>style de texte dans %1 textes</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>miroir dans %1 textes</translation></message>
   <message><source>text_points_load_error</source><translation>les fichiers de points en texte sont lus par l'import de texte délimité, qui demande ce que contient chaque colonne</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Un fichier %1 ne contient que des points : les %2 triangles du maillage n'ont pas été écrits, seulement ses sommets</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>Le fichier %1 ne contient pas de texture : le maillage a été enregistré sans sa texture (atlas de texture : %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>Le maillage a été enregistré sans sa texture, comme le demandaient les options (atlas de texture : %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>Le fichier %1 ne contient pas de couleurs : le maillage a été enregistré sans les couleurs de ses sommets</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>Le maillage a été enregistré sans les couleurs de ses sommets, comme le demandaient les options</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>Le fichier %1 ne contient pas de normales : le maillage a été enregistré sans les normales de ses sommets</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>Le maillage a été enregistré sans les normales de ses sommets, comme le demandaient les options</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Chargement de l'orthophoto</translation></message>

@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>στυλ κειμένου σε %1 κείμενα</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>κατοπτρισμός σε %1 κείμενα</translation></message>
   <message><source>text_points_load_error</source><translation>τα αρχεία κειμένου με σημεία διαβάζονται από την εισαγωγή οριοθετημένου κειμένου, που ρωτά τι περιέχει κάθε στήλη</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Ένα αρχείο %1 περιέχει μόνο σημεία: τα %2 τρίγωνα του πλέγματος δεν γράφτηκαν, μόνο οι κορυφές του</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>Το αρχείο %1 δεν περιέχει υφή: το πλέγμα αποθηκεύτηκε χωρίς την υφή του (άτλαντες υφής: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>Το πλέγμα αποθηκεύτηκε χωρίς την υφή του, όπως ζητούσαν οι επιλογές (άτλαντες υφής: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>Το αρχείο %1 δεν περιέχει χρώματα: το πλέγμα αποθηκεύτηκε χωρίς τα χρώματα των κορυφών του</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>Το πλέγμα αποθηκεύτηκε χωρίς τα χρώματα των κορυφών του, όπως ζητούσαν οι επιλογές</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>Το αρχείο %1 δεν περιέχει κάθετα διανύσματα: το πλέγμα αποθηκεύτηκε χωρίς τα κάθετα διανύσματα των κορυφών του</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>Το πλέγμα αποθηκεύτηκε χωρίς τα κάθετα διανύσματα των κορυφών του, όπως ζητούσαν οι επιλογές</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Φόρτωση ορθοφωτογραφίας</translation></message>

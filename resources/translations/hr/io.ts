@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>stil teksta u %1 tekstova</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>zrcaljenje u %1 tekstova</translation></message>
   <message><source>text_points_load_error</source><translation>tekstne datoteke točaka čita uvoz razgraničenog teksta, koji pita što sadrži svaki stupac</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Datoteka %1 sadrži samo točke: %2 trokuta mreže nije zapisano, samo njezini vrhovi</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>Datoteka %1 ne sadrži teksturu: mreža je spremljena bez teksture (atlasi tekstura: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>Mreža je prema odabranim opcijama spremljena bez teksture (atlasi tekstura: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>Datoteka %1 ne sadrži boje: mreža je spremljena bez boja vrhova</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>Mreža je prema odabranim opcijama spremljena bez boja vrhova</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>Datoteka %1 ne sadrži normale: mreža je spremljena bez normala vrhova</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>Mreža je prema odabranim opcijama spremljena bez normala vrhova</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Učitavanje ortofota</translation></message>

@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>szövegstílus %1 szövegben</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>tükrözés %1 szövegben</translation></message>
   <message><source>text_points_load_error</source><translation>a pontokat tartalmazó szövegfájlokat a tagolt szöveg importálása olvassa be, amely megkérdezi, mit tartalmaznak az egyes oszlopok</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Egy %1-fájl csak pontokat tartalmaz: a háló %2 háromszöge nincs kiírva, csak a csúcsai</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>A(z) %1-fájl nem tartalmaz textúrát: a háló textúra nélkül lett mentve (textúraatlaszok: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>A háló a beállítások szerint textúra nélkül lett mentve (textúraatlaszok: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>A(z) %1-fájl nem tartalmaz színeket: a háló a csúcsok színei nélkül lett mentve</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>A háló a beállítások szerint a csúcsok színei nélkül lett mentve</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>A(z) %1-fájl nem tartalmaz normálisokat: a háló a csúcsok normálisai nélkül lett mentve</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>A háló a beállítások szerint a csúcsok normálisai nélkül lett mentve</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Ortofotó betöltése</translation></message>

@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>stile di testo in %1 testi</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>specchiatura in %1 testi</translation></message>
   <message><source>text_points_load_error</source><translation>i file di punti in testo si leggono con l'importazione di testo delimitato, che chiede cosa contiene ogni colonna</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Un file %1 contiene solo punti: i %2 triangoli della mesh non sono stati scritti, solo i suoi vertici</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>Il file %1 non contiene texture: la mesh è stata salvata senza la sua texture (atlanti di texture: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>La mesh è stata salvata senza la sua texture, come chiedevano le opzioni (atlanti di texture: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>Il file %1 non contiene colori: la mesh è stata salvata senza i colori dei suoi vertici</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>La mesh è stata salvata senza i colori dei suoi vertici, come chiedevano le opzioni</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>Il file %1 non contiene normali: la mesh è stata salvata senza le normali dei suoi vertici</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>La mesh è stata salvata senza le normali dei suoi vertici, come chiedevano le opzioni</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Caricamento dell'ortofoto</translation></message>

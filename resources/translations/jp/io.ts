@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>%1 個のテキストの文字スタイル</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>%1 個のテキストの反転</translation></message>
   <message><source>text_points_load_error</source><translation>テキスト形式の点ファイルは区切りテキストのインポートで読み込みます。各列の内容はそこで指定します</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>%1 ファイルは点のみを保持します: メッシュの三角形 %2 個は書き出さず、頂点のみを書き出しました</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>%1 ファイルはテクスチャを保持できません: メッシュをテクスチャなしで保存しました (テクスチャアトラス: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>オプションの指定どおり、メッシュをテクスチャなしで保存しました (テクスチャアトラス: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>%1 ファイルは色を保持できません: メッシュを頂点の色なしで保存しました</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>オプションの指定どおり、メッシュを頂点の色なしで保存しました</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>%1 ファイルは法線を保持できません: メッシュを頂点の法線なしで保存しました</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>オプションの指定どおり、メッシュを頂点の法線なしで保存しました</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>オルソ画像を読み込み中</translation></message>

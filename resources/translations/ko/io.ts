@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>텍스트 %1개의 텍스트 스타일</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>텍스트 %1개의 대칭</translation></message>
   <message><source>text_points_load_error</source><translation>텍스트 형식의 점 파일은 구분 텍스트 가져오기로 읽으며, 거기서 각 열의 내용을 묻습니다</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>%1 파일에는 점만 담을 수 있습니다: 메시의 삼각형 %2개는 쓰지 않고 꼭짓점만 썼습니다</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>%1 파일에는 텍스처가 담기지 않습니다: 메시를 텍스처 없이 저장했습니다 (텍스처 아틀라스: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>옵션에 따라 메시를 텍스처 없이 저장했습니다 (텍스처 아틀라스: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>%1 파일에는 색이 담기지 않습니다: 메시를 꼭짓점 색 없이 저장했습니다</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>옵션에 따라 메시를 꼭짓점 색 없이 저장했습니다</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>%1 파일에는 법선이 담기지 않습니다: 메시를 꼭짓점 법선 없이 저장했습니다</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>옵션에 따라 메시를 꼭짓점 법선 없이 저장했습니다</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>정사영상 불러오는 중</translation></message>

@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>tekststijl in %1 teksten</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>spiegeling in %1 teksten</translation></message>
   <message><source>text_points_load_error</source><translation>tekstbestanden met punten worden gelezen door de import van gescheiden tekst, die vraagt wat elke kolom bevat</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Een %1-bestand bevat alleen punten: de %2 driehoeken van de mesh zijn niet geschreven, alleen de hoekpunten</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>Het %1-bestand bevat geen textuur: de mesh is zonder textuur opgeslagen (textuuratlassen: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>De mesh is zoals de opties vroegen zonder textuur opgeslagen (textuuratlassen: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>Het %1-bestand bevat geen kleuren: de mesh is zonder de kleuren van de hoekpunten opgeslagen</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>De mesh is zoals de opties vroegen zonder de kleuren van de hoekpunten opgeslagen</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>Het %1-bestand bevat geen normalen: de mesh is zonder de normalen van de hoekpunten opgeslagen</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>De mesh is zoals de opties vroegen zonder de normalen van de hoekpunten opgeslagen</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Orthofoto wordt geladen</translation></message>

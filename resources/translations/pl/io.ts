@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>styl tekstu w %1 tekstach</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>odbicie lustrzane w %1 tekstach</translation></message>
   <message><source>text_points_load_error</source><translation>pliki tekstowe z punktami wczytuje import tekstu rozdzielanego, który pyta, co zawiera każda kolumna</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Plik %1 przechowuje tylko punkty: nie zapisano %2 trójkątów siatki, tylko jej wierzchołki</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>Plik %1 nie przechowuje tekstury: siatkę zapisano bez tekstury (atlasy tekstur: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>Siatkę zapisano bez tekstury, zgodnie z opcjami (atlasy tekstur: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>Plik %1 nie przechowuje kolorów: siatkę zapisano bez kolorów wierzchołków</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>Siatkę zapisano bez kolorów wierzchołków, zgodnie z opcjami</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>Plik %1 nie przechowuje normalnych: siatkę zapisano bez normalnych wierzchołków</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>Siatkę zapisano bez normalnych wierzchołków, zgodnie z opcjami</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Wczytywanie ortofotomapy</translation></message>

@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>estilo de texto em %1 textos</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>espelhamento em %1 textos</translation></message>
   <message><source>text_points_load_error</source><translation>arquivos de pontos em texto são lidos pela importação de texto delimitado, que pergunta o que cada coluna contém</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Um arquivo %1 contém apenas pontos: os %2 triângulos da malha não foram gravados, apenas os seus vértices</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>O arquivo %1 não contém textura: a malha foi gravada sem a sua textura (atlas de textura: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>A malha foi gravada sem a sua textura, como pediam as opções (atlas de textura: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>O arquivo %1 não contém cores: a malha foi gravada sem as cores dos seus vértices</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>A malha foi gravada sem as cores dos seus vértices, como pediam as opções</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>O arquivo %1 não contém normais: a malha foi gravada sem as normais dos seus vértices</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>A malha foi gravada sem as normais dos seus vértices, como pediam as opções</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Carregando o ortofoto</translation></message>

@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>стиль текста в %1 текстах</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>зеркальное отражение в %1 текстах</translation></message>
   <message><source>text_points_load_error</source><translation>текстовые файлы точек читаются импортом текста с разделителями, который спрашивает, что содержит каждый столбец</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Файл %1 хранит только точки: %2 треугольников сетки не записано, только её вершины</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>Файл %1 не хранит текстуру: сетка сохранена без текстуры (атласов текстуры: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>Сетка сохранена без текстуры, как задано в параметрах (атласов текстуры: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>Файл %1 не хранит цвета: сетка сохранена без цветов вершин</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>Сетка сохранена без цветов вершин, как задано в параметрах</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>Файл %1 не хранит нормали: сетка сохранена без нормалей вершин</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>Сетка сохранена без нормалей вершин, как задано в параметрах</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Загрузка ортофото</translation></message>

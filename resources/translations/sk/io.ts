@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>štýl textu pri %1 textoch</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>zrkadlenie pri %1 textoch</translation></message>
   <message><source>text_points_load_error</source><translation>textové súbory bodov sa načítavajú importom textu s oddeľovačmi, ktorý sa pýta, čo obsahuje každý stĺpec</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Súbor %1 obsahuje len body: %2 trojuholníkov siete nebolo zapísaných, len jej vrcholy</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>Súbor %1 neobsahuje textúru: sieť bola uložená bez textúry (atlasy textúr: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>Sieť bola podľa volieb uložená bez textúry (atlasy textúr: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>Súbor %1 neobsahuje farby: sieť bola uložená bez farieb vrcholov</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>Sieť bola podľa volieb uložená bez farieb vrcholov</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>Súbor %1 neobsahuje normály: sieť bola uložená bez normál vrcholov</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>Sieť bola podľa volieb uložená bez normál vrcholov</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Načítanie ortofota</translation></message>

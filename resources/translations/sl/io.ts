@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>slog besedila v %1 besedilih</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>zrcaljenje v %1 besedilih</translation></message>
   <message><source>text_points_load_error</source><translation>besedilne datoteke točk bere uvoz ločenega besedila, ki vpraša, kaj vsebuje vsak stolpec</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Datoteka %1 vsebuje samo točke: %2 trikotnikov mreže ni zapisanih, samo njena oglišča</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>Datoteka %1 ne vsebuje teksture: mreža je bila shranjena brez teksture (atlasi tekstur: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>Mreža je bila po izbranih možnostih shranjena brez teksture (atlasi tekstur: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>Datoteka %1 ne vsebuje barv: mreža je bila shranjena brez barv oglišč</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>Mreža je bila po izbranih možnostih shranjena brez barv oglišč</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>Datoteka %1 ne vsebuje normal: mreža je bila shranjena brez normal oglišč</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>Mreža je bila po izbranih možnostih shranjena brez normal oglišč</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Nalaganje ortofota</translation></message>

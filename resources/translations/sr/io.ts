@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>stil teksta u %1 tekstova</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>preslikavanje u %1 tekstova</translation></message>
   <message><source>text_points_load_error</source><translation>tekstualne datoteke tačaka čita uvoz razgraničenog teksta, koji pita šta sadrži svaka kolona</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Datoteka %1 sadrži samo tačke: %2 trouglova mreže nije upisano, samo njena temena</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>Datoteka %1 ne sadrži teksturu: mreža je sačuvana bez teksture (atlasi tekstura: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>Mreža je prema izabranim opcijama sačuvana bez teksture (atlasi tekstura: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>Datoteka %1 ne sadrži boje: mreža je sačuvana bez boja temena</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>Mreža je prema izabranim opcijama sačuvana bez boja temena</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>Datoteka %1 ne sadrži normale: mreža je sačuvana bez normala temena</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>Mreža je prema izabranim opcijama sačuvana bez normala temena</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Učitavanje ortofota</translation></message>

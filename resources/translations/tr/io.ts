@@ -81,6 +81,13 @@
   <message><source>dxf_text_styles</source><translation>%1 metinde metin stili</translation></message>
   <message><source>dxf_text_mirrorings</source><translation>%1 metinde yansıtma</translation></message>
   <message><source>text_points_load_error</source><translation>metin biçimindeki nokta dosyaları, her sütunun ne içerdiğini soran sınırlandırılmış metin içe aktarımıyla okunur</translation></message>
+  <message><source>mesh_triangles_not_written</source><translation>Bir %1 dosyası yalnızca nokta içerir: ağın %2 üçgeni yazılmadı, yalnızca köşe noktaları yazıldı</translation></message>
+  <message><source>mesh_texture_not_written</source><translation>%1 dosyası doku içermez: ağ dokusu olmadan kaydedildi (doku atlasları: %2)</translation></message>
+  <message><source>mesh_texture_not_chosen</source><translation>Ağ, seçeneklerde istendiği gibi dokusu olmadan kaydedildi (doku atlasları: %1)</translation></message>
+  <message><source>mesh_colors_not_written</source><translation>%1 dosyası renk içermez: ağ köşe noktalarının renkleri olmadan kaydedildi</translation></message>
+  <message><source>mesh_colors_not_chosen</source><translation>Ağ, seçeneklerde istendiği gibi köşe noktalarının renkleri olmadan kaydedildi</translation></message>
+  <message><source>mesh_normals_not_written</source><translation>%1 dosyası normal içermez: ağ köşe noktalarının normalleri olmadan kaydedildi</translation></message>
+  <message><source>mesh_normals_not_chosen</source><translation>Ağ, seçeneklerde istendiği gibi köşe noktalarının normalleri olmadan kaydedildi</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Ortofoto yükleniyor</translation></message>

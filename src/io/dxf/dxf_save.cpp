@@ -1,6 +1,7 @@
 #include "io/dxf/dxf_formats.h"
 #include "io/dxf/dxf_style.h"
 #include "io/dxf/dxf_writer.h"
+#include "io/meshes/mesh_save_notes.h"
 #include "project/cad/geometry_data.h"
 #include "project/mesh/mesh.h"
 #include "project/orthophoto/orthophoto.h"
@@ -142,7 +143,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveContex
 
 template <>
 LoadSaveStatus DXFLoadSaveFormat<MorvaneMesh>::save(const LoadSaveContext& context, const MorvaneMesh& mesh) const {
-    return io::attempt(io::kSaveMesh, "DXF", [&] {
+    LoadSaveStatus status = io::attempt(io::kSaveMesh, "DXF", [&] {
         const io::FileUnits units(context);
         const auto inFile = [&](std::size_t vertex) { return units.toFile(mesh.worldPosition(vertex)); };
         const QString layer = Dxf::layerName(mesh.name());
@@ -156,6 +157,8 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneMesh>::save(const LoadSaveContext& conte
         }
         writer.writeObjects();
     });
+    io::tellMeshLeftOut(status, mesh, "DXF", {});
+    return status;
 }
 
 template <>

@@ -4,6 +4,7 @@
 #include "io/formats/xml_file.h"
 #include "io/landxml/landxml_formats.h"
 #include "io/landxml/linear_unit.h"
+#include "io/meshes/mesh_save_notes.h"
 #include "project/results/volume.h"
 
 #include <QCoreApplication>
@@ -300,10 +301,12 @@ LoadSaveStatus LandXMLLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveCo
 }
 
 LoadSaveStatus LandXMLLoadSaveFormat<MorvaneMesh>::save(const LoadSaveContext& context, const MorvaneMesh& mesh) const {
-    return LandXml::saveDocument(io::kSaveMesh, context, [&](LandXml::Writer& writer) {
+    LoadSaveStatus status = LandXml::saveDocument(io::kSaveMesh, context, [&](LandXml::Writer& writer) {
         writer.start("Surfaces");
         writer.writeSurface(mesh, *context.progress);
     });
+    io::tellMeshLeftOut(status, mesh, "LandXML", {});
+    return status;
 }
 
 LoadSaveStatus LandXMLLoadSaveFormat<MorvaneVolume>::save(const LoadSaveContext& context,

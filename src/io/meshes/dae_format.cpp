@@ -2,6 +2,7 @@
 
 #include "io/formats/format_kit.h"
 #include "io/formats/number_text.h"
+#include "io/meshes/mesh_save_notes.h"
 #include "project/mesh/mesh.h"
 
 #include <QCoreApplication>
@@ -148,7 +149,7 @@ LoadSaveStatus DAELoadSaveFormat::save(const LoadSaveContext& context, const Mor
     };
     const auto appendCorners = [&](std::string& text, std::size_t index) { appendList(text, mesh.triangle(index)); };
 
-    return io::attempt(io::kSaveMesh, "DAE", [&] {
+    LoadSaveStatus status = io::attempt(io::kSaveMesh, "DAE", [&] {
         io::OutputFile file(context.path);
         const auto stepper = context.progress->toStepper((1 + colors) * mesh.size() + 2 * mesh.triangleCount());
         file.writeText(QString(kOpening).arg(QCoreApplication::applicationName(), io::softwareName(),
@@ -163,4 +164,6 @@ LoadSaveStatus DAELoadSaveFormat::save(const LoadSaveContext& context, const Mor
         file.writeText(QString(kClosing).arg(escaped(mesh.name()), placement(mesh.origin())));
         file.commit();
     });
+    io::tellMeshLeftOut(status, mesh, "DAE", {.colors = colors ? io::MeshPart::Kept : io::MeshPart::NotChosen});
+    return status;
 }

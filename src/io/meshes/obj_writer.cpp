@@ -1,5 +1,6 @@
 #include "io/formats/format_kit.h"
 #include "io/formats/number_text.h"
+#include "io/meshes/mesh_save_notes.h"
 #include "io/meshes/obj_format.h"
 #include "project/mesh/mesh.h"
 
@@ -97,7 +98,7 @@ void writeMaterials(std::list<io::OutputFile>& files, const QFileInfo& obj, cons
 } // namespace
 
 LoadSaveStatus OBJLoadSaveFormat::save(const LoadSaveContext& context, const MorvaneMesh& mesh) const {
-    return io::attempt(io::kSaveMesh, "OBJ", [&] {
+    LoadSaveStatus status = io::attempt(io::kSaveMesh, "OBJ", [&] {
         const io::FileUnits units(context);
         const QFileInfo target(context.path);
         const bool textured = useTexture && mesh.hasTextures();
@@ -120,4 +121,8 @@ LoadSaveStatus OBJLoadSaveFormat::save(const LoadSaveContext& context, const Mor
         for (io::OutputFile& file : files)
             file.commit();
     });
+    using enum io::MeshPart;
+    io::tellMeshLeftOut(status, mesh, "OBJ",
+                        {.texture = useTexture ? Kept : NotChosen, .colors = colors ? Kept : NotChosen});
+    return status;
 }

@@ -4,6 +4,7 @@
 #include "io/formats/format_kit.h"
 #include "io/formats/input_stream.h"
 #include "io/formats/number_text.h"
+#include "io/meshes/mesh_save_notes.h"
 #include "project/mesh/mesh.h"
 
 #include <QLocale>
@@ -234,6 +235,7 @@ LoadSaveStatus STLLoadSaveFormat::save(const LoadSaveContext& context, const Mor
         const auto coordinate = [&](int axis) { return QString::number(mesh.origin()[axis], 'f', 3); };
         status.messages << loadSaveMessage(kOriginNote, {coordinate(0), coordinate(1), coordinate(2)});
     }
+    io::tellMeshLeftOut(status, mesh, "STL", {});
     return status;
 }
 

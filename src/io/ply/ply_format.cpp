@@ -4,6 +4,7 @@
 #include "io/formats/cad_kit.h"
 #include "io/formats/cloud_filling.h"
 #include "io/formats/format_kit.h"
+#include "io/meshes/mesh_save_notes.h"
 #include "io/ply/ply_reader.h"
 #include "project/cloud/point_cloud.h"
 
@@ -201,9 +202,14 @@ LoadSaveStatus PLYLoadSaveFormat<T>::save(const LoadSaveContext& context, const 
         return LoadSaveFormat<T>::save(context, object);
     } else {
         const VertexLayout layout{binary, globalCoordinates, colors, normals && object.hasNormals()};
-        if constexpr (std::is_same_v<T, MorvaneMesh>)
-            return io::attempt(io::kSaveMesh, "PLY", [&] { writePly(context, layout, object, &object.triangles()); });
-        else
+        if constexpr (std::is_same_v<T, MorvaneMesh>) {
+            LoadSaveStatus status =
+                io::attempt(io::kSaveMesh, "PLY", [&] { writePly(context, layout, object, &object.triangles()); });
+            using enum io::MeshPart;
+            io::tellMeshLeftOut(status, object, "PLY",
+                                {.colors = colors ? Kept : NotChosen, .normals = normals ? Kept : NotChosen});
+            return status;
+        } else
             return io::attempt(io::kSavePointCloud, "PLY", [&] { writePly(context, layout, object, nullptr); });
     }
 }

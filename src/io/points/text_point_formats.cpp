@@ -2,6 +2,7 @@
 
 #include "io/formats/format_kit.h"
 #include "io/formats/number_text.h"
+#include "io/meshes/mesh_save_notes.h"
 #include "project/cloud/point_cloud.h"
 #include "project/mesh/mesh.h"
 
@@ -44,9 +45,13 @@ LoadSaveStatus saveLines(const char* word, const LoadSaveContext& context, const
     return io::attempt(io::kSavePointCloud, word, [&] { writeLines(context, cloud, options, columns); });
 }
 
+/// The lines of a mesh hold its vertices only.
 LoadSaveStatus saveLines(const char* word, const LoadSaveContext& context, const MorvaneMesh& mesh,
                          const TextPointOptions& options, Columns) {
-    return io::attempt(io::kSaveMesh, word, [&] { writeLines(context, mesh, options, {}); });
+    LoadSaveStatus status = io::attempt(io::kSaveMesh, word, [&] { writeLines(context, mesh, options, {}); });
+    io::tellMeshLeftOut(status, mesh, word,
+                        {.triangles = false, .colors = options.colors ? io::MeshPart::Kept : io::MeshPart::NotChosen});
+    return status;
 }
 
 constexpr const char* kReadByTheImporter = QT_TRANSLATE_NOOP("LoadSaveMessages", "text_points_load_error");
@@ -91,9 +96,14 @@ LoadSaveStatus TXTLoadSaveFormat<T>::save(const LoadSaveContext& context, const 
 
 template <class T>
 LoadSaveStatus KOOLoadSaveFormat<T>::save(const LoadSaveContext& context, const T& object) const {
-    return io::attempt(std::is_same_v<T, MorvaneMesh> ? io::kSaveMesh : io::kSavePointCloud, "KOO", [&] {
-        writeLines(context, object, {.separator = separator, .decimals = decimals, .colors = false}, {.number = true});
-    });
+    LoadSaveStatus status =
+        io::attempt(std::is_same_v<T, MorvaneMesh> ? io::kSaveMesh : io::kSavePointCloud, "KOO", [&] {
+            writeLines(context, object, {.separator = separator, .decimals = decimals, .colors = false},
+                       {.number = true});
+        });
+    if constexpr (std::is_same_v<T, MorvaneMesh>)
+        io::tellMeshLeftOut(status, object, "KOO", {.triangles = false});
+    return status;
 }
 
 template <class T>
