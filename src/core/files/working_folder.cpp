@@ -182,10 +182,12 @@ WorkingFolder::WorkingFolder(const QDir& projectFolder, const QString& name, con
 
 WorkingFolder::WorkingFolder(const QString& path, const QStringList& leftovers)
     : m_path(QDir::cleanPath(QFileInfo(path).absoluteFilePath())) {
-    if (const std::optional<QDir> project = projectHolding(m_path))
-        lockWorkingFolders(*project);
-    else if (const QString above = QFileInfo(m_path).path(); !QDir().mkpath(above))
+    const std::optional<QDir> project = projectHolding(m_path);
+    // Below "Qvproject" each folder is checked for a link as it is made.
+    if (const QString above = project ? project->absolutePath() : QFileInfo(m_path).path(); !QDir().mkpath(above))
         fail(writeFailureText(above, errno));
+    if (project)
+        lockWorkingFolders(*project);
     prepare(leftovers);
 }
 
