@@ -2,11 +2,9 @@
 #include "core/settings/languages.h"
 
 #include "support/common/environment.h"
+#include "support/common/other_run.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gmock/gmock.h>
 
 #include <cerrno>
@@ -144,36 +142,6 @@ TEST_F(WorkingFolders, AFolderAnywhereGetsItsParentsAndTheSameRules) {
     EXPECT_TRUE(QFileInfo::exists(QDir::tempPath()));
 }
 
-/// Another process holds the lock of `folder` while this lives, as a second run of the program would.
-class OtherRun {
-public:
-    explicit OtherRun(const QString& lockFile) {
-        writeBytes(lockFile, "4242\nsurvey-pc\nTollvik\n2026-12-31T06:00:00\n");
-        m_process.start("flock", {"--nonblock", "--no-fork", lockFile, "sleep", "600"});
-        EXPECT_TRUE(m_process.waitForStarted());
-        // flock takes the lock before it becomes its command.
-        const QString command = QString("/proc/%1/cmdline").arg(m_process.processId());
-        for (QElapsedTimer waited; !fileBytes(command).startsWith("sleep");) {
-            if (waited.isValid() && waited.hasExpired(10'000)) {
-                ADD_FAILURE() << "flock did not take the lock";
-                break;
-            }
-            if (!waited.isValid())
-                waited.start();
-            QThread::msleep(10);
-        }
-    }
-    ~OtherRun() { end(); }
-
-    void end() {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-private:
-    QProcess m_process;
-};
-
 TEST_F(WorkingFolders, ASecondRunOnAFolderInUseSaysSoNamingTheOtherAndTakesOverWhenItIsGone) {
     QDir().mkpath(temp());
     OtherRun other(temp("folder.lock"));
@@ -187,6 +155,29 @@ TEST_F(WorkingFolders, ASecondRunOnAFolderInUseSaysSoNamingTheOtherAndTakesOverW
     EXPECT_TRUE(fileBytes(temp("folder.lock")).startsWith(QByteArray::number(QCoreApplication::applicationPid())));
     // The process keeps its lock for its other steps.
     EXPECT_NO_THROW(WorkingFolder(photos(), "pc"));
+}
+
+TEST_F(WorkingFolders, ARunRefusedAtTheLockCleansNothingOfTheOtherRun) {
+    for (const QString name : {"depthmaps", "mesh"}) {
+        QDir().mkpath(temp(name + "/data"));
+        writeBytes(temp(name + "/") + kWorkingFolderMark, "");
+        writeBytes(temp(name + "/data/depth0000.dmap"), "the other run's");
+    }
+    OtherRun other(temp("folder.lock"));
+    const auto before = folderListing(temp());
+    EXPECT_THAT(failureOf([&] { WorkingFolder(photos(), "depthmaps"); }), HasSubstr("Another run"));
+    // A folder given by its path, as meshing gives it, takes the same lock.
+    EXPECT_THAT(failureOf([&] { WorkingFolder(temp("mesh")); }), HasSubstr("Another run"));
+    EXPECT_FALSE(removeWorkingFolder(temp("depthmaps")));
+    EXPECT_FALSE(emptyWorkingFolder(temp("mesh")));
+    EXPECT_EQ(folderListing(temp()), before);
+
+    // The lock of a process that is gone stops nothing.
+    other.end();
+    EXPECT_TRUE(removeWorkingFolder(temp("depthmaps")));
+    EXPECT_TRUE(emptyWorkingFolder(temp("mesh")));
+    EXPECT_EQ(QDir(temp("mesh")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{kWorkingFolderMark});
 }
 
 TEST(WorkingFiles, AFailedWriteNamesTheFileAndTheSystemsReasonAndAFullDiskOnlyWhenItIsFull) {

@@ -20,6 +20,7 @@
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "support/common/damage.h"
 #include "support/common/environment.h"
+#include "support/common/other_run.h"
 #include "support/dense/oriented_flight.h"
 
 #include <tbb/task_arena.h>
@@ -217,6 +218,24 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
     EXPECT_TRUE(cloud->storedPoints() == alone->storedPoints());
     EXPECT_TRUE(sameMesh(*surface, *after));
     EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
+}
+
+/// Two windows, or a window and a script, on the same photographs: the second job is refused, and its clean-up takes
+/// none of the depth maps that the first is working with.
+TEST_F(Reconstruction, AJobRefusedAtTheLockLeavesTheOtherRunsDepthMapsInPlace) {
+    QDir().mkpath(temporary("depthmaps/data"));
+    support::writeBytes(temporary("depthmaps/") + kWorkingFolderMark, "");
+    support::writeBytes(temporary("depthmaps/data/depth0000.dmap"), "the other run's");
+    support::OtherRun other(temporary("folder.lock"));
+    const auto before = support::folderListing(temporary(""));
+
+    const MeshFromImagesOptions mesh = siteMesh();
+    const ReconstructionPlan plan{.dense = mesh.depthMaps, .mesh = mesh, .orthophotoResolution = 0.05};
+    const auto unexpected = [](const auto&) { ADD_FAILURE() << "a refused job handed a result"; };
+    const ReconstructionResults results{.cloud = unexpected, .mesh = unexpected, .orthophoto = unexpected};
+    Approximator::Root progress;
+    EXPECT_THAT([&] { reconstructFromImages(images, plan, results, progress); }, failsWith("Another run"));
+    EXPECT_EQ(support::folderListing(temporary("")), before);
 }
 
 /// The true orthophoto is the one-step reconstruction's last part: once the texture has begun, all the rest of the bar

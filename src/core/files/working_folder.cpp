@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -136,11 +137,40 @@ public:
             m_locks.emplace(folder, std::make_unique<FolderLock>(QDir(folder).filePath(kLockName)));
     }
 
+    /// Whether a running process other than this one holds the lock of `folder`. The test takes a shared lock for a
+    /// moment, and so leaves the lock of a process that is gone as it was.
+    bool heldElsewhere(const QString& folder) {
+        const std::lock_guard guard(m_mutex);
+        if (m_locks.contains(folder))
+            return false;
+        const int descriptor = ::open(QFile::encodeName(QDir(folder).filePath(kLockName)), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return false;
+        const bool held = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(descriptor);
+        return held;
+    }
+
 private:
     std::mutex m_mutex;
     /// Held until the process ends.
     std::map<QString, std::unique_ptr<FolderLock>> m_locks;
 };
+
+/// The project folder whose "Qvproject/temp" holds the folder `path` directly, if it lies there.
+std::optional<QDir> projectHolding(const QString& path) {
+    const QFileInfo temp(QFileInfo(QDir::cleanPath(QFileInfo(path).absoluteFilePath())).path());
+    const QFileInfo project(temp.path());
+    if (temp.fileName() != "temp" || project.fileName() != "Qvproject")
+        return std::nullopt;
+    return QDir(project.path());
+}
+
+/// A folder in a project's "Qvproject/temp" that another run works in is not this run's to clean.
+bool inUseByAnotherRun(const QString& path) {
+    const std::optional<QDir> project = projectHolding(path);
+    return project && LockRegistry::instance().heldElsewhere(QDir::cleanPath(tempDirectory(*project).absolutePath()));
+}
 
 } // namespace
 
@@ -152,8 +182,12 @@ WorkingFolder::WorkingFolder(const QDir& projectFolder, const QString& name, con
 
 WorkingFolder::WorkingFolder(const QString& path, const QStringList& leftovers)
     : m_path(QDir::cleanPath(QFileInfo(path).absoluteFilePath())) {
-    if (const QString above = QFileInfo(m_path).path(); !QDir().mkpath(above))
+    const std::optional<QDir> project = projectHolding(m_path);
+    // Below "Qvproject" each folder is checked for a link as it is made.
+    if (const QString above = project ? project->absolutePath() : QFileInfo(m_path).path(); !QDir().mkpath(above))
         fail(writeFailureText(above, errno));
+    if (project)
+        lockWorkingFolders(*project);
     prepare(leftovers);
 }
 
@@ -185,13 +219,14 @@ bool removeWorkingFolder(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
         return !info.isSymLink();
-    if (info.isSymLink() || !info.isDir() || !QFileInfo::exists(QDir(path).filePath(kWorkingFolderMark)))
+    if (info.isSymLink() || !info.isDir() || !QFileInfo::exists(QDir(path).filePath(kWorkingFolderMark)) ||
+        inUseByAnotherRun(path))
         return false;
     return QDir(path).removeRecursively();
 }
 
 bool emptyWorkingFolder(const QString& path, const QStringList& keep) {
-    if (QFileInfo(path).isSymLink())
+    if (QFileInfo(path).isSymLink() || inUseByAnotherRun(path))
         return false;
     bool emptied = true;
     for (const QFileInfo& entry :

@@ -6,7 +6,8 @@
 ///
 /// One run of the program at a time works under a project's "Qvproject/temp": the first step that prepares a working
 /// folder there takes the lock "Qvproject/temp/folder.lock" for its process, which keeps it until it exits. The lock
-/// of a process that is gone is taken over.
+/// of a process that is gone is taken over. A folder there is emptied or removed only while no other running process
+/// holds that lock, so that a run refused at the lock leaves the other run's files alone.
 ///
 /// The constructors and `empty` throw `std::runtime_error` whose text, in the user's language, names the path and the
 /// reason; the free functions that remove answer false instead. Safe from any thread.
@@ -27,7 +28,8 @@ public:
     /// without the mark is taken only when it holds nothing but `leftovers`, the names of files that a finished run of
     /// an earlier version left there; else it is not touched, and the run stops naming it.
     WorkingFolder(const QDir& projectFolder, const QString& name, const QStringList& leftovers = {});
-    /// The same for the folder `path` anywhere, without a lock; the folders above it are created when missing.
+    /// The same for the folder `path` anywhere; the folders above it are created when missing. The lock is taken only
+    /// for a folder that lies directly in a project's "Qvproject/temp".
     explicit WorkingFolder(const QString& path, const QStringList& leftovers = {});
 
     /// Absolute.
@@ -44,11 +46,12 @@ private:
 };
 
 /// Removes what the working folder `path` holds but its mark and the entries named in `keep`, without following a
-/// link: a link inside is removed as a link. False when `path` is itself a link, or when anything else stays.
+/// link: a link inside is removed as a link. False when `path` is itself a link, or when anything else stays; a
+/// folder that another run works in is left as it is.
 [[nodiscard]] bool emptyWorkingFolder(const QString& path, const QStringList& keep = {});
 
 /// Removes the working folder `path` with all that it holds, without following a link. A link in its place, or a
-/// folder without the mark, is left alone. False when anything stays.
+/// folder without the mark or one that another run works in, is left alone. False when anything stays.
 bool removeWorkingFolder(const QString& path);
 
 /// Takes "Qvproject/temp" under `projectFolder` for this process. Throws, naming the other run by its process, its

@@ -90,6 +90,7 @@ void DepthmapCalculationAlgorithm::run(Approximator::Proxy& progress) {
 
     m_workspace.reset();
     dense::prepareWorkingFolder(*m_imageSet, m_workingFolder.dirName());
+    m_tookWorkingFolder = true;
     auto workspace = prepareWorkspace(localScene(*m_imageSet), m_workingFolder.path().toStdString(), exponent,
                                       m_options->deviceIds, parts->part(0));
     const Eigen::AlignedBox3f span = computeDepthMaps(workspace, m_options->deviceIds, parts->part(1));

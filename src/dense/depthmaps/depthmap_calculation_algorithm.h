@@ -18,7 +18,8 @@ struct Workspace;
 ///     DenseReconstructionStereo backEnd(images, options);
 ///     backEnd.setWorkspace(depthMaps.workspace());
 ///     const auto cloud = backEnd.run(parts->part(1));
-///     removeWorkingFolder(depthMaps.workingDirectory());
+///     if (depthMaps.tookWorkingFolder())
+///         removeWorkingFolder(depthMaps.workingDirectory());
 ///
 /// The maps hold for as long as the orientation does not change, and may serve any number of later steps.
 class DepthmapCalculationAlgorithm {
@@ -34,12 +35,16 @@ public:
     /// Null when it was given none.
     const DenseReconstructionOptionsStereo* options() const { return m_options.get(); }
 
-    /// "Qvproject/temp/depthmaps" under the image set's folder. The caller removes it when it is done with the maps.
+    /// "Qvproject/temp/depthmaps" under the image set's folder. The caller removes it when it is done with the maps,
+    /// and only when a run took it: a run refused before, another run's for instance, is not this one's to remove.
     QString workingDirectory() const { return m_workingFolder.path(); }
+    /// Whether a run has prepared the working folder for itself.
+    bool tookWorkingFolder() const { return m_tookWorkingFolder; }
 
 private:
     MorvaneImageSet::Ptr m_imageSet;
     DenseReconstructionOptionsStereo::Ptr m_options;
     std::shared_ptr<stereo::Workspace> m_workspace;
     QDir m_workingFolder;
+    bool m_tookWorkingFolder = false;
 };

@@ -8,7 +8,8 @@ SharedDepthMaps::SharedDepthMaps(MorvaneImageSet::Ptr images, DenseReconstructio
     : m_calculation(std::move(images), std::move(options)) {}
 
 SharedDepthMaps::~SharedDepthMaps() {
-    removeWorkingFolder(m_calculation.workingDirectory());
+    if (m_calculation.tookWorkingFolder())
+        removeWorkingFolder(m_calculation.workingDirectory());
 }
 
 const std::shared_ptr<stereo::Workspace>& SharedDepthMaps::workspace(Approximator::Proxy& progress) {

@@ -3,7 +3,8 @@
 #include "dense/depthmaps/depthmap_calculation_algorithm.h"
 
 /// The depth maps that the steps of one job share: computed by the first step that asks for them, and removed with
-/// their folder, which can take many gigabytes, when this object goes, whatever happened.
+/// their folder, which can take many gigabytes, when this object goes, whatever happened after the job took the
+/// folder. A job that never took it, refused because another run works there, leaves it alone.
 class SharedDepthMaps {
 public:
     SharedDepthMaps(MorvaneImageSet::Ptr images, DenseReconstructionOptionsStereo::Ptr options);
