@@ -61,9 +61,10 @@ protected:
         MeshCalculation calculation(tempFilePath(folder.path(), "mesh"));
         calculation.setPointCloud(copy.get());
         calculation.setLevel(2);
-        Approximator::Root progress;
-        MorvaneMesh::Ptr mesh = calculation.run(progress);
-        finishMesh(mesh, objects.simplification, nullptr, nullptr, progress);
+        // Each step reports to a progress of its own, as meshFromCloud gives each its part.
+        Approximator::Root meshing, finishing;
+        MorvaneMesh::Ptr mesh = calculation.run(meshing);
+        finishMesh(mesh, objects.simplification, nullptr, nullptr, finishing);
         return mesh;
     }
 
