@@ -17,12 +17,9 @@ std::shared_ptr<MeshTexturizer> makeMeshTexturizer(const MorvaneImageSet::Ptr& i
 
 void finishMesh(MorvaneMesh::Ptr& mesh, const MeshSimplification& simplification, MeshColorizer* colorizer,
                 MeshTexturizer* texturizer, Approximator::Proxy& progress) {
-    // The colours read every photograph once, as the texture does before its other steps: on `ranch` at Low 1.2 s
-    // beside its texture's 7.4 s.
-    const auto parts = progress.toMain(3);
+    const auto parts = progress.toMain(2);
     parts->setPart(0, 0.01, "Mesh simplification");
-    parts->setPart(1, colorizer ? 0.015 : 0, "Mesh colours");
-    parts->setPart(2, texturizer ? 0.1 : 0, "Mesh texture calculation");
+    parts->setPart(1, texturizer ? 0.1 : 0, "Mesh texture calculation");
     if (simplification.maxTriangles() < mesh->triangleCount()) {
         MeshSimplification own = simplification;
         own.setMesh(mesh.get());
@@ -34,16 +31,14 @@ void finishMesh(MorvaneMesh::Ptr& mesh, const MeshSimplification& simplification
     }
     if (colorizer) {
         colorizer->setMesh(mesh.get());
-        colorizer->run({}, &parts->part(1));
+        colorizer->run();
         colorizer->setMesh(nullptr);
-    } else {
-        parts->part(1).finish();
     }
     if (texturizer) {
         texturizer->setMesh(mesh.get());
         const auto clear = qScopeGuard([&] { texturizer->setMesh(nullptr); });
-        texturizer->run(&parts->part(2));
+        texturizer->run(&parts->part(1));
     } else {
-        parts->part(2).finish();
+        parts->part(1).finish();
     }
 }

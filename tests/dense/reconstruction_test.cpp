@@ -160,14 +160,8 @@ TEST_F(Reconstruction, AMeshFromThePhotographsIsTheFusionOfFreshDepthMapsFinishe
     MeshColorizer colorizer(nullptr, images.get());
     MorvaneMesh::Ptr byHand = fused;
     Approximator::Root progress;
-    // The colours have a part of the bar of their own.
-    std::vector<double> shares;
-    QObject::connect(&progress, &Approximator::Base::progressChanged, [&](double share) { shares.push_back(share); });
     finishMesh(byHand, simplification, &colorizer, nullptr, progress);
     EXPECT_TRUE(sameMesh(*finished, *byHand));
-    EXPECT_TRUE(std::ranges::is_sorted(shares));
-    ASSERT_FALSE(shares.empty());
-    EXPECT_EQ(shares.back(), 1);
     EXPECT_FALSE(sameMesh(*finished, *fused));
 }
 

@@ -92,28 +92,6 @@ TEST(Balancing, GivesACompleteOctreeWithStepsOfOneLevel) {
         EXPECT_EQ(leaf.data.count, leaf.code == lone.code ? 7 : 0);
 }
 
-// Finding the inner nodes of millions of spawned ones takes about as long as writing the leaves: a job that counts the
-// records at its checkpoints moves on, and can stop, before the first leaf.
-TEST(Balancing, PassesCheckpointsBeforeItsFirstLeaf) {
-    struct Counted : AbstractProgress {
-        int checkpoints = 0;
-        void checkpoint(int) override { ++checkpoints; }
-    } progress;
-    constexpr std::uint32_t kSide = 64;
-    std::vector<NodeRecord> nodes;
-    for (std::uint32_t x = 0; x < kSide; ++x)
-        for (std::uint32_t y = 0; y < kSide; ++y)
-            for (std::uint32_t z = 0; z < kSide; ++z)
-                nodes.push_back({codeAt(x, y, z, 6), {6, 1}});
-    std::ranges::sort(nodes, byCode);
-    std::optional<int> beforeFirstLeaf;
-    balanceOctree(
-        nodes, 2, [&](const NodeRecord&) { beforeFirstLeaf = beforeFirstLeaf.value_or(progress.checkpoints); },
-        Checkpoint(&progress));
-    ASSERT_TRUE(beforeFirstLeaf);
-    EXPECT_GE(*beforeFirstLeaf, (1 << 18) >> 16);
-}
-
 TEST(NodeSet, LinksExactlyTheNodesThatShareAFace) {
     const NodeSet nodes = nodeSetOf(balanced(randomNodes(12, 3, 6, 5)), kZero, codeAt(1, 0, 1, 1));
     ASSERT_GT(nodes.size(), nodes.sizeOfSetA());

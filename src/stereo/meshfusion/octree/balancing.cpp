@@ -32,20 +32,15 @@ void sortUnique(std::vector<MortonCode>& codes) {
 }
 
 /// The tree is balanced when the neighbours of every inner node exist, which makes their parents inner nodes too.
-/// Takes about as long as the walk that writes the leaves, and so passes the checkpoint as often.
-InnerNodes findInnerNodes(std::span<const NodeRecord> nodes, int mode, Checkpoint checkpoint) {
+InnerNodes findInnerNodes(std::span<const NodeRecord> nodes, int mode) {
     const std::vector<CubeOffset> directions = balancedDirections(mode);
     InnerNodes inner;
-    std::uint64_t seen = 0;
-    for (const NodeRecord& node : nodes) {
-        checkpoint.atRecord(seen++);
+    for (const NodeRecord& node : nodes)
         if (node.code.level() > 0)
             addUnlessRecent(inner[node.code.level() - 1], node.code.parent());
-    }
     for (int level = MortonCode::kMaxLevel - 1; level > 0; --level) {
         sortUnique(inner[level]);
         for (const MortonCode& code : inner[level]) {
-            checkpoint.atRecord(seen++);
             const MortonCode parent = code.parent();
             addUnlessRecent(inner[level - 1], parent);
             for (const CubeOffset& direction : directions)
@@ -98,13 +93,10 @@ std::vector<NodeFile> balanceInChunks(const NodeFile& merged, const BalancingOpt
         NodeRecordWriter writer(prefix + std::to_string(number) + ".bin", NodeFormat::WithCount);
         const std::int64_t start = timingNow();
         std::uint64_t leaves = 0;
-        balanceOctree(
-            nodes, options.mode,
-            [&](const NodeRecord& leaf) {
-                checkpoint.atRecord(leaves++);
-                writer.put(leaf);
-            },
-            checkpoint);
+        balanceOctree(nodes, options.mode, [&](const NodeRecord& leaf) {
+            checkpoint.atRecord(leaves++);
+            writer.put(leaf);
+        });
         chunkFiles.push_back(writer.close());
         logLine(options.logName, "::mergeAndBalanceOctrees 728 balance_time = ", timingElapsed(start));
         logLine("balanced octree [", number, "]: ", nodes.size(), " -> ", leaves);
@@ -114,10 +106,9 @@ std::vector<NodeFile> balanceInChunks(const NodeFile& merged, const BalancingOpt
 
 } // namespace
 
-void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::function<void(const NodeRecord&)>& putLeaf,
-                   Checkpoint checkpoint) {
+void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::function<void(const NodeRecord&)>& putLeaf) {
     if (!nodes.empty())
-        LeafWalk{findInnerNodes(nodes, mode, checkpoint), nodes, putLeaf}.visit({});
+        LeafWalk{findInnerNodes(nodes, mode), nodes, putLeaf}.visit({});
 }
 
 bool mergeAndBalanceOctrees(const std::vector<NodeFile>& files, const std::string& output,

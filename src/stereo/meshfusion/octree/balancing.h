@@ -9,10 +9,8 @@
 namespace stereo::meshfusion {
 
 /// Gives the leaves of the smallest such octree that has all of `nodes`, in code order as those are. `mode` is the
-/// least `Contact` that counts as touching; above that of a face nothing does. Added leaves have no samples. Passes
-/// `checkpoint` as it finds the inner nodes, before the first leaf.
-void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::function<void(const NodeRecord&)>& putLeaf,
-                   Checkpoint checkpoint = Checkpoint());
+/// least `Contact` that counts as touching; above that of a face nothing does. Added leaves have no samples.
+void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::function<void(const NodeRecord&)>& putLeaf);
 
 struct BalancingOptions {
     static constexpr std::size_t kMaxChunkNodes = 25'000'000;
