@@ -6,6 +6,7 @@
 #include "support/common/environment.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/input.h"
+#include "support/gui/menus.h"
 #include "support/web/loopback_service.h"
 #include "support/xray/xray_box.h"
 #include "view/widgets/controls/labels.h"
@@ -49,20 +50,6 @@ QSet<QString> unfinishedLanguages() {
 QString folderOf(const QString& translation) {
     static const QRegularExpression name(R"(i18n_(\w+)\.qm$)");
     return name.match(translation).captured(1);
-}
-
-/// The entries of a menu and of its submenus that a user can choose.
-QList<QAction*> choosableEntries(const QMenu& menu) {
-    QList<QAction*> entries;
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
-            continue;
-        if (action->menu())
-            entries += choosableEntries(*action->menu());
-        else
-            entries << action;
-    }
-    return entries;
 }
 
 /// Only windows of the application's own; Qt's hidden helper windows have no title.

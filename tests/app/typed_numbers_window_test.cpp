@@ -11,6 +11,7 @@
 #include "project/orthophoto/orthophoto.h"
 #include "project/results/contour_lines.h"
 #include "support/gui/dialogs.h"
+#include "support/gui/menus.h"
 #include "view/widgets/controls/collapsible_group.h"
 #include "view/widgets/controls/double_line_edit.h"
 #include "view/widgets/controls/number_fields.h"
@@ -84,19 +85,6 @@ void typeOver(QWidget& field, const QString& text) {
             QApplication::sendEvent(&field, &key);
         }
     processEvents();
-}
-
-QList<QAction*> choosableEntries(const QMenu& menu) {
-    QList<QAction*> entries;
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
-            continue;
-        if (action->menu())
-            entries += choosableEntries(*action->menu());
-        else
-            entries << action;
-    }
-    return entries;
 }
 
 /// The number fields of a window that a user can type into, in the order of their creation.

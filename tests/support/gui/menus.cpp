@@ -95,4 +95,17 @@ testing::AssertionResult readPoppedMenu(QStringList& entries, const std::functio
     return testing::AssertionSuccess();
 }
 
+QList<QAction*> choosableEntries(const QMenu& menu) {
+    QList<QAction*> entries;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
+            continue;
+        if (action->menu())
+            entries += choosableEntries(*action->menu());
+        else
+            entries << action;
+    }
+    return entries;
+}
+
 } // namespace support

@@ -1,6 +1,7 @@
 /// Choosing from the popup menus that the code under test opens and waits in.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,9 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+
+class QAction;
+class QMenu;
 
 namespace support {
 
@@ -25,5 +29,8 @@ inline constexpr std::chrono::seconds kMenuPatience(10);
 /// failure and `entries` stays empty.
 [[nodiscard]] testing::AssertionResult readPoppedMenu(QStringList& entries, const std::function<void()>& open,
                                                       std::chrono::milliseconds patience = kMenuPatience);
+
+/// The entries of a menu and of its submenus that a user can choose: visible, enabled, no separators.
+QList<QAction*> choosableEntries(const QMenu& menu);
 
 } // namespace support
