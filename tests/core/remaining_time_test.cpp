@@ -299,3 +299,52 @@ TEST(RemainingTime, FollowsTheBarOfAJobWhoseWeightsChangeAsItGoes) {
         EXPECT_EQ(shown.back(), 1);
     }
 }
+
+namespace {
+
+/// A walked job's bar, as pairs of seconds and shares, between which it moved steadily.
+double walkedBar(const std::vector<std::pair<double, double>>& bar, double t) {
+    const auto after = std::ranges::upper_bound(bar, t, {}, &std::pair<double, double>::first);
+    if (after == bar.end())
+        return bar.back().second;
+    if (after == bar.begin())
+        return 0;
+    const auto& [t0, b0] = *std::prev(after);
+    const auto& [t1, b1] = *after;
+    return b0 + (b1 - b0) * (t - t0) / (t1 - t0);
+}
+
+} // namespace
+
+// `beach`'s orientation on fifteen cores shared with other tests, as its stages went: its extraction and matching ran
+// on all cores and went faster than on the eight that their weights were measured on, its adjustment on one, at 0.4
+// of the job's rate so far. Once the adjustment's own rate is known the estimate follows it, within a quarter of the
+// time that was really left, until the job's own projected end moves too fast to be trusted; no rate before the stage
+// can foresee it. A rule that asked the stage's rate to agree with the job's showed nothing in the whole stage.
+TEST(RemainingTime, FollowsALastStageThatGoesAtAnotherRateThanTheStagesBefore) {
+    const std::vector<std::pair<double, double>> bar = {{0.1, 0.0021}, {12.3, 0.6279}, {13.4, 0.7119}, {27.1, 1.0}};
+    const double stages[] = {0.1, 12.3, 13.4};
+    const double end = 27.1;
+    RemainingTime estimate;
+    int counted = 0;
+    int estimated = 0;
+    auto stage = std::begin(stages);
+    for (int tick = 1; tick * 0.2 < end - 1e-9; ++tick) {
+        const double t = tick * 0.2;
+        if (stage != std::end(stages) && t >= *stage - 1e-9)
+            estimate.beginStage(milliseconds(std::llround(*stage++ * 1000)));
+        estimate.add(milliseconds(tick * 200), walkedBar(bar, t));
+        if (t <= stages[2])
+            continue;
+        ++counted;
+        const auto left = estimate.remaining();
+        if (!left)
+            continue;
+        ++estimated;
+        const double shown = double(left->count()) / 1000;
+        const double truth = end - t;
+        EXPECT_TRUE(std::abs(shown - truth) <= 2 || std::abs(shown - truth) <= 0.25 * truth)
+            << "at " << t << " s: " << shown << " s shown, " << truth << " s left";
+    }
+    EXPECT_GE(estimated, 0.25 * counted) << estimated << " estimates of " << counted;
+}
