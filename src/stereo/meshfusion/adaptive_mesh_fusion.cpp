@@ -350,7 +350,8 @@ private:
         const auto integration = makeIntegration(nodes);
         stage("integrate", [&] { integrateViews(*integration, root.boxOf(treetop.code)); });
         stageDone(kIntegrateStage);
-        stage("calculate connectivity", [&] { nodes.computeConnectivity(phasesOf(checkpoint)); });
+        stage("calculate connectivity",
+              [&] { nodes.computeConnectivity(callsOf(checkpoint, NodeSet::connectivityCalls(nodes.size()))); });
         stageDone(kConnectivityStage);
         if (!store.hasValues(index))
             stage("initialize", [&] { integration->initializeU(); });

@@ -36,12 +36,6 @@ void scoreIfAsked(FusionState& fusion, MeshIO::Mesh& mesh) {
         });
 }
 
-/// What the extraction calls after each block of the nodes, which it goes through once.
-std::function<void()> blocksOf(Checkpoint checkpoint, int nodes) {
-    const double blocks = std::max(1.0, std::ceil(double(nodes) / kBlockNodes));
-    return [checkpoint, blocks, done = 0]() mutable { checkpoint.done(++done / blocks); };
-}
-
 /// Where in the export the treetop `index` of `count` has come when `share` of its work is done.
 double treetopShare(std::size_t index, std::size_t count, double share) {
     return kTreetopsShare * (double(index) + share) / double(count);
@@ -56,13 +50,14 @@ MeshIO::Mesh extractTreetop(FusionState& fusion, std::size_t index) {
     place(0, kTreetopSteps[0]);
     NodeSet nodes = fusion.store.loadSubtree(index, treetops[index].maxLevel, Contact::Corner);
     place(kTreetopSteps[0], kTreetopSteps[1]);
-    fusion.timer.measureAndLog("calculate connectivity",
-                               [&] { nodes.computeConnectivity(phasesOf(fusion.checkpoint)); });
+    fusion.timer.measureAndLog("calculate connectivity", [&] {
+        nodes.computeConnectivity(callsOf(fusion.checkpoint, NodeSet::connectivityCalls(nodes.size())));
+    });
     place(kTreetopSteps[1], kTreetopSteps[2]);
     MeshIO::Mesh mesh;
     fusion.timer.measure("mesh extraction", [&] {
         mesh = extractMesh(nodes, fusion.root, fusion.options.meshExtractionMethod,
-                           blocksOf(fusion.checkpoint, nodes.size()));
+                           callsOf(fusion.checkpoint, (nodes.size() + kBlockNodes - 1) / kBlockNodes));
     });
     place(kTreetopSteps[2], kTreetopSteps[3]);
     return mesh;

@@ -78,10 +78,9 @@ private:
     double m_to = 1;
 };
 
-/// What `NodeSet::computeConnectivity` calls after each of its phases: the checkpoint, with the share done.
-inline std::function<void()> phasesOf(Checkpoint checkpoint) {
-    constexpr int kConnectivityPhases = 3;
-    return [checkpoint, phase = 0]() mutable { checkpoint.done(double(++phase) / kConnectivityPhases); };
+/// What a piece of work calls each of `calls` times as it goes: the checkpoint, with the share done.
+inline std::function<void()> callsOf(Checkpoint checkpoint, int calls) {
+    return [checkpoint, calls, done = 0]() mutable { checkpoint.done(double(++done) / double(std::max(calls, 1))); };
 }
 
 class StageTimer {

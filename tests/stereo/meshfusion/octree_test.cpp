@@ -190,6 +190,24 @@ TEST(ViewLoader, TellsTheShareOfTheViewsUsed) {
         EXPECT_DOUBLE_EQ(progress.shares[view], double(view + 1) / double(visited));
 }
 
+// A treetop of millions of nodes takes seconds to link: the bar moves with each block of them.
+TEST(NodeSet, ConnectivityTellsOfEachBlockOfNodesAndLinksAsInOneGo) {
+    NodeSet nodes;
+    for (const NodeRecord& node : gridOfNodes(128, 7))
+        nodes.appendToSetA({node.code});
+    NodeSet whole = nodes;
+    SharesTold progress;
+    nodes.computeConnectivity(callsOf(Checkpoint(&progress), NodeSet::connectivityCalls(nodes.size())));
+    EXPECT_EQ(NodeSet::connectivityCalls(nodes.size()), 5);
+    EXPECT_THAT(progress.shares, ElementsAre(0.2, 0.4, 0.6, 0.8, 1.0));
+    whole.computeConnectivity();
+    for (int node = 0; node < nodes.size(); node += 997)
+        for (int face = 0; face < kFaceCount; ++face) {
+            const auto blocks = nodes.neighbours(node, face), once = whole.neighbours(node, face);
+            EXPECT_TRUE(std::ranges::equal(blocks, once)) << node << ' ' << face;
+        }
+}
+
 TEST(NodeSet, LinksExactlyTheNodesThatShareAFace) {
     const NodeSet nodes = nodeSetOf(balanced(randomNodes(12, 3, 6, 5)), kZero, codeAt(1, 0, 1, 1));
     ASSERT_GT(nodes.size(), nodes.sizeOfSetA());
