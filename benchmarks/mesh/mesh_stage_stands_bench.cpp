@@ -212,6 +212,11 @@ void meshFusionStands(benchmark::State& state) {
         std::cerr << "mesh " << path << " MD5 " << hash.result().toHex().toStdString() << '\n';
     reportPeakMemory(state);
 }
-BENCHMARK(meshFusionStands)->ArgNames({"width", "height"})->Args({636, 477})->Args({1273, 955})->Apply(runOnce);
+BENCHMARK(meshFusionStands)
+    ->ArgNames({"width", "height"})
+    ->Args({159, 119})
+    ->Args({636, 477})
+    ->Args({1273, 955})
+    ->Apply(runOnce);
 
 } // namespace
