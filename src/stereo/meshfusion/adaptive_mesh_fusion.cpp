@@ -38,6 +38,20 @@ enum Stage {
     kStageCount
 };
 constexpr std::array<double, kStageCount> kStageShares = {0.035, 0.05, 0.025, 0.005, 0.86, 0.025};
+/// The integration goes through every view: on a flight of 168 photographs it took a third of the finest passes' time,
+/// as its share grown by the views, with the others' shares scaled down together, foresees.
+constexpr double kViewsOfTheShares = 18;
+
+using StageShares = std::array<double, kStageCount>;
+
+StageShares stageShares(std::size_t views) {
+    StageShares shares = kStageShares;
+    shares[kIntegrateStage] *= double(std::max<std::size_t>(views, 1)) / kViewsOfTheShares;
+    const double sum = std::accumulate(shares.begin(), shares.end(), 0.0);
+    for (double& share : shares)
+        share /= sum;
+    return shares;
+}
 
 /// A level has about as many times the nodes of the level above, and takes as many times its time.
 constexpr double kGrowthPerLevel = 3;
@@ -227,8 +241,8 @@ private:
 
     /// The units of the current pass when `share` of its stage `stage` is done.
     std::int64_t passUnits(Stage stage, double share) const {
-        const double before = std::accumulate(kStageShares.begin(), kStageShares.begin() + stage, 0.0);
-        return optimisationUnits(m_passWeightsDone + m_passWeight * (before + kStageShares[stage] * share));
+        const double before = std::accumulate(m_stageShares.begin(), m_stageShares.begin() + stage, 0.0);
+        return optimisationUnits(m_passWeightsDone + m_passWeight * (before + m_stageShares[stage] * share));
     }
 
     /// The weight of a treetop's pass at `level`, as its time is: at the finest level its passes share the iterations.
@@ -399,6 +413,7 @@ private:
 
     const Workspace& m_workspace;
     bool m_useGPU;
+    StageShares m_stageShares = stageShares(m_workspace.views.size());
     int m_finestLevel = 0;
     int m_stepsFinished = 0;
     std::int64_t m_stepsStart = 0;
