@@ -17,9 +17,12 @@ std::shared_ptr<MeshTexturizer> makeMeshTexturizer(const MorvaneImageSet::Ptr& i
 
 void finishMesh(MorvaneMesh::Ptr& mesh, const MeshSimplification& simplification, MeshColorizer* colorizer,
                 MeshTexturizer* texturizer, Approximator::Proxy& progress) {
-    const auto parts = progress.toMain(2);
+    // The colours read every photograph once, as the texture does before its other steps: on `ranch` at Low 1.2 s
+    // beside its texture's 7.4 s.
+    const auto parts = progress.toMain(3);
     parts->setPart(0, 0.01, "Mesh simplification");
-    parts->setPart(1, texturizer ? 0.1 : 0, "Mesh texture calculation");
+    parts->setPart(1, colorizer ? 0.015 : 0, "Mesh colours");
+    parts->setPart(2, texturizer ? 0.1 : 0, "Mesh texture calculation");
     if (simplification.maxTriangles() < mesh->triangleCount()) {
         MeshSimplification own = simplification;
         own.setMesh(mesh.get());
@@ -31,14 +34,16 @@ void finishMesh(MorvaneMesh::Ptr& mesh, const MeshSimplification& simplification
     }
     if (colorizer) {
         colorizer->setMesh(mesh.get());
-        colorizer->run();
+        colorizer->run({}, &parts->part(1));
         colorizer->setMesh(nullptr);
+    } else {
+        parts->part(1).finish();
     }
     if (texturizer) {
         texturizer->setMesh(mesh.get());
         const auto clear = qScopeGuard([&] { texturizer->setMesh(nullptr); });
-        texturizer->run(&parts->part(1));
+        texturizer->run(&parts->part(2));
     } else {
-        parts->part(1).finish();
+        parts->part(2).finish();
     }
 }

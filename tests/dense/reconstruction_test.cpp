@@ -30,6 +30,8 @@
 
 namespace {
 
+using testing::Contains;
+using testing::DoubleNear;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using Level = DenseReconstructionOptions::Level;
@@ -160,7 +162,12 @@ TEST_F(Reconstruction, AMeshFromThePhotographsIsTheFusionOfFreshDepthMapsFinishe
     MeshColorizer colorizer(nullptr, images.get());
     MorvaneMesh::Ptr byHand = fused;
     Approximator::Root progress;
+    // The colours read every photograph, which takes seconds on a large flight: they have their part of the bar after
+    // the simplification's, which ends at 0.01 / (0.01 + 0.015) of it, and the bar shows each photograph done.
+    std::vector<double> bar;
+    QObject::connect(&progress, &Approximator::Base::progressChanged, [&](double value) { bar.push_back(value); });
     finishMesh(byHand, simplification, &colorizer, nullptr, progress);
+    EXPECT_THAT(bar, Contains(DoubleNear(0.4, 1e-9)));
     EXPECT_TRUE(sameMesh(*finished, *byHand));
     EXPECT_FALSE(sameMesh(*finished, *fused));
 }

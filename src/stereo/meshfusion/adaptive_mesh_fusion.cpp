@@ -38,6 +38,20 @@ enum Stage {
     kStageCount
 };
 constexpr std::array<double, kStageCount> kStageShares = {0.035, 0.05, 0.025, 0.005, 0.86, 0.025};
+/// The integration goes through every view: on a flight of 168 photographs it took a third of the finest passes' time,
+/// as its share grown by the views, with the others' shares scaled down together, foresees.
+constexpr double kViewsOfTheShares = 18;
+
+using StageShares = std::array<double, kStageCount>;
+
+StageShares stageShares(std::size_t views) {
+    StageShares shares = kStageShares;
+    shares[kIntegrateStage] *= double(std::max<std::size_t>(views, 1)) / kViewsOfTheShares;
+    const double sum = std::accumulate(shares.begin(), shares.end(), 0.0);
+    for (double& share : shares)
+        share /= sum;
+    return shares;
+}
 
 /// A level has about as many times the nodes of the level above, and takes as many times its time.
 constexpr double kGrowthPerLevel = 3;
@@ -46,8 +60,9 @@ constexpr double kGrowthPerLevel = 3;
 /// step or stage, short of its end: the bar is seen to follow the work, and the end of the step completes it.
 constexpr double kShareOfTheRest = 1.0 / 64;
 
-/// Passes everything on to the job's progress, and tells of every checkpoint: the optimisation has one an iteration.
-class CountedCheckpoints final : public AbstractProgress {
+/// Passes everything on to the job's progress, and tells of every checkpoint, the optimisation has one an iteration,
+/// and of every share of work done.
+class CountedCheckpoints final : public AbstractProgress, public WorkShare {
 public:
     explicit CountedCheckpoints(AbstractProgress* job) : m_job(job) {}
 
@@ -67,8 +82,17 @@ public:
             onCheckpoint();
     }
 
+    void reach(double share) override {
+        if (m_job)
+            m_job->checkpoint(0);
+        const std::lock_guard lock(m_mutex);
+        if (onReach)
+            onReach(share);
+    }
+
     /// Set only while nothing else runs.
     std::function<void()> onCheckpoint;
+    std::function<void(double)> onReach;
 
 private:
     AbstractProgress* m_job;
@@ -85,6 +109,9 @@ struct CountingOptions {
     CountedCheckpoints counted;
     AdaptiveMeshFusionOptions own;
 };
+/// The spawning's share of the octree's building, as its time on a large flight; merging and balancing have the rest.
+constexpr double kSpawningShare = 0.4;
+
 /// Smaller chunks would save no memory worth having, and cost a file each.
 constexpr std::size_t kMinChunkNodes = 1 << 16;
 
@@ -134,8 +161,12 @@ public:
             options.progress->setTotalSteps(std::accumulate(kStepUnits.begin(), kStepUnits.end(), 0));
         m_spanEnd = kStepUnits.front();
         counted.onCheckpoint = [this] { creep(); };
+        counted.onReach = [this](double share) { follow(share); };
         span = [this](double from, double to) { placeInStep(from, to); };
-        const auto stopCounting = qScopeGuard([&] { counted.onCheckpoint = {}; });
+        const auto stopCounting = qScopeGuard([&] {
+            counted.onCheckpoint = {};
+            counted.onReach = {};
+        });
         views.removeCache(); // A run that was stopped leaves pyramids, which may be of other depth maps.
         const bool hasNodes = buildOctree();
         finishStep();
@@ -164,6 +195,8 @@ private:
             options.progress->checkpoint(0);
         m_stepsStart += kStepUnits[std::size_t(m_stepsFinished++)];
         countUpTo(m_stepsStart);
+        m_following = false;
+        m_spanStart = m_stepsStart;
         if (std::size_t(m_stepsFinished) < kStepUnits.size())
             m_spanEnd = m_stepsStart + kStepUnits[std::size_t(m_stepsFinished)];
     }
@@ -171,11 +204,22 @@ private:
     void placeInStep(double from, double to) {
         const double units = kStepUnits[std::min<std::size_t>(std::size_t(m_stepsFinished), kStepUnits.size() - 1)];
         countUpTo(m_stepsStart + std::int64_t(from * units));
+        m_following = false;
+        m_spanStart = m_unitsCounted;
         m_spanEnd = std::max(m_unitsCounted, m_stepsStart + std::int64_t(to * units));
+    }
+
+    /// Work of a known size within the span of the current step or stage, of which `share` is done. From then on the
+    /// span's bar follows such work alone: checkpoints that would creep ahead of it would leave it standing.
+    void follow(double share) {
+        m_following = true;
+        countUpTo(m_spanStart + std::int64_t(share * double(m_spanEnd - m_spanStart)));
     }
 
     /// A checkpoint within the span of the current step or stage.
     void creep() {
+        if (m_following)
+            return;
         const std::int64_t left = m_spanEnd - m_unitsCounted;
         if (left > 1)
             countUpTo(m_unitsCounted +
@@ -197,8 +241,8 @@ private:
 
     /// The units of the current pass when `share` of its stage `stage` is done.
     std::int64_t passUnits(Stage stage, double share) const {
-        const double before = std::accumulate(kStageShares.begin(), kStageShares.begin() + stage, 0.0);
-        return optimisationUnits(m_passWeightsDone + m_passWeight * (before + kStageShares[stage] * share));
+        const double before = std::accumulate(m_stageShares.begin(), m_stageShares.begin() + stage, 0.0);
+        return optimisationUnits(m_passWeightsDone + m_passWeight * (before + m_stageShares[stage] * share));
     }
 
     /// The weight of a treetop's pass at `level`, as its time is: at the finest level its passes share the iterations.
@@ -207,7 +251,11 @@ private:
         return level == treetop.maxLevel ? nodes / lastLevelRounds() : nodes;
     }
 
-    void beginStage(Stage stage) { m_spanEnd = passUnits(stage, 1); }
+    void beginStage(Stage stage) {
+        m_following = false;
+        m_spanStart = std::max(m_unitsCounted, passUnits(stage, 0));
+        m_spanEnd = passUnits(stage, 1);
+    }
 
     void stageDone(Stage stage) {
         countUpTo(passUnits(stage, 1));
@@ -236,21 +284,24 @@ private:
             .logName = m_useGPU ? "AdaptiveMeshFusion<1,1>" : "AdaptiveMeshFusion<1,0>"};
         bool hasNodes = false;
         timer.measureAndLog(sparse ? "init sparse" : "init dense", [&] {
-            const std::vector<NodeFile> files = sparse ? initSparse() : initDense(balancing.chunkNodes);
-            hasNodes = mergeAndBalanceOctrees(files, store.balancedNodesPath(), balancing, checkpoint);
+            const Checkpoint spawning = checkpoint.part(0, kSpawningShare);
+            const std::vector<NodeFile> files =
+                sparse ? initSparse(spawning) : initDense(balancing.chunkNodes, spawning);
+            hasNodes =
+                mergeAndBalanceOctrees(files, store.balancedNodesPath(), balancing, checkpoint.part(kSpawningShare, 1));
         });
         return hasNodes;
     }
 
-    std::vector<NodeFile> initSparse() {
+    std::vector<NodeFile> initSparse(Checkpoint spawning) {
         root = RootCube::around({options.sceneMin, options.sceneMax});
-        return spawnFromViews(m_workspace, folder, options);
+        return spawnFromViews(m_workspace, folder, options, spawning);
     }
 
-    std::vector<NodeFile> initDense(std::size_t nodesPerFile) {
+    std::vector<NodeFile> initDense(std::size_t nodesPerFile, Checkpoint spawning) {
         const DenseGrid grid({options.sceneMin, options.sceneMax}, options.denseVoxelSize);
         root = grid.root();
-        return grid.writeNodeFiles(folder, nodesPerFile, checkpoint);
+        return grid.writeNodeFiles(folder, nodesPerFile, spawning);
     }
 
     void findTreetops(bool hasNodes) {
@@ -313,7 +364,8 @@ private:
         const auto integration = makeIntegration(nodes);
         stage("integrate", [&] { integrateViews(*integration, root.boxOf(treetop.code)); });
         stageDone(kIntegrateStage);
-        stage("calculate connectivity", [&] { nodes.computeConnectivity(checkpoint); });
+        stage("calculate connectivity",
+              [&] { nodes.computeConnectivity(callsOf(checkpoint, NodeSet::connectivityCalls(nodes.size()))); });
         stageDone(kConnectivityStage);
         if (!store.hasValues(index))
             stage("initialize", [&] { integration->initializeU(); });
@@ -361,11 +413,14 @@ private:
 
     const Workspace& m_workspace;
     bool m_useGPU;
+    StageShares m_stageShares = stageShares(m_workspace.views.size());
     int m_finestLevel = 0;
     int m_stepsFinished = 0;
     std::int64_t m_stepsStart = 0;
     std::int64_t m_unitsCounted = 0;
-    std::int64_t m_spanEnd = 0; ///< The units at which the current step or stage ends.
+    std::int64_t m_spanStart = 0; ///< The units at which the current step or stage began.
+    bool m_following = false;     ///< Whether work of a known size moves the span's bar.
+    std::int64_t m_spanEnd = 0;   ///< The units at which it ends.
     double m_totalPassWeight = 0;
     double m_passWeightsDone = 0;
     double m_passWeight = 0;                          ///< Of the pass under way.

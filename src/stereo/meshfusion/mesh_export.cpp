@@ -1,6 +1,7 @@
 #include "stereo/meshfusion/mesh_export.h"
 
 #include "stereo/meshfusion/extraction/mesh_extraction.h"
+#include "stereo/meshfusion/extraction/methods.h"
 #include "stereo/meshfusion/mesh/mesh_merger.h"
 #include "stereo/meshfusion/mesh/reliability.h"
 
@@ -13,7 +14,7 @@ constexpr const char* meshFolderNames[] = {"/mesh_primal", "/mesh_dual", "/mesh_
 /// within each the ends of its loading, its extraction and its simplification; then the joined mesh's reading, its
 /// seams' simplification, its reliability and its writing.
 constexpr double kTreetopsShare = 0.75;
-constexpr std::array<double, 3> kTreetopSteps = {0.35, 0.6, 0.97};
+constexpr std::array<double, 4> kTreetopSteps = {0.25, 0.35, 0.6, 0.97};
 constexpr std::array<double, 4> kWholeMeshSteps = {0.78, 0.82, 0.97, 1};
 
 bool simplifies(const AdaptiveMeshFusionOptions& options) {
@@ -43,19 +44,22 @@ double treetopShare(std::size_t index, std::size_t count, double share) {
 MeshIO::Mesh extractTreetop(FusionState& fusion, std::size_t index) {
     const std::vector<Treetop>& treetops = fusion.store.treetops();
     logLine("exporting treetop (", index, '/', treetops.size(), ") ", treetops[index].code);
-    fusion.placeWork(treetopShare(index, treetops.size(), 0), treetopShare(index, treetops.size(), kTreetopSteps[0]));
+    const auto place = [&](double from, double to) {
+        fusion.placeWork(treetopShare(index, treetops.size(), from), treetopShare(index, treetops.size(), to));
+    };
+    place(0, kTreetopSteps[0]);
     NodeSet nodes = fusion.store.loadSubtree(index, treetops[index].maxLevel, Contact::Corner);
-    fusion.timer.measureAndLog("calculate connectivity", [&] { nodes.computeConnectivity(fusion.checkpoint); });
-    fusion.checkpoint();
-    fusion.placeWork(treetopShare(index, treetops.size(), kTreetopSteps[0]),
-                     treetopShare(index, treetops.size(), kTreetopSteps[1]));
+    place(kTreetopSteps[0], kTreetopSteps[1]);
+    fusion.timer.measureAndLog("calculate connectivity", [&] {
+        nodes.computeConnectivity(callsOf(fusion.checkpoint, NodeSet::connectivityCalls(nodes.size())));
+    });
+    place(kTreetopSteps[1], kTreetopSteps[2]);
     MeshIO::Mesh mesh;
     fusion.timer.measure("mesh extraction", [&] {
-        mesh = extractMesh(nodes, fusion.root, fusion.options.meshExtractionMethod, fusion.checkpoint);
+        mesh = extractMesh(nodes, fusion.root, fusion.options.meshExtractionMethod,
+                           callsOf(fusion.checkpoint, (nodes.size() + kBlockNodes - 1) / kBlockNodes));
     });
-    fusion.checkpoint();
-    fusion.placeWork(treetopShare(index, treetops.size(), kTreetopSteps[1]),
-                     treetopShare(index, treetops.size(), kTreetopSteps[2]));
+    place(kTreetopSteps[2], kTreetopSteps[3]);
     return mesh;
 }
 
@@ -68,7 +72,7 @@ Seams mergeTreetops(FusionState& fusion, const std::string& path) {
             simplify(fusion, mesh, double(mesh.faces.size()) / fusion.options.simplificationFactor, nullptr);
         else
             scoreIfAsked(fusion, mesh);
-        fusion.placeWork(treetopShare(index, count, kTreetopSteps[2]), treetopShare(index, count, 1));
+        fusion.placeWork(treetopShare(index, count, kTreetopSteps[3]), treetopShare(index, count, 1));
         fusion.timer.measure("mesh merging", [&] { merger.merge(mesh, fusion.checkpoint); });
         fusion.checkpoint();
     }

@@ -5,7 +5,9 @@
 #include "core/timing.h"
 #include "stereo/progress.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 
 namespace stereo::meshfusion {
 
@@ -16,10 +18,23 @@ void logLine(const Parts&... parts) {
     (line << ... << parts) << '\n';
 }
 
-/// Waits during a pause, and throws when the run should stop. Any thread may call it.
+/// A progress that can follow work of a known size: the bar goes to the share of it that is done.
+class WorkShare {
+public:
+    /// `share`, from 0 to 1, of the work placed last is done. Waits during a pause and throws on a stop, as a
+    /// checkpoint does. Any thread may call it, and a share smaller than one told before moves nothing.
+    virtual void reach(double share) = 0;
+
+protected:
+    ~WorkShare() = default;
+};
+
+/// Waits during a pause, and throws when the run should stop. Any thread may call it. Where the job's progress is a
+/// `WorkShare`, work of a known size tells it how far it has come, and the bar follows that.
 class Checkpoint {
 public:
-    explicit Checkpoint(AbstractProgress* progress = nullptr) : m_progress(progress) {}
+    explicit Checkpoint(AbstractProgress* progress = nullptr)
+        : m_progress(progress), m_share(dynamic_cast<WorkShare*>(progress)) {}
 
     void operator()() const {
         if (m_progress)
@@ -32,11 +47,41 @@ public:
             (*this)();
     }
 
+    /// For loops over `total` records, of which `record` are done.
+    void atRecord(std::uint64_t record, std::uint64_t total) const {
+        if (record % kRecordsPerCheck == 0)
+            done(total > 0 ? double(record) / double(total) : 0);
+    }
+
+    /// `share`, from 0 to 1, of this checkpoint's work is done.
+    void done(double share) const {
+        if (m_share)
+            m_share->reach(m_from + (m_to - m_from) * std::clamp(share, 0.0, 1.0));
+        else
+            (*this)();
+    }
+
+    /// The checkpoint of the work from `from` to `to` of this one's, as shares of it.
+    Checkpoint part(double from, double to) const {
+        Checkpoint inner = *this;
+        inner.m_from = m_from + (m_to - m_from) * from;
+        inner.m_to = m_from + (m_to - m_from) * to;
+        return inner;
+    }
+
 private:
     static constexpr std::uint64_t kRecordsPerCheck = 1 << 16;
 
     AbstractProgress* m_progress;
+    WorkShare* m_share;
+    double m_from = 0;
+    double m_to = 1;
 };
+
+/// What a piece of work calls each of `calls` times as it goes: the checkpoint, with the share done.
+inline std::function<void()> callsOf(Checkpoint checkpoint, int calls) {
+    return [checkpoint, calls, done = 0]() mutable { checkpoint.done(double(++done) / double(std::max(calls, 1))); };
+}
 
 class StageTimer {
 public:

@@ -68,11 +68,15 @@ void ViewLoader::forEachView(const Request& request, const std::function<void(co
         checkpoint();
         return pyramids ? loadViewWithPyramid(int(id)) : loadView(int(id));
     };
+    const std::size_t seen = std::size_t(std::ranges::count_if(m_workspace.views, [&](const WorkspaceView& view) {
+        return request.box ? viewSeesBox(view, *request.box) : hasDepthRange(view);
+    }));
+    std::size_t used = 0;
     const auto use = [&](const LoadedView& loaded) {
         if (!loaded.view)
             return;
         visit(loaded);
-        checkpoint();
+        checkpoint.done(double(++used) / double(seen));
     };
     processInOrder(m_workspace.views.size(), kViewsInFlight, load, use);
 }

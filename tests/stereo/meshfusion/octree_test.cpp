@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <mutex>
 
 namespace stereo::meshfusion {
 namespace {
@@ -90,6 +91,121 @@ TEST(Balancing, GivesACompleteOctreeWithStepsOfOneLevel) {
     EXPECT_EQ(leaves.size(), 22);
     for (const NodeRecord& leaf : leaves)
         EXPECT_EQ(leaf.data.count, leaf.code == lone.code ? 7 : 0);
+}
+
+/// Keeps the shares of work that it is told, and counts the checkpoints.
+struct SharesTold : AbstractProgress, WorkShare {
+    void checkpoint(int) override { ++checkpoints; }
+    void reach(double share) override {
+        const std::lock_guard lock(mutex);
+        shares.push_back(share);
+    }
+
+    /// The largest step between two shares told, from 0 to the end.
+    double largestStep() const {
+        double largest = 0, previous = 0;
+        for (const double share : shares) {
+            largest = std::max(largest, share - previous);
+            previous = share;
+        }
+        return std::max(largest, 1 - previous);
+    }
+
+    std::mutex mutex;
+    std::vector<double> shares;
+    int checkpoints = 0;
+};
+
+std::vector<NodeRecord> gridOfNodes(std::uint32_t side, int level) {
+    std::vector<NodeRecord> nodes;
+    for (std::uint32_t x = 0; x < side; ++x)
+        for (std::uint32_t y = 0; y < side; ++y)
+            for (std::uint32_t z = 0; z < side; ++z)
+                nodes.push_back({codeAt(x, y, z, level), {6, 1}});
+    std::ranges::sort(nodes, byCode);
+    return nodes;
+}
+
+// Finding the inner nodes of millions of spawned ones takes about as long as writing the leaves: a job that counts the
+// records at its checkpoints moves on, and can stop, before the first leaf.
+TEST(Balancing, PassesCheckpointsBeforeItsFirstLeaf) {
+    SharesTold progress;
+    std::optional<int> beforeFirstLeaf;
+    std::optional<std::size_t> sharesBeforeFirstLeaf;
+    const Checkpoint checkpoint(&progress);
+    balanceOctree(
+        gridOfNodes(64, 6), 2,
+        [&](const NodeRecord&) {
+            beforeFirstLeaf = beforeFirstLeaf.value_or(progress.checkpoints);
+            sharesBeforeFirstLeaf = sharesBeforeFirstLeaf.value_or(progress.shares.size());
+        },
+        checkpoint);
+    ASSERT_TRUE(beforeFirstLeaf);
+    EXPECT_GE(*sharesBeforeFirstLeaf, (1 << 18) >> 16);
+    EXPECT_TRUE(std::ranges::is_sorted(progress.shares));
+
+    struct Counted : AbstractProgress {
+        int checkpoints = 0;
+        void checkpoint(int) override { ++checkpoints; }
+    } plain;
+    beforeFirstLeaf.reset();
+    balanceOctree(
+        gridOfNodes(64, 6), 2,
+        [&](const NodeRecord&) { beforeFirstLeaf = beforeFirstLeaf.value_or(plain.checkpoints); }, Checkpoint(&plain));
+    ASSERT_TRUE(beforeFirstLeaf);
+    EXPECT_GE(*beforeFirstLeaf, (1 << 18) >> 16) << "a progress that cannot follow shares still gets checkpoints";
+}
+
+// The merge of the spawned nodes, their balancing and the merge of the balanced chunks know how many records they go
+// through: the bar follows them evenly, where a checkpoint that only says "more" would leave it standing near its end.
+TEST_F(OctreeFiles, MergingAndBalancingTellTheShareOfTheirWorkAsTheyGo) {
+    const std::vector<NodeRecord> nodes = gridOfNodes(64, 6);
+    const auto third = std::ptrdiff_t(nodes.size() / 3);
+    for (const std::size_t chunkNodes : {BalancingOptions::kMaxChunkNodes, nodes.size() / 2}) {
+        const std::vector<NodeFile> files = {write("a", {nodes.begin(), nodes.begin() + third}),
+                                             write("b", {nodes.begin() + third, nodes.begin() + 2 * third}),
+                                             write("c", {nodes.begin() + 2 * third, nodes.end()})};
+        SharesTold progress;
+        ASSERT_TRUE(mergeAndBalanceOctrees(files, output, {.chunkNodes = chunkNodes}, Checkpoint(&progress)));
+        EXPECT_TRUE(std::ranges::is_sorted(progress.shares)) << chunkNodes;
+        EXPECT_GE(progress.shares.size(), 20) << chunkNodes;
+        EXPECT_LT(progress.largestStep(), 0.15) << chunkNodes;
+        EXPECT_EQ(read(output, NodeFormat::ScaleOnly).size(), nodes.size());
+    }
+}
+
+TEST(ViewLoader, TellsTheShareOfTheViewsUsed) {
+    const support::SilentOutput silence;
+    const QTemporaryDir temporary;
+    const support::SphereScene scene(temporary.path().toStdString(), 8);
+    SharesTold progress;
+    AdaptiveMeshFusionOptions options = support::SphereScene::options();
+    options.progress = &progress;
+    const ViewLoader views(*scene.workspace, temporary.path().toStdString(), options);
+    int visited = 0;
+    views.forEachView({.pyramids = false}, [&](const LoadedView&) { ++visited; });
+    ASSERT_EQ(visited, std::ssize(scene.workspace->views));
+    ASSERT_EQ(progress.shares.size(), scene.workspace->views.size());
+    for (std::size_t view = 0; view < progress.shares.size(); ++view)
+        EXPECT_DOUBLE_EQ(progress.shares[view], double(view + 1) / double(visited));
+}
+
+// A treetop of millions of nodes takes seconds to link: the bar moves with each block of them.
+TEST(NodeSet, ConnectivityTellsOfEachBlockOfNodesAndLinksAsInOneGo) {
+    NodeSet nodes;
+    for (const NodeRecord& node : gridOfNodes(128, 7))
+        nodes.appendToSetA({node.code});
+    NodeSet whole = nodes;
+    SharesTold progress;
+    nodes.computeConnectivity(callsOf(Checkpoint(&progress), NodeSet::connectivityCalls(nodes.size())));
+    EXPECT_EQ(NodeSet::connectivityCalls(nodes.size()), 5);
+    EXPECT_THAT(progress.shares, ElementsAre(0.2, 0.4, 0.6, 0.8, 1.0));
+    whole.computeConnectivity();
+    for (int node = 0; node < nodes.size(); node += 997)
+        for (int face = 0; face < kFaceCount; ++face) {
+            const auto blocks = nodes.neighbours(node, face), once = whole.neighbours(node, face);
+            EXPECT_TRUE(std::ranges::equal(blocks, once)) << node << ' ' << face;
+        }
 }
 
 TEST(NodeSet, LinksExactlyTheNodesThatShareAFace) {

@@ -29,9 +29,10 @@ MeshIO::Mesh allVoxelFaces(const VoxelGrid& grid, const RootCube& root);
 /// Calls `produce(node, part)` for the first `count` nodes on all cores, with one `Part` for each block of them, and
 /// `consume(part)` for one block after the other, and then `afterBlock`, when given, on the same thread. So the result
 /// does not depend on the threads.
+constexpr int kBlockNodes = 4096;
+
 template <class Part, class Produce, class Consume>
 void collectInOrder(int count, Produce produce, Consume consume, const std::function<void()>& afterBlock = {}) {
-    static constexpr int kBlockNodes = 4096;
     using Block = std::pair<int, int>;
     int next = 0;
     const auto nextBlock = [&](tbb::flow_control& flow) {

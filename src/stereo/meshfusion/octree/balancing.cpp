@@ -3,9 +3,15 @@
 #include <tbb/parallel_sort.h>
 
 #include <filesystem>
+#include <numeric>
 
 namespace stereo::meshfusion {
 namespace {
+
+/// The shares of the merge of the spawned nodes and of the merge of the balanced chunks, as their times on a large
+/// flight; the balancing has the rest.
+constexpr double kMergeShare = 0.4;
+constexpr double kFinalMergeShare = 0.25;
 
 /// The nodes that have children, by level, each level in code order.
 using InnerNodes = std::array<std::vector<MortonCode>, MortonCode::kMaxLevel + 1>;
@@ -31,16 +37,31 @@ void sortUnique(std::vector<MortonCode>& codes) {
     codes.shrink_to_fit();
 }
 
+/// The inner nodes of the levels above one of `count`, about a third of which are there in a balanced octree.
+std::uint64_t innerNodesAbove(std::uint64_t count) {
+    return count / 3 + 1;
+}
+
 /// The tree is balanced when the neighbours of every inner node exist, which makes their parents inner nodes too.
-InnerNodes findInnerNodes(std::span<const NodeRecord> nodes, int mode) {
+/// Takes about as long as the walk that writes the leaves. The first loop's share of the work is as far as a
+/// checkpoint can know; the levels' is foreseen from the finest one.
+InnerNodes findInnerNodes(std::span<const NodeRecord> nodes, int mode, Checkpoint checkpoint) {
     const std::vector<CubeOffset> directions = balancedDirections(mode);
     InnerNodes inner;
-    for (const NodeRecord& node : nodes)
+    const Checkpoint parents = checkpoint.part(0, 0.3);
+    for (std::uint64_t seen = 0; const NodeRecord& node : nodes) {
+        parents.atRecord(seen++, nodes.size());
         if (node.code.level() > 0)
             addUnlessRecent(inner[node.code.level() - 1], node.code.parent());
+    }
+    const Checkpoint levels = checkpoint.part(0.3, 1);
+    std::uint64_t seen = 0;
+    std::uint64_t foreseen = 0;
     for (int level = MortonCode::kMaxLevel - 1; level > 0; --level) {
         sortUnique(inner[level]);
+        foreseen = std::max(foreseen, seen + inner[level].size() + innerNodesAbove(inner[level].size()));
         for (const MortonCode& code : inner[level]) {
+            levels.atRecord(seen++, foreseen);
             const MortonCode parent = code.parent();
             addUnlessRecent(inner[level - 1], parent);
             for (const CubeOffset& direction : directions)
@@ -56,7 +77,12 @@ struct LeafWalk {
     const InnerNodes& inner;
     std::span<const NodeRecord> spawned;
     const std::function<void(const NodeRecord&)>& putLeaf;
+    Checkpoint checkpoint;
     std::array<std::size_t, MortonCode::kMaxLevel + 1> nextInner = {};
+    std::uint64_t leaves = 0;
+    /// Each inner node turns a leaf into eight.
+    std::uint64_t leafCount = 1 + 7 * std::transform_reduce(inner.begin(), inner.end(), std::uint64_t(0), std::plus(),
+                                                            [](const auto& level) { return level.size(); });
 
     void visit(const MortonCode& code) {
         std::size_t& next = nextInner[code.level()];
@@ -68,35 +94,53 @@ struct LeafWalk {
         }
         while (!spawned.empty() && spawned.front().code < code)
             spawned = spawned.subspan(1);
+        checkpoint.atRecord(leaves++, leafCount);
         putLeaf(!spawned.empty() && spawned.front().code == code ? spawned.front() : NodeRecord{code});
     }
 };
 
+/// Passes `checkpoint` with the share of the rest of the file read.
 std::vector<NodeRecord> readChunk(NodeRecordReader& file, const BalancingOptions& options, Checkpoint checkpoint) {
     std::vector<NodeRecord> nodes;
     nodes.reserve(std::min<std::uint64_t>(options.chunkNodes, file.recordsLeft()));
+    const std::uint64_t left = file.recordsLeft();
     while (!file.atEnd() && nodes.size() < options.chunkNodes) {
-        checkpoint.atRecord(file.recordsLeft());
+        checkpoint.atRecord(left - file.recordsLeft(), left);
         if (const NodeRecord node = file.next(); node.data.count >= options.minSamples)
             nodes.push_back(node);
     }
     return nodes;
 }
 
-/// The union of balanced octrees is balanced, so each chunk can be balanced without the others.
+/// The union of balanced octrees is balanced, so each chunk can be balanced without the others. A chunk's share of
+/// the work is that of the merged file's records that it reads, and a tenth of that goes to the reading.
 std::vector<NodeFile> balanceInChunks(const NodeFile& merged, const BalancingOptions& options, Checkpoint checkpoint) {
+    constexpr double kReadingShare = 0.1;
     const std::string prefix = std::filesystem::path(merged.path).replace_filename("nodes_merged_sparse_balanced_");
     NodeRecordReader file(merged, NodeFormat::WithCount);
+    const std::uint64_t records = file.recordsLeft();
+    const auto share = [&] { return records > 0 ? 1 - double(file.recordsLeft()) / double(records) : 1; };
     std::vector<NodeFile> chunkFiles;
-    for (std::vector<NodeRecord> nodes; !(nodes = readChunk(file, options, checkpoint)).empty();) {
+    for (;;) {
+        // The reading's share ends where the chunk's ends, as a tenth of its records.
+        const double from = share();
+        std::vector<NodeRecord> nodes =
+            readChunk(file, options, checkpoint.part(from, from + kReadingShare * (1 - from)));
+        if (nodes.empty())
+            break;
+        const double to = from + kReadingShare * (share() - from);
+        const double end = share();
         const std::size_t number = chunkFiles.size();
         NodeRecordWriter writer(prefix + std::to_string(number) + ".bin", NodeFormat::WithCount);
         const std::int64_t start = timingNow();
         std::uint64_t leaves = 0;
-        balanceOctree(nodes, options.mode, [&](const NodeRecord& leaf) {
-            checkpoint.atRecord(leaves++);
-            writer.put(leaf);
-        });
+        balanceOctree(
+            nodes, options.mode,
+            [&](const NodeRecord& leaf) {
+                ++leaves;
+                writer.put(leaf);
+            },
+            checkpoint.part(to, end));
         chunkFiles.push_back(writer.close());
         logLine(options.logName, "::mergeAndBalanceOctrees 728 balance_time = ", timingElapsed(start));
         logLine("balanced octree [", number, "]: ", nodes.size(), " -> ", leaves);
@@ -106,19 +150,23 @@ std::vector<NodeFile> balanceInChunks(const NodeFile& merged, const BalancingOpt
 
 } // namespace
 
-void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::function<void(const NodeRecord&)>& putLeaf) {
+void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::function<void(const NodeRecord&)>& putLeaf,
+                   Checkpoint checkpoint) {
     if (!nodes.empty())
-        LeafWalk{findInnerNodes(nodes, mode), nodes, putLeaf}.visit({});
+        LeafWalk{findInnerNodes(nodes, mode, checkpoint.part(0, 0.5)), nodes, putLeaf, checkpoint.part(0.5, 1)}.visit(
+            {});
 }
 
 bool mergeAndBalanceOctrees(const std::vector<NodeFile>& files, const std::string& output,
                             const BalancingOptions& options, Checkpoint checkpoint) {
     if (files.empty())
         return false;
-    const NodeFile merged = mergeFiles(files, output + "_tmp.bin", NodeFormat::WithCount, checkpoint);
-    const std::vector<NodeFile> chunkFiles = balanceInChunks(merged, options, checkpoint);
+    const NodeFile merged =
+        mergeFiles(files, output + "_tmp.bin", NodeFormat::WithCount, checkpoint.part(0, kMergeShare));
+    const std::vector<NodeFile> chunkFiles =
+        balanceInChunks(merged, options, checkpoint.part(kMergeShare, 1 - kFinalMergeShare));
     removeIgnoringErrors(merged.path);
-    mergeFiles(chunkFiles, output, NodeFormat::ScaleOnly, checkpoint);
+    mergeFiles(chunkFiles, output, NodeFormat::ScaleOnly, checkpoint.part(1 - kFinalMergeShare, 1));
     return !chunkFiles.empty();
 }
 

@@ -9,8 +9,10 @@
 namespace stereo::meshfusion {
 
 /// Gives the leaves of the smallest such octree that has all of `nodes`, in code order as those are. `mode` is the
-/// least `Contact` that counts as touching; above that of a face nothing does. Added leaves have no samples.
-void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::function<void(const NodeRecord&)>& putLeaf);
+/// least `Contact` that counts as touching; above that of a face nothing does. Added leaves have no samples. Passes
+/// `checkpoint` as it finds the inner nodes, before the first leaf, and as it gives the leaves.
+void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::function<void(const NodeRecord&)>& putLeaf,
+                   Checkpoint checkpoint = Checkpoint());
 
 struct BalancingOptions {
     static constexpr std::size_t kMaxChunkNodes = 25'000'000;

@@ -35,6 +35,9 @@ std::vector<NodeRecordReader> openInputs(std::span<const NodeFile> files) {
 }
 
 void mergeSortedStreams(std::vector<NodeRecordReader> inputs, NodeRecordWriter& writer, Checkpoint checkpoint) {
+    std::uint64_t total = 0;
+    for (const NodeRecordReader& input : inputs)
+        total += input.recordsLeft();
     std::priority_queue<MergeHead, std::vector<MergeHead>, std::greater<>> heads;
     const auto advance = [&](std::size_t input) {
         if (!inputs[input].atEnd())
@@ -43,7 +46,7 @@ void mergeSortedStreams(std::vector<NodeRecordReader> inputs, NodeRecordWriter& 
     for (std::size_t input = 0; input < inputs.size(); ++input)
         advance(input);
     for (std::uint64_t taken = 0; !heads.empty(); ++taken) {
-        checkpoint.atRecord(taken);
+        checkpoint.atRecord(taken, total);
         const MergeHead head = heads.top();
         heads.pop();
         writer.put(head.record);
@@ -61,6 +64,14 @@ NodeFile kWayMerge(std::span<const NodeFile> files, const std::string& output, N
     for (const NodeFile& file : files)
         removeIgnoringErrors(file.path);
     return merged;
+}
+
+/// The merges that one record goes through.
+std::size_t mergePasses(std::size_t files, std::size_t maxFilesPerMerge) {
+    std::size_t passes = 1;
+    for (; files > maxFilesPerMerge; ++passes)
+        files = (files + maxFilesPerMerge - 1) / maxFilesPerMerge;
+    return passes;
 }
 
 } // namespace
@@ -126,17 +137,30 @@ NodeFile writeNodeFile(const std::string& path, std::span<const NodeRecord> node
 
 NodeFile mergeFiles(std::vector<NodeFile> files, const std::string& output, NodeFormat format, Checkpoint checkpoint,
                     std::size_t maxFilesPerMerge) {
-    for (int pass = 0; files.size() > maxFilesPerMerge; ++pass) {
+    // Every pass reads all records, and each merge of a pass has its share of them.
+    const std::size_t passes = mergePasses(files.size(), maxFilesPerMerge);
+    for (std::size_t pass = 0; files.size() > maxFilesPerMerge; ++pass) {
+        std::uint64_t total = 0, done = 0;
+        for (const NodeFile& file : files)
+            total += file.records;
         std::vector<NodeFile> merged;
         for (std::size_t first = 0; first < files.size(); first += maxFilesPerMerge) {
             const std::string path = output + '_' + std::to_string(pass) + '_' + std::to_string(merged.size());
+            const auto group = std::span(files).subspan(first, std::min(maxFilesPerMerge, files.size() - first));
+            std::uint64_t records = 0;
+            for (const NodeFile& file : group)
+                records += file.records;
+            const auto share = [&](std::uint64_t records) {
+                return (double(pass) + (total > 0 ? double(records) / double(total) : 1)) / double(passes);
+            };
             merged.push_back(
-                kWayMerge(std::span(files).subspan(first, std::min(maxFilesPerMerge, files.size() - first)), path,
-                          NodeFormat::WithCount, checkpoint));
+                kWayMerge(group, path, NodeFormat::WithCount, checkpoint.part(share(done), share(done + records))));
+            done += records;
         }
         files = std::move(merged);
     }
-    return files.empty() ? NodeFile() : kWayMerge(files, output, format, checkpoint);
+    return files.empty() ? NodeFile()
+                         : kWayMerge(files, output, format, checkpoint.part(double(passes - 1) / double(passes), 1));
 }
 
 void removeIgnoringErrors(const std::string& path) {

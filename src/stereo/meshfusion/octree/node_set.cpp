@@ -95,19 +95,25 @@ void NodeSet::computeConnectivity(const std::function<void()>& afterPhase) {
         reserveHuge(links, size());
         links.resize(size());
     }
-    compute::forEachOnHost(size(), [this](std::int64_t node) {
+    // Each node's links are its own, so the blocks change nothing but how often the phase reports.
+    const auto inBlocks = [&](const auto& body) {
+        for (int first = 0; first < size(); first += kConnectivityBlock) {
+            const int count = std::min(kConnectivityBlock, size() - first);
+            compute::forEachOnHost(count, [&](std::int64_t offset) { body(first + int(offset)); });
+            phaseDone();
+        }
+    };
+    inBlocks([this](int node) {
         for (int face = 0; face < kFaceCount; ++face)
-            linkToSameOrCoarser(int(node), face);
+            linkToSameOrCoarser(node, face);
     });
-    phaseDone();
     makeRoomForFinerNeighbours();
     phaseDone();
-    compute::forEachOnHost(size(), [this](std::int64_t node) {
+    inBlocks([this](int node) {
         for (int face = 0; face < kFaceCount; ++face)
-            if (adjacency(int(node), face) == Adjacency::Finer)
-                linkToFiner(int(node), face);
+            if (adjacency(node, face) == Adjacency::Finer)
+                linkToFiner(node, face);
     });
-    phaseDone();
 }
 
 void NodeSet::link(int node, int face, Adjacency adjacency, int index) {

@@ -47,8 +47,11 @@ public:
     int find(const MortonCode& code, int hint = 0) const;
 
     /// Links the nodes across their faces. Throws `std::runtime_error` where they differ by more than one level.
-    /// `afterPhase`, when given, is called after each of its three phases.
+    /// `afterPhase`, when given, is called after each of its three phases, and in the first and the last after each
+    /// block of `kConnectivityBlock` nodes: `connectivityCalls` times in all.
     void computeConnectivity(const std::function<void()>& afterPhase = {});
+    static constexpr int kConnectivityBlock = 1 << 20;
+    static int connectivityCalls(int nodes) { return 2 * ((nodes + kConnectivityBlock - 1) / kConnectivityBlock) + 1; }
 
     /// One node of the same or the coarser level, up to four finer ones, or none.
     std::span<const std::int32_t> neighbours(int node, int face) const;

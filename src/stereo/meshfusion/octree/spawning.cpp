@@ -43,11 +43,11 @@ struct BatchSpawner {
     const Workspace& workspace;
     const std::string& folder;
     const AdaptiveMeshFusionOptions& options;
+    Checkpoint checkpoint;
     std::atomic<int> spawnedViews = 0;
 
     /// No file when none of the views has a depth in the box.
     std::optional<NodeFile> spawnViewRange(int begin, int end) {
-        const Checkpoint checkpoint(options.progress);
         const Eigen::AlignedBox3f sceneBox(options.sceneMin, options.sceneMax);
         std::vector<NodeRecord> nodes;
         std::string ids;
@@ -57,7 +57,7 @@ struct BatchSpawner {
             const auto view = loadDepthView(workspace, id, options.geometricDepthmaps, options.filteredSpawning);
             if (!view)
                 continue;
-            checkpoint();
+            checkpoint.done(double(spawnedViews) / double(workspace.views.size()));
             addNodes(nodes, spawnNodes(*view, sceneBox, options.levelOffset));
             ids += '_' + std::to_string(id);
             logLine("spawning nodes for view ", id, " - ", ++spawnedViews, '/', workspace.views.size(),
@@ -100,10 +100,10 @@ std::vector<NodeRecord> spawnNodes(const View& view, const Eigen::AlignedBox3f& 
 }
 
 std::vector<NodeFile> spawnFromViews(const Workspace& workspace, const std::string& folder,
-                                     const AdaptiveMeshFusionOptions& options) {
+                                     const AdaptiveMeshFusionOptions& options, Checkpoint checkpoint) {
     const int viewCount = int(workspace.views.size());
     std::vector<std::optional<NodeFile>> batches((viewCount + kViewsPerBatch - 1) / kViewsPerBatch);
-    BatchSpawner spawner{workspace, folder, options};
+    BatchSpawner spawner{workspace, folder, options, checkpoint};
     tbb::task_arena(std::min(kMaxBatchesInMemory, tbb::this_task_arena::max_concurrency())).execute([&] {
         tbb::parallel_for(0, int(batches.size()), [&](int batch) {
             const int begin = batch * kViewsPerBatch;
@@ -137,7 +137,7 @@ std::vector<NodeFile> DenseGrid::writeNodeFiles(const std::string& folder, std::
     std::vector<NodeFile> files;
     std::vector<NodeRecord> nodes;
     for (std::uint64_t voxel = 0; voxel < total; ++voxel) {
-        checkpoint.atRecord(voxel);
+        checkpoint.atRecord(voxel, total);
         const std::uint64_t row = voxel / m_counts.x();
         const Cell cell = {
             {std::uint32_t(voxel % m_counts.x()), std::uint32_t(row % m_counts.y()), std::uint32_t(row / m_counts.y())},

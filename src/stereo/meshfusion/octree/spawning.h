@@ -11,9 +11,9 @@ namespace stereo::meshfusion {
 /// `levelOffset` levels coarser. They come in code order, each once.
 std::vector<NodeRecord> spawnNodes(const View& view, const Eigen::AlignedBox3f& sceneBox, int levelOffset);
 
-/// Spawns from all views, and returns one file for every batch of them.
+/// Spawns from all views, and returns one file for every batch of them. Tells `checkpoint` of each view begun.
 std::vector<NodeFile> spawnFromViews(const Workspace& workspace, const std::string& folder,
-                                     const AdaptiveMeshFusionOptions& options);
+                                     const AdaptiveMeshFusionOptions& options, Checkpoint checkpoint);
 
 /// A regular grid of voxels that covers a box.
 class DenseGrid {

@@ -95,21 +95,25 @@ void TreetopStore::sortByLevel() const {
 }
 
 NodeSet TreetopStore::loadSubtree(std::size_t treetop, int level, Contact contact) const {
+    // The shares of the work, as the times of a treetop's parts on a large flight.
+    const bool values = hasValues(treetop);
+    const Checkpoint setBPart = m_checkpoint.part(0, 0.05);
+    const Checkpoint nodesPart = m_checkpoint.part(0.05, values ? 0.6 : 1);
     std::vector<NodeData> setB;
-    m_timer.measureAndLog("set b", [&] { setB = loadSetB(treetop, contact); });
+    m_timer.measureAndLog("set b", [&] { setB = loadSetB(treetop, contact, setBPart); });
     NodeSet nodes;
     m_timer.measureAndLog("load subtree", [&] {
         nodes.reserve(m_treetops[treetop].count + setB.size());
         if (level < m_treetops[treetop].maxLevel)
-            loadTreetopLevel(m_treetops[treetop], level, nodes);
+            loadTreetopLevel(m_treetops[treetop], level, nodes, nodesPart);
         else
-            loadTreetopLeaves(m_treetops[treetop], nodes);
+            loadTreetopLeaves(m_treetops[treetop], nodes, nodesPart);
         for (const NodeData& node : setB)
             nodes.appendToSetB(node);
     });
     logLine("octree size: ", nodes.sizeOfSetA(), " + ", setB.size(), " = ", nodes.size());
-    if (hasValues(treetop))
-        m_timer.measureAndLog("load values", [&] { loadValues(treetop, nodes); });
+    if (values)
+        m_timer.measureAndLog("load values", [&] { loadValues(treetop, nodes, m_checkpoint.part(0.6, 1)); });
     return nodes;
 }
 
@@ -118,7 +122,7 @@ void TreetopStore::saveValues(std::size_t treetop, const NodeSet& nodes) {
     BinaryWriter boundary(valuePath(kCurrent, kBoundaryNodes, treetop), "Could not write code boundary data to file");
     SavedValues saved;
     for (int node = 0; node < nodes.sizeOfSetA(); ++node) {
-        m_checkpoint.atRecord(node);
+        m_checkpoint.atRecord(std::uint64_t(node), std::uint64_t(nodes.sizeOfSetA()));
         writeValues(all, nodes, node);
         if (isBoundaryNode(nodes, node)) {
             writeValues(boundary, nodes, node);
@@ -157,7 +161,7 @@ std::string TreetopStore::valuePath(const char* age, const char* part, std::size
     return m_folder + "/octree_values_" + age + '_' + part + std::to_string(treetop) + ".bin";
 }
 
-std::vector<NodeData> TreetopStore::loadSetB(std::size_t treetop, Contact contact) const {
+std::vector<NodeData> TreetopStore::loadSetB(std::size_t treetop, Contact contact, Checkpoint checkpoint) const {
     const MortonCode& code = m_treetops[treetop].code;
     std::vector<NodeData> setB;
     for (std::size_t other = 0; other < m_treetops.size(); ++other) {
@@ -165,27 +169,27 @@ std::vector<NodeData> TreetopStore::loadSetB(std::size_t treetop, Contact contac
             continue;
         readSetBFile(valuePath(kPrevious, kBoundaryNodes, other), m_previous[other]->boundaryNodes, code, contact,
                      setB);
-        m_checkpoint();
+        checkpoint.done(double(other + 1) / double(m_treetops.size()));
     }
     return setB;
 }
 
-void TreetopStore::loadTreetopLeaves(const Treetop& treetop, NodeSet& nodes) const {
+void TreetopStore::loadTreetopLeaves(const Treetop& treetop, NodeSet& nodes, Checkpoint checkpoint) const {
     NodeRecordReader file(balancedNodesPath(), NodeFormat::ScaleOnly);
     file.seekRecord(treetop.first);
     for (std::uint64_t record = 0; record < treetop.count; ++record) {
-        m_checkpoint.atRecord(record);
+        checkpoint.atRecord(record, treetop.count);
         const NodeRecord leaf = file.next();
         nodes.appendToSetA({leaf.code, leaf.data.meanScale});
     }
 }
 
-void TreetopStore::loadTreetopLevel(const Treetop& treetop, int level, NodeSet& nodes) const {
+void TreetopStore::loadTreetopLevel(const Treetop& treetop, int level, NodeSet& nodes, Checkpoint checkpoint) const {
     NodeRecordReader file(sortedNodesPath(), NodeFormat::ScaleOnly);
     file.seekRecord(treetop.first);
     std::vector<NodeRecord> leaves;
     while (leaves.size() < treetop.count) {
-        m_checkpoint.atRecord(leaves.size());
+        checkpoint.atRecord(leaves.size(), treetop.count);
         const NodeRecord leaf = file.next();
         if (leaf.code.level() > level)
             break;
@@ -196,11 +200,11 @@ void TreetopStore::loadTreetopLevel(const Treetop& treetop, int level, NodeSet& 
     buildLevelCut(treetop.code, remaining, level, nodes);
 }
 
-void TreetopStore::loadValues(std::size_t treetop, NodeSet& nodes) const {
+void TreetopStore::loadValues(std::size_t treetop, NodeSet& nodes, Checkpoint checkpoint) const {
     BinaryReader file(valuePath(kPrevious, kAllNodes, treetop), kValueRecordBytes);
     NodeData stored = readValues(file);
     for (int node = 0; node < nodes.sizeOfSetA(); ++node) {
-        m_checkpoint.atRecord(node);
+        checkpoint.atRecord(std::uint64_t(node), std::uint64_t(nodes.sizeOfSetA()));
         while (!stored.code.contains(nodes.code(node)))
             stored = readValues(file);
         nodes.primal[node] = {stored.primal.w, stored.code == nodes.code(node) ? stored.primal.u : 0};

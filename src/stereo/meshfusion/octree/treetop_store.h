@@ -44,10 +44,10 @@ private:
 
     std::string sortedNodesPath() const { return m_folder + "/nodes_merged_balanced_sorted.bin"; }
     std::string valuePath(const char* age, const char* part, std::size_t treetop) const;
-    std::vector<NodeData> loadSetB(std::size_t treetop, Contact contact) const;
-    void loadTreetopLeaves(const Treetop& treetop, NodeSet& nodes) const;
-    void loadTreetopLevel(const Treetop& treetop, int level, NodeSet& nodes) const;
-    void loadValues(std::size_t treetop, NodeSet& nodes) const;
+    std::vector<NodeData> loadSetB(std::size_t treetop, Contact contact, Checkpoint checkpoint) const;
+    void loadTreetopLeaves(const Treetop& treetop, NodeSet& nodes, Checkpoint checkpoint) const;
+    void loadTreetopLevel(const Treetop& treetop, int level, NodeSet& nodes, Checkpoint checkpoint) const;
+    void loadValues(std::size_t treetop, NodeSet& nodes, Checkpoint checkpoint) const;
 
     std::string m_folder;
     StageTimer& m_timer;

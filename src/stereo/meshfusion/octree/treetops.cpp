@@ -8,7 +8,10 @@ namespace {
 class TreetopFinder {
 public:
     TreetopFinder(const std::string& leafFile, std::uint64_t budget, Checkpoint checkpoint)
-        : m_file(leafFile, NodeFormat::ScaleOnly), m_budget(budget), m_checkpoint(checkpoint) {}
+        : m_file(leafFile, NodeFormat::ScaleOnly),
+          m_budget(budget),
+          m_checkpoint(checkpoint),
+          m_leavesInFile(m_file.recordsLeft()) {}
 
     std::vector<Treetop> run() {
         keepIfItFits(readSubtree({}));
@@ -24,7 +27,7 @@ private:
             m_nextLeaf = m_file.next().code;
         if (*m_nextLeaf == code) {
             m_nextLeaf.reset();
-            m_checkpoint.atRecord(m_leavesRead);
+            m_checkpoint.atRecord(m_leavesRead, m_leavesInFile);
             return {code, 1, m_leavesRead++, code.level()};
         }
         if (!code.isAncestorOf(*m_nextLeaf))
@@ -51,6 +54,7 @@ private:
     NodeRecordReader m_file;
     std::uint64_t m_budget;
     Checkpoint m_checkpoint;
+    std::uint64_t m_leavesInFile;
     std::optional<MortonCode> m_nextLeaf;
     std::uint64_t m_leavesRead = 0;
     std::vector<Treetop> m_found;
@@ -70,17 +74,25 @@ void sortNodesByTreetop(const std::string& leafFile, const std::string& sortedFi
                         Checkpoint checkpoint) {
     NodeRecordReader input(leafFile, NodeFormat::ScaleOnly);
     NodeRecordWriter output(sortedFile, NodeFormat::ScaleOnly);
+    std::uint64_t total = 0;
+    for (const Treetop& treetop : treetops)
+        total += treetop.count;
+    // Each leaf is read once and written once.
+    std::uint64_t done = 0;
     for (const Treetop& treetop : treetops) {
         std::array<std::vector<NodeRecord>, MortonCode::kMaxLevel + 1> byLevel;
         input.seekRecord(treetop.first);
         for (std::uint64_t record = 0; record < treetop.count; ++record) {
-            checkpoint.atRecord(record);
+            checkpoint.atRecord(done++, 2 * total);
             const NodeRecord leaf = input.next();
             byLevel[leaf.code.level()].push_back(leaf);
         }
-        for (const std::vector<NodeRecord>& leaves : byLevel)
-            for (const NodeRecord& leaf : leaves)
+        for (const std::vector<NodeRecord>& leaves : byLevel) {
+            for (const NodeRecord& leaf : leaves) {
+                checkpoint.atRecord(done++, 2 * total);
                 output.put(leaf);
+            }
+        }
     }
     output.close();
 }
