@@ -9,6 +9,7 @@
 #include <tbb/parallel_for.h>
 
 #include <atomic>
+#include <optional>
 
 #include <filesystem>
 
@@ -185,22 +186,29 @@ void writeUndistortedImages(const sfm::SfM_Data& scene, const sfm::SfM_Data& und
 void writeReprojectionReport(const sfm::SfM_Data& scene) {
     const std::set<Index> oriented = sfm::viewsWithPoseAndIntrinsic(scene);
     const auto landmarks = landmarksOf(scene.structure);
-    std::vector<std::vector<double>> errors(landmarks.size());
+    std::vector<std::size_t> firsts(landmarks.size() + 1, 0);
+    for (std::size_t i = 0; i < landmarks.size(); ++i)
+        firsts[i + 1] = firsts[i] + landmarks[i]->observations.size();
+    // Empty for an observation by a view without an orientation.
+    std::vector<std::optional<double>> errors(firsts.back());
     tbb::parallel_for(std::size_t(0), landmarks.size(), [&](std::size_t i) {
-        for (const auto& [view, seen] : landmarks[i]->observations)
+        std::size_t next = firsts[i];
+        for (const auto& [view, seen] : landmarks[i]->observations) {
             if (oriented.contains(view))
-                errors[i].push_back(sfm::posedCamera(scene, view).residualInMotion(landmarks[i]->X, seen.x).norm());
+                errors[next] = sfm::posedCamera(scene, view).residualInMotion(landmarks[i]->X, seen.x).norm();
+            ++next;
+        }
     });
-    // Summed in the order of the landmarks, so that the figures do not depend on the threads.
+    // Summed in the order of the observations, so that the figures do not depend on the threads.
     double count = 0;
     double sum = 0;
     double squares = 0;
-    for (const std::vector<double>& ofLandmark : errors) {
-        for (const double error : ofLandmark) {
-            count += 1;
-            sum += error;
-            squares += error * error;
-        }
+    for (const std::optional<double>& error : errors) {
+        if (!error)
+            continue;
+        count += 1;
+        sum += *error;
+        squares += *error * *error;
     }
     if (count > 0)
         logOut() << "mean reprojection euclidian error:" << sum / count << '\n'
