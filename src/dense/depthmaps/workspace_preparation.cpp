@@ -62,13 +62,17 @@ auto landmarksOf(Landmarks& points) {
     return landmarks;
 }
 
-sfm::Landmarks transferObservations(sfm::Landmarks points, const sfm::SfM_Data& from, const sfm::SfM_Data& to) {
+/// Counts a step on `progress`, which may be null, for each landmark.
+sfm::Landmarks transferObservations(sfm::Landmarks points, const sfm::SfM_Data& from, const sfm::SfM_Data& to,
+                                    Approximator::Stepper* progress) {
     const auto landmarks = landmarksOf(points);
     tbb::parallel_for(std::size_t(0), landmarks.size(), [&](std::size_t i) {
         sfm::Landmark& point = *landmarks[i];
         std::erase_if(point.observations, [&](const auto& entry) { return !to.views.contains(entry.first); });
         for (auto& [view, seen] : point.observations)
             seen.x = transferPixel(seen.x, point.X, sfm::posedCamera(from, view), sfm::posedCamera(to, view));
+        if (progress)
+            progress->advance();
     });
     return points;
 }
@@ -161,16 +165,19 @@ std::shared_ptr<Pinhole_Intrinsic> scalePinhole(const Pinhole_Intrinsic& camera,
                                                principalPoint.x(), principalPoint.y());
 }
 
-sfm::SfM_Data undistortScene(const sfm::SfM_Data& scene, const std::string& rootFolder, float levelExponent) {
+sfm::SfM_Data undistortScene(const sfm::SfM_Data& scene, const std::string& rootFolder, float levelExponent,
+                             Approximator::Proxy* progress) {
+    // A landmark's move costs about as much as its two reprojection figures.
+    const auto steps = progress ? progress->stepper(3 * scene.structure.size()) : nullptr;
     sfm::SfM_Data undistorted{.root_path = rootFolder};
     addScaledCameras(scene, float(std::exp2(-double(levelExponent))), undistorted);
     addViews(scene, undistorted);
     for (const auto& [id, pose] : scene.poses)
         undistorted.poses[id] = pose.poseAt(0);
-    undistorted.control_points = transferObservations(scene.control_points, scene, undistorted);
-    undistorted.structure = transferObservations(scene.structure, scene, undistorted);
-    writeReprojectionReport(scene);
-    writeReprojectionReport(undistorted);
+    undistorted.control_points = transferObservations(scene.control_points, scene, undistorted, nullptr);
+    undistorted.structure = transferObservations(scene.structure, scene, undistorted, steps.get());
+    writeReprojectionReport(scene, steps.get());
+    writeReprojectionReport(undistorted, steps.get());
     return undistorted;
 }
 
@@ -183,7 +190,7 @@ void writeUndistortedImages(const sfm::SfM_Data& scene, const sfm::SfM_Data& und
     });
 }
 
-void writeReprojectionReport(const sfm::SfM_Data& scene) {
+void writeReprojectionReport(const sfm::SfM_Data& scene, Approximator::Stepper* progress) {
     const std::set<Index> oriented = sfm::viewsWithPoseAndIntrinsic(scene);
     const auto landmarks = landmarksOf(scene.structure);
     std::vector<std::size_t> firsts(landmarks.size() + 1, 0);
@@ -198,6 +205,8 @@ void writeReprojectionReport(const sfm::SfM_Data& scene) {
                 errors[next] = sfm::posedCamera(scene, view).residualInMotion(landmarks[i]->X, seen.x).norm();
             ++next;
         }
+        if (progress)
+            progress->advance();
     });
     // Summed in the order of the observations, so that the figures do not depend on the threads.
     double count = 0;
@@ -215,7 +224,8 @@ void writeReprojectionReport(const sfm::SfM_Data& scene) {
                  << "mean reprojection RMS error:" << std::sqrt(squares / count) << '\n';
 }
 
-void InitializeWorkspace(const sfm::SfM_Data& scene, stereo::Workspace& workspace) {
+void InitializeWorkspace(const sfm::SfM_Data& scene, stereo::Workspace& workspace, Approximator::Proxy* progress) {
+    const auto steps = progress ? progress->stepper(scene.structure.size()) : nullptr;
     workspace.imageFolder = scene.root_path;
     logOut() << "InitializeWorkspace 17 sfm_data.views.size() = " << scene.views.size() << '\n';
 
@@ -236,6 +246,8 @@ void InitializeWorkspace(const sfm::SfM_Data& scene, stereo::Workspace& workspac
         for (const auto& [view, seen] : landmarks[i]->observations)
             if (const auto index = indices.find(view); index != indices.end())
                 points[i].observations[index->second] = seen.x.cast<float>();
+        if (steps)
+            steps->advance();
     });
     std::erase_if(points, [](const stereo::WorkspacePoint& point) { return point.observations.empty(); });
     workspace.points.insert(workspace.points.end(), std::move_iterator(points.begin()),
