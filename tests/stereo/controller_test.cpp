@@ -19,7 +19,7 @@ namespace {
 constexpr int kViews = 4;
 constexpr int kSweeps = 12;
 /// Each part of the first scores and of each sweep counts.
-constexpr int kStepsPerMap = (kSweeps + 1) * cuda::StereoEngine::kPartsPerSweep;
+constexpr int kStepsPerMap = kSweeps * cuda::StereoEngine::kPartsPerSweep + cuda::StereoEngine::kPartsOfFirstScores;
 
 struct ControllerTest : testing::Test {
     ControllerTest() {

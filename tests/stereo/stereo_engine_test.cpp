@@ -166,7 +166,7 @@ TEST(StereoEngine, CountsThePartsOfItsFirstScoresAndOfEachSweep) {
     StereoEngine(job.workspace(), job.options).run(&progress);
     // The first scores cost about a sweep and were counted in none: a map of some megapixels stood seconds at its
     // start.
-    std::string expected(StereoEngine::kPartsPerSweep, '+');
+    std::string expected(StereoEngine::kPartsOfFirstScores, '+');
     for (int sweep = 0; sweep < StereoEngine::sweepCount(job.options); ++sweep)
         expected += '|' + std::string(StereoEngine::kPartsPerSweep, '+');
     EXPECT_EQ(progress.events, expected);

@@ -116,33 +116,32 @@ Range pieceOf(Range range, int pieceSize, std::int64_t index) {
     return {first, std::min(first + pieceSize, range.end)};
 }
 
-/// Counts the tasks of a stage, as they finish on any thread, as `kPartsPerSweep` steps of `progress`, which may be
-/// null; the steps that the tasks have not counted are counted at the end.
+/// Counts the tasks of a stage, as they finish on any thread, as `parts` steps of `progress`, which may be null; the
+/// steps that the tasks have not counted are counted at the end.
 class StageParts {
 public:
-    StageParts(AbstractProgress* progress, std::int64_t tasks)
-        : m_progress(progress), m_tasks(std::max<std::int64_t>(tasks, 1)) {}
+    StageParts(AbstractProgress* progress, std::int64_t tasks, int parts)
+        : m_progress(progress), m_tasks(std::max<std::int64_t>(tasks, 1)), m_parts(parts) {}
     StageParts(const StageParts&) = delete;
     StageParts& operator=(const StageParts&) = delete;
 
     void finishTask() {
         const std::int64_t finished = ++m_finished;
-        if (m_progress && finished * kParts / m_tasks > (finished - 1) * kParts / m_tasks) {
+        if (m_progress && finished * m_parts / m_tasks > (finished - 1) * m_parts / m_tasks) {
             ++m_counted;
             m_progress->increment(1);
         }
     }
 
     void finishStage() {
-        if (m_progress && m_counted < kParts)
-            m_progress->increment(kParts - m_counted);
+        if (m_progress && m_counted < m_parts)
+            m_progress->increment(m_parts - m_counted);
     }
 
 private:
-    static constexpr int kParts = StereoEngine::kPartsPerSweep;
-
     AbstractProgress* m_progress;
     std::int64_t m_tasks;
+    int m_parts;
     std::atomic<std::int64_t> m_finished = 0;
     std::atomic<int> m_counted = 0;
 };
@@ -215,7 +214,7 @@ void StereoEngine::initializeRefView() {
 }
 
 void StereoEngine::computeInitialColorSimilarities(AbstractProgress* parts) {
-    StageParts stage(parts, m_device.isHost() ? m_problem.height : 0);
+    StageParts stage(parts, m_device.isHost() ? m_problem.height : 0, kPartsOfFirstScores);
     if (m_device.isHost()) {
         compute::forEachOnHost(m_problem.height, [&](std::int64_t y) {
             computeInitialRowOnHost(m_problem, int(y));
@@ -237,7 +236,7 @@ int StereoEngine::sweepCount(const StereoOptions& options) {
 }
 
 int StereoEngine::stepCount(const StereoOptions& options) {
-    return (sweepCount(options) + 1) * kPartsPerSweep;
+    return sweepCount(options) * kPartsPerSweep + kPartsOfFirstScores;
 }
 
 std::vector<Sweep> StereoEngine::sweepSchedule() const {
@@ -257,7 +256,7 @@ void StereoEngine::sweep(const Sweep& sweep, AbstractProgress* parts) {
     const Range columns = insideFrame(sweep.columns(m_problem));
     const Range rows = insideFrame(sweep.rows(m_problem));
     const std::int64_t tasks = pieceCount(columns, kColumnsPerTask);
-    StageParts stage(parts, m_device.isHost() ? tasks : 0);
+    StageParts stage(parts, m_device.isHost() ? tasks : 0, kPartsPerSweep);
     if (m_device.isHost()) {
         compute::forEachOnHost(tasks, [&](std::int64_t task) {
             sweepBlockOnHost(m_problem, sweep, pieceOf(columns, kColumnsPerTask, task), rows);
