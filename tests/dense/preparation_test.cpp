@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <mutex>
+#include <numeric>
+
 namespace {
 
 namespace sfm = multiview::sfm;
@@ -147,6 +150,27 @@ TEST(Resampling, FillsWhatTheSourceDoesNotCover) {
     const RgbImage rounded = dense::resampleRgbImage(source, {pose, from}, {pose, to}, {.roundAtBorder = true});
     EXPECT_EQ(rounded(4, 1), multiview::RGBColor());
     EXPECT_EQ(rounded(4, 2), source(4, 0));
+}
+
+TEST(Resampling, TellsOfItsBlurAndOfEachBandOfRowsAndGivesTheSamePicture) {
+    // A photograph of 3600 x 2700 took seconds to blur and redraw before anything counted it.
+    const multiview::Pose3 pose;
+    const multiview::Pinhole_Intrinsic from(64, 48, 60, 32, 24), to(32, 24, 30, 16, 12);
+    RgbImage source(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            source(y, x) = {std::uint8_t(4 * x), std::uint8_t(5 * y), std::uint8_t(x * y)};
+    std::mutex mutex;
+    std::vector<int> reports;
+    const RgbImage told =
+        dense::resampleRgbImage(source, {pose, from}, {pose, to}, {.antialiasing = true}, [&](int parts) {
+            const std::lock_guard lock(mutex);
+            reports.push_back(parts);
+        });
+    ASSERT_EQ(reports.size(), std::size_t(1 + dense::kResamplingBands));
+    EXPECT_EQ(reports.front(), dense::kResamplingParts - dense::kResamplingBands) << "the blur";
+    EXPECT_EQ(std::reduce(reports.begin(), reports.end()), dense::kResamplingParts);
+    EXPECT_TRUE(told == dense::resampleRgbImage(source, {pose, from}, {pose, to}, {.antialiasing = true}));
 }
 
 TEST(PlaneDepthProvider, NeedsMotionAndAPlane) {

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kViews = 4;
 constexpr int kSweeps = 12;
-/// Each part of each sweep counts.
-constexpr int kStepsPerMap = kSweeps * cuda::StereoEngine::kPartsPerSweep;
+/// Each part of the first scores and of each sweep counts.
+constexpr int kStepsPerMap = kSweeps * cuda::StereoEngine::kPartsPerSweep + cuda::StereoEngine::kPartsOfFirstScores;
 
 struct ControllerTest : testing::Test {
     ControllerTest() {
@@ -58,8 +58,8 @@ TEST_F(ControllerTest, ComputesEachMapOnceAndResumesFromWhatIsOnDisk) {
     options.deviceIds.push_back(options.deviceIds[0]);
     const Eigen::AlignedBox3f bounds = run();
     EXPECT_EQ(computedMaps(), kViews);
-    // A step for every part of every sweep of a map but its last, and one when it is stored: a map moves the bar as
-    // it goes.
+    // A step for every part of the first scores and of every sweep of a map but its last, and one when it is stored:
+    // a map moves the bar as it goes.
     EXPECT_EQ(progress.currentStep(), kViews * kStepsPerMap);
     EXPECT_EQ(progress.largestIncrement, 1);
     EXPECT_TRUE(bounds.contains(Eigen::AlignedBox3f(Eigen::Vector3f(-3, -3, -1), Eigen::Vector3f(3, 3, 1))));

@@ -9,6 +9,7 @@
 #include <hwy/targets.h>
 #include <tbb/task_arena.h>
 
+#include <mutex>
 #include <random>
 
 namespace stereo::cuda {
@@ -143,6 +144,34 @@ TEST(StereoEngine, KeepsNothingOfAFlatPictureAndRefusesImpossibleSourceCounts) {
     EXPECT_THROW(StereoEngine(job.workspace(), job.options), CudaException);
     job.sources.clear();
     EXPECT_THROW(StereoEngine(job.workspace(), job.options), std::runtime_error);
+}
+
+/// What a run tells its progress, in order: "|" for a checkpoint and "+" for each step counted.
+struct ProgressTrace : AbstractProgress {
+    void checkpoint(int) override {
+        const std::lock_guard lock(mutex);
+        events += '|';
+    }
+    void increment(int steps) override {
+        const std::lock_guard lock(mutex);
+        events.append(std::size_t(std::max(steps, 0)), '+');
+    }
+    std::mutex mutex;
+    std::string events;
+};
+
+TEST(StereoEngine, CountsThePartsOfItsFirstScoresAndOfEachSweep) {
+    const StereoJob job(RenderedScene({.views = 4, .width = 40, .height = 30}));
+    ProgressTrace progress;
+    StereoEngine(job.workspace(), job.options).run(&progress);
+    // The first scores cost about a sweep and were counted in none: a map of some megapixels stood seconds at its
+    // start.
+    std::string expected(StereoEngine::kPartsOfFirstScores, '+');
+    for (int sweep = 0; sweep < StereoEngine::sweepCount(job.options); ++sweep)
+        expected += '|' + std::string(StereoEngine::kPartsPerSweep, '+');
+    EXPECT_EQ(progress.events, expected);
+    EXPECT_EQ(std::ssize(progress.events),
+              StereoEngine::stepCount(job.options) + StereoEngine::sweepCount(job.options));
 }
 
 /// The definitions of the score and of a sweep's step, written out in doubles and with nothing saved.

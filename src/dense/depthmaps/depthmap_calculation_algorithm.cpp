@@ -30,16 +30,19 @@ SfM_Data localScene(const MorvaneImageSet& images) {
 
 std::shared_ptr<stereo::Workspace> prepareWorkspace(const SfM_Data& scene, const std::string& folder, float exponent,
                                                     const std::vector<int>& deviceIds, Approximator::Proxy& progress) {
-    const auto parts = progress.main({0.7, 0.3});
-    const SfM_Data undistorted = dense::undistortScene(scene, folder, exponent);
-    dense::writeUndistortedImages(scene, undistorted, parts->part(0));
+    // By their times on the rendered flight of 168 photographs of 3600 x 2700, at Low and at Medium.
+    const auto parts = progress.main({0.15, 0.55, 0.2, 0.1});
+    const SfM_Data undistorted = dense::undistortScene(scene, folder, exponent, &parts->part(0));
+    dense::writeUndistortedImages(scene, undistorted, parts->part(1));
     const dense::TiledScene tiled = dense::splitScene(undistorted, dense::selectImageSplit(scene, exponent, deviceIds));
-    dense::writeTileImages(undistorted, tiled, parts->part(1));
+    dense::writeTileImages(undistorted, tiled, parts->part(2));
 
     auto workspace = std::make_shared<stereo::Workspace>();
-    dense::InitializeWorkspace(tiled.scene, *workspace);
+    const auto workspaceParts = parts->part(3).main({1, 2});
+    dense::InitializeWorkspace(tiled.scene, *workspace, &workspaceParts->part(0));
     workspace->workingFolder = workspace->imageFolder + "/data";
-    workspace->initialize();
+    StereoProgres views(workspaceParts->part(1));
+    workspace->initialize(&views);
     return workspace;
 }
 

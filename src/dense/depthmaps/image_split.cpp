@@ -7,7 +7,10 @@
 
 #include <Eigen/Geometry>
 
+#include <tbb/parallel_for.h>
+
 #include <filesystem>
+#include <optional>
 
 namespace dense {
 namespace {
@@ -57,6 +60,19 @@ std::vector<WorkingSet> workingSets(const sfm::SfM_Data& scene) {
         }
         sets.push_back({{view->width, view->height}, largest});
     }
+    return sets;
+}
+
+/// Each view with the largest image of the scene as its largest source.
+std::vector<WorkingSet> boundingWorkingSets(const sfm::SfM_Data& scene) {
+    Size largest;
+    for (const auto& [id, view] : scene.views) {
+        largest.width = std::max<std::uint64_t>(largest.width, view->width);
+        largest.height = std::max<std::uint64_t>(largest.height, view->height);
+    }
+    std::vector<WorkingSet> sets;
+    for (const auto& [id, view] : scene.views)
+        sets.push_back({{view->width, view->height}, largest});
     return sets;
 }
 
@@ -166,10 +182,21 @@ void replaceByTiles(const sfm::SfM_Data& undistorted, const TiledScene& tiled, I
 ImageSplit selectImageSplit(const sfm::SfM_Data& scene, float levelExponent, const std::vector<int>& deviceIds) {
     const std::uint64_t limit = cudaMinimumDeviceMemory(deviceIds) / 4 * 3;
     const double scale = std::exp2(-double(levelExponent));
-    const std::vector<WorkingSet> sets = workingSets(scene);
-    for (const ImageSplit split : kCandidates)
-        if (std::ranges::all_of(sets, [&](const WorkingSet& set) { return set.bytes(split, scale) < limit; }))
+    const auto fits = [&](const std::vector<WorkingSet>& sets, ImageSplit split) {
+        return std::ranges::all_of(sets, [&](const WorkingSet& set) { return set.bytes(split, scale) < limit; });
+    };
+    // The sets grow with their sources, so a split that fits with the largest image as every view's source fits with
+    // the real ones; only one that does not needs the covisibility of the views, which takes seconds on large scenes.
+    const std::vector<WorkingSet> bounds = boundingWorkingSets(scene);
+    std::optional<std::vector<WorkingSet>> sets;
+    for (const ImageSplit split : kCandidates) {
+        if (fits(bounds, split))
             return split;
+        if (!sets)
+            sets = workingSets(scene);
+        if (fits(*sets, split))
+            return split;
+    }
     return kCandidates.back();
 }
 
@@ -197,9 +224,17 @@ TiledScene splitScene(const sfm::SfM_Data& undistorted, ImageSplit split) {
     for (const auto& [id, view] : undistorted.views)
         for (const CameraTile& tile : cameraTiles[view->id_intrinsic])
             tiled.tiles[id].push_back({addTileView(*view, tile, tiled.scene), tile.corner()});
+    std::vector<std::pair<const sfm::Landmark*, sfm::Landmark*>> landmarks;
+    landmarks.reserve(undistorted.structure.size());
     for (const auto& [id, landmark] : undistorted.structure)
-        tiled.scene.structure[id] = {landmark.X,
-                                     tileObservations(landmark.observations, undistorted, cameraTiles, tiled)};
+        landmarks.emplace_back(
+            &landmark,
+            &tiled.scene.structure.emplace_hint(tiled.scene.structure.end(), id, sfm::Landmark{.X = landmark.X})
+                 ->second);
+    tbb::parallel_for(std::size_t(0), landmarks.size(), [&](std::size_t i) {
+        const auto [from, to] = landmarks[i];
+        to->observations = tileObservations(from->observations, undistorted, cameraTiles, tiled);
+    });
     return tiled;
 }
 

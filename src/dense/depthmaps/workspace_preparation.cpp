@@ -6,6 +6,11 @@
 #include "dense/undistortion/resampling.h"
 #include "multiview/image/image_io.h"
 
+#include <tbb/parallel_for.h>
+
+#include <atomic>
+#include <optional>
+
 #include <filesystem>
 
 namespace dense {
@@ -47,12 +52,28 @@ Vec2 transferPixel(const Vec2& pixel, const Vec3& point, const sfm::PosedCamera&
     return to.camera.project(to.pose(exposed.rotation().transpose() * inCamera + exposed.center()));
 }
 
-sfm::Landmarks transferObservations(sfm::Landmarks points, const sfm::SfM_Data& from, const sfm::SfM_Data& to) {
-    for (auto& [id, point] : points) {
+/// The landmarks in the order of their ids, for loops over them on all cores.
+template <class Landmarks>
+auto landmarksOf(Landmarks& points) {
+    std::vector<decltype(&points.begin()->second)> landmarks;
+    landmarks.reserve(points.size());
+    for (auto& [id, point] : points)
+        landmarks.push_back(&point);
+    return landmarks;
+}
+
+/// Counts a step on `progress`, which may be null, for each landmark.
+sfm::Landmarks transferObservations(sfm::Landmarks points, const sfm::SfM_Data& from, const sfm::SfM_Data& to,
+                                    Approximator::Stepper* progress) {
+    const auto landmarks = landmarksOf(points);
+    tbb::parallel_for(std::size_t(0), landmarks.size(), [&](std::size_t i) {
+        sfm::Landmark& point = *landmarks[i];
         std::erase_if(point.observations, [&](const auto& entry) { return !to.views.contains(entry.first); });
         for (auto& [view, seen] : point.observations)
             seen.x = transferPixel(seen.x, point.X, sfm::posedCamera(from, view), sfm::posedCamera(to, view));
-    }
+        if (progress)
+            progress->advance();
+    });
     return points;
 }
 
@@ -66,8 +87,27 @@ std::vector<std::pair<Index, std::vector<Vec3>>> pointsOfViews(const sfm::SfM_Da
     return {std::move_iterator(points.begin()), std::move_iterator(points.end())};
 }
 
+/// The steps of one photograph, by their share of its time on the rendered flight's photographs of 3600 x 2700: reading
+/// it takes about a third at Low and a quarter at Medium, writing the result a few hundredths, and the rest goes to the
+/// resampling.
+constexpr std::uint64_t kLoadingSteps = 2 * kResamplingParts / 3;
+constexpr std::uint64_t kWritingSteps = 2;
+constexpr std::uint64_t kStepsPerImage = kLoadingSteps + kResamplingParts + kWritingSteps;
+
+/// Counts `kStepsPerImage` on `progress` however it ends.
 void writeUndistortedImage(const sfm::SfM_Data& scene, const sfm::SfM_Data& undistorted, Index view,
-                           std::span<const Vec3> points) {
+                           std::span<const Vec3> points, Approximator::Stepper& progress) {
+    std::uint64_t left = kStepsPerImage;
+    const auto count = [&](std::uint64_t steps) {
+        progress.advance(steps);
+        left -= steps;
+    };
+    const struct Rest {
+        ~Rest() { progress.advance(left); }
+        Approximator::Stepper& progress;
+        const std::uint64_t& left;
+    } rest{progress, left};
+
     const std::string source = imageFileOf(scene, *scene.views.at(view));
     const std::string target = imageFileOf(undistorted, *undistorted.views.at(view));
     if (std::error_code ignored; std::filesystem::exists(target, ignored))
@@ -77,10 +117,18 @@ void writeUndistortedImage(const sfm::SfM_Data& scene, const sfm::SfM_Data& undi
         logErr() << "Unable to read image: " + source + '\n';
         return;
     }
+    count(kLoadingSteps);
     const sfm::PosedCamera from = sfm::posedCamera(scene, view);
     const ResamplingOptions options = {.depthProvider = PlaneDepthProvider::fit(from.pose, points),
                                        .antialiasing = true};
-    writeImage(target, resampleRgbImage(photograph, from, sfm::posedCamera(undistorted, view), options));
+    std::atomic<std::uint64_t> resampled = 0;
+    const multiview::RgbImage image =
+        resampleRgbImage(photograph, from, sfm::posedCamera(undistorted, view), options, [&](int parts) {
+            resampled += std::uint64_t(parts);
+            progress.advance(std::uint64_t(parts));
+        });
+    left -= resampled;
+    writeImage(target, image);
     logOut() << "Writing undistorted: " + target + '\n';
 }
 
@@ -117,47 +165,67 @@ std::shared_ptr<Pinhole_Intrinsic> scalePinhole(const Pinhole_Intrinsic& camera,
                                                principalPoint.x(), principalPoint.y());
 }
 
-sfm::SfM_Data undistortScene(const sfm::SfM_Data& scene, const std::string& rootFolder, float levelExponent) {
+sfm::SfM_Data undistortScene(const sfm::SfM_Data& scene, const std::string& rootFolder, float levelExponent,
+                             Approximator::Proxy* progress) {
+    // A landmark's move costs about as much as its two reprojection figures.
+    const auto steps = progress ? progress->stepper(3 * scene.structure.size()) : nullptr;
     sfm::SfM_Data undistorted{.root_path = rootFolder};
     addScaledCameras(scene, float(std::exp2(-double(levelExponent))), undistorted);
     addViews(scene, undistorted);
     for (const auto& [id, pose] : scene.poses)
         undistorted.poses[id] = pose.poseAt(0);
-    undistorted.control_points = transferObservations(scene.control_points, scene, undistorted);
-    undistorted.structure = transferObservations(scene.structure, scene, undistorted);
-    writeReprojectionReport(scene);
-    writeReprojectionReport(undistorted);
+    undistorted.control_points = transferObservations(scene.control_points, scene, undistorted, nullptr);
+    undistorted.structure = transferObservations(scene.structure, scene, undistorted, steps.get());
+    writeReprojectionReport(scene, steps.get());
+    writeReprojectionReport(undistorted, steps.get());
     return undistorted;
 }
 
 void writeUndistortedImages(const sfm::SfM_Data& scene, const sfm::SfM_Data& undistorted,
                             Approximator::Proxy& progress) {
     const auto views = pointsOfViews(undistorted);
-    forEachImage(views.size(), progress,
-                 [&](std::size_t i) { writeUndistortedImage(scene, undistorted, views[i].first, views[i].second); });
+    const auto steps = progress.stepper(views.size() * kStepsPerImage);
+    forEachImage(views.size(), steps->keys().halter(), [&](std::size_t i) {
+        writeUndistortedImage(scene, undistorted, views[i].first, views[i].second, *steps);
+    });
 }
 
-void writeReprojectionReport(const sfm::SfM_Data& scene) {
+void writeReprojectionReport(const sfm::SfM_Data& scene, Approximator::Stepper* progress) {
     const std::set<Index> oriented = sfm::viewsWithPoseAndIntrinsic(scene);
+    const auto landmarks = landmarksOf(scene.structure);
+    std::vector<std::size_t> firsts(landmarks.size() + 1, 0);
+    for (std::size_t i = 0; i < landmarks.size(); ++i)
+        firsts[i + 1] = firsts[i] + landmarks[i]->observations.size();
+    // Empty for an observation by a view without an orientation.
+    std::vector<std::optional<double>> errors(firsts.back());
+    tbb::parallel_for(std::size_t(0), landmarks.size(), [&](std::size_t i) {
+        std::size_t next = firsts[i];
+        for (const auto& [view, seen] : landmarks[i]->observations) {
+            if (oriented.contains(view))
+                errors[next] = sfm::posedCamera(scene, view).residualInMotion(landmarks[i]->X, seen.x).norm();
+            ++next;
+        }
+        if (progress)
+            progress->advance();
+    });
+    // Summed in the order of the observations, so that the figures do not depend on the threads.
     double count = 0;
     double sum = 0;
     double squares = 0;
-    for (const auto& [id, landmark] : scene.structure) {
-        for (const auto& [view, seen] : landmark.observations) {
-            if (!oriented.contains(view))
-                continue;
-            const double error = sfm::posedCamera(scene, view).residualInMotion(landmark.X, seen.x).norm();
-            count += 1;
-            sum += error;
-            squares += error * error;
-        }
+    for (const std::optional<double>& error : errors) {
+        if (!error)
+            continue;
+        count += 1;
+        sum += *error;
+        squares += *error * *error;
     }
     if (count > 0)
         logOut() << "mean reprojection euclidian error:" << sum / count << '\n'
                  << "mean reprojection RMS error:" << std::sqrt(squares / count) << '\n';
 }
 
-void InitializeWorkspace(const sfm::SfM_Data& scene, stereo::Workspace& workspace) {
+void InitializeWorkspace(const sfm::SfM_Data& scene, stereo::Workspace& workspace, Approximator::Proxy* progress) {
+    const auto steps = progress ? progress->stepper(scene.structure.size()) : nullptr;
     workspace.imageFolder = scene.root_path;
     logOut() << "InitializeWorkspace 17 sfm_data.views.size() = " << scene.views.size() << '\n';
 
@@ -171,14 +239,19 @@ void InitializeWorkspace(const sfm::SfM_Data& scene, stereo::Workspace& workspac
         workspace.views.push_back(toWorkspaceView(*view, sfm::posedCamera(scene, id)));
     }
 
-    for (const auto& [id, landmark] : scene.structure) {
-        stereo::WorkspacePoint point{.position = landmark.X.cast<float>()};
-        for (const auto& [view, seen] : landmark.observations)
+    const auto landmarks = landmarksOf(scene.structure);
+    std::vector<stereo::WorkspacePoint> points(landmarks.size());
+    tbb::parallel_for(std::size_t(0), landmarks.size(), [&](std::size_t i) {
+        points[i].position = landmarks[i]->X.cast<float>();
+        for (const auto& [view, seen] : landmarks[i]->observations)
             if (const auto index = indices.find(view); index != indices.end())
-                point.observations[index->second] = seen.x.cast<float>();
-        if (!point.observations.empty())
-            workspace.points.push_back(std::move(point));
-    }
+                points[i].observations[index->second] = seen.x.cast<float>();
+        if (steps)
+            steps->advance();
+    });
+    std::erase_if(points, [](const stereo::WorkspacePoint& point) { return point.observations.empty(); });
+    workspace.points.insert(workspace.points.end(), std::move_iterator(points.begin()),
+                            std::move_iterator(points.end()));
 }
 
 stereo::StereoOptions photometricOptions(const std::vector<int>& deviceIds) {

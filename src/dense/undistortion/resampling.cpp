@@ -5,6 +5,8 @@
 
 #include <tbb/parallel_for.h>
 
+#include <atomic>
+
 namespace dense {
 namespace {
 
@@ -53,20 +55,31 @@ bool covers(const RgbImage& image, const Vec2& position, bool rounded) {
 } // namespace
 
 RgbImage resampleRgbImage(const RgbImage& source, const PosedCamera& from, const PosedCamera& to,
-                          const ResamplingOptions& options) {
+                          const ResamplingOptions& options, const ResamplingParts& done) {
+    const auto report = [&](int parts) {
+        if (done && parts > 0)
+            done(parts);
+    };
     RgbImage result(int(to.camera.width()), int(to.camera.height()), luminanceOf(options.fill));
-    if (result.empty())
+    if (result.empty()) {
+        report(kResamplingParts);
         return result;
+    }
     const double sigma = options.antialiasing ? antialiasingSigma(from.camera, to.camera) : 0;
     const RgbImage smoothed = sigma > 0 ? blurred(source, sigma) : RgbImage();
     const RgbImage& sampled = sigma > 0 ? smoothed : source;
+    report(kResamplingParts - kResamplingBands);
 
-    tbb::parallel_for(0, result.height(), [&](int y) {
+    const int rows = result.height();
+    std::atomic<int> finished = 0;
+    tbb::parallel_for(0, rows, [&](int y) {
         for (int x = 0; x < result.width(); ++x) {
             const Vec2 position = sourcePosition(Vec2(x, y), from, to, options.depthProvider);
             if (covers(sampled, position, options.roundAtBorder))
                 result(y, x) = multiview::sampleCubic(sampled, position);
         }
+        const int rowsDone = ++finished;
+        report(rowsDone * kResamplingBands / rows - (rowsDone - 1) * kResamplingBands / rows);
     });
     return result;
 }

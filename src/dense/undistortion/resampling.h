@@ -5,6 +5,8 @@
 #include "multiview/image/image.h"
 #include "sfm/scene/sfm_data.h"
 
+#include <functional>
+
 namespace dense {
 
 struct ResamplingOptions {
@@ -18,8 +20,16 @@ struct ResamplingOptions {
     bool roundAtBorder = false;
 };
 
+/// Told, from any thread, of each share of a resampling done, in `kResamplingParts`: the blur counts as many parts as
+/// the sampling, which counts one for each of its bands of rows.
+using ResamplingParts = std::function<void(int parts)>;
+constexpr int kResamplingBands = 8;
+constexpr int kResamplingParts = 2 * kResamplingBands;
+
 /// `source` was taken by `from`; the result has the size of `to`, whose pose must stand still. Samples are bicubic.
+/// `done` may be empty.
 multiview::RgbImage resampleRgbImage(const multiview::RgbImage& source, const multiview::sfm::PosedCamera& from,
-                                     const multiview::sfm::PosedCamera& to, const ResamplingOptions& options);
+                                     const multiview::sfm::PosedCamera& to, const ResamplingOptions& options,
+                                     const ResamplingParts& done = {});
 
 } // namespace dense

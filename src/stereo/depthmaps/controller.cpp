@@ -32,13 +32,14 @@ struct ProcessingElement {
     int stepsCounted = 0;
 };
 
-/// A step for each part of each sweep but the last, and one for storing the map.
+/// A step for each part of the first scores and of each sweep but the last, and one for storing the map.
 int stepsPerView(const StereoOptions& options) {
-    return std::max(1, cuda::StereoEngine::sweepCount(options) * cuda::StereoEngine::kPartsPerSweep);
+    return cuda::StereoEngine::stepCount(options);
 }
 
-/// Counts each part of each sweep of one depth map as a step of the pass, from any thread, up to `most`: a map takes
-/// tens of seconds on a processor, and the bar moves with its work. Storing the map counts the rest of its steps.
+/// Counts each part of the first scores and of each sweep of one depth map as a step of the pass, from any thread, up
+/// to `most`: a map takes tens of seconds on a processor, and the bar moves with its work. Storing the map counts the
+/// rest of its steps.
 class SweepSteps final : public AbstractProgress {
 public:
     SweepSteps(AbstractProgress* pass, int most) : m_pass(pass), m_most(most) {}

@@ -116,6 +116,36 @@ Range pieceOf(Range range, int pieceSize, std::int64_t index) {
     return {first, std::min(first + pieceSize, range.end)};
 }
 
+/// Counts the tasks of a stage, as they finish on any thread, as `parts` steps of `progress`, which may be null; the
+/// steps that the tasks have not counted are counted at the end.
+class StageParts {
+public:
+    StageParts(AbstractProgress* progress, std::int64_t tasks, int parts)
+        : m_progress(progress), m_tasks(std::max<std::int64_t>(tasks, 1)), m_parts(parts) {}
+    StageParts(const StageParts&) = delete;
+    StageParts& operator=(const StageParts&) = delete;
+
+    void finishTask() {
+        const std::int64_t finished = ++m_finished;
+        if (m_progress && finished * m_parts / m_tasks > (finished - 1) * m_parts / m_tasks) {
+            ++m_counted;
+            m_progress->increment(1);
+        }
+    }
+
+    void finishStage() {
+        if (m_progress && m_counted < m_parts)
+            m_progress->increment(m_parts - m_counted);
+    }
+
+private:
+    AbstractProgress* m_progress;
+    std::int64_t m_tasks;
+    int m_parts;
+    std::atomic<std::int64_t> m_finished = 0;
+    std::atomic<int> m_counted = 0;
+};
+
 } // namespace
 
 StereoEngine::StereoEngine(const CudaWorkspaceInterface& workspace, const StereoOptions& options)
@@ -170,7 +200,7 @@ void StereoEngine::uploadImages() {
 void StereoEngine::run(AbstractProgress* progress) {
     const compute::ScopedTimer timer("depth map");
     initializeRefView();
-    computeInitialColorSimilarities();
+    computeInitialColorSimilarities(progress);
     for (const Sweep& next : sweepSchedule()) {
         if (progress)
             progress->checkpoint(0);
@@ -183,21 +213,30 @@ void StereoEngine::initializeRefView() {
     compute::forEach(m_device, m_problem.width, InitializeRefView{m_deviceProblem.data()});
 }
 
-void StereoEngine::computeInitialColorSimilarities() {
+void StereoEngine::computeInitialColorSimilarities(AbstractProgress* parts) {
+    StageParts stage(parts, m_device.isHost() ? m_problem.height : 0, kPartsOfFirstScores);
     if (m_device.isHost()) {
-        compute::forEachOnHost(m_problem.height, [&](std::int64_t y) { computeInitialRowOnHost(m_problem, int(y)); });
-        return;
+        compute::forEachOnHost(m_problem.height, [&](std::int64_t y) {
+            computeInitialRowOnHost(m_problem, int(y));
+            stage.finishTask();
+        });
+    } else {
+        const Range rows = insideFrame(m_problem.height);
+        for (int launch = 0; launch < pieceCount(rows, kRowsPerLaunch); ++launch) {
+            const Range piece = pieceOf(rows, kRowsPerLaunch, launch);
+            compute::forEach(m_device, std::int64_t(piece.end - piece.first) * m_problem.width,
+                             ComputeInitialColorSimilarities{m_deviceProblem.data(), piece.first});
+        }
     }
-    const Range rows = insideFrame(m_problem.height);
-    for (int launch = 0; launch < pieceCount(rows, kRowsPerLaunch); ++launch) {
-        const Range piece = pieceOf(rows, kRowsPerLaunch, launch);
-        compute::forEach(m_device, std::int64_t(piece.end - piece.first) * m_problem.width,
-                         ComputeInitialColorSimilarities{m_deviceProblem.data(), piece.first});
-    }
+    stage.finishStage();
 }
 
 int StereoEngine::sweepCount(const StereoOptions& options) {
     return kSweepsPerIteration * std::max(options.iterations, 0);
+}
+
+int StereoEngine::stepCount(const StereoOptions& options) {
+    return sweepCount(options) * kPartsPerSweep + kPartsOfFirstScores;
 }
 
 std::vector<Sweep> StereoEngine::sweepSchedule() const {
@@ -216,25 +255,19 @@ std::vector<Sweep> StereoEngine::sweepSchedule() const {
 void StereoEngine::sweep(const Sweep& sweep, AbstractProgress* parts) {
     const Range columns = insideFrame(sweep.columns(m_problem));
     const Range rows = insideFrame(sweep.rows(m_problem));
-    std::atomic<int> counted = 0;
+    const std::int64_t tasks = pieceCount(columns, kColumnsPerTask);
+    StageParts stage(parts, m_device.isHost() ? tasks : 0, kPartsPerSweep);
     if (m_device.isHost()) {
-        const std::int64_t tasks = pieceCount(columns, kColumnsPerTask);
-        std::atomic<std::int64_t> done = 0;
         compute::forEachOnHost(tasks, [&](std::int64_t task) {
             sweepBlockOnHost(m_problem, sweep, pieceOf(columns, kColumnsPerTask, task), rows);
-            const std::int64_t finished = ++done;
-            if (parts && finished * kPartsPerSweep / tasks > (finished - 1) * kPartsPerSweep / tasks) {
-                ++counted;
-                parts->increment(1);
-            }
+            stage.finishTask();
         });
     } else {
         for (int launch = 0; launch < pieceCount(rows, kRowsPerLaunch); ++launch)
             compute::forEach(m_device, columns.end - columns.first,
                              SweepColumn{m_deviceProblem.data(), sweep, pieceOf(rows, kRowsPerLaunch, launch)});
     }
-    if (parts && counted < kPartsPerSweep)
-        parts->increment(kPartsPerSweep - counted);
+    stage.finishStage();
 }
 
 void StereoEngine::filter() {

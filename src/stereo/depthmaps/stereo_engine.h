@@ -19,15 +19,20 @@ public:
     StereoEngine(const CudaWorkspaceInterface& workspace, const StereoOptions& options);
 
     /// Runs all the stages below. Before each sweep it calls the checkpoint of `progress`, which may be null, and it
-    /// counts each of the `kPartsPerSweep` parts of a sweep as a step, from the thread that finished the part.
+    /// counts each part of the first scores and of each sweep as a step, from the thread that finished the part.
     void run(AbstractProgress* progress = nullptr);
     /// How many sweeps `run` makes with these options.
     static int sweepCount(const StereoOptions& options);
+    /// How many steps `run` counts with these options.
+    static int stepCount(const StereoOptions& options);
     /// A sweep takes seconds on a processor: the bar moves with each of its parts.
     static constexpr int kPartsPerSweep = 4;
+    /// The first scores take a third to a half of a sweep's time.
+    static constexpr int kPartsOfFirstScores = 2;
 
     void initializeRefView();
-    void computeInitialColorSimilarities();
+    /// `parts` may be null.
+    void computeInitialColorSimilarities(AbstractProgress* parts = nullptr);
     std::vector<Sweep> sweepSchedule() const;
     /// `parts` may be null.
     void sweep(const Sweep& sweep, AbstractProgress* parts = nullptr);

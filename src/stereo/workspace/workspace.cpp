@@ -96,9 +96,12 @@ void printSources(const std::vector<WorkspaceView>& views) {
 
 } // namespace
 
-void Workspace::initialize() {
+void Workspace::initialize(AbstractProgress* progress) {
+    if (progress)
+        progress->setTotalSteps(int(views.size()));
     const std::vector<SeenPoints> seen = pointsByView(*this);
     compute::forEachOnHost(std::ssize(views), [&](std::int64_t id) {
+        const ProgressIncrementor step(progress);
         WorkspaceView& view = views[id];
         if (view.sources.empty())
             view.sources = rankSources(views, int(id), seen[id]);

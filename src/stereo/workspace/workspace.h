@@ -5,6 +5,7 @@
 /// R (X - C). Only `initialize` changes a workspace; everything else may be called from many threads at once.
 #pragma once
 
+#include "stereo/progress.h"
 #include "stereo/workspace/view.h"
 
 #include <map>
@@ -45,8 +46,9 @@ struct Workspace {
     std::string imageFolder;
     std::string workingFolder;
 
-    /// Gives every view that lacks them its sources and its depth range.
-    void initialize();
+    /// Gives every view that lacks them its sources and its depth range. Counts the views on `progress`, which may be
+    /// null.
+    void initialize(AbstractProgress* progress = nullptr);
 
     /// The view's stored sources, or else all views that share points with it, ranked by the angles at those points.
     /// False when there are none.
