@@ -175,7 +175,7 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
     MorvanePointCloud::Ptr cloud;
     MorvaneMesh::Ptr surface;
     const ReconstructionResults results{.cloud =
-                                            [&](const MorvanePointCloud::Ptr& made) {
+                                            [&](const MorvanePointCloud::Ptr& made, Approximator::Proxy&) {
                                                 cloud = made;
                                                 handed.push_back("cloud");
                                                 mapsOfTheCloud = depthMapFiles();
@@ -225,7 +225,7 @@ TEST_F(Reconstruction, AJobRefusedAtTheLockLeavesTheOtherRunsDepthMapsInPlace) {
 
     const MeshFromImagesOptions mesh = siteMesh();
     const ReconstructionPlan plan{.dense = mesh.depthMaps, .mesh = mesh, .orthophotoResolution = 0.05};
-    const auto unexpected = [](const auto&) { ADD_FAILURE() << "a refused job handed a result"; };
+    const auto unexpected = [](const auto&...) { ADD_FAILURE() << "a refused job handed a result"; };
     const ReconstructionResults results{.cloud = unexpected, .mesh = unexpected, .orthophoto = unexpected};
     Approximator::Root progress;
     EXPECT_THAT([&] { reconstructFromImages(images, plan, results, progress); }, failsWith("Another run"));
@@ -303,7 +303,8 @@ TEST_F(Reconstruction, TheStagesOnAllCoresAreWeighedByTheCoresTheJobHas) {
 TEST_F(Reconstruction, AResultThatCannotBeTakenEndsTheOneStepReconstruction) {
     const ReconstructionPlan plan{.dense = siteMesh().depthMaps, .mesh = siteMesh()};
     const ReconstructionResults results{
-        .cloud = [](const MorvanePointCloud::Ptr&) { throw std::runtime_error("no room for the cloud"); },
+        .cloud = [](const MorvanePointCloud::Ptr&,
+                    Approximator::Proxy&) { throw std::runtime_error("no room for the cloud"); },
         .mesh = [](const MorvaneMesh::Ptr&) { ADD_FAILURE() << "a mesh after the failure"; }};
     Approximator::Root progress;
     EXPECT_THAT([&] { reconstructFromImages(images, plan, results, progress); }, failsWith("no room for the cloud"));

@@ -14,7 +14,8 @@ namespace dense {
 void writeFusedPoints(const std::vector<std::string>& chunkFiles, const std::string& path,
                       stereo::AbstractProgress* progress);
 
-/// Throws `FileError` unless the file holds exactly as many records as it says.
-MorvaneCloud::Points readFusedPoints(const std::string& path);
+/// Throws `FileError` unless the file holds exactly as many records as it says. `progress`, when given, counts the
+/// records as they are read, and stops the reading when the job stops.
+MorvaneCloud::Points readFusedPoints(const std::string& path, Approximator::Proxy* progress = nullptr);
 
 } // namespace dense
