@@ -175,7 +175,11 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
     MorvanePointCloud::Ptr cloud;
     MorvaneMesh::Ptr surface;
     const ReconstructionResults results{.cloud =
-                                            [&](const MorvanePointCloud::Ptr& made, Approximator::Proxy&) {
+                                            [&](const MorvanePointCloud::Ptr& made, Approximator::Proxy& copy) {
+                                                // Its copy among the results has a part of the bar.
+                                                const double before = shares.back();
+                                                copy.stepper(2)->advance();
+                                                EXPECT_GT(shares.back(), before);
                                                 cloud = made;
                                                 handed.push_back("cloud");
                                                 mapsOfTheCloud = depthMapFiles();

@@ -60,7 +60,8 @@ MorvanePointCloud::Ptr DenseReconstructionStereo::reconstruct(Approximator::Prox
 
     progress.setStatus(QCoreApplication::translate("MorReconstruction", "saving_results"));
     auto cloud = std::make_shared<MorvanePointCloud>();
-    cloud->storedPoints() = dense::readFusedPoints(fusedPath, &parts->part(3));
+    StereoProgres readSteps(parts->part(3));
+    cloud->storedPoints() = dense::readFusedPoints(fusedPath, &readSteps);
     cloud->resetHistory();
     cloud->rebuildPointClasses();
     cloud->setHasNormals(true);

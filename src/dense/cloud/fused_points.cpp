@@ -74,7 +74,7 @@ void writeFusedPoints(const std::vector<std::string>& chunkFiles, const std::str
     writeOrThrow(file, &count, sizeof count);
 }
 
-MorvaneCloud::Points readFusedPoints(const std::string& path, Approximator::Proxy* progress) {
+MorvaneCloud::Points readFusedPoints(const std::string& path, stereo::AbstractProgress* progress) {
     std::ifstream file(path, std::ios::binary);
     Count count = 0;
     readOrThrow(file, &count, sizeof count);
@@ -82,18 +82,16 @@ MorvaneCloud::Points readFusedPoints(const std::string& path, Approximator::Prox
     if (recordBytes % sizeof(Point) != 0 || recordBytes / sizeof(Point) != count)
         throw DamagedFile("Failed reading file");
 
-    const auto stepper = progress ? progress->stepper((count + kPointsPerRead - 1) / kPointsPerRead) : nullptr;
+    if (progress)
+        progress->setTotalSteps(int((count + kPointsPerRead - 1) / kPointsPerRead));
     MorvaneCloud::Points points;
     points.reserve(count);
     std::vector<Point> records;
     while (points.size() < count) {
-        if (stepper)
-            stepper->checkHalt();
+        const stereo::ProgressIncrementor step(progress);
         records.resize(std::min<std::size_t>(kPointsPerRead, count - points.size()));
         readOrThrow(file, records.data(), records.size() * sizeof(Point));
         std::ranges::transform(records, std::back_inserter(points), toCloudPoint);
-        if (stepper)
-            stepper->advance();
     }
     return points;
 }
