@@ -31,9 +31,17 @@ void makeCloud(const std::function<MorvanePointCloud::Ptr(Approximator::Proxy&)>
     parts->setPart(1, copySeconds, "Cloud's hand-over");
     const MorvanePointCloud::Ptr cloud = make(parts->part(0));
     Approximator::HaltCheck{progress}();
+    // A receiver that writes the cloud counts that on its part; one that leaves the part alone has it closed here.
+    Approximator::Proxy& handOver = parts->part(1);
+    bool handedOver = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        &handOver, &Approximator::Base::progressChanged, &handOver,
+        [&handedOver](double share) { handedOver = handedOver || share >= 1; }, Qt::DirectConnection);
     if (receiver)
-        receiver(cloud, parts->part(1));
-    parts->part(1).finish();
+        receiver(cloud, handOver);
+    QObject::disconnect(watch);
+    if (!handedOver)
+        handOver.finish();
 }
 
 void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const ReconstructionPlan& plan,

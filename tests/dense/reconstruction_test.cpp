@@ -178,7 +178,7 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
                                             [&](const MorvanePointCloud::Ptr& made, Approximator::Proxy& copy) {
                                                 // Its copy among the results has a part of the bar.
                                                 const double before = shares.back();
-                                                copy.stepper(2)->advance();
+                                                copy.stepper(1)->advance();
                                                 EXPECT_GT(shares.back(), before);
                                                 cloud = made;
                                                 handed.push_back("cloud");
