@@ -74,7 +74,7 @@ TEST_F(FusionTest, FilterMasksThePixelsThatFailAnyOneTest) {
     ASSERT_TRUE(workspace.save(0, true, true, false, spoilt) && writeMap(workspace.imageFilePath(0), photograph));
 
     filter.run(false, &progress);
-    EXPECT_EQ(progress.currentStep(), kViews);
+    EXPECT_EQ(progress.currentStep(), progress.totalSteps());
     const Image<unsigned char> mask = maskOf(0);
     double seen[Clean + 1] = {};
     double kept[Clean + 1] = {};
@@ -104,6 +104,17 @@ TEST_F(FusionTest, FilterCountsEachPixelOnceAndFollowsThoseThatAgree) {
     EXPECT_LT(keptWith(1, 1, 0.1f), 0.1);
     EXPECT_EQ(keptWith(1, 2, 1.5f), 0);
     EXPECT_GT(keptWith(3, 4, 1.5f), 0.2);
+}
+
+TEST_F(FusionTest, FilterCountsEachViewThatANeighbourhoodLoadsAsItsChecking) {
+    filter.run(false, &progress);
+    int loads = 0;
+    for (const WorkspaceView& view : workspace.views)
+        loads += 1 + int(std::min<std::size_t>(view.sources.size(), filter.maxSourceViews));
+    EXPECT_GT(loads, 2 * kViews) << "the views have sources";
+    EXPECT_EQ(progress.totalSteps(), loads + kViews);
+    EXPECT_EQ(progress.currentStep(), progress.totalSteps());
+    EXPECT_EQ(progress.largestIncrement, 1);
 }
 
 TEST_F(FusionTest, MakesAPointOfEveryKeptPixelOfTheViewsThatLoad) {
