@@ -213,6 +213,28 @@ print(len(os.listdir(sys.argv[1])))
     EXPECT_GT(tree.leafFiles().size(), 8u);
 }
 
+TEST_F(OctreeTest, TheLastWritingAndTheReadingOfALargeLeafTellTheirBlocks) {
+    tree.maxLeafPoints = tree.maxPointsInMemory = std::uint64_t(1) << 30;
+    const std::size_t count = 2 * (1 << 20) + 1;
+    tree.insert(std::vector(count, toCompressed({Vector3f::Constant(0.5f)})));
+    std::vector<double> shares;
+    ASSERT_TRUE(tree.flushAll([&](double share) { shares.push_back(share); }));
+    EXPECT_EQ(shares.size(), 3u) << "one leaf, written in three blocks";
+    EXPECT_EQ(shares.back(), 1);
+
+    std::uint64_t read = 0;
+    int blocks = 0;
+    EXPECT_EQ(readLeafFile(tree.leafFiles().at(0),
+                           [&](std::uint64_t records) {
+                               read += records;
+                               ++blocks;
+                           })
+                  .size(),
+              count);
+    EXPECT_EQ(read, count);
+    EXPECT_GT(blocks, 30);
+}
+
 TEST_F(OctreeTest, StopsSplittingCoincidentPointsAtTheLastLevel) {
     tree.insert(std::vector(501, toCompressed({Vector3f::Constant(5)})));
     EXPECT_TRUE(tree.flushIfNeeded());

@@ -282,12 +282,13 @@ void PointOctree::collect(const Cylinder& cylinder, const Node& node, const Vect
 }
 
 std::vector<Point> readCompressedPoints(const std::string& path, PassSteps* steps) {
-    const std::vector<stereo::CompressedPoint> records = stereo::readLeafFile(path);
-    // The file is read at once and its points are converted on all threads, which takes as long.
-    if (steps) {
-        steps->setWork(2 * records.size());
-        steps->add(records.size());
-    }
+    // The reading and the conversion on all threads take about as long.
+    if (steps)
+        steps->setWork(2 * leafPointCount(path));
+    const std::vector<stereo::CompressedPoint> records = stereo::readLeafFile(path, [steps](std::uint64_t read) {
+        if (steps)
+            steps->add(read);
+    });
     std::vector<Point> points(records.size());
     forEachBlock(records.size(), steps, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i)

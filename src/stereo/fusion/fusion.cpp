@@ -50,8 +50,9 @@ std::shared_ptr<SrcView> Fusion::loadView(int id, bool geometric) const {
 
 void Fusion::run(std::vector<std::string>& leafFiles, bool geometric, const Eigen::Vector3f& sceneMin,
                  const Eigen::Vector3f& sceneMax, AbstractProgress* progress) const {
-    // Writing out what the views left in memory takes seconds at the end, and counts as a few views do.
-    constexpr int kFlushSteps = 4;
+    // Writing out what the views left in memory takes seconds at the end, and counts as a few views do, in steps of
+    // the points written.
+    constexpr int kFlushSteps = 16;
     if (progress)
         progress->setTotalSteps(int(m_workspace->views.size()) + kFlushSteps);
     OutOfCoreOctree tree(m_folder, sceneMin, sceneMax);
@@ -71,6 +72,8 @@ void Fusion::run(std::vector<std::string>& leafFiles, bool geometric, const Eige
     });
     if (!flushed)
         throw FileError(FileReason::kWrite, "Error flushing to files");
+    for (; progress && flushSteps < kFlushSteps; ++flushSteps)
+        progress->increment(1);
     logOut() << "Fusion::run 112 tree.totalPoints() = " << tree.totalPoints() << '\n';
     leafFiles = tree.leafFiles();
 }

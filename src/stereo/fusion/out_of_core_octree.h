@@ -33,8 +33,8 @@ public:
     bool flushIfNeeded();
 
     /// Writes all points that are still in memory. False when a write failed.
-    /// `afterNode`, when given, receives the share of the nodes written so far after each one.
-    [[nodiscard]] bool flushAll(const std::function<void(double)>& afterNode = {});
+    /// `afterBlock`, when given, receives the share of those points written so far after each block of them.
+    [[nodiscard]] bool flushAll(const std::function<void(double)>& afterBlock = {});
 
     std::uint64_t totalPoints() const;
 
@@ -53,7 +53,8 @@ private:
 
         std::uint64_t size() const { return points.size() + storedCount; }
         Node* childFor(const CompressedPoint& point) const;
-        bool appendToFile();
+        /// `afterBlock`, when given, receives the points of each block as it is written.
+        bool appendToFile(const std::function<void(std::uint64_t)>& afterBlock = {});
         void readBack(std::uint64_t count);
     };
 
