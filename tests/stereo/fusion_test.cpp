@@ -235,6 +235,21 @@ TEST_F(OctreeTest, TheLastWritingAndTheReadingOfALargeLeafTellTheirBlocks) {
     EXPECT_GT(blocks, 30);
 }
 
+TEST_F(OctreeTest, TellsEachLeafThatItsLimitsMakeItWriteOrReadBack) {
+    int blocks = 0;
+    tree.afterLimitBlock = [&] { ++blocks; };
+    // The limits are checked as each insertion begins.
+    insertRandomPoints(250);
+    insertRandomPoints(250);
+    EXPECT_EQ(blocks, 0) << "within the limits";
+    insertRandomPoints(100);
+    EXPECT_GT(blocks, 0) << "a leaf written";
+    const int written = blocks;
+    insertRandomPoints(100);
+    EXPECT_GT(blocks, written) << "a leaf read back as it splits";
+    EXPECT_GT(tree.leafFiles().size(), 1u);
+}
+
 TEST_F(OctreeTest, StopsSplittingCoincidentPointsAtTheLastLevel) {
     tree.insert(std::vector(501, toCompressed({Vector3f::Constant(5)})));
     EXPECT_TRUE(tree.flushIfNeeded());

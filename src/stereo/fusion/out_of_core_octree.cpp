@@ -11,8 +11,8 @@ namespace stereo {
 namespace {
 
 constexpr std::size_t kPointsBetweenChecks = 100'000;
-constexpr std::uint64_t kReadBackPoints = 1 << 20;
-constexpr std::size_t kWrittenPointsPerBlock = 1 << 20;
+constexpr std::uint64_t kReadBackPoints = OutOfCoreOctree::kLimitBlockPoints;
+constexpr std::size_t kWrittenPointsPerBlock = OutOfCoreOctree::kLimitBlockPoints;
 constexpr int kLastLevel = 21;
 constexpr std::uint64_t kFirstCodeOfLastLevel = std::uint64_t(1) << (3 * kLastLevel);
 
@@ -125,6 +125,8 @@ void OutOfCoreOctree::split(Node& leaf) {
     while (leaf.storedCount > 0) {
         leaf.readBack(kReadBackPoints);
         handDown();
+        if (afterLimitBlock)
+            afterLimitBlock();
     }
 }
 
@@ -151,7 +153,10 @@ bool OutOfCoreOctree::flushLargestLeaves() {
         }
         if (inMemory < maxPointsInMemory || inMemory == 0)
             return changed;
-        if (!largest->appendToFile())
+        if (!largest->appendToFile([this](std::uint64_t) {
+                if (afterLimitBlock)
+                    afterLimitBlock();
+            }))
             throw FileError(FileReason::kWrite, "Error flushing to file");
     }
 }

@@ -20,6 +20,10 @@ public:
     std::uint64_t maxLeafPoints = 1 << 24;
     /// From this many points in memory on, the largest leaves go to their files.
     std::uint64_t maxPointsInMemory = 50'000'000;
+    /// The most points that the limits make it write or read back at once.
+    static constexpr std::uint64_t kLimitBlockPoints = 1 << 20;
+    /// Called, when set, after each block of up to `kLimitBlockPoints` that the limits make it write or read back.
+    std::function<void()> afterLimitBlock;
 
     /// Creates `folder`, but not its parents. Points outside the scene's box are stored too.
     OutOfCoreOctree(const std::string& folder, const Eigen::Vector3f& sceneMin, const Eigen::Vector3f& sceneMax);
