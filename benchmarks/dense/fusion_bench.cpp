@@ -8,7 +8,8 @@
 // TOLLVIK_BENCH_PHOTOS names. FOLDER belongs to the benchmark: the photographs are linked into FOLDER/photos, so
 // that the maps, which go below the photographs' folder, are written there. `DepthMapsToKeep` computes them at the
 // level that TOLLVIK_BENCH_LEVEL names (4, Low, by default) and leaves them; `FusionOfKeptDepthMaps` filters and fuses
-// them, reads the cloud and writes its copy among the results, as the reconstruction does after its depth maps. It
+// them, reads the cloud and writes its copy among the results, as the reconstruction does after its depth maps, and
+// reports the seconds of the cloud and of its copy. It
 // prints every stand of the bar or its text over half a second, with the text, reports the longest, and prints the
 // cloud's points and a hash of their bytes, which must not change when the code changes only how it reports.
 #include "core/progress/approximator.h"
@@ -183,10 +184,13 @@ void FusionOfKeptDepthMaps(benchmark::State& state) {
         const auto parts = job.main({0.9, 0.1});
         DenseReconstructionStereo backEnd(images, kept.options);
         backEnd.setWorkspace(workspace);
+        const Clock::time_point start = Clock::now();
         cloud = backEnd.run(parts->part(0));
-        savePointCloudResult(images->baseDirectory(), *cloud, CsHandler::metric());
-        parts->part(1).finish();
+        const Clock::time_point made = Clock::now();
+        savePointCloudResult(images->baseDirectory(), *cloud, CsHandler::metric(), &parts->part(1));
         watch.finish();
+        state.counters["cloudS"] = std::chrono::duration<double>(made - start).count();
+        state.counters["copyS"] = std::chrono::duration<double>(Clock::now() - made).count();
         state.counters["longestStandS"] = watch.longestSeconds();
         state.counters["longestStandFrom"] = watch.longestFromSeconds();
     }
