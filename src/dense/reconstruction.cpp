@@ -11,8 +11,9 @@ namespace {
 
 enum Step : std::size_t { kCloud, kMesh, kOrthophoto, kSteps };
 
-/// What the cloud's receiver takes to write its copy, against the filtering and fusion of its depth maps.
-constexpr double kCloudCopyShareOfFusion = 0.1;
+/// What the cloud's receiver takes to write its copy, against the filtering and fusion of its depth maps: 0.013 on the
+/// rendered flight of 168 photographs at Low, and about 0.04 at Medium, whose cloud has more points for each map.
+constexpr double kCloudCopyShareOfFusion = 0.03;
 
 template <class Result>
 void handOver(const std::function<void(const Result&)>& receiver, const Result& result, Approximator::Proxy& progress) {
