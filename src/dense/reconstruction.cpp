@@ -11,11 +11,38 @@ namespace {
 
 enum Step : std::size_t { kCloud, kMesh, kOrthophoto, kSteps };
 
+/// What the cloud's receiver takes to write its copy, against the filtering and fusion of its depth maps: 0.013 on the
+/// rendered flight of 168 photographs at Low, and about 0.04 at Medium, whose cloud has more points for each map.
+constexpr double kCloudCopyShareOfFusion = 0.03;
+
 template <class Result>
 void handOver(const std::function<void(const Result&)>& receiver, const Result& result, Approximator::Proxy& progress) {
     Approximator::HaltCheck{progress}();
     if (receiver)
         receiver(result);
+}
+
+/// The cloud that `make` makes on a part of `progress` weighed `seconds`, then its hand-over on one of `copySeconds`,
+/// in which the receiver may write it.
+void makeCloud(const std::function<MorvanePointCloud::Ptr(Approximator::Proxy&)>& make, double seconds,
+               const ReconstructionResults::CloudReceiver& receiver, double copySeconds,
+               Approximator::Proxy& progress) {
+    const auto parts = progress.toMain(2);
+    parts->setPart(0, seconds, "Cloud");
+    parts->setPart(1, copySeconds, "Cloud's hand-over");
+    const MorvanePointCloud::Ptr cloud = make(parts->part(0));
+    Approximator::HaltCheck{progress}();
+    // A receiver that writes the cloud counts that on its part; one that leaves the part alone has it closed here.
+    Approximator::Proxy& handOver = parts->part(1);
+    bool handedOver = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        &handOver, &Approximator::Base::progressChanged, &handOver,
+        [&handedOver](double share) { handedOver = handedOver || share >= 1; }, Qt::DirectConnection);
+    if (receiver)
+        receiver(cloud, handOver);
+    QObject::disconnect(watch);
+    if (!handedOver)
+        handOver.finish();
 }
 
 void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const ReconstructionPlan& plan,
@@ -29,13 +56,15 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     ReconstructionSizes sizes = reconstructionSizes(*images, dense.get(), plan.mesh ? &*plan.mesh : nullptr,
                                                     wantsOrthophoto ? plan.orthophotoResolution : std::nullopt);
     const double depthMaps = depthMapSeconds(sizes);
-    parts->setPart(kCloud, plan.cloud ? depthMaps + cloudFusionSeconds(sizes) : 0, "Point cloud");
+    const double cloudCopy = kCloudCopyShareOfFusion * cloudFusionSeconds(sizes);
+    parts->setPart(kCloud, plan.cloud ? depthMaps + cloudFusionSeconds(sizes) + cloudCopy : 0, "Point cloud");
     parts->setPart(
         kMesh, plan.mesh ? (plan.cloud ? 0 : depthMaps) + surfaceSeconds(sizes) + finishingSeconds(sizes) : 0, "Mesh");
     parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes), "True orthophoto");
     SharedDepthMaps shared(images, dense);
     if (plan.cloud)
-        handOver(results.cloud, reconstructDenseCloud(images, dense, shared, parts->part(kCloud)), progress);
+        makeCloud([&](Approximator::Proxy& part) { return reconstructDenseCloud(images, dense, shared, part); },
+                  depthMaps + cloudFusionSeconds(sizes), results.cloud, cloudCopy, parts->part(kCloud));
     else
         parts->part(kCloud).finish();
     if (!plan.mesh) {
@@ -70,5 +99,6 @@ void reconstructFromImages(const MorvaneImageSet::Ptr& images, const Reconstruct
         reconstructWithDepthMaps(images, plan, stereo, results, progress);
         return;
     }
-    handOver(results.cloud, reconstructDenseCloud(images, plan.dense, progress), progress);
+    makeCloud([&](Approximator::Proxy& part) { return reconstructDenseCloud(images, plan.dense, part); }, 1,
+              results.cloud, kCloudCopyShareOfFusion, progress);
 }

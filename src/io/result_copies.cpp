@@ -30,12 +30,13 @@ void requireCopy(bool written, const QString& name) {
 
 } // namespace
 
-bool savePointCloudResult(const QDir& projectFolder, const MorvanePointCloud& cloud, const CsHandler& csHandler) {
+bool savePointCloudResult(const QDir& projectFolder, const MorvanePointCloud& cloud, const CsHandler& csHandler,
+                          Approximator::Proxy* progress) {
     if (!ensureResultsDirectory(projectFolder))
         return false;
     Approximator::Root unobserved;
     saveWithFormat(PLYLoadSaveFormat<MorvanePointCloud>(), cloud, resultPath(projectFolder, cloud.name()) + ".ply",
-                   unobserved, csHandler);
+                   progress ? *progress : unobserved, csHandler);
     return true;
 }
 
@@ -64,9 +65,9 @@ QString saveImageToResults(const QDir& projectFolder, const QImage& image, const
 }
 
 void addPointCloudWithCopy(MorvaneProject& project, const std::shared_ptr<MorvanePointCloud>& cloud,
-                           const CsHandler& csHandler) {
+                           const CsHandler& csHandler, Approximator::Proxy* progress) {
     project.addPointCloud(cloud);
-    requireCopy(savePointCloudResult(project.imageSet()->baseDirectory(), *cloud, csHandler), cloud->name());
+    requireCopy(savePointCloudResult(project.imageSet()->baseDirectory(), *cloud, csHandler, progress), cloud->name());
 }
 
 void addMeshWithCopy(MorvaneProject& project, const std::shared_ptr<MorvaneMesh>& mesh, const CsHandler& csHandler) {

@@ -6,6 +6,9 @@
 
 #include <memory>
 
+namespace Approximator {
+class Proxy;
+}
 class CsHandler;
 class MorvaneDOF;
 class MorvaneMesh;
@@ -13,17 +16,19 @@ class MorvanePointCloud;
 class MorvaneProject;
 class QImage;
 
-/// As PLY.
-bool savePointCloudResult(const QDir& projectFolder, const MorvanePointCloud& cloud, const CsHandler& csHandler);
+/// As PLY, counting its points on `progress` when that is given.
+bool savePointCloudResult(const QDir& projectFolder, const MorvanePointCloud& cloud, const CsHandler& csHandler,
+                          Approximator::Proxy* progress = nullptr);
 /// As "mesh.obj", in a folder of its own.
 bool saveMeshResult(const QDir& projectFolder, const MorvaneMesh& mesh, const CsHandler& csHandler);
 /// As JPEG with a world file.
 bool saveOrthophotoResult(const QDir& projectFolder, const MorvaneDOF& orthophoto, const CsHandler& csHandler);
 
 /// Add the result to the project, then write its copy into the results folder below the image set's folder: a copy
-/// that fails loses no work, and throws `std::runtime_error` with the text to show (or what the save throws).
+/// that fails loses no work, and throws `std::runtime_error` with the text to show (or what the save throws). The
+/// cloud's copy is counted on `progress` when that is given.
 void addPointCloudWithCopy(MorvaneProject& project, const std::shared_ptr<MorvanePointCloud>& cloud,
-                           const CsHandler& csHandler);
+                           const CsHandler& csHandler, Approximator::Proxy* progress = nullptr);
 void addMeshWithCopy(MorvaneProject& project, const std::shared_ptr<MorvaneMesh>& mesh, const CsHandler& csHandler);
 
 /// As PNG. Returns the file's path, or a null string for any failure.

@@ -94,7 +94,7 @@ TEST_F(ProcessingPipelines, TheOneStepReconstructionIsTheEngines) {
     MorvaneDOF::Ptr orthophoto;
     Approximator::Root progress;
     reconstructFromImages(images(), plan,
-                          {.cloud = [&](const MorvanePointCloud::Ptr& made) { cloud = made; },
+                          {.cloud = [&](const MorvanePointCloud::Ptr& made, Approximator::Proxy&) { cloud = made; },
                            .mesh = [&](const MorvaneMesh::Ptr& made) { mesh = made; },
                            .orthophoto = [&](const MorvaneDOF::Ptr& made) { orthophoto = made; }},
                           progress);

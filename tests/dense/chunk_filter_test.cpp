@@ -78,6 +78,61 @@ TEST(PointOctree, PullsAPointOntoTheNeighboursThatFaceItsWay) {
         EXPECT_EQ(point.position.z(), point.normal.x() > 0 ? 5 : 0);
 }
 
+/// Points on a wavy ground, each of a few footprints, so that every pass of the filter has work.
+std::vector<Point> groundPoints(std::size_t count) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(0, 100);
+    std::vector<Point> points(count);
+    for (Point& point : points) {
+        const float x = coordinate(random), y = coordinate(random);
+        point = upward({x, y, std::sin(x / 10)}, 0.2f, std::uint8_t(x));
+    }
+    return points;
+}
+
+TEST(FusedPoints, EachPassOfALargeChunkMovesTheBarAsItsPointsAreDone) {
+    const QTemporaryDir folder;
+    // Two steps' worth of points and one more: three steps a pass.
+    const std::vector<Point> points = groundPoints(2 * dense::kFusedPointsPerStep + 1);
+    const std::string chunk = writeChunk(folder.filePath("1.bin"), points);
+    ASSERT_EQ(dense::fusedChunkStepsPerPass(dense::leafPointCount(chunk)), 3);
+
+    int told = 0;
+    const std::vector<Point> filtered = dense::filterFusedChunk(chunk, [&] { ++told; });
+    EXPECT_EQ(told, 3 * dense::kFusedChunkPasses);
+    stereo::AbstractProgress progress;
+    dense::writeFusedPoints({chunk}, folder.filePath("fused.bin").toStdString(), &progress);
+    EXPECT_EQ(progress.totalSteps(), 3 * (dense::kFusedChunkPasses + 1)) << "the writing counts as a pass too";
+    EXPECT_EQ(progress.currentStep(), progress.totalSteps());
+
+    // Each pass tells all its steps by the work it has done, before anything pads them at its end.
+    const auto steps = [&told] {
+        told = 0;
+        return std::make_unique<dense::PassSteps>(5, [&told] { ++told; });
+    };
+    auto passSteps = steps();
+    const dense::PointOctree octree(points, 0.75f, passSteps.get());
+    EXPECT_EQ(told, 5) << "the octree";
+    passSteps = steps();
+    const std::vector<Point> collapsed = octree.collapseLeaves(passSteps.get());
+    EXPECT_EQ(told, 5) << "the collapse";
+    const auto positions = [](const std::vector<Point>& cloud) {
+        std::vector<Vector3f> all;
+        std::ranges::transform(cloud, std::back_inserter(all), &Point::position);
+        return all;
+    };
+    EXPECT_EQ(positions(collapsed), positions(dense::PointOctree(points, 0.75f).collapseLeaves()))
+        << "the same points, told or not";
+    passSteps = steps();
+    octree.smoothAlongNormals(passSteps.get());
+    EXPECT_EQ(told, 5) << "the smoothing";
+    passSteps = steps();
+    dense::readCompressedPoints(chunk, passSteps.get());
+    EXPECT_EQ(told, 5) << "the reading";
+    passSteps->finish();
+    EXPECT_EQ(told, 5);
+}
+
 TEST(FusedPoints, CollectsTheChunksAndChecksItsFiles) {
     const QTemporaryDir folder;
     const Point point = upward({1, 2, 3}, 0.375f, 10);
@@ -90,6 +145,19 @@ TEST(FusedPoints, CollectsTheChunksAndChecksItsFiles) {
     EXPECT_EQ(progress.totalSteps(), 16) << "each chunk's reading, its three octrees and passes, and its writing";
     const PointXYZRGBL expected = {1, 2, 3, 1, qRgb(10, 20, 30), 0, 0, 0, 1, 1, 1};
     EXPECT_THAT(dense::readFusedPoints(path), testing::ElementsAre(expected));
+    {
+        // The cloud is read in blocks that each move the bar.
+        const std::int64_t many = 3 * (1 << 16) + 1;
+        QByteArray bytes(reinterpret_cast<const char*>(&many), sizeof many);
+        for (std::int64_t i = 0; i < many; ++i)
+            bytes.append(reinterpret_cast<const char*>(&point), sizeof point);
+        const QString manyPath = folder.filePath("many.bin");
+        support::writeBytes(manyPath, bytes);
+        stereo::AbstractProgress reading;
+        EXPECT_EQ(dense::readFusedPoints(manyPath.toStdString(), &reading).size(), many);
+        EXPECT_EQ(reading.totalSteps(), 4);
+        EXPECT_EQ(reading.currentStep(), 4);
+    }
 
     support::forEachMutatedFile(path.c_str(), 100,
                                 [](const QString& file) { dense::readFusedPoints(file.toStdString()); });

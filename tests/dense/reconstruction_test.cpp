@@ -182,7 +182,11 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
     MorvanePointCloud::Ptr cloud;
     MorvaneMesh::Ptr surface;
     const ReconstructionResults results{.cloud =
-                                            [&](const MorvanePointCloud::Ptr& made) {
+                                            [&](const MorvanePointCloud::Ptr& made, Approximator::Proxy& copy) {
+                                                // Its copy among the results has a part of the bar.
+                                                const double before = shares.back();
+                                                copy.stepper(1)->advance();
+                                                EXPECT_GT(shares.back(), before);
                                                 cloud = made;
                                                 handed.push_back("cloud");
                                                 mapsOfTheCloud = depthMapFiles();
@@ -232,7 +236,7 @@ TEST_F(Reconstruction, AJobRefusedAtTheLockLeavesTheOtherRunsDepthMapsInPlace) {
 
     const MeshFromImagesOptions mesh = siteMesh();
     const ReconstructionPlan plan{.dense = mesh.depthMaps, .mesh = mesh, .orthophotoResolution = 0.05};
-    const auto unexpected = [](const auto&) { ADD_FAILURE() << "a refused job handed a result"; };
+    const auto unexpected = [](const auto&...) { ADD_FAILURE() << "a refused job handed a result"; };
     const ReconstructionResults results{.cloud = unexpected, .mesh = unexpected, .orthophoto = unexpected};
     Approximator::Root progress;
     EXPECT_THAT([&] { reconstructFromImages(images, plan, results, progress); }, failsWith("Another run"));
@@ -310,7 +314,8 @@ TEST_F(Reconstruction, TheStagesOnAllCoresAreWeighedByTheCoresTheJobHas) {
 TEST_F(Reconstruction, AResultThatCannotBeTakenEndsTheOneStepReconstruction) {
     const ReconstructionPlan plan{.dense = siteMesh().depthMaps, .mesh = siteMesh()};
     const ReconstructionResults results{
-        .cloud = [](const MorvanePointCloud::Ptr&) { throw std::runtime_error("no room for the cloud"); },
+        .cloud = [](const MorvanePointCloud::Ptr&,
+                    Approximator::Proxy&) { throw std::runtime_error("no room for the cloud"); },
         .mesh = [](const MorvaneMesh::Ptr&) { ADD_FAILURE() << "a mesh after the failure"; }};
     Approximator::Root progress;
     EXPECT_THAT([&] { reconstructFromImages(images, plan, results, progress); }, failsWith("no room for the cloud"));

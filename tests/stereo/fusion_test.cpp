@@ -74,7 +74,7 @@ TEST_F(FusionTest, FilterMasksThePixelsThatFailAnyOneTest) {
     ASSERT_TRUE(workspace.save(0, true, true, false, spoilt) && writeMap(workspace.imageFilePath(0), photograph));
 
     filter.run(false, &progress);
-    EXPECT_EQ(progress.currentStep(), kViews);
+    EXPECT_EQ(progress.currentStep(), progress.totalSteps());
     const Image<unsigned char> mask = maskOf(0);
     double seen[Clean + 1] = {};
     double kept[Clean + 1] = {};
@@ -104,6 +104,17 @@ TEST_F(FusionTest, FilterCountsEachPixelOnceAndFollowsThoseThatAgree) {
     EXPECT_LT(keptWith(1, 1, 0.1f), 0.1);
     EXPECT_EQ(keptWith(1, 2, 1.5f), 0);
     EXPECT_GT(keptWith(3, 4, 1.5f), 0.2);
+}
+
+TEST_F(FusionTest, FilterCountsEachViewThatANeighbourhoodLoadsAsItsChecking) {
+    filter.run(false, &progress);
+    int loads = 0;
+    for (const WorkspaceView& view : workspace.views)
+        loads += 1 + int(std::min<std::size_t>(view.sources.size(), filter.maxSourceViews));
+    EXPECT_GT(loads, 2 * kViews) << "the views have sources";
+    EXPECT_EQ(progress.totalSteps(), loads + kViews);
+    EXPECT_EQ(progress.currentStep(), progress.totalSteps());
+    EXPECT_EQ(progress.largestIncrement, 1);
 }
 
 TEST_F(FusionTest, MakesAPointOfEveryKeptPixelOfTheViewsThatLoad) {
@@ -200,6 +211,43 @@ print(len(os.listdir(sys.argv[1])))
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(result.output.toULong(), tree.leafFiles().size());
     EXPECT_GT(tree.leafFiles().size(), 8u);
+}
+
+TEST_F(OctreeTest, TheLastWritingAndTheReadingOfALargeLeafTellTheirBlocks) {
+    tree.maxLeafPoints = tree.maxPointsInMemory = std::uint64_t(1) << 30;
+    const std::size_t count = 2 * (1 << 20) + 1;
+    tree.insert(std::vector(count, toCompressed({Vector3f::Constant(0.5f)})));
+    std::vector<double> shares;
+    ASSERT_TRUE(tree.flushAll([&](double share) { shares.push_back(share); }));
+    EXPECT_EQ(shares.size(), 3u) << "one leaf, written in three blocks";
+    EXPECT_EQ(shares.back(), 1);
+
+    std::uint64_t read = 0;
+    int blocks = 0;
+    EXPECT_EQ(readLeafFile(tree.leafFiles().at(0),
+                           [&](std::uint64_t records) {
+                               read += records;
+                               ++blocks;
+                           })
+                  .size(),
+              count);
+    EXPECT_EQ(read, count);
+    EXPECT_GT(blocks, 30);
+}
+
+TEST_F(OctreeTest, TellsEachLeafThatItsLimitsMakeItWriteOrReadBack) {
+    int blocks = 0;
+    tree.afterLimitBlock = [&] { ++blocks; };
+    // The limits are checked as each insertion begins.
+    insertRandomPoints(250);
+    insertRandomPoints(250);
+    EXPECT_EQ(blocks, 0) << "within the limits";
+    insertRandomPoints(100);
+    EXPECT_GT(blocks, 0) << "a leaf written";
+    const int written = blocks;
+    insertRandomPoints(100);
+    EXPECT_GT(blocks, written) << "a leaf read back as it splits";
+    EXPECT_GT(tree.leafFiles().size(), 1u);
 }
 
 TEST_F(OctreeTest, StopsSplittingCoincidentPointsAtTheLastLevel) {

@@ -72,9 +72,9 @@ bool ReconstructionCommands::reconstruct(const ReconstructionPlan& plan) {
     const CsHandler& handler = host().csHandler();
     bool added = false;
     const ReconstructionResults results{.cloud =
-                                            [&](const MorvanePointCloud::Ptr& cloud) {
+                                            [&](const MorvanePointCloud::Ptr& cloud, Approximator::Proxy& copy) {
                                                 added = true;
-                                                addPointCloudWithCopy(*project, cloud, handler);
+                                                addPointCloudWithCopy(*project, cloud, handler, &copy);
                                             },
                                         .mesh =
                                             [&](const MorvaneMesh::Ptr& mesh) {

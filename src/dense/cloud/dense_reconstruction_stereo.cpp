@@ -45,10 +45,11 @@ MorvanePointCloud::Ptr DenseReconstructionStereo::reconstruct(Approximator::Prox
     if (!m_workspace)
         throw dense::missingWorkspaceError();
     logOptions(*m_options);
-    const auto parts = progress.toMain(3);
+    const auto parts = progress.toMain(4);
     parts->setPart(0, 0.1, "Depthmap filtering");
-    parts->setPart(1, 0.45, "Depthmap fusion");
-    parts->setPart(2, 0.45, "Points fusion");
+    parts->setPart(1, 0.4, "Depthmap fusion");
+    parts->setPart(2, 0.4, "Points fusion");
+    parts->setPart(3, 0.1, "Cloud reading");
     parts->setStatus(QCoreApplication::translate("MorReconstruction", "running_dense_reconstruction"));
 
     dense::filterDepthMaps(m_workspace, kFilterLimits, parts->part(0));
@@ -59,7 +60,8 @@ MorvanePointCloud::Ptr DenseReconstructionStereo::reconstruct(Approximator::Prox
 
     progress.setStatus(QCoreApplication::translate("MorReconstruction", "saving_results"));
     auto cloud = std::make_shared<MorvanePointCloud>();
-    cloud->storedPoints() = dense::readFusedPoints(fusedPath);
+    StereoProgres readSteps(parts->part(3));
+    cloud->storedPoints() = dense::readFusedPoints(fusedPath, &readSteps);
     cloud->resetHistory();
     cloud->rebuildPointClasses();
     cloud->setHasNormals(true);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 
 namespace dense {
 namespace {
@@ -43,20 +44,29 @@ void writeFusedPoints(const std::vector<std::string>& chunkFiles, const std::str
     std::ofstream file(path, std::ios::binary);
     Count count = 0;
     writeOrThrow(file, &count, sizeof count);
-    // A chunk takes seconds: each step of its filter counts, and so does its writing.
-    constexpr int kStepsPerChunk = kFusedChunkSteps + 1;
+    // A chunk takes seconds: each pass of its filter counts by the points it holds, and so does its writing.
+    std::vector<int> stepsPerPass(chunkFiles.size());
+    std::ranges::transform(chunkFiles, stepsPerPass.begin(),
+                           [](const std::string& chunk) { return fusedChunkStepsPerPass(leafPointCount(chunk)); });
     if (progress)
-        progress->setTotalSteps(int(chunkFiles.size()) * kStepsPerChunk);
+        progress->setTotalSteps((kFusedChunkPasses + 1) * std::reduce(stepsPerPass.begin(), stepsPerPass.end()));
 
     const auto filter = [&](std::size_t chunk) {
-        return filterFusedChunk(chunkFiles[chunk], [&] {
-            if (progress)
-                progress->increment(1);
-        });
+        return std::pair(filterFusedChunk(chunkFiles[chunk],
+                                          [&] {
+                                              if (progress)
+                                                  progress->increment(1);
+                                          }),
+                         stepsPerPass[chunk]);
     };
-    const auto append = [&](const std::vector<Point>& points) {
-        const stereo::ProgressIncrementor step(progress);
-        writeOrThrow(file, points.data(), points.size() * sizeof(Point));
+    const auto append = [&](const std::pair<std::vector<Point>, int>& filtered) {
+        const auto& [points, steps] = filtered;
+        for (int step = 0; step < steps; ++step) {
+            const stereo::ProgressIncrementor told(progress);
+            const std::size_t first = points.size() * step / steps;
+            const std::size_t end = points.size() * (step + 1) / steps;
+            writeOrThrow(file, points.data() + first, (end - first) * sizeof(Point));
+        }
         count += points.size();
     };
     processInOrder(chunkFiles.size(), kChunksInFlight, filter, append);
@@ -64,7 +74,7 @@ void writeFusedPoints(const std::vector<std::string>& chunkFiles, const std::str
     writeOrThrow(file, &count, sizeof count);
 }
 
-MorvaneCloud::Points readFusedPoints(const std::string& path) {
+MorvaneCloud::Points readFusedPoints(const std::string& path, stereo::AbstractProgress* progress) {
     std::ifstream file(path, std::ios::binary);
     Count count = 0;
     readOrThrow(file, &count, sizeof count);
@@ -72,10 +82,13 @@ MorvaneCloud::Points readFusedPoints(const std::string& path) {
     if (recordBytes % sizeof(Point) != 0 || recordBytes / sizeof(Point) != count)
         throw DamagedFile("Failed reading file");
 
+    if (progress)
+        progress->setTotalSteps(int((count + kPointsPerRead - 1) / kPointsPerRead));
     MorvaneCloud::Points points;
     points.reserve(count);
     std::vector<Point> records;
     while (points.size() < count) {
+        const stereo::ProgressIncrementor step(progress);
         records.resize(std::min<std::size_t>(kPointsPerRead, count - points.size()));
         readOrThrow(file, records.data(), records.size() * sizeof(Point));
         std::ranges::transform(records, std::back_inserter(points), toCloudPoint);

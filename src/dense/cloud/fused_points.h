@@ -14,7 +14,8 @@ namespace dense {
 void writeFusedPoints(const std::vector<std::string>& chunkFiles, const std::string& path,
                       stereo::AbstractProgress* progress);
 
-/// Throws `FileError` unless the file holds exactly as many records as it says.
-MorvaneCloud::Points readFusedPoints(const std::string& path);
+/// Throws `FileError` unless the file holds exactly as many records as it says, and whatever `progress` throws.
+/// `progress` may be null; it counts the records in blocks as they are read.
+MorvaneCloud::Points readFusedPoints(const std::string& path, stereo::AbstractProgress* progress = nullptr);
 
 } // namespace dense

@@ -6,7 +6,9 @@
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_sort.h>
 
+#include <fstream>
 #include <numbers>
+#include <optional>
 
 namespace dense {
 namespace {
@@ -75,7 +77,55 @@ Vector3f tangentOf(const Vector3f& normal) {
     return tangent;
 }
 
+/// Items of a pass that go to one task: small enough for its steps to follow the work closely.
+constexpr std::size_t kItemsPerTask = 1 << 12;
+
+/// `work(begin, end)` over the blocks of `count` items on all threads, each block added to `steps` once it is done.
+template <class Work>
+void forEachBlock(std::size_t count, PassSteps* steps, const Work& work) {
+    tbb::parallel_for(
+        Range(0, count, kItemsPerTask),
+        [&](const Range& range) {
+            work(range.begin(), range.end());
+            if (steps)
+                steps->add(range.size());
+        },
+        tbb::simple_partitioner());
+}
+
 } // namespace
+
+PassSteps::PassSteps(int steps, std::function<void()> afterStep)
+    : m_steps(std::max(steps, 1)), m_afterStep(std::move(afterStep)) {}
+
+void PassSteps::setWork(std::uint64_t work) {
+    const std::lock_guard lock(m_mutex);
+    m_work = work;
+    m_done = 0;
+}
+
+void PassSteps::add(std::uint64_t work) {
+    const std::lock_guard lock(m_mutex);
+    m_done = std::min(m_work, m_done + work);
+    if (m_work > 0)
+        tellUpTo(int(m_done * std::uint64_t(m_steps) / m_work));
+}
+
+void PassSteps::finish() {
+    const std::lock_guard lock(m_mutex);
+    tellUpTo(m_steps);
+}
+
+int PassSteps::told() const {
+    const std::lock_guard lock(m_mutex);
+    return m_told;
+}
+
+void PassSteps::tellUpTo(int steps) {
+    for (; m_told < steps; ++m_told)
+        if (m_afterStep)
+            m_afterStep();
+}
 
 struct PointOctree::Cylinder {
     Vector3f centre;
@@ -99,13 +149,17 @@ struct PointOctree::Cylinder {
     }
 };
 
-PointOctree::PointOctree(std::vector<Point> points, float sizeFactor) : m_points(std::move(points)) {
+PointOctree::PointOctree(std::vector<Point> points, float sizeFactor, PassSteps* steps) : m_points(std::move(points)) {
+    // The codes, their sorting and the nodes, each about as long as the others.
+    if (steps)
+        steps->setWork(3 * m_points.size());
     if (m_points.empty())
         return;
     fitRoot();
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(m_points.size());
-    tbb::parallel_for(std::size_t(0), keys.size(), [&](std::size_t i) {
-        keys[i] = {codeOf(m_points[i], sizeFactor), std::uint32_t(i)};
+    forEachBlock(keys.size(), steps, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            keys[i] = {codeOf(m_points[i], sizeFactor), std::uint32_t(i)};
     });
     tbb::parallel_sort(keys);
 
@@ -114,7 +168,9 @@ PointOctree::PointOctree(std::vector<Point> points, float sizeFactor) : m_points
     for (std::size_t i = 0; i < keys.size(); ++i)
         std::tie(codes[i], m_order[i]) = keys[i];
     keys = decltype(keys)();
-    buildNodes(codes);
+    if (steps)
+        steps->add(m_points.size());
+    buildNodes(codes, steps);
 }
 
 void PointOctree::fitRoot() {
@@ -144,41 +200,54 @@ std::uint64_t PointOctree::codeOf(const Point& point, float sizeFactor) const {
     return code;
 }
 
-void PointOctree::buildNodes(std::span<const std::uint64_t> sortedCodes) {
+void PointOctree::buildNodes(std::span<const std::uint64_t> sortedCodes, PassSteps* steps) {
     const std::vector<std::uint64_t> codes = withAncestors(sortedCodes);
+    if (steps)
+        steps->add(sortedCodes.size() / 2);
     m_nodes.resize(codes.size());
     std::uint32_t point = 0;
     std::uint32_t child = 1;
+    std::uint32_t pointsTold = 0;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         Node& node = m_nodes[i] = {.firstPoint = point, .firstChild = child};
         for (; point < sortedCodes.size() && sortedCodes[point] == codes[i]; ++point)
             ++node.pointCount;
         for (; child < codes.size() && codes[child] / 8 == codes[i]; ++child)
             node.childMask |= 1 << codes[child] % 8;
+        if (steps && point - pointsTold >= kItemsPerTask) {
+            steps->add((point - pointsTold) / 2);
+            pointsTold = point;
+        }
     }
+    if (steps)
+        steps->add(sortedCodes.size());
 }
 
-std::vector<Point> PointOctree::collapseLeaves() const {
+std::vector<Point> PointOctree::collapseLeaves(PassSteps* steps) const {
     std::vector<const Node*> leaves;
     for (const Node& node : m_nodes)
         if (node.childMask == 0)
             leaves.push_back(&node);
 
+    if (steps)
+        steps->setWork(leaves.size());
     std::vector<Point> result(leaves.size());
-    tbb::parallel_for(Range(0, leaves.size()), [&](const Range& range) {
+    forEachBlock(leaves.size(), steps, [&](std::size_t begin, std::size_t end) {
         std::vector<float> scratch;
-        for (std::size_t i = range.begin(); i < range.end(); ++i)
+        for (std::size_t i = begin; i < end; ++i)
             result[i] = medianPoint(m_points, {&m_order[leaves[i]->firstPoint], leaves[i]->pointCount}, scratch);
     });
     return result;
 }
 
-std::vector<Point> PointOctree::smoothAlongNormals() const {
+std::vector<Point> PointOctree::smoothAlongNormals(PassSteps* steps) const {
+    if (steps)
+        steps->setWork(m_order.size());
     std::vector<Point> result(m_order.size());
-    tbb::parallel_for(Range(0, m_order.size()), [&](const Range& range) {
+    forEachBlock(m_order.size(), steps, [&](std::size_t begin, std::size_t end) {
         std::vector<const Point*> neighbours;
         std::vector<float> offsets;
-        for (std::size_t i = range.begin(); i < range.end(); ++i) {
+        for (std::size_t i = begin; i < end; ++i) {
             Point& point = result[i] = m_points[m_order[i]];
             queryCylinder(point.position, point.normal, point.footprint, neighbours);
             offsets.clear();
@@ -212,37 +281,57 @@ void PointOctree::collect(const Cylinder& cylinder, const Node& node, const Vect
     }
 }
 
-std::vector<Point> readCompressedPoints(const std::string& path) {
-    const std::vector<stereo::CompressedPoint> records = stereo::readLeafFile(path);
+std::vector<Point> readCompressedPoints(const std::string& path, PassSteps* steps) {
+    // The reading and the conversion on all threads take about as long.
+    if (steps)
+        steps->setWork(2 * leafPointCount(path));
+    const std::vector<stereo::CompressedPoint> records = stereo::readLeafFile(path, [steps](std::uint64_t read) {
+        if (steps)
+            steps->add(read);
+    });
     std::vector<Point> points(records.size());
-    tbb::parallel_for(std::size_t(0), records.size(), [&](std::size_t i) { points[i] = stereo::toDense(records[i]); });
+    forEachBlock(records.size(), steps, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            points[i] = stereo::toDense(records[i]);
+    });
     return points;
 }
 
+std::uint64_t leafPointCount(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::uint64_t count = 0;
+    return file.read(reinterpret_cast<char*>(&count), sizeof count) ? count : 0;
+}
+
+int fusedChunkStepsPerPass(std::uint64_t points) {
+    return int(std::max<std::uint64_t>(1, (points + kFusedPointsPerStep - 1) / kFusedPointsPerStep));
+}
+
 std::vector<Point> filterFusedChunk(const std::string& path, const std::function<void()>& afterStep) {
-    int steps = 0;
-    const auto stepDone = [&] {
-        ++steps;
-        if (afterStep)
-            afterStep();
+    const int stepsPerPass = fusedChunkStepsPerPass(leafPointCount(path));
+    int passes = 0;
+    const auto inPass = [&](const auto& work) {
+        PassSteps steps(stepsPerPass, afterStep);
+        work(steps);
+        steps.finish();
+        ++passes;
     };
-    std::vector<Point> points = readCompressedPoints(path);
-    stepDone();
+    std::vector<Point> points;
+    inPass([&](PassSteps& steps) { points = readCompressedPoints(path, &steps); });
     if (points.size() >= 2) {
-        const auto pass = [&](auto operation) {
-            const PointOctree octree(std::move(points), kSizeFactor);
-            stepDone();
-            points = operation(octree);
-            stepDone();
+        const auto phase = [&](auto operation) {
+            std::optional<PointOctree> octree;
+            inPass([&](PassSteps& steps) { octree.emplace(std::move(points), kSizeFactor, &steps); });
+            inPass([&](PassSteps& steps) { points = operation(*octree, steps); });
         };
-        pass([](const PointOctree& octree) { return octree.collapseLeaves(); });
-        pass([](const PointOctree& octree) { return octree.smoothAlongNormals(); });
-        pass([](const PointOctree& octree) { return octree.collapseLeaves(); });
+        phase([](const PointOctree& octree, PassSteps& steps) { return octree.collapseLeaves(&steps); });
+        phase([](const PointOctree& octree, PassSteps& steps) { return octree.smoothAlongNormals(&steps); });
+        phase([](const PointOctree& octree, PassSteps& steps) { return octree.collapseLeaves(&steps); });
     } else {
         points.clear();
     }
-    while (steps < kFusedChunkSteps)
-        stepDone();
+    while (passes < kFusedChunkPasses)
+        inPass([](PassSteps&) {});
     return points;
 }
 

@@ -25,7 +25,9 @@ DensePoint toDense(const CompressedPoint& point) {
             {point.color[0], point.color[1], point.color[2]}};
 }
 
-std::vector<CompressedPoint> readLeafFile(const std::string& path) {
+std::vector<CompressedPoint> readLeafFile(const std::string& path,
+                                          const std::function<void(std::uint64_t records)>& afterBlock) {
+    constexpr std::uint64_t kRecordsPerBlock = 1 << 16;
     std::error_code error;
     const std::uint64_t fileBytes = std::filesystem::file_size(path, error);
     std::ifstream stream(path, std::ios::binary);
@@ -34,8 +36,13 @@ std::vector<CompressedPoint> readLeafFile(const std::string& path) {
     if (error || !stream || count > fileBytes || sizeof count + count * sizeof(CompressedPoint) != fileBytes)
         throw DamagedFile("Failed reading file");
     std::vector<CompressedPoint> points(count);
-    if (!stream.read(reinterpret_cast<char*>(points.data()), std::streamsize(count * sizeof(CompressedPoint))))
-        throw DamagedFile("Failed reading file");
+    for (std::uint64_t first = 0; first < count; first += kRecordsPerBlock) {
+        const std::uint64_t records = std::min(kRecordsPerBlock, count - first);
+        if (!stream.read(reinterpret_cast<char*>(&points[first]), std::streamsize(records * sizeof(CompressedPoint))))
+            throw DamagedFile("Failed reading file");
+        if (afterBlock)
+            afterBlock(records);
+    }
     return points;
 }
 

@@ -7,6 +7,7 @@
 #include <Eigen/Core>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ CompressedPoint toCompressed(const DensePoint& point);
 DensePoint toDense(const CompressedPoint& point);
 
 /// A leaf file is a 64-bit count followed by that many records. Throws `FileError` unless the file is exactly that.
-std::vector<CompressedPoint> readLeafFile(const std::string& path);
+/// It is read in blocks, and `afterBlock`, when given, receives the records of each as they come in.
+std::vector<CompressedPoint> readLeafFile(const std::string& path,
+                                          const std::function<void(std::uint64_t records)>& afterBlock = {});
 
 } // namespace stereo

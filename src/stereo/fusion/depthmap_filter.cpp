@@ -33,18 +33,32 @@ public:
           m_maxSourceViews(std::max(maxSourceViews, 0)),
           m_views(workspace.views.size()) {}
 
-    Neighbourhood acquireWithSources(int id) {
+    /// The views that the neighbourhood of `id` holds: the view and its sources.
+    int neighbourhoodSize(int id) const {
+        return 1 + int(std::min(m_workspace.views[id].sources.size(), m_maxSourceViews));
+    }
+
+    /// Counts one step of `progress` for each view of the neighbourhood as it is ready, loaded or kept.
+    Neighbourhood acquireWithSources(int id, AbstractProgress* progress) {
+        const int size = neighbourhoodSize(id);
         LoadedView reference = acquire(id);
-        if (!reference)
+        if (!reference) {
+            if (progress)
+                progress->increment(size);
             return {id};
+        }
+        if (progress)
+            progress->increment(1);
         const std::vector<int>& sourceIds = m_workspace.views[id].sources;
-        std::vector<LoadedView> sources(std::min(sourceIds.size(), m_maxSourceViews));
+        std::vector<LoadedView> sources(size - 1);
         for (std::size_t i = 0; i < sources.size(); ++i)
             sources[i] = m_views.at(sourceIds[i]).lock();
         m_last = {};
         compute::forEachOnHost(std::ssize(sources), [&](std::int64_t i) {
             if (!sources[i])
                 sources[i] = load(sourceIds[i]);
+            if (progress)
+                progress->increment(1);
         });
         for (std::size_t i = 0; i < sources.size(); ++i)
             m_views[sourceIds[i]] = sources[i];
@@ -187,11 +201,15 @@ ViewMask computeMask(const DepthmapFilter& limits, const Neighbourhood& views) {
 DepthmapFilter::DepthmapFilter(std::shared_ptr<Workspace> workspace) : m_workspace(std::move(workspace)) {}
 
 void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
-    if (progress)
-        progress->setTotalSteps(int(m_workspace->views.size()));
     SmartCache cache(*m_workspace, geometric, maxSourceViews);
+    // The first neighbourhood loads all its views before any mask is made: loading counts as the checking does.
+    int steps = 0;
+    for (int id = 0; id < int(m_workspace->views.size()); ++id)
+        steps += cache.neighbourhoodSize(id) + 1;
+    if (progress)
+        progress->setTotalSteps(steps);
 
-    const auto acquire = [&](std::size_t id) { return cache.acquireWithSources(int(id)); };
+    const auto acquire = [&](std::size_t id) { return cache.acquireWithSources(int(id), progress); };
     const auto check = [&](const Neighbourhood& views) {
         const ProgressIncrementor step(progress);
         return computeMask(*this, views);

@@ -50,17 +50,31 @@ std::shared_ptr<SrcView> Fusion::loadView(int id, bool geometric) const {
 
 void Fusion::run(std::vector<std::string>& leafFiles, bool geometric, const Eigen::Vector3f& sceneMin,
                  const Eigen::Vector3f& sceneMax, AbstractProgress* progress) const {
-    // Writing out what the views left in memory takes seconds at the end, and counts as a few views do.
-    constexpr int kFlushSteps = 4;
-    if (progress)
-        progress->setTotalSteps(int(m_workspace->views.size()) + kFlushSteps);
+    // Writing out what the views left in memory takes seconds at the end, and counts as a few views do, in steps of
+    // the points written. A view whose points make the tree write or read back a leaf, which takes seconds on a large
+    // job, has a step for each block of that up to the largest leaf's, and counts the rest at its end.
+    constexpr int kFlushSteps = 16;
     OutOfCoreOctree tree(m_folder, sceneMin, sceneMax);
+    const int blockSteps = int(std::clamp<std::uint64_t>(tree.maxLeafPoints / tree.kLimitBlockPoints, 1, 64));
+    if (progress)
+        progress->setTotalSteps(int(m_workspace->views.size()) * (1 + blockSteps) + kFlushSteps);
+    int blocksTold = 0;
+    tree.afterLimitBlock = [&] {
+        if (progress && blocksTold < blockSteps) {
+            progress->increment(1);
+            ++blocksTold;
+        }
+    };
 
     const auto convert = [&](int id) { return pointsOf(loadView(id, geometric)); };
     const auto insert = [&](const PointRows& rows) {
-        const ProgressIncrementor step(progress);
+        if (progress)
+            progress->checkpoint(1);
+        blocksTold = 0;
         for (const auto& row : rows)
             tree.insert(row);
+        if (progress)
+            progress->increment(1 + blockSteps - blocksTold);
     };
     processInOrder(m_workspace->views.size(), std::max(maxTokens, 1), convert, insert);
 
@@ -71,6 +85,8 @@ void Fusion::run(std::vector<std::string>& leafFiles, bool geometric, const Eige
     });
     if (!flushed)
         throw FileError(FileReason::kWrite, "Error flushing to files");
+    for (; progress && flushSteps < kFlushSteps; ++flushSteps)
+        progress->increment(1);
     logOut() << "Fusion::run 112 tree.totalPoints() = " << tree.totalPoints() << '\n';
     leafFiles = tree.leafFiles();
 }

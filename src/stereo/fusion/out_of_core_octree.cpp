@@ -11,7 +11,8 @@ namespace stereo {
 namespace {
 
 constexpr std::size_t kPointsBetweenChecks = 100'000;
-constexpr std::uint64_t kReadBackPoints = 1 << 20;
+constexpr std::uint64_t kReadBackPoints = OutOfCoreOctree::kLimitBlockPoints;
+constexpr std::size_t kWrittenPointsPerBlock = OutOfCoreOctree::kLimitBlockPoints;
 constexpr int kLastLevel = 21;
 constexpr std::uint64_t kFirstCodeOfLastLevel = std::uint64_t(1) << (3 * kLastLevel);
 
@@ -34,13 +35,18 @@ OutOfCoreOctree::Node* OutOfCoreOctree::Node::childFor(const CompressedPoint& po
                     (point.position[2] >= center.z())];
 }
 
-bool OutOfCoreOctree::Node::appendToFile() {
+bool OutOfCoreOctree::Node::appendToFile(const std::function<void(std::uint64_t)>& afterBlock) {
     if (points.empty())
         return true;
     std::fstream file(path, std::ios::binary | std::ios::out | (storedCount > 0 ? std::ios::in : std::ios::trunc));
     writeCount(file, size());
     file.seekp(recordOffset(storedCount));
-    file.write(reinterpret_cast<const char*>(points.data()), std::streamsize(std::span(points).size_bytes()));
+    for (std::size_t first = 0; first < points.size() && file; first += kWrittenPointsPerBlock) {
+        const auto block = std::span(points).subspan(first, std::min(kWrittenPointsPerBlock, points.size() - first));
+        file.write(reinterpret_cast<const char*>(block.data()), std::streamsize(block.size_bytes()));
+        if (afterBlock)
+            afterBlock(block.size());
+    }
     file.close();
     if (!file)
         return false;
@@ -119,6 +125,8 @@ void OutOfCoreOctree::split(Node& leaf) {
     while (leaf.storedCount > 0) {
         leaf.readBack(kReadBackPoints);
         handDown();
+        if (afterLimitBlock)
+            afterLimitBlock();
     }
 }
 
@@ -145,7 +153,10 @@ bool OutOfCoreOctree::flushLargestLeaves() {
         }
         if (inMemory < maxPointsInMemory || inMemory == 0)
             return changed;
-        if (!largest->appendToFile())
+        if (!largest->appendToFile([this](std::uint64_t) {
+                if (afterLimitBlock)
+                    afterLimitBlock();
+            }))
             throw FileError(FileReason::kWrite, "Error flushing to file");
     }
 }
@@ -155,14 +166,17 @@ bool OutOfCoreOctree::flushIfNeeded() {
     return flushLargestLeaves() || anySplit;
 }
 
-bool OutOfCoreOctree::flushAll(const std::function<void(double)>& afterNode) {
-    std::size_t written = 0;
-    return std::ranges::all_of(m_nodes, [&](auto& entry) {
-        const bool appended = entry.second.appendToFile();
-        if (afterNode)
-            afterNode(double(++written) / double(m_nodes.size()));
-        return appended;
-    });
+bool OutOfCoreOctree::flushAll(const std::function<void(double)>& afterBlock) {
+    std::uint64_t inMemory = 0;
+    for (const auto& [code, node] : m_nodes)
+        inMemory += node.points.size();
+    std::uint64_t written = 0;
+    const auto blockWritten = [&](std::uint64_t points) {
+        written += points;
+        if (afterBlock)
+            afterBlock(double(written) / double(inMemory));
+    };
+    return std::ranges::all_of(m_nodes, [&](auto& entry) { return entry.second.appendToFile(blockWritten); });
 }
 
 std::uint64_t OutOfCoreOctree::totalPoints() const {

@@ -20,6 +20,10 @@ public:
     std::uint64_t maxLeafPoints = 1 << 24;
     /// From this many points in memory on, the largest leaves go to their files.
     std::uint64_t maxPointsInMemory = 50'000'000;
+    /// The most points that the limits make it write or read back at once.
+    static constexpr std::uint64_t kLimitBlockPoints = 1 << 20;
+    /// Called, when set, after each block of up to `kLimitBlockPoints` that the limits make it write or read back.
+    std::function<void()> afterLimitBlock;
 
     /// Creates `folder`, but not its parents. Points outside the scene's box are stored too.
     OutOfCoreOctree(const std::string& folder, const Eigen::Vector3f& sceneMin, const Eigen::Vector3f& sceneMax);
@@ -33,8 +37,8 @@ public:
     bool flushIfNeeded();
 
     /// Writes all points that are still in memory. False when a write failed.
-    /// `afterNode`, when given, receives the share of the nodes written so far after each one.
-    [[nodiscard]] bool flushAll(const std::function<void(double)>& afterNode = {});
+    /// `afterBlock`, when given, receives the share of those points written so far after each block of them.
+    [[nodiscard]] bool flushAll(const std::function<void(double)>& afterBlock = {});
 
     std::uint64_t totalPoints() const;
 
@@ -53,7 +57,8 @@ private:
 
         std::uint64_t size() const { return points.size() + storedCount; }
         Node* childFor(const CompressedPoint& point) const;
-        bool appendToFile();
+        /// `afterBlock`, when given, receives the points of each block as it is written.
+        bool appendToFile(const std::function<void(std::uint64_t)>& afterBlock = {});
         void readBack(std::uint64_t count);
     };
 
