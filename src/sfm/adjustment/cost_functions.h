@@ -3,6 +3,7 @@
 
 #include "sfm/scene/sfm_data.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -27,7 +28,8 @@ public:
 
     template <class Cost, class... Arguments>
     Cost* make(Arguments&&... arguments) {
-        m_terms.reserve(m_terms.size() + 1);
+        if (m_terms.size() == m_terms.capacity()) // so that the term made is also kept
+            m_terms.reserve(std::max<std::size_t>(2 * m_terms.capacity(), 1024));
         Cost* cost = new (allocate(sizeof(Cost), alignof(Cost))) Cost(std::forward<Arguments>(arguments)...);
         m_terms.push_back(cost);
         return cost;
