@@ -342,9 +342,10 @@ TEST_F(Adjustment, TheIterationsMoveTheProgressOnTowardsTheEnd) {
 
 /// The steps of a stepper of `total` that a solve of a disturbed block moves on before its first iteration, at whose
 /// halt check it stops, before that moves the bar.
-std::uint64_t stepsBeforeTheFirstIteration(SfM_Data scene, std::uint64_t total) {
+std::uint64_t stepsBeforeTheFirstIteration(SfM_Data scene, std::uint64_t total,
+                                           const CeresSolverSettings& quietOrNot = CeresSolverSettings()) {
     Approximator::Root job;
-    CeresSolverSettings settings;
+    CeresSolverSettings settings = quietOrNot;
     settings.progress = job.stepper(total);
     job.keys().halter().stop();
     settings.haltCheck = HaltCheck(job);
@@ -371,6 +372,17 @@ TEST_F(Adjustment, AnEvaluationOfAllObservationsMovesTheBarInParts) {
     const std::uint64_t steps = stepsBeforeTheFirstIteration(scene, 100);
     EXPECT_GE(steps, 10u + 8u);
     EXPECT_LT(steps, 100u);
+}
+
+// The solver's preparation of millions of observations takes seconds in which none of our code runs: the bar moves as
+// the set-up ends and the solver begins, so that the stand is the solver's alone. Without a robust loss no evaluation
+// moves it, nor do the statistics when it is quiet.
+TEST_F(Adjustment, TheBarMovesAsTheSolverBeginsItsPreparation) {
+    SfM_Data scene = obliqueBlock(kMapOrigin);
+    disturb(scene);
+    CeresSolverSettings quiet(false);
+    quiet.useHuberLoss = false;
+    EXPECT_EQ(stepsBeforeTheFirstIteration(scene, 100, quiet), 10u + 1u);
 }
 
 } // namespace
