@@ -28,6 +28,7 @@ public:
 
     template <class Cost, class... Arguments>
     Cost* make(Arguments&&... arguments) {
+        static_assert(alignof(Cost) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "the blocks are aligned as new aligns");
         if (m_terms.size() == m_terms.capacity()) // so that the term made is also kept
             m_terms.reserve(std::max<std::size_t>(2 * m_terms.capacity(), 1024));
         Cost* cost = new (allocate(sizeof(Cost), alignof(Cost))) Cost(std::forward<Arguments>(arguments)...);
