@@ -3,6 +3,7 @@
 #include "sfm/adjustment/bundle_adjustment.h"
 #include "sfm/bundle/scene_conversion.h"
 #include "sfm/engine/reconstruction_engine.h"
+#include "sfm/export/scene_export.h"
 #include "sfm/report/progress.h"
 #include "sfm/scene/filters.h"
 #include "support/bench_main/peak_memory.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -118,8 +120,9 @@ void writeSolution(const SfM_Data& scene) {
 /// The global engine's passes over an oriented project (`TOLLVIK_BENCH_PROJECT`), with their progress in the engine's
 /// weights: the centres, the poses, the cameras, the outlier filters and the last pass. From an oriented scene each
 /// converges in an iteration or two, which are as long as the engine's, and so are the set-up and the solver's
-/// preparation. Prints every stand of the bar over 2 s and the solver's own times, reports the longest stand, and
-/// writes where the poses, cameras and landmarks ended up, to compare runs value by value.
+/// preparation. After each pass it saves the snapshot of the poses and landmarks that the engine saves beside its
+/// report, which the program always writes. Prints every stand of the bar over 2 s and the solver's own times, reports
+/// the longest stand, and writes where the poses, cameras and landmarks ended up, to compare runs value by value.
 void AdjustmentOfAnOrientedProject(benchmark::State& state) {
     const SfM_Data oriented = orientedScene(state);
     if (oriented.poses.empty())
@@ -128,6 +131,7 @@ void AdjustmentOfAnOrientedProject(benchmark::State& state) {
     const std::array<std::pair<int, int>, 4> passes = {
         std::pair{kIntrinsicsFixed, kAdjustCenter}, std::pair{kIntrinsicsFixed, kAdjustPose},
         std::pair{kAdjustAllIntrinsics, kAdjustPose}, std::pair{kAdjustAllIntrinsics, kAdjustPose}};
+    const QTemporaryDir snapshots;
     for (auto _ : state) {
         SfM_Data scene = oriented;
         Approximator::Root job;
@@ -149,7 +153,13 @@ void AdjustmentOfAnOrientedProject(benchmark::State& state) {
             if (!Bundle_Adjustment_Ceres(settings).adjust(scene, {passes[pass].first, passes[pass].second}))
                 return state.SkipWithError("not adjusted");
             completeSteps(settings.progress);
-            std::printf("pass %zu: %.1f s\n", pass, std::chrono::duration<double>(Clock::now() - start).count());
+            const Clock::time_point saving = Clock::now();
+            const std::string snapshot = QString("%1/structure_%2.ply").arg(snapshots.path()).arg(pass).toStdString();
+            if (!saveScene(scene, snapshot, ScenePart::EXTRINSICS | ScenePart::STRUCTURE))
+                return state.SkipWithError("the snapshot was not saved");
+            std::printf("pass %zu: %.1f s, its snapshot %.1f s\n", pass,
+                        std::chrono::duration<double>(saving - start).count(),
+                        std::chrono::duration<double>(Clock::now() - saving).count());
         }
         watch.finish();
 

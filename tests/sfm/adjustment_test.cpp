@@ -72,6 +72,48 @@ TEST(CostFunctions, ReprojectLikeTheCamerasAndKnowTheirSlopes) {
         }
 }
 
+// The solver walks through millions of terms many times over, so they are made side by side in an arena: each is the
+// term that is made alone, to the bit, the arena destroys them in parts as a problem is taken down, and it can be used
+// again.
+TEST(CostFunctions, TermsMadeInAnArenaAreThoseMadeAloneAndGoInParts) {
+    const std::shared_ptr<IntrinsicBase> cameras[] = {
+        std::make_shared<Pinhole_Intrinsic>(4000, 3000, 2800, 2010, 1480),
+        std::make_shared<Pinhole_Intrinsic_Brown_T2>(4000, 3000, 2800, 2010, 1480, -0.1, 0.05, 0.02, 0.003, -0.002),
+        std::make_shared<Intrinsic_Spherical>(4000, 2000),
+    };
+    const std::vector<double> pose = {2.9, 0.3, -0.2, 1, 2, 30, 0.01, -0.03, 0.02, 0.3, -0.2, 0.1};
+    const std::vector<double> point = {8, -3, 1};
+    const Vec2 pixel(700, 2400);
+    CostArena arena;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& camera : cameras) {
+            SCOPED_TRACE(int(camera->typeId()));
+            const auto alone = makeReprojectionCostFunction(*camera, pixel.data(), 2, 1.5);
+            const ceres::CostFunction* inArena = makeReprojectionCostFunction(*camera, pixel.data(), 2, 1.5, arena);
+            ASSERT_NE(inArena, nullptr);
+            EXPECT_EQ(inArena->parameter_block_sizes(), alone->parameter_block_sizes());
+            Blocks blocks = {pose, point};
+            if (!camera->parameters().empty())
+                blocks.insert(blocks.begin(), camera->parameters());
+            std::vector<std::vector<double>> slopes[2];
+            std::vector<double*> wanted[2];
+            for (int which = 0; which < 2; ++which)
+                for (const auto& block : blocks) {
+                    slopes[which].emplace_back(2 * block.size());
+                    wanted[which].push_back(slopes[which].back().data());
+                }
+            const Eigen::VectorXd residuals = evaluate(*alone, blocks, wanted[0].data());
+            EXPECT_EQ(evaluate(*inArena, blocks, wanted[1].data()), residuals);
+            EXPECT_EQ(slopes[1], slopes[0]);
+        }
+        EXPECT_EQ(arena.size(), 3u);
+        arena.destroy(2);
+        EXPECT_EQ(arena.size(), 1u);
+        arena.destroy(2);
+        EXPECT_EQ(arena.size(), 0u);
+    }
+}
+
 TEST(CostFunctions, PanoramaAndPriors) {
     const Vec2 pixel(0, 0);
     const auto panorama = makeReprojectionCostFunction(Intrinsic_Spherical(4000, 2000), pixel.data(), 1, 0);
@@ -300,9 +342,10 @@ TEST_F(Adjustment, TheIterationsMoveTheProgressOnTowardsTheEnd) {
 
 /// The steps of a stepper of `total` that a solve of a disturbed block moves on before its first iteration, at whose
 /// halt check it stops, before that moves the bar.
-std::uint64_t stepsBeforeTheFirstIteration(SfM_Data scene, std::uint64_t total) {
+std::uint64_t stepsBeforeTheFirstIteration(SfM_Data scene, std::uint64_t total,
+                                           const CeresSolverSettings& quietOrNot = CeresSolverSettings()) {
     Approximator::Root job;
-    CeresSolverSettings settings;
+    CeresSolverSettings settings = quietOrNot;
     settings.progress = job.stepper(total);
     job.keys().halter().stop();
     settings.haltCheck = HaltCheck(job);
@@ -329,6 +372,17 @@ TEST_F(Adjustment, AnEvaluationOfAllObservationsMovesTheBarInParts) {
     const std::uint64_t steps = stepsBeforeTheFirstIteration(scene, 100);
     EXPECT_GE(steps, 10u + 8u);
     EXPECT_LT(steps, 100u);
+}
+
+// The solver's preparation of millions of observations takes seconds in which none of our code runs: the bar moves as
+// the set-up ends and the solver begins, so that the stand is the solver's alone. Without a robust loss no evaluation
+// moves it, nor do the statistics when it is quiet.
+TEST_F(Adjustment, TheBarMovesAsTheSolverBeginsItsPreparation) {
+    SfM_Data scene = obliqueBlock(kMapOrigin);
+    disturb(scene);
+    CeresSolverSettings quiet(false);
+    quiet.useHuberLoss = false;
+    EXPECT_EQ(stepsBeforeTheFirstIteration(scene, 100, quiet), 10u + 1u);
 }
 
 } // namespace

@@ -302,6 +302,8 @@ public:
         HaltCallback halt(m_settings.haltCheck, m_settings.progress.get(), options);
         options.callbacks.push_back(&halt);
         ceres::Solver::Summary summary;
+        // The solver's preparation reports nothing, for seconds on millions of observations.
+        moveOnByPartOfTheRest(m_settings.progress.get(), kSetUpShareOfTheRest);
         ceres::Solve(options, m_problem.get(), &summary);
         writeBackPoints();
         halt.rethrow();
@@ -312,11 +314,10 @@ public:
     /// as its terms go.
     void takeDown() {
         m_problem.reset();
-        const std::size_t reportEvery = std::max<std::size_t>(m_costs.size() / kSetUpReports, 1);
-        for (std::size_t i = 0; i < m_costs.size(); ++i) {
-            m_costs[i].reset();
-            if (i % reportEvery == reportEvery - 1)
-                moveOnByPartOfTheRest(m_settings.progress.get(), kSetUpShareOfTheRest);
+        const std::size_t reportEvery = std::max<std::size_t>(m_observationCosts.size() / kSetUpReports, 1);
+        while (m_observationCosts.size() > 0) {
+            m_observationCosts.destroy(reportEvery);
+            moveOnByPartOfTheRest(m_settings.progress.get(), kSetUpShareOfTheRest);
         }
         m_costs.clear();
         m_costs.shrink_to_fit();
@@ -352,6 +353,8 @@ private:
         // The terms are ours, which spares the solver a count of references to each of them.
         options.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
         options.loss_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
+        // Each term names distinct blocks of the sizes that it was made for.
+        options.disable_all_safety_checks = true;
         return options;
     }
 
@@ -391,25 +394,54 @@ private:
     Term addReprojection(double* point, Index viewId, const Vec2& pixel, double scale, double sigma,
                          ceres::LossFunction* loss) {
         const View& view = *m_scene.views.at(viewId);
-        auto cost = makeReprojectionCostFunction(*m_scene.intrinsics.at(view.id_intrinsic), pixel.data(), scale, sigma);
-        if (!cost)
+        const IntrinsicBase& intrinsic = *m_scene.intrinsics.at(view.id_intrinsic);
+        if (!isSupported(intrinsic))
             return Term::UnsupportedCamera;
         const std::span<double> camera = m_cameras.at(view.id_intrinsic);
         if (camera.empty())
             return Term::CameraHasNoBlock;
         double* pose = m_poses.at(view.id_pose).data();
-        m_problem->AddResidualBlock(own(std::move(cost)), loss, camera.data(), pose, point);
+        ceres::CostFunction* cost =
+            makeReprojectionCostFunction(intrinsic, pixel.data(), scale, sigma, m_observationCosts);
+        if (!cost)
+            return Term::UnsupportedCamera;
+        m_problem->AddResidualBlock(cost, loss, camera.data(), pose, point);
         return Term::Added;
+    }
+
+    /// Whether a term of `landmark` will refer to its block.
+    bool isObserved(const Landmark& landmark) const {
+        for (const auto& [viewId, observation] : landmark.observations) {
+            const Index camera = m_scene.views.at(viewId)->id_intrinsic;
+            if (!isSupported(*m_scene.intrinsics.at(camera)) || !m_cameras.at(camera).empty())
+                return true;
+        }
+        return false;
+    }
+
+    /// The landmarks' blocks lie side by side in the solver's memory, in the order in which their first terms would
+    /// add them, which is where they are found in the solver's programme: it walks through them many times over.
+    std::vector<double*> addLandmarkBlocks() {
+        std::vector<double*> points;
+        points.reserve(m_scene.structure.size());
+        for (auto& [id, landmark] : m_scene.structure) {
+            points.push_back(addPoint(landmark.X));
+            if (isObserved(landmark))
+                m_problem->AddParameterBlock(points.back(), 3);
+        }
+        return points;
     }
 
     bool addLandmarks() {
         ceres::LossFunction* loss = m_settings.useHuberLoss ? &m_observationLoss : nullptr;
         const std::size_t reportEvery = std::max<std::size_t>(m_scene.structure.size() / kSetUpReports, 1);
+        const std::vector<double*> points = addLandmarkBlocks();
         std::uint64_t observations = 0;
+        std::size_t index = 0;
         for (auto& [id, landmark] : m_scene.structure) {
-            if (m_pointTargets.size() % reportEvery == reportEvery - 1)
+            if (index % reportEvery == reportEvery - 1)
                 moveOnByPartOfTheRest(m_settings.progress.get(), kSetUpShareOfTheRest);
-            double* point = addPoint(landmark.X);
+            double* point = points[index++];
             for (const auto& [viewId, observation] : landmark.observations)
                 if (addReprojection(point, viewId, observation.x, observation.scale, m_settings.observationSigma,
                                     loss) == Term::UnsupportedCamera) {
@@ -514,7 +546,9 @@ private:
     BlockArray<std::size_t> m_points;
     std::vector<Vec3*> m_pointTargets;
     ceres::ParameterBlockOrdering m_ordering;
-    std::vector<std::unique_ptr<ceres::CostFunction>> m_costs; ///< Outlive the problem, which refers to them.
+    /// The terms outlive the problem, which refers to them.
+    CostArena m_observationCosts;
+    std::vector<std::unique_ptr<ceres::CostFunction>> m_costs;
     std::unique_ptr<ceres::Problem> m_problem;
 };
 

@@ -7,6 +7,10 @@
 #include <ceres/manifold.h>
 #include <ceres/sized_cost_function.h>
 
+#include <algorithm>
+#include <new>
+#include <type_traits>
+
 namespace multiview::sfm {
 namespace {
 
@@ -111,11 +115,6 @@ private:
     Functor m_functor;
 };
 
-template <class Functor>
-std::unique_ptr<ceres::CostFunction> makePinholeCostFunction(const double* pixel, double divisor, double time) {
-    return std::make_unique<ReprojectionCost<Functor>>(Functor{pixel, divisor, time});
-}
-
 template <int Residuals, int... BlockSizes, class Functor>
 std::unique_ptr<ceres::CostFunction> makeWeighted(const Functor& functor,
                                                   const Eigen::Matrix<double, Residuals, 1>& deviations) {
@@ -124,10 +123,37 @@ std::unique_ptr<ceres::CostFunction> makeWeighted(const Functor& functor,
         new Weighted{functor, deviations.cwiseInverse()});
 }
 
-std::unique_ptr<ceres::CostFunction> makeSphericalCostFunction(const IntrinsicBase& camera, const double* pixel,
-                                                               double scale, double sigma) {
-    return makeWeighted<2, pose_block::kSize, 3>(
-        ResidualErrorFunctor_Intrinsic_Spherical{pixel, scale, camera.width(), camera.height()}, {sigma, sigma});
+/// Makes the term of an observation by a camera of its kind with `make<Cost>(arguments...)`.
+template <class Make>
+auto makeReprojection(const IntrinsicBase& camera, const double* pixel, double scale, double sigma, const Make& make)
+    -> decltype(make.template operator()<ReprojectionCost<ResidualErrorFunctor_Pinhole_Intrinsic>>(
+        ResidualErrorFunctor_Pinhole_Intrinsic{})) {
+    if (sigma == 0)
+        sigma = 1;
+    const double divisor = scale * sigma;
+    const double time = camera.timeOfPixel({pixel[0], pixel[1]});
+    const auto pinhole = [&]<class Functor>(std::type_identity<Functor>) {
+        return make.template operator()<ReprojectionCost<Functor>>(Functor{pixel, divisor, time});
+    };
+    switch (camera.typeId()) {
+    case IntrinsicType::Pinhole:
+        return pinhole(std::type_identity<ResidualErrorFunctor_Pinhole_Intrinsic>());
+    case IntrinsicType::RadialK1:
+        return pinhole(std::type_identity<ResidualErrorFunctor_Pinhole_Intrinsic_Radial_K1>());
+    case IntrinsicType::RadialK3:
+        return pinhole(std::type_identity<ResidualErrorFunctor_Pinhole_Intrinsic_Radial_K3>());
+    case IntrinsicType::BrownT2:
+        return pinhole(std::type_identity<ResidualErrorFunctor_Pinhole_Intrinsic_Brown_T2>());
+    case IntrinsicType::Fisheye:
+        return pinhole(std::type_identity<ResidualErrorFunctor_Pinhole_Intrinsic_Fisheye>());
+    case IntrinsicType::Spherical: {
+        using Weighted = WeightedCostFunction<ResidualErrorFunctor_Intrinsic_Spherical, 2>;
+        return make.template operator()<ceres::AutoDiffCostFunction<Weighted, 2, pose_block::kSize, 3>>(
+            new Weighted{{pixel, scale, camera.width(), camera.height()}, Vec2(sigma, sigma).cwiseInverse()});
+    }
+    default:
+        return decltype(pinhole(std::type_identity<ResidualErrorFunctor_Pinhole_Intrinsic>()))();
+    }
 }
 
 } // namespace
@@ -135,26 +161,19 @@ std::unique_ptr<ceres::CostFunction> makeSphericalCostFunction(const IntrinsicBa
 std::unique_ptr<ceres::CostFunction> makeReprojectionCostFunction(const IntrinsicBase& camera,
                                                                   const double* observedPixel, double observationScale,
                                                                   double sigma) {
-    if (sigma == 0)
-        sigma = 1;
-    const double divisor = observationScale * sigma;
-    const double time = camera.timeOfPixel({observedPixel[0], observedPixel[1]});
-    switch (camera.typeId()) {
-    case IntrinsicType::Pinhole:
-        return makePinholeCostFunction<ResidualErrorFunctor_Pinhole_Intrinsic>(observedPixel, divisor, time);
-    case IntrinsicType::RadialK1:
-        return makePinholeCostFunction<ResidualErrorFunctor_Pinhole_Intrinsic_Radial_K1>(observedPixel, divisor, time);
-    case IntrinsicType::RadialK3:
-        return makePinholeCostFunction<ResidualErrorFunctor_Pinhole_Intrinsic_Radial_K3>(observedPixel, divisor, time);
-    case IntrinsicType::BrownT2:
-        return makePinholeCostFunction<ResidualErrorFunctor_Pinhole_Intrinsic_Brown_T2>(observedPixel, divisor, time);
-    case IntrinsicType::Fisheye:
-        return makePinholeCostFunction<ResidualErrorFunctor_Pinhole_Intrinsic_Fisheye>(observedPixel, divisor, time);
-    case IntrinsicType::Spherical:
-        return makeSphericalCostFunction(camera, observedPixel, observationScale, sigma);
-    default:
-        return nullptr;
-    }
+    return makeReprojection(
+        camera, observedPixel, observationScale, sigma,
+        []<class Cost, class Argument>(Argument&& argument) -> std::unique_ptr<ceres::CostFunction> {
+            return std::make_unique<Cost>(std::forward<Argument>(argument));
+        });
+}
+
+ceres::CostFunction* makeReprojectionCostFunction(const IntrinsicBase& camera, const double* observedPixel,
+                                                  double observationScale, double sigma, CostArena& arena) {
+    return makeReprojection(camera, observedPixel, observationScale, sigma,
+                            [&arena]<class Cost, class Argument>(Argument&& argument) -> ceres::CostFunction* {
+                                return arena.make<Cost>(std::forward<Argument>(argument));
+                            });
 }
 
 std::unique_ptr<ceres::CostFunction> makeCenterPriorCostFunction(const Vec3& priorCenter, const Vec3& centerOffset,
@@ -164,6 +183,32 @@ std::unique_ptr<ceres::CostFunction> makeCenterPriorCostFunction(const Vec3& pri
 
 std::unique_ptr<ceres::CostFunction> makeMotionPriorCostFunction(const Vec3& priorVelocity, const Vec3& precision) {
     return makeWeighted<3, pose_block::kSize>(PoseCenterMotionConstraint{priorVelocity}, precision);
+}
+
+void* CostArena::allocate(std::size_t size, std::size_t alignment) {
+    constexpr std::size_t kBlockSize = std::size_t(16) << 20;
+    if (size > kBlockSize)
+        throw std::bad_alloc();
+    std::size_t start = (m_used + alignment - 1) / alignment * alignment;
+    if (m_blocks.empty() || start + size > kBlockSize) {
+        // New storage is aligned for any type.
+        m_blocks.push_back(std::make_unique<std::byte[]>(kBlockSize));
+        start = 0;
+    }
+    m_used = start + size;
+    return m_blocks.back().get() + start;
+}
+
+void CostArena::destroy(std::size_t count) {
+    const std::size_t end = std::min(m_destroyed + count, m_terms.size());
+    for (; m_destroyed < end; ++m_destroyed)
+        m_terms[m_destroyed]->~CostFunction();
+    if (m_destroyed == m_terms.size()) {
+        m_terms = {};
+        m_blocks.clear();
+        m_used = 0;
+        m_destroyed = 0;
+    }
 }
 
 std::unique_ptr<ceres::Manifold> makePoseParameterization(int extrinsicMode) {
