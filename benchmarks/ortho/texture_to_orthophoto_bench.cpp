@@ -153,9 +153,8 @@ void textureToTrueOrthophotoOfProject(benchmark::State& state) {
         texturizer->setMesh(nullptr);
         textureS = double(watch.elapsed()) / 1000;
         watch.setStep("copy of the mesh");
-        if (!saveMeshResult(QDir(results.path()), mesh, CsHandler::metric()))
+        if (!saveMeshResult(QDir(results.path()), mesh, CsHandler::metric(), &parts->part(1)))
             return state.SkipWithError("The mesh could not be copied");
-        parts->part(1).finish();
         copyS = double(watch.elapsed()) / 1000 - textureS;
         watch.setStep("true orthophoto");
         MeshTrueOrthophotoCalculation calculation(mesh);

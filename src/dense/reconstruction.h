@@ -20,10 +20,11 @@ struct ReconstructionPlan {
 };
 
 /// Receives each result as soon as it is complete, on the calling thread, before the next step begins: so a later
-/// failure or stop loses none, and what a receiver throws ends the reconstruction.
+/// failure or stop loses none, and what a receiver throws ends the reconstruction. The mesh's receiver, which writes
+/// its copy, has a part of the bar of its own, weighed by `meshCopySeconds`, and must complete it.
 struct ReconstructionResults {
     std::function<void(const MorvanePointCloud::Ptr&)> cloud;
-    std::function<void(const MorvaneMesh::Ptr&)> mesh;
+    std::function<void(const MorvaneMesh::Ptr&, Approximator::Proxy&)> mesh;
     std::function<void(const MorvaneDOF::Ptr&)> orthophoto;
 };
 

@@ -181,9 +181,10 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
                                                 mapsOfTheCloud = depthMapFiles();
                                             },
                                         .mesh =
-                                            [&](const MorvaneMesh::Ptr& made) {
+                                            [&](const MorvaneMesh::Ptr& made, Approximator::Proxy& copy) {
                                                 surface = made;
                                                 handed.push_back("mesh");
+                                                copy.finish();
                                                 // Computing them again would have emptied the folder first.
                                                 const auto maps = depthMapFiles();
                                                 EXPECT_TRUE(std::ranges::any_of(mapsOfTheCloud, [&](const auto& file) {
@@ -226,7 +227,8 @@ TEST_F(Reconstruction, AJobRefusedAtTheLockLeavesTheOtherRunsDepthMapsInPlace) {
     const MeshFromImagesOptions mesh = siteMesh();
     const ReconstructionPlan plan{.dense = mesh.depthMaps, .mesh = mesh, .orthophotoResolution = 0.05};
     const auto unexpected = [](const auto&) { ADD_FAILURE() << "a refused job handed a result"; };
-    const ReconstructionResults results{.cloud = unexpected, .mesh = unexpected, .orthophoto = unexpected};
+    const auto unexpectedMesh = [](const auto&, auto&) { ADD_FAILURE() << "a refused job handed a result"; };
+    const ReconstructionResults results{.cloud = unexpected, .mesh = unexpectedMesh, .orthophoto = unexpected};
     Approximator::Root progress;
     EXPECT_THAT([&] { reconstructFromImages(images, plan, results, progress); }, failsWith("Another run"));
     EXPECT_EQ(support::folderListing(temporary("")), before);
@@ -304,7 +306,7 @@ TEST_F(Reconstruction, AResultThatCannotBeTakenEndsTheOneStepReconstruction) {
     const ReconstructionPlan plan{.dense = siteMesh().depthMaps, .mesh = siteMesh()};
     const ReconstructionResults results{
         .cloud = [](const MorvanePointCloud::Ptr&) { throw std::runtime_error("no room for the cloud"); },
-        .mesh = [](const MorvaneMesh::Ptr&) { ADD_FAILURE() << "a mesh after the failure"; }};
+        .mesh = [](const MorvaneMesh::Ptr&, Approximator::Proxy&) { ADD_FAILURE() << "a mesh after the failure"; }};
     Approximator::Root progress;
     EXPECT_THAT([&] { reconstructFromImages(images, plan, results, progress); }, failsWith("no room for the cloud"));
     EXPECT_FALSE(QDir(temporary("depthmaps")).exists());
