@@ -120,16 +120,15 @@ void printDigests(const MorvaneMesh& mesh, const QString& copies) {
     for (const QString& path : files) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
-            std::cout << QFileInfo(path).fileName().toStdString() << ": " << md5(file.readAll()).toStdString()
-                      << '\n';
+            std::cout << QFileInfo(path).fileName().toStdString() << ": " << md5(file.readAll()).toStdString() << '\n';
     }
 }
 
 /// The first textured mesh of the project that TOLLVIK_BENCH_PROJECT names, textured again from its photographs as the
-/// reconstruction textures a surface, copied to a results folder as the reconstruction copies it, and drawn as a true
-/// orthophoto at the resolution in millimetres a pixel. The bar is shared by the three by their times on the flight at
-/// Low. Prints each stand of the bar of half a second or more, and the atlases', the copy's and the orthophoto's
-/// digests. Target: no stand over 1 s.
+/// reconstruction textures a surface (or with the textures that it has where "texture" is 0), copied to a results
+/// folder as the reconstruction copies it, and drawn as a true orthophoto at the resolution in millimetres a pixel. The
+/// bar is shared by the three by their times on the flight at Low. Prints each stand of the bar of half a second or
+/// more, and the atlases', the copy's and the orthophoto's digests. Target: no stand over 1 s.
 void textureToTrueOrthophotoOfProject(benchmark::State& state) {
     const QString path = qEnvironmentVariable("TOLLVIK_BENCH_PROJECT");
     if (path.isEmpty())
@@ -147,10 +146,14 @@ void textureToTrueOrthophotoOfProject(benchmark::State& state) {
         Approximator::Root job;
         watch.follow(job);
         const auto parts = job.main({20, 3, 8});
-        const auto texturizer = makeMeshTexturizer(project->imageSet());
-        texturizer->setMesh(&mesh);
-        texturizer->run(&parts->part(0));
-        texturizer->setMesh(nullptr);
+        if (state.range(1) != 0) {
+            const auto texturizer = makeMeshTexturizer(project->imageSet());
+            texturizer->setMesh(&mesh);
+            texturizer->run(&parts->part(0));
+            texturizer->setMesh(nullptr);
+        } else {
+            parts->part(0).finish();
+        }
         textureS = double(watch.elapsed()) / 1000;
         watch.setStep("copy of the mesh");
         if (!saveMeshResult(QDir(results.path()), mesh, CsHandler::metric(), &parts->part(1)))
@@ -167,16 +170,21 @@ void textureToTrueOrthophotoOfProject(benchmark::State& state) {
     }
     reportPeakMemory(state);
     state.counters["triangles"] = double(mesh.triangleCount());
+    state.counters["vertices"] = double(mesh.size());
     state.counters["textureS"] = textureS;
     state.counters["copyS"] = copyS;
     state.counters["orthophotoS"] = orthophotoS;
     printDigests(mesh, results.path());
     const QImage picture = DofManipulation::toImage(*orthophoto);
-    std::cout << "orthophoto " << picture.width() << " x " << picture.height() << ": "
-              << md5(QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()))
-                     .toStdString()
-              << std::endl;
+    std::cout
+        << "orthophoto " << picture.width() << " x " << picture.height() << ": "
+        << md5(QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes())).toStdString()
+        << std::endl;
 }
-BENCHMARK(textureToTrueOrthophotoOfProject)->ArgName("millimetres")->Arg(20)->Apply(runOnce);
+BENCHMARK(textureToTrueOrthophotoOfProject)
+    ->ArgNames({"millimetres", "texture"})
+    ->Args({20, 1})
+    ->Args({20, 0})
+    ->Apply(runOnce);
 
 } // namespace
