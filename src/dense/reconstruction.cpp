@@ -3,13 +3,14 @@
 #include "dense/cloud/dense_cloud.h"
 #include "dense/depthmaps/shared_depth_maps.h"
 #include "dense/reconstruction_costs.h"
+#include "io/result_copies.h"
 #include "ortho/orthophoto_jobs.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/object_names.h"
 
 namespace {
 
-enum Step : std::size_t { kCloud, kMesh, kOrthophoto, kSteps };
+enum Step : std::size_t { kCloud, kMesh, kMeshCopy, kOrthophoto, kSteps };
 
 /// What the cloud's receiver takes to write its copy, against the filtering and fusion of its depth maps: 0.013 on the
 /// rendered flight of 168 photographs at Low, and about 0.04 at Medium, whose cloud has more points for each map.
@@ -60,6 +61,8 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     parts->setPart(kCloud, plan.cloud ? depthMaps + cloudFusionSeconds(sizes) + cloudCopy : 0, "Point cloud");
     parts->setPart(
         kMesh, plan.mesh ? (plan.cloud ? 0 : depthMaps) + surfaceSeconds(sizes) + finishingSeconds(sizes) : 0, "Mesh");
+    // The mesh's copy is weighed by its atlases once they are made.
+    parts->setPart(kMeshCopy, 0, "Mesh copy");
     parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes), "True orthophoto");
     SharedDepthMaps shared(images, dense);
     if (plan.cloud)
@@ -69,6 +72,7 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         parts->part(kCloud).finish();
     if (!plan.mesh) {
         parts->part(kMesh).finish();
+        parts->part(kMeshCopy).finish();
         parts->part(kOrthophoto).finish();
         return;
     }
@@ -79,7 +83,12 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     const MorvaneMesh::Ptr mesh =
         meshFromImages(images, *plan.mesh, shared, parts->part(kMesh),
                        wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>());
-    handOver(results.mesh, mesh, progress);
+    parts->setPart(kMeshCopy, meshCopySeconds(*mesh));
+    Approximator::HaltCheck{progress}();
+    if (results.mesh)
+        results.mesh(mesh, parts->part(kMeshCopy));
+    else
+        parts->part(kMeshCopy).finish();
     if (!plan.orthophotoResolution || !mesh->hasTextures()) {
         parts->part(kOrthophoto).finish();
         return;

@@ -21,11 +21,12 @@ struct ReconstructionPlan {
 
 /// Receives each result as soon as it is complete, on the calling thread, before the next step begins: so a later
 /// failure or stop loses none, and what a receiver throws ends the reconstruction. The cloud's receiver has a part of
-/// the bar for what it writes of the cloud, which it may leave unused.
+/// the bar for what it writes of the cloud, which it may leave unused; the mesh's receiver, which writes its copy, has
+/// a part of its own, weighed by `meshCopySeconds`, and must complete it.
 struct ReconstructionResults {
     using CloudReceiver = std::function<void(const MorvanePointCloud::Ptr&, Approximator::Proxy&)>;
     CloudReceiver cloud;
-    std::function<void(const MorvaneMesh::Ptr&)> mesh;
+    std::function<void(const MorvaneMesh::Ptr&, Approximator::Proxy&)> mesh;
     std::function<void(const MorvaneDOF::Ptr&)> orthophoto;
 };
 

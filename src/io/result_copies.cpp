@@ -15,6 +15,11 @@
 
 namespace {
 
+/// The copy of a rendered flight's mesh at Low, 202 megatexels in one atlas and 65,000 vertices and 130,000 triangles,
+/// took 2.1 s while the machine was fully loaded, nearly all of it the atlas's decoding and encoding.
+constexpr double kCopySecondsPerMegatexel = 0.01;
+constexpr double kCopySecondsPerMillionElements = 2;
+
 /// Names are typed by the user or read from a file, and must not lead out of the folder.
 QString resultPath(const QDir& projectFolder, const QString& name) {
     const bool usable = !name.isEmpty() && name != "." && name != "..";
@@ -40,13 +45,24 @@ bool savePointCloudResult(const QDir& projectFolder, const MorvanePointCloud& cl
     return true;
 }
 
-bool saveMeshResult(const QDir& projectFolder, const MorvaneMesh& mesh, const CsHandler& csHandler) {
+bool saveMeshResult(const QDir& projectFolder, const MorvaneMesh& mesh, const CsHandler& csHandler,
+                    Approximator::Proxy* progress) {
     const QDir folder(resultPath(projectFolder, mesh.name()));
     if (!folder.mkpath("."))
         return false;
     Approximator::Root unobserved;
-    saveWithFormat(OBJLoadSaveFormat(), mesh, folder.filePath("mesh.obj"), unobserved, csHandler);
+    saveWithFormat(OBJLoadSaveFormat(), mesh, folder.filePath("mesh.obj"), progress ? *progress : unobserved,
+                   csHandler);
     return true;
+}
+
+double meshCopySeconds(const MorvaneMesh& mesh) {
+    double texels = 0;
+    for (const MorvaneMesh::Texture& texture : mesh.textures())
+        if (texture.image)
+            texels += double(texture.image->width()) * double(texture.image->height());
+    return kCopySecondsPerMegatexel * texels / 1e6 +
+           kCopySecondsPerMillionElements * double(mesh.size() + mesh.triangleCount()) / 1e6;
 }
 
 bool saveOrthophotoResult(const QDir& projectFolder, const MorvaneDOF& orthophoto, const CsHandler& csHandler) {
@@ -70,7 +86,8 @@ void addPointCloudWithCopy(MorvaneProject& project, const std::shared_ptr<Morvan
     requireCopy(savePointCloudResult(project.imageSet()->baseDirectory(), *cloud, csHandler, progress), cloud->name());
 }
 
-void addMeshWithCopy(MorvaneProject& project, const std::shared_ptr<MorvaneMesh>& mesh, const CsHandler& csHandler) {
+void addMeshWithCopy(MorvaneProject& project, const std::shared_ptr<MorvaneMesh>& mesh, const CsHandler& csHandler,
+                     Approximator::Proxy* progress) {
     project.addMesh(mesh);
-    requireCopy(saveMeshResult(project.imageSet()->baseDirectory(), *mesh, csHandler), mesh->name());
+    requireCopy(saveMeshResult(project.imageSet()->baseDirectory(), *mesh, csHandler, progress), mesh->name());
 }

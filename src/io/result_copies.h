@@ -19,8 +19,12 @@ class QImage;
 /// As PLY, counting its points on `progress` when that is given.
 bool savePointCloudResult(const QDir& projectFolder, const MorvanePointCloud& cloud, const CsHandler& csHandler,
                           Approximator::Proxy* progress = nullptr);
-/// As "mesh.obj", in a folder of its own.
-bool saveMeshResult(const QDir& projectFolder, const MorvaneMesh& mesh, const CsHandler& csHandler);
+/// As "mesh.obj", in a folder of its own, on `progress` where that is given: a large atlas takes seconds.
+bool saveMeshResult(const QDir& projectFolder, const MorvaneMesh& mesh, const CsHandler& csHandler,
+                    Approximator::Proxy* progress = nullptr);
+/// What `saveMeshResult` foresees that it will take, in seconds on a shared machine's core: the atlases are decoded
+/// and encoded again, and each vertex and triangle written as text.
+double meshCopySeconds(const MorvaneMesh& mesh);
 /// As JPEG with a world file.
 bool saveOrthophotoResult(const QDir& projectFolder, const MorvaneDOF& orthophoto, const CsHandler& csHandler);
 
@@ -29,7 +33,8 @@ bool saveOrthophotoResult(const QDir& projectFolder, const MorvaneDOF& orthophot
 /// cloud's copy is counted on `progress` when that is given.
 void addPointCloudWithCopy(MorvaneProject& project, const std::shared_ptr<MorvanePointCloud>& cloud,
                            const CsHandler& csHandler, Approximator::Proxy* progress = nullptr);
-void addMeshWithCopy(MorvaneProject& project, const std::shared_ptr<MorvaneMesh>& mesh, const CsHandler& csHandler);
+void addMeshWithCopy(MorvaneProject& project, const std::shared_ptr<MorvaneMesh>& mesh, const CsHandler& csHandler,
+                     Approximator::Proxy* progress = nullptr);
 
 /// As PNG. Returns the file's path, or a null string for any failure.
 QString saveImageToResults(const QDir& projectFolder, const QImage& image, const QString& baseName);

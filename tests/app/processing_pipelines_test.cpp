@@ -95,7 +95,11 @@ TEST_F(ProcessingPipelines, TheOneStepReconstructionIsTheEngines) {
     Approximator::Root progress;
     reconstructFromImages(images(), plan,
                           {.cloud = [&](const MorvanePointCloud::Ptr& made, Approximator::Proxy&) { cloud = made; },
-                           .mesh = [&](const MorvaneMesh::Ptr& made) { mesh = made; },
+                           .mesh =
+                               [&](const MorvaneMesh::Ptr& made, Approximator::Proxy& copy) {
+                                   mesh = made;
+                                   copy.finish();
+                               },
                            .orthophoto = [&](const MorvaneDOF::Ptr& made) { orthophoto = made; }},
                           progress);
     ASSERT_TRUE(cloud && mesh && orthophoto);

@@ -192,9 +192,10 @@ TEST_F(Reconstruction, TheOneStepReconstructionMakesTheCloudAndThenTheMeshOfTheS
                                                 mapsOfTheCloud = depthMapFiles();
                                             },
                                         .mesh =
-                                            [&](const MorvaneMesh::Ptr& made) {
+                                            [&](const MorvaneMesh::Ptr& made, Approximator::Proxy& copy) {
                                                 surface = made;
                                                 handed.push_back("mesh");
+                                                copy.finish();
                                                 // Computing them again would have emptied the folder first.
                                                 const auto maps = depthMapFiles();
                                                 EXPECT_TRUE(std::ranges::any_of(mapsOfTheCloud, [&](const auto& file) {
@@ -316,7 +317,7 @@ TEST_F(Reconstruction, AResultThatCannotBeTakenEndsTheOneStepReconstruction) {
     const ReconstructionResults results{
         .cloud = [](const MorvanePointCloud::Ptr&,
                     Approximator::Proxy&) { throw std::runtime_error("no room for the cloud"); },
-        .mesh = [](const MorvaneMesh::Ptr&) { ADD_FAILURE() << "a mesh after the failure"; }};
+        .mesh = [](const MorvaneMesh::Ptr&, Approximator::Proxy&) { ADD_FAILURE() << "a mesh after the failure"; }};
     Approximator::Root progress;
     EXPECT_THAT([&] { reconstructFromImages(images, plan, results, progress); }, failsWith("no room for the cloud"));
     EXPECT_FALSE(QDir(temporary("depthmaps")).exists());

@@ -164,6 +164,30 @@ TEST(CompressedContainer, TellsItsProgressAndStoresTheSameBytes) {
     }
 }
 
+TEST(CompressedContainer, WritesItsColoursAgainAsQtWritesThemDecoded) {
+    for (const QSize size : {QSize(1, 1), QSize(101, 67), QSize(40, 300)}) {
+        const CompressedRgbaImageContainer container(sample(QImage::Format_RGB32, size));
+        for (const int quality : {-1, 75, 98}) {
+            QBuffer qt;
+            QImageWriter writer(&qt, "JPG");
+            writer.setQuality(quality);
+            ASSERT_TRUE(writer.write(container.toImage()));
+            std::vector<double> fractions;
+            const int asked = quality < 0 ? 75 : quality;
+            EXPECT_EQ(container.colorsAsJpeg(asked, [&](double fraction) { fractions.push_back(fraction); }), qt.data())
+                << quality << " " << size.height();
+            ASSERT_FALSE(fractions.empty());
+            EXPECT_EQ(fractions.back(), 1);
+            EXPECT_GE(fractions.size(), std::size_t(size.height() / 64) + 1);
+        }
+    }
+    EXPECT_TRUE(CompressedRgbaImageContainer().colorsAsJpeg(75).isEmpty());
+    CompressedRgbaImageContainer damaged(sample(QImage::Format_RGB32, {40, 300}));
+    const QByteArray whole = damaged.rgb().bytes();
+    ASSERT_TRUE(damaged.loadRgbBytes(whole.left(whole.size() / 2)));
+    EXPECT_ANY_THROW(damaged.colorsAsJpeg(75));
+}
+
 TEST(CompressedContainer, StoresTheSameBytesWhileItsRowsAreStillBeingWritten) {
     // At 1000 dots a metre the colours are left to Qt's writer, which waits for the last row.
     for (const int dotsPerMetre : {2835, 1000}) {

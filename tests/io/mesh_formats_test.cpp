@@ -6,8 +6,10 @@
 #include "io/results/caddy_profiles.h"
 #include "io/results/json_formats.h"
 #include "project/project.h"
+#include "support/common/every_report.h"
 #include "support/container/container_oracle.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -706,6 +708,28 @@ TEST_F(MeshFormats, ResultCopiesStayInTheResultsFolder) {
     EXPECT_TRUE(QFile::exists(path("Qvproject/results/.._.._x.ply")));
     EXPECT_EQ(saveImageToResults(folder.path(), mesh->texture(0).image->toImage(), "a/b"),
               path("Qvproject/results/a_b.png"));
+}
+
+TEST_F(MeshFormats, TheCopyOfALargeAtlasIsWhatQtWritesAndMovesTheBarAsItsRowsAreWritten) {
+    const auto mesh = makeMesh();
+    mesh->setName("pit");
+    QImage rough(48, 640, QImage::Format_RGB32);
+    for (int y = 0; y < rough.height(); ++y)
+        for (int x = 0; x < rough.width(); ++x)
+            rough.setPixel(x, y, qRgb((x * x + 7 * y) % 256, (x * y) % 253, (13 * x + y * y) % 256));
+    mesh->textures()[0].image = std::make_unique<CompressedRgbaImageContainer>(rough);
+    QBuffer qt;
+    ASSERT_TRUE(mesh->texture(0).image->toImage().save(&qt, "jpg"));
+
+    EveryReport job;
+    ASSERT_TRUE(job.run([&] { return saveMeshResult(folder.path(), *mesh, *axes, &job); }));
+    EXPECT_EQ(fileBytes(path("Qvproject/results/pit/mesh_1001.jpg")), qt.data());
+    // The vertices', triangles' and coordinates' lines are three fifths of the steps, the first atlas the rest, in
+    // ten bands of 64 rows.
+    const std::vector<double> shares = job.shares();
+    ASSERT_FALSE(shares.empty());
+    EXPECT_EQ(shares.back(), 1);
+    EXPECT_GE(std::ranges::count_if(shares, [](double share) { return share > 0.62 && share < 0.99; }), 8);
 }
 
 TEST_F(MeshFormats, AResultIsInTheProjectBeforeItsCopyIsWritten) {

@@ -4,8 +4,10 @@
 #include "mesh/mesh_texturizer_orthophoto.h"
 #include "mesh/photographs.h"
 #include "mesh/texturing/mesh_texturizer.h"
+#include "mesh/texturing/texture_atlas.h"
 #include "project/orthophoto/orthophoto.h"
 #include "support/common/environment.h"
+#include "support/common/every_report.h"
 
 #include <gmock/gmock.h>
 
@@ -87,9 +89,16 @@ TEST(MeshTexturizer, UniformPhotographsStillTextureEverything) {
     grey.fill(qRgb(90, 90, 90));
     for (int i = 0; i < 4; ++i)
         grey.save(scene.photographPath(i));
-    texturizerOf(scene, true).run();
+    // The labelling weighs its choices again once it has counted them: the bar still never goes back.
+    Approximator::Root job;
+    std::vector<double> shares;
+    QObject::connect(&job, &Approximator::Base::progressChanged, [&](double share) { shares.push_back(share); });
+    texturizerOf(scene, true).run(&job);
     EXPECT_EQ(scene.mesh->texture(0).triangles.size(), scene.mesh->triangleCount());
     EXPECT_NEAR(qGreen(TextureLookup(*scene.mesh).at(100, kCentre)), 90, 2);
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+    ASSERT_FALSE(shares.empty());
+    EXPECT_EQ(shares.back(), 1);
 }
 
 TEST(MeshTexturizer, WithoutAViewOfItsFrontATriangleIsTransparent) {
@@ -123,6 +132,34 @@ TEST(MeshTexturizer, LeavesOutBadPhotographsAndKeepsTheOldTextureWhenItFails) {
     EXPECT_THAT(errorOf<std::runtime_error>([&] { texturizer.run(); }), HasSubstr("None of the oriented images"));
     EXPECT_EQ(scene.mesh->uvs(), uvs);
     EXPECT_EQ(scene.mesh->textures().size(), 2u);
+}
+
+TEST(TextureAtlases, TheCompressionOfAnAtlasMovesTheBarAsItsRowsAreWritten) {
+    // One patch that fills an atlas of 640 rows, which its JPEG writes in ten bands of 64.
+    const QSize size(48, 640);
+    TexturePatch patch{.label = 0, .faces = {0}, .vertices = {0, 1, 2}, .corners = {{0, 1, 2}}};
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * y) % 256, (7 * y) % 256, (x + y) % 256));
+    std::vector<TexturePatchImage> images{{.image = image, .uvs = {{0, 0}, {1, 0}, {0, 1}}}};
+    const std::vector<TextureAtlasData> atlases{{.size = size, .patchPositions = {{0, QRect({}, size)}}}};
+
+    support::EveryReport job;
+    const TextureSet set = job.run([&] {
+        return buildTextureAtlases({&patch, 1}, std::move(images), atlases, 0, job);
+    });
+    ASSERT_EQ(set.textures.size(), 2u);
+    const auto* atlas = dynamic_cast<const CompressedRgbaImageContainer*>(set.textures.front().image.get());
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->rgb().bytes(),
+              CompressedRgbaImageContainer(image.convertToFormat(QImage::Format_RGB32)).rgb().bytes());
+    EXPECT_FALSE(atlas->hasAlpha());
+    // The patch's copy is half of the steps, and the compression the other half.
+    const std::vector<double> shares = job.shares();
+    ASSERT_FALSE(shares.empty());
+    EXPECT_EQ(shares.back(), 1);
+    EXPECT_GE(std::ranges::count_if(shares, [](double share) { return share > 0.5 && share < 1; }), 8);
 }
 
 TEST(PhotographPass, APhotographThatIsRequiredMustBeReadable) {

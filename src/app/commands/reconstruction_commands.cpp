@@ -77,9 +77,9 @@ bool ReconstructionCommands::reconstruct(const ReconstructionPlan& plan) {
                                                 addPointCloudWithCopy(*project, cloud, handler, &copy);
                                             },
                                         .mesh =
-                                            [&](const MorvaneMesh::Ptr& mesh) {
+                                            [&](const MorvaneMesh::Ptr& mesh, Approximator::Proxy& copy) {
                                                 added = true;
-                                                addMeshWithCopy(*project, mesh, handler);
+                                                addMeshWithCopy(*project, mesh, handler, &copy);
                                             },
                                         .orthophoto =
                                             [&](const MorvaneDOF::Ptr& orthophoto) {

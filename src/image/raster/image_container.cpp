@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -195,7 +196,7 @@ QImage componentRows(const QImage& image, const QByteArray& format, int top, int
 /// fails or the rows stop coming before the last.
 QByteArray encodeRowsAsTheyCome(const QImage& image, const QByteArray& format,
                                 const std::function<QImage(int top)>& nextRows,
-                                const std::function<void(int)>& rowsDone) {
+                                const std::function<void(int)>& rowsDone, int jpegQuality = kJpegQuality) {
     MemoryStream stream;
     if (!stream.file)
         return {};
@@ -215,7 +216,7 @@ QByteArray encodeRowsAsTheyCome(const QImage& image, const QByteArray& format,
     };
     try {
         if (format == "JPG") {
-            JpegWriter writer(stream.file, image.size(), kJpegQuality, dotsPerInch(image));
+            JpegWriter writer(stream.file, image.size(), jpegQuality, dotsPerInch(image));
             if (!writeRows(writer))
                 return {};
         } else {
@@ -557,6 +558,75 @@ bool CompressedRgbaImageContainer::setImageAsRowsCome(const QImage& image, const
     m_rgb.clear();
     m_alpha.clear();
     return false;
+}
+
+QByteArray CompressedRgbaImageContainer::colorsAsJpeg(int quality, const EncodingProgress& progress) const {
+    if (!isValid())
+        return {};
+    // The image that `toImage` makes, whose resolution the writer gives.
+    QImage image(m_rgb.size(), QImage::Format_RGB888);
+    if (image.isNull() || !encodesByRows(image, "JPG"))
+        return {};
+    uchar* const rows = image.bits();
+    const std::size_t rowBytes = std::size_t(image.bytesPerLine());
+    std::mutex mutex;
+    std::condition_variable changed;
+    int decoded = 0;
+    bool stopped = false;
+    std::exception_ptr failure;
+    std::thread decoder([&] {
+        try {
+            JpegReader reader(m_rgb.bytes());
+            if (!reader.isRgb() || reader.size() != image.size())
+                throw std::logic_error("RGB component invalid");
+            for (int y = 0; y < image.height(); ++y) {
+                reader.readRow(rows + std::size_t(y) * rowBytes);
+                if ((y + 1) % kRowsPerReport == 0 || y + 1 == image.height()) {
+                    const std::lock_guard lock(mutex);
+                    if (stopped)
+                        return;
+                    decoded = y + 1;
+                    changed.notify_all();
+                }
+            }
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            failure = std::current_exception();
+            stopped = true;
+            changed.notify_all();
+        }
+    });
+    const auto nextRows = [&](int top) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return decoded > top || stopped; });
+        if (decoded <= top)
+            return QImage();
+        return QImage(image.constScanLine(top), image.width(), std::min(kRowsPerReport, decoded - top),
+                      image.bytesPerLine(), image.format());
+    };
+    const auto rowsDone = [&](int done) {
+        if (progress)
+            progress(double(done) / image.height());
+    };
+    // The decoder stops early where the encoder failed.
+    const auto endDecoder = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            stopped = true;
+        }
+        decoder.join();
+    };
+    QByteArray bytes;
+    try {
+        bytes = encodeRowsAsTheyCome(image, "JPG", nextRows, rowsDone, quality);
+    } catch (...) {
+        endDecoder();
+        throw;
+    }
+    endDecoder();
+    if (failure)
+        std::rethrow_exception(failure);
+    return bytes;
 }
 
 QImage CompressedRgbaImageContainer::toImage() const {

@@ -165,6 +165,10 @@ public:
     /// `Format_RGBA8888` with alpha, else `Format_RGB888`; null when empty. Throws when the bytes are damaged or the
     /// components do not belong together.
     QImage toImage() const override;
+    /// The same bytes as Qt's writer makes of the colours of `toImage()` as a JPEG at `quality`, with `progress` told
+    /// as its rows are written: one thread decodes the rows while another encodes those decoded. Empty when empty or
+    /// the writer would not take the decoded image row by row. Throws when the colours' bytes are damaged.
+    QByteArray colorsAsJpeg(int quality, const EncodingProgress& progress = {}) const;
 
 private:
     Component m_rgb{"JPG"};

@@ -1,3 +1,4 @@
+#include "image/raster/image_container.h"
 #include "io/formats/format_kit.h"
 #include "io/formats/number_text.h"
 #include "io/meshes/mesh_save_notes.h"
@@ -13,6 +14,38 @@
 namespace {
 
 constexpr int kFirstAtlasNumber = 1001;
+/// An atlas's texel is decoded and encoded again in a 64th of the time that a vertex's line takes.
+constexpr std::uint64_t kTexelsPerStep = 64;
+/// Qt's writer leaves a JPEG at this quality.
+constexpr int kQtJpegQuality = 75;
+
+std::uint64_t atlasSteps(const AbstractImageContainer& image) {
+    return std::uint64_t(image.width()) * std::uint64_t(image.height()) / kTexelsPerStep;
+}
+
+/// As Qt's writer stores the image at its defaults. The colours of a large atlas take seconds to decode and encode
+/// again: they are written as their rows are decoded, and move `stepper` by the image's steps as they go.
+QByteArray encodedAtlas(const AbstractImageContainer& image, const char* suffix, Approximator::Stepper& stepper) {
+    const std::uint64_t steps = atlasSteps(image);
+    std::uint64_t advanced = 0;
+    QByteArray bytes;
+    const auto* compressed = dynamic_cast<const CompressedRgbaImageContainer*>(&image);
+    if (compressed && !compressed->hasAlpha() && qstrcmp(suffix, "jpg") == 0)
+        bytes = compressed->colorsAsJpeg(kQtJpegQuality, [&](double fraction) {
+            const auto due = std::min(steps, std::uint64_t(fraction * double(steps)));
+            if (due > advanced)
+                stepper.advance(due - advanced);
+            advanced = std::max(advanced, due);
+        });
+    if (bytes.isEmpty()) {
+        QBuffer encoded;
+        if (!image.toImage().save(&encoded, suffix))
+            throw FileError(FileReason::kImage);
+        bytes = encoded.data();
+    }
+    stepper.advance(steps - advanced);
+    return bytes;
+}
 
 QString materialName(std::size_t atlas) {
     return QString("TextureAtlas_%1").arg(kFirstAtlasNumber + atlas);
@@ -88,10 +121,8 @@ void writeMaterials(std::list<io::OutputFile>& files, const QFileInfo& obj, cons
         const QString name =
             QString("%1_%2.%3").arg(obj.completeBaseName(), QString::number(kFirstAtlasNumber + atlas), suffix);
         materials.writeText("map_Kd " + name + '\n');
-        QBuffer encoded;
-        if (!image->toImage().save(&encoded, suffix))
-            throw FileError(FileReason::kImage);
-        files.emplace_front(obj.dir().filePath(name)).write({encoded.data().constData(), std::size_t(encoded.size())});
+        const QByteArray encoded = encodedAtlas(*image, suffix, stepper);
+        files.emplace_front(obj.dir().filePath(name)).write({encoded.constData(), std::size_t(encoded.size())});
     }
 }
 
@@ -102,8 +133,13 @@ LoadSaveStatus OBJLoadSaveFormat::save(const LoadSaveContext& context, const Mor
         const io::FileUnits units(context);
         const QFileInfo target(context.path);
         const bool textured = useTexture && mesh.hasTextures();
-        const auto stepper = context.progress->toStepper(mesh.size() + mesh.triangleCount() +
-                                                         (textured ? mesh.uvs().size() + mesh.triangleCount() : 0));
+        std::uint64_t atlases = 0;
+        if (textured)
+            for (const MorvaneMesh::Texture& texture : mesh.textures())
+                if (texture.image && !texture.image->isNull())
+                    atlases += atlasSteps(*texture.image);
+        const auto stepper = context.progress->toStepper(
+            mesh.size() + mesh.triangleCount() + (textured ? mesh.uvs().size() + mesh.triangleCount() + atlases : 0));
         // None of the files replaces an older one until all are written.
         std::list<io::OutputFile> files;
         io::OutputFile& obj = files.emplace_front(context.path);

@@ -29,13 +29,25 @@ void copyInto(QImage& atlas, const QImage& image, const QPoint& corner) {
     }
 }
 
-std::unique_ptr<AbstractImageContainer> reduceAndCompress(QImage atlas, int level) {
+/// Moves `stepper` by `steps` as the compression goes: the JPEG of a large atlas takes seconds on one core.
+std::unique_ptr<AbstractImageContainer> reduceAndCompress(QImage atlas, int level, Approximator::Stepper& stepper,
+                                                          std::uint64_t steps) {
     if (level > 0)
         atlas = atlas.scaled(atlas.width() >> level, atlas.height() >> level, Qt::IgnoreAspectRatio,
                              Qt::SmoothTransformation);
+    std::uint64_t advanced = 0;
+    const auto progress = [&](double fraction) {
+        const auto due = std::min(steps, std::uint64_t(fraction * double(steps)));
+        if (due > advanced)
+            stepper.advance(due - advanced);
+        advanced = std::max(advanced, due);
+    };
+    // Its rows are all final: each band is converted as the encoder takes it, which spares a copy of the atlas.
+    const auto allRows = [&](int) { return atlas.height(); };
     auto container = std::make_unique<CompressedRgbaImageContainer>();
-    if (!container->setImage(atlas))
+    if (!container->setImageAsRowsCome(atlas, allRows, progress))
         throw std::bad_alloc();
+    stepper.advance(steps - advanced);
     return container;
 }
 
@@ -68,8 +80,9 @@ public:
             m_placed[index] = true;
             stepper.advance(pixelCount(place));
         }
-        m_result.textures.emplace_back(reduceAndCompress(std::move(atlas), level), std::move(triangles));
-        stepper.advance(pixelCount(QRect({}, data.size)));
+        m_result.textures.emplace_back(
+            reduceAndCompress(std::move(atlas), level, stepper, pixelCount(QRect({}, data.size))),
+            std::move(triangles));
     }
 
     TextureSet finish() && {
