@@ -17,10 +17,12 @@ std::shared_ptr<MeshTexturizer> makeMeshTexturizer(const MorvaneImageSet::Ptr& i
 
 void finishMesh(MorvaneMesh::Ptr& mesh, const MeshSimplification& simplification, MeshColorizer* colorizer,
                 MeshTexturizer* texturizer, Approximator::Proxy& progress) {
+    const bool simplifies = simplification.maxTriangles() < mesh->triangleCount();
     const auto parts = progress.toMain(2);
-    parts->setPart(0, 0.01, "Mesh simplification");
+    // A simplification that does not run takes no share: the texture would have less of the bar than of the time.
+    parts->setPart(0, simplifies ? 0.01 : 0, "Mesh simplification");
     parts->setPart(1, texturizer ? 0.1 : 0, "Mesh texture calculation");
-    if (simplification.maxTriangles() < mesh->triangleCount()) {
+    if (simplifies) {
         MeshSimplification own = simplification;
         own.setMesh(mesh.get());
         const QString name = mesh->name();
