@@ -19,8 +19,9 @@ void finishMesh(MorvaneMesh::Ptr& mesh, const MeshSimplification& simplification
                 MeshTexturizer* texturizer, Approximator::Proxy& progress) {
     const bool simplifies = simplification.maxTriangles() < mesh->triangleCount();
     const auto parts = progress.toMain(2);
-    // A simplification that does not run takes no share: the texture would have less of the bar than of the time.
-    parts->setPart(0, simplifies ? 0.01 : 0, "Mesh simplification");
+    // A simplification that does not run takes no share of a texture's bar, which would have less of it than of the
+    // time.
+    parts->setPart(0, simplifies || !texturizer ? 0.01 : 0, "Mesh simplification");
     parts->setPart(1, texturizer ? 0.1 : 0, "Mesh texture calculation");
     if (simplifies) {
         MeshSimplification own = simplification;
