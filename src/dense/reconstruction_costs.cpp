@@ -45,7 +45,9 @@ constexpr double kCoarseFusionSecondsPerMegapixel = 0.5;
 constexpr double kSurfaceSecondsPerView = 0.034;
 constexpr double kSurfaceSecondsPerMegapixel = 2.95;
 constexpr double kCoarseSurfaceSecondsPerMegapixel = 4.8;
-constexpr double kTextureSecondsPerMegapixel = 0.0115;
+/// Refitted once the texture had its mesh's whole part of the bar where no simplification runs (it had ten elevenths):
+/// `ranch` at Low 2.5 s, the flight 21.3 s, `beach` at High 21.2-22 s.
+constexpr double kTextureSecondsPerMegapixel = 0.007;
 constexpr double kTextureSecondsPerMillionTrianglesInAView = 9;
 /// The true orthophoto beside the stages above: the drawing's own model was fitted to the drawing alone, where the
 /// pixels cost most; in the walks, in those units, the flight's orthophoto of 108 megapixels and 202 megatexels took
