@@ -275,7 +275,11 @@ void reconstructionProgress(benchmark::State& state) {
         Approximator::Root progress;
         const Recorder recorder(progress);
         const ReconstructionResults results{
-            .mesh = [&](const MorvaneMesh::Ptr& made) { mesh = made; },
+            .mesh =
+                [&](const MorvaneMesh::Ptr& made, Approximator::Proxy& copy) {
+                    mesh = made;
+                    copy.finish();
+                },
             .orthophoto =
                 [&](const MorvaneDOF::Ptr& made) { orthophoto = QSize(int(made->width()), int(made->height())); }};
         reconstructFromImages(images, plan, results, progress);
