@@ -51,19 +51,16 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
                               Approximator::Proxy& progress) {
     const auto parts = progress.toMain(kSteps);
     // The cloud's part holds the depth maps, which the mesh then shares. Each part is weighed by what it costs on this
-    // job. The mesh's texture and the true orthophoto are weighed again by the surface's triangles and extent as soon
-    // as the surface is made: after the texture has begun, the job's last part would have the rest of the bar,
-    // whatever its weight.
+    // job. The true orthophoto's is weighed again by the surface's triangles and extent as soon as the surface is made:
+    // after the texture has begun, the job's last part would have the rest of the bar, whatever its weight.
     const bool wantsOrthophoto = plan.mesh && plan.mesh->textureLevel && plan.orthophotoResolution;
     ReconstructionSizes sizes = reconstructionSizes(*images, dense.get(), plan.mesh ? &*plan.mesh : nullptr,
                                                     wantsOrthophoto ? plan.orthophotoResolution : std::nullopt);
     const double depthMaps = depthMapSeconds(sizes);
     const double cloudCopy = kCloudCopyShareOfFusion * cloudFusionSeconds(sizes);
-    const auto meshSeconds = [&] {
-        return plan.mesh ? (plan.cloud ? 0 : depthMaps) + surfaceSeconds(sizes) + finishingSeconds(sizes) : 0;
-    };
     parts->setPart(kCloud, plan.cloud ? depthMaps + cloudFusionSeconds(sizes) + cloudCopy : 0, "Point cloud");
-    parts->setPart(kMesh, meshSeconds(), "Mesh");
+    parts->setPart(
+        kMesh, plan.mesh ? (plan.cloud ? 0 : depthMaps) + surfaceSeconds(sizes) + finishingSeconds(sizes) : 0, "Mesh");
     // The mesh's copy is weighed by its atlases once they are made.
     parts->setPart(kMeshCopy, 0, "Mesh copy");
     parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes), "True orthophoto");
@@ -79,12 +76,13 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         parts->part(kOrthophoto).finish();
         return;
     }
-    const auto weighTheRest = [&](const MorvaneMesh& surface) {
+    const auto weighOrthophoto = [&](const MorvaneMesh& surface) {
         learnSurface(sizes, surface, plan.mesh->maxTriangles, plan.orthophotoResolution);
-        parts->setPart(kMesh, meshSeconds());
         parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes));
     };
-    const MorvaneMesh::Ptr mesh = meshFromImages(images, *plan.mesh, shared, parts->part(kMesh), weighTheRest);
+    const MorvaneMesh::Ptr mesh =
+        meshFromImages(images, *plan.mesh, shared, parts->part(kMesh),
+                       wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>());
     parts->setPart(kMeshCopy, meshCopySeconds(*mesh));
     Approximator::HaltCheck{progress}();
     if (results.mesh)

@@ -20,19 +20,10 @@ struct ReconstructionSizes {
     double views = 0;
     double photoMegapixels = 0;
     double depthMapMegapixels = 0;
-    /// What a pixel of a map costs at their level, in the maps, in the cloud and in the surface fused from them.
+    /// What a pixel of a map costs at their level.
     double depthMapSecondsPerMegapixel = 0;
-    double fusionSecondsPerMegapixel = 0;
-    double surfaceSecondsPerMegapixel = 0;
-    /// The surface's triangles for each pixel of the maps.
-    double trianglesPerDepthPixel = 0;
-    /// The megapixels of each photograph as the vertex colours read it; 0 for none.
-    double colourMegapixels = 0;
     /// The megapixels of each photograph as its texture reads it; 0 for no texture.
     double textureMegapixels = 0;
-    /// The photographs that see a piece of the surface, on average, as the landmarks foresee them. The texture's
-    /// labelling and colour adjustment weigh each of them for each triangle.
-    double viewsPerFace = 1;
     /// The mesh's triangles: at first a guess from the depth maps within the most that its simplification leaves, then
     /// what its surface has within that.
     double triangles = 0;
@@ -45,13 +36,6 @@ struct ReconstructionSizes {
     double allCoresShare = 1;
 };
 
-/// Sets the depth maps' megapixels, and what a pixel of them costs, at the level of `exponent` (that of
-/// `DenseReconstructionOptions::levelExponent`) from the photographs' megapixels.
-void setDepthMapLevel(ReconstructionSizes& sizes, float exponent);
-
-/// The mesh's triangles as the depth maps foresee them, within the most that its simplification leaves.
-double foreseenTriangles(const ReconstructionSizes& sizes, std::uint64_t maxTriangles);
-
 /// The sizes before anything is computed. `dense` is null for no depth maps, `mesh` for no mesh; `orthophotoResolution`
 /// is in metres a pixel, none for no orthophoto, which is drawn only of a textured mesh.
 ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const DenseReconstructionOptionsStereo* dense,
@@ -63,8 +47,6 @@ void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::u
                   std::optional<double> orthophotoResolution);
 
 double depthMapSeconds(const ReconstructionSizes& sizes);
-/// Of those, what reading and undistorting the photographs takes before the first map is computed.
-double depthMapPreparationSeconds(const ReconstructionSizes& sizes);
 /// Filtering the depth maps and fusing their points into the cloud.
 double cloudFusionSeconds(const ReconstructionSizes& sizes);
 /// The surface from the depth maps and its clean-up.

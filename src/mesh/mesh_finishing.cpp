@@ -18,14 +18,12 @@ std::shared_ptr<MeshTexturizer> makeMeshTexturizer(const MorvaneImageSet::Ptr& i
 void finishMesh(MorvaneMesh::Ptr& mesh, const MeshSimplification& simplification, MeshColorizer* colorizer,
                 MeshTexturizer* texturizer, Approximator::Proxy& progress) {
     // The colours read every photograph once, as the texture does before its other steps: on `ranch` at Low 1.2 s
-    // beside its texture's 7.4 s. A simplification that does not run takes no share of a texture's bar, which would
-    // have less of it than of the time.
-    const bool simplifies = simplification.maxTriangles() < mesh->triangleCount();
+    // beside its texture's 7.4 s.
     const auto parts = progress.toMain(3);
-    parts->setPart(0, simplifies || !texturizer ? 0.01 : 0, "Mesh simplification");
+    parts->setPart(0, 0.01, "Mesh simplification");
     parts->setPart(1, colorizer ? 0.015 : 0, "Mesh colours");
     parts->setPart(2, texturizer ? 0.1 : 0, "Mesh texture calculation");
-    if (simplifies) {
+    if (simplification.maxTriangles() < mesh->triangleCount()) {
         MeshSimplification own = simplification;
         own.setMesh(mesh.get());
         const QString name = mesh->name();
