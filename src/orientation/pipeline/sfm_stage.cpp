@@ -43,7 +43,6 @@ public:
 private:
     Approximator::Keys* m_keys;
 };
-
 /// The seconds of the stages against each other. The adjustment again from the remembered focal lengths takes about
 /// half as long as the global engine's adjustment.
 constexpr double kLoadingWeight = 1;
@@ -176,8 +175,9 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
     if (incremental)
         parts->setPart(incrementalPart, kIncrementalWeight, "Matching:SfM:ProcessIncrementalV2");
     // An adjustment again, from the remembered focal lengths, runs only where they drifted, which the engines' result
-    // tells. Until then it weighs a third of its time: on most blocks it does not run, and a full weight would make
-    // every estimate before it too long by its whole time, while none would make them short by as much where it runs.
+    // tells. Until then it weighs a small share of its time: on most blocks it does not run, and a full weight would
+    // make every estimate before it too long by its whole time, while none would leave its bar no room to move where it
+    // runs.
     const double adjustingAgain = global ? kGlobalAdjustingAgainWeight : kIncrementalAdjustingAgainWeight;
     parts->setPart(focalLengthPart, adjustingAgain * kUnknownAdjustingAgain, "Matching:SfM:FocalLength");
 
