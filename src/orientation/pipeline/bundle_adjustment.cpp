@@ -18,9 +18,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
-#include <optional>
 #include <stdexcept>
 
 using multiview::PairWiseMatches;
@@ -119,26 +116,6 @@ void logViews(const multiview::sfm::SfM_Data& scene) {
     }
 }
 
-/// The cores that the job's work on all cores has had since it began, by its process's processor time: on a machine
-/// that other work keeps busy, extraction and matching get fewer of them, where structure from motion still gets its
-/// one.
-class CoresInUse {
-public:
-    /// None until a while has passed.
-    std::optional<double> cores() const {
-        constexpr double kLeastSeconds = 2;
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
-        if (wall < kLeastSeconds)
-            return std::nullopt;
-        const double processor = double(std::clock() - m_processorStart) / CLOCKS_PER_SEC;
-        return std::clamp(processor / wall, 1.0, double(allowedCoreCount()));
-    }
-
-private:
-    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
-    std::clock_t m_processorStart = std::clock();
-};
-
 /// The stages of one run. None of them changes the image set.
 struct Stages {
     Q_DECLARE_TR_FUNCTIONS(MorReconstruction)
@@ -148,7 +125,6 @@ public:
     const MorBundleAdjustmentOptions& options;
     Approximator::Main& parts;
     MatchingForecast& matching;
-    CoresInUse coresInUse = {};
 
     void announce(const QString& status) const {
         parts.checkHalt();
@@ -164,8 +140,6 @@ public:
         engine.setGpuDevices(options.gpuDevices);
         engine.setFeaturesFound([this](std::uint64_t viewId, std::size_t features) {
             matching.setFeatures(viewId, features);
-            if (const auto cores = coresInUse.cores())
-                parts.keys().setValue(kCores, *cores);
             foreseeMatching();
         });
         engine.run(parts.part(kFeaturesPart));

@@ -29,7 +29,7 @@ constexpr double kSecondsPerPair = 0.0033;
 } // namespace
 
 double onCores(double seconds, double cores) {
-    constexpr double kScaling = 1;
+    constexpr double kScaling = 0.7;
     return cores > 0 ? seconds * std::pow(kMeasuredCores / cores, kScaling) : seconds;
 }
 

@@ -12,9 +12,9 @@
 
 /// The cores on which the costs below were measured.
 constexpr double kMeasuredCores = 8;
-/// What `seconds` of work measured on `kMeasuredCores` takes on `cores`, where the work runs on all cores: in
-/// proportion, with the cores that the job really has (on `beach` fifteen cores shared with other tests took 0.64 of
-/// the time that eight took, and seven shared with builds 4.6 times as long).
+/// What `seconds` of work measured on `kMeasuredCores` takes on `cores`, where the work runs on all cores: not in
+/// proportion, as the cores share the memory's bandwidth; on `beach` fifteen cores took 0.64 of the time that eight
+/// took, for 0.53 in proportion.
 double onCores(double seconds, double cores);
 
 /// Finding `features` in all on photographs of so many `megapixels` in all, on all cores: the scale spaces take a time
