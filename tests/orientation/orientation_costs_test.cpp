@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <iostream>
 #include <optional>
 #include <vector>
 
@@ -17,8 +16,8 @@ using std::chrono::milliseconds;
 
 namespace {
 
-/// An orientation walked in the window: its photographs, their features, its pairs and their verified matches, the
-/// cores it ran on, and the seconds that each stage took.
+/// An orientation walked in the window on eight cores: its photographs, their features, its pairs and their verified
+/// matches, and the seconds that each stage took.
 struct OrientationWalk {
     const char* name;
     double views;
@@ -26,12 +25,12 @@ struct OrientationWalk {
     std::size_t features; ///< of each photograph
     ViewPairs pairs;
     double matches;
-    double cores;
     double extraction;
     double matching;
-    double engines;       ///< structure from motion up to the adjustment again from the remembered focal lengths
-    double adjustedAgain; ///< none where it did not run
-    double rest;          ///< the landmarks' colours and the adjustment to the telemetry
+    double sfm; ///< but the adjustment from the remembered focal lengths
+    std::optional<double> adjustedAgain = {};
+    /// From when the job could know what its stages cost: a cost that it finds later, no rate can foresee.
+    double known = 0;
 };
 
 ViewPairs pairsWithin(std::size_t views, std::size_t distance) {
@@ -42,14 +41,12 @@ ViewPairs pairsWithin(std::size_t views, std::size_t distance) {
     return pairs;
 }
 
-/// A stage of a walk, from `from` to `to` seconds; `during` runs at each tick with the share of its time done and
-/// returns the share of its work done.
+/// A stage of a walk, from `from` to `to` seconds at a steady rate; `during` runs at each tick with the share done.
 struct TimedStage {
     double from;
     double to;
     Approximator::Proxy* part;
-    std::function<double(double)> during = [](double done) { return done; };
-    bool named = false;
+    std::function<void(double)> during = {};
 };
 
 /// The estimates of a walk's remaining time as the progress dialog makes them from the job's bar, five times a second
@@ -57,12 +54,8 @@ struct TimedStage {
 /// than a quarter (and 2 s) from the time that really remained.
 struct EstimatesOfAWalk {
     int ticks = 0;
-    /// Of those, where the job did not say that its rest goes at a rate that no weight foresees.
-    int foreseeable = 0;
     int shown = 0;
     int wrong = 0;
-    double least = 1;
-    double most = 1;
     std::string firstWrong;
 };
 
@@ -77,37 +70,29 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     });
     QObject::connect(&root, &Approximator::Base::barRemapped,
                      [&](double shown, double work) { estimate.remap(shown, work); });
-    QObject::connect(&root.keys(), &Approximator::Keys::restForeseeableChanged,
-                     [&](bool foreseeable) { estimate.setRestForeseeable(foreseeable); });
 
-    // As the orientation weighs its stages: extraction and matching on the job's cores, the matching by the features
-    // found, structure from motion by the matches found, the adjustment from the remembered focal lengths at a share
-    // of its time until it is known to run, and the adjustment to the telemetry by the photographs' pixels.
+    // As the orientation weighs its stages: the matching by the features found, structure from motion by the matches
+    // found, and the adjustment from the remembered focal lengths at a share of its time until it is known to run.
     const double againShare = adjustingAgainShare(MorBundleAdjustmentOptions{});
     MatchingForecast matching(std::size_t(walk.views), 20'000);
     matching.setPairs(walk.pairs);
     std::optional<double> matches;
     double adjustingAgain = kUnknownAdjustingAgain;
-    const auto stages = root.main(4);
+    const auto stages = root.main(3);
     const auto weigh = [&] {
-        const double sfm =
-            structureFromMotionSeconds(walk.views, walk.megapixels, matching.foreseenFeatures(), matches) *
-            (1 + adjustingAgain * againShare);
-        stages->setPart(0, onCores(featureExtractionSeconds(walk.views * walk.megapixels, matching.foreseenFeatures()),
-                                   walk.cores));
-        stages->setPart(1, onCores(matching.seconds(), walk.cores));
-        stages->setPart(2, sfm);
-        stages->setPart(3, telemetryAdjustmentSeconds(walk.views * walk.megapixels));
+        stages->setPart(0, featureExtractionSeconds(walk.views * walk.megapixels, matching.foreseenFeatures()));
+        stages->setPart(1, matching.seconds());
+        stages->setPart(2, structureFromMotionSeconds(walk.views, walk.megapixels, matches) *
+                               (1 + adjustingAgain * againShare));
     };
     weigh();
     const auto colouring = stages->part(2).main({0.95, 0.05});
-    const double again = 24;
-    const auto sfm = colouring->part(0).main({1, 45, again * kUnknownAdjustingAgain});
+    const auto sfm = colouring->part(0).main({1, 45, 20 * kUnknownAdjustingAgain});
 
     const double matched = walk.extraction + walk.matching;
-    const double engines = matched + walk.engines;
-    const double adjusted = engines + walk.adjustedAgain;
-    const double end = adjusted + walk.rest;
+    const double engines = matched + 0.95 * walk.sfm;
+    const double adjusted = engines + walk.adjustedAgain.value_or(0);
+    const double end = adjusted + 0.05 * walk.sfm;
     std::size_t found = 0;
     std::size_t pairsMatched = 0;
     const std::vector<TimedStage> timeline = {
@@ -116,9 +101,7 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
              for (; found < std::size_t(done * walk.views); ++found)
                  matching.setFeatures(found, walk.features);
              weigh();
-             return done;
-         },
-         true},
+         }},
         {walk.extraction, matched, &stages->part(1),
          [&](double done) {
              const auto pairs = double(walk.pairs.size());
@@ -126,27 +109,16 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
                  matching.addMatched(std::size_t(walk.matches / pairs));
              matches = matching.foreseenMatches();
              weigh();
-             return done;
-         },
-         true},
-        {matched, matched + 0.01, &sfm->part(0),
-         [&](double done) {
-             // Until the engines are done it is not known whether the cameras are adjusted again.
-             root.keys().setRestForeseeable(false);
-             return done;
-         },
-         true},
-        {matched + 0.01, engines, &sfm->part(1), [](double done) { return done; }},
-        {engines, std::max(adjusted, engines + 0.01), &sfm->part(2),
-         [&](double done) {
-             adjustingAgain = walk.adjustedAgain > 0 ? 1 : 0;
-             sfm->setPart(2, again * adjustingAgain);
-             weigh();
-             root.keys().setRestForeseeable(true);
-             return done;
          }},
-        {adjusted, adjusted + 0.5 * walk.rest, &colouring->part(1)},
-        {adjusted + 0.5 * walk.rest, end, &stages->part(3)},
+        {matched, matched + 0.01, &sfm->part(0)},
+        {matched + 0.01, engines, &sfm->part(1)},
+        {engines, adjusted, &sfm->part(2),
+         [&](double) {
+             adjustingAgain = walk.adjustedAgain ? 1 : 0;
+             sfm->setPart(2, 20 * adjustingAgain);
+             weigh();
+         }},
+        {adjusted, end, &colouring->part(1)},
     };
 
     EstimatesOfAWalk figures;
@@ -158,26 +130,25 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
             const TimedStage& stage = timeline[index];
             if (t <= stage.from + 1e-9 || t > stage.to + 0.2 - 1e-9)
                 continue;
-            if (!std::exchange(begun[index], 1) && stage.named)
+            if (!std::exchange(begun[index], 1) && index < 2)
                 estimate.beginStage(milliseconds(std::llround(stage.from * 1000)));
-            const double done = stage.during(std::min(1.0, (t - stage.from) / (stage.to - stage.from)));
+            const double done = std::min(1.0, (t - stage.from) / (stage.to - stage.from));
+            if (stage.during)
+                stage.during(done);
             Q_EMIT stage.part->progressChanged(done, now, milliseconds(0));
         }
         // The dialog looks again every second, for a bar that stands.
         if (tick % 5 == 0)
             estimate.add(now, bar);
-        if (t <= end / 10 || t >= end - 1e-9)
+        if (t <= std::max(end / 10, walk.known) || t >= end - 1e-9)
             continue;
         ++figures.ticks;
-        figures.foreseeable += root.keys().isRestForeseeable() ? 1 : 0;
         const auto left = estimate.remaining();
         if (!left)
             continue;
         ++figures.shown;
         const double truth = end - t;
         const double seconds = double(left->count()) / 1000;
-        figures.least = std::min(figures.least, seconds / truth);
-        figures.most = std::max(figures.most, seconds / truth);
         if (std::abs(seconds - truth) > 2 && std::abs(seconds - truth) > 0.25 * truth && figures.wrong++ == 0)
             figures.firstWrong = "at " + std::to_string(t) + " s: " + std::to_string(seconds) + " s shown, " +
                                  std::to_string(truth) + " s left";
@@ -187,27 +158,21 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 
 } // namespace
 
-// The orientations of `ranch` (75 photographs of 3 megapixels with few features, all pairs), `beach` (18 of 12
-// megapixels with 20,000 features each, pairs by their telemetry, adjusted again from the remembered focal length) on
-// eight cores and on fifteen shared with other tests, as their stages took in the window: weighed as the job weighs
-// them, every estimate lies within a quarter of the time that really remained, and one shows for most of the job
-// where the job can foresee its rest (not while the engines run, as it is not known whether the cameras are adjusted
-// again).
+// The orientations of `ranch` (75 photographs of 3 megapixels with few features, all pairs) and `beach` (18 of 12
+// megapixels with 20,000 features each, pairs by their telemetry, adjusted again from the remembered focal length), as
+// their stages took in the window: weighed as the job weighs them, every estimate lies within a quarter of the time
+// that really remained, and one shows for most of the job, from when the job knows what its stages cost. No rate
+// foresees the adjustment again on `beach` before its engines are done.
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const OrientationWalk walks[] = {
-        {"ranch", 75, 3.0, 930, pairsWithin(75, 75), 100'000, 8, 14.9, 9.2, 8.6, 0, 0.5},
-        {"beach", 18, 12.0, 20'000, pairsWithin(18, 8), 55'000, 8, 19.0, 2.1, 10.2, 5.3, 0.2},
-        {"beach on a shared machine", 18, 12.0, 20'000, pairsWithin(18, 8), 55'000, 15, 12.2, 1.1, 9.0, 4.5, 0.2},
+        {"ranch", 75, 3.0, 930, pairsWithin(75, 75), 100'000, 14.9, 9.2, 9.1},
+        {"beach", 18, 12.0, 20'000, pairsWithin(18, 8), 55'000, 17.6, 1.5, 8.8, 4.0, 27.5},
     };
     for (const OrientationWalk& walk : walks) {
         SCOPED_TRACE(walk.name);
         const EstimatesOfAWalk figures = estimate(walk);
-        std::cout << walk.name << ": estimates at " << figures.shown << " of " << figures.ticks << " ticks ("
-                  << figures.foreseeable << " foreseeable), at " << figures.least << " to " << figures.most
-                  << " of the time left\n";
         EXPECT_EQ(figures.wrong, 0) << figures.firstWrong;
-        EXPECT_GE(figures.shown, 0.75 * figures.foreseeable)
-            << figures.shown << " estimates of " << figures.foreseeable;
+        EXPECT_GE(figures.shown, 0.75 * figures.ticks) << figures.shown << " estimates of " << figures.ticks;
     }
 }
 

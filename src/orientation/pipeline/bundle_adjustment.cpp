@@ -1,7 +1,6 @@
 #include "orientation/pipeline/bundle_adjustment.h"
 
 #include "core/log.h"
-#include "core/platform/system.h"
 #include "core/progress/approximator.h"
 #include "orientation/features/feature_extraction_engine.h"
 #include "orientation/features/feature_matching_engine.h"
@@ -17,7 +16,6 @@
 #include <QDebug>
 #include <QLocale>
 
-#include <algorithm>
 #include <stdexcept>
 
 using multiview::PairWiseMatches;
@@ -35,8 +33,7 @@ enum Key {
     kMatchSeconds,
     kForeseenMatches,
     kAdjustingAgain,
-    kAdjustingAgainShare,
-    kCores
+    kAdjustingAgainShare
 };
 /// Values of `kAdjustingAgain`; unset while it is not known.
 enum AdjustingAgain { kAdjustsAgain = 1, kDoesNotAdjustAgain };
@@ -58,23 +55,21 @@ double valueOr(const Approximator::Keys& keys, Key key, double fallback) {
 // rate of the whole job says how long the rest will take. The matching is foreseen from the features as they are found.
 constexpr double kUsualMegapixels = 12;
 
-/// Extraction and matching run on the job's cores, structure from motion mostly on one.
 double featuresCost(const Approximator::Keys& keys) {
-    return onCores(featureExtractionSeconds(valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels),
-                                            keys.value(kForeseenFeatures).toDouble()),
-                   valueOr(keys, kCores, kMeasuredCores));
+    return featureExtractionSeconds(valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels),
+                                    keys.value(kForeseenFeatures).toDouble());
 }
 
 double matchesCost(const Approximator::Keys& keys) {
-    return onCores(keys.value(kMatchSeconds).toDouble(), valueOr(keys, kCores, kMeasuredCores));
+    return keys.value(kMatchSeconds).toDouble();
 }
 
 /// With the adjustment from the remembered focal lengths, at a share of its time while it is not known whether it runs.
 double sfmCost(const Approximator::Keys& keys) {
     const QVariant matches = keys.value(kForeseenMatches);
-    const double engines = structureFromMotionSeconds(
-        valueOr(keys, kViewCount, 1), valueOr(keys, kMegapixels, kUsualMegapixels),
-        keys.value(kForeseenFeatures).toDouble(), matches.isValid() ? std::optional(matches.toDouble()) : std::nullopt);
+    const double engines =
+        structureFromMotionSeconds(valueOr(keys, kViewCount, 1), valueOr(keys, kMegapixels, kUsualMegapixels),
+                                   matches.isValid() ? std::optional(matches.toDouble()) : std::nullopt);
     const QVariant again = keys.value(kAdjustingAgain);
     const double share = keys.value(kAdjustingAgainShare).toDouble();
     return engines * (1 + (!again.isValid()                 ? share * kUnknownAdjustingAgain
@@ -82,27 +77,25 @@ double sfmCost(const Approximator::Keys& keys) {
                                                             : 0));
 }
 
-double telemetryCost(const Approximator::Keys& keys) {
-    return telemetryAdjustmentSeconds(valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels));
-}
-
 std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,
                                                  const MorBundleAdjustmentOptions& options,
                                                  const MatchingForecast& matching, Approximator::Proxy& progress) {
+    /// The adjustment to the telemetry against the whole of structure from motion.
+    constexpr double kTelemetryAdjustmentWeight = 0.25;
     auto parts = progress.toMain(kPartCount);
     parts->setPart(kPairsPart, options.pairSelector->progressWeight(), "Matching:CalculatePairs");
     parts->setPart(kFeaturesPart, 1, featuresCost, "Matching:ComputeFeatures");
     parts->setPart(kMatchesPart, 1, matchesCost, "Matching:ComputeMatches");
     parts->setPart(kSfmPart, 1, sfmCost, "Matching:SfM");
-    parts->setPart(kGeoreferencePart, wantsTelemetryOrientation(images, options.orientateWithTelemetry) ? 1 : 0,
-                   telemetryCost, "Matching:Georeference");
+    parts->setPart(kGeoreferencePart,
+                   wantsTelemetryOrientation(images, options.orientateWithTelemetry) ? kTelemetryAdjustmentWeight : 0,
+                   sfmCost, "Matching:Georeference");
     const QSize size = images.averageImageSize();
     parts->keys().setValue(kMegapixels, double(size.width()) * size.height() / 1e6);
     parts->keys().setValue(kViewCount, qulonglong(enabledViewIds(images).size()));
     parts->keys().setValue(kForeseenFeatures, matching.foreseenFeatures());
     parts->keys().setValue(kMatchSeconds, matching.seconds());
     parts->keys().setValue(kAdjustingAgainShare, adjustingAgainShare(options));
-    parts->keys().setValue(kCores, double(std::clamp<std::int64_t>(options.maxThreads, 1, allowedCoreCount())));
     return parts;
 }
 

@@ -1,7 +1,6 @@
 #include "orientation/pipeline/orientation_costs.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -10,42 +9,30 @@ namespace {
 constexpr double kFeatureSecondsPerMegapixel = 0.063;
 constexpr double kFeatureSecondsPerFeature = 1.12e-5;
 
-// Structure from motion runs mostly on one core. Its work grows with the pixels of the photographs and the features
-// found in them, and its adjustments with the observations, which the matches foretell: fitted to `ranch` (75
-// photographs of 3 megapixels, 70,000 features, 100,000 matches, 8.6 s), `beach` (18 of 12 megapixels, 360,000
-// features, 55,000 matches, 10.2 s) and the rendered flight (168 of 9.7 megapixels, 3.4 million features, 15 million
-// matches, 286 s), each within a tenth. Real surveys have some 350 matches a megapixel, where the rendered flight has
-// 9,000: no count of pixels or features foretells that.
-constexpr double kSfmSecondsPerMegapixel = 0.030;
-constexpr double kSfmSecondsPerFeature = 5e-6;
+// Structure from motion runs mostly on one core. Its work grows with the pixels of the photographs, and its adjustments
+// with the observations, which the matches foretell: fitted to `ranch` (75 photographs of 3 megapixels, 100,000
+// matches, 9.1 s) and the rendered flight (168 of 9.7 megapixels, 15 million matches, 297 s), it gives `beach` (18 of
+// 12 megapixels, 55,000 matches) 8.1 s for 8.8 s. Real surveys have some 350 matches a megapixel, where the rendered
+// flight has 9,000: no count of pixels or features foretells that.
+constexpr double kSfmSecondsPerMegapixel = 0.0333;
 constexpr double kSfmSecondsPerMatch = 1.6e-5;
 constexpr double kUsualMatchesPerMegapixel = 350;
 
 // Matching runs on all cores: measured on `beach` (20,000 features a photograph, pairs that overlap), `ranch` (about
 // 900, all pairs) and the rendered flight (20,000, 3,961 pairs).
 constexpr double kSecondsPerFeaturePair = 3.5e-11;
-constexpr double kSecondsPerPair = 0.0033;
+constexpr double kSecondsPerPair = 0.0029;
 
 } // namespace
-
-double onCores(double seconds, double cores) {
-    constexpr double kScaling = 0.7;
-    return cores > 0 ? seconds * std::pow(kMeasuredCores / cores, kScaling) : seconds;
-}
 
 double featureExtractionSeconds(double megapixels, double features) {
     return kFeatureSecondsPerMegapixel * megapixels + kFeatureSecondsPerFeature * features;
 }
 
-double structureFromMotionSeconds(double views, double megapixels, double features, std::optional<double> matches) {
+double structureFromMotionSeconds(double views, double megapixels, std::optional<double> matches) {
     const double pixels = views * megapixels;
-    return kSfmSecondsPerMegapixel * pixels + kSfmSecondsPerFeature * features +
+    return kSfmSecondsPerMegapixel * pixels +
            kSfmSecondsPerMatch * matches.value_or(kUsualMatchesPerMegapixel * pixels);
-}
-
-double telemetryAdjustmentSeconds(double megapixels) {
-    constexpr double kSecondsPerMegapixel = 0.002;
-    return kSecondsPerMegapixel * megapixels;
 }
 
 double matchingSeconds(double firstFeatures, double secondFeatures) {

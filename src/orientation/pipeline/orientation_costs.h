@@ -10,26 +10,14 @@
 #include <mutex>
 #include <optional>
 
-/// The cores on which the costs below were measured.
-constexpr double kMeasuredCores = 8;
-/// What `seconds` of work measured on `kMeasuredCores` takes on `cores`, where the work runs on all cores: not in
-/// proportion, as the cores share the memory's bandwidth; on `beach` fifteen cores took 0.64 of the time that eight
-/// took, for 0.53 in proportion.
-double onCores(double seconds, double cores);
-
 /// Finding `features` in all on photographs of so many `megapixels` in all, on all cores: the scale spaces take a time
 /// that grows with the pixels, the descriptors one that grows with the features.
 double featureExtractionSeconds(double megapixels, double features);
 
-/// Structure from motion on photographs with so many `features` in all, mostly on one core, up to the adjustment again
-/// from the remembered focal lengths. Its adjustments grow with the observations, which the verified `matches` of all
-/// pairs foretell; without them the photographs are taken to match as those of a real survey usually do.
-double structureFromMotionSeconds(double views, double megapixels, double features,
-                                  std::optional<double> matches = std::nullopt);
-
-/// The adjustment of an oriented block to its telemetry, on photographs of so many `megapixels` in all: a few seconds
-/// on the rendered flight's 1,600 megapixels, where an adjustment of structure from motion took minutes.
-double telemetryAdjustmentSeconds(double megapixels);
+/// Structure from motion, mostly on one core, up to the adjustment again from the remembered focal lengths. Its
+/// adjustments grow with the observations, which the verified `matches` of all pairs foretell; without them the
+/// photographs are taken to match as those of a real survey usually do.
+double structureFromMotionSeconds(double views, double megapixels, std::optional<double> matches = std::nullopt);
 
 /// Matching a pair compares each feature of one photograph with those of the other that share its hash, and then
 /// verifies the putative matches, which takes all its iterations on pairs that do not overlap: so its time grows with

@@ -22,33 +22,12 @@ using namespace multiview::sfm;
 namespace {
 
 constexpr double kMinPlacedShare = 0.9;
-
-/// Tells the job, while it lives or until `end`, that the work still to come goes at a rate that its share does not
-/// foresee.
-class RestUnforeseeable {
-public:
-    RestUnforeseeable(Approximator::Keys& keys, bool unforeseeable) : m_keys(unforeseeable ? &keys : nullptr) {
-        if (m_keys)
-            m_keys->setRestForeseeable(false);
-    }
-    RestUnforeseeable(const RestUnforeseeable&) = delete;
-    RestUnforeseeable& operator=(const RestUnforeseeable&) = delete;
-    ~RestUnforeseeable() { end(); }
-
-    void end() const {
-        if (m_keys)
-            m_keys->setRestForeseeable(true);
-    }
-
-private:
-    Approximator::Keys* m_keys;
-};
-/// The seconds of the stages against each other. The adjustment again from the remembered focal lengths takes about
-/// half as long as the global engine's adjustment.
+/// The seconds of the stages against each other. The adjustment again from the remembered focal lengths takes half as
+/// long as the global engine's adjustment.
 constexpr double kLoadingWeight = 1;
 constexpr double kGlobalWeight = 45;
 constexpr double kIncrementalWeight = 9;
-constexpr double kGlobalAdjustingAgainWeight = 24;
+constexpr double kGlobalAdjustingAgainWeight = 20;
 constexpr double kIncrementalAdjustingAgainWeight = 4;
 constexpr unsigned kMinObservationsPerPose = 6;
 constexpr unsigned kMinObservationsPerLandmark = 3;
@@ -183,16 +162,10 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
 
     logCameras(scene, lockedCameraIds);
     const FocalLengthGuard guard(scene);
-    const bool refinesCameras = scene.intrinsics.size() != lockedCameraIds.size();
-    if (!refinesCameras)
-        parts->setPart(focalLengthPart, 0);
-    // While the engines run it is not known whether the adjustment again follows, which takes half as long as they do
-    // where it runs: no rate can foresee that, and so the time left is not told meanwhile.
-    const RestUnforeseeable unforeseeable(context.progress.keys(), refinesCameras);
     Engines engines{scene,
                     loadFeatures(scene, context.features, parts->part(0)),
                     {std::move(matches)},
-                    refinesCameras ? kAdjustAllIntrinsics : kIntrinsicsFixed,
+                    scene.intrinsics.size() == lockedCameraIds.size() ? kIntrinsicsFixed : kAdjustAllIntrinsics,
                     context.outputFolder.path().toStdString()};
     if (global)
         engines.runGlobal(parts->part(1));
@@ -206,7 +179,6 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
     parts->setPart(focalLengthPart, again ? adjustingAgain : 0);
     if (context.adjustsAgain)
         context.adjustsAgain(again);
-    unforeseeable.end();
     CeresSolverSettings settings;
     settings.haltCheck = HaltCheck(*parts);
     settings.progress = parts->part(focalLengthPart).stepper(kSolverSteps);

@@ -20,7 +20,7 @@ struct SfmContext {
 /// motion with these options.
 double adjustingAgainShare(const MorBundleAdjustmentOptions& options);
 /// The share of that time that it weighs while it is not known whether it runs.
-constexpr double kUnknownAdjustingAgain = 0.35;
+constexpr double kUnknownAdjustingAgain = 0.125;
 
 /// Gives `scene`, which has views and cameras, its poses and landmarks, by the engines that the options name. A
 /// global result that leaves out more than a tenth of the matched views is grown as in the hybrid mode. The
