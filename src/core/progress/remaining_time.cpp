@@ -69,13 +69,15 @@ void RemainingTime::Trail::add(Mark mark, Duration from) {
 std::optional<RemainingTime::Duration> RemainingTime::remaining() const {
     if (!m_samples.empty() && m_samples.back().progress >= 1)
         return Duration(0);
-    if (!m_restForeseeable || !isSteady() || !stageRateIsKnown())
+    if (!m_restForeseeable || !isSteady() || !stageAgrees())
         return std::nullopt;
     // The slower of the job's rate and the stage's of late: a stage that goes more slowly than its share, as a last
-    // one often does, or a machine that has become busier, is not taken for the pace of the rest; and a stage that
-    // goes faster than its share is not taken for the pace of the stages to come, which are weighed by their cost.
+    // one often does, is not taken for the whole job's pace.
     const Sample& last = m_samples.back();
-    const double atStageRate = (1 - last.progress) / stageRate(m_stageHalf.marks.front());
+    const Mark& halfway = m_stageHalf.marks.front();
+    const double stageRate =
+        (last.progress - halfway.progress) / static_cast<double>((last.worked - halfway.worked).count());
+    const double atStageRate = (1 - last.progress) / stageRate;
     const Duration left = std::max(Duration(static_cast<Duration::rep>(last.projectedEnd)) - last.worked,
                                    Duration(static_cast<Duration::rep>(atStageRate)));
     if (!isLongerThanAUnit(left))
@@ -93,21 +95,20 @@ bool RemainingTime::isSteady() const {
     return most.projectedEnd <= least.projectedEnd * kSteadiness;
 }
 
-double RemainingTime::stageRate(const Mark& from) const {
-    const Sample& last = m_samples.back();
-    const double done = last.progress - from.progress;
-    return done > 0 ? done / static_cast<double>((last.worked - from.worked).count()) : 0;
-}
-
-bool RemainingTime::stageRateIsKnown() const {
+bool RemainingTime::stageAgrees() const {
     const Sample& last = m_samples.back();
     if (last.worked - m_stage.worked < kStageSettling)
         return false;
-    // Rates as shares of the work a millisecond, compared by their ratio.
-    const double rates[] = {stageRate(m_stage), stageRate(m_stageHalf.marks.front()),
-                            stageRate(m_recent.marks.front())};
-    const auto [least, most] = std::ranges::minmax(rates);
-    return least > 0 && most <= least * kStageAgreement;
+    // Rates as shares of the work a millisecond, compared by their ratio either way round.
+    const double jobRate = last.progress / static_cast<double>(last.worked.count());
+    const auto agrees = [&](const Mark& from) {
+        const double done = last.progress - from.progress;
+        if (!(done > 0))
+            return false;
+        const double rate = done / static_cast<double>((last.worked - from.worked).count());
+        return std::max(rate / jobRate, jobRate / rate) <= kStageAgreement;
+    };
+    return agrees(m_stage) && agrees(m_stageHalf.marks.front()) && agrees(m_recent.marks.front());
 }
 
 bool RemainingTime::isLongerThanAUnit(Duration left) const {

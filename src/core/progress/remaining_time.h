@@ -1,16 +1,15 @@
-/// How long a job has left: the work still to come at the rate of the stage now running, once that rate is known.
+/// How long a job has left, from the rate at which the whole job has gone so far, and only while that rate says enough.
 ///
-/// The share of a job that is done is a weighted sum of its stages, and the weights are what the job foresees each
-/// stage to cost. The stages that are done say how fast the machine went then, and a load that changes, or stages
-/// that use more or fewer of the cores, make the rate of the whole job so far a poor guide to the rest. So the rest is
-/// estimated at the rate of the stage now running, over the later half of its time: the weights tell what is left of
-/// the work, the stage how fast this machine does it now. The estimate is shown only while two things hold:
+/// The share of a job that is done is a weighted sum of its stages, and the weights are guesses: a stage may take ten
+/// times its share. The time left at the whole job's rate, (1 - share) x time / share, is then off by as much as the
+/// rate of the work now differs from that of the whole job, however long the stage has run. So the estimate is shown
+/// only while two things hold:
 /// - the whole job's rate has held: its projected end, time over share, has moved by less than `kSteadiness` over the
 ///   later half of the time worked, and a twentieth of the work is done, so that the first minutes' rate is not
 ///   taken for the job's;
-/// - the stage's rate is known: it has run for `kStageSettling` and has moved since it began, and its rates since it
-///   began, over the later half of its time and over its last `kRecentSpan` lie within `kStageAgreement` of each
-///   other.
+/// - the stage now running has run for `kStageSettling` and has moved since it began, and its own rate, since it
+///   began, over the later half of its time and over its last `kRecentSpan`, lies within `kStageAgreement` of the
+///   whole job's, which leaves room for what the stages still to come may differ.
 /// Nor is anything shown while the job says that the work still to come goes at a rate that its share does not foresee.
 /// Right after a stage begins nothing is shown, until its rate is known. A job that names no stage is one stage. Nor is
 /// an estimate shown that is shorter than `kUnitsLeft` times the longest that the stage has gone without moving: one
@@ -39,7 +38,7 @@ public:
     static constexpr Duration kLeastTime{3000};
     /// How far the projected end may move over the later half of the time worked, as a ratio of its extremes.
     static constexpr double kSteadiness = 1.25;
-    /// How long a stage runs before its rate counts, and how far its rates over different spans may differ, as a ratio.
+    /// How long a stage runs before its rate counts, and how far that rate may lie from the whole job's, as a ratio.
     static constexpr Duration kStageSettling{3000};
     static constexpr double kStageAgreement = 1.5;
     static constexpr Duration kRecentSpan{5000};
@@ -58,7 +57,7 @@ public:
     /// Whether the work still to come goes at about the rate of its share, as the job says (`Approximator::Keys`).
     void setRestForeseeable(bool foreseeable) { m_restForeseeable = foreseeable; }
 
-    /// The time left after the last report, while the rates are known, and none once the work is complete; nothing
+    /// The time left after the last report, while the rates agree, and none once the work is complete; nothing
     /// otherwise.
     std::optional<Duration> remaining() const;
     /// Whether a time left of `left` is at least `kUnitsLeft` times the longest that the stage has gone without moving,
@@ -84,9 +83,7 @@ private:
     };
 
     bool isSteady() const;
-    /// The stage's share of the work a millisecond since `from`; 0 where it has not moved.
-    double stageRate(const Mark& from) const;
-    bool stageRateIsKnown() const;
+    bool stageAgrees() const;
     void scaleWork(double factor);
 
     /// Those of the later half of the time worked, and the last one before it.

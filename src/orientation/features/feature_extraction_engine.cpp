@@ -105,11 +105,8 @@ void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {
             return;
         }
         checkHalt();
-        const multiview::Regions regions =
-            multiview::FeatureExtractorCPU(m_level, &filter, checkHalt, workDone).extract(*grey);
-        m_store.save(photograph.viewId, regions);
-        if (m_featuresFound)
-            m_featuresFound(photograph.viewId, regions.features.size());
+        m_store.save(photograph.viewId,
+                     multiview::FeatureExtractorCPU(m_level, &filter, checkHalt, workDone).extract(*grey));
         workDone(kUnits);
     };
 

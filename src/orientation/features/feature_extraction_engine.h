@@ -4,8 +4,6 @@
 #include "multiview/features/feature_extractor.h"
 #include "orientation/features/feature_store.h"
 
-#include <functional>
-
 namespace Approximator {
 class Proxy;
 }
@@ -25,11 +23,6 @@ public:
     /// There is no extractor for a GPU: each device's share of the work goes to one more on the CPU.
     void setGpuDevices(std::vector<std::uint32_t> devices) { m_gpuDevices = std::move(devices); }
 
-    /// Called with each photograph's view and the count of its features once they are stored, from the threads that
-    /// extract them, which may call it together.
-    using FeaturesFound = std::function<void(std::uint64_t viewId, std::size_t features)>;
-    void setFeaturesFound(FeaturesFound found) { m_featuresFound = std::move(found); }
-
     /// Throws `StopError`, and `std::runtime_error` when a file cannot be written.
     void run(Approximator::Proxy& progress) const;
 
@@ -45,5 +38,4 @@ private:
     std::uint64_t m_threadCount = 1;
     multiview::FeaturesLevel m_level = multiview::FeaturesLevel::Normal;
     std::vector<std::uint32_t> m_gpuDevices;
-    FeaturesFound m_featuresFound;
 };

@@ -6,7 +6,6 @@
 #include "orientation/features/feature_matching_engine.h"
 #include "orientation/georeferencing/gcp_records.h"
 #include "orientation/pipeline/landmark_colours.h"
-#include "orientation/pipeline/orientation_costs.h"
 #include "orientation/pipeline/sfm_stage.h"
 #include "orientation/pipeline/telemetry_orientation.h"
 #include "project/images/working_folders.h"
@@ -26,17 +25,7 @@ constexpr double kMaxUsefulPrecision = 10;
 constexpr const char* kLogName = "BundleAdjustment::runBundleAdjustment";
 
 enum Part { kPairsPart, kFeaturesPart, kMatchesPart, kSfmPart, kGeoreferencePart, kPartCount };
-enum Key {
-    kViewCount = 1,
-    kMegapixels,
-    kForeseenFeatures,
-    kMatchSeconds,
-    kForeseenMatches,
-    kAdjustingAgain,
-    kAdjustingAgainShare
-};
-/// Values of `kAdjustingAgain`; unset while it is not known.
-enum AdjustingAgain { kAdjustsAgain = 1, kDoesNotAdjustAgain };
+enum Key { kViewCount = 1, kPairCount, kMegapixels };
 
 [[noreturn]] void fail(const QString& message) {
     throw std::runtime_error(message.toStdString());
@@ -51,35 +40,38 @@ double valueOr(const Approximator::Keys& keys, Key key, double fallback) {
     return value != 0 ? value : fallback;
 }
 
-// The weights of the stages are the seconds that each takes, so that the bar moves as evenly as the work does, and the
-// rate of the whole job says how long the rest will take. The matching is foreseen from the features as they are found.
+// The weights of the stages are the seconds that each took on 19 photographs of 9 megapixels on eight cores of a quiet
+// machine, so that the bar moves as evenly as the work does, and the rate of the whole job says how long the rest will
+// take. Extraction and matching run on all cores; structure from motion mostly on one, and its work grows with the
+// features, so with the pixels of the photographs: 0.7 s for each of those photographs (on 75 photographs of 3
+// megapixels of a compact camera it took 0.11 s each, where a weight by photographs alone gave six times as much).
+constexpr double kFeatureSecondsPerMegapixel = 0.105;
+constexpr double kMatchSecondsPerPair = 0.013;
+constexpr double kSfmSecondsPerMegapixel = 0.7 / 9;
 constexpr double kUsualMegapixels = 12;
 
 double featuresCost(const Approximator::Keys& keys) {
-    return featureExtractionSeconds(valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels),
-                                    keys.value(kForeseenFeatures).toDouble());
+    return kFeatureSecondsPerMegapixel * valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels);
+}
+
+/// Those the pair selection chose, or until it has, as many as a photograph of a drone's block usually has, and never
+/// more than all pairs.
+double pairCount(const Approximator::Keys& keys) {
+    constexpr double kUsualPairsPerView = 24;
+    const double views = valueOr(keys, kViewCount, 1);
+    return valueOr(keys, kPairCount, std::min(kUsualPairsPerView * views, views * (views - 1) / 2));
 }
 
 double matchesCost(const Approximator::Keys& keys) {
-    return keys.value(kMatchSeconds).toDouble();
+    return kMatchSecondsPerPair * pairCount(keys);
 }
 
-/// With the adjustment from the remembered focal lengths, at a share of its time while it is not known whether it runs.
 double sfmCost(const Approximator::Keys& keys) {
-    const QVariant matches = keys.value(kForeseenMatches);
-    const double engines =
-        structureFromMotionSeconds(valueOr(keys, kViewCount, 1), valueOr(keys, kMegapixels, kUsualMegapixels),
-                                   matches.isValid() ? std::optional(matches.toDouble()) : std::nullopt);
-    const QVariant again = keys.value(kAdjustingAgain);
-    const double share = keys.value(kAdjustingAgainShare).toDouble();
-    return engines * (1 + (!again.isValid()                 ? share * kUnknownAdjustingAgain
-                           : again.toInt() == kAdjustsAgain ? share
-                                                            : 0));
+    return kSfmSecondsPerMegapixel * valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels);
 }
 
-std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,
-                                                 const MorBundleAdjustmentOptions& options,
-                                                 const MatchingForecast& matching, Approximator::Proxy& progress) {
+std::shared_ptr<Approximator::Main>
+planProgress(const MorvaneImageSet& images, const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
     /// The adjustment to the telemetry against the whole of structure from motion.
     constexpr double kTelemetryAdjustmentWeight = 0.25;
     auto parts = progress.toMain(kPartCount);
@@ -93,9 +85,6 @@ std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,
     const QSize size = images.averageImageSize();
     parts->keys().setValue(kMegapixels, double(size.width()) * size.height() / 1e6);
     parts->keys().setValue(kViewCount, qulonglong(enabledViewIds(images).size()));
-    parts->keys().setValue(kForeseenFeatures, matching.foreseenFeatures());
-    parts->keys().setValue(kMatchSeconds, matching.seconds());
-    parts->keys().setValue(kAdjustingAgainShare, adjustingAgainShare(options));
     return parts;
 }
 
@@ -117,7 +106,6 @@ public:
     const MorvaneImageSet& images;
     const MorBundleAdjustmentOptions& options;
     Approximator::Main& parts;
-    MatchingForecast& matching;
 
     void announce(const QString& status) const {
         parts.checkHalt();
@@ -131,10 +119,6 @@ public:
         engine.setThreadCount(std::uint64_t(options.maxThreads));
         engine.setFeaturesLevel(options.featuresLevel);
         engine.setGpuDevices(options.gpuDevices);
-        engine.setFeaturesFound([this](std::uint64_t viewId, std::size_t features) {
-            matching.setFeatures(viewId, features);
-            foreseeMatching();
-        });
         engine.run(parts.part(kFeaturesPart));
     }
 
@@ -142,23 +126,13 @@ public:
         announce(tr("selecting_pairs"));
         ViewPairs pairs = options.pairSelector->select(images, parts.part(kPairsPart));
         logNote() << kLogName << "pairs.size() =" << pairs.size();
-        matching.setPairs(pairs);
-        foreseeMatching();
+        parts.keys().setValue(kPairCount, qulonglong(pairs.size()));
         return pairs;
-    }
-
-    void foreseeMatching() const {
-        parts.keys().setValue(kForeseenFeatures, matching.foreseenFeatures());
-        parts.keys().setValue(kMatchSeconds, matching.seconds());
     }
 
     PairWiseMatches match(const ViewPairs& pairs) const {
         announce(tr("running_image_matching"));
-        FeatureMatchingEngine engine(*images.bundle(), featuresFolder(images));
-        engine.setPairMatched([this](std::size_t found) {
-            if (matching.addMatched(found))
-                parts.keys().setValue(kForeseenMatches, *matching.foreseenMatches());
-        });
+        const FeatureMatchingEngine engine(*images.bundle(), featuresFolder(images));
         PairWiseMatches matches = engine.run(pairs, parts.part(kMatchesPart));
         if (matches.empty())
             fail(tr("no_overlapping_images"));
@@ -180,11 +154,8 @@ public:
             images.baseDirectory(), bundle,
             {.viewFilter = std::set(enabled.begin(), enabled.end()), .usePriorCameras = true}, &lockedCameraIds);
         logViews(scene);
-        const auto adjustsAgain = [this](bool again) {
-            parts.keys().setValue(kAdjustingAgain, int(again ? kAdjustsAgain : kDoesNotAdjustAgain));
-        };
-        runSfM({steps->part(0), orientationFolder(images), FeatureStore(featuresFolder(images)), options, adjustsAgain},
-               scene, lockedCameraIds, std::move(matches));
+        runSfM({steps->part(0), orientationFolder(images), FeatureStore(featuresFolder(images)), options}, scene,
+               lockedCameraIds, std::move(matches));
         MorvaneIfaceSfmCommon::SfmDataToBundle(scene, bundle);
         colorizeLandmarks(steps->part(1), bundle, images.baseDirectory());
     }
@@ -250,9 +221,8 @@ void BundleAdjustment::prepareWorkingFolder() const {
 }
 
 void BundleAdjustment::runBundleAdjustment(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
-    MatchingForecast matching(enabledViewIds(*m_images).size(), options.maxFeatures);
-    const auto parts = planProgress(*m_images, options, matching, progress);
-    const Stages stages{*m_images, options, *parts, matching};
+    const auto parts = planProgress(*m_images, options, progress);
+    const Stages stages{*m_images, options, *parts};
     // Selecting first, where it can, gives the matching its weight before the bar has gone far.
     const bool selectsFirst = !options.pairSelector->readsFeatures();
     ViewPairs pairs;

@@ -22,13 +22,6 @@ using namespace multiview::sfm;
 namespace {
 
 constexpr double kMinPlacedShare = 0.9;
-/// The seconds of the stages against each other. The adjustment again from the remembered focal lengths takes half as
-/// long as the global engine's adjustment.
-constexpr double kLoadingWeight = 1;
-constexpr double kGlobalWeight = 45;
-constexpr double kIncrementalWeight = 9;
-constexpr double kGlobalAdjustingAgainWeight = 20;
-constexpr double kIncrementalAdjustingAgainWeight = 4;
 constexpr unsigned kMinObservationsPerPose = 6;
 constexpr unsigned kMinObservationsPerLandmark = 3;
 
@@ -135,12 +128,6 @@ struct Engines {
 
 } // namespace
 
-double adjustingAgainShare(const MorBundleAdjustmentOptions& options) {
-    const double engines =
-        kLoadingWeight + (options.useGlobal ? kGlobalWeight : 0) + (options.useIncremental ? kIncrementalWeight : 0);
-    return (options.useGlobal ? kGlobalAdjustingAgainWeight : kIncrementalAdjustingAgainWeight) / engines;
-}
-
 void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& lockedCameraIds,
             PairWiseMatches matches) {
     const bool global = context.options.useGlobal;
@@ -148,17 +135,13 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
     const std::size_t incrementalPart = global ? 2 : 1;
     const std::size_t focalLengthPart = incrementalPart + incremental;
     const auto parts = context.progress.toMain(focalLengthPart + 1);
-    parts->setPart(0, kLoadingWeight, "Matching:SfM:LoadFeatures");
+    parts->setPart(0, 1, "Matching:SfM:LoadFeatures");
     if (global)
-        parts->setPart(1, kGlobalWeight, "Matching:SfM:ProcessGlobal");
+        parts->setPart(1, 45, "Matching:SfM:ProcessGlobal");
     if (incremental)
-        parts->setPart(incrementalPart, kIncrementalWeight, "Matching:SfM:ProcessIncrementalV2");
-    // An adjustment again, from the remembered focal lengths, runs only where they drifted, which the engines' result
-    // tells. Until then it weighs a small share of its time: on most blocks it does not run, and a full weight would
-    // make every estimate before it too long by its whole time, while none would leave its bar no room to move where it
-    // runs.
-    const double adjustingAgain = global ? kGlobalAdjustingAgainWeight : kIncrementalAdjustingAgainWeight;
-    parts->setPart(focalLengthPart, adjustingAgain * kUnknownAdjustingAgain, "Matching:SfM:FocalLength");
+        parts->setPart(incrementalPart, 9, "Matching:SfM:ProcessIncrementalV2");
+    // An adjustment again, from the remembered focal lengths, when they drifted: half as long as the global one.
+    parts->setPart(focalLengthPart, global ? 20 : 4, "Matching:SfM:FocalLength");
 
     logCameras(scene, lockedCameraIds);
     const FocalLengthGuard guard(scene);
@@ -175,10 +158,6 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
     else if (incremental)
         engines.growFromNothing(context.progress, *growing);
 
-    const bool again = guard.wouldAdjustAgain(scene);
-    parts->setPart(focalLengthPart, again ? adjustingAgain : 0);
-    if (context.adjustsAgain)
-        context.adjustsAgain(again);
     CeresSolverSettings settings;
     settings.haltCheck = HaltCheck(*parts);
     settings.progress = parts->part(focalLengthPart).stepper(kSolverSteps);

@@ -5,22 +5,12 @@
 #include "orientation/pipeline/bundle_adjustment_options.h"
 #include "sfm/scene/sfm_data.h"
 
-#include <functional>
-
 struct SfmContext {
     Approximator::Proxy& progress;
     QDir outputFolder; ///< For the engines' reports and snapshots.
     FeatureStore features;
     const MorBundleAdjustmentOptions& options;
-    /// Told, once the engines are done, whether the adjustment from the remembered focal lengths runs.
-    std::function<void(bool)> adjustsAgain = {};
 };
-
-/// What the adjustment from the remembered focal lengths takes, where it runs, against the rest of structure from
-/// motion with these options.
-double adjustingAgainShare(const MorBundleAdjustmentOptions& options);
-/// The share of that time that it weighs while it is not known whether it runs.
-constexpr double kUnknownAdjustingAgain = 0.125;
 
 /// Gives `scene`, which has views and cameras, its poses and landmarks, by the engines that the options name. A
 /// global result that leaves out more than a tenth of the matched views is grown as in the hybrid mode. The
