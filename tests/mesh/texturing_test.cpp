@@ -89,16 +89,9 @@ TEST(MeshTexturizer, UniformPhotographsStillTextureEverything) {
     grey.fill(qRgb(90, 90, 90));
     for (int i = 0; i < 4; ++i)
         grey.save(scene.photographPath(i));
-    // The labelling weighs its choices again once it has counted them: the bar still never goes back.
-    Approximator::Root job;
-    std::vector<double> shares;
-    QObject::connect(&job, &Approximator::Base::progressChanged, [&](double share) { shares.push_back(share); });
-    texturizerOf(scene, true).run(&job);
+    texturizerOf(scene, true).run();
     EXPECT_EQ(scene.mesh->texture(0).triangles.size(), scene.mesh->triangleCount());
     EXPECT_NEAR(qGreen(TextureLookup(*scene.mesh).at(100, kCentre)), 90, 2);
-    EXPECT_TRUE(std::ranges::is_sorted(shares));
-    ASSERT_FALSE(shares.empty());
-    EXPECT_EQ(shares.back(), 1);
 }
 
 TEST(MeshTexturizer, WithoutAViewOfItsFrontATriangleIsTransparent) {

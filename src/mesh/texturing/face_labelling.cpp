@@ -13,16 +13,6 @@ namespace {
 /// The solver's labels are those of the views plus 1.
 constexpr std::uint32_t kUnseen = 0;
 
-// On `ranch` (75 photographs of 3 megapixels) the projections of 8,200 triangles took 5.3 s on seven cores at a load
-// of 26, their labelling 0.24 s for 112,000 choices; at Medium the labelling of 357,000 triangles took 25.8 s for 4.9
-// million choices in the window's walk, and on `beach` (18 of 9 megapixels) that of 658,000 triangles 15.4 s for 3.0
-// million, its projections 8.7 s, on a machine so full that the texture had a core to itself.
-constexpr double kProjectionSecondsPerMegapixel = 0.024;
-constexpr double kProjectionSecondsPerMillionTrianglesInAView = 0.4;
-constexpr double kLabellingSecondsPerMillionChoices = 5;
-/// Of the views, those that show a triangle: 13.7 of 75 on `ranch`, 4.6 of 18 on `beach`.
-constexpr double kForeseenShareOfViews = 0.2;
-
 void printHistogram(const std::vector<FaceProjectionInfos>& faces) {
     std::map<std::size_t, std::size_t> histogram;
     for (const FaceProjectionInfos& infos : faces)
@@ -67,40 +57,14 @@ PottsProblem labellingProblem(const std::vector<FaceProjectionInfos>& faces, std
     return problem;
 }
 
-double faceProjectionSeconds(const TexturingScene& scene) {
-    double megapixels = 0;
-    for (const CameraView& view : scene.views)
-        megapixels += double(view.camera->width()) * double(view.camera->height()) / 1e6;
-    return kProjectionSecondsPerMegapixel * megapixels + kProjectionSecondsPerMillionTrianglesInAView *
-                                                             double(scene.views.size()) *
-                                                             double(scene.mesh.triangleCount()) / 1e6;
-}
-
-double faceChoiceSeconds(double choices) {
-    return kLabellingSecondsPerMillionChoices * choices / 1e6;
-}
-
 } // namespace
-
-double faceLabellingSeconds(const TexturingScene& scene) {
-    return faceProjectionSeconds(scene) +
-           faceChoiceSeconds(kForeseenShareOfViews * double(scene.views.size()) * double(scene.mesh.triangleCount()));
-}
 
 std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::span<const FacePair> adjacentFaces,
                                            bool photoconsistencyCheck, Approximator::Proxy& progress) {
     progress.checkHalt();
-    // The choices are foreseen until the projections have counted them.
-    const auto parts = progress.main(2);
-    parts->setPart(0, faceProjectionSeconds(scene));
-    parts->setPart(
-        1, faceChoiceSeconds(kForeseenShareOfViews * double(scene.views.size()) * double(scene.mesh.triangleCount())));
+    const auto parts = progress.main({0.7, 0.3});
     const PottsProblem problem =
         labellingProblem(observeFaces(scene, photoconsistencyCheck, parts->part(0)), adjacentFaces);
-    double choices = 0;
-    for (const auto& faceChoices : problem.choices)
-        choices += double(faceChoices.size());
-    parts->setPart(1, faceChoiceSeconds(choices));
 
     // A cycle that gains little ends the cuts early, and the rest of their steps is counted at the end.
     const auto cuts = parts->part(1).stepper(std::max<std::uint64_t>(mostPottsCuts(problem), 1));

@@ -15,26 +15,22 @@ namespace {
 
 constexpr std::uint64_t kMaxLevel = std::countr_zero(unsigned(maxAtlasSize));
 
-enum ProgressKey { ViewCount = 1, UsableViewCount, MillionsOfTriangles, FaceLabellingSeconds, Megapixels };
+enum ProgressKey { ViewCount = 1, UsableViewCount = 4, MillionsOfTriangles = 5 };
 
-/// Its share of the time is the coefficient times the value of the key: seconds on eight shared cores, as those of
-/// the labelling. Besides those, on `ranch` (75 photographs of 3 megapixels, 8,200 triangles, on seven cores at a load
-/// of 26) the colour adjustment took 0.44 s, the patches' extraction 0.7 s and the atlases 0.6 s; on `beach` (18 of 9
-/// megapixels, 658,000 triangles) 56 s, 1.9 s and 0.8 s, and the adjacency 0.2 s, with a core to itself; at Medium on
-/// `ranch` (357,000 triangles) its colour adjustment took at most 7.5 s.
+/// Its share of the time is the coefficient times the value of the key.
 struct Step {
     const char* name;
     double coefficient;
     ProgressKey key;
 };
 
-constexpr std::array<Step, 7> kSteps{{{"calculateAdjecentFaces", 0.3, MillionsOfTriangles},
-                                      {"calculateFaceLabels", 1, FaceLabellingSeconds},
-                                      {"getPatches", 0.3, MillionsOfTriangles},
-                                      {"calculateGlobalColorAdjustments", 30, MillionsOfTriangles},
-                                      {"calculateTextureAtlasData", 0.05, MillionsOfTriangles},
-                                      {"extractTexturePatches", 0.005, Megapixels},
-                                      {"buildTextureAtlases", 0.003, Megapixels}}};
+constexpr std::array<Step, 7> kSteps{{{"calculateAdjecentFaces", 0.00155212, UsableViewCount},
+                                      {"calculateFaceLabels", 0.0115613, UsableViewCount},
+                                      {"getPatches", 0.000864201, UsableViewCount},
+                                      {"calculateGlobalColorAdjustments", 0.979211, MillionsOfTriangles},
+                                      {"calculateTextureAtlasData", 0.00148726, UsableViewCount},
+                                      {"extractTexturePatches", 0.00388589, UsableViewCount},
+                                      {"buildTextureAtlases", 0.00141158, UsableViewCount}}};
 
 /// Hands out the progress of `kSteps` in turn.
 class StepSequence {
@@ -42,13 +38,7 @@ public:
     StepSequence(const TexturingScene& scene, Approximator::Proxy& progress) {
         progress.keys().setValue(ViewCount, qint64(scene.imageSet.bundle()->views.size()));
         progress.keys().setValue(UsableViewCount, qint64(scene.views.size()));
-        const double triangles = double(scene.mesh.triangleCount());
-        progress.keys().setValue(MillionsOfTriangles, triangles / 1e6);
-        progress.keys().setValue(FaceLabellingSeconds, faceLabellingSeconds(scene));
-        double megapixels = 0;
-        for (const CameraView& view : scene.views)
-            megapixels += double(view.camera->width()) * double(view.camera->height()) / 1e6;
-        progress.keys().setValue(Megapixels, megapixels);
+        progress.keys().setValue(MillionsOfTriangles, double(scene.mesh.triangleCount()) / 1e6);
         m_parts = progress.toMain(kSteps.size());
         for (std::size_t i = 0; i < kSteps.size(); ++i)
             m_parts->setPart(i, kSteps[i].coefficient, [key = kSteps[i].key](const Approximator::Keys& keys) {
