@@ -14,8 +14,8 @@ namespace {
 //
 // The preparation reads each photograph, undistorts it at its full size and blurs it before it scales it, which goes
 // with the photograph's pixels (1.3 s on `ranch`, 9.1 s on the flight at Low); it writes it at the level's scale and
-// in tiles, which goes with the map's (4.2 s on `beach` at High, of which 0.9 s are its photographs'; 0.4 s a
-// megapixel of maps less than that fits the flight at Medium, and 0.2 s more `ranch` at Medium).
+// in tiles, which goes with the map's: the rest took 0.081 s a megapixel of maps on `beach` at High, 0.042 on the
+// flight at Medium and 0.10 on `ranch` at Medium.
 constexpr double kPreparationSecondsPerPhotoMegapixel = 0.0056;
 constexpr double kPreparationSecondsPerMapMegapixel = 0.065;
 // A map costs its loading and saving, and its sweeps over its pixels against each source: 0.34 s a map on `ranch` at
