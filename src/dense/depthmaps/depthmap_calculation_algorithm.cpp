@@ -92,6 +92,7 @@ void DepthmapCalculationAlgorithm::run(Approximator::Proxy& progress) {
     m_workspace.reset();
     std::shared_ptr<stereo::Workspace> workspace;
     {
+        // Printed beside each map's own time, so that a job's log tells what its two parts took.
         const compute::ScopedTimer timer("depth maps' preparation");
         dense::prepareWorkingFolder(*m_imageSet, m_workingFolder.dirName());
         m_tookWorkingFolder = true;
