@@ -1,7 +1,9 @@
 #include "dense/depthmaps/depthmap_calculation_algorithm.h"
 
+#include "compute/scoped_timer.h"
 #include "core/log.h"
 #include "core/tr_exception.h"
+#include "dense/depthmaps/depthmap_costs.h"
 #include "dense/depthmaps/depthmap_use.h"
 #include "dense/depthmaps/image_split.h"
 #include "dense/depthmaps/workspace_preparation.h"
@@ -81,15 +83,22 @@ void DepthmapCalculationAlgorithm::run(Approximator::Proxy& progress) {
     if (m_options->deviceIds.empty())
         throw std::logic_error("no_active_workers");
     const float exponent = m_options->levelExponent();
-    const auto parts = progress.toMain(2);
-    parts->setPart(0, 0.2, "Depthmaps:Prepare");
-    parts->setPart(1, 0.8, "Depthmaps:Compute");
+    // By what each costs on this job: the preparation takes seconds of a stage of minutes or hours, and a share beyond
+    // its time would make the stage's first rate tell nothing of the maps'.
+    const DepthMapWork work =
+        depthMapWork(*m_imageSet, exponent, dense::photometricOptions(m_options->deviceIds).maxSourceViews);
+    const auto parts = splitDepthMapStage(progress, work);
 
     m_workspace.reset();
-    dense::prepareWorkingFolder(*m_imageSet, m_workingFolder.dirName());
-    m_tookWorkingFolder = true;
-    auto workspace = prepareWorkspace(localScene(*m_imageSet), m_workingFolder.path().toStdString(), exponent,
-                                      m_options->deviceIds, parts->part(0));
+    std::shared_ptr<stereo::Workspace> workspace;
+    {
+        // Printed beside each map's own time, so that a job's log tells what its two parts took.
+        const compute::ScopedTimer timer("depth maps' preparation");
+        dense::prepareWorkingFolder(*m_imageSet, m_workingFolder.dirName());
+        m_tookWorkingFolder = true;
+        workspace = prepareWorkspace(localScene(*m_imageSet), m_workingFolder.path().toStdString(), exponent,
+                                     m_options->deviceIds, parts->part(0));
+    }
     const Eigen::AlignedBox3f span = computeDepthMaps(workspace, m_options->deviceIds, parts->part(1));
     progress.checkHalt();
     if (span.isEmpty())
