@@ -44,6 +44,8 @@ MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowF
     m_refreshTimer.setInterval(kRefreshInterval);
     connect(&m_refreshTimer, &QTimer::timeout, this, &MorProgressDialog::checkEstimate);
 
+    m_message->setObjectName("message");
+    m_times->setObjectName("times");
     m_message->setWordWrap(true);
     m_message->setOpenExternalLinks(true);
     m_times->setWordWrap(true);
