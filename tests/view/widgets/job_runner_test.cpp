@@ -498,6 +498,27 @@ TEST(ProgressDialog, ShowsTheTimesOfAJobOfHoursOnOneLineInEveryLanguage) {
     }
 }
 
+// The bar's percentage as each language writes it: Turkish puts the sign first, German and Czech a space before it.
+TEST(ProgressDialog, WritesThePercentageAsTheUsersLanguageDoes) {
+    const QString nbsp(QChar::Nbsp);
+    for (const auto& [language, written] : {std::pair{"en", QString("25%")},
+                                            {"nl", QString("25%")},
+                                            {"tr", QString("%25")},
+                                            {"cs", "25" + nbsp + "%"},
+                                            {"de", "25" + nbsp + "%"}}) {
+        SCOPED_TRACE(language);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        MorProgressDialog dialog(true);
+        show(dialog);
+        dialog.setProgressEnabled(true);
+        dialog.setProgress(0.25, 0ms, 0ms);
+        EXPECT_EQ(find<QProgressBar>(dialog).text(), written);
+        dialog.onFinished();
+        dialog.close();
+    }
+}
+
 // The time left is counted down between reports, and the bar may stand meanwhile: once what the countdown leaves is
 // less than twice the longest stand, one unit of the work may take all of it, and the estimate goes, though the job's
 // rate still says more. A steady job of a sixteenth of the work a second, on a clock of the test's own, stands still

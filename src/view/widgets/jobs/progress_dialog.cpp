@@ -62,6 +62,8 @@ MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowF
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_bar->setTextVisible(false);
     m_bar->setRange(0, 0);
+    // Where the language puts the percent sign, and whether a space goes before it.
+    m_bar->setFormat(tr("bar_percent"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_message);
