@@ -65,10 +65,11 @@
   <message><source>stopped_after_finish</source><translation>Het werk was klaar voordat het stoppen effect had. Het resultaat is behouden.</translation></message>
   <message><source>stop_confirm</source><translation>Stoppen bevestigen</translation></message>
   <message><source>stop_confirm_text</source><translation>Wilt u echt stoppen?</translation></message>
-  <message><source>n_a</source><translation>n.v.t.</translation></message>
+  <message><source>n_a</source><translation>onbekend</translation></message>
   <message><source>elapsed</source><translation>Verstreken: %1</translation></message>
   <message><source>remaining</source><translation>Resterend: %1</translation></message>
   <message><source>elapsed_and_remaining</source><translation>%1, %2</translation></message>
+  <message><source>bar_percent</source><translation>%p%</translation></message>
 </context>
 <context><name>PathField</name>
   <message><source>browse</source><translation>Bladeren...</translation></message>

@@ -69,6 +69,7 @@
   <message><source>elapsed</source><translation>Pretečeni čas: %1</translation></message>
   <message><source>remaining</source><translation>Preostali čas: %1</translation></message>
   <message><source>elapsed_and_remaining</source><translation>%1, %2</translation></message>
+  <message><source>bar_percent</source><translation>%p %</translation></message>
 </context>
 <context><name>PathField</name>
   <message><source>browse</source><translation>Prebrskaj...</translation></message>

@@ -2,7 +2,7 @@
 <TS version="2.1" language="tr">
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Yoğun yeniden yapılandırma çalışıyor</translation></message>
-  <message><source>preparing_dense_reconstruction</source><translation>Yoğun yeniden oluşturma hazırlanıyor</translation></message>
+  <message><source>preparing_dense_reconstruction</source><translation>Yoğun yeniden yapılandırma hazırlanıyor</translation></message>
   <message><source>computing_depth_maps</source><translation>Derinlik haritaları hesaplanıyor</translation></message>
   <message><source>saving_results</source><translation>Sonuçlar kaydediliyor</translation></message>
   <message><source>missing_directory</source><translation>Eksik klasör:</translation></message>
@@ -13,7 +13,7 @@
   <message><source>error_dense_cuda_unknown</source><translation>Yoğun yeniden yapılandırmada bilinmeyen CUDA hatası (%1).</translation></message>
   <message><source>unknown_error_dense</source><translation>Yoğun yeniden yapılandırmada bilinmeyen hata</translation></message>
   <message><source>failed_undistorting_images</source><translation>Bu görüntüler okunamadı veya yazılamadı: %1</translation></message>
-  <message><source>unknown_level</source><translation>Yeniden oluşturma düzeyi Aşırı, Yüksek, Orta veya Düşük olmalıdır</translation></message>
+  <message><source>unknown_level</source><translation>Yeniden yapılandırma düzeyi Aşırı, Yüksek, Orta veya Düşük olmalıdır</translation></message>
   <message><source>invalid_optimization_method</source><translation>Geçersiz optimizasyon yöntemi</translation></message>
   <message><source>no_perspective_camera</source><translation>%1 fotoğrafının, yoğun yeniden yapılandırmanın gerektirdiği bir perspektif kamerası yok</translation></message>
 </context>

@@ -1296,7 +1296,7 @@
   <message><source>doubtful_lines</source><translation>Bu satırlar kullanıldı; denetleyin:</translation></message>
 </context>
 <context><name>SurfaceReconstructionDialog</name>
-  <message><source>title</source><translation>Yüzey yeniden oluşturma</translation></message>
+  <message><source>title</source><translation>Yüzey yeniden yapılandırma</translation></message>
   <message><source>calculate</source><translation>Hesapla</translation></message>
   <message><source>cancel</source><translation>İptal</translation></message>
   <message><source>scene_min</source><translation>Sahne en küçük:</translation></message>

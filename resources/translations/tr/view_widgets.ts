@@ -65,10 +65,11 @@
   <message><source>stopped_after_finish</source><translation>İş, durdurma etkili olmadan önce bitmişti. Sonucu korundu.</translation></message>
   <message><source>stop_confirm</source><translation>Durdurmayı onayla</translation></message>
   <message><source>stop_confirm_text</source><translation>Gerçekten durdurmak istiyor musunuz?</translation></message>
-  <message><source>n_a</source><translation>Yok</translation></message>
+  <message><source>n_a</source><translation>bilinmiyor</translation></message>
   <message><source>elapsed</source><translation>Geçen: %1</translation></message>
   <message><source>remaining</source><translation>Kalan: %1</translation></message>
   <message><source>elapsed_and_remaining</source><translation>%1, %2</translation></message>
+  <message><source>bar_percent</source><translation>%%p</translation></message>
 </context>
 <context><name>PathField</name>
   <message><source>browse</source><translation>Gözat...</translation></message>

@@ -9,6 +9,7 @@
 #include "view/widgets/jobs/progress_dialog.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -466,6 +467,56 @@ TEST(ProgressDialog, JoinsTheTimesAsTheUsersLanguageDoes) {
     EXPECT_EQ(find<QLabel>(dialog, 1).text().toStdString(), "経過時間: 8秒、残り時間: 8秒");
     dialog.onFinished();
     dialog.close();
+}
+
+// The times of a job of hours, in the languages of long words too, stand on one line: a line that wrapped would break
+// inside a time, between its number and its unit.
+TEST(ProgressDialog, ShowsTheTimesOfAJobOfHoursOnOneLineInEveryLanguage) {
+    for (const LanguageOption& language : languageOptions()) {
+        SCOPED_TRACE(language.path.toStdString());
+        RunningLanguage running;
+        running.load(language.path);
+        MorProgressDialog dialog(true);
+        MorProgressDialog::Clock::time_point now{};
+        dialog.setClock([&] { return now; });
+        show(dialog);
+        dialog.setProgressEnabled(true);
+        dialog.showMessage(QCoreApplication::translate("MorReconstruction", "computing_depth_maps"));
+        for (int done = 1; done <= 32; ++done) {
+            now += 3min + 7s;
+            dialog.setProgress(done / 64.0, 0ms, 0ms);
+        }
+        processEvents();
+        const auto& times = find<QLabel>(dialog, "times");
+        EXPECT_EQ(times.text().count("39"), 2) << times.text().toStdString();
+        EXPECT_LT(times.heightForWidth(times.width()), 2 * times.fontMetrics().lineSpacing())
+            << times.text().toStdString();
+        EXPECT_EQ(cutTextsOnShow(dialog), QStringList());
+        screenshot(dialog, "progress_dialog_hours_" + QFileInfo(language.path).baseName());
+        dialog.onFinished();
+        dialog.close();
+    }
+}
+
+// The bar's percentage as each language writes it: Turkish puts the sign first, German and Czech a space before it.
+TEST(ProgressDialog, WritesThePercentageAsTheUsersLanguageDoes) {
+    const QString nbsp(QChar::Nbsp);
+    for (const auto& [language, written] : {std::pair{"en", QString("25%")},
+                                            {"nl", QString("25%")},
+                                            {"tr", QString("%25")},
+                                            {"cs", "25" + nbsp + "%"},
+                                            {"de", "25" + nbsp + "%"}}) {
+        SCOPED_TRACE(language);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        MorProgressDialog dialog(true);
+        show(dialog);
+        dialog.setProgressEnabled(true);
+        dialog.setProgress(0.25, 0ms, 0ms);
+        EXPECT_EQ(find<QProgressBar>(dialog).text(), written);
+        dialog.onFinished();
+        dialog.close();
+    }
 }
 
 // The time left is counted down between reports, and the bar may stand meanwhile: once what the countdown leaves is

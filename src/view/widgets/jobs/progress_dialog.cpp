@@ -24,6 +24,9 @@ constexpr int kMessageLines = 3;
 constexpr std::chrono::seconds kRefreshInterval(1);
 /// A remaining time that would show as "0s".
 constexpr std::chrono::seconds kShortestEstimate(1);
+/// The longest time that the line of times is made room for.
+constexpr std::chrono::seconds kLongestTime =
+    std::chrono::hours(99) + std::chrono::minutes(59) + std::chrono::seconds(59);
 
 int barValue(double progress) {
     return static_cast<int>(progress * kBarSteps);
@@ -38,12 +41,12 @@ MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowF
     removeContextHelpButton(this);
     // A job holds its own window, not the user's others: keys typed in those stay there.
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    setMinimumWidth(kMinimumWidth);
-    setTitle(tr("operation_in_progress"));
 
     m_refreshTimer.setInterval(kRefreshInterval);
     connect(&m_refreshTimer, &QTimer::timeout, this, &MorProgressDialog::checkEstimate);
 
+    m_message->setObjectName("message");
+    m_times->setObjectName("times");
     m_message->setWordWrap(true);
     m_message->setOpenExternalLinks(true);
     m_times->setWordWrap(true);
@@ -59,6 +62,8 @@ MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowF
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_bar->setTextVisible(false);
     m_bar->setRange(0, 0);
+    // Where the language puts the percent sign, and whether a space goes before it.
+    m_bar->setFormat(tr("bar_percent"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_message);
@@ -66,6 +71,8 @@ MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowF
     layout->addStretch();
     layout->addWidget(m_bar);
     layout->addLayout(makeButtonRow(pausable));
+    m_leastWidth = std::max(kMinimumWidth, widthOfTheLongestTimes());
+    setTitle(tr("operation_in_progress"));
     showMessage(tr("plese_wait"));
 }
 
@@ -104,7 +111,7 @@ void MorProgressDialog::setStatus(const QString& status) {
     m_status = status;
     setWindowTitle(status.isEmpty() ? m_title : QString("%1 (%2)").arg(m_title, status));
     // A job's long title with its status could pass the least width, where a window manager would cut it.
-    setMinimumWidth(std::max(kMinimumWidth, titleBarWidth(*this)));
+    setMinimumWidth(std::max(m_leastWidth, titleBarWidth(*this)));
 }
 
 void MorProgressDialog::showMessage(const QString& message) {
@@ -233,7 +240,19 @@ void MorProgressDialog::refreshTimes() {
     // An estimate that has run out before the work did has lost its basis: it would say that nothing is left.
     const bool estimated = m_expectedEnd && (*m_expectedEnd - now >= kShortestEstimate || m_bar->value() >= kBarSteps);
     const QString remaining = estimated ? QvUtils::formatDuration(*m_expectedEnd - now) : tr("n_a");
-    m_times->setText(tr("elapsed_and_remaining").arg(tr("elapsed").arg(elapsed), tr("remaining").arg(remaining)));
+    m_times->setText(timesText(elapsed, remaining));
+}
+
+QString MorProgressDialog::timesText(const QString& elapsed, const QString& remaining) {
+    return tr("elapsed_and_remaining").arg(tr("elapsed").arg(elapsed), tr("remaining").arg(remaining));
+}
+
+// In languages of long words the times of a job of hours pass the least width, and a line that wrapped would break
+// inside a time, between its number and its unit.
+int MorProgressDialog::widthOfTheLongestTimes() const {
+    const QString longest = QvUtils::formatDuration(kLongestTime);
+    const QMargins margins = contentsMargins() + (layout() ? layout()->contentsMargins() : QMargins());
+    return m_times->fontMetrics().horizontalAdvance(timesText(longest, longest)) + margins.left() + margins.right();
 }
 
 void MorProgressDialog::showPaused(bool paused) {

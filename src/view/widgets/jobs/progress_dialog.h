@@ -84,6 +84,8 @@ private:
     void noteStage(const QString& message);
     void checkEstimate();
     void refreshTimes();
+    static QString timesText(const QString& elapsed, const QString& remaining);
+    int widthOfTheLongestTimes() const;
     void finish(const QString& status);
     void showComplete();
     void minimizeAll();
@@ -105,6 +107,8 @@ private:
     QPushButton* m_pause = nullptr;
     QPushButton* m_resume = nullptr;
     QPushButton* m_stop = nullptr;
+    /// As wide as the line of times of a job of hours, and no less than the least width of every job's dialog.
+    int m_leastWidth = 0;
     double m_lastProgress = 0;
     /// The bar's last value short of its end.
     int m_lastIncomplete = 0;
