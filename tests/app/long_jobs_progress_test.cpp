@@ -270,6 +270,16 @@ TEST_F(LongJobsOnRanch, OrientationAndReconstructionAtLowAndAtMedium) {
     reconstructWatched("Medium");
 }
 
+// The orientation alone, for a walk of a few minutes rather than of twenty.
+TEST_F(LongJobsOnRanch, Orientation) {
+    if (qEnvironmentVariableIsEmpty("TOLLVIK_TEST_DATA") || !longTestsWanted())
+        GTEST_SKIP() << "takes a minute; set TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1";
+    const QStringList photos = copyRanchPhotographs();
+    start();
+    window->resize(1366, 768);
+    orientWatched(photos, "places the scene poorly");
+}
+
 TEST_F(LongJobsOnALargeFlightOfLargePhotographs, OrientationAndReconstructionAtLowAndAtMedium) {
     if (!longTestsWanted())
         GTEST_SKIP() << "takes hours of eight cores; set TOLLVIK_LONG_TESTS=1";
