@@ -235,6 +235,15 @@ protected:
         return paths;
     }
 
+    /// Starts the window on `ranch`'s photographs and orients them.
+    void orientRanch() {
+        const QStringList photos = copyRanchPhotographs();
+        start();
+        window->resize(1366, 768);
+        // Its GPS misses the oriented cameras by about 15 m, which the window warns of after the job.
+        orientWatched(photos, "places the scene poorly");
+    }
+
     /// Loads the photographs with their telemetry and orients them at the dialog's defaults; `warning`, when given, is
     /// the message that the window shows after the orientation.
     void orientWatched(const QStringList& photos, const QString& warning = {}) {
@@ -259,15 +268,18 @@ using LongJobsOnALargeFlightOfLargePhotographs = LongJobsOfASurvey;
 TEST_F(LongJobsOnRanch, OrientationAndReconstructionAtLowAndAtMedium) {
     if (qEnvironmentVariableIsEmpty("TOLLVIK_TEST_DATA") || !longTestsWanted())
         GTEST_SKIP() << "takes many minutes; set TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1";
-    const QStringList photos = copyRanchPhotographs();
-    start();
-    window->resize(1366, 768);
-    // Its GPS misses the oriented cameras by about 15 m, which the window warns of after the job.
-    orientWatched(photos, "places the scene poorly");
+    orientRanch();
     if (HasFatalFailure())
         return;
     reconstructWatched("Low");
     reconstructWatched("Medium");
+}
+
+// The orientation alone, for a walk of a few minutes rather than of twenty.
+TEST_F(LongJobsOnRanch, Orientation) {
+    if (qEnvironmentVariableIsEmpty("TOLLVIK_TEST_DATA") || !longTestsWanted())
+        GTEST_SKIP() << "takes a minute; set TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1";
+    orientRanch();
 }
 
 TEST_F(LongJobsOnALargeFlightOfLargePhotographs, OrientationAndReconstructionAtLowAndAtMedium) {

@@ -7,6 +7,7 @@
 #include "orientation/pairs/sequential_pair_selector.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "orientation/pipeline/landmark_colours.h"
+#include "orientation/pipeline/matches_probe.h"
 #include "project/images/image_set.h"
 
 #include <QImage>
@@ -189,3 +190,88 @@ TEST(LandmarkColours, ComeFromTheViewThatSeesMostAndSurviveAMissingPhotograph) {
 }
 
 } // namespace
+
+/// Four views of uneven ground by one camera, each a few metres on from the last, their features stored as they come.
+class ProbedMatches : public testing::Test {
+protected:
+    ProbedMatches() {
+        images.setBaseDirectory(folder.path());
+        for (std::uint64_t id = 1; id <= 4; ++id)
+            bundle.views[id] = {QString("img%1.jpg").arg(id), id, id, 0};
+        const auto camera = std::make_shared<Pinhole>(2000, 2000, 1500, 1000, 1000);
+        camera->makeIntrinsic();
+        bundle.intrinsics_prior[0].camera = camera;
+        images.syncMetadataWithViews();
+        EXPECT_TRUE(featuresFolder(images).mkpath(featuresFolder(images).path()));
+    }
+
+    /// Of its points, the view sees those that lie within its frame, each with a look of its own.
+    void store(std::uint64_t id) const {
+        const multiview::Pinhole_Intrinsic camera(2000, 2000, 1500, 1000, 1000);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> any(-1, 1);
+        multiview::Regions regions;
+        for (int point = 0; point < 300; ++point) {
+            const Eigen::Vector3d ground{20 * any(random), 20 * any(random), 50 + 10 * any(random)};
+            multiview::Descriptor look;
+            std::ranges::generate(look, [&] { return std::uint8_t(random()); });
+            const Eigen::Vector2d pixel = camera.project(ground - Eigen::Vector3d(4.0 * double(id), 0.5, 0));
+            if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= 2000 || pixel.y() >= 2000)
+                continue;
+            regions.features.push_back({float(pixel.x()), float(pixel.y())});
+            regions.descriptors.push_back(look);
+        }
+        FeatureStore(featuresFolder(images)).save(id, regions);
+    }
+
+    std::size_t matchesOf(const ViewPairs& pairs) const {
+        Approximator::Root progress;
+        std::size_t count = 0;
+        for (const auto& [pair, matches] : FeatureMatchingEngine(bundle, featuresFolder(images)).run(pairs, progress))
+            count += matches.size();
+        return count;
+    }
+
+    const QTemporaryDir folder;
+    MorvaneImageSet images;
+    Bundle& bundle = *images.bundle();
+    const ViewPairs pairs = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
+};
+
+TEST_F(ProbedMatches, ArePairsMatchedAsSoonAsBothViewsHaveTheirFeaturesAndForeseeAllPairs) {
+    MatchesProbe probe(bundle, featuresFolder(images), pairs);
+    store(1);
+    EXPECT_FALSE(probe.featuresStored(1));
+    EXPECT_FALSE(probe.foreseenMatches());
+    store(3);
+    ASSERT_TRUE(probe.featuresStored(3));
+    const std::size_t first = matchesOf({{1, 3}});
+    ASSERT_GT(first, 0u);
+    EXPECT_DOUBLE_EQ(*probe.foreseenMatches(), double(first * pairs.size())) << "as many for each pair";
+    for (const std::uint64_t id : {2, 4}) {
+        store(id);
+        EXPECT_TRUE(probe.featuresStored(id));
+    }
+    // Every pair is probed. Matched together they share a mean descriptor of all four views, and keep a few more.
+    const double all = double(matchesOf(pairs));
+    EXPECT_NEAR(*probe.foreseenMatches(), all, 0.01 * all);
+}
+
+// Of the 780 pairs of 40 views, the 24 probed are every 32nd and a half: (1, 2), (1, 34), (2, 29), ...
+TEST_F(ProbedMatches, SpreadOverAllPairsAndCountAPairThatFailsAsNone) {
+    ViewPairs many;
+    for (std::uint64_t first = 1; first <= 40; ++first)
+        for (std::uint64_t second = first + 1; second <= 40; ++second)
+            many.emplace_back(first, second);
+    MatchesProbe probe(bundle, featuresFolder(images), many);
+    for (const std::uint64_t id : {1, 2, 3})
+        store(id);
+    EXPECT_FALSE(probe.featuresStored(1));
+    EXPECT_TRUE(probe.featuresStored(2));
+    EXPECT_FALSE(probe.featuresStored(3)) << "(1, 3) and (2, 3) are not probed";
+    const double matches = double(matchesOf({{1, 2}}));
+    ASSERT_GT(matches, 0);
+    EXPECT_DOUBLE_EQ(*probe.foreseenMatches(), matches * 780);
+    EXPECT_TRUE(probe.featuresStored(34)) << "the bundle lacks view 34: its pair fails";
+    EXPECT_DOUBLE_EQ(*probe.foreseenMatches(), matches / 2 * 780);
+}

@@ -105,8 +105,11 @@ void FeatureExtractionEngine::run(Approximator::Proxy& progress) const {
             return;
         }
         checkHalt();
-        m_store.save(photograph.viewId,
-                     multiview::FeatureExtractorCPU(m_level, &filter, checkHalt, workDone).extract(*grey));
+        const multiview::Regions regions =
+            multiview::FeatureExtractorCPU(m_level, &filter, checkHalt, workDone).extract(*grey);
+        m_store.save(photograph.viewId, regions);
+        if (m_featuresFound)
+            m_featuresFound(photograph.viewId, regions.features.size());
         workDone(kUnits);
     };
 

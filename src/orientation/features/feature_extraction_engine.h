@@ -4,6 +4,8 @@
 #include "multiview/features/feature_extractor.h"
 #include "orientation/features/feature_store.h"
 
+#include <functional>
+
 namespace Approximator {
 class Proxy;
 }
@@ -23,6 +25,11 @@ public:
     /// There is no extractor for a GPU: each device's share of the work goes to one more on the CPU.
     void setGpuDevices(std::vector<std::uint32_t> devices) { m_gpuDevices = std::move(devices); }
 
+    /// Called with each photograph's view and the count of its features once they are stored, from the threads that
+    /// extract them, which may call it together.
+    using FeaturesFound = std::function<void(std::uint64_t viewId, std::size_t features)>;
+    void setFeaturesFound(FeaturesFound found) { m_featuresFound = std::move(found); }
+
     /// Throws `StopError`, and `std::runtime_error` when a file cannot be written.
     void run(Approximator::Proxy& progress) const;
 
@@ -38,4 +45,5 @@ private:
     std::uint64_t m_threadCount = 1;
     multiview::FeaturesLevel m_level = multiview::FeaturesLevel::Normal;
     std::vector<std::uint32_t> m_gpuDevices;
+    FeaturesFound m_featuresFound;
 };

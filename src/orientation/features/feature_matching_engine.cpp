@@ -50,6 +50,7 @@ struct BatchMatcher {
     const FeatureStore& store;
     MeanDescriptor centre;
     Approximator::Stepper& stepper;
+    const FeatureMatchingEngine::PairMatched& matched;
 
     std::optional<MatchableView> load(Index viewId) const {
         stepper.checkHalt();
@@ -72,6 +73,8 @@ struct BatchMatcher {
             const auto& second = views.at(pairs[i].second);
             if (first && second)
                 matches[i] = matchPair(*first, *second);
+            if (matched)
+                matched(matches[i].size());
             stepper.advance();
         });
         for (std::size_t i = 0; i < pairs.size(); ++i) {
@@ -105,7 +108,8 @@ PairWiseMatches FeatureMatchingEngine::run(const ViewPairs& pairs, Approximator:
     for (const auto& [a, b] : pairs)
         remaining.emplace(Index(std::min(a, b)), Index(std::max(a, b)));
     const auto stepper = progress.toStepper(remaining.size());
-    const BatchMatcher matcher{m_bundle, m_store, zeroMeanDescriptor(remaining, m_store, progress), *stepper};
+    const BatchMatcher matcher{m_bundle, m_store, zeroMeanDescriptor(remaining, m_store, progress), *stepper,
+                               m_pairMatched};
 
     PairWiseMatches result;
     while (!remaining.empty()) {

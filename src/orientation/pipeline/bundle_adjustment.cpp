@@ -1,11 +1,14 @@
 #include "orientation/pipeline/bundle_adjustment.h"
 
 #include "core/log.h"
+#include "core/platform/system.h"
 #include "core/progress/approximator.h"
 #include "orientation/features/feature_extraction_engine.h"
 #include "orientation/features/feature_matching_engine.h"
 #include "orientation/georeferencing/gcp_records.h"
 #include "orientation/pipeline/landmark_colours.h"
+#include "orientation/pipeline/matches_probe.h"
+#include "orientation/pipeline/orientation_costs.h"
 #include "orientation/pipeline/sfm_stage.h"
 #include "orientation/pipeline/telemetry_orientation.h"
 #include "project/images/working_folders.h"
@@ -15,6 +18,10 @@
 #include <QDebug>
 #include <QLocale>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <optional>
 #include <stdexcept>
 
 using multiview::PairWiseMatches;
@@ -25,7 +32,18 @@ constexpr double kMaxUsefulPrecision = 10;
 constexpr const char* kLogName = "BundleAdjustment::runBundleAdjustment";
 
 enum Part { kPairsPart, kFeaturesPart, kMatchesPart, kSfmPart, kGeoreferencePart, kPartCount };
-enum Key { kViewCount = 1, kPairCount, kMegapixels };
+enum Key {
+    kViewCount = 1,
+    kMegapixels,
+    kForeseenFeatures,
+    kMatchSeconds,
+    kForeseenMatches,
+    kAdjustingAgain,
+    kAdjustingAgainShare,
+    kCores
+};
+/// Values of `kAdjustingAgain`; unset while it is not known.
+enum AdjustingAgain { kAdjustsAgain = 1, kDoesNotAdjustAgain };
 
 [[noreturn]] void fail(const QString& message) {
     throw std::runtime_error(message.toStdString());
@@ -40,53 +58,108 @@ double valueOr(const Approximator::Keys& keys, Key key, double fallback) {
     return value != 0 ? value : fallback;
 }
 
-// The weights of the stages are the seconds that each took on 19 photographs of 9 megapixels on eight cores of a quiet
-// machine, so that the bar moves as evenly as the work does, and the rate of the whole job says how long the rest will
-// take. Extraction and matching run on all cores; structure from motion mostly on one, and its work grows with the
-// features, so with the pixels of the photographs: 0.7 s for each of those photographs (on 75 photographs of 3
-// megapixels of a compact camera it took 0.11 s each, where a weight by photographs alone gave six times as much).
-constexpr double kFeatureSecondsPerMegapixel = 0.105;
-constexpr double kMatchSecondsPerPair = 0.013;
-constexpr double kSfmSecondsPerMegapixel = 0.7 / 9;
+// The weights of the stages are the seconds that each takes, so that the bar moves as evenly as the work does, and the
+// rate of the whole job says how long the rest will take. The matching is foreseen from the features as they are found.
 constexpr double kUsualMegapixels = 12;
 
+/// Extraction and matching run on the job's cores, structure from motion mostly on one.
 double featuresCost(const Approximator::Keys& keys) {
-    return kFeatureSecondsPerMegapixel * valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels);
-}
-
-/// Those the pair selection chose, or until it has, as many as a photograph of a drone's block usually has, and never
-/// more than all pairs.
-double pairCount(const Approximator::Keys& keys) {
-    constexpr double kUsualPairsPerView = 24;
-    const double views = valueOr(keys, kViewCount, 1);
-    return valueOr(keys, kPairCount, std::min(kUsualPairsPerView * views, views * (views - 1) / 2));
+    return onCores(featureExtractionSeconds(valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels),
+                                            keys.value(kForeseenFeatures).toDouble()),
+                   valueOr(keys, kCores, kMeasuredCores));
 }
 
 double matchesCost(const Approximator::Keys& keys) {
-    return kMatchSecondsPerPair * pairCount(keys);
+    return onCores(keys.value(kMatchSeconds).toDouble(), valueOr(keys, kCores, kMeasuredCores));
 }
 
+/// Up to the adjustment again from the remembered focal lengths.
+double enginesCost(const Approximator::Keys& keys) {
+    const QVariant matches = keys.value(kForeseenMatches);
+    return structureFromMotionSeconds(valueOr(keys, kViewCount, 1), valueOr(keys, kMegapixels, kUsualMegapixels),
+                                      keys.value(kForeseenFeatures).toDouble(),
+                                      matches.isValid() ? std::optional(matches.toDouble()) : std::nullopt);
+}
+
+/// The adjustment again, where it runs.
+double adjustingAgainCost(const Approximator::Keys& keys) {
+    return enginesCost(keys) * keys.value(kAdjustingAgainShare).toDouble();
+}
+
+bool knowsWhetherItAdjustsAgain(const Approximator::Keys& keys) {
+    return keys.value(kAdjustingAgain).isValid();
+}
+
+/// With the adjustment again, at a share of its time while it is not known whether it runs.
 double sfmCost(const Approximator::Keys& keys) {
-    return kSfmSecondsPerMegapixel * valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels);
+    const double again = !knowsWhetherItAdjustsAgain(keys)                      ? kUnknownAdjustingAgain
+                         : keys.value(kAdjustingAgain).toInt() == kAdjustsAgain ? 1
+                                                                                : 0;
+    return enginesCost(keys) + again * adjustingAgainCost(keys);
 }
 
-std::shared_ptr<Approximator::Main>
-planProgress(const MorvaneImageSet& images, const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
-    /// The adjustment to the telemetry against the whole of structure from motion.
-    constexpr double kTelemetryAdjustmentWeight = 0.25;
+double telemetryCost(const Approximator::Keys& keys) {
+    return telemetryAdjustmentSeconds(valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels));
+}
+
+std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,
+                                                 const MorBundleAdjustmentOptions& options,
+                                                 const MatchingForecast& matching, Approximator::Proxy& progress) {
     auto parts = progress.toMain(kPartCount);
     parts->setPart(kPairsPart, options.pairSelector->progressWeight(), "Matching:CalculatePairs");
     parts->setPart(kFeaturesPart, 1, featuresCost, "Matching:ComputeFeatures");
     parts->setPart(kMatchesPart, 1, matchesCost, "Matching:ComputeMatches");
     parts->setPart(kSfmPart, 1, sfmCost, "Matching:SfM");
-    parts->setPart(kGeoreferencePart,
-                   wantsTelemetryOrientation(images, options.orientateWithTelemetry) ? kTelemetryAdjustmentWeight : 0,
-                   sfmCost, "Matching:Georeference");
+    parts->setPart(kGeoreferencePart, wantsTelemetryOrientation(images, options.orientateWithTelemetry) ? 1 : 0,
+                   telemetryCost, "Matching:Georeference");
     const QSize size = images.averageImageSize();
     parts->keys().setValue(kMegapixels, double(size.width()) * size.height() / 1e6);
     parts->keys().setValue(kViewCount, qulonglong(enabledViewIds(images).size()));
+    parts->keys().setValue(kForeseenFeatures, matching.foreseenFeatures());
+    parts->keys().setValue(kMatchSeconds, matching.seconds());
+    parts->keys().setValue(kAdjustingAgainShare, adjustingAgainShare(options));
+    parts->keys().setValue(kCores, double(std::clamp<std::int64_t>(options.maxThreads, 1, allowedCoreCount())));
     return parts;
 }
+
+/// Until it is known whether the adjustment again runs, tells the job that its rest is foreseeable only while that
+/// cannot put the time left out by more than its tolerance (`holdsWhetherOrNotItAdjustsAgain`), from the stages'
+/// costs and the share of the bar that is left, which stands for the work to come by the present weights.
+class AdjustingAgainForesight {
+public:
+    AdjustingAgainForesight(Approximator::Main& parts, bool hasTelemetryPart, double pairsWeight)
+        : m_keys(parts.keys()), m_telemetry(hasTelemetryPart), m_pairsWeight(pairsWeight) {
+        m_connection = QObject::connect(
+            &parts, &Approximator::Base::progressChanged, &parts,
+            [this](double progress, std::chrono::milliseconds, std::chrono::milliseconds) { update(progress); },
+            Qt::DirectConnection);
+        update(0);
+    }
+    AdjustingAgainForesight(const AdjustingAgainForesight&) = delete;
+    AdjustingAgainForesight& operator=(const AdjustingAgainForesight&) = delete;
+    ~AdjustingAgainForesight() {
+        QObject::disconnect(m_connection);
+        m_keys.setRestForeseeable(true);
+    }
+
+private:
+    void update(double progress) {
+        if (knowsWhetherItAdjustsAgain(m_keys)) {
+            m_keys.setRestForeseeable(true);
+            return;
+        }
+        const double total = m_pairsWeight + featuresCost(m_keys) + matchesCost(m_keys) + sfmCost(m_keys) +
+                             (m_telemetry ? telemetryCost(m_keys) : 0);
+        const double again = adjustingAgainCost(m_keys);
+        const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * total - kUnknownAdjustingAgain * again;
+        m_keys.setRestForeseeable(holdsWhetherOrNotItAdjustsAgain(rest, again));
+    }
+
+    Approximator::Keys& m_keys;
+    const bool m_telemetry;
+    const double m_pairsWeight;
+    QMetaObject::Connection m_connection;
+};
 
 void logViews(const multiview::sfm::SfM_Data& scene) {
     logNote() << "VIEWS:";
@@ -98,6 +171,26 @@ void logViews(const multiview::sfm::SfM_Data& scene) {
     }
 }
 
+/// The cores that the job's work on all cores has had since it began, by its process's processor time: on a machine
+/// that other work keeps busy, extraction and matching get fewer of them, where structure from motion still gets its
+/// one.
+class CoresInUse {
+public:
+    /// None until a while has passed.
+    std::optional<double> cores() const {
+        constexpr double kLeastSeconds = 2;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+        if (wall < kLeastSeconds)
+            return std::nullopt;
+        const double processor = double(std::clock() - m_processorStart) / CLOCKS_PER_SEC;
+        return std::clamp(processor / wall, 1.0, double(allowedCoreCount()));
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    std::clock_t m_processorStart = std::clock();
+};
+
 /// The stages of one run. None of them changes the image set.
 struct Stages {
     Q_DECLARE_TR_FUNCTIONS(MorReconstruction)
@@ -106,6 +199,10 @@ public:
     const MorvaneImageSet& images;
     const MorBundleAdjustmentOptions& options;
     Approximator::Main& parts;
+    MatchingForecast& matching;
+    /// Where the pairs are chosen before the features are found.
+    std::optional<MatchesProbe>& probe;
+    CoresInUse coresInUse = {};
 
     void announce(const QString& status) const {
         parts.checkHalt();
@@ -119,6 +216,14 @@ public:
         engine.setThreadCount(std::uint64_t(options.maxThreads));
         engine.setFeaturesLevel(options.featuresLevel);
         engine.setGpuDevices(options.gpuDevices);
+        engine.setFeaturesFound([this](std::uint64_t viewId, std::size_t features) {
+            matching.setFeatures(viewId, features);
+            if (const auto cores = coresInUse.cores())
+                parts.keys().setValue(kCores, *cores);
+            if (probe && probe->featuresStored(viewId))
+                parts.keys().setValue(kForeseenMatches, *probe->foreseenMatches());
+            foreseeMatching();
+        });
         engine.run(parts.part(kFeaturesPart));
     }
 
@@ -126,13 +231,23 @@ public:
         announce(tr("selecting_pairs"));
         ViewPairs pairs = options.pairSelector->select(images, parts.part(kPairsPart));
         logNote() << kLogName << "pairs.size() =" << pairs.size();
-        parts.keys().setValue(kPairCount, qulonglong(pairs.size()));
+        matching.setPairs(pairs);
+        foreseeMatching();
         return pairs;
+    }
+
+    void foreseeMatching() const {
+        parts.keys().setValue(kForeseenFeatures, matching.foreseenFeatures());
+        parts.keys().setValue(kMatchSeconds, matching.seconds());
     }
 
     PairWiseMatches match(const ViewPairs& pairs) const {
         announce(tr("running_image_matching"));
-        const FeatureMatchingEngine engine(*images.bundle(), featuresFolder(images));
+        FeatureMatchingEngine engine(*images.bundle(), featuresFolder(images));
+        engine.setPairMatched([this](std::size_t found) {
+            if (matching.addMatched(found))
+                parts.keys().setValue(kForeseenMatches, *matching.foreseenMatches());
+        });
         PairWiseMatches matches = engine.run(pairs, parts.part(kMatchesPart));
         if (matches.empty())
             fail(tr("no_overlapping_images"));
@@ -142,8 +257,10 @@ public:
     void reconstruct(PairWiseMatches matches, Bundle& bundle) const {
         announce(tr("running_bundle_adjustment"));
         const auto steps = parts.part(kSfmPart).toMain(2);
-        steps->setPart(0, 0.95, "Matching:SfM:(ba-main)");
-        steps->setPart(1, 0.05, "Matching:SfM:(ba-colorizing)");
+        const double colouring = landmarkColouringSeconds(valueOr(parts.keys(), kViewCount, 1) *
+                                                          valueOr(parts.keys(), kMegapixels, kUsualMegapixels));
+        steps->setPart(0, std::max(sfmCost(parts.keys()) - colouring, colouring), "Matching:SfM:(ba-main)");
+        steps->setPart(1, colouring, "Matching:SfM:(ba-colorizing)");
 
         // The new landmarks reuse the ids of unrelated old ones, and must not inherit their colours.
         bundle.landmarks.clear();
@@ -154,8 +271,11 @@ public:
             images.baseDirectory(), bundle,
             {.viewFilter = std::set(enabled.begin(), enabled.end()), .usePriorCameras = true}, &lockedCameraIds);
         logViews(scene);
-        runSfM({steps->part(0), orientationFolder(images), FeatureStore(featuresFolder(images)), options}, scene,
-               lockedCameraIds, std::move(matches));
+        const auto adjustsAgain = [this](bool again) {
+            parts.keys().setValue(kAdjustingAgain, int(again ? kAdjustsAgain : kDoesNotAdjustAgain));
+        };
+        runSfM({steps->part(0), orientationFolder(images), FeatureStore(featuresFolder(images)), options, adjustsAgain},
+               scene, lockedCameraIds, std::move(matches));
         MorvaneIfaceSfmCommon::SfmDataToBundle(scene, bundle);
         colorizeLandmarks(steps->part(1), bundle, images.baseDirectory());
     }
@@ -221,13 +341,21 @@ void BundleAdjustment::prepareWorkingFolder() const {
 }
 
 void BundleAdjustment::runBundleAdjustment(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
-    const auto parts = planProgress(*m_images, options, progress);
-    const Stages stages{*m_images, options, *parts};
-    // Selecting first, where it can, gives the matching its weight before the bar has gone far.
+    MatchingForecast matching(enabledViewIds(*m_images).size(), options.maxFeatures);
+    const auto parts = planProgress(*m_images, options, matching, progress);
+    const AdjustingAgainForesight foresight(*parts,
+                                            wantsTelemetryOrientation(*m_images, options.orientateWithTelemetry),
+                                            options.pairSelector->progressWeight());
+    std::optional<MatchesProbe> probe;
+    const Stages stages{*m_images, options, *parts, matching, probe};
+    // Selecting first, where it can, gives the matching its weight before the bar has gone far, and structure from
+    // motion its weight by the matches of the pairs probed as their features are found.
     const bool selectsFirst = !options.pairSelector->readsFeatures();
     ViewPairs pairs;
-    if (selectsFirst)
+    if (selectsFirst) {
         pairs = stages.selectPairs();
+        probe.emplace(*m_images->bundle(), featuresFolder(*m_images), pairs);
+    }
     stages.extractFeatures();
     if (!selectsFirst)
         pairs = stages.selectPairs();

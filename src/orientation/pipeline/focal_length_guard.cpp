@@ -54,10 +54,14 @@ bool FocalLengthGuard::hasDrifted(Index cameraId, const IntrinsicBase& camera) c
            std::abs(camera.parameters().front() / before->second.front() - 1) > kOveradjustedFocalChange;
 }
 
+bool FocalLengthGuard::wouldAdjustAgain(const SfM_Data& scene) const {
+    const auto drifted = [this](const auto& entry) { return hasDrifted(entry.first, *entry.second); };
+    return std::ranges::any_of(scene.intrinsics, drifted) && looksOneWay(scene.poses);
+}
+
 bool FocalLengthGuard::undoDrift(SfM_Data& scene, const CeresSolverSettings& settings,
                                  RefinementOptions options) const {
-    const auto drifted = [this](const auto& entry) { return hasDrifted(entry.first, *entry.second); };
-    if (std::ranges::none_of(scene.intrinsics, drifted) || !looksOneWay(scene.poses))
+    if (!wouldAdjustAgain(scene))
         return false;
 
     SfM_Data held = scene;

@@ -15,6 +15,8 @@ public:
     /// calibration with only the distortion free, and keeps that result if it fits about as well. True when it did.
     bool undoDrift(multiview::sfm::SfM_Data& scene, const multiview::sfm::CeresSolverSettings& settings,
                    multiview::sfm::RefinementOptions options) const;
+    /// Whether `undoDrift` would adjust `scene` again.
+    bool wouldAdjustAgain(const multiview::sfm::SfM_Data& scene) const;
 
 private:
     bool hasDrifted(multiview::Index cameraId, const multiview::IntrinsicBase& camera) const;

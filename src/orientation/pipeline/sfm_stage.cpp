@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -22,6 +23,7 @@ using namespace multiview::sfm;
 namespace {
 
 constexpr double kMinPlacedShare = 0.9;
+
 constexpr unsigned kMinObservationsPerPose = 6;
 constexpr unsigned kMinObservationsPerLandmark = 3;
 
@@ -128,27 +130,61 @@ struct Engines {
 
 } // namespace
 
+SfmStepWeights sfmStepWeights(const MorBundleAdjustmentOptions& options) {
+    // The seconds of the steps against each other, as the engines' and the adjustment's own reports on 18 to 168
+    // photographs took them: loading the features is a second on the largest, the adjustment again took 0.51-0.52 of
+    // the engines' time on the block where it ran.
+    constexpr double kLoadingWeight = 1;
+    constexpr double kGlobalWeight = 45;
+    constexpr double kIncrementalWeight = 9;
+    constexpr double kGlobalAdjustingAgainWeight = 24;
+    constexpr double kIncrementalAdjustingAgainWeight = 4;
+    return {.loading = kLoadingWeight,
+            .global = options.useGlobal ? kGlobalWeight : 0,
+            .incremental = options.useIncremental ? kIncrementalWeight : 0,
+            .adjustingAgain = options.useGlobal ? kGlobalAdjustingAgainWeight : kIncrementalAdjustingAgainWeight};
+}
+
+double adjustingAgainShare(const MorBundleAdjustmentOptions& options) {
+    const SfmStepWeights weights = sfmStepWeights(options);
+    return weights.adjustingAgain / weights.engines();
+}
+
+bool holdsWhetherOrNotItAdjustsAgain(double rest, double again) {
+    const double tooLong = kUnknownAdjustingAgain * again;
+    const double tooShort = (1 - kAdjustingAgainTolerance - kUnknownAdjustingAgain) * again;
+    return std::max(tooLong, tooShort) <= kAdjustingAgainTolerance * rest;
+}
+
 void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& lockedCameraIds,
             PairWiseMatches matches) {
     const bool global = context.options.useGlobal;
     const bool incremental = context.options.useIncremental;
     const std::size_t incrementalPart = global ? 2 : 1;
     const std::size_t focalLengthPart = incrementalPart + incremental;
+    const bool refinesCameras = scene.intrinsics.size() != lockedCameraIds.size();
+    SfmStepWeights weights = sfmStepWeights(context.options);
+    if (!refinesCameras)
+        weights.adjustingAgain = 0;
     const auto parts = context.progress.toMain(focalLengthPart + 1);
-    parts->setPart(0, 1, "Matching:SfM:LoadFeatures");
+    parts->setPart(0, weights.loading, "Matching:SfM:LoadFeatures");
     if (global)
-        parts->setPart(1, 45, "Matching:SfM:ProcessGlobal");
+        parts->setPart(1, weights.global, "Matching:SfM:ProcessGlobal");
     if (incremental)
-        parts->setPart(incrementalPart, 9, "Matching:SfM:ProcessIncrementalV2");
-    // An adjustment again, from the remembered focal lengths, when they drifted: half as long as the global one.
-    parts->setPart(focalLengthPart, global ? 20 : 4, "Matching:SfM:FocalLength");
+        parts->setPart(incrementalPart, weights.incremental, "Matching:SfM:ProcessIncrementalV2");
+    // An adjustment again, from the remembered focal lengths, runs only where they drifted, which the engines' result
+    // tells. Until then it weighs a share of its time: on most blocks it does not run, and a full weight would make
+    // every estimate before it too long by its whole time, while none would make them short by as much where it runs.
+    parts->setPart(focalLengthPart, weights.adjustingAgain * kUnknownAdjustingAgain, "Matching:SfM:FocalLength");
 
     logCameras(scene, lockedCameraIds);
     const FocalLengthGuard guard(scene);
+    if (!refinesCameras && context.adjustsAgain)
+        context.adjustsAgain(false);
     Engines engines{scene,
                     loadFeatures(scene, context.features, parts->part(0)),
                     {std::move(matches)},
-                    scene.intrinsics.size() == lockedCameraIds.size() ? kIntrinsicsFixed : kAdjustAllIntrinsics,
+                    refinesCameras ? kAdjustAllIntrinsics : kIntrinsicsFixed,
                     context.outputFolder.path().toStdString()};
     if (global)
         engines.runGlobal(parts->part(1));
@@ -158,6 +194,10 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
     else if (incremental)
         engines.growFromNothing(context.progress, *growing);
 
+    const bool again = refinesCameras && guard.wouldAdjustAgain(scene);
+    parts->setPart(focalLengthPart, again ? weights.adjustingAgain : 0);
+    if (refinesCameras && context.adjustsAgain)
+        context.adjustsAgain(again);
     CeresSolverSettings settings;
     settings.haltCheck = HaltCheck(*parts);
     settings.progress = parts->part(focalLengthPart).stepper(kSolverSteps);

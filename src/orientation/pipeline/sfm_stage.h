@@ -5,12 +5,45 @@
 #include "orientation/pipeline/bundle_adjustment_options.h"
 #include "sfm/scene/sfm_data.h"
 
+#include <functional>
+
 struct SfmContext {
     Approximator::Proxy& progress;
     QDir outputFolder; ///< For the engines' reports and snapshots.
     FeatureStore features;
     const MorBundleAdjustmentOptions& options;
+    /// Told whether the adjustment from the remembered focal lengths runs, once the engines are done, or at once where
+    /// every camera is locked.
+    std::function<void(bool)> adjustsAgain = {};
 };
+
+/// The parts of structure from motion's progress with these options, in the order in which they run, weighed by their
+/// seconds; an engine that the options do not name weighs nothing. Where it runs, the adjustment again from the
+/// remembered focal lengths takes about half as long as the global engine, which is mostly its own adjustment.
+struct SfmStepWeights {
+    double loading = 1;
+    double global = 0;
+    double incremental = 0;
+    double adjustingAgain = 0;
+
+    double engines() const { return loading + global + incremental; }
+};
+SfmStepWeights sfmStepWeights(const MorBundleAdjustmentOptions& options);
+
+/// What the adjustment from the remembered focal lengths takes, where it runs, against the rest of structure from
+/// motion with these options.
+double adjustingAgainShare(const MorBundleAdjustmentOptions& options);
+/// How far the time left may lie from the truth for lack of knowing whether the adjustment again runs.
+constexpr double kAdjustingAgainTolerance = 0.2;
+/// The share of its time that the adjustment again weighs while it is not known whether it runs: the time left is then
+/// too long by this share of it where it does not run, and too short by as much of the tolerance's rest where it does.
+constexpr double kUnknownAdjustingAgain = 0.35;
+
+/// Whether a time left, told while it is not known whether the adjustment again runs, holds within
+/// `kAdjustingAgainTolerance` either way: `rest` seconds of other work are left, and the adjustment takes `again`
+/// seconds where it runs. Shown as that work and `kUnknownAdjustingAgain` of the adjustment, the time left is too long
+/// where it does not run, and too short where it does.
+bool holdsWhetherOrNotItAdjustsAgain(double rest, double again);
 
 /// Gives `scene`, which has views and cameras, its poses and landmarks, by the engines that the options name. A
 /// global result that leaves out more than a tenth of the matched views is grown as in the hybrid mode. The

@@ -23,9 +23,6 @@ constexpr unsigned kFewestObservationsOfPose = 12;
 /// Each outlier filter before the last pass moves its bar by this part of the solver's steps.
 constexpr std::uint64_t kFilterStepsShare = 256;
 
-/// The seconds that each pass of the adjustment took on 18 photographs, which weight their parts of its stage.
-constexpr std::array<double, 4> kPassSeconds = {1.0, 1.0, 2.5, 0.5};
-
 bool fail(const char* message) {
     logErr() << "GlobalSfM:: " << message << '\n';
     return false;
@@ -130,9 +127,17 @@ bool Engine::Process(C_Progress* progress) {
 }
 
 std::vector<double> Engine::stageWeights() const {
-    // Seconds on 19 photographs: the relative poses take an eighth of the adjustment's time, and so they did on 168,
-    // the triplets and the rest little.
-    return {0.01, 0.6, 0.01, 0.05, 0.01, 5};
+    // The adjustment takes nearly all the time. The relative poses took 0.026-0.036 of it and the triplets 0.021-0.024
+    // on 75 and 168 photographs (7.1 and 5.6 s of 272 s on the rendered flight), a tenth of that on 18 of many
+    // features and few pairs.
+    return {0.01, 0.15, 0.01, 0.12, 0.01, 5};
+}
+
+std::array<double, 4> Engine::passWeights() {
+    // Their shares of the adjustment's time, with the setting up and taking down of each, on 18, 75 and 168
+    // photographs: 0.14-0.21, 0.21-0.23, 0.46-0.52 and 0.09-0.18. The last pass takes longer after the outliers of a
+    // large block are gone.
+    return {0.9, 1.1, 2.4, 0.6};
 }
 
 RelativePoses Engine::computeRelativeRotations(Approximator::Proxy* stage) {
@@ -207,8 +212,9 @@ bool Engine::computeInitialStructure(const PairWiseMatches& tripletMatches) {
 bool Engine::Adjust(Approximator::Proxy* stage) {
     if (stage) {
         m_passes = stage->main(kPassCount);
+        const std::array<double, kPassCount> weights = passWeights();
         for (std::size_t pass = 0; pass < kPassCount; ++pass)
-            m_passes->setPart(pass, kPassSeconds[pass]);
+            m_passes->setPart(pass, weights[pass]);
     }
     printMotions(m_scene, kBeforeAdjustment);
     refineInSteps();

@@ -25,6 +25,9 @@ public:
 
     bool Process(C_Progress* progress) override;
     std::vector<double> stageWeights() const override;
+    /// The parts of the adjustment's stage that its passes take, in the order in which they run: first the centres,
+    /// then the poses, then the cameras, and after the outliers are removed all of them. Their ratios matter.
+    static std::array<double, 4> passWeights();
 
 private:
     RelativePoses computeRelativeRotations(Approximator::Proxy* stage);

@@ -1,0 +1,115 @@
+#include "orientation/pipeline/orientation_costs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Seconds on eight cores, fitted to ten walks of the window on three sets, each stage within a fifth: `ranch` (75
+// photographs of 3 megapixels with some 930 features each, all 2,775 pairs, 100,000 verified matches), `beach` (18 of
+// 12 megapixels with 20,000 features, 108 pairs, 55,000 matches) and the rendered flight (168 of 9.7 megapixels with
+// 20,000 features, 3,961 pairs, 15 million matches). Extraction runs on all cores: its scale spaces take a time that
+// grows with the pixels, its descriptors one that grows with the features (0.91-1.09 of the walks' times).
+constexpr double kFeatureSecondsPerMegapixel = 0.055;
+constexpr double kFeatureSecondsPerFeature = 2.4e-5;
+
+// Structure from motion runs mostly on one core. Its work grows with the pixels of the photographs and the features
+// found in them, and its adjustments with the observations, which the matches foretell (0.82-1.13 of the walks' times;
+// `beach` is the farthest, its adjustments taking longer for each observation). Real surveys have some 350 matches a
+// megapixel, where the rendered flight has 9,000: no count of pixels or features foretells that, so the matches
+// found weigh it as soon as they are known.
+constexpr double kSfmSecondsPerMegapixel = 0.032;
+constexpr double kSfmSecondsPerFeature = 2.4e-6;
+constexpr double kSfmSecondsPerMatch = 1.5e-5;
+constexpr double kUsualMatchesPerMegapixel = 350;
+
+// Matching runs on all cores (0.80-1.15 of the walks' times; the shortest, `beach`'s 1-2 s, the farthest).
+constexpr double kSecondsPerFeaturePair = 3.1e-11;
+constexpr double kSecondsPerPair = 0.0030;
+
+} // namespace
+
+double onCores(double seconds, double cores) {
+    constexpr double kScaling = 1;
+    return cores > 0 ? seconds * std::pow(kMeasuredCores / cores, kScaling) : seconds;
+}
+
+double featureExtractionSeconds(double megapixels, double features) {
+    return kFeatureSecondsPerMegapixel * megapixels + kFeatureSecondsPerFeature * features;
+}
+
+double structureFromMotionSeconds(double views, double megapixels, double features, std::optional<double> matches) {
+    const double pixels = views * megapixels;
+    return kSfmSecondsPerMegapixel * pixels + kSfmSecondsPerFeature * features +
+           kSfmSecondsPerMatch * matches.value_or(kUsualMatchesPerMegapixel * pixels);
+}
+
+double landmarkColouringSeconds(double megapixels) {
+    // Decoding the photographs on one core.
+    constexpr double kSecondsPerMegapixel = 0.0025;
+    return kSecondsPerMegapixel * megapixels;
+}
+
+double telemetryAdjustmentSeconds(double megapixels) {
+    constexpr double kSecondsPerMegapixel = 0.002;
+    return kSecondsPerMegapixel * megapixels;
+}
+
+double matchingSeconds(double firstFeatures, double secondFeatures) {
+    return kSecondsPerFeaturePair * firstFeatures * secondFeatures + kSecondsPerPair;
+}
+
+void MatchingForecast::setPairs(const ViewPairs& pairs) {
+    const std::lock_guard lock(m_mutex);
+    m_pairs = pairs;
+}
+
+void MatchingForecast::setFeatures(std::uint64_t viewId, std::size_t count) {
+    const std::lock_guard lock(m_mutex);
+    const auto [entry, added] = m_features.try_emplace(viewId, double(count));
+    if (!added) {
+        m_featureSum -= entry->second;
+        entry->second = double(count);
+    }
+    m_featureSum += double(count);
+}
+
+bool MatchingForecast::addMatched(std::size_t matches) {
+    constexpr std::size_t kTellEvery = 16;
+    const std::lock_guard lock(m_mutex);
+    m_matches += double(matches);
+    ++m_matchedPairs;
+    return m_matchedPairs % kTellEvery == 0 || (m_pairs && m_matchedPairs == m_pairs->size());
+}
+
+std::optional<double> MatchingForecast::foreseenMatches() const {
+    const std::lock_guard lock(m_mutex);
+    if (m_matchedPairs == 0 || !m_pairs)
+        return std::nullopt;
+    return m_matches * double(std::max(m_pairs->size(), m_matchedPairs)) / double(m_matchedPairs);
+}
+
+double MatchingForecast::featuresOf(std::uint64_t viewId, double unknown) const {
+    const auto found = m_features.find(viewId);
+    return found == m_features.end() ? unknown : found->second;
+}
+
+double MatchingForecast::foreseenFeatures() const {
+    const std::lock_guard lock(m_mutex);
+    const double unknown = m_features.empty() ? m_usualFeatures : m_featureSum / double(m_features.size());
+    return m_featureSum + unknown * double(m_views - std::min(m_views, m_features.size()));
+}
+
+double MatchingForecast::seconds() const {
+    const std::lock_guard lock(m_mutex);
+    const double unknown = m_features.empty() ? m_usualFeatures : m_featureSum / double(m_features.size());
+    if (!m_pairs) {
+        const double views = double(m_views);
+        const double pairs = std::min(kUsualPairsPerView * views, views * (views - 1) / 2);
+        return pairs * matchingSeconds(unknown, unknown);
+    }
+    double sum = 0;
+    for (const auto& [first, second] : *m_pairs)
+        sum += matchingSeconds(featuresOf(first, unknown), featuresOf(second, unknown));
+    return sum;
+}

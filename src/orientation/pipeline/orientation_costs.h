@@ -1,0 +1,76 @@
+/// What the stages of an orientation cost, in seconds on eight cores as walks of the window took them, from what is
+/// known of the job when each is weighed: they weigh the stages on the job's bar, so that its rate so far tells how
+/// long the rest takes.
+#pragma once
+
+#include "orientation/pairs/pair_selector.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+
+/// The cores on which the costs below were measured.
+constexpr double kMeasuredCores = 8;
+/// What `seconds` of work measured on `kMeasuredCores` takes on `cores`, where the work runs on all cores: in
+/// proportion, with the cores that the job really has (on `beach` fifteen cores shared with other tests took 0.64 of
+/// the time that eight took, and seven shared with builds 4.6 times as long).
+double onCores(double seconds, double cores);
+
+/// Finding `features` in all on photographs of so many `megapixels` in all, on all cores: the scale spaces take a time
+/// that grows with the pixels, the descriptors one that grows with the features.
+double featureExtractionSeconds(double megapixels, double features);
+
+/// Structure from motion on photographs with so many `features` in all, mostly on one core, up to the adjustment again
+/// from the remembered focal lengths. Its adjustments grow with the observations, which the verified `matches` of all
+/// pairs foretell; without them the photographs are taken to match as those of a real survey usually do.
+double structureFromMotionSeconds(double views, double megapixels, double features,
+                                  std::optional<double> matches = std::nullopt);
+
+/// Colouring the landmarks, which reads the photographs of so many `megapixels` in all, one after another: a part of
+/// `structureFromMotionSeconds`, which the walks' times of the whole stage hold.
+double landmarkColouringSeconds(double megapixels);
+
+/// The adjustment of an oriented block to its telemetry, on photographs of so many `megapixels` in all: a few seconds
+/// on the rendered flight's 1,600 megapixels, where an adjustment of structure from motion took minutes.
+double telemetryAdjustmentSeconds(double megapixels);
+
+/// Matching a pair compares each feature of one photograph with those of the other that share its hash, and then
+/// verifies the putative matches, which takes all its iterations on pairs that do not overlap: so its time grows with
+/// the product of their features, on top of what each pair costs. On photographs of 20,000 features that is about
+/// 0.015 s a pair, on those of a thousand 0.003 s.
+double matchingSeconds(double firstFeatures, double secondFeatures);
+
+/// The time to match the pairs of a job, foreseen from the features found so far: a photograph whose features are not
+/// found yet counts as many as the mean of those that are, or as `usualFeatures` while none is; until the pairs are
+/// known, each photograph is paired with `usualPairsPerView` others. Thread-safe.
+class MatchingForecast {
+public:
+    static constexpr double kUsualPairsPerView = 24;
+
+    MatchingForecast(std::size_t views, double usualFeatures) : m_views(views), m_usualFeatures(usualFeatures) {}
+
+    void setPairs(const ViewPairs& pairs);
+    void setFeatures(std::uint64_t viewId, std::size_t count);
+    double seconds() const;
+    /// The features of all photographs, those not found yet counted as above.
+    double foreseenFeatures() const;
+
+    /// One pair was matched, with so many verified matches. True every sixteenth pair and at the last: often enough to
+    /// tell the job.
+    bool addMatched(std::size_t matches);
+    /// The verified matches of all pairs, foreseen from those matched so far; none before the first is matched.
+    std::optional<double> foreseenMatches() const;
+
+private:
+    double featuresOf(std::uint64_t viewId, double unknown) const;
+
+    mutable std::mutex m_mutex;
+    std::size_t m_views;
+    double m_usualFeatures;
+    std::optional<ViewPairs> m_pairs;
+    std::map<std::uint64_t, double> m_features;
+    double m_featureSum = 0;
+    std::size_t m_matchedPairs = 0;
+    double m_matches = 0;
+};

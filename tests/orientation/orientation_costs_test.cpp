@@ -1,0 +1,332 @@
+#include "orientation/pipeline/orientation_costs.h"
+
+#include "core/progress/approximator.h"
+#include "core/progress/remaining_time.h"
+#include "orientation/pipeline/matches_probe.h"
+#include "orientation/pipeline/sfm_stage.h"
+#include "sfm/global/global_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+using std::chrono::milliseconds;
+
+namespace {
+
+using multiview::sfm::GlobalSfMReconstructionEngine_RelativeMotions;
+
+/// The steps of structure from motion as the global engine's and the adjustment's own reports took them, in seconds.
+struct SfmSteps {
+    double loading;
+    double relativePoses;
+    double triplets;
+    /// The adjustment's four passes, each with its setting up and taking down.
+    std::array<double, 4> passes;
+    double adjustedAgain; ///< none where it did not run
+    double rest;          ///< the landmarks' colours and the adjustment to the telemetry
+};
+
+/// An orientation walked in the window: its photographs, their features, its pairs and their verified matches, the
+/// cores it ran on, and the seconds that each stage took.
+struct OrientationWalk {
+    const char* name;
+    double views;
+    double megapixels;
+    std::size_t features; ///< of each photograph
+    ViewPairs pairs;
+    double matches;
+    double cores;
+    double extraction;
+    double matching;
+    SfmSteps sfm;
+};
+
+ViewPairs pairsWithin(std::size_t views, std::size_t distance) {
+    ViewPairs pairs;
+    for (std::size_t first = 0; first < views; ++first)
+        for (std::size_t second = first + 1; second < views && second - first <= distance; ++second)
+            pairs.emplace_back(first, second);
+    return pairs;
+}
+
+/// As many pairs as `count`, of neighbours along the strips.
+ViewPairs pairsAlongStrips(std::size_t views, std::size_t count) {
+    ViewPairs pairs;
+    for (std::size_t distance = 1; pairs.size() < count; ++distance)
+        for (std::size_t first = 0; first + distance < views && pairs.size() < count; ++first)
+            pairs.emplace_back(first, first + distance);
+    return pairs;
+}
+
+/// A stage of a walk, from `from` to `to` seconds; `during` runs at each tick with the share of its time done and
+/// returns the share of its work done. Its bar moves with its time: how a solver's iterations move it inside a pass is
+/// the solver's own.
+struct TimedStage {
+    double from;
+    double to;
+    Approximator::Proxy* part;
+    std::function<double(double)> during = [](double done) { return done; };
+    bool named = false;
+};
+
+/// The estimates of a walk's remaining time as the progress dialog makes them from the job's bar, five times a second
+/// and at each stage's start: how many were shown after the first tenth of the job, and how many of those lay more
+/// than a quarter (and 2 s) from the time that really remained.
+struct EstimatesOfAWalk {
+    int ticks = 0;
+    /// Of those, where the job did not say that its rest goes at a rate that no weight foresees.
+    int foreseeable = 0;
+    int shown = 0;
+    int wrong = 0;
+    double least = 1;
+    double most = 1;
+    std::string firstWrong;
+};
+
+EstimatesOfAWalk estimate(const OrientationWalk& walk) {
+    Approximator::Root root;
+    RemainingTime estimate;
+    milliseconds now{0};
+    double bar = 0;
+    // As the orientation tells whether its rest is foreseeable while it is not known whether it adjusts again.
+    bool knowsWhetherItAdjustsAgain = false;
+    double total = 0;
+    double again = 0;
+    QObject::connect(&root, &Approximator::Base::progressChanged, [&](double progress, milliseconds, milliseconds) {
+        bar = progress;
+        root.keys().setRestForeseeable(
+            knowsWhetherItAdjustsAgain ||
+            holdsWhetherOrNotItAdjustsAgain((1 - progress) * total - kUnknownAdjustingAgain * again, again));
+        estimate.add(now, progress);
+    });
+    QObject::connect(&root, &Approximator::Base::barRemapped,
+                     [&](double shown, double work) { estimate.remap(shown, work); });
+    QObject::connect(&root.keys(), &Approximator::Keys::restForeseeableChanged,
+                     [&](bool foreseeable) { estimate.setRestForeseeable(foreseeable); });
+
+    // As the orientation weighs its stages: extraction and matching on the job's cores, the matching by the features
+    // found, structure from motion by the matches found, the adjustment from the remembered focal lengths at a share
+    // of its time until it is known to run, and the adjustment to the telemetry by the photographs' pixels.
+    const MorBundleAdjustmentOptions options;
+    const double againShare = adjustingAgainShare(options);
+    MatchingForecast matching(std::size_t(walk.views), 20'000);
+    matching.setPairs(walk.pairs);
+    std::optional<double> matches;
+    double adjustingAgain = kUnknownAdjustingAgain;
+    const auto stages = root.main(4);
+    // The stages' seconds by the present weights, and those of the adjustment again where it runs.
+    const auto weigh = [&] {
+        const double engines =
+            structureFromMotionSeconds(walk.views, walk.megapixels, matching.foreseenFeatures(), matches);
+        again = engines * againShare;
+        const std::array<double, 4> seconds = {
+            onCores(featureExtractionSeconds(walk.views * walk.megapixels, matching.foreseenFeatures()), walk.cores),
+            onCores(matching.seconds(), walk.cores), engines + adjustingAgain * again,
+            telemetryAdjustmentSeconds(walk.views * walk.megapixels)};
+        total = 0;
+        for (std::size_t index = 0; index < seconds.size(); ++index) {
+            stages->setPart(index, seconds[index]);
+            total += seconds[index];
+        }
+    };
+    weigh();
+
+    // Structure from motion's steps, weighed as the code weighs them.
+    const double colouringSeconds = landmarkColouringSeconds(walk.views * walk.megapixels);
+    const auto colouring = stages->part(2).main(2);
+    colouring->setPart(
+        0, structureFromMotionSeconds(walk.views, walk.megapixels, double(walk.features) * walk.views, walk.matches) *
+                   (1 + kUnknownAdjustingAgain * againShare) -
+               colouringSeconds);
+    colouring->setPart(1, colouringSeconds);
+    const SfmStepWeights weights = sfmStepWeights(options);
+    const auto steps = colouring->part(0).main(3);
+    steps->setPart(0, weights.loading);
+    steps->setPart(1, weights.global);
+    steps->setPart(2, weights.adjustingAgain * kUnknownAdjustingAgain);
+    const GlobalSfMReconstructionEngine_RelativeMotions engine({}, {});
+    const std::vector<double> engineWeights = engine.stageWeights();
+    const auto engineStages = steps->part(1).main(engineWeights.size());
+    for (std::size_t index = 0; index < engineWeights.size(); ++index)
+        engineStages->setPart(index, engineWeights[index]);
+    const auto passWeights = GlobalSfMReconstructionEngine_RelativeMotions::passWeights();
+    const auto passes = engineStages->part(5).main(passWeights.size());
+    for (std::size_t index = 0; index < passWeights.size(); ++index)
+        passes->setPart(index, passWeights[index]);
+
+    const SfmSteps& sfm = walk.sfm;
+    constexpr double kInstant = 0.01;
+    std::vector<TimedStage> timeline;
+    double t = 0;
+    const auto add = [&](double seconds, Approximator::Proxy& part, std::function<double(double)> during = {},
+                         bool named = false) {
+        const double length = std::max(seconds, kInstant);
+        timeline.push_back({t, t + length, &part, during ? during : [](double done) { return done; }, named});
+        t += length;
+    };
+    std::size_t found = 0;
+    std::size_t pairsMatched = 0;
+    ViewPairs probed;
+    for (std::size_t index = 0; index < MatchesProbe::kProbedPairs; ++index)
+        probed.push_back(walk.pairs[index * walk.pairs.size() / MatchesProbe::kProbedPairs]);
+    add(
+        walk.extraction, stages->part(0),
+        [&](double done) {
+            for (; found < std::size_t(done * walk.views); ++found)
+                matching.setFeatures(found, walk.features);
+            // The probed pairs, spread over all, are matched as soon as both photographs have their features; the
+            // walk's pairs are taken to have as many matches each.
+            if (!matches && std::ranges::any_of(
+                                probed, [&](const auto& pair) { return std::max(pair.first, pair.second) < found; }))
+                matches = walk.matches;
+            weigh();
+            return done;
+        },
+        true);
+    add(
+        walk.matching, stages->part(1),
+        [&](double done) {
+            const auto pairs = double(walk.pairs.size());
+            for (; pairsMatched < std::size_t(done * pairs); ++pairsMatched)
+                matching.addMatched(std::size_t(walk.matches / pairs));
+            matches = matching.foreseenMatches();
+            weigh();
+            return done;
+        },
+        true);
+    add(sfm.loading, steps->part(0), {}, true);
+    add(kInstant, engineStages->part(0));
+    add(sfm.relativePoses, engineStages->part(1));
+    add(kInstant, engineStages->part(2));
+    add(sfm.triplets, engineStages->part(3));
+    add(kInstant, engineStages->part(4));
+    for (std::size_t pass = 0; pass < sfm.passes.size(); ++pass)
+        add(sfm.passes[pass], passes->part(pass));
+    add(sfm.adjustedAgain, steps->part(2), [&](double done) {
+        if (!std::exchange(knowsWhetherItAdjustsAgain, true)) {
+            adjustingAgain = sfm.adjustedAgain > 0 ? 1 : 0;
+            steps->setPart(2, weights.adjustingAgain * adjustingAgain);
+            weigh();
+        }
+        return done;
+    });
+    add(0.5 * sfm.rest, colouring->part(1));
+    add(0.5 * sfm.rest, stages->part(3));
+    const double end = t;
+
+    EstimatesOfAWalk figures;
+    std::vector<char> begun(timeline.size(), 0);
+    for (int tick = 1; tick <= std::lround(end * 5) + 1; ++tick) {
+        const double at = tick * 0.2;
+        now = milliseconds(tick * 200);
+        for (std::size_t index = 0; index < timeline.size(); ++index) {
+            const TimedStage& stage = timeline[index];
+            if (at <= stage.from + 1e-9 || at > stage.to + 0.2 - 1e-9)
+                continue;
+            if (!std::exchange(begun[index], 1) && stage.named)
+                estimate.beginStage(milliseconds(std::llround(stage.from * 1000)));
+            const double done = stage.during(std::min(1.0, (at - stage.from) / (stage.to - stage.from)));
+            Q_EMIT stage.part->progressChanged(done, now, milliseconds(0));
+        }
+        // The dialog looks again every second, for a bar that stands.
+        if (tick % 5 == 0)
+            estimate.add(now, bar);
+        if (at <= end / 10 || at >= end - 1e-9)
+            continue;
+        ++figures.ticks;
+        figures.foreseeable += root.keys().isRestForeseeable() ? 1 : 0;
+        const auto left = estimate.remaining();
+        if (!left)
+            continue;
+        ++figures.shown;
+        const double truth = end - at;
+        const double seconds = double(left->count()) / 1000;
+        figures.least = std::min(figures.least, seconds / truth);
+        figures.most = std::max(figures.most, seconds / truth);
+        if (std::abs(seconds - truth) > 2 && std::abs(seconds - truth) > 0.25 * truth && figures.wrong++ == 0)
+            figures.firstWrong = "at " + std::to_string(at) + " s: " + std::to_string(seconds) + " s shown, " +
+                                 std::to_string(truth) + " s left";
+    }
+    return figures;
+}
+
+} // namespace
+
+// The orientations of `ranch` (75 photographs of 3 megapixels with few features, all pairs) on seven cores, quiet and
+// busy, `beach` (18 of 12 megapixels with 20,000 features each, pairs by their telemetry, adjusted again from the
+// remembered focal length) on fifteen, and the rendered flight (168 of 9.7 megapixels, 3,961 pairs, 15 million
+// matches) on eight, as their stages and the steps of their structure from motion took them in the window: weighed as
+// the job weighs them, every estimate lies within a quarter of the time that really remained, and one shows for most
+// of the time that the job can foresee its rest (not while whether the cameras are adjusted again could put it out by
+// more than a fifth). Two walks on a machine loaded three times over are not among them: there the other work slowed
+// structure from motion, on one core, by 1.4 times as much as the extraction, which no weight foresees (`beach` on
+// eight cores showed 0.64 of the time left in its extraction, the flight 1.25 in its matching).
+TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
+    const ViewPairs ranchPairs = pairsWithin(75, 75);
+    const ViewPairs beachPairs = pairsWithin(18, 8);
+    const ViewPairs flightPairs = pairsAlongStrips(168, 3961);
+    const OrientationWalk walks[] = {
+        {"ranch", 75, 3.0, 930, ranchPairs, 100'000, 7, 14.7, 8.7, {0.1, 0.24, 0.16, {1.38, 1.51, 3.07, 0.71}, 0, 0.8}},
+        {"ranch on a busy machine",
+         75,
+         3.0,
+         930,
+         ranchPairs,
+         100'000,
+         7,
+         17.0,
+         10.2,
+         {0.1, 0.28, 0.19, {1.62, 1.76, 3.57, 0.82}, 0, 1.0}},
+        {"beach",
+         18,
+         12.0,
+         20'000,
+         beachPairs,
+         55'000,
+         15,
+         10.9,
+         0.8,
+         {0.1, 0.03, 0.02, {1.14, 1.33, 3.28, 0.64}, 3.8, 0.9}},
+        {"the rendered flight",
+         168,
+         9.72,
+         20'000,
+         flightPairs,
+         15e6,
+         8,
+         159.0,
+         53.6,
+         {1.5, 6.1, 4.5, {33.5, 53.8, 111.1, 47.2}, 0, 7.9}},
+    };
+    for (const OrientationWalk& walk : walks) {
+        SCOPED_TRACE(walk.name);
+        const EstimatesOfAWalk figures = estimate(walk);
+        std::cout << walk.name << ": estimates at " << figures.shown << " of " << figures.ticks << " ticks ("
+                  << figures.foreseeable << " foreseeable), at " << figures.least << " to " << figures.most
+                  << " of the time left\n";
+        EXPECT_EQ(figures.wrong, 0) << figures.firstWrong;
+        EXPECT_GE(figures.shown, 0.75 * figures.foreseeable)
+            << figures.shown << " estimates of " << figures.foreseeable;
+    }
+}
+
+TEST(OrientationCosts, MatchingIsForeseenFromTheFeaturesFoundSoFar) {
+    MatchingForecast forecast(3, 20'000);
+    const double usual = forecast.seconds();
+    EXPECT_DOUBLE_EQ(usual, 3 * matchingSeconds(20'000, 20'000)) << "all three pairs, while none is selected";
+    forecast.setPairs({{0, 1}, {1, 2}});
+    EXPECT_DOUBLE_EQ(forecast.seconds(), 2 * matchingSeconds(20'000, 20'000));
+    forecast.setFeatures(0, 1000);
+    EXPECT_DOUBLE_EQ(forecast.seconds(), 2 * matchingSeconds(1000, 1000)) << "the others as many as the one found";
+    forecast.setFeatures(2, 3000);
+    EXPECT_DOUBLE_EQ(forecast.seconds(), matchingSeconds(1000, 2000) + matchingSeconds(2000, 3000));
+    forecast.setFeatures(2, 5000);
+    EXPECT_DOUBLE_EQ(forecast.seconds(), matchingSeconds(1000, 3000) + matchingSeconds(3000, 5000));
+}
