@@ -6,6 +6,7 @@
 #include "dense/depthmaps/image_split.h"
 #include "dense/depthmaps/workspace_preparation.h"
 #include "dense/errors.h"
+#include "dense/reconstruction_costs.h"
 #include "dense/run_support.h"
 #include "dense/stereo_progres.h"
 #include "multiview/camera/similarity3.h"
@@ -81,9 +82,14 @@ void DepthmapCalculationAlgorithm::run(Approximator::Proxy& progress) {
     if (m_options->deviceIds.empty())
         throw std::logic_error("no_active_workers");
     const float exponent = m_options->levelExponent();
+    // The preparation reads and undistorts every photograph once, a small part of the maps' time at any level: a share
+    // that it does not take would make the job's rate at its start tell nothing of the rest.
+    const ReconstructionSizes sizes = reconstructionSizes(*m_imageSet, m_options.get(), nullptr, {});
+    const double seconds = depthMapSeconds(sizes);
+    const double preparation = seconds > 0 ? depthMapPreparationSeconds(sizes) / seconds : 0;
     const auto parts = progress.toMain(2);
-    parts->setPart(0, 0.2, "Depthmaps:Prepare");
-    parts->setPart(1, 0.8, "Depthmaps:Compute");
+    parts->setPart(0, preparation, "Depthmaps:Prepare");
+    parts->setPart(1, 1 - preparation, "Depthmaps:Compute");
 
     m_workspace.reset();
     dense::prepareWorkingFolder(*m_imageSet, m_workingFolder.dirName());
