@@ -18,6 +18,10 @@ constexpr int kMostPasses = 100;
 constexpr int kPassesPerRefresh = 5;
 /// A pass over millions of triangles takes seconds, and is seen to move this often.
 constexpr std::size_t kTrianglesPerCheck = 1 << 20;
+/// The set-up's share of the work, as its time on a fused mesh of half a million triangles (0.15 s of 0.71 s); the
+/// collapses have the rest. The set-up has four steps: the references, the quadrics, the errors and the borders.
+constexpr double kSetUpShare = 0.2;
+constexpr int kSetUpSteps = 4;
 constexpr double kSliverCosine = 0.999;
 constexpr double kFoldCosine = 0.2;
 
@@ -85,12 +89,16 @@ public:
 
     std::int64_t remaining() const { return m_remaining; }
 
-    /// Tells the share of the triangles to go that have gone.
+    /// Tells the share of the work done: the set-up's steps, then the triangles to go that have gone.
     void report() const {
-        if (m_report)
-            m_report(m_initial > m_target
-                         ? std::min(1.0, double(m_initial - m_remaining) / double(m_initial - m_target))
-                         : 1);
+        if (!m_report)
+            return;
+        if (m_initial <= m_target) {
+            m_report(1);
+            return;
+        }
+        const double removed = std::min(1.0, double(m_initial - m_remaining) / double(m_initial - m_target));
+        m_report(kSetUpShare * double(m_setUpStepsDone) / kSetUpSteps + (1 - kSetUpShare) * removed);
     }
 
     /// Drops the removed triangles and the abandoned references. The first errors treat every vertex as interior.
@@ -99,12 +107,14 @@ public:
         rebuildReferences();
         if (pass > 0)
             return;
-        report();
+        setUpStepDone();
         forEachTriangle([&](SimplifierTriangle& triangle) { triangle.normal = normalOf(triangle); });
         forEachVertex([&](VertexId id) { sumQuadrics(id); });
-        report();
+        setUpStepDone();
         forEachTriangle([&](SimplifierTriangle& triangle) { updateErrors(triangle); });
+        setUpStepDone();
         forEachVertex([&](VertexId id) { m_states[id].border = isOnBorder(id); });
+        setUpStepDone();
     }
 
     void collapseBelow(double threshold) {
@@ -142,6 +152,11 @@ public:
     }
 
 private:
+    void setUpStepDone() {
+        ++m_setUpStepsDone;
+        report();
+    }
+
     const Eigen::Vector3f& position(VertexId id) const { return m_vertices[id].position; }
 
     std::span<const CornerRef> references(VertexId id) const {
@@ -291,6 +306,7 @@ private:
     std::int64_t m_remaining;
     std::int64_t m_initial;
     std::int64_t m_target;
+    int m_setUpStepsDone = 0;
     bool m_keepBorders;
     const std::function<void(double)>& m_report;
 };
@@ -305,7 +321,6 @@ void MeshSimplifier<Vertex>::simplify(std::int64_t targetCount, bool keepBorders
         const double threshold = 1e-9 * std::pow(pass + 3, aggressiveness);
         if (pass % kPassesPerRefresh == 0) {
             collapser.refresh(pass);
-            collapser.report();
             if (verbose)
                 std::printf("iteration %d - triangles %" PRId64 " threshold %g\n", pass, collapser.remaining(),
                             threshold);
