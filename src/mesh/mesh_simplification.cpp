@@ -9,8 +9,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
+
+/// The simplifier's part of the job's steps; copying the mesh in and out takes one step each.
+constexpr std::uint64_t kSimplifierSteps = 1000;
 
 std::int64_t clampedTarget(std::uint64_t count) {
     return std::int64_t(std::min<std::uint64_t>(count, std::numeric_limits<std::int32_t>::max()));
@@ -38,7 +42,7 @@ MorvaneMesh::Ptr MeshSimplification::run(Approximator::Proxy& progress) const {
         throw tr_exception("MeshSimplification", "no_triangles_wanted");
     progress.checkHalt();
     progress.setStatus(QCoreApplication::translate("MeshSimplification", "simplification"));
-    const auto stepper = progress.toStepper(3);
+    const auto stepper = progress.toStepper(kSimplifierSteps + 2);
     QvUtils::TimingList marks;
     const auto completeStep = [&](const char* mark) {
         QvUtils::addTimingMark(marks, mark);
@@ -53,8 +57,20 @@ MorvaneMesh::Ptr MeshSimplification::run(Approximator::Proxy& progress) const {
     simplifier.triangles = m_mesh->triangles();
     completeStep("MeshSimplification::simplify_mesh");
 
+    std::uint64_t simplifierSteps = 0;
+    const auto advanceTo = [&](double done) {
+        const auto steps = std::uint64_t(std::clamp(done, 0.0, 1.0) * double(kSimplifierSteps));
+        if (steps > simplifierSteps)
+            stepper->advance(steps - std::exchange(simplifierSteps, steps));
+    };
+    simplifier.report = [&](double done) {
+        stepper->checkHalt();
+        advanceTo(done);
+    };
     simplifier.simplify(clampedTarget(m_maxTriangles), false);
-    completeStep("MeshSimplification::simplify_mesh_done");
+    QvUtils::addTimingMark(marks, "MeshSimplification::simplify_mesh_done");
+    stepper->checkHalt();
+    advanceTo(1);
 
     auto result = std::make_shared<MorvaneMesh>();
     result->setName(m_mesh->name());

@@ -86,13 +86,22 @@ TEST(MeshVertexTriangles, FindsAndSelectsComponents) {
 TEST(MeshSimplifier, ASphereStaysClosedAndRoundOnAnyNumberOfThreads) {
     auto simplifier = simplifierOf(support::sphereMesh(100));
     auto serial = simplifier;
-    // A long simplification reports as it goes, and that changes nothing of its result.
-    int checkpoints = 0;
-    simplifier.afterPass = [&] { ++checkpoints; };
+    // A long simplification tells the share of its triangles removed as it goes, and that changes nothing of its
+    // result.
+    const double toRemove = double(simplifier.triangles.size() - 8000);
+    std::vector<double> shares;
+    simplifier.report = [&](double done) { shares.push_back(done); };
     simplifier.simplify(8000, false);
     tbb::task_arena(1).execute([&] { serial.simplify(8000, false); });
     EXPECT_TRUE(simplifier.triangles == serial.triangles && positionsOf(simplifier) == positionsOf(serial));
-    EXPECT_GT(checkpoints, 2);
+    ASSERT_GT(shares.size(), 5u);
+    EXPECT_EQ(shares.front(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+    // The set-up, a fifth of the time, tells its steps before the first triangle goes.
+    EXPECT_THAT(std::vector(shares.begin() + 1, shares.begin() + 5),
+                testing::Pointwise(testing::DoubleNear(1e-12), {0.05, 0.1, 0.15, 0.2}));
+    EXPECT_NEAR(shares.back(), 1, 2 / toRemove);
+    EXPECT_GT(std::ranges::count_if(shares, [](double done) { return done > 0.05 && done < 0.95; }), 2);
 
     EXPECT_NEAR(simplifier.triangles.size(), 8000, 2);
     EXPECT_EQ(simplifier.vertices.size(), simplifier.triangles.size() / 2 + 2);

@@ -6,9 +6,11 @@
 #include "mesh/mesh_to_point_cloud_converter.h"
 #include "mesh/mesh_trimming.h"
 #include "support/common/environment.h"
+#include "support/common/every_report.h"
 
 #include <gmock/gmock.h>
 
+#include <future>
 #include <thread>
 
 using testing::HasSubstr;
@@ -48,6 +50,33 @@ TEST(MeshSimplification, ReachesTheTargetAndKeepsShapeAndColours) {
         EXPECT_STREQ(error.key(), "no_triangles_wanted");
         EXPECT_EQ(error.translated(), "A mesh cannot be simplified to no triangles: ask for one at least");
     }
+}
+
+// The simplifier's passes are most of the work: the bar follows the triangles they remove, where it stood at a third
+// from the copy of the mesh until the result was made.
+TEST(MeshSimplification, TheBarFollowsTheTrianglesRemoved) {
+    const auto sphere = makeMesh(support::sphereMesh(40));
+    MeshSimplification job;
+    job.setMesh(sphere.get());
+    job.setMaxTriangles(500);
+    // The steps are reported from the copy of the mesh on: the job is held for one interval as its stepper begins.
+    support::EveryReport progress;
+    std::future<void> resume;
+    QObject::connect(&progress, &Approximator::Base::statusChanged, [&] {
+        progress.keys().halter().pause();
+        resume = std::async(std::launch::async, [&] {
+            std::this_thread::sleep_for(support::EveryReport::kInterval);
+            progress.keys().halter().resume();
+        });
+    });
+    const auto result = job.run(progress);
+    EXPECT_NEAR(result->triangleCount(), 500, 2);
+    const std::vector<double> shares = progress.shares();
+    ASSERT_FALSE(shares.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+    EXPECT_EQ(shares.back(), 1);
+    EXPECT_GE(std::ranges::count_if(shares, [](double share) { return share > 0.05 && share < 0.95; }), 5)
+        << testing::PrintToString(shares);
 }
 
 MorvaneMesh::Ptr withConfidence(MorvaneMesh::Ptr mesh, const std::function<float(const PointXYZRGBL&)>& confidence) {

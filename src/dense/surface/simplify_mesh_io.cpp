@@ -5,9 +5,9 @@
 #include <algorithm>
 
 stereo::MeshIO::Mesh simplifyMeshIO(const stereo::MeshIO::Mesh& mesh, std::size_t targetCount,
-                                    const std::vector<int>* movable, const std::function<void()>& checkpoint) {
+                                    const std::vector<int>* movable, const std::function<void(double)>& done) {
     MeshSimplifier<SimplifierVertex> simplifier;
-    simplifier.afterPass = checkpoint;
+    simplifier.report = done;
     simplifier.vertices.reserve(mesh.vertices.size());
     for (const Eigen::Vector3f& position : mesh.vertices)
         simplifier.vertices.push_back({position, movable == nullptr});

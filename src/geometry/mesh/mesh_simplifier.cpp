@@ -18,6 +18,10 @@ constexpr int kMostPasses = 100;
 constexpr int kPassesPerRefresh = 5;
 /// A pass over millions of triangles takes seconds, and is seen to move this often.
 constexpr std::size_t kTrianglesPerCheck = 1 << 20;
+/// The set-up's share of the work, as its time on a fused mesh of half a million triangles (0.15 s of 0.71 s); the
+/// collapses have the rest. The set-up has four steps: the references, the quadrics, the errors and the borders.
+constexpr double kSetUpShare = 0.2;
+constexpr int kSetUpSteps = 4;
 constexpr double kSliverCosine = 0.999;
 constexpr double kFoldCosine = 0.2;
 
@@ -70,18 +74,32 @@ template <typename Vertex>
 class EdgeCollapser {
 public:
     EdgeCollapser(std::vector<Vertex>& vertices, std::vector<TriangleIndices> triangles, bool keepBorders,
-                  const std::function<void()>& checkpoint)
+                  std::int64_t targetCount, const std::function<void(double)>& report)
         : m_vertices(vertices),
           m_states(vertices.size()),
           m_triangles(triangles.size()),
           m_remaining(std::ssize(triangles)),
+          m_initial(m_remaining),
+          m_target(std::min(targetCount, m_remaining)),
           m_keepBorders(keepBorders),
-          m_checkpoint(checkpoint) {
+          m_report(report) {
         for (std::size_t i = 0; i < triangles.size(); ++i)
             m_triangles[i].vertex = triangles[i];
     }
 
     std::int64_t remaining() const { return m_remaining; }
+
+    /// Tells the share of the work done: the set-up's steps, then the triangles to go that have gone.
+    void report() const {
+        if (!m_report)
+            return;
+        if (m_initial <= m_target) {
+            m_report(1);
+            return;
+        }
+        const double removed = std::min(1.0, double(m_initial - m_remaining) / double(m_initial - m_target));
+        m_report(kSetUpShare * double(m_setUpStepsDone) / kSetUpSteps + (1 - kSetUpShare) * removed);
+    }
 
     /// Drops the removed triangles and the abandoned references. The first errors treat every vertex as interior.
     void refresh(int pass) {
@@ -89,26 +107,28 @@ public:
         rebuildReferences();
         if (pass > 0)
             return;
-        m_checkpoint();
+        setUpStepDone();
         forEachTriangle([&](SimplifierTriangle& triangle) { triangle.normal = normalOf(triangle); });
         forEachVertex([&](VertexId id) { sumQuadrics(id); });
-        m_checkpoint();
+        setUpStepDone();
         forEachTriangle([&](SimplifierTriangle& triangle) { updateErrors(triangle); });
+        setUpStepDone();
         forEachVertex([&](VertexId id) { m_states[id].border = isOnBorder(id); });
+        setUpStepDone();
     }
 
-    void collapseBelow(double threshold, std::int64_t targetCount) {
+    void collapseBelow(double threshold) {
         forEachTriangle([](SimplifierTriangle& triangle) { triangle.dirty = false; });
         for (std::size_t index = 0; index < m_triangles.size(); ++index) {
             if (index % kTrianglesPerCheck == kTrianglesPerCheck - 1)
-                m_checkpoint();
+                report();
             const SimplifierTriangle& triangle = m_triangles[index];
             if (triangle.removed || triangle.dirty)
                 continue;
             for (int j = 0; j < 3; ++j)
                 if (triangle.error[j] < threshold && tryCollapse(triangle.vertex[j], triangle.vertex[(j + 1) % 3]))
                     break;
-            if (m_remaining <= targetCount)
+            if (m_remaining <= m_target)
                 return;
         }
     }
@@ -117,7 +137,7 @@ public:
     std::vector<TriangleIndices> compact() {
         std::erase_if(m_triangles, std::mem_fn(&SimplifierTriangle::removed));
         rebuildReferences();
-        m_checkpoint();
+        report();
         std::vector<VertexId> newIds(m_vertices.size());
         VertexId used = 0;
         for (std::size_t id = 0; id < m_vertices.size(); ++id)
@@ -132,6 +152,11 @@ public:
     }
 
 private:
+    void setUpStepDone() {
+        ++m_setUpStepsDone;
+        report();
+    }
+
     const Eigen::Vector3f& position(VertexId id) const { return m_vertices[id].position; }
 
     std::span<const CornerRef> references(VertexId id) const {
@@ -279,31 +304,29 @@ private:
     std::vector<CornerRef> m_references; ///< The corners at each vertex, one slice for each.
     std::vector<CornerRef> m_relinked;   ///< The new slice of the collapse under way.
     std::int64_t m_remaining;
+    std::int64_t m_initial;
+    std::int64_t m_target;
+    int m_setUpStepsDone = 0;
     bool m_keepBorders;
-    const std::function<void()>& m_checkpoint;
+    const std::function<void(double)>& m_report;
 };
 
 } // namespace
 
 template <typename Vertex>
 void MeshSimplifier<Vertex>::simplify(std::int64_t targetCount, bool keepBorders, double aggressiveness, bool verbose) {
-    const std::function<void()> checkpoint = [&] {
-        if (afterPass)
-            afterPass();
-    };
-    EdgeCollapser<Vertex> collapser(vertices, std::move(triangles), keepBorders, checkpoint);
-    checkpoint();
+    EdgeCollapser<Vertex> collapser(vertices, std::move(triangles), keepBorders, targetCount, report);
+    collapser.report();
     for (int pass = 0; pass < kMostPasses && collapser.remaining() > targetCount; ++pass) {
         const double threshold = 1e-9 * std::pow(pass + 3, aggressiveness);
         if (pass % kPassesPerRefresh == 0) {
             collapser.refresh(pass);
-            checkpoint();
             if (verbose)
                 std::printf("iteration %d - triangles %" PRId64 " threshold %g\n", pass, collapser.remaining(),
                             threshold);
         }
-        collapser.collapseBelow(threshold, targetCount);
-        checkpoint();
+        collapser.collapseBelow(threshold);
+        collapser.report();
     }
     triangles = collapser.compact();
 }

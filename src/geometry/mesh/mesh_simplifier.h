@@ -26,10 +26,11 @@ template <typename Vertex>
 struct MeshSimplifier {
     std::vector<Vertex> vertices;
     std::vector<TriangleIndices> triangles; ///< Every index must name a vertex.
-    /// Optional; called on the calling thread after the set-up, after each refresh of the errors, after every pass and
-    /// every million triangles within a pass, where a long simplification may report or stop. What it throws passes
-    /// through, and leaves both arrays unspecified.
-    std::function<void()> afterPass;
+    /// Optional; told the share of the work done, from 0 to 1, which never falls: a fifth for the steps of the set-up,
+    /// the rest for the triangles removed of those to remove down to the target. Called on the calling thread after
+    /// each step of the set-up, after every pass and every million triangles within a pass, where a long
+    /// simplification may report or stop. What it throws passes through, and leaves both arrays unspecified.
+    std::function<void(double done)> report;
 
     /// What survives keeps its order, and unused vertices are dropped. With `keepBorders` the vertices of open
     /// boundaries stay as they are.

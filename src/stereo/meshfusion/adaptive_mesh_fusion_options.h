@@ -56,10 +56,11 @@ struct TgvOptions {
 };
 
 /// Reduces a mesh to about `targetFaces` and keeps its borders. Only `movableVertices` may move or go; null means all.
-/// `checkpoint`, which may be empty, is called now and then as the work goes on, and what it throws passes through.
+/// `done`, which may be empty, is told now and then the share of the work done, from 0 to 1, and what it throws passes
+/// through.
 using MeshPostProcess =
     std::function<MeshIO::Mesh(const MeshIO::Mesh&, std::size_t targetFaces, const std::vector<int>* movableVertices,
-                               const std::function<void()>& checkpoint)>;
+                               const std::function<void(double done)>& done)>;
 
 struct AdaptiveMeshFusionOptions {
     int levelOffset = 0; ///< Each step up doubles the size of the voxels.

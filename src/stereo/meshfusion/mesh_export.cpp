@@ -25,7 +25,8 @@ void simplify(FusionState& fusion, MeshIO::Mesh& mesh, double targetFaces, const
     // A tiny factor asks for more faces than a count can hold.
     const auto target = std::size_t(std::min(targetFaces, 0x1p62));
     fusion.timer.measure("mesh simplification", [&] {
-        mesh = fusion.options.meshPostProcess(mesh, target, movableVertices, fusion.checkpoint);
+        mesh = fusion.options.meshPostProcess(mesh, target, movableVertices,
+                                              [&](double share) { fusion.checkpoint.done(share); });
     });
 }
 
@@ -36,16 +37,20 @@ void scoreIfAsked(FusionState& fusion, MeshIO::Mesh& mesh) {
         });
 }
 
-/// Where in the export the treetop `index` of `count` has come when `share` of its work is done.
-double treetopShare(std::size_t index, std::size_t count, double share) {
-    return kTreetopsShare * (double(index) + share) / double(count);
+/// Where in the export the treetop `index` has come when `share` of its work is done. A treetop's work grows with its
+/// leaves, and the treetops hold consecutive leaves: on a flight, four held a few leaves each beside four of millions.
+double treetopShare(std::span<const Treetop> treetops, std::size_t index, double share) {
+    const double start = double(treetops.front().first);
+    const double leaves = double(treetops.back().end()) - start;
+    const double done = double(treetops[index].first) - start + share * double(treetops[index].count);
+    return kTreetopsShare * (leaves > 0 ? done / leaves : (double(index) + share) / double(treetops.size()));
 }
 
 MeshIO::Mesh extractTreetop(FusionState& fusion, std::size_t index) {
     const std::vector<Treetop>& treetops = fusion.store.treetops();
     logLine("exporting treetop (", index, '/', treetops.size(), ") ", treetops[index].code);
     const auto place = [&](double from, double to) {
-        fusion.placeWork(treetopShare(index, treetops.size(), from), treetopShare(index, treetops.size(), to));
+        fusion.placeWork(treetopShare(treetops, index, from), treetopShare(treetops, index, to));
     };
     place(0, kTreetopSteps[0]);
     NodeSet nodes = fusion.store.loadSubtree(index, treetops[index].maxLevel, Contact::Corner);
@@ -65,14 +70,14 @@ MeshIO::Mesh extractTreetop(FusionState& fusion, std::size_t index) {
 
 Seams mergeTreetops(FusionState& fusion, const std::string& path) {
     FileMeshMerger merger(fusion.folder);
-    const std::size_t count = fusion.store.treetops().size();
-    for (std::size_t index = 0; index < count; ++index) {
+    const std::vector<Treetop>& treetops = fusion.store.treetops();
+    for (std::size_t index = 0; index < treetops.size(); ++index) {
         MeshIO::Mesh mesh = extractTreetop(fusion, index);
         if (simplifies(fusion.options))
             simplify(fusion, mesh, double(mesh.faces.size()) / fusion.options.simplificationFactor, nullptr);
         else
             scoreIfAsked(fusion, mesh);
-        fusion.placeWork(treetopShare(index, count, kTreetopSteps[3]), treetopShare(index, count, 1));
+        fusion.placeWork(treetopShare(treetops, index, kTreetopSteps[3]), treetopShare(treetops, index, 1));
         fusion.timer.measure("mesh merging", [&] { merger.merge(mesh, fusion.checkpoint); });
         fusion.checkpoint();
     }

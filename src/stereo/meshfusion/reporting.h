@@ -53,6 +53,10 @@ public:
             done(total > 0 ? double(record) / double(total) : 0);
     }
 
+    /// Waits during a pause, and throws when the run should stop, within work that tells its share done as it goes.
+    /// Unlike a checkpoint it moves no bar: one that crept ahead of the share would stand until the share caught up.
+    void checkWithoutMoving() const { done(0); }
+
     /// `share`, from 0 to 1, of this checkpoint's work is done.
     void done(double share) const {
         if (m_share)

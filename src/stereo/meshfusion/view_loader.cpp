@@ -65,7 +65,7 @@ void ViewLoader::forEachView(const Request& request, const std::function<void(co
         const WorkspaceView& view = m_workspace.views[id];
         if (request.box ? !viewSeesBox(view, *request.box) : !hasDepthRange(view))
             return {};
-        checkpoint();
+        checkpoint.checkWithoutMoving();
         return pyramids ? loadViewWithPyramid(int(id)) : loadView(int(id));
     };
     const std::size_t seen = std::size_t(std::ranges::count_if(m_workspace.views, [&](const WorkspaceView& view) {

@@ -190,9 +190,9 @@ TEST_P(MeshFusion, MovesTheBarWithinEveryStep) {
     options.simplificationFactor = 4;
     int simplifierCheckpoints = 0;
     options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t, const std::vector<int>*,
-                                  const std::function<void()>& checkpoint) {
+                                  const std::function<void(double)>& done) {
         for (int pass = 0; pass < 10; ++pass, ++simplifierCheckpoints)
-            checkpoint();
+            done(pass / 10.0);
         return mesh;
     };
     PlacesOfTheBar progress;
@@ -203,6 +203,36 @@ TEST_P(MeshFusion, MovesTheBarWithinEveryStep) {
     EXPECT_EQ(progress.currentStep(), progress.totalSteps());
     EXPECT_GT(progress.movesBetween(0, 0.07), 1u) << "building the octree";
     EXPECT_GT(progress.movesBetween(0.87, 1), 10u) << "the export";
+}
+
+// Each treetop's simplification, and that of the seams, moves the bar through its part as it tells its share done:
+// checkpoints alone would move it less and less, and leave it standing through a long one.
+TEST_P(MeshFusion, TheSimplificationMovesTheBarByTheShareOfItsWorkDone) {
+    renderSmall();
+    options.simplificationFactor = 4;
+    PlacesOfTheBar progress;
+    struct Call {
+        int start, half;
+        std::size_t movesBefore;
+    };
+    std::vector<Call> calls;
+    options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t, const std::vector<int>*,
+                                  const std::function<void(double)>& done) {
+        done(0);
+        const int start = progress.currentStep();
+        done(0.5);
+        calls.push_back({start, progress.currentStep(), progress.places.size()});
+        return mesh;
+    };
+    options.progress = &progress;
+    fuse();
+    ASSERT_GT(calls.size(), 2u);
+    for (const Call& call : calls) {
+        ASSERT_LT(call.movesBefore, progress.places.size());
+        const int end = progress.places[call.movesBefore]; // Where the merging of its mesh begins.
+        ASSERT_GT(end, call.start);
+        EXPECT_NEAR(double(call.half - call.start) / double(end - call.start), 0.5, 0.02);
+    }
 }
 
 TEST_P(MeshFusion, WritesEachLevelForDebugging) {

@@ -174,6 +174,8 @@ TEST_F(OctreeFiles, MergingAndBalancingTellTheShareOfTheirWorkAsTheyGo) {
     }
 }
 
+// The views in flight check for a stop without moving the bar: a checkpoint for each would let it creep ahead of the
+// views' shares, and stand at the start of every integration until they had caught up.
 TEST(ViewLoader, TellsTheShareOfTheViewsUsed) {
     const support::SilentOutput silence;
     const QTemporaryDir temporary;
@@ -185,9 +187,12 @@ TEST(ViewLoader, TellsTheShareOfTheViewsUsed) {
     int visited = 0;
     views.forEachView({.pyramids = false}, [&](const LoadedView&) { ++visited; });
     ASSERT_EQ(visited, std::ssize(scene.workspace->views));
-    ASSERT_EQ(progress.shares.size(), scene.workspace->views.size());
-    for (std::size_t view = 0; view < progress.shares.size(); ++view)
-        EXPECT_DOUBLE_EQ(progress.shares[view], double(view + 1) / double(visited));
+    EXPECT_EQ(progress.checkpoints, 0);
+    std::vector<double> moves;
+    std::ranges::copy_if(progress.shares, std::back_inserter(moves), [](double share) { return share > 0; });
+    ASSERT_EQ(moves.size(), scene.workspace->views.size());
+    for (std::size_t view = 0; view < moves.size(); ++view)
+        EXPECT_DOUBLE_EQ(moves[view], double(view + 1) / double(visited));
 }
 
 // A treetop of millions of nodes takes seconds to link: the bar moves with each block of them.
