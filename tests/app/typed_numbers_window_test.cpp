@@ -12,11 +12,13 @@
 #include "project/results/contour_lines.h"
 #include "support/gui/dialogs.h"
 #include "support/gui/menus.h"
+#include "support/gui/own_display.h"
 #include "view/widgets/controls/collapsible_group.h"
 #include "view/widgets/controls/double_line_edit.h"
 #include "view/widgets/controls/number_fields.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -28,10 +30,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 #include <QWizard>
+#include <xcb/xcb.h>
 
 #include <cmath>
 #include <iostream>
+#include <optional>
 
 using namespace support;
 using namespace std::chrono_literals;
@@ -73,6 +78,67 @@ constexpr double kLargestTried = 1e9;
 bool fits(double value, double least, double most, int decimals) {
     const double scaled = value * std::pow(10.0, decimals);
     return value >= least && value <= most && std::abs(scaled - std::round(scaled)) < 1e-6;
+}
+
+/// Sees the X server's notices that a window of the program got the keyboard, as the program reads them.
+class KeyboardNotices : public QAbstractNativeEventFilter {
+public:
+    explicit KeyboardNotices(WId window) : m_window(window) { qApp->installNativeEventFilter(this); }
+    ~KeyboardNotices() override { qApp->removeNativeEventFilter(this); }
+    KeyboardNotices(const KeyboardNotices&) = delete;
+    KeyboardNotices& operator=(const KeyboardNotices&) = delete;
+
+    bool arrived() const { return m_arrived; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, long*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+        if ((event.response_type & ~0x80) == XCB_FOCUS_IN &&
+            reinterpret_cast<const xcb_focus_in_event_t&>(event).event == m_window)
+            m_arrived = true;
+        return false;
+    }
+
+private:
+    WId m_window;
+    bool m_arrived = false;
+};
+
+/// Gives `window` the keyboard as a user's click into it does, and waits until the program has heard so from the
+/// window system. With no window manager nothing gives the keyboard back to a window when a dialog above it goes, and
+/// on a display that other programs share their windows take it whenever they show a dialog; either way the program
+/// hears of it a moment later, and that moment comes later the busier the machine is: a window that was only made
+/// active in the program, as the dialogs' helpers do, then stops being active in the midst of what is typed into it.
+[[nodiscard]] bool takeKeyboard(QWidget& window) {
+    const auto active = [&] {
+        return QGuiApplication::focusWindow() == window.windowHandle() && window.isActiveWindow();
+    };
+    if (QGuiApplication::platformName() != "xcb") {
+        window.activateWindow();
+        return waitUntil(active);
+    }
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString id = QString::number(window.winId());
+    std::optional<KeyboardNotices> notices;
+    return waitUntil([&] {
+        if (xdotool(display, {"getwindowfocus"}) != id) {
+            // The notice of the keyboard's coming back also ends the program's wait for it after the notice that it
+            // left, which would make the window inactive.
+            notices.emplace(window.winId());
+            xdotool(display, {"windowfocus", "--sync", id});
+            return false;
+        }
+        return active() && (!notices || notices->arrived());
+    });
+}
+
+/// As a user clicks into a field to type into it: its window has the keyboard, and the field the focus.
+[[nodiscard]] bool focusAsAUserDoes(QWidget& field) {
+    if (!takeKeyboard(*field.window()))
+        return false;
+    field.setFocus();
+    return waitUntil([&] { return field.hasFocus(); });
 }
 
 /// Types as a keyboard of the language does, no-break spaces included.
@@ -213,8 +279,7 @@ protected:
     std::map<QString, double> typeInto(QWidget& dialog) {
         std::map<QString, double> typed;
         // Keys go where a user types: into the active window.
-        QApplication::setActiveWindow(dialog.window());
-        EXPECT_TRUE(waitUntil([&] { return dialog.window()->isActiveWindow(); }));
+        EXPECT_TRUE(takeKeyboard(*dialog.window())) << dialog.metaObject()->className();
         for (CollapseButton* more : dialog.findChildren<CollapseButton*>())
             if (more->isVisible() && more->text() == QCoreApplication::translate("CollapseButton", "show_more"))
                 clickOn(*more);
@@ -234,9 +299,11 @@ protected:
                 continue;
             const Written& number = fitting[index % fitting.size()];
             const QString name = nameOf(field, index);
-            field.setFocus();
-            if (typed.empty() && limits.most < kLargestTried && !qobject_cast<DoubleLineEdit*>(&field))
+            EXPECT_TRUE(focusAsAUserDoes(field)) << name.toStdString();
+            if (typed.empty() && limits.most < kLargestTried && !qobject_cast<DoubleLineEdit*>(&field)) {
                 expectRefused(field, QString::number(std::floor(limits.most) + 1, 'f', 0));
+                EXPECT_TRUE(focusAsAUserDoes(field)) << name.toStdString();
+            }
             typeOver(field, number.text);
             hitKey(field, Qt::Key_Tab);
             processEvents();
