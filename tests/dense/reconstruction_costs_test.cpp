@@ -123,6 +123,15 @@ const WalkedJob kWalkedJobs[] = {
      .orthophoto = kFlightOrthophoto,
      .seconds = {9.1, 147.1, 2.8, 0.1, 23.9, 16.4, 6.5},
      .colourSeconds = 2.4},
+    {.name = "the flight at Low, an earlier build",
+     .views = 168,
+     .photoMegapixels = 9.72,
+     .levelExponent = 4,
+     .cores = 8,
+     .triangles = 64'516,
+     .orthophoto = kFlightOrthophoto,
+     .seconds = {13.1, 173.5, 2.9, 0.2, 26.4, 20.6, 7.7},
+     .colourSeconds = 2.4},
     // The mesh's bar stood at 86 % of its part after 84 % of its time, and at 91.6 % after 89.5 %.
     {.name = "beach at High on fifteen cores",
      .views = 18,
@@ -147,17 +156,6 @@ const WalkedJob kWalkedJobs[] = {
 };
 
 const WalkedJob kOtherWalkedJobs[] = {
-    // Its depth maps' preparation took 13.1 s, which the program's now does in 9.1 s: weighed as it is now, the first
-    // estimates of that build came 1.44 times long.
-    {.name = "the flight at Low, an earlier build",
-     .views = 168,
-     .photoMegapixels = 9.72,
-     .levelExponent = 4,
-     .cores = 8,
-     .triangles = 64'516,
-     .orthophoto = kFlightOrthophoto,
-     .seconds = {13.1, 173.5, 2.9, 0.2, 26.4, 20.6, 7.7},
-     .colourSeconds = 2.4},
     {.name = "ranch at Medium",
      .views = 75,
      .photoMegapixels = 3,
