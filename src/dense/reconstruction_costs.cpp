@@ -1,6 +1,5 @@
 #include "dense/reconstruction_costs.h"
 
-#include "dense/depthmaps/depthmap_costs.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/images/image_set.h"
 #include "project/mesh/mesh.h"
@@ -32,6 +31,12 @@ namespace {
 // and, in its labelling and colour adjustment, the triangles. They are to be measured again as the stages change; the
 // walks print each stage's share of the time and of the bar.
 constexpr double kDepthMapSecondsPerPhotoMegapixel = 0.052;
+/// Of a depth map's seconds, its preparation's: those before the first map, in which the maps computed in turn print no
+/// time of their own. On the walks that was 4.5 to 7 % of the maps' time at Low (1.3 s of 26.8 on `ranch`, 9 to 13 s of
+/// 156 to 187 on the flight), 0.6 % at Medium and 0.9 to 1.3 % at High; these give 5.8 % at Low, 0.6 % at Medium and
+/// 0.7 % at High.
+constexpr double kPreparationSecondsPerPhotoMegapixel = 0.0089;
+constexpr double kPreparationSecondsPerMegapixel = 0.061;
 constexpr double kDepthMapSecondsPerMegapixel = 13.25;
 constexpr double kCoarseDepthMapSecondsPerMegapixel = 22.2;
 constexpr float kCoarseLevelExponent = 1.5;
@@ -165,11 +170,9 @@ double depthMapSeconds(const ReconstructionSizes& sizes) {
 double depthMapPreparationSeconds(const ReconstructionSizes& sizes) {
     if (sizes.depthMapMegapixels <= 0)
         return 0;
-    // As the stage weighs its own two parts.
-    const DepthMapWork work{.views = sizes.views,
-                            .photoMegapixels = sizes.views * sizes.photoMegapixels,
-                            .mapMegapixels = sizes.views * sizes.depthMapMegapixels};
-    return sizes.allCoresShare * depthMapPreparationSeconds(work);
+    return sizes.allCoresShare * sizes.views *
+           (kPreparationSecondsPerPhotoMegapixel * sizes.photoMegapixels +
+            kPreparationSecondsPerMegapixel * sizes.depthMapMegapixels);
 }
 
 double cloudFusionSeconds(const ReconstructionSizes& sizes) {
