@@ -36,7 +36,9 @@ protected:
         ProgressFigures longest;
         for (const WatchedJob& job : watch.jobs()) {
             const ProgressFigures figures = figuresOf(job);
-            std::cout << figures.summary(job.title) << '\n' << timelineOf(job) << figures.stageShares() << std::endl;
+            std::cout << figures.summary(job.title) << '\n'
+                      << timelineOf(job) << figures.stageShares() << "The last seconds:\n"
+                      << endOf(job, 40s) << std::endl;
             if (figures.duration >= longest.duration)
                 longest = figures;
         }

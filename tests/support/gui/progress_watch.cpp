@@ -223,6 +223,25 @@ std::string timelineOf(const WatchedJob& job, milliseconds still) {
     return lines.str();
 }
 
+std::string endOf(const WatchedJob& job, milliseconds span) {
+    std::ostringstream lines;
+    if (job.samples.empty())
+        return {};
+    const milliseconds end = job.end.value_or(job.samples.back().at);
+    const ProgressSample* last = nullptr;
+    for (const ProgressSample& sample : job.samples) {
+        if (sample.at + span >= end && (!last || sample.bar != last->bar || sample.remaining != last->remaining))
+            lines << QString::number(double(sample.at.count()) / 1000, 'f', 1).toStdString() << " s  "
+                  << QString::number(sample.bar / 1000.0, 'f', 2).toStdString() << " %  "
+                  << (sample.remaining ? std::to_string(sample.remaining->count() / 1000) + " s left"
+                                       : std::string("-"))
+                  << "  " << QString::number(double((end - sample.at).count()) / 1000, 'f', 1).toStdString()
+                  << " s to go\n";
+        last = &sample;
+    }
+    return lines.str();
+}
+
 std::string ProgressFigures::summary(const QString& name) const {
     std::ostringstream line;
     line << name.toStdString() << ": " << seconds(duration) << " s; stage named at "

@@ -85,6 +85,10 @@ ProgressFigures figuresOf(const WatchedJob& job);
 /// the remaining time shown: what a note on the job's progress quotes.
 std::string timelineOf(const WatchedJob& job, std::chrono::milliseconds still = std::chrono::milliseconds(1000));
 
+/// A line for each sample of the job's last `span` whose bar or remaining time differs from the one before: how the
+/// estimates went as the last stages gave way to each other.
+std::string endOf(const WatchedJob& job, std::chrono::milliseconds span);
+
 class ProgressWatch : public QObject {
 public:
     /// Samples every `interval` each progress dialog that shows from now on.

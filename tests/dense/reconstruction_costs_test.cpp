@@ -1,0 +1,353 @@
+#include "core/progress/approximator.h"
+#include "core/progress/remaining_time.h"
+#include "dense/depthmaps/depthmap_costs.h"
+#include "dense/reconstruction_costs.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <numeric>
+#include <span>
+#include <vector>
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+
+namespace {
+
+/// The stages as the dialog names them, but for the depth maps' preparation, which is theirs, and the mesh's copy among
+/// the results, which goes under the texture's name; the mesh's holds its simplification and colours, which the texture
+/// follows.
+enum Stage : std::size_t { kPreparation, kDepthMaps, kFusion, kSaving, kMesh, kTexture, kCopy, kOrthophoto, kStages };
+
+constexpr std::uint64_t kDialogsMaxTriangles = 5'000'000;
+constexpr int kSourceViews = 20;
+/// Of the finishing's weight, the texture's: the simplification and the colours have the rest.
+constexpr double kTextureShareOfFinishing = 0.1 / 0.125;
+/// Of the fusion's weight, the reading of the fused points, which the dialog names with the cloud's copy.
+constexpr double kReadingShareOfFusion = 0.1;
+constexpr double kCloudCopyShareOfFusion = 0.03;
+
+/// Points of the share of a stage's time and of its work, between which it goes evenly.
+using Course = std::vector<std::pair<double, double>>;
+
+/// What a reconstruction with cloud, textured mesh and true orthophoto knew of its job, and what each of its stages
+/// then took, in seconds, in a walk of the long jobs in the window.
+struct WalkedJob {
+    const char* name;
+    double views;
+    QSize photograph;
+    float levelExponent;
+    int cores;
+    /// As the surface made them.
+    double triangles;
+    QSize orthophoto;
+    /// The mesh's copy is timed apart from the texture's stage, under whose name it goes.
+    std::array<double, kStages> seconds;
+    /// Its part's weight, as the mesh's atlases and elements weigh it (`meshCopySeconds`).
+    double copyWeight;
+    /// Of the mesh's seconds, its colours', after the surface is made: about those of reading every photograph.
+    double colourSeconds;
+    /// The farthest that a replayed estimate may lie from the time left, as a ratio either way round.
+    double within;
+    /// Where the walk's timeline showed how a stage went within; a stage without any went evenly.
+    std::array<Course, kStages> courses{};
+};
+
+/// The share of its work that a stage of `course` has done after `time` of its time.
+double workAt(const Course& course, double time) {
+    std::pair<double, double> from{0, 0};
+    for (const auto& to : course) {
+        if (time <= to.first)
+            return from.second + (to.second - from.second) * (time - from.first) / (to.first - from.first);
+        from = to;
+    }
+    return from.second + (1 - from.second) * (time - from.first) / (1 - from.first);
+}
+
+double megapixels(QSize size) {
+    return double(size.width()) * double(size.height()) / 1e6;
+}
+
+/// Before the surface is made, and after.
+ReconstructionSizes sizesOf(const WalkedJob& job, bool surfaceMade) {
+    ReconstructionSizes sizes{.views = job.views,
+                              .photoMegapixels = megapixels(job.photograph),
+                              .textureMegapixels = megapixels(job.photograph),
+                              .allCoresShare = allCoresShare(job.cores)};
+    setDepthMapLevel(sizes, job.levelExponent);
+    sizes.triangles = surfaceMade ? job.triangles : foreseenTriangles(sizes, kDialogsMaxTriangles);
+    sizes.orthophoto =
+        TrueOrthophotoWork{.triangles = sizes.triangles, .texels = foreseenAtlasTexels(sizes), .image = job.orthophoto};
+    return sizes;
+}
+
+/// As the reconstruction weighs its parts, by the triangles foreseen before the surface is made and by its own after;
+/// the depth maps' stage as it splits itself, the copy once the mesh is made.
+std::array<double, kStages> weightsOf(const WalkedJob& job, const ReconstructionSizes& sizes, bool meshMade) {
+    const DepthMapWork work =
+        depthMapWork(std::vector<QSize>(std::size_t(job.views), job.photograph), job.levelExponent, kSourceViews);
+    const double preparationShare =
+        depthMapPreparationSeconds(work) / (depthMapPreparationSeconds(work) + depthMapComputationSeconds(work));
+    const double depthMaps = depthMapSeconds(sizes);
+    const double fusion = cloudFusionSeconds(sizes);
+    const double finishing = finishingSeconds(sizes);
+    return {preparationShare * depthMaps,
+            (1 - preparationShare) * depthMaps,
+            (1 - kReadingShareOfFusion) * fusion,
+            (kReadingShareOfFusion + kCloudCopyShareOfFusion) * fusion,
+            surfaceSeconds(sizes) + (1 - kTextureShareOfFinishing) * finishing,
+            kTextureShareOfFinishing * finishing,
+            meshMade ? job.copyWeight : 0,
+            trueOrthophotoSeconds(sizes)};
+}
+
+const QSize kRanch(2000, 1500);
+const QSize kFlight(3600, 2700);
+const QSize kBeach(4000, 2250);
+const QSize kRanchOrthophoto(8471, 8432);
+const QSize kFlightOrthophoto(8971, 12039);
+const QSize kBeachOrthophoto(3992, 4233);
+/// The copy's weights of each set's mesh: its atlases' megatexels and its vertices and triangles.
+constexpr double kRanchLowCopy = 0.01 * 29 + 2 * 0.0123;
+constexpr double kRanchMediumCopy = 0.01 * 29 + 2 * 0.535;
+constexpr double kFlightLowCopy = 0.01 * 202 + 2 * 0.195;
+constexpr double kFlightMediumCopy = 0.01 * 202 + 2 * 1.5;
+constexpr double kBeachCopy = 0.01 * 24 + 2 * 0.471;
+/// How `beach`'s texture goes through its steps, timed on its mesh at Medium: the labelling in 40 % of its time, the
+/// colour adjustment, weighed at a third of the texture, in half of it, and then the patches and atlases, a fifth of
+/// it, in the last tenth.
+const Course kBeachTexture{{0.004, 0.049}, {0.398, 0.414}, {0.402, 0.442},
+                           {0.911, 0.786}, {0.912, 0.833}, {0.960, 0.956}};
+
+// The walks of the long jobs in the window that timed each stage: `ranch`, 75 photographs of 2000 x 1500; the rendered
+// flight, 168 of 3600 x 2700; `beach`, 18 of 4000 x 2250; each on the cores it had of the shared machine. The depth
+// maps' preparation is their stage's time less the times that its maps printed as their own; the copy's time is taken
+// from the texture's, under whose name it goes.
+const WalkedJob kWalkedJobs[] = {
+    {.name = "ranch at Low",
+     .views = 75,
+     .photograph = kRanch,
+     .levelExponent = 4,
+     .cores = 7,
+     .triangles = 8203,
+     .orthophoto = kRanchOrthophoto,
+     .seconds = {1.3, 25.5, 0.3, 0.1, 5.6, 2.1, 0.3, 3.2},
+     .copyWeight = kRanchLowCopy,
+     .colourSeconds = 1.2,
+     .within = 1.4},
+    {.name = "ranch at Low, an earlier build",
+     .views = 75,
+     .photograph = kRanch,
+     .levelExponent = 4,
+     .cores = 7,
+     .triangles = 8203,
+     .orthophoto = kRanchOrthophoto,
+     .seconds = {1.4, 29.4, 0.4, 0.1, 5.6, 2.6, 0.3, 3.3},
+     .copyWeight = kRanchLowCopy,
+     .colourSeconds = 1.2,
+     .within = 1.4},
+    {.name = "the flight at Low",
+     .views = 168,
+     .photograph = kFlight,
+     .levelExponent = 4,
+     .cores = 8,
+     .triangles = 64'516,
+     .orthophoto = kFlightOrthophoto,
+     .seconds = {9.1, 147.1, 2.8, 0.1, 23.9, 14.4, 2.0, 6.5},
+     .copyWeight = kFlightLowCopy,
+     .colourSeconds = 2.4,
+     .within = 1.15},
+    {.name = "the flight at Low, walked again",
+     .views = 168,
+     .photograph = kFlight,
+     .levelExponent = 4,
+     .cores = 8,
+     .triangles = 64'516,
+     .orthophoto = kFlightOrthophoto,
+     .seconds = {8.6, 149.3, 2.6, 0.1, 24.1, 14.6, 2.0, 6.2},
+     .copyWeight = kFlightLowCopy,
+     .colourSeconds = 2.4,
+     .within = 1.15},
+    {.name = "the flight at Low, an earlier build",
+     .views = 168,
+     .photograph = kFlight,
+     .levelExponent = 4,
+     .cores = 8,
+     .triangles = 64'516,
+     .orthophoto = kFlightOrthophoto,
+     .seconds = {13.1, 173.5, 2.9, 0.2, 26.4, 17.7, 2.9, 7.7},
+     .copyWeight = kFlightLowCopy,
+     .colourSeconds = 2.4,
+     .within = 1.4},
+    {.name = "beach at High on eight cores",
+     .views = 18,
+     .photograph = kBeach,
+     .levelExponent = 1,
+     .cores = 8,
+     .triangles = 313'959,
+     .orthophoto = kBeachOrthophoto,
+     .seconds = {1.6, 404.3, 8.2, 1.3, 104.5, 17.4, 0.3, 1.8},
+     .copyWeight = kBeachCopy,
+     .colourSeconds = 1.0,
+     .within = 1.3,
+     .courses = {{{}, {}, {}, {}, {}, kBeachTexture}}},
+    {.name = "beach at High on eight cores, another walk",
+     .views = 18,
+     .photograph = kBeach,
+     .levelExponent = 1,
+     .cores = 8,
+     .triangles = 313'959,
+     .orthophoto = kBeachOrthophoto,
+     .seconds = {1.6, 403.6, 8.2, 1.3, 110.0, 17.2, 0.3, 1.8},
+     .copyWeight = kBeachCopy,
+     .colourSeconds = 1.0,
+     .within = 1.3,
+     .courses = {{{}, {}, {}, {}, {}, kBeachTexture}}},
+    {.name = "beach at High on fifteen cores",
+     .views = 18,
+     .photograph = kBeach,
+     .levelExponent = 1,
+     .cores = 15,
+     .triangles = 313'959,
+     .orthophoto = kBeachOrthophoto,
+     .seconds = {3.0, 227.7, 6.5, 0.4, 98.0, 16.2, 0.3, 1.6},
+     .copyWeight = kBeachCopy,
+     .colourSeconds = 1.0,
+     .within = 1.9,
+     .courses = {{{}, {}, {}, {}, {{0.84, 0.86}, {0.895, 0.916}}, kBeachTexture}}},
+    {.name = "ranch at Medium",
+     .views = 75,
+     .photograph = kRanch,
+     .levelExponent = 1.5,
+     .cores = 8,
+     .triangles = 356'592,
+     .orthophoto = kRanchOrthophoto,
+     .seconds = {4.1, 700.5, 13.5, 0.4, 108.9, 38.3, 1.0, 4.3},
+     .copyWeight = kRanchMediumCopy,
+     .colourSeconds = 1.2,
+     .within = 1.8},
+    {.name = "the flight at Medium",
+     .views = 168,
+     .photograph = kFlight,
+     .levelExponent = 1.5,
+     .cores = 8,
+     .triangles = 999'137,
+     .orthophoto = kFlightOrthophoto,
+     .seconds = {29.2, 4793.4, 99.6, 4.5, 483.9, 102.9, 3.7, 9.2},
+     .copyWeight = kFlightMediumCopy,
+     .colourSeconds = 2.4,
+     .within = 2.05},
+};
+
+/// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
+/// time really left, beyond the 2 s that whole seconds cannot tell apart.
+struct Replay {
+    int counted = 0;
+    int estimated = 0;
+    double firstShown = -1;
+    /// As a ratio of the estimate and the time left, the larger over the smaller.
+    double farthest = 1;
+    double farthestAt = 0;
+    /// That estimate over the time left.
+    double farthestShare = 1;
+    std::vector<double> bar;
+};
+
+/// The job replayed as the dialog estimates it, five times a second, on the bar that the stages' weights make of its
+/// measured times, the texture and the orthophoto weighed again by the surface's triangles once it is made.
+Replay replay(const WalkedJob& job) {
+    Approximator::Root root;
+    RemainingTime estimate;
+    milliseconds now{0};
+    Replay result;
+    QObject::connect(&root, &Approximator::Base::progressChanged, [&](double progress, milliseconds, milliseconds) {
+        result.bar.push_back(progress);
+        estimate.add(now, progress);
+    });
+    QObject::connect(&root, &Approximator::Base::barRemapped,
+                     [&](double bar, double work) { estimate.remap(bar, work); });
+    const std::array<double, kStages> foreseen = weightsOf(job, sizesOf(job, false), false);
+    const std::array<double, kStages> learnt = weightsOf(job, sizesOf(job, true), false);
+    const auto main = root.main(kStages);
+    for (std::size_t part = 0; part < kStages; ++part)
+        main->setPart(part, foreseen[part]);
+
+    double end = 0;
+    std::array<double, kStages + 1> starts{};
+    for (std::size_t part = 0; part < kStages; ++part)
+        starts[part + 1] = end += job.seconds[part];
+    std::size_t part = 0;
+    bool surfaceMade = false;
+    for (int tick = 1; tick <= std::lround(end * 5); ++tick) {
+        const double t = tick * 0.2;
+        now = milliseconds(tick * 200);
+        while (part < kStages && t > starts[part + 1]) {
+            main->part(part).finish();
+            ++part;
+            if (part == kCopy)
+                main->setPart(kCopy, job.copyWeight);
+            if (part < kStages && part != kDepthMaps && part != kCopy)
+                estimate.beginStage(milliseconds(std::llround(starts[part] * 1000)));
+        }
+        if (part == kMesh && !surfaceMade && t > starts[kMesh + 1] - job.colourSeconds) {
+            surfaceMade = true;
+            main->setPart(kMesh, learnt[kMesh]);
+            main->setPart(kTexture, learnt[kTexture]);
+            main->setPart(kOrthophoto, learnt[kOrthophoto]);
+        }
+        if (part < kStages)
+            Q_EMIT main->part(part).progressChanged(workAt(job.courses[part], (t - starts[part]) / job.seconds[part]),
+                                                    now, 0ms);
+        if (t >= end - 0.2)
+            continue;
+        ++result.counted;
+        const auto left = estimate.remaining();
+        if (!left)
+            continue;
+        ++result.estimated;
+        if (result.firstShown < 0)
+            result.firstShown = t;
+        const double truth = end - t;
+        const double seconds = double(left->count()) / 1000;
+        const double off = std::max(seconds / truth, truth / seconds);
+        if (std::abs(seconds - truth) > 2 && off > result.farthest) {
+            result.farthest = off;
+            result.farthestShare = seconds / truth;
+            result.farthestAt = t;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+// Every walk that timed the reconstruction's stages, replayed as the dialog estimates it on a fake clock, the bar
+// weighed again as the surface and the textured mesh are made: an estimate shows for most of each job, and none lies
+// farther from the time that was really left than the walk's figure, against 1.5 to 2.1 times with the weights before
+// these (at Low the depth maps had 1.1 times their share of the time as their bar, and as they ended the flight showed
+// half of the time left). The texture's patches and atlases, a fifth of its bar in its last tenth, hold `beach` on
+// fifteen cores at 1.9 times in its last seconds; at Medium the texture takes 1.4 to 1.6 times its share.
+TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithinTheirFigures) {
+    for (const WalkedJob& job : kWalkedJobs) {
+        SCOPED_TRACE(job.name);
+        const Replay result = replay(job);
+        EXPECT_GT(3 * result.estimated, 2 * result.counted) << result.estimated << " estimates of " << result.counted;
+        EXPECT_LE(result.farthest, job.within) << "at " << result.farthestAt << " s";
+        EXPECT_TRUE(std::ranges::is_sorted(result.bar));
+        std::cout << job.name << ": " << result.estimated << " estimates of " << result.counted << ", the first at "
+                  << result.firstShown << " s, the farthest off by a factor of " << result.farthest << " ("
+                  << result.farthestShare << " of the time left) at " << result.farthestAt
+                  << " s; each stage's share of the time over its share of the bar:";
+        const std::array<double, kStages> weights = weightsOf(job, sizesOf(job, true), true);
+        const double time = std::accumulate(job.seconds.begin(), job.seconds.end(), 0.0);
+        const double weight = std::accumulate(weights.begin(), weights.end(), 0.0);
+        for (std::size_t stage = 0; stage < kStages; ++stage)
+            std::cout << ' ' << std::setprecision(2) << (job.seconds[stage] / time) / (weights[stage] / weight);
+        std::cout << std::setprecision(6) << '\n';
+    }
+}
