@@ -19,10 +19,10 @@ namespace {
 // Low twice on seven cores and at Medium on eight; the rendered flight (168 of 9.7 megapixels) at Low three times and
 // at Medium on eight; `beach` (18 of 9 megapixels) at High twice on eight cores and on fifteen. A walk's own pace,
 // which the machine's load sets, is taken out: only the ratios of a job's stages count. Before, at Low, the depth maps
-// had 1.1 times their share of the time as their share of the bar, the mesh 0.6 to 0.7 times and the texture 0.5 to
-// 0.55 times, and the flight's estimates were half the time left as its depth maps ended; after, the depth maps and
-// the mesh have 0.95 to 1.07 of theirs at Low and High, the texture 1.0 to 1.25 (it ends with its patches and atlases,
-// a fifth of its own bar, in a tenth of its time) and the true orthophoto 0.65 to 1.0, 2 to 6 s. At Medium the
+// had 1.1 times their share of the time as their share of the bar, the mesh 0.6 to 0.8 times and the texture 0.5 to
+// 0.55 times, and the flight's estimates were half the time left as its depth maps ended; after, at Low and High, the
+// depth maps have 0.97 to 1.1 of theirs, the mesh 0.98 to 1.2, the texture 0.96 to 1.3 (it ends with its patches and
+// atlases, a fifth of its own bar, in a tenth of its time) and the true orthophoto 0.6 to 1.0, 2 to 6 s. At Medium the
 // texture takes 1.4 to 1.6 times its share: its labelling weighs every photograph that sees each triangle, 13.7 on
 // `ranch` and the flight against 6.6 on `beach`. A walk of `ranch` at Medium on seven cores under a load of 20 to 25
 // took 1.64 times the mesh's share: the surface slows with the machine's load far more than the maps. A depth map
