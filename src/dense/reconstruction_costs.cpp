@@ -21,16 +21,15 @@ namespace {
 // which the machine's load sets, is taken out: only the ratios of a job's stages count. Before, at Low, the depth maps
 // had 1.1 times their share of the time as their share of the bar, the mesh 0.6 to 0.8 times and the texture 0.5 to
 // 0.55 times, and the flight's estimates were half the time left as its depth maps ended; after, at Low and High, the
-// depth maps have 0.97 to 1.1 of theirs, the mesh 0.98 to 1.2, the texture 0.96 to 1.3 (it ends with its patches and
-// atlases, a fifth of its own bar, in a tenth of its time) and the true orthophoto 0.6 to 1.0, 2 to 6 s. At Medium the
-// texture takes 1.4 to 1.6 times its share: its labelling weighs every photograph that sees each triangle, 13.7 on
-// `ranch` and the flight against 6.6 on `beach`. A walk of `ranch` at Medium on seven cores under a load of 20 to 25
-// took 1.64 times the mesh's share: the surface slows with the machine's load far more than the maps. A depth map
-// costs its photograph's reading and undistortion at full size besides its own pixels, which at Low are so few that
-// the photograph's cost is most of it; its pixels cost more at Medium and Low than at High. The surface costs a little
-// for each view besides its maps' pixels. The texture costs the photographs' pixels at its level and, in its labelling
-// and colour adjustment, the triangles. They are to be measured again as the stages change; the walks print each
-// stage's share of the time and of the bar.
+// depth maps have 0.97 to 1.1 of theirs, the mesh 0.97 to 1.2, the texture 0.96 to 1.3 and the true orthophoto 0.66 to
+// 1.1, 2 to 6 s. At Medium the texture takes 1.4 to 1.6 times its share: its labelling weighs every photograph that
+// sees each triangle, 13.7 on `ranch` and the flight against 6.6 on `beach`. A walk of `ranch` at Medium on seven cores
+// under a load of 20 to 25 took 1.64 times the mesh's share: the surface slows with the machine's load far more than
+// the maps. A depth map costs its photograph's reading and undistortion at full size besides its own pixels, which at
+// Low are so few that the photograph's cost is most of it; its pixels cost more at Medium and Low than at High. The
+// surface costs a little for each view besides its maps' pixels. The texture costs the photographs' pixels at its level
+// and, in its labelling and colour adjustment, the triangles. They are to be measured again as the stages change; the
+// walks print each stage's share of the time and of the bar.
 constexpr double kDepthMapSecondsPerPhotoMegapixel = 0.052;
 constexpr double kDepthMapSecondsPerMegapixel = 13.25;
 constexpr double kCoarseDepthMapSecondsPerMegapixel = 22.2;
@@ -45,7 +44,7 @@ constexpr double kTextureSecondsPerMillionTriangles = 63;
 constexpr double kFinishingSecondsPerMillionTriangles = 1;
 /// What the true orthophoto took in those walks beside the other stages against its own model, which benchmarks of the
 /// drawing alone fitted.
-constexpr double kTrueOrthophotoShareOfItsModel = 0.8;
+constexpr double kTrueOrthophotoShareOfItsModel = 0.72;
 
 /// A surface from depth maps has about this many triangles for each pixel of its maps: 314,000 on `beach` at High,
 /// where this foresees 284,000, and 999,000 on the flight of 168 photographs at Medium, where it foresees 1.43 million.

@@ -2,6 +2,7 @@
 #include "core/progress/remaining_time.h"
 #include "dense/depthmaps/depthmap_costs.h"
 #include "dense/reconstruction_costs.h"
+#include "mesh/texturing/mesh_texturizer.h"
 
 #include <gmock/gmock.h>
 
@@ -118,11 +119,31 @@ constexpr double kRanchMediumCopy = 0.01 * 29 + 2 * 0.535;
 constexpr double kFlightLowCopy = 0.01 * 202 + 2 * 0.195;
 constexpr double kFlightMediumCopy = 0.01 * 202 + 2 * 1.5;
 constexpr double kBeachCopy = 0.01 * 24 + 2 * 0.471;
-/// How `beach`'s texture goes through its steps, timed on its mesh at Medium: the labelling in 40 % of its time, the
-/// colour adjustment, weighed at a third of the texture, in half of it, and then the patches and atlases, a fifth of
-/// it, in the last tenth.
-const Course kBeachTexture{{0.004, 0.049}, {0.398, 0.414}, {0.402, 0.442},
-                           {0.911, 0.786}, {0.912, 0.833}, {0.960, 0.956}};
+/// The seconds of the texture's steps, in their order, as a benchmark timed them on the mesh of a set.
+struct TimedTexture {
+    double views;
+    double millionsOfTriangles;
+    std::array<double, kTextureSteps> seconds;
+};
+
+/// `beach`'s mesh at Medium and `ranch`'s at Low, on seven shared cores.
+constexpr TimedTexture kBeachTexture{18, 0.2, {0.049, 4.384, 0.04, 5.671, 0.003, 0.542, 0.439}};
+constexpr TimedTexture kRanchTexture{75, 0.0165, {0.002, 2.469, 0.007, 0.257, 0.001, 0.22, 0.41}};
+
+/// How the texture's bar goes through its timed steps, as the texture weighs them.
+Course courseOf(const TimedTexture& timed) {
+    const std::array<double, kTextureSteps> weights = textureStepSeconds(timed.views, timed.millionsOfTriangles);
+    const double time = std::accumulate(timed.seconds.begin(), timed.seconds.end(), 0.0);
+    const double weight = std::accumulate(weights.begin(), weights.end(), 0.0);
+    Course course;
+    std::pair<double, double> at{0, 0};
+    for (std::size_t step = 0; step + 1 < kTextureSteps; ++step) {
+        at.first += timed.seconds[step] / time;
+        at.second += weights[step] / weight;
+        course.push_back(at);
+    }
+    return course;
+}
 
 // The walks of the long jobs in the window that timed each stage: `ranch`, 75 photographs of 2000 x 1500; the rendered
 // flight, 168 of 3600 x 2700; `beach`, 18 of 4000 x 2250; each on the cores it had of the shared machine. The depth
@@ -139,7 +160,8 @@ const WalkedJob kWalkedJobs[] = {
      .seconds = {1.3, 25.5, 0.3, 0.1, 5.6, 2.1, 0.3, 3.2},
      .copyWeight = kRanchLowCopy,
      .colourSeconds = 1.2,
-     .within = 1.4},
+     .within = 1.25,
+     .courses = {{{}, {}, {}, {}, {}, courseOf(kRanchTexture)}}},
     {.name = "ranch at Low, an earlier build",
      .views = 75,
      .photograph = kRanch,
@@ -150,7 +172,8 @@ const WalkedJob kWalkedJobs[] = {
      .seconds = {1.4, 29.4, 0.4, 0.1, 5.6, 2.6, 0.3, 3.3},
      .copyWeight = kRanchLowCopy,
      .colourSeconds = 1.2,
-     .within = 1.4},
+     .within = 1.25,
+     .courses = {{{}, {}, {}, {}, {}, courseOf(kRanchTexture)}}},
     {.name = "the flight at Low",
      .views = 168,
      .photograph = kFlight,
@@ -161,7 +184,7 @@ const WalkedJob kWalkedJobs[] = {
      .seconds = {9.1, 147.1, 2.8, 0.1, 23.9, 14.4, 2.0, 6.5},
      .copyWeight = kFlightLowCopy,
      .colourSeconds = 2.4,
-     .within = 1.15},
+     .within = 1.25},
     {.name = "the flight at Low, walked again",
      .views = 168,
      .photograph = kFlight,
@@ -172,7 +195,7 @@ const WalkedJob kWalkedJobs[] = {
      .seconds = {8.6, 149.3, 2.6, 0.1, 24.1, 14.6, 2.0, 6.2},
      .copyWeight = kFlightLowCopy,
      .colourSeconds = 2.4,
-     .within = 1.15},
+     .within = 1.25},
     {.name = "the flight at Low, an earlier build",
      .views = 168,
      .photograph = kFlight,
@@ -183,7 +206,7 @@ const WalkedJob kWalkedJobs[] = {
      .seconds = {13.1, 173.5, 2.9, 0.2, 26.4, 17.7, 2.9, 7.7},
      .copyWeight = kFlightLowCopy,
      .colourSeconds = 2.4,
-     .within = 1.4},
+     .within = 1.25},
     {.name = "beach at High on eight cores",
      .views = 18,
      .photograph = kBeach,
@@ -194,8 +217,8 @@ const WalkedJob kWalkedJobs[] = {
      .seconds = {1.6, 404.3, 8.2, 1.3, 104.5, 17.4, 0.3, 1.8},
      .copyWeight = kBeachCopy,
      .colourSeconds = 1.0,
-     .within = 1.3,
-     .courses = {{{}, {}, {}, {}, {}, kBeachTexture}}},
+     .within = 1.25,
+     .courses = {{{}, {}, {}, {}, {}, courseOf(kBeachTexture)}}},
     {.name = "beach at High on eight cores, another walk",
      .views = 18,
      .photograph = kBeach,
@@ -206,8 +229,8 @@ const WalkedJob kWalkedJobs[] = {
      .seconds = {1.6, 403.6, 8.2, 1.3, 110.0, 17.2, 0.3, 1.8},
      .copyWeight = kBeachCopy,
      .colourSeconds = 1.0,
-     .within = 1.3,
-     .courses = {{{}, {}, {}, {}, {}, kBeachTexture}}},
+     .within = 1.25,
+     .courses = {{{}, {}, {}, {}, {}, courseOf(kBeachTexture)}}},
     {.name = "beach at High on fifteen cores",
      .views = 18,
      .photograph = kBeach,
@@ -218,8 +241,8 @@ const WalkedJob kWalkedJobs[] = {
      .seconds = {3.0, 227.7, 6.5, 0.4, 98.0, 16.2, 0.3, 1.6},
      .copyWeight = kBeachCopy,
      .colourSeconds = 1.0,
-     .within = 1.9,
-     .courses = {{{}, {}, {}, {}, {{0.84, 0.86}, {0.895, 0.916}}, kBeachTexture}}},
+     .within = 1.25,
+     .courses = {{{}, {}, {}, {}, {{0.84, 0.86}, {0.895, 0.916}}, courseOf(kBeachTexture)}}},
     {.name = "ranch at Medium",
      .views = 75,
      .photograph = kRanch,
@@ -230,7 +253,7 @@ const WalkedJob kWalkedJobs[] = {
      .seconds = {4.1, 700.5, 13.5, 0.4, 108.9, 38.3, 1.0, 4.3},
      .copyWeight = kRanchMediumCopy,
      .colourSeconds = 1.2,
-     .within = 1.8},
+     .within = 1.85},
     {.name = "the flight at Medium",
      .views = 168,
      .photograph = kFlight,
@@ -241,7 +264,7 @@ const WalkedJob kWalkedJobs[] = {
      .seconds = {29.2, 4793.4, 99.6, 4.5, 483.9, 102.9, 3.7, 9.2},
      .copyWeight = kFlightMediumCopy,
      .colourSeconds = 2.4,
-     .within = 2.05},
+     .within = 1.9},
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
@@ -327,11 +350,13 @@ Replay replay(const WalkedJob& job) {
 } // namespace
 
 // Every walk that timed the reconstruction's stages, replayed as the dialog estimates it on a fake clock, the bar
-// weighed again as the surface and the textured mesh are made: an estimate shows for most of each job, and none lies
-// farther from the time that was really left than the walk's figure, against 1.5 to 2.1 times with the weights before
-// these (at Low the depth maps had 1.1 times their share of the time as their bar, and as they ended the flight showed
-// half of the time left). The texture's patches and atlases, a fifth of its bar in its last tenth, hold `beach` on
-// fifteen cores at 1.9 times in its last seconds; at Medium the texture takes 1.4 to 1.6 times its share.
+// weighed again as the surface and the textured mesh are made, and the texture's steps going as they were timed: an
+// estimate shows for most of each job, and at Low and High none lies farther than a quarter from the time that was
+// really left. With the weights before these they lay 1.4 to 2.1 times off: at Low the depth maps had 1.1 times their
+// share of the time as their bar, so that as they ended the flight showed half of the time left, and the texture's
+// patches and atlases, weighed as a fifth of its bar, went in its last tenth, so that `beach` showed twice the time
+// left in its last seconds. At Medium the texture takes 1.5 to 1.6 times its share, and the estimates lie within 1.9
+// times.
 TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithinTheirFigures) {
     for (const WalkedJob& job : kWalkedJobs) {
         SCOPED_TRACE(job.name);
