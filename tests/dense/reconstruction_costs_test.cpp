@@ -39,7 +39,7 @@ using Course = std::vector<std::pair<double, double>>;
 /// What a reconstruction with cloud, textured mesh and true orthophoto knew of its job, and what each of its stages
 /// then took, in seconds, in a walk of the long jobs in the window.
 struct WalkedJob {
-    const char* name;
+    const char* name = "";
     double views;
     QSize photograph;
     float levelExponent;
@@ -48,7 +48,7 @@ struct WalkedJob {
     double triangles;
     QSize orthophoto;
     /// The mesh's copy is timed apart from the texture's stage, under whose name it goes.
-    std::array<double, kStages> seconds;
+    std::array<double, kStages> seconds{};
     /// Its part's weight, as the mesh's atlases and elements weigh it (`meshCopySeconds`).
     double copyWeight;
     /// Of the mesh's seconds, its colours', after the surface is made: about those of reading every photograph.
@@ -149,122 +149,81 @@ Course courseOf(const TimedTexture& timed) {
 // flight, 168 of 3600 x 2700; `beach`, 18 of 4000 x 2250; each on the cores it had of the shared machine. The depth
 // maps' preparation is their stage's time less the times that its maps printed as their own; the copy's time is taken
 // from the texture's, under whose name it goes.
+// Each set at its level, as the job knew it; each walk adds its stages' times.
+const WalkedJob kRanchAtLow{.views = 75,
+                            .photograph = kRanch,
+                            .levelExponent = 4,
+                            .cores = 7,
+                            .triangles = 8203,
+                            .orthophoto = kRanchOrthophoto,
+                            .copyWeight = kRanchLowCopy,
+                            .colourSeconds = 1.2,
+                            .within = 1.25,
+                            .courses = {{{}, {}, {}, {}, {}, courseOf(kRanchTexture)}}};
+const WalkedJob kFlightAtLow{.views = 168,
+                             .photograph = kFlight,
+                             .levelExponent = 4,
+                             .cores = 8,
+                             .triangles = 64'516,
+                             .orthophoto = kFlightOrthophoto,
+                             .copyWeight = kFlightLowCopy,
+                             .colourSeconds = 2.4,
+                             .within = 1.25};
+const WalkedJob kBeachAtHigh{.views = 18,
+                             .photograph = kBeach,
+                             .levelExponent = 1,
+                             .cores = 8,
+                             .triangles = 313'959,
+                             .orthophoto = kBeachOrthophoto,
+                             .copyWeight = kBeachCopy,
+                             .colourSeconds = 1.0,
+                             .within = 1.25,
+                             .courses = {{{}, {}, {}, {}, {}, courseOf(kBeachTexture)}}};
+// At Medium the texture takes 1.5 to 1.6 times its share.
+const WalkedJob kRanchAtMedium{.views = 75,
+                               .photograph = kRanch,
+                               .levelExponent = 1.5,
+                               .cores = 8,
+                               .triangles = 356'592,
+                               .orthophoto = kRanchOrthophoto,
+                               .copyWeight = kRanchMediumCopy,
+                               .colourSeconds = 1.2,
+                               .within = 1.85};
+const WalkedJob kFlightAtMedium{.views = 168,
+                                .photograph = kFlight,
+                                .levelExponent = 1.5,
+                                .cores = 8,
+                                .triangles = 999'137,
+                                .orthophoto = kFlightOrthophoto,
+                                .copyWeight = kFlightMediumCopy,
+                                .colourSeconds = 2.4,
+                                .within = 1.9};
+
+WalkedJob walk(WalkedJob job, const char* name, const std::array<double, kStages>& seconds) {
+    job.name = name;
+    job.seconds = seconds;
+    return job;
+}
+
+/// On all fifteen cores, where the mesh's bar stood at 86 % of its part after 84 % of its time, and at 91.6 % after
+/// 89.5 %.
+WalkedJob onFifteenCores(WalkedJob job) {
+    job.cores = 15;
+    job.courses[kMesh] = {{0.84, 0.86}, {0.895, 0.916}};
+    return job;
+}
+
 const WalkedJob kWalkedJobs[] = {
-    {.name = "ranch at Low",
-     .views = 75,
-     .photograph = kRanch,
-     .levelExponent = 4,
-     .cores = 7,
-     .triangles = 8203,
-     .orthophoto = kRanchOrthophoto,
-     .seconds = {1.3, 25.5, 0.3, 0.1, 5.6, 2.1, 0.3, 3.2},
-     .copyWeight = kRanchLowCopy,
-     .colourSeconds = 1.2,
-     .within = 1.25,
-     .courses = {{{}, {}, {}, {}, {}, courseOf(kRanchTexture)}}},
-    {.name = "ranch at Low, an earlier build",
-     .views = 75,
-     .photograph = kRanch,
-     .levelExponent = 4,
-     .cores = 7,
-     .triangles = 8203,
-     .orthophoto = kRanchOrthophoto,
-     .seconds = {1.4, 29.4, 0.4, 0.1, 5.6, 2.6, 0.3, 3.3},
-     .copyWeight = kRanchLowCopy,
-     .colourSeconds = 1.2,
-     .within = 1.25,
-     .courses = {{{}, {}, {}, {}, {}, courseOf(kRanchTexture)}}},
-    {.name = "the flight at Low",
-     .views = 168,
-     .photograph = kFlight,
-     .levelExponent = 4,
-     .cores = 8,
-     .triangles = 64'516,
-     .orthophoto = kFlightOrthophoto,
-     .seconds = {9.1, 147.1, 2.8, 0.1, 23.9, 14.4, 2.0, 6.5},
-     .copyWeight = kFlightLowCopy,
-     .colourSeconds = 2.4,
-     .within = 1.25},
-    {.name = "the flight at Low, walked again",
-     .views = 168,
-     .photograph = kFlight,
-     .levelExponent = 4,
-     .cores = 8,
-     .triangles = 64'516,
-     .orthophoto = kFlightOrthophoto,
-     .seconds = {8.6, 149.3, 2.6, 0.1, 24.1, 14.6, 2.0, 6.2},
-     .copyWeight = kFlightLowCopy,
-     .colourSeconds = 2.4,
-     .within = 1.25},
-    {.name = "the flight at Low, an earlier build",
-     .views = 168,
-     .photograph = kFlight,
-     .levelExponent = 4,
-     .cores = 8,
-     .triangles = 64'516,
-     .orthophoto = kFlightOrthophoto,
-     .seconds = {13.1, 173.5, 2.9, 0.2, 26.4, 17.7, 2.9, 7.7},
-     .copyWeight = kFlightLowCopy,
-     .colourSeconds = 2.4,
-     .within = 1.25},
-    {.name = "beach at High on eight cores",
-     .views = 18,
-     .photograph = kBeach,
-     .levelExponent = 1,
-     .cores = 8,
-     .triangles = 313'959,
-     .orthophoto = kBeachOrthophoto,
-     .seconds = {1.6, 404.3, 8.2, 1.3, 104.5, 17.4, 0.3, 1.8},
-     .copyWeight = kBeachCopy,
-     .colourSeconds = 1.0,
-     .within = 1.25,
-     .courses = {{{}, {}, {}, {}, {}, courseOf(kBeachTexture)}}},
-    {.name = "beach at High on eight cores, another walk",
-     .views = 18,
-     .photograph = kBeach,
-     .levelExponent = 1,
-     .cores = 8,
-     .triangles = 313'959,
-     .orthophoto = kBeachOrthophoto,
-     .seconds = {1.6, 403.6, 8.2, 1.3, 110.0, 17.2, 0.3, 1.8},
-     .copyWeight = kBeachCopy,
-     .colourSeconds = 1.0,
-     .within = 1.25,
-     .courses = {{{}, {}, {}, {}, {}, courseOf(kBeachTexture)}}},
-    {.name = "beach at High on fifteen cores",
-     .views = 18,
-     .photograph = kBeach,
-     .levelExponent = 1,
-     .cores = 15,
-     .triangles = 313'959,
-     .orthophoto = kBeachOrthophoto,
-     .seconds = {3.0, 227.7, 6.5, 0.4, 98.0, 16.2, 0.3, 1.6},
-     .copyWeight = kBeachCopy,
-     .colourSeconds = 1.0,
-     .within = 1.25,
-     .courses = {{{}, {}, {}, {}, {{0.84, 0.86}, {0.895, 0.916}}, courseOf(kBeachTexture)}}},
-    {.name = "ranch at Medium",
-     .views = 75,
-     .photograph = kRanch,
-     .levelExponent = 1.5,
-     .cores = 8,
-     .triangles = 356'592,
-     .orthophoto = kRanchOrthophoto,
-     .seconds = {4.1, 700.5, 13.5, 0.4, 108.9, 38.3, 1.0, 4.3},
-     .copyWeight = kRanchMediumCopy,
-     .colourSeconds = 1.2,
-     .within = 1.85},
-    {.name = "the flight at Medium",
-     .views = 168,
-     .photograph = kFlight,
-     .levelExponent = 1.5,
-     .cores = 8,
-     .triangles = 999'137,
-     .orthophoto = kFlightOrthophoto,
-     .seconds = {29.2, 4793.4, 99.6, 4.5, 483.9, 102.9, 3.7, 9.2},
-     .copyWeight = kFlightMediumCopy,
-     .colourSeconds = 2.4,
-     .within = 1.9},
+    walk(kRanchAtLow, "ranch at Low", {1.3, 25.5, 0.3, 0.1, 5.6, 2.1, 0.3, 3.2}),
+    walk(kRanchAtLow, "ranch at Low, an earlier build", {1.4, 29.4, 0.4, 0.1, 5.6, 2.6, 0.3, 3.3}),
+    walk(kFlightAtLow, "the flight at Low", {9.1, 147.1, 2.8, 0.1, 23.9, 14.4, 2.0, 6.5}),
+    walk(kFlightAtLow, "the flight at Low, walked again", {8.6, 149.3, 2.6, 0.1, 24.1, 14.6, 2.0, 6.2}),
+    walk(kFlightAtLow, "the flight at Low, an earlier build", {13.1, 173.5, 2.9, 0.2, 26.4, 17.7, 2.9, 7.7}),
+    walk(kBeachAtHigh, "beach at High on eight cores", {1.6, 404.3, 8.2, 1.3, 104.5, 17.4, 0.3, 1.8}),
+    walk(kBeachAtHigh, "beach at High on eight cores, another walk", {1.6, 403.6, 8.2, 1.3, 110.0, 17.2, 0.3, 1.8}),
+    walk(onFifteenCores(kBeachAtHigh), "beach at High on fifteen cores", {3.0, 227.7, 6.5, 0.4, 98.0, 16.2, 0.3, 1.6}),
+    walk(kRanchAtMedium, "ranch at Medium", {4.1, 700.5, 13.5, 0.4, 108.9, 38.3, 1.0, 4.3}),
+    walk(kFlightAtMedium, "the flight at Medium", {29.2, 4793.4, 99.6, 4.5, 483.9, 102.9, 3.7, 9.2}),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
