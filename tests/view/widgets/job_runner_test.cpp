@@ -519,6 +519,42 @@ TEST(ProgressDialog, WritesThePercentageAsTheUsersLanguageDoes) {
     }
 }
 
+// The walks in other languages judge the estimates that they read from the screen: the watcher reads the time left as
+// each language writes it, of a job of minutes and of hours alike, and knows it as the English one.
+TEST(ProgressDialog, TheWatcherReadsTheTimeLeftInEveryLanguage) {
+    for (const auto step : {7s, 3min + 7s}) {
+        std::optional<std::chrono::milliseconds> english;
+        for (const char* language : {"en", "nl", "tr", "cs", "de"}) {
+            SCOPED_TRACE(std::string(language) + ", steps of " + std::to_string(step.count()) + " s");
+            RunningLanguage running;
+            running.load(QString(":/translations/i18n_%1.qm").arg(language));
+            ProgressWatch watch(10ms);
+            MorProgressDialog dialog(true);
+            MorProgressDialog::Clock::time_point now{};
+            dialog.setClock([&] { return now; });
+            show(dialog);
+            dialog.setProgressEnabled(true);
+            dialog.showMessage(QCoreApplication::translate("MorReconstruction", "computing_depth_maps"));
+            for (int done = 1; done <= 32; ++done) {
+                now += step;
+                dialog.setProgress(done / 64.0, 0ms, 0ms);
+            }
+            const auto read = [&]() -> std::optional<std::chrono::milliseconds> {
+                if (watch.jobs().empty() || watch.jobs()[0].samples.empty())
+                    return std::nullopt;
+                return watch.jobs()[0].samples.back().remaining;
+            };
+            EXPECT_TRUE(waitUntil([&] { return read().has_value(); }, 2s))
+                << find<QLabel>(dialog, "times").text().toStdString();
+            english = english.value_or(read().value_or(0ms));
+            EXPECT_GT(*english, 32 * step / 2);
+            EXPECT_EQ(read(), english) << find<QLabel>(dialog, "times").text().toStdString();
+            dialog.onFinished();
+            dialog.close();
+        }
+    }
+}
+
 // The time left is counted down between reports, and the bar may stand meanwhile: once what the countdown leaves is
 // less than twice the longest stand, one unit of the work may take all of it, and the estimate goes, though the job's
 // rate still says more. A steady job of a sixteenth of the work a second, on a clock of the test's own, stands still
