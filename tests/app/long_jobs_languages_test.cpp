@@ -56,8 +56,8 @@ std::map<std::pair<QString, QString>, QString> textsOf(const QString& language) 
         QXmlStreamReader xml(&file);
         QString context;
         QString key;
-        while (xml.readNextStartElement() || !xml.atEnd()) {
-            if (!xml.isStartElement())
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
             if (xml.name() == QLatin1String("name"))
                 context = xml.readElementText();
@@ -165,7 +165,8 @@ private:
         Clock::time_point shown;
         std::optional<Clock::time_point> lastShot;
         int shots = 0;
-        int highest = 0;
+        /// Of the bar's values; none while it only showed that work goes on.
+        std::optional<int> highest;
         bool stopped = false;
     };
 
@@ -194,6 +195,14 @@ private:
             if (known.dialog == &dialog)
                 return known;
         m_read.push_back({&dialog, m_job, Clock::now()});
+        // A job that ends well takes its dialog with it at once: its last frame is kept as the dialog draws it.
+        connect(&dialog, &QWidget::windowTitleChanged, this, [this, &dialog] {
+            if (!dialog.isFinished())
+                return;
+            Read& read = readOf(dialog);
+            readTexts(dialog, read.job + " at its end");
+            keepScreenshot(read, dialog.grab().toImage());
+        });
         return m_read.back();
     }
 
@@ -213,9 +222,12 @@ private:
         if (!screen.contains(dialog.frameGeometry()) || dialog.width() > 1366 || dialog.height() > 768)
             fault(where,
                   QString("the dialog is %1 x %2, past the laptop's screen").arg(dialog.width()).arg(dialog.height()));
-        if (bar.value() < read.highest && !read.stopped)
-            fault(where, QString("the bar went back from %1 to %2").arg(read.highest).arg(bar.value()));
-        read.highest = std::max(read.highest, bar.value());
+        // A bar of no range only shows that work goes on.
+        if (bar.maximum() > 0) {
+            if (read.highest && bar.value() < *read.highest && !read.stopped)
+                fault(where, QString("the bar went back from %1 to %2").arg(*read.highest).arg(bar.value()));
+            read.highest = std::max(read.highest.value_or(0), bar.value());
+        }
         keepScreenshot(read);
         stopIfAsked(read, bar);
     }
@@ -224,10 +236,14 @@ private:
         const Clock::time_point now = Clock::now();
         if (read.lastShot && now - *read.lastShot < kShotEvery && !read.dialog->isFinished())
             return;
-        read.lastShot = now;
         const QRect frame = read.dialog->frameGeometry();
-        const QImage shot =
-            read.dialog->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+        keepScreenshot(
+            read, read.dialog->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage());
+    }
+
+    void keepScreenshot(Read& read, const QImage& shot) {
+        const Clock::time_point now = Clock::now();
+        read.lastShot = now;
         const qint64 seconds = std::chrono::duration_cast<std::chrono::seconds>(now - read.shown).count();
         saveScreenshot(shot, QString("languages_%1_%2_%3_%4s")
                                  .arg(m_language, read.job)
@@ -276,12 +292,29 @@ struct Contents {
     bool operator==(const Contents&) const = default;
 };
 
+/// The mesh's digest and what it counts, so that a mesh that comes back otherwise says what changed.
+QByteArray describe(const MorvaneMesh& mesh) {
+    QStringList textures;
+    for (const MorvaneMesh::Texture& texture : mesh.textures())
+        textures << QString("%1 x %2 for %3")
+                        .arg(texture.image->width())
+                        .arg(texture.image->height())
+                        .arg(texture.triangles.size());
+    return digestOf(mesh) + QString(" (%1 points, %2 triangles, %3 with texture coordinates, %4 of them; textures %5)")
+                                .arg(mesh.size())
+                                .arg(mesh.triangleCount())
+                                .arg(mesh.triangleUvIds().size())
+                                .arg(mesh.uvs().size())
+                                .arg(textures.join(", "))
+                                .toUtf8();
+}
+
 Contents contentsOf(const MorvaneProject& project) {
     Contents contents{std::size_t(project.imageSet()->imagePaths().size()), digestOf(*project.imageSet()->bundle())};
     for (const auto& cloud : project.pointClouds().objects())
         contents.clouds.emplace_back(cloud->name(), digestOf(*cloud));
     for (const auto& mesh : project.meshes().objects())
-        contents.meshes.emplace_back(mesh->name(), digestOf(*mesh));
+        contents.meshes.emplace_back(mesh->name(), describe(*mesh));
     for (const auto& orthophoto : project.dofs().objects())
         contents.orthophotos.emplace_back(orthophoto->name(), digestOf(*orthophoto));
     return contents;
@@ -381,7 +414,8 @@ TEST_P(LongJobsInLanguages, OnTheBeach) {
     reader.nextJob("stopped");
     reader.stopNextJobAt(0.25);
     reconstructAtLow();
-    EXPECT_FALSE(reader.stops()) << "the stopped job's dialog is still open";
+    // The stopped job's dialog stays with its notice until the user has read it.
+    EXPECT_TRUE(waitUntil([&] { return !reader.stops(); }, 30s)) << "the stopped job's dialog is still open";
     std::cout << "STOPPED " << reader.stopNotice().toStdString() << std::endl;
     EXPECT_TRUE(reader.stopNotice().startsWith(text("MorProgressDialog", "stopped_notice")))
         << reader.stopNotice().toStdString();

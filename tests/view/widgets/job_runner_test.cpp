@@ -430,6 +430,44 @@ TEST(ProgressDialog, APauseLeavesTheEstimateSound) {
     dialog.close();
 }
 
+// The time a job takes to wind down after a confirmed stop is its own: the elapsed time goes on through it, to the
+// notice at its end, and no time is said to be left meanwhile, whatever the bar's rate would give. The question's own
+// time is a pause. The steady job of the test above, stopped at half of it, by the user or from a pause.
+TEST(ProgressDialog, AJobWindingDownAfterAStopCountsItsTimeAndEstimatesNone) {
+    for (const bool pausedFirst : {false, true}) {
+        SCOPED_TRACE(pausedFirst ? "paused first" : "running");
+        MorProgressDialog dialog(true);
+        MorProgressDialog::Clock::time_point now{};
+        dialog.setClock([&] { return now; });
+        show(dialog);
+        dialog.setProgressEnabled(true);
+        const auto times = [&] { return find<QLabel>(dialog, "times").text().toStdString(); };
+        for (int done = 1; done <= 32; ++done) {
+            now += 250ms;
+            dialog.setProgress(done / 64.0, 0ms, 0ms);
+        }
+        if (pausedFirst) {
+            clickButton(dialog, "Pause");
+            now += 1min;
+        }
+        {
+            const auto question = expectDialog<QMessageBox>([&](QMessageBox& box) {
+                now += 20s;
+                clickOn(*box.button(QMessageBox::Yes));
+            });
+            clickButton(dialog, "Stop");
+            EXPECT_TRUE(question.wasAnswered());
+        }
+        now += 250ms;
+        dialog.setProgress(33 / 64.0, 0ms, 0ms);
+        EXPECT_EQ(times(), "Elapsed: 8s, Remaining: N/A");
+        now += 3s;
+        dialog.onStopped(QStringList());
+        EXPECT_EQ(times(), "Elapsed: 11s");
+        dialog.close();
+    }
+}
+
 // A job that says that the rest of its work goes at a rate that no share of it foresees shows no remaining time until
 // it says otherwise, however steady it goes meanwhile.
 TEST(ProgressDialog, ShowsNoEstimateWhileTheJobCannotForeseeItsRest) {
