@@ -22,6 +22,7 @@
 #include "view/widgets/jobs/progress_dialog.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -197,7 +198,8 @@ private:
         m_read.push_back({&dialog, m_job, Clock::now()});
         // A job that ends well takes its dialog with it at once: its last frame is kept as the dialog draws it.
         connect(&dialog, &QWidget::windowTitleChanged, this, [this, &dialog] {
-            if (!dialog.isFinished())
+            // The stopped job's dialog stays, and is kept once it has said what the stop kept.
+            if (!dialog.isFinished() || &dialog == m_stopping)
                 return;
             Read& read = readOf(dialog);
             readTexts(dialog, read.job + " at its end");
@@ -292,21 +294,56 @@ struct Contents {
     bool operator==(const Contents&) const = default;
 };
 
-/// The mesh's digest and what it counts, so that a mesh that comes back otherwise says what changed.
+template <class T>
+void addBytes(QCryptographicHash& hash, std::span<const T> values) {
+    hash.addData(reinterpret_cast<const char*>(values.data()), qsizetype(values.size_bytes()));
+}
+
+/// What a mesh keeps in the project's file: its points' positions, colours and selection, its triangles and its
+/// textures. What its points carried from the reconstruction besides (normals, confidences, scales, flags) the file
+/// does not keep, and nothing draws a mesh by it; digested apart, so that a difference says where it lies.
 QByteArray describe(const MorvaneMesh& mesh) {
+    QCryptographicHash kept(QCryptographicHash::Sha256);
+    addBytes(kept, std::span<const double>(mesh.origin().data(), 3));
+    for (const PointXYZRGBL& point : mesh.storedPoints()) {
+        addBytes(kept, std::span<const float>({point.x, point.y, point.z}));
+        addBytes(kept, std::span<const std::uint32_t>({point.color, std::uint32_t(point.isSelected())}));
+    }
+    addBytes(kept, std::span(mesh.triangles()));
+    addBytes(kept, std::span(mesh.triangleUvIds()));
+    addBytes(kept, std::span(mesh.uvs()));
     QStringList textures;
-    for (const MorvaneMesh::Texture& texture : mesh.textures())
-        textures << QString("%1 x %2 for %3")
-                        .arg(texture.image->width())
-                        .arg(texture.image->height())
-                        .arg(texture.triangles.size());
-    return digestOf(mesh) + QString(" (%1 points, %2 triangles, %3 with texture coordinates, %4 of them; textures %5)")
-                                .arg(mesh.size())
-                                .arg(mesh.triangleCount())
-                                .arg(mesh.triangleUvIds().size())
-                                .arg(mesh.uvs().size())
-                                .arg(textures.join(", "))
-                                .toUtf8();
+    for (const MorvaneMesh::Texture& texture : mesh.textures()) {
+        const QImage pixels = texture.image->toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < pixels.height(); ++y)
+            kept.addData(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
+        addBytes(kept, std::span(texture.triangles));
+        textures << QString("%1 x %2 for %3").arg(pixels.width()).arg(pixels.height()).arg(texture.triangles.size());
+    }
+    return kept.result().toHex() +
+           QString(" (%1 points, %2 triangles, %3 with texture coordinates, %4 of them; textures %5)")
+               .arg(mesh.pointCount())
+               .arg(mesh.triangleCount())
+               .arg(mesh.triangleUvIds().size())
+               .arg(mesh.uvs().size())
+               .arg(textures.join(", "))
+               .toUtf8();
+}
+
+/// Of the mesh's points, what the file does not keep, and the digest of the whole mesh.
+QByteArray extrasOf(const MorvaneMesh& mesh) {
+    QCryptographicHash extras(QCryptographicHash::Sha256);
+    for (const PointXYZRGBL& point : mesh.storedPoints()) {
+        addBytes(extras, std::span<const float>({point.nx, point.ny, point.nz, point.confidence, point.scale}));
+        addBytes(extras, std::span<const std::uint32_t>({point.flags}));
+    }
+    return extras.result().toHex() + " " + digestOf(mesh);
+}
+
+void printMeshExtras(const MorvaneProject& project, const char* when) {
+    for (const auto& mesh : project.meshes().objects())
+        std::cout << "MESH " << when << " " << mesh->name().toStdString() << ": " << extrasOf(*mesh).toStdString()
+                  << std::endl;
 }
 
 Contents contentsOf(const MorvaneProject& project) {
@@ -421,6 +458,7 @@ TEST_P(LongJobsInLanguages, OnTheBeach) {
         << reader.stopNotice().toStdString();
     EXPECT_EQ(contentsOf(*window->project()), before);
 
+    printMeshExtras(*window->project(), "before saving");
     reader.nextJob("saving");
     const QString path = folder.filePath("site.qvx");
     {
@@ -445,6 +483,7 @@ TEST_P(LongJobsInLanguages, OnTheBeach) {
         },
         120s));
     EXPECT_EQ(contentsOf(project), before);
+    printMeshExtras(project, "reopened");
     std::cout << "CONTENTS " << before << std::endl;
 
     printFigures(watch);
