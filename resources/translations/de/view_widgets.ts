@@ -65,7 +65,7 @@
   <message><source>stopped_after_finish</source><translation>Die Arbeit war beendet, bevor der Abbruch wirken konnte. Ihr Ergebnis wurde behalten.</translation></message>
   <message><source>stop_confirm</source><translation>Stopp bestätigen</translation></message>
   <message><source>stop_confirm_text</source><translation>Möchten Sie wirklich stoppen?</translation></message>
-  <message><source>n_a</source><translation>k. A.</translation></message>
+  <message><source>n_a</source><translation>unbekannt</translation></message>
   <message><source>elapsed</source><translation>Vergangen: %1</translation></message>
   <message><source>remaining</source><translation>Verbleibend: %1</translation></message>
   <message><source>elapsed_and_remaining</source><translation>%1, %2</translation></message>

@@ -18,13 +18,48 @@ using std::chrono::milliseconds;
 namespace support {
 namespace {
 
+/// A duration as the running language writes it (`QvUtils::formatDuration`): each placeholder of the text becomes a
+/// group of digits, and `units` says, for each placeholder in turn, how many seconds one of it is.
+struct WrittenDuration {
+    QRegularExpression pattern;
+    std::vector<qint64> units;
+};
+
+WrittenDuration writtenDuration(const QString& remaining, const char* key, std::vector<qint64> units) {
+    static const QRegularExpression kPlaceholder("%(\\d)");
+    const QString duration = QCoreApplication::translate("QvUtils", key);
+    // The groups come in the order in which the language writes them, which need not be that of the placeholders.
+    std::vector<qint64> written;
+    QString pattern;
+    qsizetype from = 0;
+    for (auto matches = kPlaceholder.globalMatch(duration); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        pattern += QRegularExpression::escape(duration.mid(from, match.capturedStart() - from)) + "(\\d+)";
+        written.push_back(units.at(std::size_t(match.captured(1).toInt() - 1)));
+        from = match.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(duration.mid(from));
+    const qsizetype at = remaining.indexOf("%1");
+    pattern =
+        QRegularExpression::escape(remaining.left(at)) + pattern + QRegularExpression::escape(remaining.mid(at + 2));
+    return {QRegularExpression(pattern), written};
+}
+
+/// What the line of times says is left, read as the running language writes it; none while it says it does not know.
 std::optional<milliseconds> remainingIn(const QString& times) {
-    static const QRegularExpression kRemaining("Remaining: (?:(\\d+)h )?(?:(\\d+)m )?(\\d+)s");
-    const QRegularExpressionMatch match = kRemaining.match(times);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const auto part = [&](int index) { return match.captured(index).toLongLong(); };
-    return milliseconds(((part(1) * 60 + part(2)) * 60 + part(3)) * 1000);
+    const QString remaining = QCoreApplication::translate("MorProgressDialog", "remaining");
+    // The longest form first: the text of minutes and seconds ends as that of seconds alone does.
+    const WrittenDuration forms[] = {writtenDuration(remaining, "duration_hours", {3600, 60, 1}),
+                                     writtenDuration(remaining, "duration_minutes", {60, 1}),
+                                     writtenDuration(remaining, "duration_seconds", {1})};
+    for (const WrittenDuration& form : forms)
+        if (const QRegularExpressionMatch match = form.pattern.match(times); match.hasMatch()) {
+            qint64 seconds = 0;
+            for (std::size_t index = 0; index < form.units.size(); ++index)
+                seconds += match.captured(int(index) + 1).toLongLong() * form.units[index];
+            return milliseconds(seconds * 1000);
+        }
+    return std::nullopt;
 }
 
 QString waitingText() {

@@ -430,6 +430,44 @@ TEST(ProgressDialog, APauseLeavesTheEstimateSound) {
     dialog.close();
 }
 
+// The time a job takes to wind down after a confirmed stop is its own: the elapsed time goes on through it, to the
+// notice at its end, and no time is said to be left meanwhile, whatever the bar's rate would give. The question's own
+// time is a pause. The steady job of the test above, stopped at half of it, by the user or from a pause.
+TEST(ProgressDialog, AJobWindingDownAfterAStopCountsItsTimeAndEstimatesNone) {
+    for (const bool pausedFirst : {false, true}) {
+        SCOPED_TRACE(pausedFirst ? "paused first" : "running");
+        MorProgressDialog dialog(true);
+        MorProgressDialog::Clock::time_point now{};
+        dialog.setClock([&] { return now; });
+        show(dialog);
+        dialog.setProgressEnabled(true);
+        const auto times = [&] { return find<QLabel>(dialog, "times").text().toStdString(); };
+        for (int done = 1; done <= 32; ++done) {
+            now += 250ms;
+            dialog.setProgress(done / 64.0, 0ms, 0ms);
+        }
+        if (pausedFirst) {
+            clickButton(dialog, "Pause");
+            now += 1min;
+        }
+        {
+            const auto question = expectDialog<QMessageBox>([&](QMessageBox& box) {
+                now += 20s;
+                clickOn(*box.button(QMessageBox::Yes));
+            });
+            clickButton(dialog, "Stop");
+            EXPECT_TRUE(question.wasAnswered());
+        }
+        now += 250ms;
+        dialog.setProgress(33 / 64.0, 0ms, 0ms);
+        EXPECT_EQ(times(), "Elapsed: 8s, Remaining: N/A");
+        now += 3s;
+        dialog.onStopped(QStringList());
+        EXPECT_EQ(times(), "Elapsed: 11s");
+        dialog.close();
+    }
+}
+
 // A job that says that the rest of its work goes at a rate that no share of it foresees shows no remaining time until
 // it says otherwise, however steady it goes meanwhile.
 TEST(ProgressDialog, ShowsNoEstimateWhileTheJobCannotForeseeItsRest) {
@@ -516,6 +554,42 @@ TEST(ProgressDialog, WritesThePercentageAsTheUsersLanguageDoes) {
         EXPECT_EQ(find<QProgressBar>(dialog).text(), written);
         dialog.onFinished();
         dialog.close();
+    }
+}
+
+// The walks in other languages judge the estimates that they read from the screen: the watcher reads the time left as
+// each language writes it, of a job of minutes and of hours alike, and knows it as the English one.
+TEST(ProgressDialog, TheWatcherReadsTheTimeLeftInEveryLanguage) {
+    for (const auto step : {7s, 3min + 7s}) {
+        std::optional<std::chrono::milliseconds> english;
+        for (const char* language : {"en", "nl", "tr", "cs", "de"}) {
+            SCOPED_TRACE(std::string(language) + ", steps of " + std::to_string(step.count()) + " s");
+            RunningLanguage running;
+            running.load(QString(":/translations/i18n_%1.qm").arg(language));
+            ProgressWatch watch(10ms);
+            MorProgressDialog dialog(true);
+            MorProgressDialog::Clock::time_point now{};
+            dialog.setClock([&] { return now; });
+            show(dialog);
+            dialog.setProgressEnabled(true);
+            dialog.showMessage(QCoreApplication::translate("MorReconstruction", "computing_depth_maps"));
+            for (int done = 1; done <= 32; ++done) {
+                now += step;
+                dialog.setProgress(done / 64.0, 0ms, 0ms);
+            }
+            const auto read = [&]() -> std::optional<std::chrono::milliseconds> {
+                if (watch.jobs().empty() || watch.jobs()[0].samples.empty())
+                    return std::nullopt;
+                return watch.jobs()[0].samples.back().remaining;
+            };
+            EXPECT_TRUE(waitUntil([&] { return read().has_value(); }, 2s))
+                << find<QLabel>(dialog, "times").text().toStdString();
+            english = english.value_or(read().value_or(0ms));
+            EXPECT_GT(*english, 32 * step / 2);
+            EXPECT_EQ(read(), english) << find<QLabel>(dialog, "times").text().toStdString();
+            dialog.onFinished();
+            dialog.close();
+        }
     }
 }
 

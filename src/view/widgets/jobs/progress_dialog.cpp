@@ -238,7 +238,9 @@ void MorProgressDialog::refreshTimes() {
     }
     const Clock::time_point now = m_pauseStart.value_or(m_now());
     // An estimate that has run out before the work did has lost its basis: it would say that nothing is left.
-    const bool estimated = m_expectedEnd && (*m_expectedEnd - now >= kShortestEstimate || m_bar->value() >= kBarSteps);
+    // What is left of a job that winds down after a stop is not the rest of its bar.
+    const bool estimated =
+        !m_stopping && m_expectedEnd && (*m_expectedEnd - now >= kShortestEstimate || m_bar->value() >= kBarSteps);
     const QString remaining = estimated ? QvUtils::formatDuration(*m_expectedEnd - now) : tr("n_a");
     m_times->setText(timesText(elapsed, remaining));
 }
@@ -284,13 +286,17 @@ void MorProgressDialog::holdWork() {
 }
 
 void MorProgressDialog::releaseWork() {
+    endPause();
+    Q_EMIT sigResume();
+}
+
+void MorProgressDialog::endPause() {
     const Clock::time_point now = m_now();
     const Clock::duration pause = now - std::exchange(m_pauseStart, std::nullopt).value_or(now);
     m_pausedTotal += pause;
     if (m_expectedEnd)
         *m_expectedEnd += pause;
     m_refreshTimer.start();
-    Q_EMIT sigResume();
 }
 
 void MorProgressDialog::onStop() {
@@ -311,12 +317,16 @@ void MorProgressDialog::onStop() {
         return;
     }
     disableHalting();
+    m_stopping = true;
     showMessage(tr("stopping_dots"));
     setStatus(tr("stopping"));
     // The stop wakes a paused job by itself; a resume sent first would let its workers run on, even to the end.
     Q_EMIT sigStop();
-    if (m_pauseStart)
+    if (m_pauseStart) {
+        // The job works again as it winds down, and that time is its own.
+        endPause();
         Q_EMIT sigResume();
+    }
 }
 
 void MorProgressDialog::onFinished() {

@@ -94,6 +94,8 @@ private:
     /// Pause and resume of the work, with the times that they hold, but not the buttons.
     void holdWork();
     void releaseWork();
+    /// Counts the time since the pause began as paused, and the time from now as work.
+    void endPause();
     void onStop();
 
     QString m_title;
@@ -122,4 +124,6 @@ private:
     Clock::duration m_pausedTotal{0};
     bool m_finished = false;
     bool m_showsError = false;
+    /// Since the user confirmed a stop.
+    bool m_stopping = false;
 };
