@@ -110,7 +110,8 @@ void addPolygon(MeshIO::Mesh& mesh, std::span<const PolygonCorner> ring) {
         addFan(mesh, ring);
 }
 
-/// The sort's share of the work after the cells, as its time beside the polygons' on a treetop of ten million nodes.
+/// The sort's share of the work after the cells, of which the joining of the polygons has the rest. The two were timed
+/// only together; the sort runs on all cores, the joining on one.
 constexpr double kSortShare = 0.4;
 constexpr std::size_t kCornersPerReport = 1 << 18;
 
