@@ -41,6 +41,7 @@ constexpr float kPhotoSpacing = 15; ///< 80 % forward overlap.
 constexpr double kStageShare = 0.085;
 constexpr double kBarSteps = 100'000;
 constexpr double kReportedStand = 0.5;
+constexpr std::size_t kLinesInAStand = 8; ///< The last lines written during a stand that are printed with it.
 constexpr std::int64_t kFlightsVoxelBudget = 29'429'745;
 
 /// Gentle hills with a finer ripple and a hash of a few centimetres, so that the depths are not too smooth.
@@ -140,7 +141,10 @@ public:
             ++stands;
             out << std::fixed << std::setprecision(2) << "stand of " << stand << " s from " << previous.at << " s at "
                 << std::setprecision(3) << 100 * previous.bar << " %\n    after:  " << lineBefore(previous.line)
-                << "\n    before: " << lineBefore(next.line) << '\n';
+                << '\n';
+            const std::size_t shown = std::min(next.line - previous.line, kLinesInAStand);
+            for (std::size_t line = next.line - shown; line < next.line; ++line)
+                out << "    then:   " << m_lines[line] << '\n';
         };
         for (const Move& move : m_moves) {
             report(move);

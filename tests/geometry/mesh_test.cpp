@@ -97,9 +97,9 @@ TEST(MeshSimplifier, ASphereStaysClosedAndRoundOnAnyNumberOfThreads) {
     ASSERT_GT(shares.size(), 5u);
     EXPECT_EQ(shares.front(), 0);
     EXPECT_TRUE(std::ranges::is_sorted(shares));
-    // The set-up, a fifth of the time, tells its steps before the first triangle goes.
-    EXPECT_THAT(std::vector(shares.begin() + 1, shares.begin() + 5),
-                testing::Pointwise(testing::DoubleNear(1e-12), {0.05, 0.1, 0.15, 0.2}));
+    // The set-up, a fifth of the time, tells its six steps before the first triangle goes.
+    EXPECT_THAT(std::vector(shares.begin() + 1, shares.begin() + 7),
+                testing::Pointwise(testing::DoubleNear(1e-12), {0.2 / 6, 0.4 / 6, 0.6 / 6, 0.8 / 6, 1.0 / 6, 0.2}));
     EXPECT_NEAR(shares.back(), 1, 2 / toRemove);
     EXPECT_GT(std::ranges::count_if(shares, [](double done) { return done > 0.05 && done < 0.95; }), 2);
 

@@ -250,6 +250,19 @@ TEST_F(OctreeTest, TellsEachLeafThatItsLimitsMakeItWriteOrReadBack) {
     EXPECT_GT(tree.leafFiles().size(), 1u);
 }
 
+TEST_F(OctreeTest, TellsEachBlockOfALeafInMemoryThatItHandsDownAsItSplits) {
+    tree.maxLeafPoints = std::uint64_t(1) << 21;
+    tree.maxPointsInMemory = std::uint64_t(1) << 30;
+    int blocks = 0;
+    tree.afterLimitBlock = [&] { ++blocks; };
+    // The limits are checked every 100,000 points: the root splits at 2,100,000, all in memory, in three blocks.
+    insertRandomPoints(2'200'000);
+    EXPECT_EQ(blocks, 3);
+    ASSERT_TRUE(tree.flushAll());
+    EXPECT_EQ(tree.leafFiles().size(), 8u);
+    EXPECT_EQ(tree.totalPoints(), 2'200'000u);
+}
+
 TEST_F(OctreeTest, StopsSplittingCoincidentPointsAtTheLastLevel) {
     tree.insert(std::vector(501, toCompressed({Vector3f::Constant(5)})));
     EXPECT_TRUE(tree.flushIfNeeded());

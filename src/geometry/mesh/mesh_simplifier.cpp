@@ -19,9 +19,10 @@ constexpr int kPassesPerRefresh = 5;
 /// A pass over millions of triangles takes seconds, and is seen to move this often.
 constexpr std::size_t kTrianglesPerCheck = 1 << 20;
 /// The set-up's share of the work, as its time on a fused mesh of half a million triangles (0.15 s of 0.71 s); the
-/// collapses have the rest. The set-up has four steps: the references, the quadrics, the errors and the borders.
+/// collapses have the rest. The set-up has six steps: the copy of the triangles, the references' count, the references,
+/// the quadrics, the errors and the borders. On a treetop of eight million triangles the first three took a second.
 constexpr double kSetUpShare = 0.2;
-constexpr int kSetUpSteps = 4;
+constexpr int kSetUpSteps = 6;
 constexpr double kSliverCosine = 0.999;
 constexpr double kFoldCosine = 0.2;
 
@@ -85,6 +86,7 @@ public:
           m_report(report) {
         for (std::size_t i = 0; i < triangles.size(); ++i)
             m_triangles[i].vertex = triangles[i];
+        m_setUpStepsDone = 1;
     }
 
     std::int64_t remaining() const { return m_remaining; }
@@ -104,7 +106,10 @@ public:
     /// Drops the removed triangles and the abandoned references. The first errors treat every vertex as interior.
     void refresh(int pass) {
         std::erase_if(m_triangles, std::mem_fn(&SimplifierTriangle::removed));
-        rebuildReferences();
+        countReferences();
+        if (pass == 0)
+            setUpStepDone();
+        fillReferences();
         if (pass > 0)
             return;
         setUpStepDone();
@@ -174,6 +179,12 @@ private:
     }
 
     void rebuildReferences() {
+        countReferences();
+        fillReferences();
+    }
+
+    /// Leaves each vertex's slice empty, at its start.
+    void countReferences() {
         for (VertexState& state : m_states)
             state.referenceCount = 0;
         for (const SimplifierTriangle& triangle : m_triangles)
@@ -185,6 +196,9 @@ private:
             total += std::exchange(state.referenceCount, 0);
         }
         m_references.resize(total);
+    }
+
+    void fillReferences() {
         for (std::uint32_t index = 0; index < m_triangles.size(); ++index) {
             for (std::uint32_t corner = 0; corner < 3; ++corner) {
                 VertexState& state = m_states[m_triangles[index].vertex[corner]];
@@ -315,6 +329,8 @@ private:
 
 template <typename Vertex>
 void MeshSimplifier<Vertex>::simplify(std::int64_t targetCount, bool keepBorders, double aggressiveness, bool verbose) {
+    if (report)
+        report(0);
     EdgeCollapser<Vertex> collapser(vertices, std::move(triangles), keepBorders, targetCount, report);
     collapser.report();
     for (int pass = 0; pass < kMostPasses && collapser.remaining() > targetCount; ++pass) {

@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t kPointsBetweenChecks = 100'000;
 constexpr std::uint64_t kReadBackPoints = OutOfCoreOctree::kLimitBlockPoints;
 constexpr std::size_t kWrittenPointsPerBlock = OutOfCoreOctree::kLimitBlockPoints;
+constexpr std::size_t kHandedDownPointsPerBlock = OutOfCoreOctree::kLimitBlockPoints;
 constexpr int kLastLevel = 21;
 constexpr std::uint64_t kFirstCodeOfLastLevel = std::uint64_t(1) << (3 * kLastLevel);
 
@@ -116,17 +117,22 @@ void OutOfCoreOctree::split(Node& leaf) {
         const Eigen::Vector3f side(i & 4 ? 1 : -1, i & 2 ? 1 : -1, i & 1 ? 1 : -1);
         leaf.children[i] = createNode(leaf.code * 8 + i, leaf.center + halfSize * side, halfSize);
     }
-    const auto handDown = [&leaf] {
-        for (const CompressedPoint& point : leaf.points)
-            leaf.childFor(point)->points.push_back(point);
+    // A leaf split in memory holds up to its limit of points, whose handing down takes seconds.
+    const auto handDown = [&] {
+        for (std::size_t first = 0; first < leaf.points.size(); first += kHandedDownPointsPerBlock) {
+            const auto block =
+                std::span(leaf.points).subspan(first, std::min(kHandedDownPointsPerBlock, leaf.points.size() - first));
+            for (const CompressedPoint& point : block)
+                leaf.childFor(point)->points.push_back(point);
+            if (afterLimitBlock)
+                afterLimitBlock();
+        }
         release(leaf.points);
     };
     handDown();
     while (leaf.storedCount > 0) {
         leaf.readBack(kReadBackPoints);
         handDown();
-        if (afterLimitBlock)
-            afterLimitBlock();
     }
 }
 

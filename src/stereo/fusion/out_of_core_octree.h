@@ -20,9 +20,10 @@ public:
     std::uint64_t maxLeafPoints = 1 << 24;
     /// From this many points in memory on, the largest leaves go to their files.
     std::uint64_t maxPointsInMemory = 50'000'000;
-    /// The most points that the limits make it write or read back at once.
+    /// The most points that the limits make it write, read back or hand down to a split leaf's children at once.
     static constexpr std::uint64_t kLimitBlockPoints = 1 << 20;
-    /// Called, when set, after each block of up to `kLimitBlockPoints` that the limits make it write or read back.
+    /// Called, when set, after each block of up to `kLimitBlockPoints` that the limits make it write, read back or
+    /// hand down.
     std::function<void()> afterLimitBlock;
 
     /// Creates `folder`, but not its parents. Points outside the scene's box are stored too.

@@ -62,7 +62,7 @@ MeshIO::Mesh extractTreetop(FusionState& fusion, std::size_t index) {
     MeshIO::Mesh mesh;
     fusion.timer.measure("mesh extraction", [&] {
         mesh = extractMesh(nodes, fusion.root, fusion.options.meshExtractionMethod,
-                           callsOf(fusion.checkpoint, (nodes.size() + kBlockNodes - 1) / kBlockNodes));
+                           [&](double share) { fusion.checkpoint.done(share); });
     });
     place(kTreetopSteps[2], kTreetopSteps[3]);
     return mesh;

@@ -51,6 +51,23 @@ TEST(MeshExtraction, GivesAClosedSphereOnAnyBalancedOctree) {
     }
 }
 
+TEST(MeshExtraction, TellsItsShareDoneThroughTheNodesAndThePolygonsAfterThem) {
+    const NodeSet nodes = nodeSetOf(balanced(uniformNodes(5)), sphere);
+    for (const MeshExtractionMethod method : {PrimalContouring, DualContouring, MarchingTetrahedra}) {
+        SCOPED_TRACE(int(method));
+        std::vector<double> shares;
+        const Mesh mesh = extractMesh(nodes, kRoot, method, [&](double done) { shares.push_back(done); });
+        EXPECT_EQ(mesh.faces, extractMesh(nodes, kRoot, method).faces);
+        ASSERT_GE(shares.size(), 8u) << "one for each block of 4096 nodes";
+        EXPECT_TRUE(std::ranges::is_sorted(shares));
+        EXPECT_EQ(shares.back(), 1);
+        // The primal contouring sorts the polygons' corners and joins them after its nodes, in a fifth of its time.
+        const bool primal = method == PrimalContouring;
+        EXPECT_DOUBLE_EQ(shares[7], primal ? 0.8 : 1) << "after the last block of nodes";
+        EXPECT_EQ(shares.size() > 9, primal);
+    }
+}
+
 TEST_F(MeshFiles, TreetopsJoinToTheMeshOfTheWhole) {
     const std::vector<NodeRecord> leaves = balanced(randomNodes(400, 4, 7, 4));
     std::vector<NodeSet> treetops;

@@ -4,9 +4,27 @@
 #include "stereo/meshfusion/mesh/vertex_welder.h"
 
 namespace stereo::meshfusion {
+namespace {
+
+/// The share of the blocks of nodes in the work of a method, as the primal contouring's time on a treetop of ten
+/// million nodes: the sort and the polygons after its blocks took a fifth. The other methods are done with their
+/// blocks.
+double blocksShare(MeshExtractionMethod method) {
+    return method == MeshExtractionMethod::PrimalContouring ? 0.8 : 1;
+}
+
+} // namespace
 
 MeshIO::Mesh extractMesh(const NodeSet& nodes, const RootCube& root, MeshExtractionMethod method,
-                         std::function<void()> afterBlock) {
+                         const std::function<void(double)>& done) {
+    std::function<void()> afterBlock;
+    std::function<void(double)> afterBlocks;
+    if (done) {
+        const double share = blocksShare(method);
+        const double blocks = double(std::max<std::int64_t>((nodes.size() + kBlockNodes - 1) / kBlockNodes, 1));
+        afterBlock = [&done, share, blocks, calls = 0]() mutable { done(share * std::min(1.0, ++calls / blocks)); };
+        afterBlocks = [&done, share](double rest) { done(share + (1 - share) * rest); };
+    }
     static constexpr std::pair<MeshExtractionMethod, decltype(&primalContouring)> kMethods[] = {
         {MeshExtractionMethod::PrimalContouring, primalContouring},
         {MeshExtractionMethod::DualContouring, dualContouring},
@@ -16,7 +34,7 @@ MeshIO::Mesh extractMesh(const NodeSet& nodes, const RootCube& root, MeshExtract
     };
     for (const auto& [known, extract] : kMethods)
         if (known == method)
-            return extract(VoxelGrid(nodes, std::move(afterBlock)), root);
+            return extract(VoxelGrid(nodes, std::move(afterBlock), std::move(afterBlocks)), root);
     throw std::runtime_error("Bad mesh extraction enum provided.");
 }
 

@@ -9,10 +9,11 @@
 namespace stereo::meshfusion {
 
 /// The zero level of u, facing the positive side, without reliability. With all that touches set A in set B, the meshes
-/// of all treetops together have every triangle once. `afterBlock`, when given, is called after each block of nodes, on
-/// one thread at a time, and what it throws passes through. Throws `std::runtime_error` for an unknown method.
+/// of all treetops together have every triangle once. `done`, when given, is told the share of the work done, from 0 to
+/// 1, after each block of nodes and as the polygons are assembled after them, on one thread at a time, and what it
+/// throws passes through. Throws `std::runtime_error` for an unknown method.
 MeshIO::Mesh extractMesh(const NodeSet& nodes, const RootCube& root, MeshExtractionMethod method,
-                         std::function<void()> afterBlock = {});
+                         const std::function<void(double)>& done = {});
 
 struct ZeroCrossingOptions {
     bool withColour = true; ///< One for each level.

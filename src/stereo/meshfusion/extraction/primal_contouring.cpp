@@ -110,17 +110,33 @@ void addPolygon(MeshIO::Mesh& mesh, std::span<const PolygonCorner> ring) {
         addFan(mesh, ring);
 }
 
+/// The sort's share of the work after the cells, of which the joining of the polygons has the rest. The two were timed
+/// only together; the sort runs on all cores, the joining on one.
+constexpr double kSortShare = 0.4;
+constexpr std::size_t kCornersPerReport = 1 << 18;
+
 } // namespace
 
 MeshIO::Mesh primalContouring(const VoxelGrid& grid, const RootCube& root) {
     auto [vertices, corners] = findDualCells(grid, root);
+    const auto& done = grid.afterBlocks();
     tbb::parallel_sort(corners);
+    if (done)
+        done(kSortShare);
     MeshIO::Mesh mesh = {std::move(vertices)};
+    std::size_t reported = 0;
     for (auto first = corners.begin(), end = first; first != corners.end(); first = end) {
         end =
             std::find_if(first, corners.end(), [&](const PolygonCorner& corner) { return corner.edge != first->edge; });
         addPolygon(mesh, {first, end});
+        if (const auto assembled = std::size_t(end - corners.begin());
+            done && assembled - reported >= kCornersPerReport) {
+            reported = assembled;
+            done(kSortShare + (1 - kSortShare) * double(assembled) / double(corners.size()));
+        }
     }
+    if (done)
+        done(1);
     return mesh;
 }
 

@@ -19,8 +19,11 @@ std::optional<double> zeroCrossing(float a, float b) {
     return span == 0 ? 0.5 : std::abs(a) / span;
 }
 
-VoxelGrid::VoxelGrid(const NodeSet& nodes, std::function<void()> afterBlock)
-    : m_nodes(nodes), m_cells(nodes.cells()), m_afterBlock(std::move(afterBlock)) {}
+VoxelGrid::VoxelGrid(const NodeSet& nodes, std::function<void()> afterBlock, std::function<void(double)> afterBlocks)
+    : m_nodes(nodes),
+      m_cells(nodes.cells()),
+      m_afterBlock(std::move(afterBlock)),
+      m_afterBlocks(std::move(afterBlocks)) {}
 
 GridPoint VoxelGrid::pointOf(int node, const CubeOffset& offset) const {
     GridPoint point;

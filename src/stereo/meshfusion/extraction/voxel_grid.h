@@ -26,11 +26,14 @@ using Octants = std::array<int, 8>;
 /// unit cube, and none depends on how the nodes are numbered: two treetops compute the same bits for their seam.
 class VoxelGrid {
 public:
-    /// `afterBlock` is what the extraction methods call after each block of nodes; it may be empty.
-    explicit VoxelGrid(const NodeSet& nodes, std::function<void()> afterBlock = {});
+    /// `afterBlock` is what the extraction methods call after each block of nodes, and `afterBlocks` what a method
+    /// whose work goes on after its blocks calls with the share of that work done; either may be empty.
+    explicit VoxelGrid(const NodeSet& nodes, std::function<void()> afterBlock = {},
+                       std::function<void(double)> afterBlocks = {});
 
     const NodeSet& nodes() const { return m_nodes; }
     const std::function<void()>& afterBlock() const { return m_afterBlock; }
+    const std::function<void(double)>& afterBlocks() const { return m_afterBlocks; }
     float u(int node) const { return m_nodes.primal[node].u; }
     int level(int node) const { return m_cells[node].level; }
 
@@ -60,6 +63,7 @@ private:
     const NodeSet& m_nodes;
     std::vector<Cell> m_cells;
     std::function<void()> m_afterBlock;
+    std::function<void(double)> m_afterBlocks;
 };
 
 /// Each of the voxels once.

@@ -1,0 +1,89 @@
+// The point fusion's octree as the depth maps of a large flight pass through it, with the limits that the fusion uses:
+// each view's points, from a terrain of 400 x 300 m, made and inserted in turn. The fusion's bar moves as a view is
+// inserted and after every block of points that the limits make the octree write, read back or hand down to a split
+// leaf's children. This prints every stand over half a second between two such moves and reports the longest.
+//
+// The arguments are the views and the points of each: 168 of 1273 x 955 are the flight of 3600 x 2700 photographs at
+// Medium. The leaves' files go into TMPDIR and take 25 bytes a point.
+//
+//     bench_stereo --benchmark_filter=fusionOctreeStands
+#include "stereo/fusion/out_of_core_octree.h"
+#include "support/bench_main/peak_memory.h"
+#include "support/bench_main/run_once.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kPrintedStand = 0.5;
+
+/// A view's points: a footprint of a sixth of the terrain's width, along the flight lines.
+std::vector<stereo::CompressedPoint> pointsOfView(int view, std::int64_t count) {
+    constexpr int kViewsPerLine = 21;
+    std::minstd_rand random(std::uint32_t(view + 1));
+    std::uniform_real_distribution<float> across(0, 70), along(0, 50), height(-5, 5);
+    const float x = float(view / kViewsPerLine) * 45, y = float(view % kViewsPerLine) * 12;
+    std::vector<stereo::CompressedPoint> points;
+    points.reserve(std::size_t(count));
+    for (std::int64_t point = 0; point < count; ++point)
+        points.push_back(stereo::toCompressed(
+            {{x + across(random), y + along(random), height(random)}, Eigen::Vector3f::UnitZ(), 0.05f, 0, {}}));
+    return points;
+}
+
+class StandWatch {
+public:
+    void moved() {
+        const Clock::time_point now = Clock::now();
+        const double stand = std::chrono::duration<double>(now - m_last).count();
+        if (stand > kPrintedStand)
+            std::printf("still for %.2f s from %.2f s, in view %d\n", stand,
+                        std::chrono::duration<double>(m_last - m_start).count(), view);
+        m_longest = std::max(m_longest, stand);
+        m_last = now;
+    }
+    double longest() const { return m_longest; }
+
+    int view = 0;
+
+private:
+    const Clock::time_point m_start = Clock::now();
+    Clock::time_point m_last = m_start;
+    double m_longest = 0;
+};
+
+void fusionOctreeStands(benchmark::State& state) {
+    const QTemporaryDir folder;
+    const int views = int(state.range(0));
+    const std::int64_t points = state.range(1);
+    double longest = 0;
+    std::uint64_t files = 0;
+    for (auto _ : state) {
+        stereo::OutOfCoreOctree tree(folder.filePath("octree").toStdString(), {0, 0, -10}, {400, 300, 10});
+        StandWatch watch;
+        tree.afterLimitBlock = [&] { watch.moved(); };
+        for (int view = 0; view < views; ++view) {
+            watch.view = view;
+            tree.insert(pointsOfView(view, points));
+            watch.moved();
+        }
+        if (!tree.flushAll([&](double) { watch.moved(); }))
+            state.SkipWithError("a leaf's file could not be written");
+        watch.moved();
+        longest = watch.longest();
+        files = tree.leafFiles().size();
+    }
+    state.counters["longestStandS"] = longest;
+    state.counters["leaves"] = double(files);
+    reportPeakMemory(state);
+}
+BENCHMARK(fusionOctreeStands)->ArgNames({"views", "points"})->Args({168, 1273 * 955})->Apply(runOnce);
+
+} // namespace
