@@ -283,94 +283,42 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 } // namespace
 
 // The orientations of `ranch` (75 photographs of 3 megapixels with few features, all pairs) on seven cores, quiet and
-// busy, `beach` (18 of 12 megapixels with 20,000 features each, pairs by their telemetry, adjusted again from the
-// remembered focal length) on fifteen, and the rendered flight (168 of 9.7 megapixels, 3,961 pairs, 15 million
-// matches) on eight, as their stages and the steps of their structure from motion took them in the window: weighed as
-// the job weighs them, every estimate lies within a quarter of the time that really remained, and one shows for most
-// of the time that the job can foresee its rest (not while whether the cameras are adjusted again could put it out by
-// more than a fifth). Two walks on a machine loaded three times over are not among them: there the other work slowed
-// structure from motion, on one core, by 1.4 times as much as the extraction, which no weight foresees (`beach` on
-// eight cores showed 0.64 of the time left in its extraction, the flight 1.25 in its matching).
+// busy, and on eight, `beach` (18 of 12 megapixels with 20,000 features each, pairs by their telemetry, adjusted again
+// from the remembered focal length) on fifteen and on eight, and the rendered flight (168 of 9.7 megapixels, 3,961
+// pairs, 15 million matches) on eight, twice, as their stages and the steps of their structure from motion took them
+// in the window; one walk of `ranch` with the matches of its probed pairs as they came, the first of them a pair of
+// neighbours with five times the matches of most. Weighed as the job weighs them, every estimate lies within a quarter
+// of the time that really remained, and one shows for most of the time that the job can foresee its rest (not while
+// the matches foreseen, or whether the cameras are adjusted again, could put it out by more than their tolerances).
+// Two walks on a machine loaded three times over are not among them: there the other work slowed structure from
+// motion, on one core, by 1.4 times as much as the extraction, which no weight foresees (`beach` on eight cores showed
+// 0.64 of the time left in its extraction, the flight 1.25 in its matching).
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);
     const ViewPairs flightPairs = pairsAlongStrips(168, 3961);
+    // clang-format off
     const OrientationWalk walks[] = {
         {"ranch", 75, 3.0, 930, ranchPairs, 100'000, 7, 14.7, 8.7, {0.1, 0.24, 0.16, {1.38, 1.51, 3.07, 0.71}, 0, 0.8}},
         {"ranch on a busy machine",
-         75,
-         3.0,
-         930,
-         ranchPairs,
-         100'000,
-         7,
-         17.0,
-         10.2,
-         {0.1, 0.28, 0.19, {1.62, 1.76, 3.57, 0.82}, 0, 1.0}},
+         75, 3.0, 930, ranchPairs, 100'000, 7, 17.0, 10.2, {0.1, 0.28, 0.19, {1.62, 1.76, 3.57, 0.82}, 0, 1.0}},
         {"beach",
-         18,
-         12.0,
-         20'000,
-         beachPairs,
-         55'000,
-         15,
-         10.9,
-         0.8,
-         {0.1, 0.03, 0.02, {1.14, 1.33, 3.28, 0.64}, 3.8, 0.9}},
+         18, 12.0, 20'000, beachPairs, 55'000, 15, 10.9, 0.8, {0.1, 0.03, 0.02, {1.14, 1.33, 3.28, 0.64}, 3.8, 0.9}},
         {"ranch on eight cores",
-         75,
-         3.0,
-         930,
-         ranchPairs,
-         100'000,
-         8,
-         12.7,
-         7.6,
-         {0.1, 0.21, 0.15, {1.3, 1.45, 3.0, 0.7}, 0, 0.9}},
+         75, 3.0, 930, ranchPairs, 100'000, 8, 12.7, 7.6, {0.1, 0.21, 0.15, {1.3, 1.45, 3.0, 0.7}, 0, 0.9}},
         {"beach on eight cores",
-         18,
-         12.0,
-         20'000,
-         beachPairs,
-         55'000,
-         8,
-         16.3,
-         1.2,
-         {0.1, 0.04, 0.02, {1.2, 1.4, 3.45, 0.7}, 3.9, 0.8}},
+         18, 12.0, 20'000, beachPairs, 55'000, 8, 16.3, 1.2, {0.1, 0.04, 0.02, {1.2, 1.4, 3.45, 0.7}, 3.9, 0.8}},
         {"the rendered flight again",
-         168,
-         9.72,
-         20'000,
-         flightPairs,
-         15e6,
-         8,
-         159.0,
-         45.7,
-         {1.5, 5.9, 4.5, {33.4, 54.6, 108.5, 48.8}, 0, 7.9}},
+         168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 45.7, {1.5, 5.9, 4.5, {33.4, 54.6, 108.5, 48.8}, 0, 7.9}},
         {"ranch walked with its probe",
-         75,
-         3.0,
-         930,
-         ranchPairs,
-         137'234,
-         6,
-         16.1,
-         10.0,
-         {0.1, 0.25, 0.16, {1.45, 1.6, 3.25, 0.75}, 0, 0.7},
-         {{2, 242},   {16, 0},    {24, 0}, {31, 0},  {42, 0},  {43, 95}, {46, 81}, {47, 0},
-          {48, 67.5}, {48, 67.5}, {51, 0}, {53, 98}, {53, 98}, {54, 0},  {56, 0},  {57, 0},
-          {58, 176},  {62, 0},    {63, 0}, {65, 0},  {67, 0},  {70, 0},  {74, 0},  {75, 0}}},
+         75, 3.0, 930, ranchPairs, 137'234, 6, 16.1, 10.0, {0.1, 0.25, 0.16, {1.45, 1.6, 3.25, 0.75}, 0, 0.7},
+         {{2, 242}, {16, 0}, {24, 0}, {31, 0}, {42, 0}, {43, 95}, {46, 81}, {47, 0},
+          {48, 67.5}, {48, 67.5}, {51, 0}, {53, 98}, {53, 98}, {54, 0}, {56, 0}, {57, 0},
+          {58, 176}, {62, 0}, {63, 0}, {65, 0}, {67, 0}, {70, 0}, {74, 0}, {75, 0}}},
         {"the rendered flight",
-         168,
-         9.72,
-         20'000,
-         flightPairs,
-         15e6,
-         8,
-         159.0,
-         53.6,
-         {1.5, 6.1, 4.5, {33.5, 53.8, 111.1, 47.2}, 0, 7.9}},
+         168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 53.6, {1.5, 6.1, 4.5, {33.5, 53.8, 111.1, 47.2}, 0, 7.9}},
     };
+    // clang-format on
     for (const OrientationWalk& walk : walks) {
         SCOPED_TRACE(walk.name);
         const EstimatesOfAWalk figures = estimate(walk);
