@@ -33,6 +33,11 @@ struct SfmSteps {
     double rest;          ///< the landmarks' colours and the adjustment to the telemetry
 };
 
+struct ProbedPair {
+    std::size_t after;
+    double matches;
+};
+
 /// An orientation walked in the window: its photographs, their features, its pairs and their verified matches, the
 /// cores it ran on, and the seconds that each stage took.
 struct OrientationWalk {
@@ -46,6 +51,9 @@ struct OrientationWalk {
     double extraction;
     double matching;
     SfmSteps sfm;
+    /// The probed pairs' matches as the walk logged them, each as the photographs found before it and its matches;
+    /// where none are given, each probed pair has as many as the mean of all.
+    std::vector<ProbedPair> probed = {};
 };
 
 ViewPairs pairsWithin(std::size_t views, std::size_t distance) {
@@ -95,15 +103,18 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     RemainingTime estimate;
     milliseconds now{0};
     double bar = 0;
-    // As the orientation tells whether its rest is foreseeable while it is not known whether it adjusts again.
+    // As the orientation tells whether its rest is foreseeable while the matches foreseen are in doubt, or it is not
+    // known whether it adjusts again.
     bool knowsWhetherItAdjustsAgain = false;
     double total = 0;
     double again = 0;
+    double matchesDoubt = 0;
     QObject::connect(&root, &Approximator::Base::progressChanged, [&](double progress, milliseconds, milliseconds) {
         bar = progress;
-        root.keys().setRestForeseeable(
-            knowsWhetherItAdjustsAgain ||
-            holdsWhetherOrNotItAdjustsAgain((1 - progress) * total - kUnknownAdjustingAgain * again, again));
+        const double rest = (1 - progress) * total;
+        root.keys().setRestForeseeable(holdsWithTheMatchesDoubt(rest, matchesDoubt) &&
+                                       (knowsWhetherItAdjustsAgain ||
+                                        holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again)));
         estimate.add(now, progress);
     });
     QObject::connect(&root, &Approximator::Base::barRemapped,
@@ -173,19 +184,30 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     };
     std::size_t found = 0;
     std::size_t pairsMatched = 0;
-    ViewPairs probed;
-    for (std::size_t index = 0; index < MatchesProbe::kProbedPairs; ++index)
-        probed.push_back(walk.pairs[index * walk.pairs.size() / MatchesProbe::kProbedPairs]);
+    std::vector<ProbedPair> probed = walk.probed;
+    if (probed.empty()) {
+        for (std::size_t index = 0; index < MatchesProbe::kProbedPairs; ++index) {
+            const auto& [first, second] = walk.pairs[index * walk.pairs.size() / MatchesProbe::kProbedPairs];
+            probed.push_back({std::max(first, second) + 1, walk.matches / double(walk.pairs.size())});
+        }
+    }
+    MatchesSample probedMatches;
     add(
         walk.extraction, stages->part(0),
         [&](double done) {
             for (; found < std::size_t(done * walk.views); ++found)
                 matching.setFeatures(found, walk.features);
-            // The probed pairs, spread over all, are matched as soon as both photographs have their features; the
-            // walk's pairs are taken to have as many matches each.
-            if (!matches && std::ranges::any_of(
-                                probed, [&](const auto& pair) { return std::max(pair.first, pair.second) < found; }))
-                matches = walk.matches;
+            // The probed pairs, spread over all, are matched as soon as both photographs have their features.
+            for (auto pair = probed.begin(); pair != probed.end();) {
+                if (pair->after > found) {
+                    ++pair;
+                    continue;
+                }
+                probedMatches.add(pair->matches);
+                matches = probedMatches.foreseen(walk.pairs.size());
+                matchesDoubt = probedMatches.doubt(walk.pairs.size());
+                pair = probed.erase(pair);
+            }
             weigh();
             return done;
         },
@@ -197,6 +219,7 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
             for (; pairsMatched < std::size_t(done * pairs); ++pairsMatched)
                 matching.addMatched(std::size_t(walk.matches / pairs));
             matches = matching.foreseenMatches();
+            matchesDoubt = matching.foreseenMatchesDoubt();
             weigh();
             return done;
         },
@@ -260,51 +283,42 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 } // namespace
 
 // The orientations of `ranch` (75 photographs of 3 megapixels with few features, all pairs) on seven cores, quiet and
-// busy, `beach` (18 of 12 megapixels with 20,000 features each, pairs by their telemetry, adjusted again from the
-// remembered focal length) on fifteen, and the rendered flight (168 of 9.7 megapixels, 3,961 pairs, 15 million
-// matches) on eight, as their stages and the steps of their structure from motion took them in the window: weighed as
-// the job weighs them, every estimate lies within a quarter of the time that really remained, and one shows for most
-// of the time that the job can foresee its rest (not while whether the cameras are adjusted again could put it out by
-// more than a fifth). Two walks on a machine loaded three times over are not among them: there the other work slowed
-// structure from motion, on one core, by 1.4 times as much as the extraction, which no weight foresees (`beach` on
-// eight cores showed 0.64 of the time left in its extraction, the flight 1.25 in its matching).
+// busy, and on eight, `beach` (18 of 12 megapixels with 20,000 features each, pairs by their telemetry, adjusted again
+// from the remembered focal length) on fifteen and on eight, and the rendered flight (168 of 9.7 megapixels, 3,961
+// pairs, 15 million matches) on eight, twice, as their stages and the steps of their structure from motion took them
+// in the window; one walk of `ranch` with the matches of its probed pairs as they came, the first of them a pair of
+// neighbours with five times the matches of most. Weighed as the job weighs them, every estimate lies within a quarter
+// of the time that really remained, and one shows for most of the time that the job can foresee its rest (not while
+// the matches foreseen, or whether the cameras are adjusted again, could put it out by more than their tolerances).
+// Two walks on a machine loaded three times over are not among them: there the other work slowed structure from
+// motion, on one core, by 1.4 times as much as the extraction, which no weight foresees (`beach` on eight cores showed
+// 0.64 of the time left in its extraction, the flight 1.25 in its matching).
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);
     const ViewPairs flightPairs = pairsAlongStrips(168, 3961);
+    // clang-format off
     const OrientationWalk walks[] = {
         {"ranch", 75, 3.0, 930, ranchPairs, 100'000, 7, 14.7, 8.7, {0.1, 0.24, 0.16, {1.38, 1.51, 3.07, 0.71}, 0, 0.8}},
         {"ranch on a busy machine",
-         75,
-         3.0,
-         930,
-         ranchPairs,
-         100'000,
-         7,
-         17.0,
-         10.2,
-         {0.1, 0.28, 0.19, {1.62, 1.76, 3.57, 0.82}, 0, 1.0}},
+         75, 3.0, 930, ranchPairs, 100'000, 7, 17.0, 10.2, {0.1, 0.28, 0.19, {1.62, 1.76, 3.57, 0.82}, 0, 1.0}},
         {"beach",
-         18,
-         12.0,
-         20'000,
-         beachPairs,
-         55'000,
-         15,
-         10.9,
-         0.8,
-         {0.1, 0.03, 0.02, {1.14, 1.33, 3.28, 0.64}, 3.8, 0.9}},
+         18, 12.0, 20'000, beachPairs, 55'000, 15, 10.9, 0.8, {0.1, 0.03, 0.02, {1.14, 1.33, 3.28, 0.64}, 3.8, 0.9}},
+        {"ranch on eight cores",
+         75, 3.0, 930, ranchPairs, 100'000, 8, 12.7, 7.6, {0.1, 0.21, 0.15, {1.3, 1.45, 3.0, 0.7}, 0, 0.9}},
+        {"beach on eight cores",
+         18, 12.0, 20'000, beachPairs, 55'000, 8, 16.3, 1.2, {0.1, 0.04, 0.02, {1.2, 1.4, 3.45, 0.7}, 3.9, 0.8}},
+        {"the rendered flight again",
+         168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 45.7, {1.5, 5.9, 4.5, {33.4, 54.6, 108.5, 48.8}, 0, 7.9}},
+        {"ranch walked with its probe",
+         75, 3.0, 930, ranchPairs, 137'234, 6, 16.1, 10.0, {0.1, 0.25, 0.16, {1.45, 1.6, 3.25, 0.75}, 0, 0.7},
+         {{2, 242}, {16, 0}, {24, 0}, {31, 0}, {42, 0}, {43, 95}, {46, 81}, {47, 0},
+          {48, 67.5}, {48, 67.5}, {51, 0}, {53, 98}, {53, 98}, {54, 0}, {56, 0}, {57, 0},
+          {58, 176}, {62, 0}, {63, 0}, {65, 0}, {67, 0}, {70, 0}, {74, 0}, {75, 0}}},
         {"the rendered flight",
-         168,
-         9.72,
-         20'000,
-         flightPairs,
-         15e6,
-         8,
-         159.0,
-         53.6,
-         {1.5, 6.1, 4.5, {33.5, 53.8, 111.1, 47.2}, 0, 7.9}},
+         168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 53.6, {1.5, 6.1, 4.5, {33.5, 53.8, 111.1, 47.2}, 0, 7.9}},
     };
+    // clang-format on
     for (const OrientationWalk& walk : walks) {
         SCOPED_TRACE(walk.name);
         const EstimatesOfAWalk figures = estimate(walk);
@@ -329,4 +343,41 @@ TEST(OrientationCosts, MatchingIsForeseenFromTheFeaturesFoundSoFar) {
     EXPECT_DOUBLE_EQ(forecast.seconds(), matchingSeconds(1000, 2000) + matchingSeconds(2000, 3000));
     forecast.setFeatures(2, 5000);
     EXPECT_DOUBLE_EQ(forecast.seconds(), matchingSeconds(1000, 3000) + matchingSeconds(3000, 5000));
+}
+
+// `ranch`'s first probed pair, two neighbours, had 242 matches, where its 2,775 pairs have 49 each: from it alone all
+// would have had 671,550. Its spread is known only from a second pair on, and a sample that is the whole list leaves
+// no doubt.
+TEST(OrientationCosts, TheMatchesForeseenFromAFewPairsAreInDoubtUntilTheirSpreadIsKnown) {
+    constexpr std::size_t kPairs = 2775;
+    struct Case {
+        const char* name;
+        std::vector<double> matches;
+        std::size_t pairs;
+        std::optional<double> foreseen;
+        double doubt;
+    };
+    const double onePair = kPairs * 242 * std::sqrt(1 - 1.0 / kPairs);
+    const double twoPairs = kPairs * std::sqrt(242.0 * 242 / 2 / 2 * (1 - 2.0 / kPairs));
+    const Case cases[] = {
+        {"none yet", {}, kPairs, std::nullopt, 0},
+        {"one pair", {242}, kPairs, 671'550, onePair},
+        {"two that differ", {242, 0}, kPairs, 335'775, twoPairs},
+        {"three alike", {100, 100, 100}, kPairs, 277'500, 0},
+        {"every pair", {242, 0, 10}, 3, 252, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        MatchesSample sample;
+        for (const double matches : test.matches)
+            sample.add(matches);
+        EXPECT_EQ(sample.foreseen(test.pairs).has_value(), test.foreseen.has_value());
+        if (test.foreseen) {
+            EXPECT_NEAR(*sample.foreseen(test.pairs), *test.foreseen, 1e-6);
+        }
+        EXPECT_NEAR(sample.doubt(test.pairs), test.doubt, 1e-6);
+    }
+    // The rest of `ranch`'s orientation, some 30 s, at its first probed pair and after all 24.
+    EXPECT_FALSE(holdsWithTheMatchesDoubt(30, 671'550));
+    EXPECT_TRUE(holdsWithTheMatchesDoubt(30, 37'000));
 }

@@ -38,6 +38,7 @@ enum Key {
     kForeseenFeatures,
     kMatchSeconds,
     kForeseenMatches,
+    kForeseenMatchesDoubt,
     kAdjustingAgain,
     kAdjustingAgainShare,
     kCores
@@ -122,9 +123,10 @@ std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,
     return parts;
 }
 
-/// Until it is known whether the adjustment again runs, tells the job that its rest is foreseeable only while that
-/// cannot put the time left out by more than its tolerance (`holdsWhetherOrNotItAdjustsAgain`), from the stages'
-/// costs and the share of the bar that is left, which stands for the work to come by the present weights.
+/// Tells the job that its rest is foreseeable only while neither the matches foreseen from a few pairs
+/// (`holdsWithTheMatchesDoubt`) nor, until it is known, whether the adjustment again runs
+/// (`holdsWhetherOrNotItAdjustsAgain`) can put the time left out by more than its tolerance, from the stages' costs
+/// and the share of the bar that is left, which stands for the work to come by the present weights.
 class AdjustingAgainForesight {
 public:
     AdjustingAgainForesight(Approximator::Main& parts, bool hasTelemetryPart, double pairsWeight)
@@ -144,15 +146,17 @@ public:
 
 private:
     void update(double progress) {
-        if (knowsWhetherItAdjustsAgain(m_keys)) {
-            m_keys.setRestForeseeable(true);
-            return;
-        }
         const double total = m_pairsWeight + featuresCost(m_keys) + matchesCost(m_keys) + sfmCost(m_keys) +
                              (m_telemetry ? telemetryCost(m_keys) : 0);
+        const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * total;
+        const bool matchesHold = holdsWithTheMatchesDoubt(rest, m_keys.value(kForeseenMatchesDoubt).toDouble());
+        if (knowsWhetherItAdjustsAgain(m_keys)) {
+            m_keys.setRestForeseeable(matchesHold);
+            return;
+        }
         const double again = adjustingAgainCost(m_keys);
-        const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * total - kUnknownAdjustingAgain * again;
-        m_keys.setRestForeseeable(holdsWhetherOrNotItAdjustsAgain(rest, again));
+        m_keys.setRestForeseeable(matchesHold &&
+                                  holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again));
     }
 
     Approximator::Keys& m_keys;
@@ -220,8 +224,10 @@ public:
             matching.setFeatures(viewId, features);
             if (const auto cores = coresInUse.cores())
                 parts.keys().setValue(kCores, *cores);
-            if (probe && probe->featuresStored(viewId))
+            if (probe && probe->featuresStored(viewId)) {
+                parts.keys().setValue(kForeseenMatchesDoubt, probe->foreseenMatchesDoubt());
                 parts.keys().setValue(kForeseenMatches, *probe->foreseenMatches());
+            }
             foreseeMatching();
         });
         engine.run(parts.part(kFeaturesPart));
@@ -245,8 +251,10 @@ public:
         announce(tr("running_image_matching"));
         FeatureMatchingEngine engine(*images.bundle(), featuresFolder(images));
         engine.setPairMatched([this](std::size_t found) {
-            if (matching.addMatched(found))
+            if (matching.addMatched(found)) {
+                parts.keys().setValue(kForeseenMatchesDoubt, matching.foreseenMatchesDoubt());
                 parts.keys().setValue(kForeseenMatches, *matching.foreseenMatches());
+            }
         });
         PairWiseMatches matches = engine.run(pairs, parts.part(kMatchesPart));
         if (matches.empty())

@@ -29,25 +29,30 @@ bool MatchesProbe::featuresStored(std::uint64_t viewId) {
     }
     if (complete.empty())
         return false;
-    std::size_t found = 0;
+    multiview::PairWiseMatches found;
     try {
         // Its own progress, which no stop reaches: the job's bar counts the extraction alone meanwhile, and a pair is
         // matched in a fraction of a second.
         Approximator::Root progress;
-        for (const auto& [first, second] : FeatureMatchingEngine(m_bundle, m_featuresFolder).run(complete, progress))
-            found += second.size();
+        found = FeatureMatchingEngine(m_bundle, m_featuresFolder).run(complete, progress);
     } catch (const std::exception& error) {
         logWarning() << "Could not match the probed pairs:" << error.what();
+        found.clear();
     }
     const std::lock_guard lock(m_mutex);
-    m_matchedPairs += complete.size();
-    m_matches += double(found);
+    for (const auto& pair : complete) {
+        const auto matched = found.find({multiview::Index(pair.first), multiview::Index(pair.second)});
+        m_matched.add(matched == found.end() ? 0 : double(matched->second.size()));
+    }
     return true;
 }
 
 std::optional<double> MatchesProbe::foreseenMatches() const {
     const std::lock_guard lock(m_mutex);
-    if (m_matchedPairs == 0)
-        return std::nullopt;
-    return m_matches / double(m_matchedPairs) * double(m_pairCount);
+    return m_matched.foreseen(m_pairCount);
+}
+
+double MatchesProbe::foreseenMatchesDoubt() const {
+    const std::lock_guard lock(m_mutex);
+    return m_matched.doubt(m_pairCount);
 }

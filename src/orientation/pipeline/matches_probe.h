@@ -8,6 +8,7 @@
 #pragma once
 
 #include "orientation/pairs/pair_selector.h"
+#include "orientation/pipeline/orientation_costs.h"
 
 #include <QDir>
 
@@ -32,6 +33,9 @@ public:
     bool featuresStored(std::uint64_t viewId);
     /// The verified matches of all pairs, from the mean of the probed pairs matched so far; none before the first.
     std::optional<double> foreseenMatches() const;
+    /// How far they may be out (`MatchesSample::doubt`): the pairs whose photographs come first are often neighbours,
+    /// with many times the matches of most.
+    double foreseenMatchesDoubt() const;
 
 private:
     const Bundle& m_bundle;
@@ -41,6 +45,5 @@ private:
     /// Those not matched yet.
     std::vector<ViewPairs::value_type> m_probed;
     std::set<std::uint64_t> m_stored;
-    std::size_t m_matchedPairs = 0;
-    double m_matches = 0;
+    MatchesSample m_matched;
 };

@@ -74,19 +74,51 @@ void MatchingForecast::setFeatures(std::uint64_t viewId, std::size_t count) {
     m_featureSum += double(count);
 }
 
+void MatchesSample::add(double matches) {
+    ++m_count;
+    m_sum += matches;
+    m_squares += matches * matches;
+}
+
+std::optional<double> MatchesSample::foreseen(std::size_t pairs) const {
+    if (m_count == 0)
+        return std::nullopt;
+    return m_sum / double(m_count) * double(std::max(pairs, m_count));
+}
+
+double MatchesSample::doubt(std::size_t pairs) const {
+    if (m_count == 0 || m_count >= pairs)
+        return 0;
+    const double count = double(m_count);
+    const double mean = m_sum / count;
+    // A single pair tells nothing of how the others differ from it.
+    const double variance = m_count == 1 ? mean * mean : std::max(0.0, m_squares - count * mean * mean) / (count - 1);
+    // Drawn from a finite list, the mean is surer as the sample nears the whole.
+    const double unsampled = 1 - count / double(pairs);
+    return double(pairs) * std::sqrt(variance / count * unsampled);
+}
+
+bool holdsWithTheMatchesDoubt(double rest, double doubt) {
+    return kSfmSecondsPerMatch * doubt <= kForeseenMatchesTolerance * rest;
+}
+
 bool MatchingForecast::addMatched(std::size_t matches) {
     constexpr std::size_t kTellEvery = 16;
     const std::lock_guard lock(m_mutex);
-    m_matches += double(matches);
-    ++m_matchedPairs;
-    return m_matchedPairs % kTellEvery == 0 || (m_pairs && m_matchedPairs == m_pairs->size());
+    m_matched.add(double(matches));
+    return m_matched.size() % kTellEvery == 0 || (m_pairs && m_matched.size() == m_pairs->size());
 }
 
 std::optional<double> MatchingForecast::foreseenMatches() const {
     const std::lock_guard lock(m_mutex);
-    if (m_matchedPairs == 0 || !m_pairs)
+    if (!m_pairs)
         return std::nullopt;
-    return m_matches * double(std::max(m_pairs->size(), m_matchedPairs)) / double(m_matchedPairs);
+    return m_matched.foreseen(m_pairs->size());
+}
+
+double MatchingForecast::foreseenMatchesDoubt() const {
+    const std::lock_guard lock(m_mutex);
+    return m_pairs ? m_matched.doubt(m_pairs->size()) : 0;
 }
 
 double MatchingForecast::featuresOf(std::uint64_t viewId, double unknown) const {

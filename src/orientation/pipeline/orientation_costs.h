@@ -41,6 +41,32 @@ double telemetryAdjustmentSeconds(double megapixels);
 /// 0.015 s a pair, on those of a thousand 0.003 s.
 double matchingSeconds(double firstFeatures, double secondFeatures);
 
+/// The verified matches of all the pairs of a job, foreseen from those of a sample of them, and how far that forecast
+/// may be out: pairs differ by hundreds of times, from neighbours that share most of their ground to pairs that share
+/// none, and the first few pairs sampled tell little of the rest. Not thread-safe.
+class MatchesSample {
+public:
+    void add(double matches);
+    std::size_t size() const { return m_count; }
+    /// None before the first pair.
+    std::optional<double> foreseen(std::size_t pairs) const;
+    /// One standard error of `foreseen`: as large as the forecast itself while one pair is known, or while all the
+    /// pairs but one had no matches, and none once every pair is counted or before the first.
+    double doubt(std::size_t pairs) const;
+
+private:
+    std::size_t m_count = 0;
+    double m_sum = 0;
+    double m_squares = 0;
+};
+
+/// How far the time left may lie from the truth for the doubt of the matches foreseen: one standard error of them
+/// (about two times in three the forecast lies nearer) may put it out by no more than this share.
+constexpr double kForeseenMatchesTolerance = 0.1;
+/// Whether a time left of `rest` seconds of work holds within `kForeseenMatchesTolerance` while the matches foreseen,
+/// which weigh structure from motion, may be out by `doubt`.
+bool holdsWithTheMatchesDoubt(double rest, double doubt);
+
 /// The time to match the pairs of a job, foreseen from the features found so far: a photograph whose features are not
 /// found yet counts as many as the mean of those that are, or as `usualFeatures` while none is; until the pairs are
 /// known, each photograph is paired with `usualPairsPerView` others. Thread-safe.
@@ -61,6 +87,8 @@ public:
     bool addMatched(std::size_t matches);
     /// The verified matches of all pairs, foreseen from those matched so far; none before the first is matched.
     std::optional<double> foreseenMatches() const;
+    /// How far they may be out (`MatchesSample::doubt`).
+    double foreseenMatchesDoubt() const;
 
 private:
     double featuresOf(std::uint64_t viewId, double unknown) const;
@@ -71,6 +99,5 @@ private:
     std::optional<ViewPairs> m_pairs;
     std::map<std::uint64_t, double> m_features;
     double m_featureSum = 0;
-    std::size_t m_matchedPairs = 0;
-    double m_matches = 0;
+    MatchesSample m_matched;
 };
