@@ -285,6 +285,18 @@ void expectSameBits(const Map& expected, const Map& actual, Value value) {
         EXPECT_EQ(value(entry), value(actual.at(id))) << "id " << id;
 }
 
+/// The poses, the landmarks and the first camera of two solutions are the same to the bit.
+void expectSameSolution(const SfM_Data& expected, const SfM_Data& actual) {
+    using Vector = std::vector<double>;
+    expectSameBits(expected.poses, actual.poses, [](const Pose3& pose) {
+        return std::pair(Vector(pose.center().begin(), pose.center().end()),
+                         Vector(pose.rotation().reshaped().begin(), pose.rotation().reshaped().end()));
+    });
+    expectSameBits(expected.structure, actual.structure,
+                   [](const Landmark& landmark) { return Vector(landmark.X.begin(), landmark.X.end()); });
+    EXPECT_EQ(expected.intrinsics.at(0)->parameters(), actual.intrinsics.at(0)->parameters());
+}
+
 TEST_F(Adjustment, GivesTheSameBitsWhereverTheSceneLiesAndOnAnyNumberOfThreads) {
     SfM_Data first = obliqueBlock(kMapOrigin);
     disturb(first);
@@ -298,14 +310,7 @@ TEST_F(Adjustment, GivesTheSameBitsWhereverTheSceneLiesAndOnAnyNumberOfThreads) 
     }
     omp_set_num_threads(threads);
 
-    using Vector = std::vector<double>;
-    expectSameBits(first.poses, second.poses, [](const Pose3& pose) {
-        return std::pair(Vector(pose.center().begin(), pose.center().end()),
-                         Vector(pose.rotation().reshaped().begin(), pose.rotation().reshaped().end()));
-    });
-    expectSameBits(first.structure, second.structure,
-                   [](const Landmark& landmark) { return Vector(landmark.X.begin(), landmark.X.end()); });
-    EXPECT_EQ(first.intrinsics[0]->parameters(), second.intrinsics[0]->parameters());
+    expectSameSolution(first, second);
 }
 
 TEST_F(Adjustment, EveryFailureLeavesTheSceneInItsOwnCoordinates) {
@@ -403,15 +408,7 @@ TEST_F(Adjustment, ThePacedBarLeavesTheSolutionAsItIsAndStandsOnceTheSolveReturn
     std::this_thread::sleep_for(2 * Approximator::Pacer::kTick);
     EXPECT_EQ(settings.progress->current(), steps);
     EXPECT_LT(steps, kSolverSteps);
-
-    using Vector = std::vector<double>;
-    expectSameBits(paced.poses, unpaced.poses, [](const Pose3& pose) {
-        return std::pair(Vector(pose.center().begin(), pose.center().end()),
-                         Vector(pose.rotation().reshaped().begin(), pose.rotation().reshaped().end()));
-    });
-    expectSameBits(paced.structure, unpaced.structure,
-                   [](const Landmark& landmark) { return Vector(landmark.X.begin(), landmark.X.end()); });
-    EXPECT_EQ(paced.intrinsics[0]->parameters(), unpaced.intrinsics[0]->parameters());
+    expectSameSolution(paced, unpaced);
 }
 
 // A job paused while the solver prepares stands there, the pacer's bar too, until it is stopped: the stop ends the
