@@ -65,7 +65,7 @@ TEST_F(PacedStepper, MovesThroughItsStretchNeverPastItsBoundNorBackAndStandsOnce
     ASSERT_TRUE(reaches(1000 + (stretchEnd - 1000) / 2)) << "half its stretch within its foreseen time and a bit";
     watch(200ms);
     EXPECT_LT(stepper->current(), bound) << "at four times its foreseen time";
-    EXPECT_GE(std::set(seen.begin(), seen.end()).size(), 10u) << "moves at every tick";
+    EXPECT_GT(std::set(seen.begin(), seen.end()).size(), seen.size() / 2) << "moves at every tick";
 
     pacer.moveTo(stretchEnd);
     EXPECT_EQ(stepper->current(), stretchEnd) << "the call's report";
@@ -90,12 +90,12 @@ TEST_F(PacedStepper, MovesThroughItsStretchNeverPastItsBoundNorBackAndStandsOnce
 TEST_F(PacedStepper, StandsWhileTheJobIsPausedAndOnceItIsStopped) {
     auto pacer = std::make_unique<Pacer>(*stepper, kTick);
     halter.pause();
-    pacer->beginStretch(0.5, 200ms);
-    std::this_thread::sleep_for(300ms);
+    pacer->beginStretch(0.5, 1s);
+    std::this_thread::sleep_for(600ms);
     EXPECT_EQ(stepper->current(), 0u) << "paused";
     halter.resume();
     ASSERT_TRUE(reaches(1));
-    EXPECT_LT(stepper->current(), std::uint64_t(Pacer::kKnee * double(kTotal / 2))) << "its time stood in the pause";
+    EXPECT_LT(stepper->current(), kTotal / 4) << "its time stood in the pause";
 
     halter.pause();
     std::this_thread::sleep_for(3 * kTick);

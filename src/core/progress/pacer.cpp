@@ -25,8 +25,8 @@ void Pacer::stop() {
 void Pacer::beginStretch(double share, Seconds foreseen) {
     const std::lock_guard lock(m_mutex);
     const std::uint64_t total = m_stepper.total();
-    m_stretchStart = m_stepper.current();
-    m_stretchSteps = std::uint64_t(std::clamp(share, 0.0, 1.0) * double(total - m_stretchStart));
+    m_stretchSteps = std::uint64_t(std::clamp(share, 0.0, 1.0) * double(total - m_stepper.current()));
+    m_paced = 0;
     m_foreseen = foreseen;
     m_began = Clock::now();
     m_inStretch = true;
@@ -34,7 +34,7 @@ void Pacer::beginStretch(double share, Seconds foreseen) {
 
 std::uint64_t Pacer::stretchEnd() const {
     const std::lock_guard lock(m_mutex);
-    return m_inStretch ? m_stretchStart + m_stretchSteps : m_stepper.current();
+    return m_stepper.current() + (m_inStretch ? m_stretchSteps - m_paced : 0);
 }
 
 void Pacer::moveTo(std::uint64_t step) {
@@ -89,7 +89,12 @@ void Pacer::pace(Clock::time_point now) {
         return;
     const double foreseen = m_foreseen.count();
     const double done = foreseen > 0 ? std::chrono::duration<double>(now - m_began).count() / foreseen : INFINITY;
-    moveToLocked(m_stretchStart + std::uint64_t(shownShare(done) * double(m_stretchSteps)));
+    const auto paced = std::uint64_t(shownShare(done) * double(m_stretchSteps));
+    if (paced <= m_paced)
+        return;
+    const std::uint64_t current = m_stepper.current();
+    moveToLocked(current + (paced - m_paced));
+    m_paced = paced;
 }
 
 void Pacer::moveToLocked(std::uint64_t step) {

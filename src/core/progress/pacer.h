@@ -3,9 +3,10 @@
 /// Some library calls work for seconds without calling back, a solver while it prepares a large problem or solves one
 /// step of it, and a bar that stands so long looks like a hung job. The call's work is a row of stretches, each ended
 /// by a report of the call's own. A stretch is given a share of the steps that are left when it begins; while it runs
-/// the pacer moves through that share as the foreseen time passes, and beyond the foreseen time ever more slowly,
-/// never past `kBound` of it: the stretch's end is the call's own report, however early or late that comes. The call's
-/// reports go through `moveTo`, which never moves the stepper back.
+/// the pacer moves the stepper on through that share as the foreseen time passes, and beyond the foreseen time ever
+/// more slowly, never past `kBound` of it: the stretch's end is the call's own report, however early or late that
+/// comes. The pacer's moves add to those of the call's other reports. The call's reports go through `moveTo` and
+/// `moveOnBy`, which never move the stepper back.
 ///
 ///     Approximator::Pacer pacer(*stepper);
 ///     pacer.beginStretch(1.0 / 16, foreseenPreparation);
@@ -45,7 +46,8 @@ public:
 
     /// A new stretch begins where the stepper stands: `share` of the steps that are left, foreseen to take `foreseen`.
     void beginStretch(double share, Seconds foreseen);
-    /// The step at which the present stretch ends, or where the stepper stands when no stretch has begun.
+    /// The step at which the present stretch ends: where the stepper stands and the part of the stretch that the
+    /// pacer has not shown yet. The pacer's moves add to those of others, which thus do not hold it back.
     std::uint64_t stretchEnd() const;
     /// Moves the stepper on to `step`, short of its total; never back.
     void moveTo(std::uint64_t step);
@@ -72,8 +74,9 @@ private:
     std::condition_variable m_wake;
     bool m_stopping = false;
     bool m_inStretch = false;
-    std::uint64_t m_stretchStart = 0;
     std::uint64_t m_stretchSteps = 0;
+    /// The steps by which the pacer moved the stepper on in the present stretch.
+    std::uint64_t m_paced = 0;
     Seconds m_foreseen{0};
     /// When the stretch began, moved on by the time that the job spent paused since.
     Clock::time_point m_began;

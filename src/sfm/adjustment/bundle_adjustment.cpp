@@ -155,32 +155,30 @@ using Seconds = Approximator::Pacer::Seconds;
 /// The sizes of a problem that its solver's times follow.
 struct ProblemSize {
     std::uint64_t observations = 0; ///< Of landmarks.
-    std::uint64_t parameterBlocks = 0;
     bool camerasFree = false;
 };
 
 /// What the set-up of a problem and the solver's stretches without a report take, by the problem's size: its
 /// preparation before the first iteration, and each iteration after. Fitted on the times of the rendered flight of
-/// 168 photographs (2.5 million observations, 241,000 blocks) and of `beach` (18 photographs) on one core: the
-/// preparation lays out the solver's programme, the Jacobian, the inner iterations and the reordering, by observations
-/// and blocks; an iteration evaluates, eliminates, solves and moves each block on its own, by the observations, and
-/// more so while a camera is free (its blocks then differ in size from the poses', and the inner iterations solve for
-/// it against every observation).
+/// 168 photographs (2.5 million observations, 241,000 parameter blocks) and of `beach` (18 photographs, 26,000
+/// observations) on one core, a little long rather than short: the preparation lays out the solver's programme, the
+/// Jacobian, the inner iterations and the reordering, 4.3 to 4.7 times as long as the set-up on the flight and 3.3 to
+/// 3.6 times on `beach`, whose twice as many blocks for each observation take no longer; an iteration evaluates,
+/// eliminates, solves and moves each block on its own, by the observations, and longer while a camera is free (its
+/// blocks then differ in size from the poses', and the inner iterations solve for it against every observation).
 struct SolverTimes {
     Seconds setUp{0};
     Seconds preparation{0};
     Seconds iteration{0};
 
     static SolverTimes foreseen(const ProblemSize& size) {
-        constexpr double kSetUpPerObservation = 1.2e-6;
-        constexpr double kPreparationPerObservation = 4.0e-6;
-        constexpr double kPreparationPerBlock = 4.0e-6;
-        constexpr double kIterationPerObservation = 18e-6;
-        constexpr double kFreeCameraIterationPerObservation = 2e-6;
+        constexpr double kSetUpPerObservation = 0.75e-6;
+        constexpr double kPreparationPerObservation = 3.5e-6;
+        constexpr double kIterationPerObservation = 6.0e-6;
+        constexpr double kFreeCameraIterationPerObservation = 2.25e-6;
         const auto observations = double(size.observations);
         return {.setUp = Seconds(kSetUpPerObservation * observations),
-                .preparation = Seconds(kPreparationPerObservation * observations +
-                                       kPreparationPerBlock * double(size.parameterBlocks)),
+                .preparation = Seconds(kPreparationPerObservation * observations),
                 .iteration =
                     Seconds((kIterationPerObservation + (size.camerasFree ? kFreeCameraIterationPerObservation : 0)) *
                             observations)};
@@ -213,6 +211,14 @@ public:
     }
 
     void finished() { m_end = Clock::now(); }
+
+    /// What the next iteration is foreseen to take: as long as those so far took on average, or `foreseen` before the
+    /// first has ended.
+    Seconds nextIteration(Seconds foreseen) const {
+        if (m_reports < 2)
+            return foreseen;
+        return std::chrono::duration_cast<Seconds>(Clock::now() - *m_firstReport) / (m_reports - 1);
+    }
 
     /// The times taken against those foreseen, by the size and at the set-up's pace. The iterations are the stretches
     /// from each report to the next, and from the last to the solver's end.
@@ -254,7 +260,7 @@ public:
             m_check();
             if (m_pacer && m_progress) {
                 moveOn(iteration);
-                m_pacer->beginStretch(kIterationShareOfTheRest, m_foreseenIteration);
+                m_pacer->beginStretch(kIterationShareOfTheRest, m_times.nextIteration(m_foreseenIteration));
             }
             return ceres::SOLVER_CONTINUE;
         } catch (...) {
@@ -398,8 +404,7 @@ public:
     /// `setUpTaken` is how long `build` took.
     ceres::Solver::Summary solve(Seconds setUpTaken) {
         ceres::Solver::Options options = solverOptions();
-        const SolverTimes bySize =
-            SolverTimes::foreseen({m_observations, std::uint64_t(m_problem->NumParameterBlocks()), m_camerasFree});
+        const SolverTimes bySize = SolverTimes::foreseen({m_observations, m_camerasFree});
         const SolverTimes foreseen = bySize.atPaceOf(setUpTaken);
         Approximator::Stepper* progress = m_settings.progress.get();
         moveOnByPartOfTheRest(progress, kSetUpShareOfTheRest);
