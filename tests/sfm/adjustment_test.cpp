@@ -1,3 +1,4 @@
+#include "core/progress/pacer.h"
 #include "multiview/solvers/linear_algebra.h"
 #include "sfm/adjustment/bundle_adjustment.h"
 #include "sfm/adjustment/cost_functions.h"
@@ -7,6 +8,8 @@
 #include <ceres/cost_function.h>
 #include <gmock/gmock.h>
 #include <omp.h>
+
+#include <thread>
 
 namespace multiview::sfm {
 namespace {
@@ -282,6 +285,18 @@ void expectSameBits(const Map& expected, const Map& actual, Value value) {
         EXPECT_EQ(value(entry), value(actual.at(id))) << "id " << id;
 }
 
+/// The poses, the landmarks and the first camera of two solutions are the same to the bit.
+void expectSameSolution(const SfM_Data& expected, const SfM_Data& actual) {
+    using Vector = std::vector<double>;
+    expectSameBits(expected.poses, actual.poses, [](const Pose3& pose) {
+        return std::pair(Vector(pose.center().begin(), pose.center().end()),
+                         Vector(pose.rotation().reshaped().begin(), pose.rotation().reshaped().end()));
+    });
+    expectSameBits(expected.structure, actual.structure,
+                   [](const Landmark& landmark) { return Vector(landmark.X.begin(), landmark.X.end()); });
+    EXPECT_EQ(expected.intrinsics.at(0)->parameters(), actual.intrinsics.at(0)->parameters());
+}
+
 TEST_F(Adjustment, GivesTheSameBitsWhereverTheSceneLiesAndOnAnyNumberOfThreads) {
     SfM_Data first = obliqueBlock(kMapOrigin);
     disturb(first);
@@ -295,14 +310,7 @@ TEST_F(Adjustment, GivesTheSameBitsWhereverTheSceneLiesAndOnAnyNumberOfThreads) 
     }
     omp_set_num_threads(threads);
 
-    using Vector = std::vector<double>;
-    expectSameBits(first.poses, second.poses, [](const Pose3& pose) {
-        return std::pair(Vector(pose.center().begin(), pose.center().end()),
-                         Vector(pose.rotation().reshaped().begin(), pose.rotation().reshaped().end()));
-    });
-    expectSameBits(first.structure, second.structure,
-                   [](const Landmark& landmark) { return Vector(landmark.X.begin(), landmark.X.end()); });
-    EXPECT_EQ(first.intrinsics[0]->parameters(), second.intrinsics[0]->parameters());
+    expectSameSolution(first, second);
 }
 
 TEST_F(Adjustment, EveryFailureLeavesTheSceneInItsOwnCoordinates) {
@@ -383,6 +391,43 @@ TEST_F(Adjustment, TheBarMovesAsTheSolverBeginsItsPreparation) {
     CeresSolverSettings quiet(false);
     quiet.useHuberLoss = false;
     EXPECT_EQ(stepsBeforeTheFirstIteration(scene, 100, quiet), 10u + 1u);
+}
+
+// The pacer that moves the bar while the solver reports nothing leaves the solution as it is, to the bit, and stands
+// once the solve returns.
+TEST_F(Adjustment, ThePacedBarLeavesTheSolutionAsItIsAndStandsOnceTheSolveReturns) {
+    SfM_Data paced = obliqueBlock(kMapOrigin);
+    disturb(paced);
+    SfM_Data unpaced = reallocatedInReverse(paced);
+    Approximator::Root job;
+    CeresSolverSettings settings;
+    settings.progress = job.stepper(kSolverSteps);
+    EXPECT_TRUE(Bundle_Adjustment_Ceres(settings).adjust(paced, {}));
+    const std::uint64_t steps = settings.progress->current();
+    EXPECT_TRUE(m_adjuster.adjust(unpaced, {}));
+    std::this_thread::sleep_for(2 * Approximator::Pacer::kTick);
+    EXPECT_EQ(settings.progress->current(), steps);
+    EXPECT_LT(steps, kSolverSteps);
+    expectSameSolution(paced, unpaced);
+}
+
+// A job paused while the solver prepares stands there, the pacer's bar too, until it is stopped: the stop ends the
+// solve at its first report, with the bar where a job stopped from the start leaves it.
+TEST_F(Adjustment, AJobPausedInTheSolveStandsAndItsStopEndsTheSolve) {
+    SfM_Data scene = obliqueBlock(kMapOrigin);
+    disturb(scene);
+    Approximator::Root job;
+    CeresSolverSettings settings;
+    settings.progress = job.stepper(kSolverSteps);
+    settings.haltCheck = HaltCheck(job);
+    job.keys().halter().pause();
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(3 * Approximator::Pacer::kTick);
+        job.keys().halter().stop();
+    });
+    EXPECT_THROW(Bundle_Adjustment_Ceres(settings).adjust(scene, {}), StopError);
+    stopper.join();
+    EXPECT_EQ(settings.progress->current(), stepsBeforeTheFirstIteration(scene, kSolverSteps));
 }
 
 } // namespace

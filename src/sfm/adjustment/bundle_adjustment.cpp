@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/median.h"
+#include "core/progress/pacer.h"
 #include "sfm/adjustment/cost_functions.h"
 #include "sfm/adjustment/residual_functors.h"
 #include "sfm/scene/filters.h"
@@ -17,8 +18,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -147,17 +150,118 @@ private:
     double m_share = 0;
 };
 
+using Seconds = Approximator::Pacer::Seconds;
+
+/// The sizes of a problem that its solver's times follow.
+struct ProblemSize {
+    std::uint64_t observations = 0; ///< Of landmarks.
+    bool camerasFree = false;
+};
+
+/// What the set-up of a problem and the solver's stretches without a report take, by the problem's size: its
+/// preparation before the first iteration, and each iteration after. Fitted on the times of the rendered flight of
+/// 168 photographs (2.5 million observations, 241,000 parameter blocks) and of `beach` (18 photographs, 26,000
+/// observations) on one core, a little long rather than short: the preparation lays out the solver's programme, the
+/// Jacobian, the inner iterations and the reordering, 4.3 to 4.7 times as long as the set-up on the flight and 3.3 to
+/// 3.6 times on `beach`, whose twice as many blocks for each observation take no longer; an iteration evaluates,
+/// eliminates, solves and moves each block on its own, by the observations, and longer while a camera is free (its
+/// blocks then differ in size from the poses', and the inner iterations solve for it against every observation).
+struct SolverTimes {
+    Seconds setUp{0};
+    Seconds preparation{0};
+    Seconds iteration{0};
+
+    static SolverTimes foreseen(const ProblemSize& size) {
+        constexpr double kSetUpPerObservation = 0.75e-6;
+        constexpr double kPreparationPerObservation = 3.5e-6;
+        constexpr double kIterationPerObservation = 6.0e-6;
+        constexpr double kFreeCameraIterationPerObservation = 2.25e-6;
+        const auto observations = double(size.observations);
+        return {.setUp = Seconds(kSetUpPerObservation * observations),
+                .preparation = Seconds(kPreparationPerObservation * observations),
+                .iteration =
+                    Seconds((kIterationPerObservation + (size.camerasFree ? kFreeCameraIterationPerObservation : 0)) *
+                            observations)};
+    }
+
+    /// The solver's stretches at the pace at which this machine set the problem up, which a busy machine slows: as
+    /// long as those foreseen by the size, times the set-up's time against its own foreseen.
+    SolverTimes atPaceOf(Seconds setUpTaken) const {
+        constexpr double kSlowest = 8;
+        constexpr double kFastest = 0.25;
+        const double pace = setUp.count() > 0 ? std::clamp(setUpTaken / setUp, kFastest, kSlowest) : 1;
+        return {setUpTaken, pace * preparation, pace * iteration};
+    }
+};
+
+/// The share of the steps left at its start that a stretch of the solver stands for: an iteration the least that its
+/// report moves the bar on by, the preparation, which takes about as long as two iterations, twice that.
+constexpr double kIterationShareOfTheRest = 1.0 / 32;
+constexpr double kPreparationShareOfTheRest = 2 * kIterationShareOfTheRest;
+
+/// When the solver reported, to tell how long its stretches took against their foresight.
+class StretchTimes {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void reported() {
+        if (!m_firstReport)
+            m_firstReport = Clock::now();
+        ++m_reports;
+    }
+
+    void finished() { m_end = Clock::now(); }
+
+    /// What the next iteration is foreseen to take: as long as those so far took on average, or `foreseen` before the
+    /// first has ended.
+    Seconds nextIteration(Seconds foreseen) const {
+        if (m_reports < 2)
+            return foreseen;
+        return std::chrono::duration_cast<Seconds>(Clock::now() - *m_firstReport) / (m_reports - 1);
+    }
+
+    /// The times taken against those foreseen, by the size and at the set-up's pace. The iterations are the stretches
+    /// from each report to the next, and from the last to the solver's end.
+    void print(const SolverTimes& bySize, const SolverTimes& atPace) const {
+        if (!m_firstReport)
+            return;
+        const auto seconds = [](Clock::duration time) { return std::chrono::duration<double>(time).count(); };
+        logOut() << "Set-up: " << atPace.setUp.count() << " s (foreseen " << bySize.setUp.count()
+                 << " s); solver's preparation: " << seconds(*m_firstReport - m_start) << " s (foreseen "
+                 << bySize.preparation.count() << " s, at the set-up's pace " << atPace.preparation.count()
+                 << " s); iterations: " << m_reports << " of " << seconds(m_end - *m_firstReport) / m_reports
+                 << " s (foreseen " << bySize.iteration.count() << " s, at the set-up's pace "
+                 << atPace.iteration.count() << " s)\n";
+    }
+
+private:
+    const Clock::time_point m_start = Clock::now();
+    std::optional<Clock::time_point> m_firstReport;
+    Clock::time_point m_end = m_start;
+    int m_reports = 0;
+};
+
 /// Carries an exception of the halt check around the solver, which must not be unwound, and moves the progress on.
+/// The solver calls it at the end of every iteration, and calls nothing of ours while it prepares or between its
+/// iterations: the pacer moves the bar on meanwhile, through a stretch that this report ends.
 class HaltCallback final : public ceres::IterationCallback {
 public:
-    HaltCallback(const HaltCheck& check, Approximator::Stepper* progress, const ceres::Solver::Options& options)
-        : m_check(check), m_progress(progress), m_share(options.max_num_iterations, options.function_tolerance) {}
+    HaltCallback(const HaltCheck& check, Approximator::Pacer* pacer, Approximator::Stepper* progress,
+                 const ceres::Solver::Options& options, Seconds foreseenIteration)
+        : m_check(check),
+          m_pacer(pacer),
+          m_progress(progress),
+          m_share(options.max_num_iterations, options.function_tolerance),
+          m_foreseenIteration(foreseenIteration) {}
 
     ceres::CallbackReturnType operator()(const ceres::IterationSummary& iteration) override {
         try {
+            m_times.reported();
             m_check();
-            if (m_progress)
+            if (m_pacer && m_progress) {
                 moveOn(iteration);
+                m_pacer->beginStretch(kIterationShareOfTheRest, m_times.nextIteration(m_foreseenIteration));
+            }
             return ceres::SOLVER_CONTINUE;
         } catch (...) {
             m_error = std::current_exception();
@@ -170,25 +274,24 @@ public:
             std::rethrow_exception(m_error);
     }
 
+    StretchTimes& times() { return m_times; }
+
 private:
-    /// Every iteration moves the bar, by a part of what is left at least, short of its end: a solver that converges
-    /// slowly is seen to work. A stepper of a million steps moves so for hundreds of iterations.
+    /// Every iteration moves the bar to the end of its stretch at least, a part of what was left when the stretch
+    /// began, short of its end: a solver that converges slowly is seen to work. A stepper of a million steps moves so
+    /// for hundreds of iterations.
     void moveOn(const ceres::IterationSummary& iteration) {
-        constexpr double kLeastShareOfTheRest = 1.0 / 32;
         const std::uint64_t total = m_progress->total();
-        const std::uint64_t current = m_progress->current();
-        if (total < 2)
-            return;
-        const auto least = current + std::uint64_t(kLeastShareOfTheRest * double(total - current));
-        const auto reached = std::min(
-            std::max(std::uint64_t(m_share(iteration) * double(total)), std::max(least, current + 1)), total - 1);
-        if (reached > current)
-            m_progress->advance(reached - current);
+        const auto converged = std::uint64_t(m_share(iteration) * double(total));
+        m_pacer->moveTo(std::max({converged, m_pacer->stretchEnd(), m_progress->current() + 1}));
     }
 
     const HaltCheck& m_check;
+    Approximator::Pacer* m_pacer;
     Approximator::Stepper* m_progress;
     ConvergenceShare m_share;
+    Seconds m_foreseenIteration;
+    StretchTimes m_times;
     std::exception_ptr m_error;
 };
 
@@ -219,21 +322,22 @@ class CountedHuberLoss final : public ceres::LossFunction {
 public:
     explicit CountedHuberLoss(double scale) : m_loss(scale) {}
 
-    /// Moves `progress`, which may be null, `kReportsPerEvaluation` times in every `observations` evaluations.
-    void follow(Approximator::Stepper* progress, std::uint64_t observations) {
-        m_progress = progress;
+    /// Moves the bar through `pacer`, which may be null, `kReportsPerEvaluation` times in every `observations`
+    /// evaluations.
+    void follow(Approximator::Pacer* pacer, std::uint64_t observations) {
+        m_pacer = pacer;
         m_period = std::max<std::uint64_t>(observations / kReportsPerEvaluation, 1);
     }
 
     void Evaluate(double squaredNorm, double rho[3]) const override {
         m_loss.Evaluate(squaredNorm, rho);
-        if (m_progress && (m_evaluations.fetch_add(1, std::memory_order_relaxed) + 1) % m_period == 0)
-            moveOnByPartOfTheRest(m_progress, kEvaluationShareOfTheRest / kReportsPerEvaluation);
+        if (m_pacer && (m_evaluations.fetch_add(1, std::memory_order_relaxed) + 1) % m_period == 0)
+            m_pacer->moveOnBy(kEvaluationShareOfTheRest / kReportsPerEvaluation);
     }
 
 private:
     ceres::HuberLoss m_loss;
-    Approximator::Stepper* m_progress = nullptr;
+    Approximator::Pacer* m_pacer = nullptr;
     std::uint64_t m_period = 1;
     mutable std::atomic<std::uint64_t> m_evaluations = 0;
 };
@@ -297,16 +401,33 @@ public:
         return true;
     }
 
-    ceres::Solver::Summary solve() {
+    /// `setUpTaken` is how long `build` took.
+    ceres::Solver::Summary solve(Seconds setUpTaken) {
         ceres::Solver::Options options = solverOptions();
-        HaltCallback halt(m_settings.haltCheck, m_settings.progress.get(), options);
-        options.callbacks.push_back(&halt);
+        const SolverTimes bySize = SolverTimes::foreseen({m_observations, m_camerasFree});
+        const SolverTimes foreseen = bySize.atPaceOf(setUpTaken);
+        Approximator::Stepper* progress = m_settings.progress.get();
+        moveOnByPartOfTheRest(progress, kSetUpShareOfTheRest);
         ceres::Solver::Summary summary;
-        // The solver's preparation reports nothing, for seconds on millions of observations.
-        moveOnByPartOfTheRest(m_settings.progress.get(), kSetUpShareOfTheRest);
-        ceres::Solve(options, m_problem.get(), &summary);
-        writeBackPoints();
-        halt.rethrow();
+        {
+            // The solver reports nothing while it prepares, nor between its iterations, for seconds each on millions
+            // of observations; the pacer moves the bar on meanwhile, and is joined as the solver returns or throws.
+            std::optional<Approximator::Pacer> pacer;
+            if (progress)
+                pacer.emplace(*progress).beginStretch(kPreparationShareOfTheRest, foreseen.preparation);
+            Approximator::Pacer* paced = pacer ? &*pacer : nullptr;
+            HaltCallback halt(m_settings.haltCheck, paced, progress, options, foreseen.iteration);
+            options.callbacks.push_back(&halt);
+            m_observationLoss.follow(paced, m_observations);
+            ceres::Solve(options, m_problem.get(), &summary);
+            halt.times().finished();
+            m_observationLoss.follow(nullptr, m_observations);
+            pacer.reset();
+            writeBackPoints();
+            if (m_settings.verbose)
+                halt.times().print(bySize, foreseen);
+            halt.rethrow();
+        }
         return summary;
     }
 
@@ -384,9 +505,12 @@ private:
             m_problem->AddParameterBlock(block, int(values.size()));
             m_ordering.AddElementToGroup(block, kCameraGroup);
             const std::vector<int> constant = camera->constantParameterIndices(m_options.intrinsicMode);
-            if (constant.size() == values.size() || m_options.lockedCameraIds.contains(id))
+            if (constant.size() == values.size() || m_options.lockedCameraIds.contains(id)) {
                 m_problem->SetParameterBlockConstant(block);
-            else if (!constant.empty())
+                continue;
+            }
+            m_camerasFree = true;
+            if (!constant.empty())
                 m_problem->SetManifold(block, new ceres::SubsetManifold(int(values.size()), constant));
         }
     }
@@ -436,7 +560,6 @@ private:
         ceres::LossFunction* loss = m_settings.useHuberLoss ? &m_observationLoss : nullptr;
         const std::size_t reportEvery = std::max<std::size_t>(m_scene.structure.size() / kSetUpReports, 1);
         const std::vector<double*> points = addLandmarkBlocks();
-        std::uint64_t observations = 0;
         std::size_t index = 0;
         for (auto& [id, landmark] : m_scene.structure) {
             if (index % reportEvery == reportEvery - 1)
@@ -448,10 +571,9 @@ private:
                     logErr() << "Cannot create a CostFunction for this camera model.\n";
                     return false;
                 }
-            observations += landmark.observations.size();
+            m_observations += landmark.observations.size();
             finishPoint(point, m_options.refineStructure);
         }
-        m_observationLoss.follow(m_settings.progress.get(), observations);
         return true;
     }
 
@@ -540,6 +662,8 @@ private:
     const CeresSolverSettings& m_settings;
     const RefinementOptions& m_options;
     CountedHuberLoss m_observationLoss;
+    std::uint64_t m_observations = 0;
+    bool m_camerasFree = false;
     ceres::CauchyLoss m_priorLoss;
     BlockArray<Index> m_poses;
     BlockArray<Index> m_cameras;
@@ -555,15 +679,17 @@ private:
 bool adjustAtLocalOrigin(SfM_Data& scene, const CeresSolverSettings& settings, const RefinementOptions& options) {
     const LocalOrigin origin(scene);
     AdjustmentProblem problem(scene, settings, options);
+    const auto setUpStart = std::chrono::steady_clock::now();
     if (!problem.build())
         return false;
+    const Seconds setUpTaken = std::chrono::steady_clock::now() - setUpStart;
     if (settings.verbose) {
         logOut() << "stats before:\n";
         printReprojectionStatistics(scene);
         moveOnByPartOfTheRest(settings.progress.get(), kSetUpShareOfTheRest);
     }
 
-    const ceres::Solver::Summary summary = problem.solve();
+    const ceres::Solver::Summary summary = problem.solve(setUpTaken);
     if (settings.printFullReport)
         logOut() << summary.FullReport() << '\n';
     if (!summary.IsSolutionUsable()) {
