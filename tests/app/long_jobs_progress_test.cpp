@@ -297,6 +297,16 @@ TEST_F(LongJobsOnALargeFlightOfLargePhotographs, OrientationAndReconstructionAtL
     reconstructWatched("Medium");
 }
 
+// The flight's orientation alone, for a walk of minutes rather than of an hour and a half.
+TEST_F(LongJobsOnALargeFlightOfLargePhotographs, Orientation) {
+    if (!longTestsWanted())
+        GTEST_SKIP() << "takes minutes of eight cores; set TOLLVIK_LONG_TESTS=1";
+    const QStringList photos = copyPhotographs(Flight(flightOfLargePhotographs()), "photos");
+    start();
+    window->resize(1366, 768);
+    orientWatched(photos);
+}
+
 // The points are imported from their file and each is marked in two photographs with the mouse, as a user does: in the
 // wizard maximised on the laptop's screen, zoomed in with the wheel until the photograph's pixels can be told apart.
 TEST_F(LongJobsOnTheBeach, AdjustmentToGroundControlPoints) {
