@@ -16,11 +16,6 @@ enum Step : std::size_t { kCloud, kMesh, kMeshCopy, kOrthophoto, kSteps };
 /// rendered flight of 168 photographs at Low, and about 0.04 at Medium, whose cloud has more points for each map.
 constexpr double kCloudCopyShareOfFusion = 0.03;
 
-/// The mesh's part: the depth maps where the cloud's part does not hold them, its surface and its finishing.
-double meshSeconds(double depthMaps, const ReconstructionSizes& sizes) {
-    return depthMaps + surfaceSeconds(sizes) + finishingSeconds(sizes);
-}
-
 template <class Result>
 void handOver(const std::function<void(const Result&)>& receiver, const Result& result, Approximator::Proxy& progress) {
     Approximator::HaltCheck{progress}();
@@ -64,7 +59,8 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     const double depthMaps = depthMapSeconds(sizes);
     const double cloudCopy = kCloudCopyShareOfFusion * cloudFusionSeconds(sizes);
     parts->setPart(kCloud, plan.cloud ? depthMaps + cloudFusionSeconds(sizes) + cloudCopy : 0, "Point cloud");
-    parts->setPart(kMesh, plan.mesh ? meshSeconds(plan.cloud ? 0 : depthMaps, sizes) : 0, "Mesh");
+    parts->setPart(
+        kMesh, plan.mesh ? (plan.cloud ? 0 : depthMaps) + surfaceSeconds(sizes) + finishingSeconds(sizes) : 0, "Mesh");
     // The mesh's copy is weighed by its atlases once they are made.
     parts->setPart(kMeshCopy, 0, "Mesh copy");
     parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes), "True orthophoto");
@@ -80,14 +76,13 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         parts->part(kOrthophoto).finish();
         return;
     }
-    // The mesh weighs its finishing again by the surface's triangles as it is made, and so does its part here.
-    const auto weighFinishing = [&](const MorvaneMesh& surface) {
-        learnSurface(sizes, surface, plan.mesh->maxTriangles,
-                     wantsOrthophoto ? plan.orthophotoResolution : std::nullopt);
-        parts->setPart(kMesh, meshSeconds(plan.cloud ? 0 : depthMaps, sizes));
+    const auto weighOrthophoto = [&](const MorvaneMesh& surface) {
+        learnSurface(sizes, surface, plan.mesh->maxTriangles, plan.orthophotoResolution);
         parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes));
     };
-    const MorvaneMesh::Ptr mesh = meshFromImages(images, *plan.mesh, shared, parts->part(kMesh), weighFinishing);
+    const MorvaneMesh::Ptr mesh =
+        meshFromImages(images, *plan.mesh, shared, parts->part(kMesh),
+                       wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>());
     parts->setPart(kMeshCopy, meshCopySeconds(*mesh));
     Approximator::HaltCheck{progress}();
     if (results.mesh)

@@ -13,41 +13,31 @@
 
 namespace {
 
-// Wall seconds on eight cores, as the true orthophoto's own model is, for each unit of what the stage works through.
-// Fitted, by the least squares of the logarithm of each stage's share of the time against its share of the bar, to
-// every walk of the long jobs in the window that gave the stages' times: `ranch` (75 photographs of 3 megapixels) at
-// Low twice on seven cores and at Medium on eight; the rendered flight (168 of 9.7 megapixels) at Low three times and
-// at Medium on eight; `beach` (18 of 9 megapixels) at High twice on eight cores and on fifteen. A walk's own pace,
-// which the machine's load sets, is taken out: only the ratios of a job's stages count. Before, at Low, the depth maps
-// had 1.1 times their share of the time as their share of the bar, the mesh 0.6 to 0.8 times and the texture 0.5 to
-// 0.55 times, and the flight's estimates were half the time left as its depth maps ended; after, at Low and High, the
-// depth maps have 0.97 to 1.1 of theirs, the mesh 0.97 to 1.2, the texture 0.96 to 1.3 and the true orthophoto 0.66 to
-// 1.1, 2 to 6 s. At Medium the texture takes 1.4 to 1.6 times its share: its labelling weighs every photograph that
-// sees each triangle, 13.7 on `ranch` and the flight against 6.6 on `beach`. A walk of `ranch` at Medium on seven cores
-// under a load of 20 to 25 took 1.64 times the mesh's share: the surface slows with the machine's load far more than
-// the maps. A depth map costs its photograph's reading and undistortion at full size besides its own pixels, which at
-// Low are so few that the photograph's cost is most of it; its pixels cost more at Medium and Low than at High. The
-// surface costs a little for each view besides its maps' pixels. The texture costs the photographs' pixels at its level
-// and, in its labelling and colour adjustment, the triangles. They are to be measured again as the stages change; the
-// walks print each stage's share of the time and of the bar.
-constexpr double kDepthMapSecondsPerPhotoMegapixel = 0.052;
-constexpr double kDepthMapSecondsPerMegapixel = 13.25;
-constexpr double kCoarseDepthMapSecondsPerMegapixel = 22.2;
+// Wall seconds on eight cores that other work shares (a load of 20 to 40 on 15), as the true orthophoto's own model
+// is, for each unit of what the stage works through. Fitted to the stages' times in the walks of the long jobs in the
+// window: `beach` at High (18 photographs of 9 megapixels: depth maps 528 s, fusion 23 s, surface 241 s, texture 22 s)
+// and `ranch` at Low (75 of 3 megapixels: 60 s, 1.0 s, 11.3 s and 3.5 s) within a quarter of each, and `ranch` at
+// Medium (1105 s, 14.5 s, 113 s and 35 s), whose depth maps they give 0.86 of, its surface 1.3 and its texture 0.45
+// times. A rendered flight of 168 photographs of 2 megapixels at Medium, on an earlier build, took half the surface's
+// time. A depth map costs its photograph's reading and undistortion at full size besides its own pixels, which at Low
+// are so few that the photograph's cost is most of it; its pixels cost about three times as much at Medium and Low as
+// at High. The texture costs the photographs' pixels at its level and, in its colour adjustment, the triangles. They
+// are to be measured again as the stages change; the walks print each stage's share of the time and of the bar.
+constexpr double kDepthMapSecondsPerPhotoMegapixel = 0.2;
+constexpr double kDepthMapSecondsPerMegapixel = 12.2;
+constexpr double kCoarseDepthMapSecondsPerMegapixel = 32;
 constexpr float kCoarseLevelExponent = 1.5;
-constexpr double kFusionSecondsPerView = 0.0009;
-constexpr double kFusionSecondsPerMegapixel = 0.47;
-constexpr double kSurfaceSecondsPerView = 0.051;
-constexpr double kSurfaceSecondsPerMegapixel = 2.86;
-constexpr double kTextureSecondsPerMegapixel = 0.014;
+constexpr double kFusionSecondsPerView = 0.008;
+constexpr double kFusionSecondsPerMegapixel = 0.5;
+constexpr double kSurfaceSecondsPerView = 0.1;
+constexpr double kSurfaceSecondsPerMegapixel = 3.5;
+constexpr double kTextureSecondsPerMegapixel = 0.0156;
 constexpr double kTextureSecondsPerMillionTriangles = 63;
 /// The simplification and the colours of a mesh, which are quick beside its texture.
 constexpr double kFinishingSecondsPerMillionTriangles = 1;
-/// What the true orthophoto took in those walks beside the other stages against its own model, which benchmarks of the
-/// drawing alone fitted.
-constexpr double kTrueOrthophotoShareOfItsModel = 0.72;
 
-/// A surface from depth maps has about this many triangles for each pixel of its maps: 314,000 on `beach` at High,
-/// where this foresees 284,000, and 999,000 on the flight of 168 photographs at Medium, where it foresees 1.43 million.
+/// A surface from depth maps has about this many triangles for each pixel of its maps: 314,000 on `beach` at High and
+/// 264,000 on the flight of 168 photographs at Medium.
 constexpr double kTrianglesPerDepthPixel = 0.007;
 /// The texture's atlases hold about this many texels for each pixel of the photographs at its level, since each piece
 /// of ground is seen by several of them: 24 megatexels of `beach`'s 162 megapixels, 202 of the flight's 1633.
@@ -58,8 +48,8 @@ constexpr double kOutlyingLandmarks = 0.05;
 constexpr double kMostOrthophotoSide = 1e6;
 /// The cores on which the seconds above were measured. On `beach` at High the depth maps took 420 s on eight cores of a
 /// quiet machine and 254 s on 15, while the surface took 111 s and 101 s, and the texture 18.5 s and 18.1 s: the depth
-/// maps and their fusion go with the cores, the surface hardly. Fitted with the seconds above, a power of the cores'
-/// ratio other than one does no better on the walks.
+/// maps and their fusion go with the cores, the surface hardly. Its seconds a megapixel are those of those quiet runs
+/// and of one of two on eight shared cores (120 s; the other took 241 s).
 constexpr double kMeasuredCores = 8;
 
 double megapixels(QSize size) {
@@ -97,45 +87,36 @@ QSize landmarksImage(const Bundle& bundle, double resolution) {
     return {side(eastings), side(northings)};
 }
 
-} // namespace
-
-double allCoresShare(int cores) {
-    return kMeasuredCores / double(std::max(1, cores));
-}
-
-void setDepthMapLevel(ReconstructionSizes& sizes, float exponent) {
-    sizes.depthMapMegapixels = sizes.photoMegapixels * std::pow(4.0, -double(exponent));
-    sizes.depthMapSecondsPerMegapixel =
-        exponent < kCoarseLevelExponent ? kDepthMapSecondsPerMegapixel : kCoarseDepthMapSecondsPerMegapixel;
-}
-
-double foreseenTriangles(const ReconstructionSizes& sizes, std::uint64_t maxTriangles) {
+double guessedTriangles(const ReconstructionSizes& sizes, std::uint64_t maxTriangles) {
     return std::min(kTrianglesPerDepthPixel * sizes.views * sizes.depthMapMegapixels * 1e6, double(maxTriangles));
 }
 
-double foreseenAtlasTexels(const ReconstructionSizes& sizes) {
-    return kAtlasTexelsPerPhotoPixel * sizes.views * sizes.textureMegapixels * 1e6;
-}
+} // namespace
 
 ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const DenseReconstructionOptionsStereo* dense,
                                         const MeshFromImagesOptions* mesh, std::optional<double> orthophotoResolution) {
     const Bundle& bundle = *images.bundle();
     ReconstructionSizes sizes;
-    sizes.allCoresShare = allCoresShare(tbb::this_task_arena::max_concurrency());
+    sizes.allCoresShare = kMeasuredCores / double(std::max(1, tbb::this_task_arena::max_concurrency()));
     sizes.photoMegapixels = megapixels(images.averageImageSize());
     sizes.views = orientedViews(bundle);
-    if (dense)
-        setDepthMapLevel(sizes, dense->levelExponent());
+    if (dense) {
+        const float exponent = dense->levelExponent();
+        sizes.depthMapMegapixels = sizes.photoMegapixels * std::pow(4.0, -double(exponent));
+        sizes.depthMapSecondsPerMegapixel =
+            exponent < kCoarseLevelExponent ? kDepthMapSecondsPerMegapixel : kCoarseDepthMapSecondsPerMegapixel;
+    }
     if (!mesh)
         return sizes;
-    sizes.triangles = foreseenTriangles(sizes, mesh->maxTriangles);
+    sizes.triangles = guessedTriangles(sizes, mesh->maxTriangles);
     if (!mesh->textureLevel)
         return sizes;
     sizes.textureMegapixels = sizes.photoMegapixels * std::pow(4.0, -double(*mesh->textureLevel));
     if (orthophotoResolution && *orthophotoResolution > 0)
-        sizes.orthophoto = TrueOrthophotoWork{.triangles = sizes.triangles,
-                                              .texels = foreseenAtlasTexels(sizes),
-                                              .image = landmarksImage(bundle, *orthophotoResolution)};
+        sizes.orthophoto =
+            TrueOrthophotoWork{.triangles = sizes.triangles,
+                               .texels = kAtlasTexelsPerPhotoPixel * sizes.views * sizes.textureMegapixels * 1e6,
+                               .image = landmarksImage(bundle, *orthophotoResolution)};
     return sizes;
 }
 
@@ -181,5 +162,5 @@ double finishingSeconds(const ReconstructionSizes& sizes) {
 }
 
 double trueOrthophotoSeconds(const ReconstructionSizes& sizes) {
-    return sizes.orthophoto ? kTrueOrthophotoShareOfItsModel * trueOrthophotoSeconds(*sizes.orthophoto) : 0;
+    return sizes.orthophoto ? trueOrthophotoSeconds(*sizes.orthophoto) : 0;
 }

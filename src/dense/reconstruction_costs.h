@@ -2,7 +2,8 @@
 /// those it learns as it goes: the photographs and their depth maps' pixels, the mesh's triangles and extent, the
 /// texture's texels and the true orthophoto's pixels. They weigh the stages' parts of the bar, so that the bar moves as
 /// evenly as the work does and the job's rate so far says how long the rest will take. Only their ratios matter; they
-/// are wall seconds on eight cores, fitted to the walks of jobs of 18 to 168 photographs at each level.
+/// are wall seconds on eight shared cores, as the true orthophoto's model is, measured on flights of 18 to 168
+/// photographs at each level.
 #pragma once
 
 #include "dense/dense_reconstruction_options.h"
@@ -35,16 +36,6 @@ struct ReconstructionSizes {
     double allCoresShare = 1;
 };
 
-/// The share of the seconds measured on eight cores that the depth maps and their fusion take on `cores`.
-double allCoresShare(int cores);
-/// Sets the depth maps' megapixels, and what a pixel of them costs, at the level of `exponent` (that of
-/// `DenseReconstructionOptions::levelExponent`) from the photographs' megapixels.
-void setDepthMapLevel(ReconstructionSizes& sizes, float exponent);
-/// The mesh's triangles as the depth maps foresee them, within the most that its simplification leaves.
-double foreseenTriangles(const ReconstructionSizes& sizes, std::uint64_t maxTriangles);
-/// The texels of the texture's atlases as the photographs at its level foresee them.
-double foreseenAtlasTexels(const ReconstructionSizes& sizes);
-
 /// The sizes before anything is computed. `dense` is null for no depth maps, `mesh` for no mesh; `orthophotoResolution`
 /// is in metres a pixel, none for no orthophoto, which is drawn only of a textured mesh.
 ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const DenseReconstructionOptionsStereo* dense,
@@ -62,5 +53,5 @@ double cloudFusionSeconds(const ReconstructionSizes& sizes);
 double surfaceSeconds(const ReconstructionSizes& sizes);
 /// The simplification, colours and texture of the surface.
 double finishingSeconds(const ReconstructionSizes& sizes);
-/// By the measured model of the drawing, as the walks found it beside the other stages; 0 for no orthophoto.
+/// By the measured model of the drawing; 0 for no orthophoto.
 double trueOrthophotoSeconds(const ReconstructionSizes& sizes);

@@ -17,28 +17,20 @@ constexpr std::uint64_t kMaxLevel = std::countr_zero(unsigned(maxAtlasSize));
 
 enum ProgressKey { ViewCount = 1, UsableViewCount = 4, MillionsOfTriangles = 5 };
 
-/// Its seconds are so many for each photograph used and each million triangles of the mesh: wall seconds on seven
-/// shared cores, timed on `beach`'s mesh at Medium (18 photographs of 9 megapixels, 200,000 triangles; the texture 11.1
-/// s) and on `ranch`'s at Low (75 of 3 megapixels, 16,500 triangles; 3.4 s). The labelling reads every photograph and
-/// weighs every one that sees each triangle, the colour adjustment solves for the triangles' corners (5.7 s on
-/// `beach`, 0.26 s on `ranch`), and the patches and atlases go with both.
+/// Its share of the time is the coefficient times the value of the key.
 struct Step {
     const char* name;
-    double secondsPerView;
-    double secondsPerMillionTriangles;
+    double coefficient;
+    ProgressKey key;
 };
 
-constexpr std::array<Step, kTextureSteps> kSteps{{{"calculateAdjecentFaces", 0, 0.2},
-                                                  {"calculateFaceLabels", 0.0287, 19.3},
-                                                  {"getPatches", 0, 0.2},
-                                                  {"calculateGlobalColorAdjustments", 0, 27},
-                                                  {"calculateTextureAtlasData", 0, 0.01},
-                                                  {"extractTexturePatches", 0.00238, 2.5},
-                                                  {"buildTextureAtlases", 0.00508, 1.74}}};
-
-double stepSeconds(const Step& step, double views, double millionsOfTriangles) {
-    return step.secondsPerView * views + step.secondsPerMillionTriangles * millionsOfTriangles;
-}
+constexpr std::array<Step, 7> kSteps{{{"calculateAdjecentFaces", 0.00155212, UsableViewCount},
+                                      {"calculateFaceLabels", 0.0115613, UsableViewCount},
+                                      {"getPatches", 0.000864201, UsableViewCount},
+                                      {"calculateGlobalColorAdjustments", 0.979211, MillionsOfTriangles},
+                                      {"calculateTextureAtlasData", 0.00148726, UsableViewCount},
+                                      {"extractTexturePatches", 0.00388589, UsableViewCount},
+                                      {"buildTextureAtlases", 0.00141158, UsableViewCount}}};
 
 /// Hands out the progress of `kSteps` in turn.
 class StepSequence {
@@ -49,9 +41,8 @@ public:
         progress.keys().setValue(MillionsOfTriangles, double(scene.mesh.triangleCount()) / 1e6);
         m_parts = progress.toMain(kSteps.size());
         for (std::size_t i = 0; i < kSteps.size(); ++i)
-            m_parts->setPart(i, 1, [&step = kSteps[i]](const Approximator::Keys& keys) {
-                return stepSeconds(step, keys.value(UsableViewCount).toDouble(),
-                                   keys.value(MillionsOfTriangles).toDouble());
+            m_parts->setPart(i, kSteps[i].coefficient, [key = kSteps[i].key](const Approximator::Keys& keys) {
+                return keys.value(key).toDouble();
             });
     }
 
@@ -83,13 +74,6 @@ std::vector<TexturePatch> choosePatches(const TexturingScene& scene, bool photoc
 }
 
 } // namespace
-
-std::array<double, kTextureSteps> textureStepSeconds(double views, double millionsOfTriangles) {
-    std::array<double, kTextureSteps> seconds{};
-    for (std::size_t i = 0; i < kTextureSteps; ++i)
-        seconds[i] = stepSeconds(kSteps[i], views, millionsOfTriangles);
-    return seconds;
-}
 
 void MeshTexturizer::run(Approximator::Proxy* progress) const {
     if (!m_mesh || !m_imageSet)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 class MorvaneImageSet;
@@ -10,13 +8,6 @@ class MorvaneMesh;
 namespace Approximator {
 class Proxy;
 }
-
-/// The texture's steps: the adjacency, the labelling, the patches, the colour adjustment, the atlases' layout, the
-/// patches' extraction and the atlases.
-constexpr std::size_t kTextureSteps = 7;
-/// What each step takes, in that order, for `views` photographs used and a mesh of `millionsOfTriangles`: in seconds,
-/// whose ratios weigh the steps' parts of the texture's bar.
-std::array<double, kTextureSteps> textureStepSeconds(double views, double millionsOfTriangles);
 
 /// Textures a mesh from oriented photographs: chooses a photograph for each triangle, evens out the colours along the
 /// seams between them, and packs the pieces into atlases. The last texture is transparent, for the unseen triangles.
