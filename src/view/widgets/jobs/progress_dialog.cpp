@@ -147,6 +147,8 @@ void MorProgressDialog::setProgressEnabled(bool enable) {
         m_progressStart = m_pauseStart.value_or(m_now());
         m_pausedTotal = {};
         m_estimate = {};
+        // The times read as they will from the first frame on, not as a lone "unknown" until the first refresh.
+        refreshTimes();
     }
     if (enable && !m_pauseStart)
         m_refreshTimer.start();
