@@ -8,6 +8,9 @@
 #include <QDir>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace multiview::sfm {
 namespace {
 
@@ -281,6 +284,30 @@ TEST_F(Engines, EveryEngineMovesItsJobOnWithinItsStages) {
         shares.erase(std::ranges::unique(shares).begin(), shares.end());
         EXPECT_GT(shares.size(), stageCount + 2) << "only the ends of the stages move the bar";
     }
+}
+
+// Between the triplets and the adjustment the global engine averages the centres, in two solves, and builds its
+// structure, for seconds together on a block of a few hundred photographs: the first solve's end moves the bar before
+// the stage's end.
+TEST_F(Engines, GlobalMovesTheBarWhileItAveragesTheCentres) {
+    Approximator::Root job;
+    std::vector<double> shares;
+    QObject::connect(&job, &Approximator::Base::progressChanged,
+                     [&](double share, auto, auto) { shares.push_back(share); });
+    SyntheticBlock block(kSmallBlock);
+    const auto engine = make(Kind::Global, block);
+    const std::vector<double> weights = engine->stageWeights();
+    {
+        C_Progress stages(job, weights);
+        ASSERT_TRUE(block.orient(*engine, &stages));
+    }
+    constexpr std::size_t kTranslationStage = 3;
+    const double sum = std::accumulate(weights.begin(), weights.end(), 0.0);
+    const double stageEnd = std::accumulate(weights.begin(), weights.begin() + kTranslationStage + 1, 0.0) / sum;
+    const double trianglesEnd = stageEnd - weights[kTranslationStage] / 4 / sum;
+    EXPECT_TRUE(std::ranges::any_of(shares, [&](double share) {
+        return share > trianglesEnd + 1e-9 && share < stageEnd - 1e-9;
+    })) << "the bar stood from the triplets' end to the stage's";
 }
 
 TEST_F(Engines, SequentialReportsEscapedNamesAndCountsFourStages) {

@@ -116,7 +116,7 @@ bool Engine::Process(C_Progress* progress) {
         return fail("Translation Averaging failure!");
     finishStage(progress);
 
-    if (!computeInitialStructure(std::exchange(tripletMatches, {})))
+    if (!computeInitialStructure(std::exchange(tripletMatches, {}), stageOf(progress)))
         return fail("Cannot initialize an initial structure!");
     finishStage(progress);
 
@@ -176,12 +176,15 @@ PairWiseMatches Engine::computeGlobalTranslations(const RelativePoses& relatives
                                                   const std::map<Index, Mat3>& rotations, Approximator::Proxy* stage) {
     QElapsedTimer timer;
     timer.start();
+    // The averaging took a quarter of the stage on blocks of 168 and 500 photographs, without the triplets' steps.
+    const auto steps = stage ? stage->main({3, 1}) : nullptr;
     const std::vector<MeasuredTriplet> triplets =
-        estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck, stage);
+        estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck, steps ? &steps->part(0) : nullptr);
     std::vector<TripletShape> shapes;
     for (const MeasuredTriplet& triplet : triplets)
         shapes.push_back(triplet.shape);
-    const std::map<Index, Vec3> centers = averageTranslations(m_translationMethod, shapes);
+    const std::map<Index, Vec3> centers =
+        averageTranslations(m_translationMethod, shapes, steps ? &steps->part(1) : nullptr);
     logOut() << '\n'
              << kRule << "\n Global translations computation: \n  #triplets: " << shapes.size()
              << "\n  #global translations: " << centers.size() << "\nTiming: " << secondsOf(timer) << " seconds\n";
@@ -192,12 +195,22 @@ PairWiseMatches Engine::computeGlobalTranslations(const RelativePoses& relatives
     return centers.empty() ? PairWiseMatches() : validatedMatches(triplets, centers);
 }
 
-bool Engine::computeInitialStructure(const PairWiseMatches& tripletMatches) {
+bool Engine::computeInitialStructure(const PairWiseMatches& tripletMatches, Approximator::Proxy* stage) {
+    // Each step takes a few tenths of a second on a block of a few hundred photographs, together seconds.
+    enum Step { kTracks, kLandmarks, kStatistics, kTriangulation, kSnapshot, kStepCount };
+    const auto steps = stepperOf(stage, kStepCount);
+    const auto stepDone = [&steps] {
+        if (steps)
+            steps->advance();
+    };
     const Tracks tracks(tripletMatches, kShortestTrack);
+    stepDone();
     Landmarks landmarks = landmarksOfTracks(tracks, *m_features);
     landmarks.merge(m_scene.structure);
     m_scene.structure = std::move(landmarks);
+    stepDone();
     printTrackStatistics(tracks);
+    stepDone();
 
     const std::size_t count = m_scene.structure.size();
     QElapsedTimer timer;
@@ -205,7 +218,9 @@ bool Engine::computeInitialStructure(const PairWiseMatches& tripletMatches) {
     triangulateSceneBlind(m_scene);
     logOut() << "\n#removed tracks (invalid triangulation): " << count - m_scene.structure.size()
              << "\n\n  Triangulation took (s): " << secondsOf(timer) << '\n';
+    stepDone();
     saveStructureSnapshot("initial_structure");
+    stepDone();
     return !m_scene.structure.empty();
 }
 

@@ -1,8 +1,9 @@
 /// Orients all views at once: relative poses, then rotations, then centres, then landmarks, then bundle adjustment.
 ///
 /// It needs triangles of matched views, so a single pair or a pure chain of pairs cannot be oriented. The result is in
-/// an arbitrary frame and scale. `Process` resets its progress five times; it counts the pairs of the second stage and
-/// the solver's iterations of the last in the stages' parts of the progress.
+/// an arbitrary frame and scale. `Process` resets its progress five times; it counts the pairs of the second stage, the
+/// triplets and the averaging's iterations of the fourth, the steps of the fifth and the solver's iterations of the
+/// last in the stages' parts of the progress.
 #pragma once
 
 #include "sfm/engine/reconstruction_engine.h"
@@ -36,7 +37,8 @@ private:
     /// Stores the poses, and returns the matches that they were found from; none on failure.
     PairWiseMatches computeGlobalTranslations(const RelativePoses& relatives, const std::map<Index, Mat3>& rotations,
                                               Approximator::Proxy* stage);
-    bool computeInitialStructure(const PairWiseMatches& tripletMatches);
+    /// `stage`, when given, follows its steps.
+    bool computeInitialStructure(const PairWiseMatches& tripletMatches, Approximator::Proxy* stage);
 
     /// The adjustment's passes, in the order in which they run.
     enum Pass { kCentersPass, kPosesPass, kCamerasPass, kFinalPass, kPassCount };

@@ -52,7 +52,7 @@ struct UnitShapeResidual {
 };
 
 template <class Residual>
-bool fitShapes(const Triplets& triplets, bool robust, Centers& centers) {
+bool fitShapes(const Triplets& triplets, bool robust, Centers& centers, Approximator::Proxy* progress) {
     ceres::Problem problem;
     for (const TripletShape& triplet : triplets) {
         auto* loss = new ceres::ScaledLoss(robust ? new ceres::SoftLOneLoss(kLossScale) : nullptr, triplet.weight,
@@ -62,7 +62,9 @@ bool fitShapes(const Triplets& triplets, bool robust, Centers& centers) {
                                  centers.at(triplet.poses[2]).data());
     }
     problem.SetParameterBlockConstant(centers.begin()->second.data());
-    return solveGraphProblem(problem);
+    constexpr std::uint64_t kSolverSteps = 1'000'000;
+    const auto steps = progress ? progress->stepper(kSolverSteps) : nullptr;
+    return solveGraphProblem(problem, steps.get());
 }
 
 /// Minimises the absolute errors of two sides of every triplet, each triplet having a scale of at least 1.
@@ -130,22 +132,30 @@ private:
     std::vector<double> m_factors;
 };
 
-bool solve(TranslationAveragingMethod method, const Triplets& triplets, Centers& centers) {
-    if (method == TranslationAveragingMethod::L1)
-        return ShapeProgram(triplets, centers).solve(centers);
+bool solve(TranslationAveragingMethod method, const Triplets& triplets, Centers& centers,
+           Approximator::Proxy* progress) {
+    if (method == TranslationAveragingMethod::L1) {
+        const bool solved = ShapeProgram(triplets, centers).solve(centers);
+        if (progress)
+            progress->finish();
+        return solved;
+    }
     const bool robust = method == TranslationAveragingMethod::SoftL1;
-    return fitShapes<ScaledShapeResidual>(triplets, robust, centers) &&
-           fitShapes<UnitShapeResidual>(triplets, robust, centers);
+    // The fit at unit size starts where the convex one ended, and takes about as long.
+    const auto fits = progress ? progress->main(2) : nullptr;
+    return fitShapes<ScaledShapeResidual>(triplets, robust, centers, fits ? &fits->part(0) : nullptr) &&
+           fitShapes<UnitShapeResidual>(triplets, robust, centers, fits ? &fits->part(1) : nullptr);
 }
 
 } // namespace
 
-Centers averageTranslations(TranslationAveragingMethod method, const Triplets& triplets) {
+Centers averageTranslations(TranslationAveragingMethod method, const Triplets& triplets,
+                            Approximator::Proxy* progress) {
     Centers centers;
     for (const TripletShape& triplet : triplets)
         for (const Index pose : triplet.poses)
             centers[pose] = Vec3::Zero();
-    return !centers.empty() && solve(method, triplets, centers) ? centers : Centers();
+    return !centers.empty() && solve(method, triplets, centers, progress) ? centers : Centers();
 }
 
 } // namespace multiview::sfm

@@ -4,6 +4,7 @@
 /// triplets that share two cameras hand their scale on to each other.
 #pragma once
 
+#include "core/progress/approximator.h"
 #include "multiview/types.h"
 
 #include <array>
@@ -26,7 +27,9 @@ struct TripletShape {
 };
 
 /// The centres by pose id, at an arbitrary origin and scale; empty on failure. The triplets must hang together by
-/// shared pairs of poses.
-std::map<Index, Vec3> averageTranslations(TranslationAveragingMethod method, const std::vector<TripletShape>& triplets);
+/// shared pairs of poses. `progress`, when given, follows the solver's iterations; it takes a second on a few thousand
+/// triplets.
+std::map<Index, Vec3> averageTranslations(TranslationAveragingMethod method, const std::vector<TripletShape>& triplets,
+                                          Approximator::Proxy* progress = nullptr);
 
 } // namespace multiview::sfm
