@@ -230,16 +230,20 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     add(kInstant, engineStages->part(2));
     add(sfm.triplets, engineStages->part(3));
     add(kInstant, engineStages->part(4));
-    for (std::size_t pass = 0; pass < sfm.passes.size(); ++pass)
-        add(sfm.passes[pass], passes->part(pass));
-    add(sfm.adjustedAgain, steps->part(2), [&](double done) {
+    // Whether it adjusts again is told as the cameras' pass ends: on all these walks the focal length lay clear of the
+    // limit by then.
+    const auto decide = [&](double done) {
         if (!std::exchange(knowsWhetherItAdjustsAgain, true)) {
             adjustingAgain = sfm.adjustedAgain > 0 ? 1 : 0;
             steps->setPart(2, weights.adjustingAgain * adjustingAgain);
             weigh();
         }
         return done;
-    });
+    };
+    constexpr std::size_t kCamerasPass = 2;
+    for (std::size_t pass = 0; pass < sfm.passes.size(); ++pass)
+        add(sfm.passes[pass], passes->part(pass), pass > kCamerasPass ? decide : std::function<double(double)>());
+    add(sfm.adjustedAgain, steps->part(2), decide);
     add(0.5 * sfm.rest, colouring->part(1));
     add(0.5 * sfm.rest, stages->part(3));
     const double end = t;

@@ -8,11 +8,14 @@
 #include "orientation/pairs/sequential_pair_selector.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "orientation/pipeline/bundle_adjustment.h"
+#include "orientation/pipeline/focal_length_guard.h"
 #include "orientation/pipeline/telemetry_orientation.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "support/common/environment.h"
 #include "support/photo_set/photo_set.h"
+#include "support/sfm/synthetic_block.h"
 
+#include <Eigen/Geometry>
 #include <gmock/gmock.h>
 #include <tbb/task_arena.h>
 
@@ -120,6 +123,51 @@ TEST_F(Orientation, AWrongFocalLengthIsCorrectedWhereThePhotographsDetermineIt) 
     dynamic_cast<Pinhole&>(*bundle().intrinsics_prior.begin()->second.camera).setFocal(1.1 * truth);
     orient();
     EXPECT_NEAR(bundle().intrinsics.begin()->second.camera->parameters()[0], truth, 0.01 * truth);
+}
+
+// Whether the cameras are adjusted again from their remembered focal lengths is told from the first pass that refines
+// them, where the focal length lies clear of the limit of 5 %, or at once where the views do not look one way.
+TEST(FocalLengthGuard, ForeseesWhetherItAdjustsAgainFromTheFirstPassThatRefinesTheCameras) {
+    using multiview::sfm::SfM_Data;
+    const support::SyntheticBlock block({});
+    struct Case {
+        const char* name;
+        double drift;
+        bool camerasRefined;
+        bool oblique;
+        std::optional<bool> foreseen;
+    };
+    const Case cases[] = {
+        {"before the cameras are refined", 0.24, false, false, std::nullopt},
+        {"a little", 0.01, true, false, false},
+        {"less, by a fifth of the limit", 0.039, true, false, false},
+        {"near the limit below", 0.045, true, false, std::nullopt},
+        {"near the limit above", 0.055, true, false, std::nullopt},
+        {"far beyond", 0.24, true, false, true},
+        {"far beyond, looking every way", 0.24, true, true, false},
+        {"looking every way, before the cameras are refined", 0.24, false, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SfM_Data scene = block.truth;
+        const FocalLengthGuard guard(scene);
+        auto& camera = scene.intrinsics.at(0);
+        camera = camera->clone();
+        std::vector<double> parameters = camera->parameters();
+        parameters[0] *= 1 + test.drift;
+        camera->setParameters(parameters);
+        if (test.oblique) {
+            int turn = 0;
+            for (auto& [id, pose] : scene.poses) {
+                const Eigen::AngleAxisd tilt(turn++ % 2 ? 0.6 : -0.6, Eigen::Vector3d::UnitX());
+                pose = multiview::Pose3(tilt.toRotationMatrix() * pose.rotation(), pose.center());
+            }
+        }
+        EXPECT_EQ(guard.foreseeAdjustingAgain(scene, test.camerasRefined), test.foreseen);
+        if (test.foreseen && test.camerasRefined) {
+            EXPECT_EQ(guard.wouldAdjustAgain(scene), *test.foreseen);
+        }
+    }
 }
 
 TEST_F(Orientation, LeavesOutUnreadableAndDisabledPhotographsAndTriangulatesGcps) {

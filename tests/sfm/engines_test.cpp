@@ -86,16 +86,32 @@ TEST_F(Engines, PoseEveryViewDespiteFalseMatches) {
         }
 }
 
+// It tells each pass as it ends, and whether that pass refined the camera: the focal length stays as it was through the
+// first two, and the cameras' pass brings it to where it ends, which the last pass, after the outliers are gone, only
+// refines.
 TEST_F(Engines, GlobalCalibratesARoughlyKnownCamera) {
     SyntheticBlock block({.relief = 15, .tilt = 0.08, .falseShare = 0.2, .k1 = -0.05});
     SfM_Data scene = block.unoriented();
     scene.intrinsics[0]->setParameters(std::array<double, 6>{3300, 2020, 1490});
     const auto engine = make(Kind::Global, block, scene);
     engine->intrinsicsRefinement = kAdjustAllIntrinsics;
+    std::vector<bool> refined;
+    std::vector<double> focalLengths;
+    static_cast<GlobalEngine&>(*engine).passAdjusted = [&](const SfM_Data& adjusted, bool camerasRefined) {
+        refined.push_back(camerasRefined);
+        focalLengths.push_back(adjusted.intrinsics.at(0)->parameters()[0]);
+    };
     ASSERT_TRUE(block.orient(*engine));
     expectOriented(engine->scene(), block);
-    EXPECT_NEAR(scene.intrinsics[0]->parameters()[0], 3000, 9);
+    const double focalLength = scene.intrinsics[0]->parameters()[0];
+    EXPECT_NEAR(focalLength, 3000, 9);
     EXPECT_NEAR(scene.intrinsics[0]->parameters()[3], -0.05, 0.003);
+    EXPECT_THAT(refined, testing::ElementsAre(false, false, true, true));
+    ASSERT_EQ(focalLengths.size(), 4u);
+    EXPECT_EQ(focalLengths[0], 3300);
+    EXPECT_EQ(focalLengths[1], 3300);
+    EXPECT_NEAR(focalLengths[2], focalLength, 1e-3 * focalLength) << "moved far after the cameras' pass";
+    EXPECT_EQ(focalLengths[3], focalLength);
 }
 
 TEST_F(Engines, GlobalWorksWithEveryMethodAndAnyNumbering) {

@@ -28,13 +28,13 @@ double rmsError(const SfM_Data& scene, const RefinementOptions& options) {
     return sum.stats().rms;
 }
 
-bool looksOneWay(const Poses& poses) {
+bool looksOneWay(const Poses& poses, double degrees = kParallelDegrees) {
     Vec3 mean = Vec3::Zero();
     for (const auto& [id, pose] : poses)
         mean += pose.rotation().row(2);
     mean.normalize();
     const auto isParallel = [&](const auto& entry) {
-        return mean.dot(entry.second.rotation().row(2)) > std::cos(qDegreesToRadians(kParallelDegrees));
+        return mean.dot(entry.second.rotation().row(2)) > std::cos(qDegreesToRadians(degrees));
     };
     return double(std::ranges::count_if(poses, isParallel)) > kMinParallelShare * double(poses.size());
 }
@@ -57,6 +57,31 @@ bool FocalLengthGuard::hasDrifted(Index cameraId, const IntrinsicBase& camera) c
 bool FocalLengthGuard::wouldAdjustAgain(const SfM_Data& scene) const {
     const auto drifted = [this](const auto& entry) { return hasDrifted(entry.first, *entry.second); };
     return std::ranges::any_of(scene.intrinsics, drifted) && looksOneWay(scene.poses);
+}
+
+double FocalLengthGuard::largestDrift(const SfM_Data& scene) const {
+    double largest = 0;
+    for (const auto& [id, camera] : scene.intrinsics)
+        if (const auto before = m_parameters.find(id); before != m_parameters.end())
+            largest = std::max(largest, std::abs(camera->parameters().front() / before->second.front() - 1));
+    return largest;
+}
+
+std::optional<bool> FocalLengthGuard::foreseeAdjustingAgain(const SfM_Data& scene, bool camerasRefined) const {
+    // How far from the limits a scene must lie for the passes to come to leave it on its side of them.
+    constexpr double kClearAngle = 2;
+    constexpr double kClearDrift = 0.2;
+    if (!looksOneWay(scene.poses, kClearAngle * kParallelDegrees))
+        return false;
+    if (!camerasRefined)
+        return std::nullopt;
+    const double drift = largestDrift(scene);
+    if (drift < (1 - kClearDrift) * kOveradjustedFocalChange)
+        return false;
+    if (drift > (1 + kClearDrift) * kOveradjustedFocalChange &&
+        looksOneWay(scene.poses, kParallelDegrees / kClearAngle))
+        return true;
+    return std::nullopt;
 }
 
 bool FocalLengthGuard::undoDrift(SfM_Data& scene, const CeresSolverSettings& settings,

@@ -14,7 +14,9 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace multiview;
@@ -79,21 +81,43 @@ struct Engines {
 
     std::string reportFile() const { return folder + "/Reconstruction_Report.html"; }
 
-    void runGlobal(Approximator::Proxy& progress) {
+    void runGlobal(Approximator::Proxy& progress,
+                   std::function<void(const SfM_Data&, bool camerasRefined)> passAdjusted = {}) {
         GlobalSfMReconstructionEngine_RelativeMotions engine(scene, folder, reportFile());
+        engine.passAdjusted = std::move(passAdjusted);
         engine.setRotationAveragingMethod(RotationAveragingMethod::L2);
         engine.setTranslationAveragingMethod(TranslationAveragingMethod::SoftL1);
         C_Progress stages(progress, engine.stageWeights());
         process(engine, stages, progress, kGlobalFailure);
     }
 
-    /// The global engine places only one group of triangles of views that share edges. On a weakly matched block that
-    /// can be half of the views.
-    bool hasLeftManyViews() const {
+    std::set<Index> matchedViews() const {
         std::set<Index> matched;
         for (const auto& [first, second] : matches.pairs())
             matched.insert({first, second});
-        return double(scene.poses.size()) < kMinPlacedShare * double(matched.size());
+        return matched;
+    }
+
+    /// The global engine places only one group of triangles of views that share edges. On a weakly matched block that
+    /// can be half of the views.
+    bool hasLeftManyViews() const {
+        return double(scene.poses.size()) < kMinPlacedShare * double(matchedViews().size());
+    }
+
+    /// Whether the global engine's result will not leave many views, from `placed` after one of its passes: its
+    /// outlier filters drop a pose only where few landmarks are left to it, and those that see hundreds keep them.
+    bool surelyPlacesEnough(const SfM_Data& placed) const {
+        constexpr std::size_t kSurelyKeptObservations = 100;
+        std::map<Index, std::size_t> observations;
+        for (const auto& [id, landmark] : placed.structure)
+            for (const auto& [viewId, observation] : landmark.observations)
+                ++observations[viewId];
+        const auto kept = std::ranges::count_if(observations, [&](const auto& entry) {
+            const auto view = placed.views.find(entry.first);
+            return entry.second >= kSurelyKeptObservations && view != placed.views.end() &&
+                   placed.poses.contains(view->second->id_pose);
+        });
+        return double(kept) >= kMinPlacedShare * double(matchedViews().size());
     }
 
     /// Without a part of its own, the engine's progress is not shown.
@@ -179,6 +203,11 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
 
     logCameras(scene, lockedCameraIds);
     const FocalLengthGuard guard(scene);
+    const auto tellAdjustingAgain = [&](bool again) {
+        parts->setPart(focalLengthPart, again ? weights.adjustingAgain : 0);
+        if (context.adjustsAgain)
+            context.adjustsAgain(again);
+    };
     if (!refinesCameras && context.adjustsAgain)
         context.adjustsAgain(false);
     Engines engines{scene,
@@ -186,8 +215,19 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
                     {std::move(matches)},
                     refinesCameras ? kAdjustAllIntrinsics : kIntrinsicsFixed,
                     context.outputFolder.path().toStdString()};
+    // Where the global engine's result stands alone, what becomes of the cameras is told as soon as its passes settle
+    // it, which on a large block is minutes before its end.
+    bool foreseen = !refinesCameras || incremental;
+    const auto foresee = [&](const SfM_Data& adjusted, bool camerasRefined) {
+        if (foreseen || !engines.surelyPlacesEnough(adjusted))
+            return;
+        if (const std::optional<bool> again = guard.foreseeAdjustingAgain(adjusted, camerasRefined)) {
+            foreseen = true;
+            tellAdjustingAgain(*again);
+        }
+    };
     if (global)
-        engines.runGlobal(parts->part(1));
+        engines.runGlobal(parts->part(1), foresee);
     Approximator::Proxy* const growing = incremental ? &parts->part(incrementalPart) : nullptr;
     if (global && (incremental || engines.hasLeftManyViews()))
         engines.growFromPoses(context.progress, growing);
@@ -195,9 +235,10 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
         engines.growFromNothing(context.progress, *growing);
 
     const bool again = refinesCameras && guard.wouldAdjustAgain(scene);
-    parts->setPart(focalLengthPart, again ? weights.adjustingAgain : 0);
-    if (refinesCameras && context.adjustsAgain)
-        context.adjustsAgain(again);
+    if (refinesCameras)
+        tellAdjustingAgain(again);
+    else
+        parts->setPart(focalLengthPart, 0);
     CeresSolverSettings settings;
     settings.haltCheck = HaltCheck(*parts);
     settings.progress = parts->part(focalLengthPart).stepper(kSolverSteps);

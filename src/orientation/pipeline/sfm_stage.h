@@ -12,8 +12,8 @@ struct SfmContext {
     QDir outputFolder; ///< For the engines' reports and snapshots.
     FeatureStore features;
     const MorBundleAdjustmentOptions& options;
-    /// Told whether the adjustment from the remembered focal lengths runs, once the engines are done, or at once where
-    /// every camera is locked.
+    /// Told whether the adjustment from the remembered focal lengths runs: at once where every camera is locked, as
+    /// soon as the global engine's passes settle it where its result stands alone, and once the engines are done.
     std::function<void(bool)> adjustsAgain = {};
 };
 

@@ -135,9 +135,10 @@ std::vector<double> Engine::stageWeights() const {
 
 std::array<double, 4> Engine::passWeights() {
     // Their shares of the adjustment's time, with the setting up and taking down of each, on 18, 75 and 168
-    // photographs: 0.14-0.21, 0.21-0.23, 0.46-0.52 and 0.09-0.18. The last pass takes longer after the outliers of a
-    // large block are gone.
-    return {0.9, 1.1, 2.4, 0.6};
+    // photographs: 0.14-0.21, 0.21-0.23, 0.46-0.52 and 0.09-0.20. The last pass takes longer after the outliers of a
+    // large block are gone, and it weighs as it does there: once the cameras' pass has told whether the cameras are
+    // adjusted again, it is most of a large block's time left, which the rate so far tells.
+    return {0.9, 1.1, 2.4, 0.9};
 }
 
 RelativePoses Engine::computeRelativeRotations(Approximator::Proxy* stage) {
@@ -257,6 +258,8 @@ bool Engine::adjustPass(int intrinsicMode, int extrinsicMode, Pass pass) {
     const bool adjusted =
         Bundle_Adjustment_Ceres(solverSettings()).adjust(m_scene, refinementOptions(intrinsicMode, extrinsicMode));
     completeSteps(std::exchange(m_solverSteps, nullptr));
+    if (adjusted && passAdjusted)
+        passAdjusted(m_scene, intrinsicMode != kIntrinsicsFixed);
     return adjusted;
 }
 

@@ -12,6 +12,7 @@
 #include "sfm/global/translation_averaging.h"
 
 #include <array>
+#include <functional>
 
 namespace multiview::sfm {
 
@@ -29,6 +30,11 @@ public:
     /// The parts of the adjustment's stage that its passes take, in the order in which they run: first the centres,
     /// then the poses, then the cameras, and after the outliers are removed all of them. Their ratios matter.
     static std::array<double, 4> passWeights();
+
+    /// Told the scene after each pass of the adjustment that succeeded, and whether that pass refined the cameras, as
+    /// the last two do: what comes of them is known from the first such pass on, long before the engine's end. The
+    /// scene is the engine's own, to be read only. What it throws passes through.
+    std::function<void(const SfM_Data& scene, bool camerasRefined)> passAdjusted;
 
 private:
     RelativePoses computeRelativeRotations(Approximator::Proxy* stage);
