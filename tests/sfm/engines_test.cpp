@@ -60,6 +60,12 @@ protected:
 };
 
 constexpr auto kAllKinds = {Kind::Global, Kind::Sequential, Kind::Seeded};
+/// Keeps every share of the bar that `job` reports in `shares`, which must outlive it.
+void recordShares(Approximator::Root& job, std::vector<double>& shares) {
+    QObject::connect(&job, &Approximator::Base::progressChanged,
+                     [&shares](double share, auto, auto) { shares.push_back(share); });
+}
+
 const BlockOptions kSmallBlock = {.strips = 2, .viewsPerStrip = 4, .points = 900, .relief = 10};
 
 void expectOriented(const SfM_Data& scene, const SyntheticBlock& block, double metres = 0.05) {
@@ -258,8 +264,7 @@ TEST_F(Engines, GlobalLeavesItsFilesAndCountsFiveStages) {
 TEST_F(Engines, TheStagesOfAJobAdvanceItAndStopWithIt) {
     Approximator::Root job;
     std::vector<double> shares;
-    QObject::connect(&job, &Approximator::Base::progressChanged,
-                     [&](double share, auto, auto) { shares.push_back(share); });
+    recordShares(job, shares);
     {
         SyntheticBlock block(kSmallBlock);
         const auto engine = make(Kind::Global, block);
@@ -285,8 +290,7 @@ TEST_F(Engines, EveryEngineMovesItsJobOnWithinItsStages) {
         SCOPED_TRACE(int(kind));
         Approximator::Root job;
         std::vector<double> shares;
-        QObject::connect(&job, &Approximator::Base::progressChanged,
-                         [&](double share, auto, auto) { shares.push_back(share); });
+        recordShares(job, shares);
         SyntheticBlock block(kSmallBlock);
         const auto engine = make(kind, block);
         const std::size_t stageCount = engine->stageWeights().size();
@@ -308,8 +312,7 @@ TEST_F(Engines, EveryEngineMovesItsJobOnWithinItsStages) {
 TEST_F(Engines, GlobalMovesTheBarWhileItAveragesTheCentres) {
     Approximator::Root job;
     std::vector<double> shares;
-    QObject::connect(&job, &Approximator::Base::progressChanged,
-                     [&](double share, auto, auto) { shares.push_back(share); });
+    recordShares(job, shares);
     SyntheticBlock block(kSmallBlock);
     const auto engine = make(Kind::Global, block);
     const std::vector<double> weights = engine->stageWeights();

@@ -219,9 +219,10 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
     // it, which on a large block is minutes before its end.
     bool foreseen = !refinesCameras || incremental;
     const auto foresee = [&](const SfM_Data& adjusted, bool camerasRefined) {
-        if (foreseen || !engines.surelyPlacesEnough(adjusted))
+        if (foreseen)
             return;
-        if (const std::optional<bool> again = guard.foreseeAdjustingAgain(adjusted, camerasRefined)) {
+        const std::optional<bool> again = guard.foreseeAdjustingAgain(adjusted, camerasRefined);
+        if (again && engines.surelyPlacesEnough(adjusted)) {
             foreseen = true;
             tellAdjustingAgain(*again);
         }

@@ -1,5 +1,7 @@
 #include "sfm/adjustment/bundle_adjustment.h"
 
+#include "sfm/adjustment/carrying_callback.h"
+
 #include "core/log.h"
 #include "core/median.h"
 #include "core/progress/pacer.h"
@@ -244,7 +246,7 @@ private:
 /// Carries an exception of the halt check around the solver, which must not be unwound, and moves the progress on.
 /// The solver calls it at the end of every iteration, and calls nothing of ours while it prepares or between its
 /// iterations: the pacer moves the bar on meanwhile, through a stretch that this report ends.
-class HaltCallback final : public ceres::IterationCallback {
+class HaltCallback final : public CarryingCallback {
 public:
     HaltCallback(const HaltCheck& check, Approximator::Pacer* pacer, Approximator::Stepper* progress,
                  const ceres::Solver::Options& options, Seconds foreseenIteration)
@@ -254,29 +256,18 @@ public:
           m_share(options.max_num_iterations, options.function_tolerance),
           m_foreseenIteration(foreseenIteration) {}
 
-    ceres::CallbackReturnType operator()(const ceres::IterationSummary& iteration) override {
-        try {
-            m_times.reported();
-            m_check();
-            if (m_pacer && m_progress) {
-                moveOn(iteration);
-                m_pacer->beginStretch(kIterationShareOfTheRest, m_times.nextIteration(m_foreseenIteration));
-            }
-            return ceres::SOLVER_CONTINUE;
-        } catch (...) {
-            m_error = std::current_exception();
-            return ceres::SOLVER_ABORT;
-        }
-    }
-
-    void rethrow() const {
-        if (m_error)
-            std::rethrow_exception(m_error);
-    }
-
     StretchTimes& times() { return m_times; }
 
 private:
+    void onIteration(const ceres::IterationSummary& iteration) override {
+        m_times.reported();
+        m_check();
+        if (m_pacer && m_progress) {
+            moveOn(iteration);
+            m_pacer->beginStretch(kIterationShareOfTheRest, m_times.nextIteration(m_foreseenIteration));
+        }
+    }
+
     /// Every iteration moves the bar to the end of its stretch at least, a part of what was left when the stretch
     /// began, short of its end: a solver that converges slowly is seen to work. A stepper of a million steps moves so
     /// for hundreds of iterations.
@@ -292,7 +283,6 @@ private:
     ConvergenceShare m_share;
     Seconds m_foreseenIteration;
     StretchTimes m_times;
-    std::exception_ptr m_error;
 };
 
 /// Moves `progress`, when there is one, on by `part` of what is left of it, by a step at least, short of its end: for

@@ -2,45 +2,32 @@
 #pragma once
 
 #include "core/progress/approximator.h"
+#include "sfm/adjustment/carrying_callback.h"
 
-#include <ceres/iteration_callback.h>
 #include <ceres/problem.h>
 #include <ceres/solver.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <optional>
 
 namespace multiview::sfm {
 
 /// Moves a stepper on at every iteration of the solver by a part of what is left of it, short of its end: the number
-/// of iterations is not known ahead. It carries what a receiver of the progress throws around the solver.
-class GraphSolverSteps final : public ceres::IterationCallback {
+/// of iterations is not known ahead.
+class GraphSolverSteps final : public CarryingCallback {
 public:
     explicit GraphSolverSteps(Approximator::Stepper& steps) : m_steps(steps) {}
 
-    ceres::CallbackReturnType operator()(const ceres::IterationSummary&) override {
-        constexpr std::uint64_t kPartOfTheRest = 16;
-        try {
-            const std::uint64_t current = m_steps.current();
-            if (current + 1 < m_steps.total())
-                m_steps.advance(std::max<std::uint64_t>((m_steps.total() - current) / kPartOfTheRest, 1));
-            return ceres::SOLVER_CONTINUE;
-        } catch (...) {
-            m_error = std::current_exception();
-            return ceres::SOLVER_ABORT;
-        }
-    }
-
-    void rethrow() const {
-        if (m_error)
-            std::rethrow_exception(m_error);
-    }
-
 private:
+    void onIteration(const ceres::IterationSummary&) override {
+        constexpr std::uint64_t kPartOfTheRest = 16;
+        const std::uint64_t current = m_steps.current();
+        if (current + 1 < m_steps.total())
+            m_steps.advance(std::max<std::uint64_t>((m_steps.total() - current) / kPartOfTheRest, 1));
+    }
+
     Approximator::Stepper& m_steps;
-    std::exception_ptr m_error;
 };
 
 /// Whether the solution is usable. It runs on one thread, which gives the same bits on every run. `steps`, when given,
