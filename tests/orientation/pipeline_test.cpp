@@ -9,6 +9,7 @@
 #include "orientation/pairs/telemetry_pair_selector.h"
 #include "orientation/pipeline/bundle_adjustment.h"
 #include "orientation/pipeline/focal_length_guard.h"
+#include "orientation/pipeline/sfm_stage.h"
 #include "orientation/pipeline/telemetry_orientation.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "support/common/environment.h"
@@ -168,6 +169,30 @@ TEST(FocalLengthGuard, ForeseesWhetherItAdjustsAgainFromTheFirstPassThatRefinesT
             EXPECT_EQ(guard.wouldAdjustAgain(scene), *test.foreseen);
         }
     }
+}
+
+// Where the global engine's result stands alone, the pipeline is told that the cameras are not adjusted again as soon
+// as the cameras' pass has settled it, before the last pass has moved the bar, and the same again at the end.
+TEST(StructureFromMotion, TellsWhetherItAdjustsAgainOnceTheCamerasPassHasSettledIt) {
+    support::CapturedConsole console;
+    const support::SyntheticBlock block({});
+    const QTemporaryDir folder;
+    const FeatureStore store(QDir(folder.path()));
+    for (const auto& [id, features] : block.features.featuresPerView)
+        store.save(id, {features, std::vector<multiview::Descriptor>(features.size())});
+    multiview::sfm::SfM_Data scene = block.unoriented();
+    Approximator::Root job;
+    double bar = 0;
+    QObject::connect(&job, &Approximator::Base::progressChanged, [&](double share, auto, auto) { bar = share; });
+    std::vector<std::pair<bool, double>> told;
+    const MorBundleAdjustmentOptions options;
+    runSfM({job, QDir(folder.path()), store, options, [&](bool again) { told.emplace_back(again, bar); }}, scene, {},
+           block.matches.pairwiseMatches);
+    EXPECT_EQ(scene.poses.size(), block.truth.poses.size());
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_FALSE(told[0].first);
+    EXPECT_FALSE(told[1].first);
+    EXPECT_LT(told[0].second, told[1].second) << "told only at the end";
 }
 
 TEST_F(Orientation, LeavesOutUnreadableAndDisabledPhotographsAndTriangulatesGcps) {
