@@ -177,7 +177,7 @@ PairWiseMatches Engine::computeGlobalTranslations(const RelativePoses& relatives
                                                   const std::map<Index, Mat3>& rotations, Approximator::Proxy* stage) {
     QElapsedTimer timer;
     timer.start();
-    // The averaging took a quarter of the stage on blocks of 168 and 500 photographs, without the triplets' steps.
+    // The averaging took a quarter of the stage on a block of 500 photographs, seconds without the triplets' steps.
     const auto steps = stage ? stage->main({3, 1}) : nullptr;
     const std::vector<MeasuredTriplet> triplets =
         estimateTriplets(m_scene, *m_features, relatives, rotations, haltCheck, steps ? &steps->part(0) : nullptr);
