@@ -54,6 +54,9 @@ struct OrientationWalk {
     /// The probed pairs' matches as the walk logged them, each as the photographs found before it and its matches;
     /// where none are given, each probed pair has as many as the mean of all.
     std::vector<ProbedPair> probed = {};
+    /// Whether the block is adjusted to its telemetry: that of `beach` and `ranch` is not precise enough, and the stage
+    /// weighs nothing.
+    bool adjustsToTelemetry = true;
 };
 
 ViewPairs pairsWithin(std::size_t views, std::size_t distance) {
@@ -98,6 +101,20 @@ struct EstimatesOfAWalk {
     std::string firstWrong;
 };
 
+/// How the bar goes through an adjustment pass of `seconds`, as the solver moves it: its set-up and preparation,
+/// which took about `kSolverStart` on `beach` and `ranch`, move it through `kSolverStartShare` of the pass at once, and
+/// its iterations through the rest. At the start of the adjustment again, whose iterations are slow, that burst is
+/// what an estimate right after it sees of the pass.
+std::function<double(double)> solverPass(double seconds) {
+    constexpr double kSolverStart = 0.09;
+    constexpr double kSolverStartShare = 0.11;
+    const double start = std::min(0.5, kSolverStart / std::max(seconds, kSolverStart));
+    return [start](double done) {
+        return done < start ? kSolverStartShare * done / start
+                            : kSolverStartShare + (1 - kSolverStartShare) * (done - start) / (1 - start);
+    };
+}
+
 EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     Approximator::Root root;
     RemainingTime estimate;
@@ -140,7 +157,7 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
         const std::array<double, 4> seconds = {
             onCores(featureExtractionSeconds(walk.views * walk.megapixels, matching.foreseenFeatures()), walk.cores),
             onCores(matching.seconds(), walk.cores), engines + adjustingAgain * again,
-            telemetryAdjustmentSeconds(walk.views * walk.megapixels)};
+            walk.adjustsToTelemetry ? telemetryAdjustmentSeconds(walk.views * walk.megapixels) : 0};
         total = 0;
         for (std::size_t index = 0; index < seconds.size(); ++index) {
             stages->setPart(index, seconds[index]);
@@ -241,11 +258,20 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
         return done;
     };
     constexpr std::size_t kCamerasPass = 2;
-    for (std::size_t pass = 0; pass < sfm.passes.size(); ++pass)
-        add(sfm.passes[pass], passes->part(pass), pass > kCamerasPass ? decide : std::function<double(double)>());
-    add(sfm.adjustedAgain, steps->part(2), decide);
-    add(0.5 * sfm.rest, colouring->part(1));
-    add(0.5 * sfm.rest, stages->part(3));
+    for (std::size_t pass = 0; pass < sfm.passes.size(); ++pass) {
+        const auto solver = solverPass(sfm.passes[pass]);
+        if (pass > kCamerasPass)
+            add(sfm.passes[pass], passes->part(pass), [&decide, solver](double done) { return solver(decide(done)); });
+        else
+            add(sfm.passes[pass], passes->part(pass), solver);
+    }
+    add(sfm.adjustedAgain, steps->part(2),
+        [&decide, solver = solverPass(sfm.adjustedAgain)](double done) { return solver(decide(done)); });
+    // Without the telemetry's stage, the rest is the colouring and what little follows it.
+    const double telemetry = walk.adjustsToTelemetry ? 0.5 * sfm.rest : 0;
+    add(sfm.rest - telemetry, colouring->part(1));
+    if (walk.adjustsToTelemetry)
+        add(telemetry, stages->part(3));
     const double end = t;
 
     EstimatesOfAWalk figures;
@@ -288,37 +314,46 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 
 // The orientations of `ranch` (75 photographs of 3 megapixels with few features, all pairs) on seven cores, quiet and
 // busy, and on eight, `beach` (18 of 12 megapixels with 20,000 features each, pairs by their telemetry, adjusted again
-// from the remembered focal length) on fifteen and on eight, and the rendered flight (168 of 9.7 megapixels, 3,961
-// pairs, 15 million matches) on eight, twice, as their stages and the steps of their structure from motion took them
-// in the window; one walk of `ranch` with the matches of its probed pairs as they came, the first of them a pair of
-// neighbours with five times the matches of most. Weighed as the job weighs them, every estimate lies within a quarter
-// of the time that really remained, and one shows for most of the time that the job can foresee its rest (not while
-// the matches foreseen, or whether the cameras are adjusted again, could put it out by more than their tolerances).
-// Two walks on a machine loaded three times over are not among them: there the other work slowed structure from
-// motion, on one core, by 1.4 times as much as the extraction, which no weight foresees (`beach` on eight cores showed
-// 0.64 of the time left in its extraction, the flight 1.25 in its matching).
+// from the remembered focal length) on fifteen, twice, and on eight, and the rendered flight (168 of 9.7 megapixels,
+// 3,961 pairs, 15 million matches) on eight, twice, as their stages and the steps of their structure from motion took
+// them in the window; one walk of `ranch` with the matches of its probed pairs as they came, the first of them a pair
+// of neighbours with five times the matches of most. Each adjustment pass moves the bar as the solver does, with a
+// burst at its set-up, and the telemetry's stage weighs nothing where the block is not adjusted to it, as on `beach`
+// and `ranch`: at `beach`'s adjustment again, which starts with that burst and then goes more slowly than the engines'
+// last passes, an estimate was short by a quarter while the again weighed less than its time. Weighed as the job weighs
+// them, every estimate lies within a quarter of the time that really remained, and one shows for most of the time that
+// the job can foresee its rest (not while the matches foreseen, or whether the cameras are adjusted again, could put it
+// out by more than their tolerances). Two walks on a machine loaded three times over are not among them: there the
+// other work slowed structure from motion, on one core, by 1.4 times as much as the extraction, which no weight
+// foresees (`beach` on eight cores showed 0.64 of the time left in its extraction, the flight 1.25 in its matching).
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);
     const ViewPairs flightPairs = pairsAlongStrips(168, 3961);
     // clang-format off
     const OrientationWalk walks[] = {
-        {"ranch", 75, 3.0, 930, ranchPairs, 100'000, 7, 14.7, 8.7, {0.1, 0.24, 0.16, {1.38, 1.51, 3.07, 0.71}, 0, 0.8}},
+        {"ranch", 75, 3.0, 930, ranchPairs, 100'000, 7, 14.7, 8.7, {0.1, 0.24, 0.16, {1.38, 1.51, 3.07, 0.71}, 0, 0.8}, {}, false},
         {"ranch on a busy machine",
-         75, 3.0, 930, ranchPairs, 100'000, 7, 17.0, 10.2, {0.1, 0.28, 0.19, {1.62, 1.76, 3.57, 0.82}, 0, 1.0}},
+         75, 3.0, 930, ranchPairs, 100'000, 7, 17.0, 10.2, {0.1, 0.28, 0.19, {1.62, 1.76, 3.57, 0.82}, 0, 1.0}, {}, false},
         {"beach",
-         18, 12.0, 20'000, beachPairs, 55'000, 15, 10.9, 0.8, {0.1, 0.03, 0.02, {1.14, 1.33, 3.28, 0.64}, 3.8, 0.9}},
+         18, 12.0, 20'000, beachPairs, 55'000, 15, 10.9, 0.8, {0.1, 0.03, 0.02, {1.14, 1.33, 3.28, 0.64}, 3.8, 0.9},
+         {}, false},
         {"ranch on eight cores",
-         75, 3.0, 930, ranchPairs, 100'000, 8, 12.7, 7.6, {0.1, 0.21, 0.15, {1.3, 1.45, 3.0, 0.7}, 0, 0.9}},
+         75, 3.0, 930, ranchPairs, 100'000, 8, 12.7, 7.6, {0.1, 0.21, 0.15, {1.3, 1.45, 3.0, 0.7}, 0, 0.9}, {}, false},
         {"beach on eight cores",
-         18, 12.0, 20'000, beachPairs, 55'000, 8, 16.3, 1.2, {0.1, 0.04, 0.02, {1.2, 1.4, 3.45, 0.7}, 3.9, 0.8}},
+         18, 12.0, 20'000, beachPairs, 55'000, 8, 16.3, 1.2, {0.1, 0.04, 0.02, {1.2, 1.4, 3.45, 0.7}, 3.9, 0.8},
+         {}, false},
+        {"beach on fifteen quiet cores",
+         18, 12.0, 20'000, beachPairs, 55'000, 15, 10.7, 0.7, {0.1, 0.03, 0.02, {1.14, 1.32, 3.36, 0.61}, 3.92, 0.9},
+         {}, false},
         {"the rendered flight again",
          168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 45.7, {1.5, 5.9, 4.5, {33.4, 54.6, 108.5, 48.8}, 0, 7.9}},
         {"ranch walked with its probe",
          75, 3.0, 930, ranchPairs, 137'234, 6, 16.1, 10.0, {0.1, 0.25, 0.16, {1.45, 1.6, 3.25, 0.75}, 0, 0.7},
          {{2, 242}, {16, 0}, {24, 0}, {31, 0}, {42, 0}, {43, 95}, {46, 81}, {47, 0},
           {48, 67.5}, {48, 67.5}, {51, 0}, {53, 98}, {53, 98}, {54, 0}, {56, 0}, {57, 0},
-          {58, 176}, {62, 0}, {63, 0}, {65, 0}, {67, 0}, {70, 0}, {74, 0}, {75, 0}}},
+          {58, 176}, {62, 0}, {63, 0}, {65, 0}, {67, 0}, {70, 0}, {74, 0}, {75, 0}},
+         false},
         {"the rendered flight",
          168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 53.6, {1.5, 6.1, 4.5, {33.5, 53.8, 111.1, 47.2}, 0, 7.9}},
     };

@@ -156,12 +156,14 @@ struct Engines {
 
 SfmStepWeights sfmStepWeights(const MorBundleAdjustmentOptions& options) {
     // The seconds of the steps against each other, as the engines' and the adjustment's own reports on 18 to 168
-    // photographs took them: loading the features is a second on the largest, the adjustment again took 0.51-0.52 of
-    // the engines' time on the block where it ran.
+    // photographs took them: loading the features is a second on the largest. The adjustment again took 0.54-0.59 of
+    // the engines' time on the block where it ran (`beach`, four walks on seven and fifteen cores): it starts from the
+    // remembered focal length, far from the solution, and its iterations take three to four times as long as those of
+    // the engines' passes.
     constexpr double kLoadingWeight = 1;
     constexpr double kGlobalWeight = 45;
     constexpr double kIncrementalWeight = 9;
-    constexpr double kGlobalAdjustingAgainWeight = 24;
+    constexpr double kGlobalAdjustingAgainWeight = 26;
     constexpr double kIncrementalAdjustingAgainWeight = 4;
     return {.loading = kLoadingWeight,
             .global = options.useGlobal ? kGlobalWeight : 0,
