@@ -426,6 +426,36 @@ protected:
         dismiss(dialog);
     }
 
+    /// Saves the project as `name` through the menu, closes the window and opens the file again: it holds what it
+    /// held.
+    void saveQuitAndReopen(DialogReader& reader, const QString& name) {
+        const Contents before = contentsOf(*window->project());
+        reader.nextJob("saving");
+        const QString path = folder.filePath(name);
+        {
+            const auto file = expectFileDialog({path});
+            chooseFromMenu(text("QvMorvane", "project"), text("QvMorvane", "save_as"));
+        }
+        ASSERT_TRUE(waitUntilNoJobRuns());
+        ASSERT_TRUE(QFile::exists(path));
+        window->close();
+        ASSERT_FALSE(window->isVisible()) << "the window asked again to save what it had saved";
+        window.reset();
+        reader.nextJob("opening");
+        start({path});
+        window->resize(1366, 768);
+        const MorvaneProject& project = *window->project();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return project.filePath() == path && project.pointClouds().size() == before.clouds.size() &&
+                       project.meshes().size() == before.meshes.size() &&
+                       project.dofs().size() == before.orthophotos.size();
+            },
+            120s));
+        EXPECT_EQ(contentsOf(project), before);
+        std::cout << "CONTENTS " << before << std::endl;
+    }
+
     static void printFigures(const ProgressWatch& watch) {
         for (const WatchedJob& job : watch.jobs())
             std::cout << figuresOf(job).summary(job.title) << '\n' << timelineOf(job) << std::endl;
@@ -469,32 +499,10 @@ TEST_P(LongJobsInLanguages, OnTheBeach) {
     EXPECT_EQ(contentsOf(*window->project()), before);
 
     printMeshExtras(*window->project(), "before saving");
-    reader.nextJob("saving");
-    const QString path = folder.filePath("site.qvx");
-    {
-        const auto file = expectFileDialog({path});
-        chooseFromMenu(text("QvMorvane", "project"), text("QvMorvane", "save_as"));
-    }
-    ASSERT_TRUE(waitUntilNoJobRuns());
-    ASSERT_TRUE(QFile::exists(path));
-    window->close();
-    ASSERT_FALSE(window->isVisible()) << "the window asked again to save what it had saved";
-    window.reset();
-
-    reader.nextJob("opening");
-    start({path});
-    window->resize(1366, 768);
-    const MorvaneProject& project = *window->project();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            return project.filePath() == path && project.pointClouds().size() == before.clouds.size() &&
-                   project.meshes().size() == before.meshes.size() &&
-                   project.dofs().size() == before.orthophotos.size();
-        },
-        120s));
-    EXPECT_EQ(contentsOf(project), before);
-    printMeshExtras(project, "reopened");
-    std::cout << "CONTENTS " << before << std::endl;
+    saveQuitAndReopen(reader, "site.qvx");
+    if (HasFatalFailure())
+        return;
+    printMeshExtras(*window->project(), "reopened");
 
     printFigures(watch);
     EXPECT_EQ(reader.faults(), QStringList());
@@ -786,35 +794,6 @@ protected:
         return reader.stopNotice();
     }
 
-    /// Saves the project under a new name, closes the window and opens the file again: it holds what it held.
-    void saveQuitAndReopen(DialogReader& reader) {
-        const Contents before = contentsOf(*window->project());
-        reader.nextJob("saving");
-        const QString path = folder.filePath("saved.qvx");
-        {
-            const auto file = expectFileDialog({path});
-            chooseFromMenu(text("QvMorvane", "project"), text("QvMorvane", "save_as"));
-        }
-        ASSERT_TRUE(waitUntilNoJobRuns());
-        ASSERT_TRUE(QFile::exists(path));
-        window->close();
-        ASSERT_FALSE(window->isVisible()) << "the window asked again to save what it had saved";
-        window.reset();
-        reader.nextJob("opening");
-        start({path});
-        window->resize(1366, 768);
-        const MorvaneProject& project = *window->project();
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                return project.filePath() == path && project.pointClouds().size() == before.clouds.size() &&
-                       project.meshes().size() == before.meshes.size() &&
-                       project.dofs().size() == before.orthophotos.size();
-            },
-            120s));
-        EXPECT_EQ(contentsOf(project), before);
-        std::cout << "CONTENTS " << before << std::endl;
-    }
-
     void stopInTheTextureAndTheTrueOrthophoto(DialogReader& reader) {
         for (const QString& stage : {text("MeshTexturizer", "texturing"), text("QvMorvane", "calculating_dof")}) {
             const Contents before = contentsOf(*window->project());
@@ -828,6 +807,14 @@ protected:
             std::cout << "KEPT " << after.clouds.size() - before.clouds.size() << " clouds, "
                       << after.meshes.size() - meshes << " meshes" << std::endl;
         }
+    }
+
+    /// The end of a user's day: two jobs stopped, the project saved, closed and opened again, and nothing wrong seen.
+    void stopThenSaveAndReopen(DialogReader& reader, const ProgressWatch& watch) {
+        stopInTheTextureAndTheTrueOrthophoto(reader);
+        saveQuitAndReopen(reader, "saved.qvx");
+        printFigures(watch);
+        EXPECT_EQ(reader.faults(), QStringList());
     }
 
     void startOnTheRanch() {
@@ -868,10 +855,7 @@ TEST_P(LongJobsAsUsersMeetThem, OnTheRanch) {
              [&] { reconstructAtLow(); });
     ASSERT_EQ(window->project()->meshes().size(), 1);
 
-    stopInTheTextureAndTheTrueOrthophoto(reader);
-    saveQuitAndReopen(reader);
-    printFigures(watch);
-    EXPECT_EQ(reader.faults(), QStringList());
+    stopThenSaveAndReopen(reader, watch);
 }
 
 // The beach's surveyed site, oriented and reconstructed before: two reconstructions at Low stopped in the texture and
@@ -888,10 +872,7 @@ TEST_P(LongJobsAsUsersMeetThem, OnTheBeach) {
     using Act = UserAtTheDialog::Act;
     reader.nextJob("reconstruction");
     withUser("reconstruction", {{Act::Pause, 0.2, 20s}, {Act::Pause, 0.5, 20s}}, [&] { reconstructAtLow(); });
-    stopInTheTextureAndTheTrueOrthophoto(reader);
-    saveQuitAndReopen(reader);
-    printFigures(watch);
-    EXPECT_EQ(reader.faults(), QStringList());
+    stopThenSaveAndReopen(reader, watch);
 }
 
 // A user with two windows: each reconstructs its own copy of a project on the same cores. Run two of these at once;
