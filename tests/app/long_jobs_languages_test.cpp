@@ -861,9 +861,11 @@ TEST_P(LongJobsAsUsersMeetThem, OnTheRanch) {
 // The beach's surveyed site, oriented and reconstructed before: two reconstructions at Low stopped in the texture and
 // in the true orthophoto, each paused first, and the project saved, closed and opened again.
 TEST_P(LongJobsAsUsersMeetThem, OnTheBeach) {
-    if (qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS") || !startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")))
+    if (qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS") || qEnvironmentVariableIsEmpty("TOLLVIK_BEACH_SITE"))
         GTEST_SKIP() << "takes minutes; set TOLLVIK_BEACH_SITE and TOLLVIK_LONG_TESTS=1";
+    // The window is made in the user's language.
     running.load(":/translations/i18n_" + language() + ".qm");
+    ASSERT_TRUE(startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")));
     ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }, 120s));
     window->resize(1366, 768);
     DialogReader reader(language());
