@@ -25,6 +25,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -138,6 +139,8 @@ public:
     void nextJob(const QString& name) { m_job = name; }
     /// Stops the next job once its bar has reached `share`, and closes its dialog once it has said what the stop kept.
     void stopNextJobAt(double share) { m_stopAt = share; }
+    /// The same once the dialog's message is `stage`.
+    void stopNextJobIn(const QString& stage) { m_stopIn = stage; }
     bool stops() const { return m_stopping != nullptr; }
     QString stopNotice() const { return m_stopNotice; }
 
@@ -255,8 +258,11 @@ private:
 
     void stopIfAsked(Read& read, const QProgressBar& bar) {
         MorProgressDialog& dialog = *read.dialog;
-        if (m_stopAt && !dialog.isFinished() && bar.maximum() > 0 && bar.value() >= *m_stopAt * bar.maximum()) {
+        const bool reached = m_stopAt && bar.maximum() > 0 && bar.value() >= *m_stopAt * bar.maximum();
+        const bool inStage = !m_stopIn.isEmpty() && dialog.message() == m_stopIn;
+        if (!dialog.isFinished() && (reached || inStage)) {
             m_stopAt.reset();
+            m_stopIn.clear();
             m_stopping = &dialog;
             read.stopped = true;
             clickButton(dialog, text("MorProgressDialog", "stop"));
@@ -276,6 +282,7 @@ private:
     QString m_job;
     std::vector<Read> m_read;
     std::optional<double> m_stopAt;
+    QString m_stopIn;
     QPointer<MorProgressDialog> m_stopping;
     QString m_stopNotice;
     bool m_reading = false;
@@ -407,6 +414,9 @@ protected:
     static void answer(QDialog& dialog, DialogReader& reader) {
         reader.readTexts(dialog, dialog.metaObject()->className());
         auto* box = qobject_cast<QMessageBox*>(&dialog);
+        static int questions = 0;
+        if (box)
+            screenshot(dialog, QString("question_%1").arg(questions++));
         if (box && box->button(QMessageBox::Yes) && reader.stops()) {
             clickOn(*box->button(QMessageBox::Yes));
             return;
@@ -414,6 +424,36 @@ protected:
         std::cout << "DISMISS " << dialog.metaObject()->className() << " "
                   << (box ? box->text() : dialog.windowTitle()).toStdString() << std::endl;
         dismiss(dialog);
+    }
+
+    /// Saves the project as `name` through the menu, closes the window and opens the file again: it holds what it
+    /// held.
+    void saveQuitAndReopen(DialogReader& reader, const QString& name) {
+        const Contents before = contentsOf(*window->project());
+        reader.nextJob("saving");
+        const QString path = folder.filePath(name);
+        {
+            const auto file = expectFileDialog({path});
+            chooseFromMenu(text("QvMorvane", "project"), text("QvMorvane", "save_as"));
+        }
+        ASSERT_TRUE(waitUntilNoJobRuns());
+        ASSERT_TRUE(QFile::exists(path));
+        window->close();
+        ASSERT_FALSE(window->isVisible()) << "the window asked again to save what it had saved";
+        window.reset();
+        reader.nextJob("opening");
+        start({path});
+        window->resize(1366, 768);
+        const MorvaneProject& project = *window->project();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return project.filePath() == path && project.pointClouds().size() == before.clouds.size() &&
+                       project.meshes().size() == before.meshes.size() &&
+                       project.dofs().size() == before.orthophotos.size();
+            },
+            120s));
+        EXPECT_EQ(contentsOf(project), before);
+        std::cout << "CONTENTS " << before << std::endl;
     }
 
     static void printFigures(const ProgressWatch& watch) {
@@ -459,32 +499,10 @@ TEST_P(LongJobsInLanguages, OnTheBeach) {
     EXPECT_EQ(contentsOf(*window->project()), before);
 
     printMeshExtras(*window->project(), "before saving");
-    reader.nextJob("saving");
-    const QString path = folder.filePath("site.qvx");
-    {
-        const auto file = expectFileDialog({path});
-        chooseFromMenu(text("QvMorvane", "project"), text("QvMorvane", "save_as"));
-    }
-    ASSERT_TRUE(waitUntilNoJobRuns());
-    ASSERT_TRUE(QFile::exists(path));
-    window->close();
-    ASSERT_FALSE(window->isVisible()) << "the window asked again to save what it had saved";
-    window.reset();
-
-    reader.nextJob("opening");
-    start({path});
-    window->resize(1366, 768);
-    const MorvaneProject& project = *window->project();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            return project.filePath() == path && project.pointClouds().size() == before.clouds.size() &&
-                   project.meshes().size() == before.meshes.size() &&
-                   project.dofs().size() == before.orthophotos.size();
-        },
-        120s));
-    EXPECT_EQ(contentsOf(project), before);
-    printMeshExtras(project, "reopened");
-    std::cout << "CONTENTS " << before << std::endl;
+    saveQuitAndReopen(reader, "site.qvx");
+    if (HasFatalFailure())
+        return;
+    printMeshExtras(*window->project(), "reopened");
 
     printFigures(watch);
     EXPECT_EQ(reader.faults(), QStringList());
@@ -493,6 +511,392 @@ TEST_P(LongJobsInLanguages, OnTheBeach) {
 // Dutch, the language of the user who tried the long jobs on a real flight; Turkish and Czech, whose words are long and
 // whose numbers are written with commas; German, whose words are longer still.
 INSTANTIATE_TEST_SUITE_P(, LongJobsInLanguages, testing::Values("nl", "tr", "cs", "de"),
+                         [](const auto& info) { return std::string(info.param); });
+
+/// A user at the dialog of the one job that runs, who pauses it and minimizes the windows when its bar reaches the
+/// shares asked, and reads the dialog four times a second meanwhile: its bar, and the times elapsed and left as the
+/// running language writes them.
+class UserAtTheDialog : public QObject {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    enum class Act { Pause, Minimize };
+    struct Plan {
+        Act act;
+        double at; ///< the bar's share
+        std::chrono::milliseconds length;
+    };
+
+    struct Reading {
+        std::chrono::milliseconds at; ///< since the dialog showed
+        bool paused = false;
+        bool minimized = false;
+        int bar = 0;
+        std::optional<std::chrono::milliseconds> elapsed;
+        std::optional<std::chrono::milliseconds> remaining;
+    };
+
+    /// What was done, from when to when, since the dialog showed.
+    struct Done {
+        Act act;
+        std::chrono::milliseconds from{0};
+        std::chrono::milliseconds until{0};
+    };
+
+    UserAtTheDialog(QString job, std::vector<Plan> plans) : m_job(std::move(job)), m_plans(std::move(plans)) {
+        connect(&m_timer, &QTimer::timeout, this, &UserAtTheDialog::look);
+        m_timer.start(250);
+    }
+
+    const std::vector<Reading>& readings() const { return m_readings; }
+    const std::vector<Done>& done() const { return m_done; }
+    /// When the dialog's times first showed, and when its work ended, since it showed.
+    std::optional<std::chrono::milliseconds> timesShown() const { return m_timesShown; }
+    std::optional<std::chrono::milliseconds> end() const { return m_end; }
+
+    /// Pauses that began before `at`, in all.
+    std::chrono::milliseconds pausedBefore(std::chrono::milliseconds at) const {
+        std::chrono::milliseconds paused{0};
+        for (const Done& done : m_done)
+            if (done.act == Act::Pause && done.from < at)
+                paused += std::min(done.until, at) - done.from;
+        return paused;
+    }
+    bool pausedAt(std::chrono::milliseconds at) const {
+        return std::ranges::any_of(
+            m_done, [&](const Done& done) { return done.act == Act::Pause && done.from <= at && at <= done.until; });
+    }
+
+private:
+    std::chrono::milliseconds since() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *m_shown);
+    }
+
+    MorProgressDialog* dialogOnShow() const {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<MorProgressDialog*>(window); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
+    void look() {
+        MorProgressDialog* dialog = dialogOnShow();
+        if (!dialog || (m_dialog && dialog != m_dialog))
+            return;
+        // A short job before the long one, as a project's loading, may show a dialog of its own: the user reads the
+        // last one.
+        if (!m_dialog) {
+            // Once the long job has gone, the short ones after it, as its autosave, are not read.
+            if (m_end && (*m_end >= kShortJob || !m_done.empty()))
+                return;
+            m_dialog = dialog;
+            m_shown = Clock::now();
+            m_readings.clear();
+            m_timesShown.reset();
+            m_end.reset();
+            if (m_acting)
+                m_plans.insert(m_plans.begin(), *std::exchange(m_acting, std::nullopt));
+            m_done.clear();
+            connect(dialog, &QObject::destroyed, this, [this] { m_end = m_end.value_or(since()); });
+        }
+        if (dialog->isFinished()) {
+            m_end = m_end.value_or(since());
+            return;
+        }
+        const auto& times = find<QLabel>(*dialog, "times");
+        const auto& bar = *dialog->findChild<QProgressBar*>();
+        Reading reading{since(), m_acting && m_acting->act == Act::Pause, m_acting && m_acting->act == Act::Minimize,
+                        bar.value()};
+        if (times.isVisible()) {
+            m_timesShown = m_timesShown.value_or(reading.at);
+            reading.elapsed = elapsedIn(times.text());
+            reading.remaining = remainingIn(times.text());
+        }
+        m_readings.push_back(reading);
+        act(*dialog, bar);
+    }
+
+    void act(MorProgressDialog& dialog, const QProgressBar& bar) {
+        if (m_acting) {
+            if (since() - m_done.back().from < m_acting->length)
+                return;
+            if (m_acting->act == Act::Pause) {
+                shoot(dialog, "paused");
+                clickButton(dialog, text("MorProgressDialog", "resume"));
+            } else {
+                // As the window manager gives them back when the user picks the window from the task bar.
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (window->isVisible() && window->isMinimized())
+                        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            }
+            m_done.back().until = since();
+            m_acting.reset();
+            return;
+        }
+        // Not the dialogs of the moment that a short job, as a loading, shows before the long one.
+        if (m_plans.empty() || bar.maximum() <= 0 || bar.value() < m_plans.front().at * bar.maximum() ||
+            since() < kShortJob)
+            return;
+        m_acting = m_plans.front();
+        m_plans.erase(m_plans.begin());
+        m_done.push_back({m_acting->act, since(), since()});
+        clickButton(dialog, text("MorProgressDialog", m_acting->act == Act::Pause ? "pause" : "minimize"));
+        shoot(dialog, m_acting->act == Act::Pause ? "pausing" : "minimized");
+    }
+
+    void shoot(MorProgressDialog& dialog, const QString& what) {
+        const QRect frame = dialog.frameGeometry();
+        saveScreenshot(dialog.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage(),
+                       QString("user_%1_%2_%3_%4s").arg(m_job).arg(m_shots++).arg(what).arg(since().count() / 1000));
+    }
+
+    static constexpr std::chrono::seconds kShortJob{3};
+
+    QString m_job;
+    std::vector<Plan> m_plans;
+    std::optional<Plan> m_acting;
+    std::vector<Done> m_done;
+    QTimer m_timer;
+    QPointer<MorProgressDialog> m_dialog;
+    std::optional<Clock::time_point> m_shown;
+    std::optional<std::chrono::milliseconds> m_timesShown;
+    std::optional<std::chrono::milliseconds> m_end;
+    std::vector<Reading> m_readings;
+    int m_shots = 0;
+};
+
+/// What the user read: the elapsed time against the time worked, pauses left out; each time left shown after a resume
+/// against the time that really remained, pauses still to come left out; and how the bar and the time left went from
+/// just before each pause to just after it.
+struct WhatTheUserRead {
+    std::chrono::milliseconds elapsedOff{0};
+    std::chrono::milliseconds elapsedOffAt{0};
+    /// Of the time left shown in the 20 s after each resume, and of any shown while not paused, the least and most of
+    /// it over the time that really remained (within 2 s counts as exact).
+    double afterResumeShortest = 1;
+    double afterResumeLongest = 1;
+    int afterResumeEstimates = 0;
+    double shortest = 1;
+    double longest = 1;
+    int estimates = 0;
+    int deepestFall = 0;
+    std::vector<std::string> aroundEachPause;
+};
+
+WhatTheUserRead whatTheUserRead(const UserAtTheDialog& user) {
+    using std::chrono::milliseconds;
+    WhatTheUserRead read;
+    if (!user.end() || !user.timesShown())
+        return read;
+    const milliseconds end = *user.end();
+    const milliseconds start = *user.timesShown();
+    int highest = 0;
+    for (const auto& reading : user.readings()) {
+        if (reading.bar >= 0) {
+            highest = std::max(highest, reading.bar);
+            read.deepestFall = std::max(read.deepestFall, highest - reading.bar);
+        }
+        if (reading.elapsed) {
+            // The line is refreshed every second, and says whole seconds.
+            const milliseconds worked = reading.at - start - user.pausedBefore(reading.at);
+            const milliseconds off = *reading.elapsed - worked;
+            if (std::chrono::abs(off) > std::chrono::abs(read.elapsedOff)) {
+                read.elapsedOff = off;
+                read.elapsedOffAt = reading.at;
+            }
+        }
+        if (!reading.remaining || reading.paused || user.pausedAt(reading.at))
+            continue;
+        const milliseconds truth = end - reading.at - (user.pausedBefore(end) - user.pausedBefore(reading.at));
+        const double shown = double(reading.remaining->count());
+        const bool exact = std::abs(double(truth.count()) - shown) <= 2000;
+        const double share = exact ? 1 : shown / std::max(double(truth.count()), 1.0);
+        read.shortest = std::min(read.shortest, share);
+        read.longest = std::max(read.longest, share);
+        ++read.estimates;
+        const bool afterResume = std::ranges::any_of(user.done(), [&](const UserAtTheDialog::Done& done) {
+            return done.act == UserAtTheDialog::Act::Pause && reading.at > done.until &&
+                   reading.at <= done.until + std::chrono::seconds(20);
+        });
+        if (afterResume) {
+            read.afterResumeShortest = std::min(read.afterResumeShortest, share);
+            read.afterResumeLongest = std::max(read.afterResumeLongest, share);
+            ++read.afterResumeEstimates;
+        }
+    }
+    const auto describe = [](const UserAtTheDialog::Reading* reading) {
+        if (!reading)
+            return std::string("none");
+        return QString("%1 s: bar %2 %, elapsed %3, left %4")
+            .arg(reading->at.count() / 1000.0, 0, 'f', 1)
+            .arg(reading->bar / 1000.0, 0, 'f', 2)
+            .arg(reading->elapsed ? QString::number(reading->elapsed->count() / 1000) + " s" : "-")
+            .arg(reading->remaining ? QString::number(reading->remaining->count() / 1000) + " s" : "-")
+            .toStdString();
+    };
+    for (const auto& done : user.done()) {
+        const UserAtTheDialog::Reading* before = nullptr;
+        const UserAtTheDialog::Reading* after = nullptr;
+        for (const auto& reading : user.readings()) {
+            if (reading.at < done.from)
+                before = &reading;
+            if (!after && reading.at > done.until + std::chrono::milliseconds(300))
+                after = &reading;
+        }
+        read.aroundEachPause.push_back(QString("%1 %2-%3 s; before: ")
+                                           .arg(done.act == UserAtTheDialog::Act::Pause ? "pause" : "minimized")
+                                           .arg(done.from.count() / 1000.0, 0, 'f', 1)
+                                           .arg(done.until.count() / 1000.0, 0, 'f', 1)
+                                           .toStdString() +
+                                       describe(before) + "; after: " + describe(after));
+    }
+    return read;
+}
+
+std::ostream& operator<<(std::ostream& out, const WhatTheUserRead& read) {
+    out << "elapsed off by at most " << read.elapsedOff.count() / 1000.0 << " s (at "
+        << read.elapsedOffAt.count() / 1000.0 << " s); " << read.estimates << " estimates at " << read.shortest << "-"
+        << read.longest << " of the time left; " << read.afterResumeEstimates << " in the 20 s after a resume at "
+        << read.afterResumeShortest << "-" << read.afterResumeLongest << "; the bar fell by at most "
+        << read.deepestFall / 1000.0 << " %";
+    for (const std::string& line : read.aroundEachPause)
+        out << "\n  " << line;
+    return out;
+}
+
+/// The long jobs as a user meets them off the straight road: paused twice for 20 s, the windows minimized and given
+/// back, stopped in the texture and in the true orthophoto, and the project saved, closed and opened again.
+class LongJobsAsUsersMeetThem : public LongJobsInLanguages {
+protected:
+    /// Runs `job` with the user at its dialog, and checks what the user read there.
+    void withUser(const char* name, std::vector<UserAtTheDialog::Plan> plans, const std::function<void()>& job) {
+        UserAtTheDialog user(QString("%1_%2").arg(language(), name), std::move(plans));
+        job();
+        const WhatTheUserRead read = whatTheUserRead(user);
+        std::cout << "USER " << name << " (" << language().toStdString()
+                  << "): " << (user.end() ? user.end()->count() / 1000.0 : -1) << " s, paused "
+                  << user.pausedBefore(user.end().value_or(std::chrono::milliseconds(0))).count() / 1000.0 << " s; "
+                  << read << std::endl;
+        // The line is refreshed every second and says whole seconds, and the reading comes a quarter second late.
+        EXPECT_LE(std::chrono::abs(read.elapsedOff), 2s) << name << " at " << read.elapsedOffAt.count() << " ms";
+        EXPECT_EQ(read.deepestFall, 0) << name;
+    }
+
+    /// Runs a reconstruction at Low that the user stops once its message names `stage`, and returns the notice.
+    QString reconstructStoppedIn(DialogReader& reader, const QString& stage) {
+        reader.nextJob("stopped in " + stage);
+        reader.stopNextJobIn(stage);
+        reconstructAtLow();
+        EXPECT_TRUE(waitUntil([&] { return !reader.stops(); }, 60s)) << "the stopped job's dialog is still open";
+        std::cout << "STOPPED in " << stage.toStdString() << ": " << reader.stopNotice().toStdString() << std::endl;
+        EXPECT_TRUE(reader.stopNotice().startsWith(text("MorProgressDialog", "stopped_notice")))
+            << reader.stopNotice().toStdString();
+        return reader.stopNotice();
+    }
+
+    void stopInTheTextureAndTheTrueOrthophoto(DialogReader& reader) {
+        for (const QString& stage : {text("MeshTexturizer", "texturing"), text("QvMorvane", "calculating_dof")}) {
+            const Contents before = contentsOf(*window->project());
+            const std::size_t meshes = before.meshes.size();
+            const QString notice = reconstructStoppedIn(reader, stage);
+            const Contents after = contentsOf(*window->project());
+            // What was complete before the stop stays: the cloud, and the mesh; the orthophoto was not.
+            EXPECT_EQ(after.photographs, before.photographs);
+            EXPECT_EQ(after.cameras, before.cameras);
+            EXPECT_EQ(after.orthophotos, before.orthophotos);
+            std::cout << "KEPT " << after.clouds.size() - before.clouds.size() << " clouds, "
+                      << after.meshes.size() - meshes << " meshes" << std::endl;
+        }
+    }
+
+    /// The end of a user's day: two jobs stopped, the project saved, closed and opened again, and nothing wrong seen.
+    void stopThenSaveAndReopen(DialogReader& reader, const ProgressWatch& watch) {
+        stopInTheTextureAndTheTrueOrthophoto(reader);
+        saveQuitAndReopen(reader, "saved.qvx");
+        printFigures(watch);
+        EXPECT_EQ(reader.faults(), QStringList());
+    }
+
+    void startOnTheRanch() {
+        runTool("cp", {"-r", qEnvironmentVariable("TOLLVIK_TEST_DATA") + "/ranch/photos", folder.filePath("ranch")});
+        QStringList photos;
+        for (const QFileInfo& file : QDir(folder.filePath("ranch")).entryInfoList({"*.JPG", "*.jpg"}, QDir::Files))
+            photos << file.absoluteFilePath();
+        start();
+        window->resize(1366, 768);
+        m_photos = photos;
+    }
+
+    QStringList m_photos;
+};
+
+// `ranch`'s 75 photographs, from a fresh start: the orientation paused once, the reconstruction at Low paused twice and
+// its windows minimized and given back, then two reconstructions stopped in the texture and in the true orthophoto,
+// and the project saved, closed and opened again.
+TEST_P(LongJobsAsUsersMeetThem, OnTheRanch) {
+    if (qEnvironmentVariableIsEmpty("TOLLVIK_TEST_DATA") || qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS"))
+        GTEST_SKIP() << "takes minutes; set TOLLVIK_TEST_DATA and TOLLVIK_LONG_TESTS=1";
+    running.load(":/translations/i18n_" + language() + ".qm");
+    startOnTheRanch();
+    DialogReader reader(language());
+    const AnyDialogs others([&](QDialog& dialog) { answer(dialog, reader); });
+    ProgressWatch watch;
+    using Act = UserAtTheDialog::Act;
+
+    reader.nextJob("orientation");
+    withUser("orientation", {{Act::Pause, 0.4, 20s}}, [&] {
+        loadPhotographsWithTelemetry(m_photos);
+        orient();
+    });
+    ASSERT_TRUE(window->project()->imageSet()->hasOrientedImages());
+
+    reader.nextJob("reconstruction");
+    withUser("reconstruction", {{Act::Pause, 0.3, 20s}, {Act::Pause, 0.6, 20s}, {Act::Minimize, 0.8, 3s}},
+             [&] { reconstructAtLow(); });
+    ASSERT_EQ(window->project()->meshes().size(), 1);
+
+    stopThenSaveAndReopen(reader, watch);
+}
+
+// The beach's surveyed site, oriented and reconstructed before: two reconstructions at Low stopped in the texture and
+// in the true orthophoto, each paused first, and the project saved, closed and opened again.
+TEST_P(LongJobsAsUsersMeetThem, OnTheBeach) {
+    if (qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS") || qEnvironmentVariableIsEmpty("TOLLVIK_BEACH_SITE"))
+        GTEST_SKIP() << "takes minutes; set TOLLVIK_BEACH_SITE and TOLLVIK_LONG_TESTS=1";
+    // The window is made in the user's language.
+    running.load(":/translations/i18n_" + language() + ".qm");
+    ASSERT_TRUE(startOnCopyOf(qEnvironmentVariable("TOLLVIK_BEACH_SITE")));
+    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }, 120s));
+    window->resize(1366, 768);
+    DialogReader reader(language());
+    const AnyDialogs others([&](QDialog& dialog) { answer(dialog, reader); });
+    ProgressWatch watch;
+    using Act = UserAtTheDialog::Act;
+    reader.nextJob("reconstruction");
+    withUser("reconstruction", {{Act::Pause, 0.2, 20s}, {Act::Pause, 0.5, 20s}}, [&] { reconstructAtLow(); });
+    stopThenSaveAndReopen(reader, watch);
+}
+
+// A user with two windows: each reconstructs its own copy of a project on the same cores. Run two of these at once;
+// each says how its estimates held against its own time left.
+TEST_P(LongJobsAsUsersMeetThem, ReconstructionBesideAnotherRun) {
+    if (qEnvironmentVariableIsEmpty("TOLLVIK_LONG_TESTS") || qEnvironmentVariableIsEmpty("TOLLVIK_RANCH_PROJECT"))
+        GTEST_SKIP() << "takes minutes; set TOLLVIK_RANCH_PROJECT and TOLLVIK_LONG_TESTS=1";
+    running.load(":/translations/i18n_" + language() + ".qm");
+    runTool("cp", {"-r", qEnvironmentVariable("TOLLVIK_RANCH_PROJECT"), folder.filePath("ranch")});
+    start({folder.filePath("ranch/site/site.qvx")});
+    window->resize(1366, 768);
+    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }, 120s));
+    DialogReader reader(language());
+    const AnyDialogs others([&](QDialog& dialog) { answer(dialog, reader); });
+    ProgressWatch watch;
+    reader.nextJob("reconstruction");
+    withUser("reconstruction", {}, [&] { reconstructAtLow(); });
+    printFigures(watch);
+    EXPECT_EQ(reader.faults(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongJobsAsUsersMeetThem, testing::Values("en", "tr", "cs"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

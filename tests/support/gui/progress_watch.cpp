@@ -45,13 +45,13 @@ WrittenDuration writtenDuration(const QString& remaining, const char* key, std::
     return {QRegularExpression(pattern), written};
 }
 
-/// What the line of times says is left, read as the running language writes it; none while it says it does not know.
-std::optional<milliseconds> remainingIn(const QString& times) {
-    const QString remaining = QCoreApplication::translate("MorProgressDialog", "remaining");
+/// A time of the line of times, read as the running language writes it; `key` is that of its half of the line.
+std::optional<milliseconds> durationIn(const QString& times, const char* key) {
+    const QString half = QCoreApplication::translate("MorProgressDialog", key);
     // The longest form first: the text of minutes and seconds ends as that of seconds alone does.
-    const WrittenDuration forms[] = {writtenDuration(remaining, "duration_hours", {3600, 60, 1}),
-                                     writtenDuration(remaining, "duration_minutes", {60, 1}),
-                                     writtenDuration(remaining, "duration_seconds", {1})};
+    const WrittenDuration forms[] = {writtenDuration(half, "duration_hours", {3600, 60, 1}),
+                                     writtenDuration(half, "duration_minutes", {60, 1}),
+                                     writtenDuration(half, "duration_seconds", {1})};
     for (const WrittenDuration& form : forms)
         if (const QRegularExpressionMatch match = form.pattern.match(times); match.hasMatch()) {
             qint64 seconds = 0;
@@ -106,6 +106,14 @@ std::vector<StageShare> stageSharesOf(const std::vector<ProgressSample>& samples
 }
 
 } // namespace
+
+std::optional<milliseconds> remainingIn(const QString& times) {
+    return durationIn(times, "remaining");
+}
+
+std::optional<milliseconds> elapsedIn(const QString& times) {
+    return durationIn(times, "elapsed");
+}
 
 ProgressWatch::ProgressWatch(milliseconds interval) {
     qApp->installEventFilter(this);

@@ -81,6 +81,11 @@ struct ProgressFigures {
 
 ProgressFigures figuresOf(const WatchedJob& job);
 
+/// What the dialog's line of times says is left, and has elapsed, read as the running language writes them; none while
+/// it says that it does not know.
+std::optional<std::chrono::milliseconds> remainingIn(const QString& times);
+std::optional<std::chrono::milliseconds> elapsedIn(const QString& times);
+
 /// A line for each change of the stage and each time the bar stood for `still` or longer, with the bar's share and
 /// the remaining time shown: what a note on the job's progress quotes.
 std::string timelineOf(const WatchedJob& job, std::chrono::milliseconds still = std::chrono::milliseconds(1000));

@@ -37,7 +37,11 @@ int barValue(double progress) {
 MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_message(new QLabel(this)), m_times(new QLabel(this)), m_bar(new QProgressBar(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::MSWindowsFixedSizeDialogHint);
+    // An X11 window manager offers every title button, a close button that does nothing while the job runs and a
+    // maximize button for a dialog of a fixed size among them, unless the window names those that it allows. Minimizing
+    // stays allowed, as the dialog's own button minimizes it with the other windows.
+    setWindowFlags((windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     removeContextHelpButton(this);
     // A job holds its own window, not the user's others: keys typed in those stay there.
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
