@@ -26,6 +26,13 @@ using namespace meshfusion;
 /// other steps, and the optimisation's other stages, with every checkpoint of their work.
 constexpr std::array<int, 5> kStepUnits = {70'000, 10'000, 20'000, 770'000, 130'000};
 constexpr std::size_t kOptimisationStep = 3;
+/// The charts of the objective open the export's step, with this share of it, as their time on a large flight.
+constexpr double kChartsShare = 0.04;
+/// The working files' share of their removal, as their time on a large flight: the depth pyramids have the rest.
+constexpr double kStoreRemovalShare = 0.5;
+/// The views' share of the integration, as their time on a large flight: turning the votes into histograms has the
+/// rest.
+constexpr double kViewsShare = 0.97;
 
 /// The stages of a treetop's pass at one level, and their shares of its time at the finest level.
 enum Stage {
@@ -177,10 +184,10 @@ public:
         optimizeTreetops();
         finishStep();
         if (!m_useGPU && options.iterations != 0)
-            plotObjectiveValues(m_logs, folder);
+            plotCharts();
         const std::string path = exportMesh(*this);
-        finishStep();
         removeTemporaryFiles();
+        finishStep();
         logTimingReport(timer.report(), "adaptive mesh fusion");
         return path;
     }
@@ -251,10 +258,14 @@ private:
         return level == treetop.maxLevel ? nodes / lastLevelRounds() : nodes;
     }
 
-    void beginStage(Stage stage) {
+    void beginStage(Stage stage) { narrowStage(stage, 0, 1); }
+
+    /// The span of the stage from `from` to `to` of it: the bar moves to `from` of it.
+    void narrowStage(Stage stage, double from, double to) {
+        countUpTo(passUnits(stage, from));
         m_following = false;
-        m_spanStart = std::max(m_unitsCounted, passUnits(stage, 0));
-        m_spanEnd = passUnits(stage, 1);
+        m_spanStart = std::max(m_unitsCounted, passUnits(stage, from));
+        m_spanEnd = passUnits(stage, to);
     }
 
     void stageDone(Stage stage) {
@@ -272,6 +283,11 @@ private:
         };
         const auto creepAgain = qScopeGuard([&] { counted.onCheckpoint = [this] { creep(); }; });
         log = integration.optimize(std::uint64_t(iterations));
+    }
+
+    void plotCharts() {
+        placeInStep(0, kChartsShare);
+        plotObjectiveValues(m_logs, folder, [this](double share) { checkpoint.done(share); });
     }
 
     /// False when no depth falls into the scene box.
@@ -387,9 +403,11 @@ private:
         return makeCpuIntegration(nodes, root, options);
     }
 
-    void integrateViews(AdaptiveRangeImageIntegration& integration, const Eigen::AlignedBox3f& box) const {
+    void integrateViews(AdaptiveRangeImageIntegration& integration, const Eigen::AlignedBox3f& box) {
+        narrowStage(kIntegrateStage, 0, kViewsShare);
         views.forEachView({box, integration.usesPyramids()},
                           [&](const LoadedView& view) { integration.integrate(view); });
+        narrowStage(kIntegrateStage, kViewsShare, 1);
         integration.applyWeightsToBins();
     }
 
@@ -406,8 +424,10 @@ private:
         checkpoint();
     }
 
-    void removeTemporaryFiles() const {
+    void removeTemporaryFiles() {
+        placeInStep(1 - kRemovalShare, 1);
         store.removeFiles();
+        checkpoint.done(kStoreRemovalShare);
         views.removeCache();
     }
 
