@@ -30,6 +30,9 @@ constexpr std::size_t kOptimisationStep = 3;
 constexpr double kChartsShare = 0.04;
 /// The working files' share of their removal, as their time on a large flight: the depth pyramids have the rest.
 constexpr double kStoreRemovalShare = 0.5;
+/// The saving's share of its stage, as its time on a large flight: making the values of a round the previous ones has
+/// the rest.
+constexpr double kSavingShare = 0.75;
 /// The views' share of the integration, as their time on a large flight: turning the votes into histograms has the
 /// rest.
 constexpr double kViewsShare = 0.97;
@@ -344,16 +347,17 @@ private:
             m_totalPassWeight += (lastLevelRounds() - 1) * passWeight(treetop, treetop.maxLevel);
         for (int level = 0; level <= m_finestLevel; ++level) {
             logLine("level: ", level);
+            std::vector<std::size_t> passes;
             for (std::size_t index = 0; index < treetops.size(); ++index)
                 if (treetops[index].startLevel <= level && level <= treetops[index].maxLevel)
-                    runCoarseToFine(index, level);
-            store.finishRound();
+                    passes.push_back(index);
+            for (const std::size_t index : passes)
+                runCoarseToFine(index, level, index == passes.back());
         }
         for (int repetition = 0; repetition < lastLevelRounds() - 1; ++repetition) {
             logLine("last level repetition: ", repetition);
             for (std::size_t index = 0; index < treetops.size(); ++index)
-                runCoarseToFine(index, treetops[index].maxLevel);
-            store.finishRound();
+                runCoarseToFine(index, treetops[index].maxLevel, index + 1 == treetops.size());
         }
     }
 
@@ -365,8 +369,9 @@ private:
         return std::max(options.lastLevelRepetitions, hasBorders ? kRoundsToSettleBorders : 1);
     }
 
-    /// Computes the values of one treetop at one level.
-    void runCoarseToFine(std::size_t index, int level) {
+    /// Computes the values of one treetop at one level. The last pass of a round makes the round's values the previous
+    /// ones: replacing the files of a large treetop takes a good part of a second.
+    void runCoarseToFine(std::size_t index, int level, bool endsRound) {
         const Treetop& treetop = store.treetops()[index];
         logLine("processing treetop (", index, '/', store.treetops().size(), " && ", level, '/', m_finestLevel,
                 "): ", describe(treetop), " max level: ", treetop.maxLevel);
@@ -390,7 +395,11 @@ private:
             writeZeroCrossingPoints(nodes, root, folder + "/octree_initial_" + debugSuffix + ".xyz", {});
         stage("optimize", [&] { optimize(*integration, iterations, m_logs[index].emplace_back()); });
         stageDone(kOptimizeStage);
+        narrowStage(kSaveStage, 0, kSavingShare);
         stage("save values A&B", [&] { store.saveValues(index, nodes); });
+        narrowStage(kSaveStage, kSavingShare, 1);
+        if (endsRound)
+            store.finishRound();
         stageDone(kSaveStage);
         m_passWeightsDone += m_passWeight;
         if (options.debugOutput)

@@ -332,7 +332,8 @@ TEST_F(OctreeFiles, ValuesPassToTheNextLevelAndToNeighbours) {
     // The first octant has leaves of level 3, and the last is a single leaf.
     mergeAndBalanceOctrees({write("a", {{codeAt(0, 0, 0, 3), {0.25, 1}}})}, output, {}, Checkpoint());
     StageTimer timer;
-    TreetopStore store(folder, timer, Checkpoint());
+    SharesTold progress;
+    TreetopStore store(folder, timer, Checkpoint(&progress));
     store.cutIntoTreetops(15, -1);
     store.sortByLevel();
     ASSERT_EQ(store.treetops().size(), 8);
@@ -345,7 +346,10 @@ TEST_F(OctreeFiles, ValuesPassToTheNextLevelAndToNeighbours) {
         nodes.computeConnectivity();
         store.saveValues(treetop, nodes);
     }
+    progress.shares.clear();
     store.finishRound();
+    EXPECT_THAT(progress.shares, ElementsAre(0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1))
+        << "replacing a large treetop's files takes a good part of a second";
 
     const NodeSet finer = store.loadSubtree(0, 2, Contact::Face);
     EXPECT_EQ(finer.sizeOfSetA(), 8);

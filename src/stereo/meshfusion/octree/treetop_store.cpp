@@ -151,6 +151,9 @@ void TreetopStore::saveValues(std::size_t treetop, const NodeSet& nodes) {
 }
 
 void TreetopStore::finishRound() {
+    const auto saved =
+        std::ranges::count_if(m_current, [](const std::optional<SavedValues>& values) { return values.has_value(); });
+    std::ptrdiff_t finished = 0;
     for (std::size_t treetop = 0; treetop < m_treetops.size(); ++treetop) {
         if (!m_current[treetop])
             continue;
@@ -162,6 +165,7 @@ void TreetopStore::finishRound() {
                 throw FileError(FileReason::kWrite, "Could not rename " + path + ": " + error.message());
         }
         m_previous[treetop] = std::exchange(m_current[treetop], std::nullopt);
+        m_checkpoint.done(double(++finished) / double(saved));
     }
 }
 
