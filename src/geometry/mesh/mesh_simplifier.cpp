@@ -6,6 +6,7 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -185,11 +186,11 @@ private:
 
     /// Leaves each vertex's slice empty, at its start.
     void countReferences() {
-        for (VertexState& state : m_states)
-            state.referenceCount = 0;
-        for (const SimplifierTriangle& triangle : m_triangles)
+        forEachVertex([&](VertexId id) { m_states[id].referenceCount = 0; });
+        forEachTriangle([&](const SimplifierTriangle& triangle) {
             for (const VertexId id : triangle.vertex)
-                ++m_states[id].referenceCount;
+                std::atomic_ref(m_states[id].referenceCount).fetch_add(1, std::memory_order_relaxed);
+        });
         std::size_t total = 0;
         for (VertexState& state : m_states) {
             state.referenceStart = total;
@@ -198,13 +199,23 @@ private:
         m_references.resize(total);
     }
 
+    /// Each vertex's slice holds its corners in the order of their triangles, as one thread going through them would
+    /// leave it: the collapses then go the same way on any number of threads.
     void fillReferences() {
-        for (std::uint32_t index = 0; index < m_triangles.size(); ++index) {
+        tbb::parallel_for(std::uint32_t(0), std::uint32_t(m_triangles.size()), [&](std::uint32_t index) {
             for (std::uint32_t corner = 0; corner < 3; ++corner) {
                 VertexState& state = m_states[m_triangles[index].vertex[corner]];
-                m_references[state.referenceStart + state.referenceCount++] = {index, corner};
+                const std::uint32_t slot =
+                    std::atomic_ref(state.referenceCount).fetch_add(1, std::memory_order_relaxed);
+                m_references[state.referenceStart + slot] = {index, corner};
             }
-        }
+        });
+        forEachVertex([&](VertexId id) {
+            const auto slice =
+                std::span(m_references).subspan(m_states[id].referenceStart, m_states[id].referenceCount);
+            std::ranges::sort(
+                slice, {}, [](const CornerRef& reference) { return std::pair(reference.triangle, reference.corner); });
+        });
     }
 
     Eigen::Vector3f normalOf(const SimplifierTriangle& triangle) const {

@@ -26,6 +26,16 @@ using namespace meshfusion;
 /// other steps, and the optimisation's other stages, with every checkpoint of their work.
 constexpr std::array<int, 5> kStepUnits = {70'000, 10'000, 20'000, 770'000, 130'000};
 constexpr std::size_t kOptimisationStep = 3;
+/// The charts of the objective open the export's step, with this share of it, as their time on a large flight.
+constexpr double kChartsShare = 0.04;
+/// The working files' share of their removal, as their time on a large flight: the depth pyramids have the rest.
+constexpr double kStoreRemovalShare = 0.5;
+/// The saving's share of its stage, as its time on a large flight: making the values of a round the previous ones has
+/// the rest.
+constexpr double kSavingShare = 0.75;
+/// The views' share of the integration, as their time on a large flight: turning the votes into histograms has the
+/// rest.
+constexpr double kViewsShare = 0.97;
 
 /// The stages of a treetop's pass at one level, and their shares of its time at the finest level.
 enum Stage {
@@ -177,10 +187,10 @@ public:
         optimizeTreetops();
         finishStep();
         if (!m_useGPU && options.iterations != 0)
-            plotObjectiveValues(m_logs, folder);
+            plotCharts();
         const std::string path = exportMesh(*this);
-        finishStep();
         removeTemporaryFiles();
+        finishStep();
         logTimingReport(timer.report(), "adaptive mesh fusion");
         return path;
     }
@@ -251,10 +261,14 @@ private:
         return level == treetop.maxLevel ? nodes / lastLevelRounds() : nodes;
     }
 
-    void beginStage(Stage stage) {
+    void beginStage(Stage stage) { narrowStage(stage, 0, 1); }
+
+    /// The span of the stage from `from` to `to` of it: the bar moves to `from` of it.
+    void narrowStage(Stage stage, double from, double to) {
+        countUpTo(passUnits(stage, from));
         m_following = false;
-        m_spanStart = std::max(m_unitsCounted, passUnits(stage, 0));
-        m_spanEnd = passUnits(stage, 1);
+        m_spanStart = std::max(m_unitsCounted, passUnits(stage, from));
+        m_spanEnd = passUnits(stage, to);
     }
 
     void stageDone(Stage stage) {
@@ -272,6 +286,11 @@ private:
         };
         const auto creepAgain = qScopeGuard([&] { counted.onCheckpoint = [this] { creep(); }; });
         log = integration.optimize(std::uint64_t(iterations));
+    }
+
+    void plotCharts() {
+        placeInStep(0, kChartsShare);
+        plotObjectiveValues(m_logs, folder, [this](double share) { checkpoint.done(share); });
     }
 
     /// False when no depth falls into the scene box.
@@ -328,16 +347,17 @@ private:
             m_totalPassWeight += (lastLevelRounds() - 1) * passWeight(treetop, treetop.maxLevel);
         for (int level = 0; level <= m_finestLevel; ++level) {
             logLine("level: ", level);
+            std::vector<std::size_t> passes;
             for (std::size_t index = 0; index < treetops.size(); ++index)
                 if (treetops[index].startLevel <= level && level <= treetops[index].maxLevel)
-                    runCoarseToFine(index, level);
-            store.finishRound();
+                    passes.push_back(index);
+            for (const std::size_t index : passes)
+                runCoarseToFine(index, level, index == passes.back());
         }
         for (int repetition = 0; repetition < lastLevelRounds() - 1; ++repetition) {
             logLine("last level repetition: ", repetition);
             for (std::size_t index = 0; index < treetops.size(); ++index)
-                runCoarseToFine(index, treetops[index].maxLevel);
-            store.finishRound();
+                runCoarseToFine(index, treetops[index].maxLevel, index + 1 == treetops.size());
         }
     }
 
@@ -349,8 +369,9 @@ private:
         return std::max(options.lastLevelRepetitions, hasBorders ? kRoundsToSettleBorders : 1);
     }
 
-    /// Computes the values of one treetop at one level.
-    void runCoarseToFine(std::size_t index, int level) {
+    /// Computes the values of one treetop at one level. The last pass of a round makes the round's values the previous
+    /// ones: replacing the files of a large treetop takes a good part of a second.
+    void runCoarseToFine(std::size_t index, int level, bool endsRound) {
         const Treetop& treetop = store.treetops()[index];
         logLine("processing treetop (", index, '/', store.treetops().size(), " && ", level, '/', m_finestLevel,
                 "): ", describe(treetop), " max level: ", treetop.maxLevel);
@@ -374,7 +395,11 @@ private:
             writeZeroCrossingPoints(nodes, root, folder + "/octree_initial_" + debugSuffix + ".xyz", {});
         stage("optimize", [&] { optimize(*integration, iterations, m_logs[index].emplace_back()); });
         stageDone(kOptimizeStage);
+        narrowStage(kSaveStage, 0, kSavingShare);
         stage("save values A&B", [&] { store.saveValues(index, nodes); });
+        narrowStage(kSaveStage, kSavingShare, 1);
+        if (endsRound)
+            store.finishRound();
         stageDone(kSaveStage);
         m_passWeightsDone += m_passWeight;
         if (options.debugOutput)
@@ -387,9 +412,11 @@ private:
         return makeCpuIntegration(nodes, root, options);
     }
 
-    void integrateViews(AdaptiveRangeImageIntegration& integration, const Eigen::AlignedBox3f& box) const {
+    void integrateViews(AdaptiveRangeImageIntegration& integration, const Eigen::AlignedBox3f& box) {
+        narrowStage(kIntegrateStage, 0, kViewsShare);
         views.forEachView({box, integration.usesPyramids()},
                           [&](const LoadedView& view) { integration.integrate(view); });
+        narrowStage(kIntegrateStage, kViewsShare, 1);
         integration.applyWeightsToBins();
     }
 
@@ -406,8 +433,10 @@ private:
         checkpoint();
     }
 
-    void removeTemporaryFiles() const {
+    void removeTemporaryFiles() {
+        placeInStep(1 - kRemovalShare, 1);
         store.removeFiles();
+        checkpoint.done(kStoreRemovalShare);
         views.removeCache();
     }
 

@@ -15,7 +15,7 @@ constexpr const char* meshFolderNames[] = {"/mesh_primal", "/mesh_dual", "/mesh_
 /// seams' simplification, its reliability and its writing.
 constexpr double kTreetopsShare = 0.75;
 constexpr std::array<double, 4> kTreetopSteps = {0.25, 0.35, 0.6, 0.97};
-constexpr std::array<double, 4> kWholeMeshSteps = {0.78, 0.82, 0.97, 1};
+constexpr std::array<double, 4> kWholeMeshSteps = {0.78, 0.82, 0.97, 1 - kRemovalShare};
 
 bool simplifies(const AdaptiveMeshFusionOptions& options) {
     return options.simplificationFactor != 1 && options.meshPostProcess;

@@ -27,8 +27,12 @@ struct FusionState {
 /// Where the mesh of a method goes, after the folder. Throws `std::runtime_error` for a method that draws no surface.
 std::string meshFileName(MeshExtractionMethod method);
 
+/// The share of its step that the export leaves to the removal of the working files after it, as their times on a
+/// large flight.
+constexpr double kRemovalShare = 0.01;
+
 /// Extracts the mesh of each optimised treetop and joins them in one file, whose path it returns. As the options ask,
-/// the mesh is simplified and its vertices get their reliability.
+/// the mesh is simplified and its vertices get their reliability. It takes its step up to the removal's share.
 std::string exportMesh(FusionState& fusion);
 
 } // namespace stereo::meshfusion

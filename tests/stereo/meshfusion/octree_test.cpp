@@ -332,7 +332,8 @@ TEST_F(OctreeFiles, ValuesPassToTheNextLevelAndToNeighbours) {
     // The first octant has leaves of level 3, and the last is a single leaf.
     mergeAndBalanceOctrees({write("a", {{codeAt(0, 0, 0, 3), {0.25, 1}}})}, output, {}, Checkpoint());
     StageTimer timer;
-    TreetopStore store(folder, timer, Checkpoint());
+    SharesTold progress;
+    TreetopStore store(folder, timer, Checkpoint(&progress));
     store.cutIntoTreetops(15, -1);
     store.sortByLevel();
     ASSERT_EQ(store.treetops().size(), 8);
@@ -345,7 +346,10 @@ TEST_F(OctreeFiles, ValuesPassToTheNextLevelAndToNeighbours) {
         nodes.computeConnectivity();
         store.saveValues(treetop, nodes);
     }
+    progress.shares.clear();
     store.finishRound();
+    EXPECT_THAT(progress.shares, ElementsAre(0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1))
+        << "replacing a large treetop's files takes a good part of a second";
 
     const NodeSet finer = store.loadSubtree(0, 2, Contact::Face);
     EXPECT_EQ(finer.sizeOfSetA(), 8);
@@ -357,6 +361,28 @@ TEST_F(OctreeFiles, ValuesPassToTheNextLevelAndToNeighbours) {
     EXPECT_EQ(store.loadSubtree(0, 3, Contact::Corner).radii[0], 0.25);
     EXPECT_EQ(store.loadSubtree(0, 3, Contact::Corner).size(), 15 + 7);
     EXPECT_EQ(store.loadSubtree(7, 1, Contact::Corner).primal[0].u, 8) << "a treetop of one leaf has its value too";
+}
+
+// A coarser level of a treetop of millions of leaves is a cut through them that takes as long as reading them: the bar
+// moves with every 2^16 nodes of it, and does not stand from the reading's end to the load's.
+TEST_F(OctreeFiles, ALevelsCutTellsItsShareAsItGoes) {
+    std::vector<NodeRecord> nodes = gridOfNodes(64, 6);
+    nodes.push_back({codeAt(0, 0, 0, 7), {6, 1}});
+    std::ranges::sort(nodes, byCode);
+    ASSERT_TRUE(mergeAndBalanceOctrees({write("a", nodes)}, output, {}, Checkpoint()));
+    SharesTold progress;
+    StageTimer timer;
+    TreetopStore store(folder, timer, Checkpoint(&progress));
+    store.cutIntoTreetops(1 << 20, -1);
+    store.sortByLevel();
+    ASSERT_EQ(store.treetops().size(), 1);
+    ASSERT_EQ(store.treetops()[0].maxLevel, 7);
+    progress.shares.clear();
+    const NodeSet cut = store.loadSubtree(0, 6, Contact::Face);
+    EXPECT_EQ(cut.size(), 1 << 18);
+    EXPECT_TRUE(std::ranges::is_sorted(progress.shares));
+    EXPECT_GE(progress.shares.size(), 2 * ((1 << 18) >> 16)) << "the reading's and the cut's";
+    EXPECT_GT(progress.shares.back(), 0.9);
 }
 
 // Each stage reads what the one before wrote: node files with counts, the balanced leaves, and the values of a round.

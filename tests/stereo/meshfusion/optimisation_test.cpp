@@ -3,10 +3,13 @@
 #include "stereo/meshfusion/optimisation/range_image_integration.h"
 #include "stereo/meshfusion/optimisation/tgv_optimization.h"
 #include "stereo/workspace/map_files.h"
+#include "support/common/environment.h"
 #include "support/stereo/sphere_scene.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+
+#include <mutex>
 
 namespace stereo::meshfusion {
 namespace {
@@ -226,6 +229,39 @@ TEST(OptimizationLog, IsChainedSummedAndCharted) {
     ASSERT_TRUE(readGreyByte(path, chart, 1200, 1000));
     EXPECT_THAT((std::array{chart(950, 50), chart(100, 270), chart(975, 600), chart(100, 50)}),
                 ElementsAre(0, 0, 200, 255));
+}
+
+// The charts are drawn together after the last pass, a second or more on a large flight: each tells that it is done.
+TEST(OptimizationLog, TheChartsOfTheTreetopsAreDrawnTogetherAndEachTellsItIsDone) {
+    const std::vector<std::vector<OptimizationLog>> logs = {{{{0, 9}, {10, 4}}, {{0, 3}, {10, 2}}},
+                                                            {{{0, 8}, {10, 5}}, {{0, 4}, {10, 1}}},
+                                                            {{{0, 7}}, {{0, 2}, {10, 2}, {20, 1}}}};
+    const QTemporaryDir folder;
+    std::mutex mutex;
+    std::vector<double> shares;
+    plotObjectiveValues(logs, folder.path().toStdString(), [&](double share) {
+        const std::lock_guard lock(mutex);
+        shares.push_back(share);
+    });
+    std::ranges::sort(shares);
+    EXPECT_THAT(shares, ElementsAre(0.2, 0.4, 0.6, 0.8, 1));
+
+    // Each is the chart of its log alone.
+    OptimizationLog summed;
+    for (const std::vector<OptimizationLog>& treetop : logs)
+        mergeLogs(summed, treetop.back());
+    OptimizationLog chained = logs[1][0];
+    appendLog(chained, logs[1][1]);
+    for (const auto& [log, name] :
+         {std::pair(summed, "obj_values_final_lvl_all_summed.png"), std::pair(chained, "parts/obj_values_1.png")}) {
+        const QString alone = folder.filePath("alone.png");
+        plotLog(log, alone.toStdString());
+        EXPECT_EQ(support::fileBytes(folder.filePath(QString("optimization/") + name)), support::fileBytes(alone))
+            << name;
+    }
+
+    struct Stopped {};
+    EXPECT_THROW(plotObjectiveValues(logs, folder.path().toStdString(), [](double) { throw Stopped(); }), Stopped);
 }
 
 } // namespace

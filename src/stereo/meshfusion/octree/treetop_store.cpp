@@ -52,17 +52,33 @@ bool isBoundaryNode(const NodeSet& nodes, int node) {
     return false;
 }
 
-/// `leaves` are those not finer than `level`. Nodes of that level stand in for the others.
-void buildLevelCut(const MortonCode& code, std::span<const NodeRecord>& leaves, int level, NodeSet& nodes) {
-    if (!leaves.empty() && leaves.front().code == code) {
-        nodes.appendToSetA({code, leaves.front().data.meanScale});
-        leaves = leaves.subspan(1);
+/// The shares of loading a level's cut, as their times on a large flight: reading its leaves, sorting them and
+/// building the cut.
+constexpr double kReadingShare = 0.55;
+constexpr double kSortingShare = 0.15;
+constexpr int kNodesPerReport = 1 << 16;
+
+/// The leaves of a level's cut, and how far its building has come through them.
+struct LevelCut {
+    std::span<const NodeRecord> leaves; ///< Those left.
+    std::size_t total;
+    Checkpoint checkpoint;
+};
+
+/// `cut.leaves` are those not finer than `level`. Nodes of that level stand in for the others.
+void buildLevelCut(const MortonCode& code, LevelCut& cut, int level, NodeSet& nodes) {
+    if (!cut.leaves.empty() && cut.leaves.front().code == code) {
+        nodes.appendToSetA({code, cut.leaves.front().data.meanScale});
+        cut.leaves = cut.leaves.subspan(1);
     } else if (code.level() >= level) {
         nodes.appendToSetA({code});
     } else {
         for (int group = 0; group < 8; ++group)
-            buildLevelCut(code.child(group), leaves, level, nodes);
+            buildLevelCut(code.child(group), cut, level, nodes);
+        return;
     }
+    if (nodes.sizeOfSetA() % kNodesPerReport == 0)
+        cut.checkpoint.done(1 - double(cut.leaves.size()) / double(std::max<std::size_t>(cut.total, 1)));
 }
 
 void readSetBFile(const std::string& path, std::uint64_t records, const MortonCode& treetop, Contact contact,
@@ -135,6 +151,9 @@ void TreetopStore::saveValues(std::size_t treetop, const NodeSet& nodes) {
 }
 
 void TreetopStore::finishRound() {
+    const auto saved =
+        std::ranges::count_if(m_current, [](const std::optional<SavedValues>& values) { return values.has_value(); });
+    std::ptrdiff_t finished = 0;
     for (std::size_t treetop = 0; treetop < m_treetops.size(); ++treetop) {
         if (!m_current[treetop])
             continue;
@@ -146,6 +165,7 @@ void TreetopStore::finishRound() {
                 throw FileError(FileReason::kWrite, "Could not rename " + path + ": " + error.message());
         }
         m_previous[treetop] = std::exchange(m_current[treetop], std::nullopt);
+        m_checkpoint.done(double(++finished) / double(saved));
     }
 }
 
@@ -188,16 +208,18 @@ void TreetopStore::loadTreetopLevel(const Treetop& treetop, int level, NodeSet& 
     NodeRecordReader file(sortedNodesPath(), NodeFormat::ScaleOnly);
     file.seekRecord(treetop.first);
     std::vector<NodeRecord> leaves;
+    const Checkpoint reading = checkpoint.part(0, kReadingShare);
     while (leaves.size() < treetop.count) {
-        checkpoint.atRecord(leaves.size(), treetop.count);
+        reading.atRecord(leaves.size(), treetop.count);
         const NodeRecord leaf = file.next();
         if (leaf.code.level() > level)
             break;
         leaves.push_back(leaf);
     }
     tbb::parallel_sort(leaves, byCode);
-    std::span<const NodeRecord> remaining = leaves;
-    buildLevelCut(treetop.code, remaining, level, nodes);
+    LevelCut cut = {leaves, leaves.size(), checkpoint.part(kReadingShare + kSortingShare, 1)};
+    cut.checkpoint.done(0);
+    buildLevelCut(treetop.code, cut, level, nodes);
 }
 
 void TreetopStore::loadValues(std::size_t treetop, NodeSet& nodes, Checkpoint checkpoint) const {

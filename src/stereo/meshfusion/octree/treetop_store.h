@@ -31,7 +31,8 @@ public:
     /// `nodes` needs its connectivity.
     void saveValues(std::size_t treetop, const NodeSet& nodes);
 
-    /// Makes the current values the previous ones. A treetop that saved none keeps what it had.
+    /// Makes the current values the previous ones. A treetop that saved none keeps what it had. Tells the store's
+    /// checkpoint the share of the treetops done, and so throws on a stop.
     void finishRound();
 
     void removeFiles() const;

@@ -46,9 +46,10 @@ void storeWeightedMean(const Votes& votes, const IntegrationOptions& options, Hi
 class AdaptiveRangeImageIntegrationTGV final : public AdaptiveRangeImageIntegration {
 public:
     AdaptiveRangeImageIntegrationTGV(NodeSet& nodes, const RootCube& root, const AdaptiveMeshFusionOptions& options)
-        : AdaptiveRangeImageIntegration({}, nodes, root, options),
-          m_votes(m_device, nodes.sizeOfSetA(), compute::Fill::Zero) {
-        std::ranges::fill(nodes.dual, DualValues());
+        : AdaptiveRangeImageIntegration({}, nodes, root, options), m_votes(m_device, nodes.sizeOfSetA()) {
+        // A gigabyte of votes on a large treetop: touched first on all cores, it is zeroed in a fraction of the time.
+        compute::forEachOnHost(nodes.sizeOfSetA(), [&](std::int64_t node) { m_votes.data()[node] = {}; });
+        compute::forEachOnHost(nodes.size(), [&](std::int64_t node) { nodes.dual[std::size_t(node)] = {}; });
     }
 
     bool usesPyramids() const override { return true; }

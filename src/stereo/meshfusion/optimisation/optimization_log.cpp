@@ -4,7 +4,10 @@
 #include "stereo/meshfusion/reporting.h"
 #include "stereo/workspace/map_files.h"
 
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 
 namespace stereo::meshfusion {
@@ -73,22 +76,31 @@ void plotLog(const OptimizationLog& log, const std::string& path) {
     std::ignore = writeMap(path, chart);
 }
 
-void plotObjectiveValues(std::span<const std::vector<OptimizationLog>> logsByTreetop, const std::string& folder) {
+void plotObjectiveValues(std::span<const std::vector<OptimizationLog>> logsByTreetop, const std::string& folder,
+                         const std::function<void(double)>& done) {
     const std::string chartFolder = folder + "/optimization";
     std::filesystem::create_directory(chartFolder);
     std::filesystem::create_directory(chartFolder + "/parts");
+    std::vector<std::pair<OptimizationLog, std::string>> charts;
     OptimizationLog finalChained;
     OptimizationLog finalSummed;
     for (int treetop = 0; const std::vector<OptimizationLog>& logs : logsByTreetop) {
         OptimizationLog chained;
         for (const OptimizationLog& log : logs)
             appendLog(chained, log);
-        plotLog(chained, chartFolder + "/parts/obj_values_" + std::to_string(treetop++) + ".png");
+        charts.emplace_back(std::move(chained),
+                            chartFolder + "/parts/obj_values_" + std::to_string(treetop++) + ".png");
         appendLog(finalChained, logs.back());
         mergeLogs(finalSummed, logs.back());
     }
-    plotLog(finalChained, chartFolder + "/obj_values_final_lvl_all_parts.png");
-    plotLog(finalSummed, chartFolder + "/obj_values_final_lvl_all_summed.png");
+    charts.emplace_back(std::move(finalChained), chartFolder + "/obj_values_final_lvl_all_parts.png");
+    charts.emplace_back(std::move(finalSummed), chartFolder + "/obj_values_final_lvl_all_summed.png");
+    std::atomic<std::size_t> drawn = 0;
+    tbb::parallel_for(std::size_t(0), charts.size(), [&](std::size_t chart) {
+        plotLog(charts[chart].first, charts[chart].second);
+        if (done)
+            done(double(++drawn) / double(charts.size()));
+    });
 }
 
 } // namespace stereo::meshfusion

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,7 +27,10 @@ void appendLog(OptimizationLog& target, const OptimizationLog& other);
 /// A line chart without labels. An empty log gives no file, and a failed write is not reported.
 void plotLog(const OptimizationLog& log, const std::string& path);
 
-/// Charts each treetop over all its levels, and the last levels of all treetops, in `folder`/optimization.
-void plotObjectiveValues(std::span<const std::vector<OptimizationLog>> logsByTreetop, const std::string& folder);
+/// Charts each treetop over all its levels, and the last levels of all treetops, in `folder`/optimization. The charts
+/// are drawn on all cores; after each, `done`, when given, is told the share of them drawn, from any thread. What it
+/// throws ends the drawing and is thrown on.
+void plotObjectiveValues(std::span<const std::vector<OptimizationLog>> logsByTreetop, const std::string& folder,
+                         const std::function<void(double)>& done = {});
 
 } // namespace stereo::meshfusion
