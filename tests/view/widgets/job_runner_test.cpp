@@ -424,8 +424,9 @@ TEST(ProgressDialog, APauseLeavesTheEstimateSound) {
     clickButton(dialog, "Pause");
     now += 1min;
     clickButton(dialog, "Resume");
-    step(33);
-    EXPECT_EQ(times(), "Elapsed: 8s, Remaining: 7s");
+    for (int done = 33; done <= 35; ++done)
+        step(done);
+    EXPECT_EQ(times(), "Elapsed: 8s, Remaining: 7s") << "7.25 s left after 8.75 s of work";
     dialog.onFinished();
     dialog.close();
 }
@@ -611,6 +612,27 @@ TEST(ProgressDialog, ACountdownAsShortAsAStepOfTheWorkIsNotShown) {
     EXPECT_EQ(times(), "Elapsed: 13s, Remaining: 3s");
     now += 1200ms;
     EXPECT_TRUE(waitUntil([&] { return times() == "Elapsed: 14s, Remaining: N/A"; }, 5s)) << times();
+    dialog.onFinished();
+    dialog.close();
+}
+
+// The time left is the estimate to the nearest second, also as it is counted down between reports: cut to whole
+// seconds, as the elapsed time is, it would read up to a second short of what the estimate says. A steady job of a
+// sixty-fourth of the work every 300 ms has 3.6 s to go after 52 steps, and 2.8 s once 800 ms more have passed.
+TEST(ProgressDialog, ShowsTheTimeLeftToTheNearestSecond) {
+    MorProgressDialog dialog(true);
+    MorProgressDialog::Clock::time_point now{};
+    dialog.setClock([&] { return now; });
+    show(dialog);
+    dialog.setProgressEnabled(true);
+    const auto times = [&] { return find<QLabel>(dialog, 1).text().toStdString(); };
+    for (int done = 1; done <= 52; ++done) {
+        now += 300ms;
+        dialog.setProgress(done / 64.0, 0ms, 0ms);
+    }
+    EXPECT_EQ(times(), "Elapsed: 15s, Remaining: 4s");
+    now += 800ms;
+    EXPECT_TRUE(waitUntil([&] { return times() == "Elapsed: 16s, Remaining: 3s"; }, 3s)) << times();
     dialog.onFinished();
     dialog.close();
 }

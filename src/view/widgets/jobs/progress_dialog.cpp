@@ -32,6 +32,11 @@ int barValue(double progress) {
     return static_cast<int>(progress * kBarSteps);
 }
 
+/// The time left to the nearest second: an estimate of 3.6 s reads "4s", not the "3s" of whole seconds done.
+std::chrono::seconds nearestSecond(std::chrono::nanoseconds left) {
+    return std::chrono::duration_cast<std::chrono::seconds>(left + std::chrono::milliseconds(500));
+}
+
 } // namespace
 
 MorProgressDialog::MorProgressDialog(bool pausable, QWidget* parent, Qt::WindowFlags flags)
@@ -247,7 +252,7 @@ void MorProgressDialog::refreshTimes() {
     // What is left of a job that winds down after a stop is not the rest of its bar.
     const bool estimated =
         !m_stopping && m_expectedEnd && (*m_expectedEnd - now >= kShortestEstimate || m_bar->value() >= kBarSteps);
-    const QString remaining = estimated ? QvUtils::formatDuration(*m_expectedEnd - now) : tr("n_a");
+    const QString remaining = estimated ? QvUtils::formatDuration(nearestSecond(*m_expectedEnd - now)) : tr("n_a");
     m_times->setText(timesText(elapsed, remaining));
 }
 
