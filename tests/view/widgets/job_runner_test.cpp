@@ -594,6 +594,23 @@ TEST(ProgressDialog, TheWatcherReadsTheTimeLeftInEveryLanguage) {
     }
 }
 
+/// A steady job on a clock of the test's own: `steps` reports, each `every` after the last and `share` more of the
+/// work than it. `now` is the clock's time, moved on by the caller between its reads of the times.
+void reportSteadily(MorProgressDialog& dialog, MorProgressDialog::Clock::time_point& now, int steps,
+                    std::chrono::milliseconds every, double share) {
+    dialog.setClock([&now] { return now; });
+    show(dialog);
+    dialog.setProgressEnabled(true);
+    for (int done = 1; done <= steps; ++done) {
+        now += every;
+        dialog.setProgress(done * share, 0ms, 0ms);
+    }
+}
+
+std::string timesOf(const MorProgressDialog& dialog) {
+    return find<QLabel>(dialog, 1).text().toStdString();
+}
+
 // The time left is counted down between reports, and the bar may stand meanwhile: once what the countdown leaves is
 // less than twice the longest stand, one unit of the work may take all of it, and the estimate goes, though the job's
 // rate still says more. A steady job of a sixteenth of the work a second, on a clock of the test's own, stands still
@@ -601,17 +618,10 @@ TEST(ProgressDialog, TheWatcherReadsTheTimeLeftInEveryLanguage) {
 TEST(ProgressDialog, ACountdownAsShortAsAStepOfTheWorkIsNotShown) {
     MorProgressDialog dialog(true);
     MorProgressDialog::Clock::time_point now{};
-    dialog.setClock([&] { return now; });
-    show(dialog);
-    dialog.setProgressEnabled(true);
-    const auto times = [&] { return find<QLabel>(dialog, 1).text().toStdString(); };
-    for (int done = 1; done <= 13; ++done) {
-        now += 1s;
-        dialog.setProgress(done / 16.0, 0ms, 0ms);
-    }
-    EXPECT_EQ(times(), "Elapsed: 13s, Remaining: 3s");
+    reportSteadily(dialog, now, 13, 1s, 1 / 16.0);
+    EXPECT_EQ(timesOf(dialog), "Elapsed: 13s, Remaining: 3s");
     now += 1200ms;
-    EXPECT_TRUE(waitUntil([&] { return times() == "Elapsed: 14s, Remaining: N/A"; }, 5s)) << times();
+    EXPECT_TRUE(waitUntil([&] { return timesOf(dialog) == "Elapsed: 14s, Remaining: N/A"; }, 5s)) << timesOf(dialog);
     dialog.onFinished();
     dialog.close();
 }
@@ -622,17 +632,10 @@ TEST(ProgressDialog, ACountdownAsShortAsAStepOfTheWorkIsNotShown) {
 TEST(ProgressDialog, ShowsTheTimeLeftToTheNearestSecond) {
     MorProgressDialog dialog(true);
     MorProgressDialog::Clock::time_point now{};
-    dialog.setClock([&] { return now; });
-    show(dialog);
-    dialog.setProgressEnabled(true);
-    const auto times = [&] { return find<QLabel>(dialog, 1).text().toStdString(); };
-    for (int done = 1; done <= 52; ++done) {
-        now += 300ms;
-        dialog.setProgress(done / 64.0, 0ms, 0ms);
-    }
-    EXPECT_EQ(times(), "Elapsed: 15s, Remaining: 4s");
+    reportSteadily(dialog, now, 52, 300ms, 1 / 64.0);
+    EXPECT_EQ(timesOf(dialog), "Elapsed: 15s, Remaining: 4s");
     now += 800ms;
-    EXPECT_TRUE(waitUntil([&] { return times() == "Elapsed: 16s, Remaining: 3s"; }, 3s)) << times();
+    EXPECT_TRUE(waitUntil([&] { return timesOf(dialog) == "Elapsed: 16s, Remaining: 3s"; }, 3s)) << timesOf(dialog);
     dialog.onFinished();
     dialog.close();
 }
