@@ -800,7 +800,8 @@ protected:
             const std::size_t meshes = before.meshes.size();
             const QString notice = reconstructStoppedIn(reader, stage);
             const Contents after = contentsOf(*window->project());
-            // What was complete before the stop stays: the cloud, and the mesh; the orthophoto was not.
+            // What the steps before the stopped one finished stays, and nothing of that step: the cloud after a stop in
+            // the texture, whose mesh step it ends, and the textured mesh besides after a stop in the orthophoto.
             EXPECT_EQ(after.photographs, before.photographs);
             EXPECT_EQ(after.cameras, before.cameras);
             EXPECT_EQ(after.orthophotos, before.orthophotos);
