@@ -61,8 +61,8 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     parts->setPart(kCloud, plan.cloud ? depthMaps + cloudFusionSeconds(sizes) + cloudCopy : 0, "Point cloud");
     parts->setPart(
         kMesh, plan.mesh ? (plan.cloud ? 0 : depthMaps) + surfaceSeconds(sizes) + finishingSeconds(sizes) : 0, "Mesh");
-    // The mesh's copy is weighed by its atlases once they are made.
-    parts->setPart(kMeshCopy, 0, "Mesh copy");
+    // The mesh's copy is weighed by the atlases foreseen, then by its own once they are made.
+    parts->setPart(kMeshCopy, plan.mesh ? meshCopySeconds(sizes) : 0, "Mesh copy");
     parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes), "True orthophoto");
     SharedDepthMaps shared(images, dense);
     if (plan.cloud)

@@ -1,5 +1,7 @@
 #include "dense/reconstruction_costs.h"
 
+#include "dense/depthmaps/workspace_preparation.h"
+#include "io/result_copies.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/images/image_set.h"
 #include "project/mesh/mesh.h"
@@ -13,27 +15,46 @@
 
 namespace {
 
-// Wall seconds on eight cores that other work shares (a load of 20 to 40 on 15), as the true orthophoto's own model
-// is, for each unit of what the stage works through. Fitted to the stages' times in the walks of the long jobs in the
-// window: `beach` at High (18 photographs of 9 megapixels: depth maps 528 s, fusion 23 s, surface 241 s, texture 22 s)
-// and `ranch` at Low (75 of 3 megapixels: 60 s, 1.0 s, 11.3 s and 3.5 s) within a quarter of each, and `ranch` at
-// Medium (1105 s, 14.5 s, 113 s and 35 s), whose depth maps they give 0.86 of, its surface 1.3 and its texture 0.45
-// times. A rendered flight of 168 photographs of 2 megapixels at Medium, on an earlier build, took half the surface's
-// time. A depth map costs its photograph's reading and undistortion at full size besides its own pixels, which at Low
-// are so few that the photograph's cost is most of it; its pixels cost about three times as much at Medium and Low as
-// at High. The texture costs the photographs' pixels at its level and, in its colour adjustment, the triangles. They
-// are to be measured again as the stages change; the walks print each stage's share of the time and of the bar.
-constexpr double kDepthMapSecondsPerPhotoMegapixel = 0.2;
-constexpr double kDepthMapSecondsPerMegapixel = 12.2;
-constexpr double kCoarseDepthMapSecondsPerMegapixel = 32;
-constexpr float kCoarseLevelExponent = 1.5;
-constexpr double kFusionSecondsPerView = 0.008;
-constexpr double kFusionSecondsPerMegapixel = 0.5;
-constexpr double kSurfaceSecondsPerView = 0.1;
-constexpr double kSurfaceSecondsPerMegapixel = 3.5;
-constexpr double kTextureSecondsPerMegapixel = 0.0156;
-constexpr double kTextureSecondsPerMillionTriangles = 63;
-/// The simplification and the colours of a mesh, which are quick beside its texture.
+// Wall seconds on eight cores for each unit of what the stage works through, each split into a part that goes with the
+// cores and one that does not. Fitted, by the least squares of the logarithm of each stage's time against the depth
+// maps', to every walk of the long jobs in the window of the present stages: the rendered flight (168 photographs of
+// 9.7 megapixels) at Low five times and at Medium three times on eight cores beside other work on the other seven;
+// `ranch` (75 of 3 megapixels) at Low and Medium on seven and eight; `beach` (18 of 9 megapixels) at High on seven,
+// eight and fifteen cores and at Low on fifteen. The depth maps cost what their own stage weighs (`depthmap_costs.h`),
+// whose fit to those walks lay within 0.85 to 1.15 of each, while their reading, undistortion and writing at full size
+// had weighed 0.3 of theirs at Low against 0.6 to 0.8 at Medium and High: at Low the stages after them had taken 1.5 to
+// 2.5 times their shares. With these every stage of those walks at Low and High takes 0.8 to 1.2 times its share
+// against the depth maps', and the stages after the maps together 0.89 to 1.06 times theirs; at Medium 0.9 to 1.2, and
+// 1.5 on `ranch` on seven cores under a load of 21, where the surface slowed 3.4 times and the maps 2.3. They are to be
+// measured again as the stages change; the walks print each stage's share of the time and of the bar.
+//
+// On `beach` at High the depth maps took 405 s on eight cores and 230 s on fifteen, the surface 107 s and 94 s, the
+// texture 17.6 s and 16.6 s, the true orthophoto 1.9 s and 1.7 s: of each, the share below goes with the cores.
+constexpr double kDepthMapsOnAllCores = 0.925;
+constexpr double kFusionSecondsPerView = 0.0013;
+constexpr double kFusionSecondsPerMegapixel = 0.43;
+constexpr double kFusionOnAllCores = 0.93;
+/// Of the surface, its simplification and colours: its solver's rounds over each level of its octree cost about the
+/// same on a small job as on a large one, beside the pixels of the depth maps that they fuse.
+constexpr double kSurfaceSecondsPerJob = 4.2;
+constexpr double kSurfaceSecondsPerMegapixel = 3.15;
+constexpr double kSurfaceOnAllCores = 0.3;
+/// The texture reads the photographs at its level and labels and colours the triangles; its copy among the results is
+/// weighed apart, by the atlases.
+constexpr double kTextureSecondsPerMegapixel = 0.0075;
+constexpr double kTextureSecondsPerMillionTriangles = 75;
+constexpr double kTextureOnAllCores = 0.3;
+/// Of the finishing, the texture's share (`finishMesh`): the simplification and the colours, which go under the
+/// surface's name, have the rest, and the surface's seconds above hold them.
+constexpr double kTextureShareOfFinishing = 0.1 / 0.125;
+/// The true orthophoto, beside the other stages: a fixed cost, the image's pixels, the atlases' texels, and the blocks
+/// that pass every triangle, as the drawing's own model weighs those.
+constexpr double kOrthophotoSecondsPerJob = 1.4;
+constexpr double kOrthophotoSecondsPerMegapixel = 0.019;
+constexpr double kOrthophotoSecondsPerGigatexel = 18;
+constexpr double kOrthophotoSecondsPerMillionTrianglesInABlock = 0.12;
+constexpr double kOrthophotoOnAllCores = 0.25;
+/// Without a texture, the simplification and the colours of a mesh, which are quick beside its surface.
 constexpr double kFinishingSecondsPerMillionTriangles = 1;
 
 /// A surface from depth maps has about this many triangles for each pixel of its maps: 314,000 on `beach` at High and
@@ -42,14 +63,13 @@ constexpr double kTrianglesPerDepthPixel = 0.007;
 /// The texture's atlases hold about this many texels for each pixel of the photographs at its level, since each piece
 /// of ground is seen by several of them: 24 megatexels of `beach`'s 162 megapixels, 202 of the flight's 1633.
 constexpr double kAtlasTexelsPerPhotoPixel = 0.13;
+/// A surface has about half as many vertices as triangles.
+constexpr double kVerticesPerTriangle = 0.5;
 /// The share of landmarks left out at each side of the ground that the orthophoto is first foreseen to cover: the
 /// farthest lie on what only a photograph's edge sees, where the surface does not reach.
 constexpr double kOutlyingLandmarks = 0.05;
 constexpr double kMostOrthophotoSide = 1e6;
-/// The cores on which the seconds above were measured. On `beach` at High the depth maps took 420 s on eight cores of a
-/// quiet machine and 254 s on 15, while the surface took 111 s and 101 s, and the texture 18.5 s and 18.1 s: the depth
-/// maps and their fusion go with the cores, the surface hardly. Its seconds a megapixel are those of those quiet runs
-/// and of one of two on eight shared cores (120 s; the other took 241 s).
+/// The cores on which the seconds above were measured.
 constexpr double kMeasuredCores = 8;
 
 double megapixels(QSize size) {
@@ -88,79 +108,148 @@ QSize landmarksImage(const Bundle& bundle, double resolution) {
 }
 
 double guessedTriangles(const ReconstructionSizes& sizes, std::uint64_t maxTriangles) {
-    return std::min(kTrianglesPerDepthPixel * sizes.views * sizes.depthMapMegapixels * 1e6, double(maxTriangles));
+    return std::min(kTrianglesPerDepthPixel * sizes.depthMaps.mapMegapixels * 1e6, double(maxTriangles));
+}
+
+double atlasTexels(const ReconstructionSizes& sizes) {
+    return kAtlasTexelsPerPhotoPixel * sizes.views * sizes.textureMegapixels * 1e6;
+}
+
+/// `seconds` on eight cores, of which `onAllCores` go with the cores, on the job's.
+double onTheJobsCores(const ReconstructionSizes& sizes, double seconds, double onAllCores) {
+    return seconds * (1 - onAllCores + onAllCores * sizes.allCoresShare);
+}
+
+/// The sizes that follow from the depth maps' and the mesh's.
+void foresee(ReconstructionSizes& sizes, const MeshFromImagesOptions* mesh, std::optional<QSize> orthophoto) {
+    if (!mesh)
+        return;
+    sizes.triangles = guessedTriangles(sizes, mesh->maxTriangles);
+    if (!mesh->textureLevel)
+        return;
+    sizes.textureMegapixels = sizes.photoMegapixels * std::pow(4.0, -double(*mesh->textureLevel));
+    if (orthophoto)
+        sizes.orthophoto =
+            TrueOrthophotoWork{.triangles = sizes.triangles, .texels = atlasTexels(sizes), .image = *orthophoto};
 }
 
 } // namespace
+
+double allCoresShare(int cores) {
+    return kMeasuredCores / double(std::max(1, cores));
+}
 
 ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const DenseReconstructionOptionsStereo* dense,
                                         const MeshFromImagesOptions* mesh, std::optional<double> orthophotoResolution) {
     const Bundle& bundle = *images.bundle();
     ReconstructionSizes sizes;
-    sizes.allCoresShare = kMeasuredCores / double(std::max(1, tbb::this_task_arena::max_concurrency()));
+    sizes.allCoresShare = allCoresShare(tbb::this_task_arena::max_concurrency());
     sizes.photoMegapixels = megapixels(images.averageImageSize());
     sizes.views = orientedViews(bundle);
-    if (dense) {
-        const float exponent = dense->levelExponent();
-        sizes.depthMapMegapixels = sizes.photoMegapixels * std::pow(4.0, -double(exponent));
-        sizes.depthMapSecondsPerMegapixel =
-            exponent < kCoarseLevelExponent ? kDepthMapSecondsPerMegapixel : kCoarseDepthMapSecondsPerMegapixel;
-    }
-    if (!mesh)
-        return sizes;
-    sizes.triangles = guessedTriangles(sizes, mesh->maxTriangles);
-    if (!mesh->textureLevel)
-        return sizes;
-    sizes.textureMegapixels = sizes.photoMegapixels * std::pow(4.0, -double(*mesh->textureLevel));
-    if (orthophotoResolution && *orthophotoResolution > 0)
-        sizes.orthophoto =
-            TrueOrthophotoWork{.triangles = sizes.triangles,
-                               .texels = kAtlasTexelsPerPhotoPixel * sizes.views * sizes.textureMegapixels * 1e6,
-                               .image = landmarksImage(bundle, *orthophotoResolution)};
+    if (dense)
+        sizes.depthMaps =
+            depthMapWork(images, dense->levelExponent(), dense::photometricOptions(dense->deviceIds).maxSourceViews);
+    std::optional<QSize> orthophoto;
+    if (mesh && mesh->textureLevel && orthophotoResolution && *orthophotoResolution > 0)
+        orthophoto = landmarksImage(bundle, *orthophotoResolution);
+    foresee(sizes, mesh, orthophoto);
     return sizes;
+}
+
+ReconstructionSizes reconstructionSizes(double views, QSize photograph, float levelExponent, int maxSourceViews,
+                                        std::uint64_t maxTriangles, std::uint64_t textureLevel, QSize orthophoto,
+                                        int cores) {
+    ReconstructionSizes sizes{.views = views, .photoMegapixels = megapixels(photograph)};
+    sizes.allCoresShare = allCoresShare(cores);
+    sizes.depthMaps =
+        depthMapWork(std::vector<QSize>(std::size_t(std::max(0.0, views)), photograph), levelExponent, maxSourceViews);
+    MeshFromImagesOptions mesh;
+    mesh.maxTriangles = maxTriangles;
+    mesh.textureLevel = textureLevel;
+    foresee(sizes, &mesh, orthophoto);
+    return sizes;
+}
+
+void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles, QSize orthophoto) {
+    sizes.triangles = std::min(triangles, double(maxTriangles));
+    if (!sizes.orthophoto)
+        return;
+    sizes.orthophoto->triangles = sizes.triangles;
+    sizes.orthophoto->image = orthophoto;
 }
 
 void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::uint64_t maxTriangles,
                   std::optional<double> orthophotoResolution) {
-    sizes.triangles = std::min(double(surface.triangleCount()), double(maxTriangles));
-    if (!sizes.orthophoto)
-        return;
-    sizes.orthophoto->triangles = sizes.triangles;
-    if (!orthophotoResolution || surface.size() == 0)
-        return;
-    try {
-        sizes.orthophoto->image = TrueOrthophotoCalculation::imageSize(surface, *orthophotoResolution);
-    } catch (const std::exception&) {
-        // The drawing refuses such a frame with its own words, after the mesh is handed over: keep the guess till then.
+    QSize image = sizes.orthophoto ? sizes.orthophoto->image : QSize();
+    if (sizes.orthophoto && orthophotoResolution && surface.size() != 0) {
+        try {
+            image = TrueOrthophotoCalculation::imageSize(surface, *orthophotoResolution);
+        } catch (const std::exception&) {
+            // The drawing refuses such a frame with its own words, after the mesh is handed over: keep the guess till
+            // then.
+        }
     }
+    learnSurface(sizes, double(surface.triangleCount()), maxTriangles, image);
 }
 
 double depthMapSeconds(const ReconstructionSizes& sizes) {
-    if (sizes.depthMapMegapixels <= 0)
+    if (sizes.depthMaps.views <= 0)
         return 0;
-    return sizes.allCoresShare * sizes.views *
-           (kDepthMapSecondsPerPhotoMegapixel * sizes.photoMegapixels +
-            sizes.depthMapSecondsPerMegapixel * sizes.depthMapMegapixels);
+    return onTheJobsCores(sizes,
+                          depthMapPreparationSeconds(sizes.depthMaps) + depthMapComputationSeconds(sizes.depthMaps),
+                          kDepthMapsOnAllCores);
 }
 
 double cloudFusionSeconds(const ReconstructionSizes& sizes) {
-    return sizes.allCoresShare * sizes.views *
-           (kFusionSecondsPerView + kFusionSecondsPerMegapixel * sizes.depthMapMegapixels);
+    return onTheJobsCores(sizes,
+                          kFusionSecondsPerView * sizes.depthMaps.views +
+                              kFusionSecondsPerMegapixel * sizes.depthMaps.mapMegapixels,
+                          kFusionOnAllCores);
 }
 
+namespace {
+
+/// The texture's own seconds.
+double textureSeconds(const ReconstructionSizes& sizes) {
+    if (sizes.textureMegapixels <= 0)
+        return 0;
+    return onTheJobsCores(sizes,
+                          kTextureSecondsPerMegapixel * sizes.views * sizes.textureMegapixels +
+                              kTextureSecondsPerMillionTriangles * sizes.triangles / 1e6,
+                          kTextureOnAllCores);
+}
+
+} // namespace
+
 double surfaceSeconds(const ReconstructionSizes& sizes) {
-    return sizes.views * (kSurfaceSecondsPerView + kSurfaceSecondsPerMegapixel * sizes.depthMapMegapixels);
+    const double withItsFinishing = onTheJobsCores(
+        sizes, kSurfaceSecondsPerJob + kSurfaceSecondsPerMegapixel * sizes.depthMaps.mapMegapixels, kSurfaceOnAllCores);
+    return std::max(0.0, withItsFinishing - (1 - kTextureShareOfFinishing) * finishingSeconds(sizes));
 }
 
 double finishingSeconds(const ReconstructionSizes& sizes) {
-    const double millionsOfTriangles = sizes.triangles / 1e6;
-    double seconds = kFinishingSecondsPerMillionTriangles * millionsOfTriangles;
-    if (sizes.textureMegapixels > 0)
-        seconds += kTextureSecondsPerMegapixel * sizes.views * sizes.textureMegapixels +
-                   kTextureSecondsPerMillionTriangles * millionsOfTriangles;
-    return seconds;
+    const double texture = textureSeconds(sizes);
+    if (texture > 0)
+        return texture / kTextureShareOfFinishing;
+    // Without a texture the simplification and the colours are quick beside the surface, whose seconds hold them.
+    return kFinishingSecondsPerMillionTriangles * sizes.triangles / 1e6;
+}
+
+double meshCopySeconds(const ReconstructionSizes& sizes) {
+    if (sizes.textureMegapixels <= 0)
+        return 0;
+    return meshCopySeconds(atlasTexels(sizes), (1 + kVerticesPerTriangle) * sizes.triangles);
 }
 
 double trueOrthophotoSeconds(const ReconstructionSizes& sizes) {
-    return sizes.orthophoto ? trueOrthophotoSeconds(*sizes.orthophoto) : 0;
+    if (!sizes.orthophoto)
+        return 0;
+    const TrueOrthophotoWork& work = *sizes.orthophoto;
+    const double pixels = double(work.image.width()) * double(work.image.height());
+    return onTheJobsCores(sizes,
+                          kOrthophotoSecondsPerJob + kOrthophotoSecondsPerMegapixel * pixels / 1e6 +
+                              kOrthophotoSecondsPerGigatexel * work.texels / 1e9 +
+                              kOrthophotoSecondsPerMillionTrianglesInABlock * work.triangles / 1e6 *
+                                  double(trueOrthophotoBlocks(work.image)),
+                          kOrthophotoOnAllCores);
 }

@@ -1,12 +1,13 @@
 /// What the stages of a reconstruction from depth maps cost, from the sizes that the job knows before it begins and
-/// those it learns as it goes: the photographs and their depth maps' pixels, the mesh's triangles and extent, the
-/// texture's texels and the true orthophoto's pixels. They weigh the stages' parts of the bar, so that the bar moves as
-/// evenly as the work does and the job's rate so far says how long the rest will take. Only their ratios matter; they
-/// are wall seconds on eight shared cores, as the true orthophoto's model is, measured on flights of 18 to 168
-/// photographs at each level.
+/// those it learns as it goes: the photographs and their depth maps' pixels, the mesh's triangles, the texture's
+/// photographs and the true orthophoto's pixels and texels. They weigh the stages' parts of the bar, so that the bar
+/// moves as evenly as the work does and the job's rate so far says how long the rest will take. Only their ratios
+/// matter; they are wall seconds on eight cores, fitted to the walks of jobs of 18 to 168 photographs at each level, on
+/// seven, eight and fifteen cores.
 #pragma once
 
 #include "dense/dense_reconstruction_options.h"
+#include "dense/depthmaps/depthmap_costs.h"
 #include "dense/surface/mesh_from_images.h"
 #include "ortho/true_ortho/true_orthophoto_cost.h"
 
@@ -16,12 +17,11 @@ class MorvaneImageSet;
 class MorvaneMesh;
 
 struct ReconstructionSizes {
-    /// The oriented photographs, each of which has a depth map, and the megapixels of each photograph and each map.
+    /// The oriented photographs, each of which has a depth map, and the megapixels of each photograph.
     double views = 0;
     double photoMegapixels = 0;
-    double depthMapMegapixels = 0;
-    /// What a pixel of a map costs at their level.
-    double depthMapSecondsPerMegapixel = 0;
+    /// What the depth maps work through: their photographs, their pixels and their sources; none for no depth maps.
+    DepthMapWork depthMaps;
     /// The megapixels of each photograph as its texture reads it; 0 for no texture.
     double textureMegapixels = 0;
     /// The mesh's triangles: at first a guess from the depth maps within the most that its simplification leaves, then
@@ -30,22 +30,34 @@ struct ReconstructionSizes {
     /// The true orthophoto's triangles, texels and pixels; none for no orthophoto. At first its frame is the ground
     /// that most landmarks lie on, then that of the mesh's surface.
     std::optional<TrueOrthophotoWork> orthophoto;
-    /// The share of their measured seconds that the stages on all cores take on this machine: the depth maps and their
-    /// fusion, whose seconds were measured on eight cores. The surface, the texture and the true orthophoto go hardly
-    /// faster on more and keep theirs.
+    /// Eight, the cores on which the seconds were measured, over the cores that the job has. Each stage has a part that
+    /// goes with the cores, which this scales, and one that does not.
     double allCoresShare = 1;
 };
+
+/// `allCoresShare` on `cores`.
+double allCoresShare(int cores);
 
 /// The sizes before anything is computed. `dense` is null for no depth maps, `mesh` for no mesh; `orthophotoResolution`
 /// is in metres a pixel, none for no orthophoto, which is drawn only of a textured mesh.
 ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const DenseReconstructionOptionsStereo* dense,
                                         const MeshFromImagesOptions* mesh, std::optional<double> orthophotoResolution);
+/// Sizes of `views` photographs of `photograph` pixels each, with depth maps at `levelExponent` (that of
+/// `DenseReconstructionOptions::levelExponent`) from up to `maxSourceViews` of the others, a mesh of at most
+/// `maxTriangles` textured from the photographs at `textureLevel` and a true orthophoto of `orthophoto` pixels, on
+/// `cores`: what `reconstructionSizes` finds on such a job.
+ReconstructionSizes reconstructionSizes(double views, QSize photograph, float levelExponent, int maxSourceViews,
+                                        std::uint64_t maxTriangles, std::uint64_t textureLevel, QSize orthophoto,
+                                        int cores);
 /// Once the surface is made, before its texture: its triangles within `maxTriangles`, and the frame and triangles of
 /// the true orthophoto at `orthophotoResolution`, whose texels are still those that the photographs are foreseen to
 /// give.
 void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::uint64_t maxTriangles,
                   std::optional<double> orthophotoResolution);
+/// The same for a surface of `triangles` whose orthophoto has `orthophoto` pixels.
+void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles, QSize orthophoto);
 
+/// The preparation and the maps, as their own stage weighs them.
 double depthMapSeconds(const ReconstructionSizes& sizes);
 /// Filtering the depth maps and fusing their points into the cloud.
 double cloudFusionSeconds(const ReconstructionSizes& sizes);
@@ -53,5 +65,8 @@ double cloudFusionSeconds(const ReconstructionSizes& sizes);
 double surfaceSeconds(const ReconstructionSizes& sizes);
 /// The simplification, colours and texture of the surface.
 double finishingSeconds(const ReconstructionSizes& sizes);
-/// By the measured model of the drawing; 0 for no orthophoto.
+/// The textured mesh's copy among the results, by the atlases and the mesh that it is foreseen to have; 0 for no
+/// texture, whose copy is quick.
+double meshCopySeconds(const ReconstructionSizes& sizes);
+/// The drawing, 0 for no orthophoto.
 double trueOrthophotoSeconds(const ReconstructionSizes& sizes);

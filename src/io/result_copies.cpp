@@ -61,8 +61,11 @@ double meshCopySeconds(const MorvaneMesh& mesh) {
     for (const MorvaneMesh::Texture& texture : mesh.textures())
         if (texture.image)
             texels += double(texture.image->width()) * double(texture.image->height());
-    return kCopySecondsPerMegatexel * texels / 1e6 +
-           kCopySecondsPerMillionElements * double(mesh.size() + mesh.triangleCount()) / 1e6;
+    return meshCopySeconds(texels, double(mesh.size() + mesh.triangleCount()));
+}
+
+double meshCopySeconds(double texels, double elements) {
+    return kCopySecondsPerMegatexel * texels / 1e6 + kCopySecondsPerMillionElements * elements / 1e6;
 }
 
 bool saveOrthophotoResult(const QDir& projectFolder, const MorvaneDOF& orthophoto, const CsHandler& csHandler) {

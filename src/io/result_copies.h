@@ -25,6 +25,8 @@ bool saveMeshResult(const QDir& projectFolder, const MorvaneMesh& mesh, const Cs
 /// What `saveMeshResult` foresees that it will take, in seconds on a shared machine's core: the atlases are decoded
 /// and encoded again, and each vertex and triangle written as text.
 double meshCopySeconds(const MorvaneMesh& mesh);
+/// The same for a mesh of `texels` in its atlases and `elements` vertices and triangles.
+double meshCopySeconds(double texels, double elements);
 /// As JPEG with a world file.
 bool saveOrthophotoResult(const QDir& projectFolder, const MorvaneDOF& orthophoto, const CsHandler& csHandler);
 

@@ -294,8 +294,9 @@ TEST_F(Reconstruction, TheTrueOrthophotoIsForeseenOverItsSurfaceBeforeTheTexture
     EXPECT_NE(surfaceImage, sizes.orthophoto->image);
 }
 
-/// The depth maps and their fusion go faster with more cores, the surface, the texture and the true orthophoto hardly:
-/// the weights follow the cores that the job has.
+/// Each stage has a part that goes with the cores and one that does not: the depth maps and their fusion go nearly
+/// as many times faster as the job has cores, the surface, the texture and the true orthophoto far less, and the
+/// weights follow the cores that the job has.
 TEST_F(Reconstruction, TheStagesOnAllCoresAreWeighedByTheCoresTheJobHas) {
     MeshFromImagesOptions options = siteMesh();
     options.textureLevel = 1;
@@ -304,12 +305,17 @@ TEST_F(Reconstruction, TheStagesOnAllCoresAreWeighedByTheCoresTheJobHas) {
             [&] { return reconstructionSizes(*images, options.depthMaps.get(), &options, 0.05); });
     };
     const ReconstructionSizes four = sizesOn(4), sixteen = sizesOn(16);
-    EXPECT_DOUBLE_EQ(depthMapSeconds(four), 4 * depthMapSeconds(sixteen));
-    EXPECT_DOUBLE_EQ(cloudFusionSeconds(four), 4 * cloudFusionSeconds(sixteen));
-    EXPECT_DOUBLE_EQ(surfaceSeconds(four), surfaceSeconds(sixteen));
-    EXPECT_GT(finishingSeconds(four), 0);
-    EXPECT_DOUBLE_EQ(finishingSeconds(four), finishingSeconds(sixteen));
-    EXPECT_DOUBLE_EQ(trueOrthophotoSeconds(four), trueOrthophotoSeconds(sixteen));
+    const auto faster = [&](double (*seconds)(const ReconstructionSizes&)) {
+        EXPECT_GT(seconds(sixteen), 0);
+        return seconds(four) / seconds(sixteen);
+    };
+    EXPECT_GT(faster(depthMapSeconds), 3.5);
+    EXPECT_LT(faster(depthMapSeconds), 4);
+    EXPECT_GT(faster(cloudFusionSeconds), 3.5);
+    for (const auto seconds : {surfaceSeconds, finishingSeconds, trueOrthophotoSeconds}) {
+        EXPECT_GT(faster(seconds), 1.2);
+        EXPECT_LT(faster(seconds), 2);
+    }
 }
 
 TEST_F(Reconstruction, AResultThatCannotBeTakenEndsTheOneStepReconstruction) {

@@ -1,0 +1,319 @@
+#include "core/progress/approximator.h"
+#include "core/progress/remaining_time.h"
+#include "dense/reconstruction_costs.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <numeric>
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+
+namespace {
+
+/// The stages as the dialog names them, but for the depth maps' preparation, which is theirs, and the mesh's copy among
+/// the results, which goes under the texture's name; the mesh's holds its simplification and colours, which the texture
+/// follows.
+enum Stage : std::size_t { kPreparation, kDepthMaps, kFusion, kSaving, kMesh, kTexture, kCopy, kOrthophoto, kStages };
+
+constexpr std::uint64_t kDialogsMaxTriangles = 5'000'000;
+constexpr int kSourceViews = 20;
+constexpr float kLow = 4;
+constexpr float kMedium = 1.5;
+constexpr float kHigh = 1;
+/// Of the finishing's weight, the texture's: the simplification and the colours have the rest.
+constexpr double kTextureShareOfFinishing = 0.1 / 0.125;
+/// Of the fusion's weight, the reading of the fused points, which the dialog names with the cloud's copy.
+constexpr double kReadingShareOfFusion = 0.1;
+constexpr double kCloudCopyShareOfFusion = 0.03;
+
+/// What a reconstruction with cloud, textured mesh and true orthophoto knew of its job, and what each of its stages
+/// then took, in seconds, in a walk of the long jobs in the window.
+struct WalkedJob {
+    const char* name = "";
+    double views;
+    QSize photograph;
+    float levelExponent;
+    int cores;
+    /// As the surface made them.
+    double triangles;
+    QSize orthophoto;
+    /// The mesh's copy is timed apart from the texture's stage, under whose name it goes.
+    std::array<double, kStages> seconds{};
+    /// Its part's weight, as the mesh's atlases and elements weigh it (`meshCopySeconds`).
+    double copyWeight;
+    /// Of the mesh's seconds, its colours', after the surface is made: about those of reading every photograph.
+    double colourSeconds;
+    /// The farthest that a replayed estimate may lie from the time left, as a ratio either way round.
+    double within;
+};
+
+/// Before the surface is made, and after.
+ReconstructionSizes sizesOf(const WalkedJob& job, bool surfaceMade) {
+    ReconstructionSizes sizes = reconstructionSizes(job.views, job.photograph, job.levelExponent, kSourceViews,
+                                                    kDialogsMaxTriangles, 0, job.orthophoto, job.cores);
+    if (surfaceMade)
+        learnSurface(sizes, job.triangles, kDialogsMaxTriangles, job.orthophoto);
+    return sizes;
+}
+
+/// As the reconstruction weighs its parts; the depth maps' stage as it splits itself, the copy once the mesh is made.
+std::array<double, kStages> weightsOf(const ReconstructionSizes& sizes, const WalkedJob& job, bool meshMade) {
+    const double preparation = depthMapPreparationSeconds(sizes.depthMaps);
+    const double preparationShare = preparation / (preparation + depthMapComputationSeconds(sizes.depthMaps));
+    const double depthMaps = depthMapSeconds(sizes);
+    const double fusion = cloudFusionSeconds(sizes);
+    const double finishing = finishingSeconds(sizes);
+    return {preparationShare * depthMaps,
+            (1 - preparationShare) * depthMaps,
+            (1 - kReadingShareOfFusion) * fusion,
+            (kReadingShareOfFusion + kCloudCopyShareOfFusion) * fusion,
+            surfaceSeconds(sizes) + (1 - kTextureShareOfFinishing) * finishing,
+            kTextureShareOfFinishing * finishing,
+            meshMade ? job.copyWeight : meshCopySeconds(sizes),
+            trueOrthophotoSeconds(sizes)};
+}
+
+const QSize kRanch(2000, 1500);
+const QSize kFlight(3600, 2700);
+const QSize kBeach(4000, 2250);
+/// The copy's weights of each set's mesh: its atlases' megatexels and its vertices and triangles.
+constexpr double kRanchLowCopy = 0.01 * 29 + 2 * 0.0123;
+constexpr double kRanchMediumCopy = 0.01 * 29 + 2 * 0.535;
+constexpr double kFlightLowCopy = 0.01 * 202 + 2 * 0.195;
+constexpr double kFlightMediumCopy = 0.01 * 202 + 2 * 1.5;
+constexpr double kBeachHighCopy = 0.01 * 24 + 2 * 0.471;
+constexpr double kBeachLowCopy = 0.01 * 24 + 2 * 0.0064;
+
+// Each set at its level, as the job knew it; each walk adds its stages' times. At Low and High an estimate within a
+// quarter of the time left is what the jobs must show.
+const WalkedJob kRanchAtLow{.views = 75,
+                            .photograph = kRanch,
+                            .levelExponent = kLow,
+                            .triangles = 8203,
+                            .orthophoto = {8471, 8432},
+                            .copyWeight = kRanchLowCopy,
+                            .colourSeconds = 1.2,
+                            .within = 1.25};
+const WalkedJob kFlightAtLow{.views = 168,
+                             .photograph = kFlight,
+                             .levelExponent = kLow,
+                             .cores = 8,
+                             .triangles = 64'516,
+                             .orthophoto = {8971, 12039},
+                             .copyWeight = kFlightLowCopy,
+                             .colourSeconds = 2.4,
+                             .within = 1.25};
+const WalkedJob kBeachAtHigh{.views = 18,
+                             .photograph = kBeach,
+                             .levelExponent = kHigh,
+                             .triangles = 313'959,
+                             .orthophoto = {3992, 4233},
+                             .copyWeight = kBeachHighCopy,
+                             .colourSeconds = 1.0,
+                             .within = 1.25};
+const WalkedJob kBeachAtLow{.views = 18,
+                            .photograph = kBeach,
+                            .levelExponent = kLow,
+                            .cores = 15,
+                            .triangles = 4253,
+                            .orthophoto = {3992, 4233},
+                            .copyWeight = kBeachLowCopy,
+                            .colourSeconds = 0.3,
+                            .within = 1.25};
+/// At Medium the surface's octree holds half as many nodes for each pixel of the flight's maps as of `ranch`'s, and the
+/// texture's labelling weighs every photograph that sees each triangle, 13.7 on both against 6.6 on `beach`: the
+/// surface takes 0.8 of its share on the flight and 1.1 on `ranch`, the texture 1.2 to 1.3 on both, which the sizes
+/// known before they begin do not tell apart.
+constexpr double kAtMedium = 1.7;
+const WalkedJob kRanchAtMedium{.views = 75,
+                               .photograph = kRanch,
+                               .levelExponent = kMedium,
+                               .triangles = 356'592,
+                               .orthophoto = {8471, 8432},
+                               .copyWeight = kRanchMediumCopy,
+                               .colourSeconds = 1.2,
+                               .within = kAtMedium};
+const WalkedJob kFlightAtMedium{.views = 168,
+                                .photograph = kFlight,
+                                .levelExponent = kMedium,
+                                .cores = 8,
+                                .triangles = 999'137,
+                                .orthophoto = {8971, 12039},
+                                .copyWeight = kFlightMediumCopy,
+                                .colourSeconds = 2.4,
+                                .within = kAtMedium};
+
+WalkedJob walk(WalkedJob job, const char* name, int cores, const std::array<double, kStages>& seconds) {
+    job.name = name;
+    job.cores = cores;
+    job.seconds = seconds;
+    return job;
+}
+
+/// Under load the stages' rates against each other move with the other work, which no weight foresees: there the
+/// walks' own limit holds, a factor of two.
+constexpr double kUnderLoad = 2;
+
+WalkedJob within(WalkedJob job, double ratio) {
+    job.within = ratio;
+    return job;
+}
+
+// The walks of the long jobs in the window that timed each stage of the present code: `ranch`, 75 photographs of 2000
+// x 1500; the rendered flight, 168 of 3600 x 2700; `beach`, 18 of 4000 x 2250; each on the cores it had of the shared
+// machine: the flight on eight beside other work on the other seven, `ranch` on seven beside the flight's walk or on
+// eight, `beach` on fifteen in the clean clone's tests, on eight or on seven beside the flight's walk. The depth maps'
+// preparation is what they printed as its time, the rest of their stage is their maps'; the copy's time is taken from
+// the texture's, under whose name it goes.
+const WalkedJob kWalkedJobs[] = {
+    walk(kFlightAtLow, "the flight at Low", 8, {8.5, 147.7, 2.8, 0.1, 23.9, 14.5, 2.0, 6.5}),
+    walk(kFlightAtLow, "the flight at Low, walked again", 8, {8.6, 149.3, 2.6, 0.1, 24.2, 14.5, 2.0, 6.3}),
+    walk(kFlightAtLow, "the flight at Low, a later build", 8, {8.1, 151.6, 2.7, 0.2, 24.3, 14.6, 2.0, 6.8}),
+    walk(kFlightAtLow, "the flight at Low, a later build again", 8, {8.3, 147.0, 2.6, 0.2, 24.7, 14.5, 2.0, 6.2}),
+    walk(kFlightAtLow, "the flight at Low, the latest build", 8, {7.8, 144.8, 2.5, 0.1, 24.5, 14.0, 2.0, 6.0}),
+    walk(kFlightAtLow, "the flight at Low, other weights", 8, {8.1, 146.4, 2.7, 0.1, 25.0, 14.9, 2.0, 6.2}),
+    walk(kRanchAtLow, "ranch at Low on seven cores", 7, {1.1, 25.7, 0.3, 0.1, 5.6, 2.1, 0.3, 3.2}),
+    walk(kRanchAtLow, "ranch at Low on eight cores", 8, {0.9, 23.8, 0.4, 0.0, 5.2, 2.0, 0.3, 3.0}),
+    // On seven cores under a load of 13 to 19, where the depth maps slowed far more than the true orthophoto: it
+    // printed that the maps took 1.1 times and the orthophoto 0.49 times their shares of the weights of its build; the
+    // maps' preparation, the fusion, the mesh and the texture share the rest as in the walks above.
+    within(walk(kRanchAtLow, "ranch at Low on seven loaded cores", 7, {2.4, 60.7, 0.8, 0.2, 10.9, 4.4, 0.5, 4.8}),
+           kUnderLoad),
+    walk(kBeachAtHigh, "beach at High on fifteen cores", 15, {1.0, 228.3, 7.3, 0.5, 95.3, 17.4, 0.3, 1.7}),
+    walk(kBeachAtHigh, "beach at High on fifteen cores, a later build", 15,
+         {1.0, 233.3, 6.6, 0.4, 103.0, 16.2, 0.3, 1.6}),
+    walk(kBeachAtHigh, "beach at High on fifteen cores, walked again", 15,
+         {1.1, 229.0, 6.5, 0.5, 93.6, 16.3, 0.3, 1.7}),
+    walk(kBeachAtHigh, "beach at High on eight cores", 8, {1.6, 403.6, 9.1, 0.4, 110.0, 17.2, 0.3, 1.9}),
+    walk(kBeachAtHigh, "beach at High on eight cores, walked again", 8, {1.6, 404.3, 9.0, 0.5, 104.5, 17.4, 0.3, 1.9}),
+    walk(kBeachAtHigh, "beach at High on seven loaded cores", 7, {1.7, 457.7, 9.5, 0.4, 113.5, 17.4, 0.3, 1.9}),
+    walk(kBeachAtLow, "beach at Low on fifteen cores", 15, {0.6, 7.4, 0.1, 0.1, 5.5, 1.5, 0.1, 1.6}),
+    walk(kBeachAtLow, "beach at Low on fifteen cores, walked again", 15, {0.6, 7.5, 0.1, 0.1, 5.4, 1.4, 0.1, 1.6}),
+    walk(kFlightAtMedium, "the flight at Medium", 8, {11.0, 4255.8, 91.3, 4.4, 459.5, 100.2, 3.7, 8.7}),
+    walk(kFlightAtMedium, "the flight at Medium, walked again", 8, {11.0, 4214.0, 92.0, 4.3, 459.0, 100.4, 3.7, 8.5}),
+    walk(kFlightAtMedium, "the flight at Medium, a later build", 8, {11.2, 4243.3, 91.3, 4.0, 458.4, 98.0, 3.7, 8.8}),
+    walk(kRanchAtMedium, "ranch at Medium on eight cores", 8, {1.2, 612.0, 13.1, 0.4, 100.4, 33.7, 1.0, 3.5}),
+    // Beside the flight's walk under a load of 21, where the surface slowed 3.4 times and the maps 2.3 times against
+    // the walk on eight cores.
+    within(walk(kRanchAtMedium, "ranch at Medium on seven loaded cores", 7,
+                {1.5, 1644.8, 53.6, 0.6, 368.3, 52.6, 1.0, 7.1}),
+           kUnderLoad),
+};
+
+/// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
+/// time really left, beyond the 2 s that whole seconds cannot tell apart.
+struct Replay {
+    int counted = 0;
+    int estimated = 0;
+    double firstShown = -1;
+    /// As a ratio of the estimate and the time left, the larger over the smaller.
+    double farthest = 1;
+    double farthestAt = 0;
+    /// That estimate over the time left.
+    double farthestShare = 1;
+    std::vector<double> bar;
+};
+
+/// The job replayed as the dialog estimates it, five times a second, on the bar that the stages' weights make of its
+/// measured times, each stage going evenly, the texture and the orthophoto weighed again by the surface's triangles
+/// once it is made.
+Replay replay(const WalkedJob& job) {
+    Approximator::Root root;
+    RemainingTime estimate;
+    milliseconds now{0};
+    Replay result;
+    QObject::connect(&root, &Approximator::Base::progressChanged, [&](double progress, milliseconds, milliseconds) {
+        result.bar.push_back(progress);
+        estimate.add(now, progress);
+    });
+    QObject::connect(&root, &Approximator::Base::barRemapped,
+                     [&](double bar, double work) { estimate.remap(bar, work); });
+    const std::array<double, kStages> foreseen = weightsOf(sizesOf(job, false), job, false);
+    const std::array<double, kStages> learnt = weightsOf(sizesOf(job, true), job, false);
+    const auto main = root.main(kStages);
+    for (std::size_t part = 0; part < kStages; ++part)
+        main->setPart(part, foreseen[part]);
+
+    double end = 0;
+    std::array<double, kStages + 1> starts{};
+    for (std::size_t part = 0; part < kStages; ++part)
+        starts[part + 1] = end += job.seconds[part];
+    std::size_t part = 0;
+    bool surfaceMade = false;
+    for (int tick = 1; tick <= std::lround(end * 5); ++tick) {
+        const double t = tick * 0.2;
+        now = milliseconds(tick * 200);
+        while (part < kStages && t > starts[part + 1]) {
+            main->part(part).finish();
+            ++part;
+            if (part == kCopy)
+                main->setPart(kCopy, job.copyWeight);
+            if (part < kStages && part != kDepthMaps && part != kCopy)
+                estimate.beginStage(milliseconds(std::llround(starts[part] * 1000)));
+        }
+        if (part == kMesh && !surfaceMade && t > starts[kMesh + 1] - job.colourSeconds) {
+            // The reconstruction weighs the true orthophoto again; the mesh weighs its own parts as it began.
+            surfaceMade = true;
+            main->setPart(kOrthophoto, learnt[kOrthophoto]);
+        }
+        if (part < kStages)
+            Q_EMIT main->part(part).progressChanged((t - starts[part]) / job.seconds[part], now, 0ms);
+        if (t >= end - 0.2)
+            continue;
+        ++result.counted;
+        const auto left = estimate.remaining();
+        if (!left)
+            continue;
+        ++result.estimated;
+        if (result.firstShown < 0)
+            result.firstShown = t;
+        const double truth = end - t;
+        const double seconds = double(left->count()) / 1000;
+        const double off = std::max(seconds / truth, truth / seconds);
+        if (std::abs(seconds - truth) > 2 && off > result.farthest) {
+            result.farthest = off;
+            result.farthestShare = seconds / truth;
+            result.farthestAt = t;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+// Every walk that timed the reconstruction's stages, replayed as the dialog estimates it on a fake clock: an estimate
+// shows for most of each job of a minute or more, and at Low and High none lies farther than a quarter from the time
+// that was really left; at Medium 1.7 times, and 2 under load. Weighed as before, a depth map's reading and
+// undistortion at full size weighed three times what it takes, so that at Low the maps weighed twice their time
+// against the stages after them: as the maps ended the flight at Low showed half the time left (1.93 to 2.01 times
+// short), `beach` at Low a third, `ranch` at Low 0.68 to 0.76; `beach` at High under load was 2.0 times off at the
+// texture's end, the jobs at Medium 1.63 to 2.13.
+TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithinAQuarter) {
+    for (const WalkedJob& job : kWalkedJobs) {
+        SCOPED_TRACE(job.name);
+        const Replay result = replay(job);
+        // A stage's rate counts only after its first 3 s: a job of seconds has no estimate in most of its short stages.
+        if (result.counted > 60 * 5) {
+            EXPECT_GT(3 * result.estimated, 2 * result.counted)
+                << result.estimated << " estimates of " << result.counted;
+        }
+        EXPECT_LE(result.farthest, job.within) << "at " << result.farthestAt << " s";
+        EXPECT_TRUE(std::ranges::is_sorted(result.bar));
+        std::cout << job.name << ": " << result.estimated << " estimates of " << result.counted << ", the first at "
+                  << result.firstShown << " s, the farthest off by a factor of " << result.farthest << " ("
+                  << result.farthestShare << " of the time left) at " << result.farthestAt
+                  << " s; each stage's share of the time over its share of the bar:";
+        const std::array<double, kStages> weights = weightsOf(sizesOf(job, true), job, true);
+        const double time = std::accumulate(job.seconds.begin(), job.seconds.end(), 0.0);
+        const double weight = std::accumulate(weights.begin(), weights.end(), 0.0);
+        for (std::size_t stage = 0; stage < kStages; ++stage)
+            std::cout << ' ' << std::setprecision(2) << (job.seconds[stage] / time) / (weights[stage] / weight);
+        std::cout << std::setprecision(6) << '\n';
+    }
+}
