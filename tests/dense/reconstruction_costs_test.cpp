@@ -185,6 +185,10 @@ const WalkedJob kWalkedJobs[] = {
     // maps' preparation, the fusion, the mesh and the texture share the rest as in the walks above.
     within(walk(kRanchAtLow, "ranch at Low on seven loaded cores", 7, {2.4, 60.7, 0.8, 0.2, 10.9, 4.4, 0.5, 4.8}),
            kUnderLoad),
+    // Under a load of 35 to 82 on seven cores, where every stage took six to ten times as long.
+    within(walk(kRanchAtLow, "ranch at Low on seven cores under a heavy load", 7,
+                {8.3, 239.3, 3.1, 0.1, 41.0, 19.4, 2.0, 19.0}),
+           kUnderLoad),
     walk(kBeachAtHigh, "beach at High on fifteen cores", 15, {1.0, 228.3, 7.3, 0.5, 95.3, 17.4, 0.3, 1.7}),
     walk(kBeachAtHigh, "beach at High on fifteen cores, a later build", 15,
          {1.0, 233.3, 6.6, 0.4, 103.0, 16.2, 0.3, 1.6}),
