@@ -189,6 +189,10 @@ const WalkedJob kWalkedJobs[] = {
     within(walk(kRanchAtLow, "ranch at Low on seven cores under a heavy load", 7,
                 {8.3, 239.3, 3.1, 0.1, 41.0, 19.4, 2.0, 19.0}),
            kUnderLoad),
+    // Weighed as before under a load of 37 to 43, where it showed twice the time left in the texture.
+    within(walk(kRanchAtLow, "ranch at Low on seven cores under a heavy load, another walk", 7,
+                {6.9, 190.6, 3.3, 0.1, 40.0, 8.9, 1.0, 12.0}),
+           kUnderLoad),
     walk(kBeachAtHigh, "beach at High on fifteen cores", 15, {1.0, 228.3, 7.3, 0.5, 95.3, 17.4, 0.3, 1.7}),
     walk(kBeachAtHigh, "beach at High on fifteen cores, a later build", 15,
          {1.0, 233.3, 6.6, 0.4, 103.0, 16.2, 0.3, 1.6}),
