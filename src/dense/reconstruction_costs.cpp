@@ -18,7 +18,7 @@ namespace {
 // Wall seconds on eight cores for each unit of what the stage works through, each split into a part that goes with the
 // cores and one that does not. Fitted, by the least squares of the logarithm of each stage's time against the depth
 // maps', to every walk of the long jobs in the window of the present stages: the rendered flight (168 photographs of
-// 9.7 megapixels) at Low five times and at Medium three times on eight cores beside other work on the other seven;
+// 9.7 megapixels) at Low six times and at Medium three times on eight cores beside other work on the other seven;
 // `ranch` (75 of 3 megapixels) at Low and Medium on seven and eight; `beach` (18 of 9 megapixels) at High on seven,
 // eight and fifteen cores and at Low on fifteen. The depth maps cost what their own stage weighs (`depthmap_costs.h`),
 // whose fit to those walks lay within 0.85 to 1.15 of each, while their reading, undistortion and writing at full size
