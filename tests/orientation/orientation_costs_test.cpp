@@ -99,6 +99,8 @@ struct EstimatesOfAWalk {
     double least = 1;
     double most = 1;
     std::string firstWrong;
+    /// The last estimate shown in the extraction against the time that really remained, where one was shown.
+    std::optional<double> atTheFeaturesEnd;
 };
 
 /// How the bar goes through an adjustment pass of `seconds`, as the solver moves it: its set-up and preparation,
@@ -301,6 +303,8 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
         ++figures.shown;
         const double truth = end - at;
         const double seconds = double(left->count()) / 1000;
+        if (at <= timeline.front().to + 1e-9)
+            figures.atTheFeaturesEnd = seconds / truth;
         figures.least = std::min(figures.least, seconds / truth);
         figures.most = std::max(figures.most, seconds / truth);
         if (std::abs(seconds - truth) > 2 && std::abs(seconds - truth) > 0.25 * truth && figures.wrong++ == 0)
@@ -336,15 +340,15 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
         {"ranch on a busy machine",
          75, 3.0, 930, ranchPairs, 100'000, 7, 17.0, 10.2, {0.1, 0.28, 0.19, {1.62, 1.76, 3.57, 0.82}, 0, 1.0}, {}, false},
         {"beach",
-         18, 12.0, 20'000, beachPairs, 55'000, 15, 10.9, 0.8, {0.1, 0.03, 0.02, {1.14, 1.33, 3.28, 0.64}, 3.8, 0.9},
+         18, 9.0, 19'157, beachPairs, 55'000, 15, 10.9, 0.8, {0.1, 0.03, 0.02, {1.14, 1.33, 3.28, 0.64}, 3.8, 0.9},
          {}, false},
         {"ranch on eight cores",
          75, 3.0, 930, ranchPairs, 100'000, 8, 12.7, 7.6, {0.1, 0.21, 0.15, {1.3, 1.45, 3.0, 0.7}, 0, 0.9}, {}, false},
         {"beach on eight cores",
-         18, 12.0, 20'000, beachPairs, 55'000, 8, 16.3, 1.2, {0.1, 0.04, 0.02, {1.2, 1.4, 3.45, 0.7}, 3.9, 0.8},
+         18, 9.0, 19'157, beachPairs, 55'000, 8, 16.3, 1.2, {0.1, 0.04, 0.02, {1.2, 1.4, 3.45, 0.7}, 3.9, 0.8},
          {}, false},
         {"beach on fifteen quiet cores",
-         18, 12.0, 20'000, beachPairs, 55'000, 15, 10.7, 0.7, {0.1, 0.03, 0.02, {1.14, 1.32, 3.36, 0.61}, 3.92, 0.9},
+         18, 9.0, 19'157, beachPairs, 55'000, 15, 10.7, 0.7, {0.1, 0.03, 0.02, {1.14, 1.32, 3.36, 0.61}, 3.92, 0.9},
          {}, false},
         {"the rendered flight again",
          168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 45.7, {1.5, 5.9, 4.5, {33.4, 54.6, 108.5, 48.8}, 0, 7.9}},
@@ -356,6 +360,14 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
          false},
         {"the rendered flight",
          168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 53.6, {1.5, 6.1, 4.5, {33.5, 53.8, 111.1, 47.2}, 0, 7.9}},
+        {"the rendered flight with the cameras' fate told early",
+         168, 9.72, 20'000, flightPairs, 15e6, 8, 157.0, 49.4, {1.5, 5.95, 4.46, {27.8, 48.4, 107.0, 41.7}, 0, 7.9}},
+        {"beach on seven cores under a load of 20 to 50",
+         18, 9.0, 19'157, beachPairs, 55'000, 1.82, 72.4, 7.5, {0.1, 0.19, 0.06, {1.12, 1.32, 3.46, 0.64}, 4.08, 1.23},
+         {}, false},
+        {"beach on seven cores under a load of 30 to 40",
+         18, 9.0, 19'157, beachPairs, 55'000, 1.35, 98.1, 9.8, {0.1, 0.22, 0.07, {1.17, 1.44, 3.74, 0.63}, 4.19, 1.35},
+         {}, false},
     };
     // clang-format on
     for (const OrientationWalk& walk : walks) {
@@ -363,7 +375,10 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
         const EstimatesOfAWalk figures = estimate(walk);
         std::cout << walk.name << ": estimates at " << figures.shown << " of " << figures.ticks << " ticks ("
                   << figures.foreseeable << " foreseeable), at " << figures.least << " to " << figures.most
-                  << " of the time left\n";
+                  << " of the time left";
+        if (figures.atTheFeaturesEnd)
+            std::cout << ", " << *figures.atTheFeaturesEnd << " at the features' end";
+        std::cout << '\n';
         EXPECT_EQ(figures.wrong, 0) << figures.firstWrong;
         EXPECT_GE(figures.shown, 0.75 * figures.foreseeable)
             << figures.shown << " estimates of " << figures.foreseeable;
