@@ -47,7 +47,7 @@ struct OrientationWalk {
     std::size_t features; ///< of each photograph
     ViewPairs pairs;
     double matches;
-    double cores;
+    double cores; ///< that its extraction kept busy, as the job measures them
     double extraction;
     double matching;
     SfmSteps sfm;
@@ -317,19 +317,21 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 } // namespace
 
 // The orientations of `ranch` (75 photographs of 3 megapixels with few features, all pairs) on seven cores, quiet and
-// busy, and on eight, `beach` (18 of 12 megapixels with 20,000 features each, pairs by their telemetry, adjusted again
-// from the remembered focal length) on fifteen, twice, and on eight, and the rendered flight (168 of 9.7 megapixels,
-// 3,961 pairs, 15 million matches) on eight, twice, as their stages and the steps of their structure from motion took
-// them in the window; one walk of `ranch` with the matches of its probed pairs as they came, the first of them a pair
-// of neighbours with five times the matches of most. Each adjustment pass moves the bar as the solver does, with a
-// burst at its set-up, and the telemetry's stage weighs nothing where the block is not adjusted to it, as on `beach`
-// and `ranch`: at `beach`'s adjustment again, which starts with that burst and then goes more slowly than the engines'
-// last passes, an estimate was short by a quarter while the again weighed less than its time. Weighed as the job weighs
-// them, every estimate lies within a quarter of the time that really remained, and one shows for most of the time that
-// the job can foresee its rest (not while the matches foreseen, or whether the cameras are adjusted again, could put it
-// out by more than their tolerances). Two walks on a machine loaded three times over are not among them: there the
-// other work slowed structure from motion, on one core, by 1.4 times as much as the extraction, which no weight
-// foresees (`beach` on eight cores showed 0.64 of the time left in its extraction, the flight 1.25 in its matching).
+// busy, and on eight, `beach` (18 of 9 megapixels with 19,157 features each, pairs by their telemetry, adjusted again
+// from the remembered focal length) on fifteen, twice, on eight, and twice on seven cores shared with 20 to 50 other
+// jobs, and the rendered flight (168 of 9.7 megapixels, 3,961 pairs, 15 million matches) on eight, three times, as
+// their stages and the steps of their structure from motion took them in the window; one walk of `ranch` with the
+// matches of its probed pairs as they came, the first of them a pair of neighbours with five times the matches of
+// most. A walk's cores are those that the job measured its extraction kept busy, which weigh its extraction and
+// matching: on the loaded machine 1.35 by the job's own measure and 1.82 by the processor seconds that the extraction
+// takes, where structure from motion still had most of its one core. Each adjustment pass moves the bar as the solver
+// does, with a burst at its set-up, and the telemetry's stage weighs nothing where the block is not adjusted to it, as
+// on `beach` and `ranch`. Weighed as the job weighs them, every estimate lies within a quarter of the time that really
+// remained, and one shows for most of the time that the job can foresee its rest (not while the matches foreseen, or
+// whether the cameras are adjusted again, could put it out by more than their tolerances). At the extraction's end,
+// where structure from motion weighed less than its time on `beach` (by the pixels alone, where it grows with the
+// features too) and more on `ranch` and the flight, `beach` on eight cores and on the loaded machine showed 0.73 of the
+// time left and the flight 1.26 in its extraction.
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);
