@@ -318,9 +318,9 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 
 // The orientations of `ranch` (75 photographs of 3 megapixels with few features, all pairs) on seven cores, quiet and
 // busy, and on eight, `beach` (18 of 9 megapixels with 19,157 features each, pairs by their telemetry, adjusted again
-// from the remembered focal length) on fifteen, twice, on eight, and twice on seven cores shared with 20 to 50 other
-// jobs, and the rendered flight (168 of 9.7 megapixels, 3,961 pairs, 15 million matches) on eight, three times, as
-// their stages and the steps of their structure from motion took them in the window; one walk of `ranch` with the
+// from the remembered focal length) on fifteen, twice, on eight, and three times on seven cores shared with 20 to 50
+// other jobs, and the rendered flight (168 of 9.7 megapixels, 3,961 pairs, 15 million matches) on eight, three times,
+// as their stages and the steps of their structure from motion took them in the window; one walk of `ranch` with the
 // matches of its probed pairs as they came, the first of them a pair of neighbours with five times the matches of
 // most. A walk's cores are those that the job measured its extraction kept busy, which weigh its extraction and
 // matching: on the loaded machine 1.35 by the job's own measure and 1.82 by the processor seconds that the extraction
@@ -366,6 +366,9 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
          168, 9.72, 20'000, flightPairs, 15e6, 8, 157.0, 49.4, {1.5, 5.95, 4.46, {27.8, 48.4, 107.0, 41.7}, 0, 7.9}},
         {"beach on seven cores under a load of 20 to 50",
          18, 9.0, 19'157, beachPairs, 55'000, 1.82, 72.4, 7.5, {0.1, 0.19, 0.06, {1.12, 1.32, 3.46, 0.64}, 4.08, 1.23},
+         {}, false},
+        {"beach on seven cores under a load of 25 to 30",
+         18, 9.0, 19'157, beachPairs, 55'000, 2.40, 51.8, 5.1, {0.1, 0.15, 0.06, {1.16, 1.29, 3.34, 0.9}, 3.96, 1.25},
          {}, false},
         {"beach on seven cores under a load of 30 to 40",
          18, 9.0, 19'157, beachPairs, 55'000, 1.35, 98.1, 9.8, {0.1, 0.22, 0.07, {1.17, 1.44, 3.74, 0.63}, 4.19, 1.35},

@@ -8,13 +8,13 @@ namespace {
 // Seconds on eight cores, fitted to the walks of the window on three sets: `ranch` (75 photographs of 3 megapixels
 // with some 930 features each, all 2,775 pairs, 100,000 verified matches), `beach` (18 of 9 megapixels with 19,157
 // features, 108 pairs, 55,000 matches) and the rendered flight (168 of 9.7 megapixels with up to 20,000 features, 3,961
-// pairs, 15 million matches). Extraction runs on the cores that it keeps busy, which the job measures: eight times
-// these seconds are its processor's, and the scale spaces take a time that grows with the pixels, the descriptors one
-// that grows with the features. The processor seconds of `beach`'s and `ranch`'s extraction, measured by the job, are
-// 0.96 and 0.97 of these (on a machine where it had one or two cores); the flight's extraction took 157-163 s on eight
-// cores, 0.92-0.96 of these where it kept all eight busy.
-constexpr double kFeatureSecondsPerMegapixel = 0.055;
-constexpr double kFeatureSecondsPerFeature = 2.4e-5;
+// pairs, 15 million matches). Extraction runs on the cores that it keeps busy, which the job measures, and eight times
+// these seconds are its processor's: its scale spaces take a time that grows with the pixels, its descriptors one that
+// grows with the features. Fitted to the processor seconds that the job measured on `beach` (124-133 s in four walks)
+// and `ranch` (109 s), whether it had one core or several; the flight's extraction took 157-163 s on eight cores, as
+// these foresee where it keeps all eight busy.
+constexpr double kFeatureSecondsPerMegapixel = 0.054;
+constexpr double kFeatureSecondsPerFeature = 2.13e-5;
 
 // Structure from motion runs mostly on one core, and its time hardly changes with the cores or the load (`beach` took
 // 11.3-12.9 s on fifteen quiet cores as on seven shared with forty other jobs, where its extraction took nine times as
