@@ -11,7 +11,7 @@ namespace {
 // pairs, 15 million matches). Extraction runs on the cores that it keeps busy, which the job measures, and eight times
 // these seconds are its processor's: its scale spaces take a time that grows with the pixels, its descriptors one that
 // grows with the features. Fitted to the processor seconds that the job measured on `beach` (124-133 s in four walks)
-// and `ranch` (109 s), whether it had one core or several; the flight's extraction took 157-163 s on eight cores, as
+// and `ranch` (109 s), on 0.8 to 2.4 cores; the flight's extraction took 157-163 s on eight cores, as
 // these foresee where it keeps all eight busy.
 constexpr double kFeatureSecondsPerMegapixel = 0.054;
 constexpr double kFeatureSecondsPerFeature = 2.13e-5;
