@@ -47,7 +47,7 @@ struct OrientationWalk {
     std::size_t features; ///< of each photograph
     ViewPairs pairs;
     double matches;
-    double cores;
+    double cores; ///< that its extraction kept busy, as the job measures them
     double extraction;
     double matching;
     SfmSteps sfm;
@@ -99,6 +99,8 @@ struct EstimatesOfAWalk {
     double least = 1;
     double most = 1;
     std::string firstWrong;
+    /// The last estimate shown in the extraction against the time that really remained, where one was shown.
+    std::optional<double> atTheFeaturesEnd;
 };
 
 /// How the bar goes through an adjustment pass of `seconds`, as the solver moves it: its set-up and preparation,
@@ -301,6 +303,8 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
         ++figures.shown;
         const double truth = end - at;
         const double seconds = double(left->count()) / 1000;
+        if (at <= timeline.front().to + 1e-9)
+            figures.atTheFeaturesEnd = seconds / truth;
         figures.least = std::min(figures.least, seconds / truth);
         figures.most = std::max(figures.most, seconds / truth);
         if (std::abs(seconds - truth) > 2 && std::abs(seconds - truth) > 0.25 * truth && figures.wrong++ == 0)
@@ -313,19 +317,21 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 } // namespace
 
 // The orientations of `ranch` (75 photographs of 3 megapixels with few features, all pairs) on seven cores, quiet and
-// busy, and on eight, `beach` (18 of 12 megapixels with 20,000 features each, pairs by their telemetry, adjusted again
-// from the remembered focal length) on fifteen, twice, and on eight, and the rendered flight (168 of 9.7 megapixels,
-// 3,961 pairs, 15 million matches) on eight, twice, as their stages and the steps of their structure from motion took
-// them in the window; one walk of `ranch` with the matches of its probed pairs as they came, the first of them a pair
-// of neighbours with five times the matches of most. Each adjustment pass moves the bar as the solver does, with a
-// burst at its set-up, and the telemetry's stage weighs nothing where the block is not adjusted to it, as on `beach`
-// and `ranch`: at `beach`'s adjustment again, which starts with that burst and then goes more slowly than the engines'
-// last passes, an estimate was short by a quarter while the again weighed less than its time. Weighed as the job weighs
-// them, every estimate lies within a quarter of the time that really remained, and one shows for most of the time that
-// the job can foresee its rest (not while the matches foreseen, or whether the cameras are adjusted again, could put it
-// out by more than their tolerances). Two walks on a machine loaded three times over are not among them: there the
-// other work slowed structure from motion, on one core, by 1.4 times as much as the extraction, which no weight
-// foresees (`beach` on eight cores showed 0.64 of the time left in its extraction, the flight 1.25 in its matching).
+// busy, and on eight, `beach` (18 of 9 megapixels with 19,157 features each, pairs by their telemetry, adjusted again
+// from the remembered focal length) on fifteen, twice, on eight, and three times on seven cores shared with 20 to 50
+// other jobs, and the rendered flight (168 of 9.7 megapixels, 3,961 pairs, 15 million matches) on eight, three times,
+// as their stages and the steps of their structure from motion took them in the window; one walk of `ranch` with the
+// matches of its probed pairs as they came, the first of them a pair of neighbours with five times the matches of
+// most. A walk's cores are those that the job measured its extraction kept busy, which weigh its extraction and
+// matching: on the loaded machine 1.35 by the job's own measure and 1.82 by the processor seconds that the extraction
+// takes, where structure from motion still had most of its one core. Each adjustment pass moves the bar as the solver
+// does, with a burst at its set-up, and the telemetry's stage weighs nothing where the block is not adjusted to it, as
+// on `beach` and `ranch`. Weighed as the job weighs them, every estimate lies within a quarter of the time that really
+// remained, and one shows for most of the time that the job can foresee its rest (not while the matches foreseen, or
+// whether the cameras are adjusted again, could put it out by more than their tolerances). At the extraction's end,
+// where structure from motion weighed less than its time on `beach` (by the pixels alone, where it grows with the
+// features too) and more on `ranch` and the flight, `beach` on eight cores and on the loaded machine showed 0.73 of the
+// time left and the flight 1.26 in its extraction.
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);
@@ -336,15 +342,15 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
         {"ranch on a busy machine",
          75, 3.0, 930, ranchPairs, 100'000, 7, 17.0, 10.2, {0.1, 0.28, 0.19, {1.62, 1.76, 3.57, 0.82}, 0, 1.0}, {}, false},
         {"beach",
-         18, 12.0, 20'000, beachPairs, 55'000, 15, 10.9, 0.8, {0.1, 0.03, 0.02, {1.14, 1.33, 3.28, 0.64}, 3.8, 0.9},
+         18, 9.0, 19'157, beachPairs, 55'000, 15, 10.9, 0.8, {0.1, 0.03, 0.02, {1.14, 1.33, 3.28, 0.64}, 3.8, 0.9},
          {}, false},
         {"ranch on eight cores",
          75, 3.0, 930, ranchPairs, 100'000, 8, 12.7, 7.6, {0.1, 0.21, 0.15, {1.3, 1.45, 3.0, 0.7}, 0, 0.9}, {}, false},
         {"beach on eight cores",
-         18, 12.0, 20'000, beachPairs, 55'000, 8, 16.3, 1.2, {0.1, 0.04, 0.02, {1.2, 1.4, 3.45, 0.7}, 3.9, 0.8},
+         18, 9.0, 19'157, beachPairs, 55'000, 8, 16.3, 1.2, {0.1, 0.04, 0.02, {1.2, 1.4, 3.45, 0.7}, 3.9, 0.8},
          {}, false},
         {"beach on fifteen quiet cores",
-         18, 12.0, 20'000, beachPairs, 55'000, 15, 10.7, 0.7, {0.1, 0.03, 0.02, {1.14, 1.32, 3.36, 0.61}, 3.92, 0.9},
+         18, 9.0, 19'157, beachPairs, 55'000, 15, 10.7, 0.7, {0.1, 0.03, 0.02, {1.14, 1.32, 3.36, 0.61}, 3.92, 0.9},
          {}, false},
         {"the rendered flight again",
          168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 45.7, {1.5, 5.9, 4.5, {33.4, 54.6, 108.5, 48.8}, 0, 7.9}},
@@ -356,6 +362,17 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
          false},
         {"the rendered flight",
          168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 53.6, {1.5, 6.1, 4.5, {33.5, 53.8, 111.1, 47.2}, 0, 7.9}},
+        {"the rendered flight with the cameras' fate told early",
+         168, 9.72, 20'000, flightPairs, 15e6, 8, 157.0, 49.4, {1.5, 5.95, 4.46, {27.8, 48.4, 107.0, 41.7}, 0, 7.9}},
+        {"beach on seven cores under a load of 20 to 50",
+         18, 9.0, 19'157, beachPairs, 55'000, 1.82, 72.4, 7.5, {0.1, 0.19, 0.06, {1.12, 1.32, 3.46, 0.64}, 4.08, 1.23},
+         {}, false},
+        {"beach on seven cores under a load of 25 to 30",
+         18, 9.0, 19'157, beachPairs, 55'000, 2.40, 51.8, 5.1, {0.1, 0.15, 0.06, {1.16, 1.29, 3.34, 0.9}, 3.96, 1.25},
+         {}, false},
+        {"beach on seven cores under a load of 30 to 40",
+         18, 9.0, 19'157, beachPairs, 55'000, 1.35, 98.1, 9.8, {0.1, 0.22, 0.07, {1.17, 1.44, 3.74, 0.63}, 4.19, 1.35},
+         {}, false},
     };
     // clang-format on
     for (const OrientationWalk& walk : walks) {
@@ -363,7 +380,10 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
         const EstimatesOfAWalk figures = estimate(walk);
         std::cout << walk.name << ": estimates at " << figures.shown << " of " << figures.ticks << " ticks ("
                   << figures.foreseeable << " foreseeable), at " << figures.least << " to " << figures.most
-                  << " of the time left\n";
+                  << " of the time left";
+        if (figures.atTheFeaturesEnd)
+            std::cout << ", " << *figures.atTheFeaturesEnd << " at the features' end";
+        std::cout << '\n';
         EXPECT_EQ(figures.wrong, 0) << figures.firstWrong;
         EXPECT_GE(figures.shown, 0.75 * figures.foreseeable)
             << figures.shown << " estimates of " << figures.foreseeable;

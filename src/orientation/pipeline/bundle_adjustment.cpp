@@ -183,12 +183,13 @@ public:
     /// None until a while has passed.
     std::optional<double> cores() const {
         constexpr double kLeastSeconds = 2;
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+        const double wall = seconds();
         if (wall < kLeastSeconds)
             return std::nullopt;
-        const double processor = double(std::clock() - m_processorStart) / CLOCKS_PER_SEC;
-        return std::clamp(processor / wall, 1.0, double(allowedCoreCount()));
+        return std::clamp(processorSeconds() / wall, 1.0, double(allowedCoreCount()));
     }
+    double seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+    double processorSeconds() const { return double(std::clock() - m_processorStart) / CLOCKS_PER_SEC; }
 
 private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
@@ -213,6 +214,16 @@ public:
         parts.setStatus(status);
     }
 
+    /// What a stage took against what the stages weigh now, for the weights to be fitted to real jobs.
+    void logCosts(const char* stage, const CoresInUse& during) const {
+        const double seconds = during.seconds();
+        const Approximator::Keys& keys = parts.keys();
+        logNote() << kLogName << stage << "took" << seconds << "s on" << during.processorSeconds() / seconds
+                  << "cores; the stages weigh: features" << featuresCost(keys) << "s, matching" << matchesCost(keys)
+                  << "s, structure from motion" << sfmCost(keys) << "s, on" << valueOr(keys, kCores, kMeasuredCores)
+                  << "cores";
+    }
+
     void extractFeatures() const {
         announce(tr("running_feature_extraction"));
         FeatureExtractionEngine engine(images, featuresFolder(images));
@@ -230,7 +241,9 @@ public:
             }
             foreseeMatching();
         });
+        const CoresInUse during;
         engine.run(parts.part(kFeaturesPart));
+        logCosts("feature extraction", during);
     }
 
     ViewPairs selectPairs() const {
@@ -256,7 +269,9 @@ public:
                 parts.keys().setValue(kForeseenMatches, *matching.foreseenMatches());
             }
         });
+        const CoresInUse during;
         PairWiseMatches matches = engine.run(pairs, parts.part(kMatchesPart));
+        logCosts("matching", during);
         if (matches.empty())
             fail(tr("no_overlapping_images"));
         return matches;
@@ -264,6 +279,7 @@ public:
 
     void reconstruct(PairWiseMatches matches, Bundle& bundle) const {
         announce(tr("running_bundle_adjustment"));
+        const CoresInUse during;
         const auto steps = parts.part(kSfmPart).toMain(2);
         const double colouring = landmarkColouringSeconds(valueOr(parts.keys(), kViewCount, 1) *
                                                           valueOr(parts.keys(), kMegapixels, kUsualMegapixels));
@@ -286,6 +302,7 @@ public:
                scene, lockedCameraIds, std::move(matches));
         MorvaneIfaceSfmCommon::SfmDataToBundle(scene, bundle);
         colorizeLandmarks(steps->part(1), bundle, images.baseDirectory());
+        logCosts("structure from motion", during);
     }
 
     void georeference(Bundle& bundle) const {

@@ -5,22 +5,27 @@
 
 namespace {
 
-// Seconds on eight cores, fitted to ten walks of the window on three sets, each stage within a fifth: `ranch` (75
-// photographs of 3 megapixels with some 930 features each, all 2,775 pairs, 100,000 verified matches), `beach` (18 of
-// 12 megapixels with 20,000 features, 108 pairs, 55,000 matches) and the rendered flight (168 of 9.7 megapixels with
-// 20,000 features, 3,961 pairs, 15 million matches). Extraction runs on all cores: its scale spaces take a time that
-// grows with the pixels, its descriptors one that grows with the features (0.91-1.09 of the walks' times).
-constexpr double kFeatureSecondsPerMegapixel = 0.055;
-constexpr double kFeatureSecondsPerFeature = 2.4e-5;
+// Seconds on eight cores, fitted to the walks of the window on three sets: `ranch` (75 photographs of 3 megapixels
+// with some 930 features each, all 2,775 pairs, 100,000 verified matches), `beach` (18 of 9 megapixels with 19,157
+// features, 108 pairs, 55,000 matches) and the rendered flight (168 of 9.7 megapixels with up to 20,000 features, 3,961
+// pairs, 15 million matches). Extraction runs on the cores that it keeps busy, which the job measures, and eight times
+// these seconds are its processor's: its scale spaces take a time that grows with the pixels, its descriptors one that
+// grows with the features. Fitted to the processor seconds that the job measured on `beach` (124-133 s in four walks)
+// and `ranch` (109 s), on 0.8 to 2.4 cores; the flight's extraction took 157-163 s on eight cores, as
+// these foresee where it keeps all eight busy.
+constexpr double kFeatureSecondsPerMegapixel = 0.054;
+constexpr double kFeatureSecondsPerFeature = 2.13e-5;
 
-// Structure from motion runs mostly on one core. Its work grows with the pixels of the photographs and the features
-// found in them, and its adjustments with the observations, which the matches foretell (0.82-1.13 of the walks' times;
-// `beach` is the farthest, its adjustments taking longer for each observation). Real surveys have some 350 matches a
-// megapixel, where the rendered flight has 9,000: no count of pixels or features foretells that, so the matches
-// found weigh it as soon as they are known.
-constexpr double kSfmSecondsPerMegapixel = 0.032;
-constexpr double kSfmSecondsPerFeature = 2.4e-6;
-constexpr double kSfmSecondsPerMatch = 1.5e-5;
+// Structure from motion runs mostly on one core, and its time hardly changes with the cores or the load (`beach` took
+// 11.3-12.9 s on fifteen quiet cores as on seven shared with forty other jobs, where its extraction took nine times as
+// long). Its work grows with the pixels of the photographs and the features found in them (the tracks, `beach`'s many
+// features against `ranch`'s many pixels), and its adjustments with the observations, which the matches foretell:
+// fitted to the three sets' engines up to the adjustment again (the flight 245-255 s, `ranch` 7.7-8.0 s, `beach`
+// 7.4 s). Real surveys have some 350 matches a megapixel, where the rendered flight has 9,000: no count of pixels or
+// features foretells that, so the matches found weigh it as soon as they are known.
+constexpr double kSfmSecondsPerMegapixel = 0.026;
+constexpr double kSfmSecondsPerFeature = 7.4e-6;
+constexpr double kSfmSecondsPerMatch = 1.2e-5;
 constexpr double kUsualMatchesPerMegapixel = 350;
 
 // Matching runs on all cores (0.80-1.15 of the walks' times; the shortest, `beach`'s 1-2 s, the farthest).
