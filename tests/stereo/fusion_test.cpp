@@ -106,13 +106,15 @@ TEST_F(FusionTest, FilterCountsEachPixelOnceAndFollowsThoseThatAgree) {
     EXPECT_GT(keptWith(3, 4, 1.5f), 0.2);
 }
 
-TEST_F(FusionTest, FilterCountsEachViewThatANeighbourhoodLoadsAsItsChecking) {
+TEST_F(FusionTest, FilterCountsEachViewThatANeighbourhoodLoadsAndItsCheckInBandsOfRows) {
+    constexpr int kCheckBands = 8;
     filter.run(false, &progress);
     int loads = 0;
     for (const WorkspaceView& view : workspace.views)
         loads += 1 + int(std::min<std::size_t>(view.sources.size(), filter.maxSourceViews));
     EXPECT_GT(loads, 2 * kViews) << "the views have sources";
-    EXPECT_EQ(progress.totalSteps(), loads + kViews);
+    EXPECT_EQ(progress.totalSteps(), loads + kCheckBands * kViews);
+    EXPECT_EQ(progress.increments, loads + kCheckBands * kViews);
     EXPECT_EQ(progress.currentStep(), progress.totalSteps());
     EXPECT_EQ(progress.largestIncrement, 1);
 }
