@@ -1,12 +1,14 @@
 // The point fusion's octree as the depth maps of a large flight pass through it, with the limits that the fusion uses:
 // each view's points, from a terrain of 400 x 300 m, made and inserted in turn. The fusion's bar moves as a view is
 // inserted and after every block of points that the limits make the octree write, read back or hand down to a split
-// leaf's children. This prints every stand over half a second between two such moves and reports the longest.
+// leaf's children, on the fusion's own steps. This prints every stand over half a second between two moves, the views
+// whose blocks outrun their share of the steps, and reports the longest stand.
 //
 // The arguments are the views and the points of each: 168 of 1273 x 955 are the flight of 3600 x 2700 photographs at
 // Medium. The leaves' files go into TMPDIR and take 25 bytes a point.
 //
 //     bench_stereo --benchmark_filter=fusionOctreeStands
+#include "stereo/fusion/fusion.h"
 #include "stereo/fusion/out_of_core_octree.h"
 #include "support/bench_main/peak_memory.h"
 #include "support/bench_main/run_once.h"
@@ -59,6 +61,19 @@ private:
     double m_longest = 0;
 };
 
+/// The fusion's steps, each moving the watched bar.
+class TellingSteps : public stereo::AbstractProgress {
+public:
+    explicit TellingSteps(StandWatch& watch) : m_watch(watch) {}
+    void increment(int steps) override {
+        AbstractProgress::increment(steps);
+        m_watch.moved();
+    }
+
+private:
+    StandWatch& m_watch;
+};
+
 void fusionOctreeStands(benchmark::State& state) {
     const QTemporaryDir folder;
     const int views = int(state.range(0));
@@ -68,11 +83,22 @@ void fusionOctreeStands(benchmark::State& state) {
     for (auto _ : state) {
         stereo::OutOfCoreOctree tree(folder.filePath("octree").toStdString(), {0, 0, -10}, {400, 300, 10});
         StandWatch watch;
-        tree.afterLimitBlock = [&] { watch.moved(); };
+        const int blockSteps = int(std::clamp<std::uint64_t>(tree.maxLeafPoints / tree.kLimitBlockPoints, 1, 64));
+        TellingSteps told(watch);
+        told.setTotalSteps(stereo::ViewBlockSteps::totalSteps(views, blockSteps));
+        stereo::ViewBlockSteps steps(views, blockSteps, &told);
+        int blocks = 0;
+        tree.afterLimitBlock = [&] {
+            ++blocks;
+            steps.block();
+        };
         for (int view = 0; view < views; ++view) {
             watch.view = view;
+            blocks = 0;
             tree.insert(pointsOfView(view, points));
-            watch.moved();
+            if (blocks > blockSteps)
+                std::printf("view %d: %d blocks\n", view, blocks);
+            steps.endView();
         }
         if (!tree.flushAll([&](double) { watch.moved(); }))
             state.SkipWithError("a leaf's file could not be written");

@@ -53,9 +53,9 @@ TEST(Pacer, ShowsItsStretchByTheForeseenTimeThenEverMoreSlowlyTowardsItsBound) {
     EXPECT_NEAR(Pacer::shownShare(0.5001) - Pacer::shownShare(0.5), 0.0001, 1e-6) << "no kink at the knee";
 }
 
-// The pacer moves a stepper that nothing else moves through its stretch, towards its bound but never to it; the
-// call's own report takes over and the bar never goes back; once stopped it moves nothing more.
-TEST_F(PacedStepper, MovesThroughItsStretchNeverPastItsBoundNorBackAndStandsOnceStopped) {
+// The pacer moves a stepper that nothing else moves through its stretch, towards its bound; the call's own report
+// takes over and the bar never goes back; once stopped it moves nothing more.
+TEST_F(PacedStepper, MovesThroughItsStretchNeverBackAndStandsOnceStopped) {
     Pacer pacer(*stepper, kTick);
     stepper->advance(1000);
     pacer.beginStretch(0.5, 50ms);
@@ -63,8 +63,8 @@ TEST_F(PacedStepper, MovesThroughItsStretchNeverPastItsBoundNorBackAndStandsOnce
     EXPECT_EQ(pacer.stretchEnd(), stretchEnd);
     const auto bound = std::uint64_t(1000 + Pacer::kBound * double(stretchEnd - 1000));
     ASSERT_TRUE(reaches(1000 + (stretchEnd - 1000) / 2)) << "half its stretch within its foreseen time and a bit";
-    watch(200ms);
-    EXPECT_LT(stepper->current(), bound) << "at four times its foreseen time";
+    watch(100ms);
+    EXPECT_LT(stepper->current(), bound) << "at three times its foreseen time";
     EXPECT_GT(std::set(seen.begin(), seen.end()).size(), seen.size() / 2) << "moves at every tick";
 
     pacer.moveTo(stretchEnd);
@@ -72,9 +72,10 @@ TEST_F(PacedStepper, MovesThroughItsStretchNeverPastItsBoundNorBackAndStandsOnce
     pacer.moveTo(1000);
     EXPECT_EQ(stepper->current(), stretchEnd) << "never back";
     pacer.beginStretch(1.0, 0s);
-    ASSERT_TRUE(reaches(stretchEnd + 1)) << "a stretch foreseen to take no time goes to its bound";
+    const auto nextBound = std::uint64_t(stretchEnd + Pacer::kBound * double(kTotal - stretchEnd));
+    ASSERT_TRUE(reaches(nextBound)) << "a stretch foreseen to take no time goes to its bound";
     watch(100ms);
-    EXPECT_LE(stepper->current(), std::uint64_t(stretchEnd + Pacer::kBound * double(kTotal - stretchEnd)));
+    EXPECT_LT(stepper->current(), kTotal - 1) << "and on from there, short of the end";
     pacer.beginStretch(1.0, 100ms);
     pacer.stop();
     const std::uint64_t stopped = stepper->current();
@@ -82,6 +83,33 @@ TEST_F(PacedStepper, MovesThroughItsStretchNeverPastItsBoundNorBackAndStandsOnce
     EXPECT_EQ(stepper->current(), stopped) << "stopped";
     pacer.moveTo(kTotal);
     EXPECT_EQ(stepper->current(), kTotal - 1) << "its end is the caller's";
+    EXPECT_TRUE(std::ranges::is_sorted(seen)) << "never back";
+}
+
+// A call far slower than foreseen, as on a busy machine, leaves the bar neither standing at its stretch's bound nor
+// racing: the pacer goes on at a part of its stretch's pace, past the stretch if need be, ever more slowly as the
+// stepper's end nears, and never to it.
+TEST_F(PacedStepper, KeepsMovingEverMoreSlowlyWhileTheCallIsFarLate) {
+    Pacer pacer(*stepper, kTick);
+    pacer.beginStretch(1.0 / 32, 20ms);
+    const std::uint64_t stretchSteps = kTotal / 32;
+    ASSERT_TRUE(reaches(std::uint64_t(Pacer::kBound * double(stretchSteps)))) << "past the bound at a creep";
+    std::vector<std::uint64_t> moves;
+    for (int window = 0; window < 8; ++window) {
+        const std::uint64_t before = stepper->current();
+        watch(100ms);
+        moves.push_back(stepper->current() - before);
+    }
+    for (std::size_t window = 0; window < moves.size(); ++window)
+        EXPECT_GT(moves[window], 0u) << "stood in window " << window;
+    const double onTimePace = double(stretchSteps) / 0.02;
+    EXPECT_LT(double(moves.back()) / 0.1, onTimePace / 4) << "slowly";
+    EXPECT_LT(stepper->current(), kTotal - 1);
+
+    pacer.moveTo(kTotal - kTotal / 1000);
+    pacer.beginStretch(1.0 / 32, 20ms);
+    watch(300ms);
+    EXPECT_LT(stepper->current(), kTotal - 1) << "never to the end";
     EXPECT_TRUE(std::ranges::is_sorted(seen)) << "never back";
 }
 

@@ -106,13 +106,15 @@ TEST_F(FusionTest, FilterCountsEachPixelOnceAndFollowsThoseThatAgree) {
     EXPECT_GT(keptWith(3, 4, 1.5f), 0.2);
 }
 
-TEST_F(FusionTest, FilterCountsEachViewThatANeighbourhoodLoadsAsItsChecking) {
+TEST_F(FusionTest, FilterCountsEachViewThatANeighbourhoodLoadsAndItsCheckInBandsOfRows) {
+    constexpr int kCheckBands = 8;
     filter.run(false, &progress);
     int loads = 0;
     for (const WorkspaceView& view : workspace.views)
         loads += 1 + int(std::min<std::size_t>(view.sources.size(), filter.maxSourceViews));
     EXPECT_GT(loads, 2 * kViews) << "the views have sources";
-    EXPECT_EQ(progress.totalSteps(), loads + kViews);
+    EXPECT_EQ(progress.totalSteps(), loads + kCheckBands * kViews);
+    EXPECT_EQ(progress.increments, loads + kCheckBands * kViews);
     EXPECT_EQ(progress.currentStep(), progress.totalSteps());
     EXPECT_EQ(progress.largestIncrement, 1);
 }
@@ -211,6 +213,45 @@ print(len(os.listdir(sys.argv[1])))
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(result.output.toULong(), tree.leafFiles().size());
     EXPECT_GT(tree.leafFiles().size(), 8u);
+}
+
+// Each block that the octree's limits make a view write, read back or hand down moves the fusion's bar, however many
+// a view has: one that outruns its share borrows from the views to come, which move less until they are back on
+// their shares, and the bar never passes its total nor leaves a view's end without a step.
+TEST(ViewBlockSteps, EveryBlockMovesTheBarAndTheViewsEndOnTheirShares) {
+    constexpr int kViewsOfRow = 6;
+    constexpr int kBlockSteps = 4;
+    constexpr int kTotal = kViewsOfRow * (1 + kBlockSteps);
+    ASSERT_EQ(ViewBlockSteps::totalSteps(kViewsOfRow, kBlockSteps), kTotal);
+    struct Told : AbstractProgress {
+        void increment(int steps) override { sum += steps; }
+        int sum = 0;
+    };
+    const std::vector<std::vector<int>> rows = {
+        {0, 0, 0, 0, 0, 0}, {4, 0, 4, 0, 4, 0}, {0, 13, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 40}, {30, 30, 0, 0, 0, 0}};
+    for (const std::vector<int>& blocksOfViews : rows) {
+        SCOPED_TRACE(::testing::PrintToString(blocksOfViews));
+        Told told;
+        ViewBlockSteps steps(kViewsOfRow, kBlockSteps, &told);
+        for (int view = 0; view < kViewsOfRow; ++view) {
+            for (int block = 0; block < blocksOfViews[view]; ++block) {
+                const int before = told.sum;
+                steps.block();
+                // A block stands only once the steps left are those kept for the ends of this view and those to come.
+                EXPECT_TRUE(told.sum == before + 1 || kTotal - before == kViewsOfRow - view)
+                    << "view " << view << ", block " << block << " at " << before;
+                if (before + 1 < (view + 1) * (1 + kBlockSteps)) {
+                    EXPECT_EQ(told.sum, before + 1) << "within its share";
+                }
+            }
+            const int before = told.sum;
+            steps.endView();
+            EXPECT_GT(told.sum, before) << "view " << view << "'s end";
+            EXPECT_GE(told.sum, std::min((view + 1) * (1 + kBlockSteps), kTotal - (kViewsOfRow - view - 1)))
+                << "back on its share where the blocks let it be";
+        }
+        EXPECT_EQ(told.sum, kTotal);
+    }
 }
 
 TEST_F(OctreeTest, TheLastWritingAndTheReadingOfALargeLeafTellTheirBlocks) {

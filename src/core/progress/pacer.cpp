@@ -25,16 +25,19 @@ void Pacer::stop() {
 void Pacer::beginStretch(double share, Seconds foreseen) {
     const std::lock_guard lock(m_mutex);
     const std::uint64_t total = m_stepper.total();
-    m_stretchSteps = std::uint64_t(std::clamp(share, 0.0, 1.0) * double(total - m_stepper.current()));
+    m_leftAtBegin = total - std::min(m_stepper.current(), total);
+    m_stretchSteps = std::uint64_t(std::clamp(share, 0.0, 1.0) * double(m_leftAtBegin));
     m_paced = 0;
+    m_shown = 0;
     m_foreseen = foreseen;
     m_began = Clock::now();
+    m_lastPaced = m_began;
     m_inStretch = true;
 }
 
 std::uint64_t Pacer::stretchEnd() const {
     const std::lock_guard lock(m_mutex);
-    return m_stepper.current() + (m_inStretch ? m_stretchSteps - m_paced : 0);
+    return m_stepper.current() + (m_inStretch && m_paced < m_stretchSteps ? m_stretchSteps - m_paced : 0);
 }
 
 void Pacer::moveTo(std::uint64_t step) {
@@ -75,6 +78,8 @@ void Pacer::run() {
             break;
         if (const Clock::time_point pausedSince = std::max(beforeWait, m_began); now > pausedSince)
             m_began += now - pausedSince;
+        if (const Clock::time_point pausedSince = std::max(beforeWait, m_lastPaced); now > pausedSince)
+            m_lastPaced += now - pausedSince;
         try {
             pace(now);
         } catch (...) {
@@ -89,10 +94,19 @@ void Pacer::pace(Clock::time_point now) {
         return;
     const double foreseen = m_foreseen.count();
     const double done = foreseen > 0 ? std::chrono::duration<double>(now - m_began).count() / foreseen : INFINITY;
-    const auto paced = std::uint64_t(shownShare(done) * double(m_stretchSteps));
+    const std::uint64_t total = m_stepper.total();
+    const std::uint64_t current = m_stepper.current();
+    const double left = double(total - std::min(current, total));
+    const double sincePaced = std::chrono::duration<double>(now - m_lastPaced).count();
+    // The least pace is that of a stretch foreseen to take a tick at least, which the pacer cannot show faster.
+    const double creep = kCreep * double(m_stretchSteps) /
+                         std::max(foreseen, std::chrono::duration<double>(m_tick).count()) * sincePaced *
+                         (m_leftAtBegin > 0 ? left / double(m_leftAtBegin) : 0);
+    m_lastPaced = now;
+    m_shown = std::max(shownShare(done) * double(m_stretchSteps), m_shown + creep);
+    const auto paced = std::uint64_t(m_shown);
     if (paced <= m_paced)
         return;
-    const std::uint64_t current = m_stepper.current();
     moveToLocked(current + (paced - m_paced));
     m_paced = paced;
 }

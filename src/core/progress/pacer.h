@@ -4,9 +4,12 @@
 /// step of it, and a bar that stands so long looks like a hung job. The call's work is a row of stretches, each ended
 /// by a report of the call's own. A stretch is given a share of the steps that are left when it begins; while it runs
 /// the pacer moves the stepper on through that share as the foreseen time passes, and beyond the foreseen time ever
-/// more slowly, never past `kBound` of it: the stretch's end is the call's own report, however early or late that
-/// comes. The pacer's moves add to those of the call's other reports. The call's reports go through `moveTo` and
-/// `moveOnBy`, which never move the stepper back.
+/// more slowly towards `kBound` of it: the stretch's end is the call's own report, however early or late that comes.
+/// A call that goes much more slowly than foreseen, as on a busy machine, would leave the bar standing at that bound,
+/// so the pacer never goes more slowly than `kCreep` of the stretch's own pace, scaled by what is left of the stepper
+/// against what was left when the stretch began: past the stretch if need be, ever more slowly, and never to the
+/// stepper's end, which is the call's. The pacer's moves add to those of the call's other reports. The call's reports
+/// go through `moveTo` and `moveOnBy`, which never move the stepper back.
 ///
 ///     Approximator::Pacer pacer(*stepper);
 ///     pacer.beginStretch(1.0 / 16, foreseenPreparation);
@@ -36,6 +39,8 @@ public:
     /// never reaches.
     static constexpr double kKnee = 0.5;
     static constexpr double kBound = 0.9;
+    /// The least pace, as a part of the stretch's own (its share over its foreseen time).
+    static constexpr double kCreep = 1.0 / 16;
     static constexpr std::chrono::milliseconds kTick{500};
 
     explicit Pacer(Stepper& stepper, std::chrono::milliseconds tick = kTick);
@@ -77,9 +82,15 @@ private:
     std::uint64_t m_stretchSteps = 0;
     /// The steps by which the pacer moved the stepper on in the present stretch.
     std::uint64_t m_paced = 0;
+    /// What the pacer has shown of the stretch, in steps with their fractions.
+    double m_shown = 0;
+    /// The steps left of the stepper when the stretch began.
+    std::uint64_t m_leftAtBegin = 0;
     Seconds m_foreseen{0};
     /// When the stretch began, moved on by the time that the job spent paused since.
     Clock::time_point m_began;
+    /// When the pacer last moved on, moved on as `m_began` is.
+    Clock::time_point m_lastPaced;
     std::thread m_thread;
 };
 

@@ -6,6 +6,7 @@
 #include "stereo/workspace/map_files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 
@@ -15,6 +16,8 @@ namespace {
 using LoadedView = std::shared_ptr<const SrcView>;
 
 constexpr unsigned char kKept = 255;
+/// A view's check counts in bands of its rows: on a large flight one view's check takes seconds.
+constexpr int kCheckSteps = 8;
 
 /// A view to be filtered. `reference` is null when it could not be loaded.
 struct Neighbourhood {
@@ -184,15 +187,26 @@ struct ViewMask {
     Image<unsigned char> mask; ///< Empty when the view could not be loaded.
 };
 
-ViewMask computeMask(const DepthmapFilter& limits, const Neighbourhood& views) {
-    if (!views.reference)
+/// Counts `kCheckSteps` steps of `progress`, which may be null, as the rows are checked, whichever thread checks them.
+ViewMask computeMask(const DepthmapFilter& limits, const Neighbourhood& views, AbstractProgress* progress) {
+    if (!views.reference) {
+        if (progress)
+            progress->increment(kCheckSteps);
         return {views.id};
+    }
     Image<unsigned char> mask(views.reference->width, views.reference->height);
-    compute::forEachOnHost(mask.height(), [&](std::int64_t y) {
+    const std::int64_t rows = mask.height();
+    std::atomic<std::int64_t> rowsDone = 0;
+    compute::forEachOnHost(rows, [&](std::int64_t y) {
         ConsistencyTest test(limits, views);
         for (int x = 0; x < mask.width(); ++x)
             mask(int(y), x) = test.checkPixel(x, int(y)) ? kKept : 0;
+        const std::int64_t done = rowsDone.fetch_add(1, std::memory_order_relaxed) + 1;
+        if (progress && done * kCheckSteps / rows > (done - 1) * kCheckSteps / rows)
+            progress->increment(int(done * kCheckSteps / rows - (done - 1) * kCheckSteps / rows));
     });
+    if (progress && rows == 0)
+        progress->increment(kCheckSteps);
     return {views.id, std::move(mask)};
 }
 
@@ -205,14 +219,15 @@ void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
     // The first neighbourhood loads all its views before any mask is made: loading counts as the checking does.
     int steps = 0;
     for (int id = 0; id < int(m_workspace->views.size()); ++id)
-        steps += cache.neighbourhoodSize(id) + 1;
+        steps += cache.neighbourhoodSize(id) + kCheckSteps;
     if (progress)
         progress->setTotalSteps(steps);
 
     const auto acquire = [&](std::size_t id) { return cache.acquireWithSources(int(id), progress); };
     const auto check = [&](const Neighbourhood& views) {
-        const ProgressIncrementor step(progress);
-        return computeMask(*this, views);
+        if (progress)
+            progress->checkpoint(kCheckSteps);
+        return computeMask(*this, views, progress);
     };
     const auto write = [&](const ViewMask& view) {
         const std::string path = m_workspace->maskPath(view.id, geometric);

@@ -37,6 +37,30 @@ PointRows pointsOf(const std::shared_ptr<SrcView>& view) {
 
 } // namespace
 
+ViewBlockSteps::ViewBlockSteps(int views, int blockSteps, AbstractProgress* progress)
+    : m_views(views), m_blockSteps(blockSteps), m_progress(progress) {}
+
+void ViewBlockSteps::block() {
+    // A step is kept for the end of this view and of each one after it.
+    if (m_told + 1 + (m_views - m_viewsDone) <= totalSteps(m_views, m_blockSteps))
+        tell(1);
+}
+
+void ViewBlockSteps::endView() {
+    const int viewsLeft = m_views - m_viewsDone - 1;
+    const int onShare = (m_viewsDone + 1) * (1 + m_blockSteps);
+    tell(std::min(std::max(onShare, m_told + 1), totalSteps(m_views, m_blockSteps) - viewsLeft) - m_told);
+    ++m_viewsDone;
+}
+
+void ViewBlockSteps::tell(int steps) {
+    if (steps <= 0)
+        return;
+    m_told += steps;
+    if (m_progress)
+        m_progress->increment(steps);
+}
+
 Fusion::Fusion(std::shared_ptr<Workspace> workspace, std::string folder)
     : m_workspace(std::move(workspace)), m_folder(std::move(folder)) {}
 
@@ -55,26 +79,20 @@ void Fusion::run(std::vector<std::string>& leafFiles, bool geometric, const Eige
     // job, has a step for each block of that up to the largest leaf's, and counts the rest at its end.
     constexpr int kFlushSteps = 16;
     OutOfCoreOctree tree(m_folder, sceneMin, sceneMax);
+    const int views = int(m_workspace->views.size());
     const int blockSteps = int(std::clamp<std::uint64_t>(tree.maxLeafPoints / tree.kLimitBlockPoints, 1, 64));
     if (progress)
-        progress->setTotalSteps(int(m_workspace->views.size()) * (1 + blockSteps) + kFlushSteps);
-    int blocksTold = 0;
-    tree.afterLimitBlock = [&] {
-        if (progress && blocksTold < blockSteps) {
-            progress->increment(1);
-            ++blocksTold;
-        }
-    };
+        progress->setTotalSteps(ViewBlockSteps::totalSteps(views, blockSteps) + kFlushSteps);
+    ViewBlockSteps steps(views, blockSteps, progress);
+    tree.afterLimitBlock = [&] { steps.block(); };
 
     const auto convert = [&](int id) { return pointsOf(loadView(id, geometric)); };
     const auto insert = [&](const PointRows& rows) {
         if (progress)
             progress->checkpoint(1);
-        blocksTold = 0;
         for (const auto& row : rows)
             tree.insert(row);
-        if (progress)
-            progress->increment(1 + blockSteps - blocksTold);
+        steps.endView();
     };
     processInOrder(m_workspace->views.size(), std::max(maxTokens, 1), convert, insert);
 
