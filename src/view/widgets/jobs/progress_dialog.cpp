@@ -194,6 +194,11 @@ void MorProgressDialog::remapBar(double shown, double work) {
     updateExpectedEnd();
 }
 
+void MorProgressDialog::setStageSpan(double, double end) {
+    m_estimate.setStageEnd(end);
+    updateExpectedEnd();
+}
+
 void MorProgressDialog::updateExpectedEnd() {
     m_expectedEnd.reset();
     if (const auto remaining = m_estimate.remaining())
