@@ -34,10 +34,12 @@ void RemainingTime::beginStage(Duration worked) {
     m_stageEnd.reset();
 }
 
-void RemainingTime::setStageEnd(double bar) {
+bool RemainingTime::setStageEnd(double bar) {
+    const std::optional<double> before = m_stageEnd;
     m_stageEnd.reset();
     if (bar >= 0 && bar <= 1)
-        m_stageEnd = m_map.workAt(bar);
+        m_stageEnd = bar;
+    return m_stageEnd != before;
 }
 
 void RemainingTime::remap(double shown, double work) {
@@ -46,8 +48,6 @@ void RemainingTime::remap(double shown, double work) {
     const double before = m_map.workAt(shown);
     if (before > 0 && work > 0) {
         scaleWork(work / before);
-        // The stage's end on the bar was placed by the old weights: the job tells it anew.
-        m_stageEnd.reset();
     } else {
         // Nothing done counts by the new weights: the rate so far tells nothing.
         const bool foreseeable = m_restForeseeable;
@@ -100,9 +100,12 @@ std::optional<RemainingTime::Duration> RemainingTime::remaining() const {
 std::optional<double> RemainingTime::stageEnd() const {
     // A little beyond it, as the bar and the end told apart may round differently.
     constexpr double kPassed = 1e-6;
-    if (!m_stageEnd || m_samples.empty() || m_samples.back().progress > *m_stageEnd + kPassed)
+    if (!m_stageEnd || m_samples.empty())
         return std::nullopt;
-    return std::max(*m_stageEnd, m_samples.back().progress);
+    const double end = m_map.workAt(*m_stageEnd);
+    if (m_samples.back().progress > end + kPassed)
+        return std::nullopt;
+    return std::max(end, m_samples.back().progress);
 }
 
 bool RemainingTime::isSteady() const {

@@ -55,9 +55,10 @@ public:
     void add(Duration worked, double progress);
     /// A new stage of the work begins after `worked`: from the share done at the last report.
     void beginStage(Duration worked);
-    /// The stage now running ends where the bar shows `bar`, by the job's present weights. Unknown from the start of a
-    /// stage, after `remap`, and once the bar has passed it.
-    void setStageEnd(double bar);
+    /// The stage now running ends where the bar shows `bar`, by the job's present weights: unknown from the start of a
+    /// stage, and once the bar has passed it. A job whose weights change tells it anew after `remap`, which meanwhile
+    /// keeps it where it was on the bar. Returns whether it changed.
+    bool setStageEnd(double bar);
     /// The job's weights changed once its work had begun: from `shown`, the rest of the bar stands for the work still
     /// to come, and by the new weights `work` of the whole was done (`Approximator::Base::barRemapped`). The work done
     /// so far is counted anew by the new weights, so that its rate still tells that of the work to come; the shares
@@ -100,7 +101,7 @@ private:
     /// Those of the later half of the time worked, and the last one before it.
     std::deque<Sample> m_samples;
     Mark m_stage;
-    /// A share of the work; none where the stage's end is unknown.
+    /// A share of the bar; none where the stage's end is unknown.
     std::optional<double> m_stageEnd;
     /// The stage's reports of the later half of its time, and of its last `kRecentSpan`.
     Trail m_stageHalf;

@@ -194,9 +194,10 @@ void MorProgressDialog::remapBar(double shown, double work) {
     updateExpectedEnd();
 }
 
+// Each status of a stage tells its span again: only a span that changed moves the time counted down.
 void MorProgressDialog::setStageSpan(double, double end) {
-    m_estimate.setStageEnd(end);
-    updateExpectedEnd();
+    if (m_estimate.setStageEnd(end))
+        updateExpectedEnd();
 }
 
 void MorProgressDialog::updateExpectedEnd() {
