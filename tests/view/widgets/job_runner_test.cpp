@@ -330,37 +330,6 @@ TEST(ProgressDialog, TheEstimateFollowsAJobWhoseWeightsChanged) {
     dialog.close();
 }
 
-// A stage that goes at two thirds of the job's rate counts at its own rate for its own rest only, where the job tells
-// where the stage ends: half of the bar in 8 s, then a texture to three quarters that has done two thirds of it in 4 s.
-// The rest after it at the job's rate, 4.5 s, and the texture's 2 s read "7s"; at the texture's rate all that is left
-// would read "8s", and so it does where the end is not told.
-TEST(ProgressDialog, TakesAStagesOwnRateForTheRestOfThatStageOnly) {
-    for (const bool told : {true, false}) {
-        SCOPED_TRACE(told ? "the stage's end told" : "the stage's end not told");
-        MorProgressDialog dialog(true);
-        MorProgressDialog::Clock::time_point now{};
-        dialog.setClock([&] { return now; });
-        show(dialog);
-        dialog.setProgressEnabled(true);
-        const auto times = [&] { return find<QLabel>(dialog, "times").text().toStdString(); };
-        dialog.showMessage("Meshing");
-        for (int done = 1; done <= 32; ++done) {
-            now += 250ms;
-            dialog.setProgress(done / 64.0, 0ms, 0ms);
-        }
-        dialog.showMessage("Texture");
-        if (told)
-            dialog.setStageSpan(0.5, 0.75);
-        for (int done = 1; done <= 16; ++done) {
-            now += 250ms;
-            dialog.setProgress(0.5 + done / 96.0, 0ms, 0ms);
-        }
-        EXPECT_EQ(times(), told ? "Elapsed: 12s, Remaining: 7s" : "Elapsed: 12s, Remaining: 8s");
-        dialog.onFinished();
-        dialog.close();
-    }
-}
-
 /// A job of weighted stages, each of `steps` steps of `stepTime`, that names each stage before it starts: with its
 /// count of steps done, where `counted`, as a job names the photograph or tile that it works on.
 struct StagedJob {
@@ -669,6 +638,29 @@ TEST(ProgressDialog, ShowsTheTimeLeftToTheNearestSecond) {
     EXPECT_TRUE(waitUntil([&] { return timesOf(dialog) == "Elapsed: 16s, Remaining: 3s"; }, 3s)) << timesOf(dialog);
     dialog.onFinished();
     dialog.close();
+}
+
+// A stage that goes at two thirds of the job's rate counts at its own rate for its own rest only, where the job tells
+// where the stage ends: half of the bar in 8 s, then a texture to three quarters that has done two thirds of it in 4 s.
+// The rest after it at the job's rate, 4.5 s, and the texture's 2 s read "7s"; at the texture's rate all that is left
+// would read "8s", and so it does where the end is not told.
+TEST(ProgressDialog, TakesAStagesOwnRateForTheRestOfThatStageOnly) {
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "the stage's end told" : "the stage's end not told");
+        MorProgressDialog dialog(true);
+        MorProgressDialog::Clock::time_point now{};
+        reportSteadily(dialog, now, 32, 250ms, 1 / 64.0);
+        dialog.showMessage("Texture");
+        if (told)
+            dialog.setStageSpan(0.5, 0.75);
+        for (int done = 1; done <= 16; ++done) {
+            now += 250ms;
+            dialog.setProgress(0.5 + done / 96.0, 0ms, 0ms);
+        }
+        EXPECT_EQ(timesOf(dialog), told ? "Elapsed: 12s, Remaining: 7s" : "Elapsed: 12s, Remaining: 8s");
+        dialog.onFinished();
+        dialog.close();
+    }
 }
 
 TEST(JobRunner, ShowsAndRecordsEachKindOfException) {
