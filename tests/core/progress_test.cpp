@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <tbb/parallel_for.h>
 
+#include <functional>
 #include <future>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
@@ -196,4 +200,115 @@ TEST_F(Progress, APauseHoldsWorkersUntilResumeOrStop) {
     halter.stop();
     halter.resume();
     EXPECT_THROW(stopped.get(), StopError);
+}
+
+namespace {
+
+/// What the root told of the stage's span and of its bar, in the order told.
+struct StageSpans {
+    explicit StageSpans(Approximator::Root& root) {
+        QObject::connect(&root, &Approximator::Base::stageSpanChanged, [this](double begin, double end) {
+            spans.emplace_back(begin, end);
+            told.push_back('s');
+        });
+        QObject::connect(&root, &Approximator::Base::barRemapped, [this](double, double) { told.push_back('r'); });
+        QObject::connect(&root, &Approximator::Base::progressChanged,
+                         [this](double progress, milliseconds, milliseconds) { bar = progress; });
+    }
+
+    std::vector<std::pair<double, double>> spans;
+    std::string told;
+    double bar = 0;
+};
+
+using Nodes = std::vector<std::shared_ptr<Approximator::Main>>;
+
+struct StageSpanCase {
+    const char* name;
+    /// Builds the job, names a stage, changes weights as the job goes, and returns what completes the stage.
+    std::function<std::function<void()>(Approximator::Root&, Nodes&)> run;
+    /// The span last told, by the weights at the end; a stage begun before the bar was remapped begins there.
+    double begin;
+    double end;
+};
+
+} // namespace
+
+// The root tells where on its bar the stage that a status names lies: the part of the node that set it, placed among
+// its parent's parts by their present weights. When weights change, the stage's own or those of a part above or below
+// it, the span is told again right after the bar's remap, and the stage's end is where the bar stands once it is done.
+TEST(Approximator, TheRootTellsTheBarsSpanOfTheStageThatAStatusNames) {
+    const StageSpanCase cases[] = {
+        {"a part of a part",
+         [](Approximator::Root& root, Nodes& nodes) -> std::function<void()> {
+             nodes.push_back(root.main({2, 1, 1}));
+             nodes.push_back(nodes[0]->part(1).main(2));
+             nodes[0]->part(0).finish();
+             nodes[1]->part(0).finish();
+             nodes[1]->part(1).setStatus("Texture");
+             return [&nodes] { nodes[1]->part(1).finish(); };
+         },
+         0.625, 0.75},
+        {"a stage after it found heavier while the stage runs",
+         [](Approximator::Root& root, Nodes& nodes) -> std::function<void()> {
+             nodes.push_back(root.main(3));
+             nodes[0]->part(0).finish();
+             nodes[0]->part(1).setStatus("Texture");
+             Q_EMIT nodes[0]->part(1).progressChanged(0.5, 1s, 1s);
+             // At half of the bar 1.5 of 6 is done: the rest of the bar stands for 4.5, of which the stage has 0.5.
+             nodes[0]->setPart(2, 4);
+             return [&nodes] { nodes[0]->part(1).finish(); };
+         },
+         0.5, 0.5 + 0.5 * 0.5 / 4.5},
+        {"the stage's own part found heavier, by a weight of the keys",
+         [](Approximator::Root& root, Nodes& nodes) -> std::function<void()> {
+             nodes.push_back(root.main(2));
+             nodes.push_back(nodes[0]->part(0).toMain(2));
+             nodes[1]->setPart(1, 1, [](const Approximator::Keys& keys) { return keys.value(3).toDouble(); });
+             root.keys().setValue(3, 1.0);
+             nodes[0]->part(0).setStatus("Depth maps");
+             nodes[1]->part(0).finish();
+             // A quarter shown; the stage has done 1 of its 4, so the job 0.125 of its work, and the rest of the bar
+             // stands for 0.875, of which the stage has 0.375.
+             root.keys().setValue(3, 3.0);
+             return [&nodes] { nodes[1]->part(1).finish(); };
+         },
+         0.25, 0.25 + 0.75 * 0.375 / 0.875},
+        {"a stage named within a part whose proxy then names the whole part",
+         [](Approximator::Root& root, Nodes& nodes) -> std::function<void()> {
+             nodes.push_back(root.main(2));
+             Approximator::Proxy& mesh = nodes[0]->part(0);
+             nodes.push_back(mesh.toMain(2));
+             nodes[1]->part(0).setStatus("Surface");
+             nodes[1]->part(0).finish();
+             mesh.setStatus("Saving");
+             // The weights within the part change after its proxy named the stage: the stage is still the whole part.
+             nodes[1]->setPart(1, 3);
+             return [&nodes] { nodes[1]->part(1).finish(); };
+         },
+         0.25, 0.25 + 0.75 * 0.375 / 0.875},
+        {"the job itself",
+         [](Approximator::Root& root, Nodes& nodes) -> std::function<void()> {
+             nodes.push_back(root.main(2));
+             nodes[0]->part(0).finish();
+             root.setStatus("Working");
+             nodes[0]->setPart(1, 2);
+             return [&nodes] { nodes[0]->part(1).finish(); };
+         },
+         0, 1},
+    };
+    for (const StageSpanCase& job : cases) {
+        SCOPED_TRACE(job.name);
+        Approximator::Root root;
+        StageSpans spans(root);
+        Nodes nodes;
+        const std::function<void()> completeStage = job.run(root, nodes);
+        ASSERT_FALSE(spans.spans.empty());
+        EXPECT_NEAR(spans.spans.back().first, job.begin, 1e-12);
+        EXPECT_NEAR(spans.spans.back().second, job.end, 1e-12);
+        for (std::size_t at = spans.told.find('r'); at != std::string::npos; at = spans.told.find('r', at + 1))
+            EXPECT_EQ(spans.told.substr(at + 1, 1), "s") << "a remap not followed by the span: " << spans.told;
+        completeStage();
+        EXPECT_NEAR(spans.bar, job.end, 1e-12) << "the bar once the stage is done";
+    }
 }

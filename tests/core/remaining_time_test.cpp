@@ -189,6 +189,148 @@ TEST(RemainingTime, NeedsAShareOfTheWorkAndTimeAndStartsOverWhenTheWorkGoesBack)
 
 namespace {
 
+/// The bar of a job through points of time and share, in straight lines between them.
+using BarPoints = std::vector<std::pair<double, double>>;
+
+double barAt(const BarPoints& points, double t) {
+    const auto next = std::ranges::upper_bound(points, t, {}, &std::pair<double, double>::first);
+    if (next == points.begin())
+        return points.front().second;
+    if (next == points.end())
+        return points.back().second;
+    const auto& [t0, p0] = *std::prev(next);
+    const auto& [t1, p1] = *next;
+    return p0 + (p1 - p0) * (t - t0) / (t1 - t0);
+}
+
+/// A stage that begins after `from` seconds and ends where the bar shows `end`, as the job tells.
+struct ToldStage {
+    double from;
+    double end;
+};
+
+/// The job's weights change after `at` seconds: from `shown`, the rest of the bar stands for the work still to come,
+/// and by the new weights `work` was done; then the job tells the running stage's end anew, at `end`.
+struct Reweighing {
+    double at;
+    double shown;
+    double work;
+    double end;
+};
+
+struct StageEndCase {
+    const char* name;
+    BarPoints bar;
+    double end;
+    std::vector<ToldStage> stages;
+    std::vector<Reweighing> reweighings = {};
+    /// Whether the stages' ends told leave every estimate as it is without them.
+    bool asWithoutTheEnds = false;
+    /// Whether an estimate without them lies out by more than a factor of two.
+    bool failsWithoutTheEnds = false;
+    /// From when the estimates are checked: a change that no rate so far foresees is not.
+    double checkedFrom = 0;
+};
+
+/// The reconstruction on `beach` at High in a clean clone's tests: its texture went slowly in its later half, stood
+/// at 98.7 %, raced to its end at 99.34 %, and the mesh's copy and the true orthophoto that followed went at about the
+/// job's rate, their weights changed as the orthophoto's surface and the mesh's atlases became known.
+const BarPoints kBeachAtHigh = {
+    {0, 0},          {234.3, 0.6127}, {240.9, 0.6339}, {241.3, 0.6372}, {278.8, 0.7692}, {322.6, 0.8981},
+    {328.4, 0.9125}, {329.4, 0.9138}, {339.2, 0.9378}, {342.4, 0.9442}, {344.2, 0.9590}, {345.0, 0.9678},
+    {350.2, 0.9690}, {351.5, 0.9764}, {352.3, 0.9790}, {355.0, 0.9819}, {356.4, 0.9845}, {357.4, 0.9845},
+    {358.2, 0.9870}, {359.8, 0.9873}, {360.4, 0.9934}, {360.6, 0.9952}, {361.7, 0.9967}, {362.1, 1.0},
+};
+
+} // namespace
+
+// Where the job tells where its running stage ends, the stage's rate of late counts for the rest of that stage only,
+// and the bar after it goes at the job's rate: a texture that went slowly is not taken for the pace of the orthophoto
+// after it, which showed "5 s" with 1.9 s left. Where the stage's end is the job's, or the stage goes at least at the
+// job's rate, the estimate is what it is without the end, as it is once the bar has passed the end told. Every
+// estimate lies within a factor of two of the time that was really left, or within the 2 s that a dialog of whole
+// seconds, counting down between reports, cannot tell apart.
+TEST(RemainingTime, TakesAStagesOwnRateForTheRestOfThatStageOnly) {
+    const StageEndCase cases[] = {
+        {"a slow texture, then the mesh's copy and the orthophoto at the job's rate",
+         kBeachAtHigh,
+         362.4,
+         {{0, 0.6127}, {234.3, 0.6339}, {240.9, 0.6372}, {241.3, 0.9590}, {344.3, 0.9934}, {360.8, 1}},
+         {{328.45, 0.9125, 1 - 1.04 * (1 - 0.9125), 0.9590}, {360.4, 0.9934, 1 - 1.375 * (1 - 0.9934), 0.9934}},
+         false,
+         true},
+        {"a slow last stage", {{0, 0}, {30, 0.8}, {40, 1}}, 40, {{30, 1}}, {}, true, false, 30},
+        {"a stage faster than the job, then one at its rate",
+         {{0, 0}, {40, 0.5}, {46, 0.6}, {78, 1}},
+         78,
+         {{40, 0.6}, {46, 1}},
+         {},
+         true},
+        {"a slow stage that ends before the stage after it is named",
+         {{0, 0}, {30, 0.6}, {40, 0.75}, {52.5, 1}},
+         52.5,
+         {{30, 0.75}}},
+    };
+    for (const StageEndCase& job : cases) {
+        SCOPED_TRACE(job.name);
+        RemainingTime told;
+        RemainingTime untold;
+        auto stage = job.stages.begin();
+        auto reweighing = job.reweighings.begin();
+        double stageEnd = 1;
+        double worstUntold = 1;
+        int estimates = 0;
+        int lower = 0;
+        for (double t = 0.2; t <= job.end + 1e-9; t += 0.2) {
+            if (stage != job.stages.end() && t >= stage->from - 1e-9) {
+                for (RemainingTime* estimate : {&told, &untold})
+                    estimate->beginStage(milliseconds(std::llround(stage->from * 1000)));
+                told.setStageEnd(stageEnd = stage->end);
+                ++stage;
+            }
+            if (reweighing != job.reweighings.end() && t >= reweighing->at - 1e-9) {
+                for (RemainingTime* estimate : {&told, &untold})
+                    estimate->remap(reweighing->shown, reweighing->work);
+                told.setStageEnd(stageEnd = reweighing->end);
+                ++reweighing;
+            }
+            const double progress = barAt(job.bar, t);
+            for (RemainingTime* estimate : {&told, &untold})
+                estimate->add(milliseconds(std::llround(t * 1000)), progress);
+            const auto left = told.remaining();
+            const auto today = untold.remaining();
+            const double truth = job.end - t;
+            const auto offBy = [truth](milliseconds shown) {
+                const double seconds = double(shown.count()) / 1000;
+                return std::abs(seconds - truth) <= 2 ? 1 : std::max(seconds / truth, truth / seconds);
+            };
+            if (t < job.checkedFrom)
+                continue;
+            if (today && progress < 1)
+                worstUntold = std::max(worstUntold, offBy(*today));
+            if (job.asWithoutTheEnds || progress > stageEnd + 1e-6) {
+                EXPECT_EQ(left, today) << "at " << t << " s";
+            }
+            if (!left || progress >= 1)
+                continue;
+            ++estimates;
+            ASSERT_TRUE(today) << "at " << t << " s";
+            lower += *left < *today ? 1 : 0;
+            EXPECT_LE(*left, *today) << "at " << t << " s";
+            EXPECT_LE(offBy(*left), 2) << "at " << t << " s: " << left->count() << " ms shown, " << truth << " s left";
+        }
+        EXPECT_GT(estimates, 0);
+        if (!job.asWithoutTheEnds) {
+            EXPECT_GT(lower, 0) << "no estimate is lower for the stage's end";
+        }
+        if (job.failsWithoutTheEnds) {
+            EXPECT_GT(worstUntold, 2) << "the failure's shape: out by more than a factor of two without the end";
+        }
+    }
+}
+
+namespace {
+
 /// A part of a job that goes from `from` to `to` seconds at a steady rate. `atStart` runs as it begins: a job that
 /// learns there what a part costs.
 struct TimedPart {

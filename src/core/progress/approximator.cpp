@@ -57,6 +57,7 @@ Base::Base(Keys& keys) : m_keys(keys) {
 
 void Base::setStatus(const QString& message) {
     Q_EMIT statusChanged(false, message);
+    nameOwnStage();
 }
 
 std::shared_ptr<Stepper> Proxy::stepper(std::uint64_t total) {
@@ -71,6 +72,7 @@ std::shared_ptr<Main> Proxy::main(std::size_t parts) {
     auto node = std::make_shared<Main>(keys());
     node->split(parts);
     relay(*node);
+    m_node = node;
     return node;
 }
 
@@ -99,6 +101,13 @@ void Proxy::finish() {
     node->advance();
 }
 
+void Proxy::nameOwnStage() {
+    if (const auto node = m_node.lock())
+        node->nameOwnStage();
+    else
+        Base::nameOwnStage();
+}
+
 void Proxy::markCast() {
     if (std::exchange(m_cast, true))
         throw std::runtime_error("Approximator mutliple cast");
@@ -108,6 +117,7 @@ void Proxy::relay(const Base& node) {
     connect(&node, &Base::progressChanged, this, &Base::progressChanged, Qt::DirectConnection);
     connect(&node, &Base::statusChanged, this, &Base::statusChanged, Qt::DirectConnection);
     connect(&node, &Base::barRemapped, this, &Base::barRemapped, Qt::DirectConnection);
+    connect(&node, &Base::stageSpanChanged, this, &Base::stageSpanChanged, Qt::DirectConnection);
 }
 
 Stepper::Stepper(Keys& keys, std::uint64_t total)
@@ -224,12 +234,18 @@ void Main::addPart() {
         proxy.get(), &Base::barRemapped, this,
         [this, index = m_parts.size()](double shown, double work) { onPartRemapped(index, shown, work); },
         Qt::DirectConnection);
+    connect(
+        proxy.get(), &Base::stageSpanChanged, this,
+        [this, index = m_parts.size()](double begin, double end) { onPartStage(index, begin, end); },
+        Qt::DirectConnection);
     m_parts.push_back({.function = constantFactor, .proxy = std::move(proxy)});
 }
 
 void Main::removeLastPart() {
     m_parts.back().proxy->disconnect(this);
     m_parts.pop_back();
+    if (m_stage && m_stage->part == m_parts.size())
+        m_stage.reset();
 }
 
 void Main::onPartProgress(std::size_t index, PartState state) {
@@ -265,11 +281,54 @@ void Main::onPartRemapped(std::size_t index, double shown, double work) {
     anchor();
 }
 
+void Main::onPartStage(std::size_t index, double begin, double end) {
+    const std::lock_guard lock(m_mutex);
+    m_stage = Stage{.part = index, .begin = begin, .end = end};
+    tellStage();
+}
+
+void Main::nameOwnStage() {
+    const std::lock_guard lock(m_mutex);
+    m_stage = Stage{};
+    tellStage();
+}
+
 void Main::anchor() {
     const double work = estimate().progress;
     m_anchor = {.work = work, .shown = m_shown};
     if (m_shown > 0 && m_shown < 1)
         Q_EMIT barRemapped(m_shown, work);
+    // The weights that placed the stage on the bar have changed, and with them its span.
+    tellStage();
+}
+
+void Main::tellStage() {
+    if (!m_stage)
+        return;
+    if (!m_stage->part || !(m_totalWeight > 0)) {
+        Q_EMIT stageSpanChanged(0, 1);
+        return;
+    }
+    const std::size_t part = *m_stage->part;
+    // The bar never shows less than it has shown, so the stage cannot end below that.
+    Q_EMIT stageSpanChanged(barAtPart(part, m_stage->begin), std::max(m_shown, barAtPart(part, m_stage->end)));
+}
+
+// Parts that come before the stage's are counted as done and those after it as they stand, so that of parts that run
+// side by side the stage's end lies no earlier than it can.
+double Main::barAtPart(std::size_t index, double partBar) const {
+    double done = 0;
+    for (std::size_t other = 0; other < m_parts.size(); ++other) {
+        const Part& part = m_parts[other];
+        const double weight = weightOf(part);
+        if (other < index)
+            done += weight;
+        else if (other == index)
+            done += weight * part.anchor.workAt(partBar);
+        else if (part.state.started)
+            done += weight * part.anchor.workAt(part.state.progress);
+    }
+    return m_anchor.barAt(std::min(1.0, done / m_totalWeight));
 }
 
 Main::PartState Main::estimate() const {

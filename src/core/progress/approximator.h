@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::chrono::milliseconds)
@@ -80,6 +81,7 @@ public:
     Keys& keys() const { return m_keys; }
     /// See `ApproximatorHalter::check`.
     bool checkHalt() const { return m_keys.halter().check(); }
+    /// Names the stage that this node's work is, or goes on with it: `stageSpanChanged` follows `statusChanged`.
     void setStatus(const QString& message);
 
 Q_SIGNALS:
@@ -90,6 +92,14 @@ Q_SIGNALS:
     /// node's whole was done. A rate of the bar measured before then is one of `work / shown` times as much work.
     /// Emitted before the report that follows, in the reporting thread.
     void barRemapped(double shown, double work);
+    /// The span of this node's bar, from `begin` to `end`, of the stage that the last status named: that of the node
+    /// that set it, which a node above it places among its parts by their present weights. Emitted after the status,
+    /// and again after `barRemapped`, or whenever the weights that place it change.
+    void stageSpanChanged(double begin, double end);
+
+protected:
+    /// A status set on the node itself names a stage of the whole of its bar.
+    virtual void nameOwnStage() { Q_EMIT stageSpanChanged(0, 1); }
 
 protected Q_SLOTS:
     virtual void keysChanged() {}
@@ -132,11 +142,16 @@ public:
     /// Checks for a halt and counts one step; closes a part that has nothing to do.
     void finish();
 
+protected:
+    /// Once the proxy is cast into a `Main`, a stage that it names is that node's own.
+    void nameOwnStage() override;
+
 private:
     void markCast();
     void relay(const Base& node);
 
     bool m_cast = false;
+    std::weak_ptr<Main> m_node;
     std::shared_ptr<Stepper> m_stepper;
     std::shared_ptr<Main> m_main;
 };
@@ -204,15 +219,27 @@ public:
     void setPart(std::size_t index, double weight, const QString& name = {});
     Proxy& part(std::size_t index) const;
 
+protected:
+    void nameOwnStage() override;
+
 protected Q_SLOTS:
     void keysChanged() override;
 
 private:
+    friend class Proxy;
+
     struct PartState {
         bool started = false;
         double progress = 0;
         std::chrono::milliseconds elapsed{0};
         std::chrono::milliseconds remaining{0};
+    };
+
+    /// The stage that the last status named, and its span of the bar of `part`, or of this node where none.
+    struct Stage {
+        std::optional<std::size_t> part;
+        double begin = 0;
+        double end = 1;
     };
 
     struct Part {
@@ -229,12 +256,18 @@ private:
     void removeLastPart();
     void onPartProgress(std::size_t index, PartState state);
     void onPartRemapped(std::size_t index, double shown, double work);
+    void onPartStage(std::size_t index, double begin, double end);
     double weightOf(const Part& part) const;
     /// Anchors the bar anew where the weights differ from those that it was anchored by.
     void updateTotals();
     void anchor();
     PartState estimate() const;
     void reportEstimate();
+    /// Tells the stage's span of this node's bar by the present weights.
+    void tellStage();
+    /// Where this node's bar stands when part `index` has reached `partBar` of its own, the parts before it done and
+    /// those after it where they are.
+    double barAtPart(std::size_t index, double partBar) const;
 
     std::recursive_mutex m_mutex;
     std::vector<Part> m_parts;
@@ -244,6 +277,7 @@ private:
     /// Where the share of the work by the present weights meets the share that the bar showed when they were set.
     BarAnchor m_anchor;
     double m_shown = 0;
+    std::optional<Stage> m_stage;
 };
 
 namespace detail {

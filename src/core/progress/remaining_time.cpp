@@ -31,6 +31,15 @@ void RemainingTime::beginStage(Duration worked) {
     m_stageHalf.marks.assign(1, m_stage);
     m_recent.marks.assign(1, m_stage);
     m_longestStand = {};
+    m_stageEnd.reset();
+}
+
+bool RemainingTime::setStageEnd(double bar) {
+    const std::optional<double> before = m_stageEnd;
+    m_stageEnd.reset();
+    if (bar >= 0 && bar <= 1)
+        m_stageEnd = bar;
+    return m_stageEnd != before;
 }
 
 void RemainingTime::remap(double shown, double work) {
@@ -72,17 +81,31 @@ std::optional<RemainingTime::Duration> RemainingTime::remaining() const {
     if (!m_restForeseeable || !isSteady() || !stageAgrees())
         return std::nullopt;
     // The slower of the job's rate and the stage's of late: a stage that goes more slowly than its share, as a last
-    // one often does, is not taken for the whole job's pace.
+    // one often does, is not taken for the whole job's pace. What comes after the stage, where its end is known, goes
+    // at the job's rate.
     const Sample& last = m_samples.back();
     const Mark& halfway = m_stageHalf.marks.front();
     const double stageRate =
         (last.progress - halfway.progress) / static_cast<double>((last.worked - halfway.worked).count());
-    const double atStageRate = (1 - last.progress) / stageRate;
+    const double jobRate = last.progress / static_cast<double>(last.worked.count());
+    const double stageEnds = stageEnd().value_or(1);
+    const double atStageRate = (stageEnds - last.progress) / stageRate + (1 - stageEnds) / jobRate;
     const Duration left = std::max(Duration(static_cast<Duration::rep>(last.projectedEnd)) - last.worked,
                                    Duration(static_cast<Duration::rep>(atStageRate)));
     if (!isLongerThanAUnit(left))
         return std::nullopt;
     return left;
+}
+
+std::optional<double> RemainingTime::stageEnd() const {
+    // A little beyond it, as the bar and the end told apart may round differently.
+    constexpr double kPassed = 1e-6;
+    if (!m_stageEnd || m_samples.empty())
+        return std::nullopt;
+    const double end = m_map.workAt(*m_stageEnd);
+    if (m_samples.back().progress > end + kPassed)
+        return std::nullopt;
+    return std::max(end, m_samples.back().progress);
 }
 
 bool RemainingTime::isSteady() const {

@@ -15,8 +15,14 @@
 /// an estimate shown that is shorter than `kUnitsLeft` times the longest that the stage has gone without moving: one
 /// unit of its work may take that long, and so no rate can tell such a time within a factor of two.
 ///
+/// The time left is the longer of the rest at the whole job's rate and the stage's rest at its own rate of late, so
+/// that a stage that goes more slowly than its share is not taken for the job's pace. Where the job tells where the
+/// stage ends on the bar, only the stage's rest goes at the stage's rate, and the bar after it at the whole job's: the
+/// next stage is not taken for as slow as this one.
+///
 ///     RemainingTime estimate;
 ///     estimate.beginStage(worked);        // when the job names a new stage
+///     estimate.setStageEnd(bar);          // where the job tells where on the bar the stage ends
 ///     estimate.add(worked, progress);     // at every report, with the time worked, pauses left out
 ///     if (const auto left = estimate.remaining()) ...
 ///
@@ -49,6 +55,10 @@ public:
     void add(Duration worked, double progress);
     /// A new stage of the work begins after `worked`: from the share done at the last report.
     void beginStage(Duration worked);
+    /// The stage now running ends where the bar shows `bar`, by the job's present weights: unknown from the start of a
+    /// stage, and once the bar has passed it. A job whose weights change tells it anew after `remap`, which meanwhile
+    /// keeps it where it was on the bar. Returns whether it changed.
+    bool setStageEnd(double bar);
     /// The job's weights changed once its work had begun: from `shown`, the rest of the bar stands for the work still
     /// to come, and by the new weights `work` of the whole was done (`Approximator::Base::barRemapped`). The work done
     /// so far is counted anew by the new weights, so that its rate still tells that of the work to come; the shares
@@ -84,11 +94,15 @@ private:
 
     bool isSteady() const;
     bool stageAgrees() const;
+    /// The share of the work at which the stage ends, where that is known and not passed.
+    std::optional<double> stageEnd() const;
     void scaleWork(double factor);
 
     /// Those of the later half of the time worked, and the last one before it.
     std::deque<Sample> m_samples;
     Mark m_stage;
+    /// A share of the bar; none where the stage's end is unknown.
+    std::optional<double> m_stageEnd;
     /// The stage's reports of the later half of its time, and of its last `kRecentSpan`.
     Trail m_stageHalf;
     Trail m_recent;

@@ -640,6 +640,29 @@ TEST(ProgressDialog, ShowsTheTimeLeftToTheNearestSecond) {
     dialog.close();
 }
 
+// A stage that goes at two thirds of the job's rate counts at its own rate for its own rest only, where the job tells
+// where the stage ends: half of the bar in 8 s, then a texture to three quarters that has done two thirds of it in 4 s.
+// The rest after it at the job's rate, 4.5 s, and the texture's 2 s read "7s"; at the texture's rate all that is left
+// would read "8s", and so it does where the end is not told.
+TEST(ProgressDialog, TakesAStagesOwnRateForTheRestOfThatStageOnly) {
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "the stage's end told" : "the stage's end not told");
+        MorProgressDialog dialog(true);
+        MorProgressDialog::Clock::time_point now{};
+        reportSteadily(dialog, now, 32, 250ms, 1 / 64.0);
+        dialog.showMessage("Texture");
+        if (told)
+            dialog.setStageSpan(0.5, 0.75);
+        for (int done = 1; done <= 16; ++done) {
+            now += 250ms;
+            dialog.setProgress(0.5 + done / 96.0, 0ms, 0ms);
+        }
+        EXPECT_EQ(timesOf(dialog), told ? "Elapsed: 12s, Remaining: 7s" : "Elapsed: 12s, Remaining: 8s");
+        dialog.onFinished();
+        dialog.close();
+    }
+}
+
 TEST(JobRunner, ShowsAndRecordsEachKindOfException) {
     const std::pair<std::function<void(MorOutStream*)>, QString> cases[] = {
         {[](auto) { throw std::runtime_error("Škoda %1"); }, "An error has occurred: Škoda %1"},

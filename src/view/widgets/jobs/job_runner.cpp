@@ -58,6 +58,7 @@ public:
         QObject::connect(&stream, &MorOutStream::progressChange, dialog, &Dialog::setProgress);
         QObject::connect(&stream, &MorOutStream::restForeseeableChange, dialog, &Dialog::setRestForeseeable);
         QObject::connect(&stream, &MorOutStream::barRemap, dialog, &Dialog::remapBar);
+        QObject::connect(&stream, &MorOutStream::stageSpan, dialog, &Dialog::setStageSpan);
         QObject::connect(dialog, &Dialog::sigPause, &stream, &MorOutStream::pause);
         QObject::connect(dialog, &Dialog::sigResume, &stream, &MorOutStream::resume);
         QObject::connect(dialog, &Dialog::sigStop, &stream, &MorOutStream::stop);

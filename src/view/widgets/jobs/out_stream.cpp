@@ -13,6 +13,7 @@ MorOutStream::MorOutStream(QObject* parent) : QObject(parent) {
     connect(&keys(), &Approximator::Keys::restForeseeableChanged, this, &MorOutStream::restForeseeableChange,
             Qt::QueuedConnection);
     connect(&m_root, &Approximator::Base::barRemapped, this, &MorOutStream::barRemap, Qt::QueuedConnection);
+    connect(&m_root, &Approximator::Base::stageSpanChanged, this, &MorOutStream::stageSpan, Qt::QueuedConnection);
 }
 
 MorOutStream::~MorOutStream() {

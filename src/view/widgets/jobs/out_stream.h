@@ -30,6 +30,8 @@ Q_SIGNALS:
     void restForeseeableChange(bool foreseeable);
     /// See `Approximator::Base::barRemapped`; in order with the reports.
     void barRemap(double shown, double work);
+    /// See `Approximator::Base::stageSpanChanged`; in order with the messages and the reports.
+    void stageSpan(double begin, double end);
 
 private:
     Approximator::Root m_root;

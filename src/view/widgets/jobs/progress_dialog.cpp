@@ -194,6 +194,12 @@ void MorProgressDialog::remapBar(double shown, double work) {
     updateExpectedEnd();
 }
 
+// Each status of a stage tells its span again: only a span that changed moves the time counted down.
+void MorProgressDialog::setStageSpan(double, double end) {
+    if (m_estimate.setStageEnd(end))
+        updateExpectedEnd();
+}
+
 void MorProgressDialog::updateExpectedEnd() {
     m_expectedEnd.reset();
     if (const auto remaining = m_estimate.remaining())

@@ -48,6 +48,9 @@ public Q_SLOTS:
     /// The job's weights changed: from `shown` the bar stands for the work still to come, of which `work` of the whole
     /// was done (`Approximator::Base::barRemapped`). The estimate goes on by the new weights.
     void remapBar(double shown, double work);
+    /// The stage that the last message named spans the bar from `begin` to `end` by the job's present weights
+    /// (`Approximator::Base::stageSpanChanged`): the estimate takes the stage's own rate for the stage's rest only.
+    void setStageSpan(double begin, double end);
     /// Finishes with the bar full: the work is complete, whatever share of it reported last.
     void onFinished();
     /// Finishes with the error on show, titled as failed, and the bar where the work got to: a failure never shows as
