@@ -253,9 +253,13 @@ std::string timelineOf(const WatchedJob& job, milliseconds still) {
     QString stage;
     std::optional<int> bar;
     milliseconds moved{0};
+    bool estimated = false;
     for (const ProgressSample& sample : job.samples) {
         if (sample.message != stage)
             line(sample, '"' + sample.message.toStdString() + '"');
+        if (sample.remaining.has_value() != estimated)
+            line(sample, estimated ? "no estimate from here" : "estimates from here");
+        estimated = sample.remaining.has_value();
         if (bar && sample.bar != *bar && sample.at - moved >= still)
             line(sample, "moved after " + std::to_string((sample.at - moved).count()) + " ms");
         if (sample.bar != bar.value_or(-1))

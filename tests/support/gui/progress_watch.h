@@ -86,8 +86,9 @@ ProgressFigures figuresOf(const WatchedJob& job);
 std::optional<std::chrono::milliseconds> remainingIn(const QString& times);
 std::optional<std::chrono::milliseconds> elapsedIn(const QString& times);
 
-/// A line for each change of the stage and each time the bar stood for `still` or longer, with the bar's share and
-/// the remaining time shown: what a note on the job's progress quotes.
+/// A line for each change of the stage, each time the bar stood for `still` or longer, and each time the remaining
+/// time began or ceased to be shown, with the bar's share and the remaining time shown: what a note on the job's
+/// progress quotes.
 std::string timelineOf(const WatchedJob& job, std::chrono::milliseconds still = std::chrono::milliseconds(1000));
 
 /// A line for each sample of the job's last `span` whose bar or remaining time differs from the one before: how the
