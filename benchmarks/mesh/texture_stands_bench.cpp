@@ -81,8 +81,9 @@ public:
             longest = std::max(longest, stand);
             if (stand >= least)
                 out << std::fixed << std::setprecision(2) << "stand of " << stand << " s from " << previous.at
-                    << " s at " << std::setprecision(3) << 100 * previous.bar << " %, after: "
-                    << (previous.line == 0 ? std::string("(start)") : m_lines[previous.line - 1].text) << '\n';
+                    << " s at " << std::setprecision(3) << 100 * previous.bar
+                    << " %, after: " << (previous.line == 0 ? std::string("(start)") : m_lines[previous.line - 1].text)
+                    << '\n';
         };
         for (const Move& move : m_moves) {
             report(move);

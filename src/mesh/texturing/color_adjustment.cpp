@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double kSamplesPerPixel = 2;
+/// So that a part that costs nothing still has its end counted.
+constexpr double kLeastWeight = 1e-9;
 
 /// A vertex within the seam between two views.
 struct SeamVertex {
@@ -72,20 +74,17 @@ Eigen::Vector3d sampleSeam(const TexturingScene& scene, const SeamVertex& seam, 
     return (sum / weight).array().round();
 }
 
-std::vector<SeamVertex> sampleSeams(const TexturingScene& scene, std::span<const TexturePatch> patches,
-                                    Approximator::Proxy& progress) {
-    std::vector<SeamVertex> seams = findSeamVertices(patches);
+void sampleSeams(const TexturingScene& scene, const PatchesByLabel& patchesByLabel, std::vector<SeamVertex>& seams,
+                 Approximator::Proxy& progress) {
     std::vector<std::vector<SeamVertex*>> seamsByView(scene.views.size());
     for (SeamVertex& seam : seams)
         for (const ViewLabel label : seam.labels)
             seamsByView[label].push_back(&seam);
-    PatchesByLabel(patches).photographPass().run(
-        scene.imageSet, scene.views, progress, [&](const Photograph& photograph) {
-            tbb::parallel_for_each(seamsByView[photograph.view], [&](SeamVertex* seam) {
-                seam->colors[seam->labels[1] == photograph.view] = sampleSeam(scene, *seam, photograph);
-            });
+    patchesByLabel.photographPass().run(scene.imageSet, scene.views, progress, [&](const Photograph& photograph) {
+        tbb::parallel_for_each(seamsByView[photograph.view], [&](SeamVertex* seam) {
+            seam->colors[seam->labels[1] == photograph.view] = sampleSeam(scene, *seam, photograph);
         });
-    return seams;
+    });
 }
 
 /// Numbers the offsets: view by view, and within a view by vertex.
@@ -137,16 +136,50 @@ OffsetProblem offsetProblem(std::span<const TexturePatch> patches, std::span<con
     return problem;
 }
 
+/// Each part's share of the adjustment's time is the sum of its counts, each times its seconds: measured on `beach`
+/// and `ranch`.
+namespace cost {
+constexpr double kPerPhotographPixel = 1.0e-8; ///< The decoding of the photographs that colour patches.
+constexpr double kPerSeamVertex = 1.0e-7;      ///< Its sampling in both views, and its place in the problem.
+constexpr double kPerProblemSeamVertex = 1.0e-8;
+constexpr double kPerProblemOffset = 1.0e-8;
+constexpr double kPerSolvedOffset = 1.0e-6; ///< Over all the solver's iterations.
+constexpr double kPerSolvedSeamVertex = 1.0e-7;
+} // namespace cost
+
+/// The reading of the seams' colours, the building of the problem and its solves.
+using AdjustmentCosts = std::array<double, 3>;
+
+AdjustmentCosts adjustmentCosts(const TexturingScene& scene, const PatchesByLabel& patchesByLabel,
+                                std::size_t seamVertices, std::size_t offsets) {
+    double pixels = 0;
+    for (const auto& [label, patches] : patchesByLabel)
+        pixels += double(scene.views[label].camera->width()) * double(scene.views[label].camera->height());
+    const double seams = double(seamVertices);
+    return {pixels * cost::kPerPhotographPixel + seams * cost::kPerSeamVertex,
+            seams * cost::kPerProblemSeamVertex + double(offsets) * cost::kPerProblemOffset,
+            seams > 0 ? double(offsets) * cost::kPerSolvedOffset + seams * cost::kPerSolvedSeamVertex : 0};
+}
+
 } // namespace
 
 ColorAdjustments calculateGlobalColorAdjustments(const TexturingScene& scene, std::span<const TexturePatch> patches,
                                                  Approximator::Proxy& progress) {
     progress.checkHalt();
-    const auto parts = progress.main({0.12, 0.03, 0.85});
     logOut() << "Preparing data for global color adjustment\n";
-    const std::vector<SeamVertex> seams = sampleSeams(scene, patches, parts->part(0));
+    std::vector<SeamVertex> seams = findSeamVertices(patches);
     const OffsetNumbers numbers(scene.views.size(), patches);
+    const PatchesByLabel patchesByLabel(patches);
+    const auto parts = progress.main(3);
+    const AdjustmentCosts costs = adjustmentCosts(scene, patchesByLabel, seams.size(), numbers.count());
+    for (std::size_t part = 0; part < costs.size(); ++part)
+        parts->setPart(part, std::max(costs[part], kLeastWeight));
+    logOut() << "[color adjustment] reading the colours of " << seams.size() << " seam vertices for " << numbers.count()
+             << " offsets\n";
+    sampleSeams(scene, patchesByLabel, seams, parts->part(0));
+    logOut() << "[color adjustment] building the problem\n";
     const OffsetProblem problem = offsetProblem(patches, seams, numbers);
     parts->part(1).finish();
+    logOut() << "[color adjustment] solving\n";
     return numbers.byView(solveOffsets(problem, parts->part(2)));
 }
