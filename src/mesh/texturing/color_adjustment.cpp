@@ -136,15 +136,17 @@ OffsetProblem offsetProblem(std::span<const TexturePatch> patches, std::span<con
     return problem;
 }
 
-/// Each part's share of the adjustment's time is the sum of its counts, each times its seconds: measured on `beach`
-/// and `ranch`.
+/// Each part's share of the adjustment's time is the sum of its counts, each times its seconds on a shared machine's
+/// seven cores: fitted to `beach` at Medium (6,214 seam vertices, 337,578 offsets) and `ranch` at Low (647 and 13,063).
 namespace cost {
-constexpr double kPerPhotographPixel = 1.0e-8; ///< The decoding of the photographs that colour patches.
-constexpr double kPerSeamVertex = 1.0e-7;      ///< Its sampling in both views, and its place in the problem.
+constexpr double kPerPhotographPixel = 1.0e-9; ///< The decoding of the photographs that colour patches.
+constexpr double kPerSeamVertex = 1.0e-7;      ///< Its sampling in both views.
 constexpr double kPerProblemSeamVertex = 1.0e-8;
-constexpr double kPerProblemOffset = 1.0e-8;
-constexpr double kPerSolvedOffset = 1.0e-6; ///< Over all the solver's iterations.
-constexpr double kPerSolvedSeamVertex = 1.0e-7;
+constexpr double kPerProblemOffset = 2.8e-7;
+/// The solver's iterations grow with the offsets too: the solves cost this times the offsets to the power of
+/// `kSolvedOffsetsExponent`.
+constexpr double kPerSolvedOffsetPower = 1.55e-7;
+constexpr double kSolvedOffsetsExponent = 1.4;
 } // namespace cost
 
 /// The reading of the seams' colours, the building of the problem and its solves.
@@ -158,7 +160,7 @@ AdjustmentCosts adjustmentCosts(const TexturingScene& scene, const PatchesByLabe
     const double seams = double(seamVertices);
     return {pixels * cost::kPerPhotographPixel + seams * cost::kPerSeamVertex,
             seams * cost::kPerProblemSeamVertex + double(offsets) * cost::kPerProblemOffset,
-            seams > 0 ? double(offsets) * cost::kPerSolvedOffset + seams * cost::kPerSolvedSeamVertex : 0};
+            seams > 0 ? std::pow(double(offsets), cost::kSolvedOffsetsExponent) * cost::kPerSolvedOffsetPower : 0};
 }
 
 } // namespace

@@ -16,15 +16,17 @@ constexpr std::uint32_t kUnseen = 0;
 /// The check of the photographs' colours and the problem's building count a step for each block of triangles.
 constexpr std::size_t kFacesPerStep = 2048;
 
-/// Each part's share of the labelling's time is the sum of its counts, each times its seconds: measured on `beach`
-/// and `ranch`. The views of the triangles are not known before they are seen, and are foreseen at first.
+/// Each part's share of the labelling's time is the sum of its counts, each times its seconds on a shared machine's
+/// seven cores: fitted to `beach` at Medium (18 photographs of 9 megapixels, 658,406 triangles, 5.0 views each) and
+/// `ranch` at Low (75 of 3 megapixels, 24,417 triangles, 13.1 views each). The views of the triangles are not known
+/// before they are seen, and are foreseen at first.
 namespace cost {
-constexpr double kPerPhotographPixel = 1.0e-8;    ///< Its decoding and gradient.
-constexpr double kPerPhotographTriangle = 2.0e-8; ///< The visibility of a triangle and its corners in one photograph.
-constexpr double kPerCheckedView = 3.0e-7;        ///< A view of a triangle in the check of their colours.
-constexpr double kPerProblemView = 1.0e-8;
+constexpr double kPerPhotographPixel = 3.0e-9;    ///< Its decoding and gradient.
+constexpr double kPerPhotographTriangle = 5.4e-8; ///< The visibility of a triangle and its corners in one photograph.
+constexpr double kPerCheckedView = 6.0e-8;        ///< A view of a triangle in the check of their colours.
+constexpr double kPerProblemView = 1.2e-8;
 constexpr double kPerProblemTriangle = 2.0e-8;
-constexpr double kPerCutView = 6.0e-8; ///< A choice of a triangle in one cut.
+constexpr double kPerCutView = 2.1e-6; ///< A choice of a triangle, over all the cuts.
 constexpr double kForeseenViewsPerTriangle = 8;
 } // namespace cost
 
