@@ -7,6 +7,8 @@
 
 #include <tbb/parallel_for_each.h>
 
+#include <numeric>
+
 namespace {
 
 constexpr double kSamplesPerPixel = 2;
@@ -147,23 +149,29 @@ constexpr double kPerProblemOffset = 2.8e-7;
 /// `kSolvedOffsetsExponent`.
 constexpr double kPerSolvedOffsetPower = 1.55e-7;
 constexpr double kSolvedOffsetsExponent = 1.4;
+/// Before the patches are known: the vertices within their seams, over those of the mesh.
+constexpr double kForeseenSeamsPerVertex = 0.03;
 } // namespace cost
 
 /// The reading of the seams' colours, the building of the problem and its solves.
 using AdjustmentCosts = std::array<double, 3>;
 
-AdjustmentCosts adjustmentCosts(const TexturingScene& scene, const PatchesByLabel& patchesByLabel,
-                                std::size_t seamVertices, std::size_t offsets) {
-    double pixels = 0;
-    for (const auto& [label, patches] : patchesByLabel)
-        pixels += double(scene.views[label].camera->width()) * double(scene.views[label].camera->height());
-    const double seams = double(seamVertices);
+AdjustmentCosts adjustmentCosts(double pixels, double seams, double offsets) {
     return {pixels * cost::kPerPhotographPixel + seams * cost::kPerSeamVertex,
-            seams * cost::kPerProblemSeamVertex + double(offsets) * cost::kPerProblemOffset,
-            seams > 0 ? std::pow(double(offsets), cost::kSolvedOffsetsExponent) * cost::kPerSolvedOffsetPower : 0};
+            seams * cost::kPerProblemSeamVertex + offsets * cost::kPerProblemOffset,
+            seams > 0 ? std::pow(offsets, cost::kSolvedOffsetsExponent) * cost::kPerSolvedOffsetPower : 0};
 }
 
 } // namespace
+
+double foreseenColorAdjustmentSeconds(const TexturingScene& scene) {
+    double pixels = 0;
+    for (const CameraView& view : scene.views)
+        pixels += pixelsOf(view);
+    const double vertices = double(scene.mesh.size());
+    const AdjustmentCosts costs = adjustmentCosts(pixels, vertices * cost::kForeseenSeamsPerVertex, vertices);
+    return std::accumulate(costs.begin(), costs.end(), 0.0);
+}
 
 ColorAdjustments calculateGlobalColorAdjustments(const TexturingScene& scene, std::span<const TexturePatch> patches,
                                                  Approximator::Proxy& progress) {
@@ -173,7 +181,10 @@ ColorAdjustments calculateGlobalColorAdjustments(const TexturingScene& scene, st
     const OffsetNumbers numbers(scene.views.size(), patches);
     const PatchesByLabel patchesByLabel(patches);
     const auto parts = progress.main(3);
-    const AdjustmentCosts costs = adjustmentCosts(scene, patchesByLabel, seams.size(), numbers.count());
+    double pixels = 0;
+    for (const auto& [label, labelsPatches] : patchesByLabel)
+        pixels += pixelsOf(scene.views[label]);
+    const AdjustmentCosts costs = adjustmentCosts(pixels, double(seams.size()), double(numbers.count()));
     for (std::size_t part = 0; part < costs.size(); ++part)
         parts->setPart(part, std::max(costs[part], kLeastWeight));
     logOut() << "[color adjustment] reading the colours of " << seams.size() << " seam vertices for " << numbers.count()

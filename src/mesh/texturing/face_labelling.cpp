@@ -8,6 +8,8 @@
 
 #include <tbb/parallel_for.h>
 
+#include <numeric>
+
 namespace {
 
 /// The solver's labels are those of the views plus 1.
@@ -32,38 +34,44 @@ constexpr double kForeseenViewsPerTriangle = 8;
 
 enum Part { Projections, Photoconsistency, Problem, Cuts };
 
+/// By `Part`, in seconds. `views` is the number of all views of all triangles.
+std::array<double, 4> labellingCosts(const TexturingScene& scene, bool photoconsistencyCheck, double views) {
+    double pixels = 0;
+    for (const CameraView& view : scene.views)
+        pixels += pixelsOf(view);
+    const double triangles = double(scene.mesh.triangleCount());
+    return {pixels * cost::kPerPhotographPixel + double(scene.views.size()) * triangles * cost::kPerPhotographTriangle,
+            photoconsistencyCheck ? views * cost::kPerCheckedView : 0,
+            views * cost::kPerProblemView + triangles * cost::kPerProblemTriangle, views * cost::kPerCutView};
+}
+
+double foreseenViews(const TexturingScene& scene) {
+    return double(scene.mesh.triangleCount()) * std::min(cost::kForeseenViewsPerTriangle, double(scene.views.size()));
+}
+
 /// The labelling's parts weighed by what they will cost. Their counts of the triangles' views are set once they are
 /// seen.
 class LabellingParts {
 public:
     LabellingParts(const TexturingScene& scene, bool photoconsistencyCheck, Approximator::Proxy& progress)
-        : m_parts(progress.main(4)),
-          m_triangles(double(scene.mesh.triangleCount())),
-          m_photoconsistencyCheck(photoconsistencyCheck) {
-        double pixels = 0;
-        for (const CameraView& view : scene.views)
-            pixels += double(view.camera->width()) * double(view.camera->height());
-        set(Projections, pixels * cost::kPerPhotographPixel +
-                             double(scene.views.size()) * m_triangles * cost::kPerPhotographTriangle);
-        setViews(m_triangles * std::min(cost::kForeseenViewsPerTriangle, double(scene.views.size())));
+        : m_scene(scene), m_photoconsistencyCheck(photoconsistencyCheck), m_parts(progress.main(4)) {
+        setViews(foreseenViews(scene));
     }
 
     /// `views` is the number of all views of all triangles.
     void setViews(double views) {
-        set(Photoconsistency, m_photoconsistencyCheck ? views * cost::kPerCheckedView : 0);
-        set(Problem, views * cost::kPerProblemView + m_triangles * cost::kPerProblemTriangle);
-        set(Cuts, views * cost::kPerCutView);
+        const auto costs = labellingCosts(m_scene, m_photoconsistencyCheck, views);
+        // A part that costs nothing still has its end counted.
+        for (std::size_t part = 0; part < costs.size(); ++part)
+            m_parts->setPart(part, std::max(costs[part], 1e-9));
     }
 
     Approximator::Proxy& part(Part part) const { return m_parts->part(part); }
 
 private:
-    /// A part that costs nothing still has its end counted.
-    void set(Part part, double seconds) { m_parts->setPart(part, std::max(seconds, 1e-9)); }
-
-    std::shared_ptr<Approximator::Main> m_parts;
-    double m_triangles;
+    const TexturingScene& m_scene;
     bool m_photoconsistencyCheck;
+    std::shared_ptr<Approximator::Main> m_parts;
 };
 
 /// Calls `work` for each triangle on all cores, and counts a step for each block of them.
@@ -142,6 +150,11 @@ PottsProblem labellingProblem(const std::vector<FaceProjectionInfos>& faces, std
 }
 
 } // namespace
+
+double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck) {
+    const auto costs = labellingCosts(scene, photoconsistencyCheck, foreseenViews(scene));
+    return std::accumulate(costs.begin(), costs.end(), 0.0);
+}
 
 std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::span<const FacePair> adjacentFaces,
                                            bool photoconsistencyCheck, Approximator::Proxy& progress) {
