@@ -7,6 +7,7 @@
 
 #include <tbb/parallel_for_each.h>
 
+#include <cmath>
 #include <numeric>
 
 namespace {
