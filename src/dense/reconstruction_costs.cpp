@@ -39,11 +39,19 @@ constexpr double kFusionOnAllCores = 0.93;
 constexpr double kSurfaceSecondsPerJob = 4.2;
 constexpr double kSurfaceSecondsPerMegapixel = 3.15;
 constexpr double kSurfaceOnAllCores = 0.3;
-/// The texture reads the photographs at its level and labels and colours the triangles; its copy among the results is
-/// weighed apart, by the atlases.
-constexpr double kTextureSecondsPerMegapixel = 0.0075;
-constexpr double kTextureSecondsPerMillionTriangles = 75;
-constexpr double kTextureOnAllCores = 0.3;
+/// The texture reads the photographs at its level and labels and colours the triangles, weighing for each triangle
+/// every photograph in whose frame it lies; its copy among the results is weighed apart, by the atlases. Fitted to the
+/// texture's times in the walks above against the photographs' megapixels, the triangles and the triangles times the
+/// photographs that each lies in the frame of, which the landmarks tell: 13.8 on `ranch` and on the flight, 6.6 on
+/// `beach`. By the pixels and triangles alone `ranch`'s and the flight's textures at Medium had taken 1.2 and 1.3 times
+/// their shares, `beach`'s at High 0.8 to 0.9: now each of those walks 0.95 to 1.1 (`beach` at Low, 1.4 s, 1.5). On
+/// `beach` at High it took 17.6 s on eight cores and 16.6 s on fifteen: little of it goes with the cores.
+constexpr double kTextureSecondsPerMegapixel = 0.005;
+constexpr double kTextureSecondsPerMillionTriangles = 16;
+constexpr double kTextureSecondsPerMillionTrianglesInAView = 5.5;
+constexpr double kTextureOnAllCores = 0.12;
+/// The triangles, or landmarks, that are enough to tell in how many photographs' frames each lies.
+constexpr std::size_t kSampledPoints = 4000;
 /// Of the finishing, the texture's share (`finishMesh`): the simplification and the colours, which go under the
 /// surface's name, have the rest, and the surface's seconds above hold them.
 constexpr double kTextureShareOfFinishing = 0.1 / 0.125;
@@ -107,6 +115,48 @@ QSize landmarksImage(const Bundle& bundle, double resolution) {
     return {side(eastings), side(northings)};
 }
 
+/// The oriented photographs of `bundle` in whose frame a point lies, on average over an even sample of `count` points
+/// that `point` gives: those that would see it if nothing hid it, as the texture's labelling weighs them. At least one.
+template <class Point>
+double viewsPerPoint(const Bundle& bundle, std::size_t count, const Point& point) {
+    struct Camera {
+        const multiview::Pose3* pose;
+        std::shared_ptr<CameraModel> model;
+    };
+    std::vector<Camera> cameras;
+    for (const auto& [id, view] : bundle.views)
+        if (bundle.isViewOriented(id))
+            if (auto model = bundle.cameraModel(view.id_intrinsic))
+                cameras.push_back({&bundle.poses.at(view.id_pose), std::move(model)});
+    const std::size_t stride = std::max<std::size_t>(1, count / kSampledPoints);
+    double seen = 0;
+    double sampled = 0;
+    for (std::size_t index = 0; index < count; index += stride) {
+        const Eigen::Vector3d position = point(index);
+        ++sampled;
+        seen += double(std::ranges::count_if(cameras, [&](const Camera& camera) {
+            return camera.model->projectToImage(camera.pose->apply(position), true);
+        }));
+    }
+    return sampled > 0 ? std::max(1.0, seen / sampled) : 1;
+}
+
+double viewsPerLandmark(const Bundle& bundle) {
+    std::vector<Eigen::Vector3d> positions;
+    positions.reserve(bundle.landmarks.size());
+    for (const auto& [id, landmark] : bundle.landmarks)
+        positions.push_back(landmark.position);
+    return viewsPerPoint(bundle, positions.size(),
+                         [&](std::size_t index) -> const Eigen::Vector3d& { return positions[index]; });
+}
+
+double viewsPerTriangle(const Bundle& bundle, const MorvaneMesh& surface) {
+    return viewsPerPoint(bundle, surface.triangleCount(), [&](std::size_t index) -> Eigen::Vector3d {
+        const auto& ids = surface.triangle(index);
+        return (surface.worldPosition(ids[0]) + surface.worldPosition(ids[1]) + surface.worldPosition(ids[2])) / 3;
+    });
+}
+
 double guessedTriangles(const ReconstructionSizes& sizes, std::uint64_t maxTriangles) {
     return std::min(kTrianglesPerDepthPixel * sizes.depthMaps.mapMegapixels * 1e6, double(maxTriangles));
 }
@@ -149,6 +199,8 @@ ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const Den
     if (dense)
         sizes.depthMaps =
             depthMapWork(images, dense->levelExponent(), dense::photometricOptions(dense->deviceIds).maxSourceViews);
+    if (mesh && mesh->textureLevel)
+        sizes.viewsPerTriangle = viewsPerLandmark(bundle);
     std::optional<QSize> orthophoto;
     if (mesh && mesh->textureLevel && orthophotoResolution && *orthophotoResolution > 0)
         orthophoto = landmarksImage(bundle, *orthophotoResolution);
@@ -158,8 +210,9 @@ ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const Den
 
 ReconstructionSizes reconstructionSizes(double views, QSize photograph, float levelExponent, int maxSourceViews,
                                         std::uint64_t maxTriangles, std::uint64_t textureLevel, QSize orthophoto,
-                                        int cores) {
+                                        int cores, double viewsPerTriangle) {
     ReconstructionSizes sizes{.views = views, .photoMegapixels = megapixels(photograph)};
+    sizes.viewsPerTriangle = viewsPerTriangle;
     sizes.allCoresShare = allCoresShare(cores);
     sizes.depthMaps =
         depthMapWork(std::vector<QSize>(std::size_t(std::max(0.0, views)), photograph), levelExponent, maxSourceViews);
@@ -170,16 +223,18 @@ ReconstructionSizes reconstructionSizes(double views, QSize photograph, float le
     return sizes;
 }
 
-void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles, QSize orthophoto) {
+void learnSurface(ReconstructionSizes& sizes, double triangles, double viewsPerTriangle, std::uint64_t maxTriangles,
+                  QSize orthophoto) {
     sizes.triangles = std::min(triangles, double(maxTriangles));
+    sizes.viewsPerTriangle = viewsPerTriangle;
     if (!sizes.orthophoto)
         return;
     sizes.orthophoto->triangles = sizes.triangles;
     sizes.orthophoto->image = orthophoto;
 }
 
-void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::uint64_t maxTriangles,
-                  std::optional<double> orthophotoResolution) {
+void learnSurface(ReconstructionSizes& sizes, const MorvaneImageSet& images, const MorvaneMesh& surface,
+                  std::uint64_t maxTriangles, std::optional<double> orthophotoResolution) {
     QSize image = sizes.orthophoto ? sizes.orthophoto->image : QSize();
     if (sizes.orthophoto && orthophotoResolution && surface.size() != 0) {
         try {
@@ -189,7 +244,10 @@ void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::u
             // then.
         }
     }
-    learnSurface(sizes, double(surface.triangleCount()), maxTriangles, image);
+    // The simplification keeps the ground that the surface covers, and with it the photographs of each piece.
+    const double views =
+        sizes.textureMegapixels > 0 ? viewsPerTriangle(*images.bundle(), surface) : sizes.viewsPerTriangle;
+    learnSurface(sizes, double(surface.triangleCount()), views, maxTriangles, image);
 }
 
 double depthMapSeconds(const ReconstructionSizes& sizes) {
@@ -213,10 +271,12 @@ namespace {
 double textureSeconds(const ReconstructionSizes& sizes) {
     if (sizes.textureMegapixels <= 0)
         return 0;
-    return onTheJobsCores(sizes,
-                          kTextureSecondsPerMegapixel * sizes.views * sizes.textureMegapixels +
-                              kTextureSecondsPerMillionTriangles * sizes.triangles / 1e6,
-                          kTextureOnAllCores);
+    return onTheJobsCores(
+        sizes,
+        kTextureSecondsPerMegapixel * sizes.views * sizes.textureMegapixels +
+            (kTextureSecondsPerMillionTriangles + kTextureSecondsPerMillionTrianglesInAView * sizes.viewsPerTriangle) *
+                sizes.triangles / 1e6,
+        kTextureOnAllCores);
 }
 
 } // namespace

@@ -27,6 +27,9 @@ struct ReconstructionSizes {
     /// The mesh's triangles: at first a guess from the depth maps within the most that its simplification leaves, then
     /// what its surface has within that.
     double triangles = 0;
+    /// The oriented photographs in whose frame each triangle lies, which the texture's labelling and colour adjustment
+    /// weigh: at first those of the landmarks, then those of the surface's triangles.
+    double viewsPerTriangle = 1;
     /// The true orthophoto's triangles, texels and pixels; none for no orthophoto. At first its frame is the ground
     /// that most landmarks lie on, then that of the mesh's surface.
     std::optional<TrueOrthophotoWork> orthophoto;
@@ -44,18 +47,20 @@ ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const Den
                                         const MeshFromImagesOptions* mesh, std::optional<double> orthophotoResolution);
 /// Sizes of `views` photographs of `photograph` pixels each, with depth maps at `levelExponent` (that of
 /// `DenseReconstructionOptions::levelExponent`) from up to `maxSourceViews` of the others, a mesh of at most
-/// `maxTriangles` textured from the photographs at `textureLevel` and a true orthophoto of `orthophoto` pixels, on
-/// `cores`: what `reconstructionSizes` finds on such a job.
+/// `maxTriangles` textured from the photographs at `textureLevel`, each piece of it in the frame of `viewsPerTriangle`
+/// of them, and a true orthophoto of `orthophoto` pixels, on `cores`: what `reconstructionSizes` finds on such a job.
 ReconstructionSizes reconstructionSizes(double views, QSize photograph, float levelExponent, int maxSourceViews,
                                         std::uint64_t maxTriangles, std::uint64_t textureLevel, QSize orthophoto,
-                                        int cores);
-/// Once the surface is made, before its texture: its triangles within `maxTriangles`, and the frame and triangles of
-/// the true orthophoto at `orthophotoResolution`, whose texels are still those that the photographs are foreseen to
-/// give.
-void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::uint64_t maxTriangles,
-                  std::optional<double> orthophotoResolution);
-/// The same for a surface of `triangles` whose orthophoto has `orthophoto` pixels.
-void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles, QSize orthophoto);
+                                        int cores, double viewsPerTriangle = 1);
+/// Once the surface is made, before its texture: its triangles within `maxTriangles`, the photographs of `images` in
+/// whose frame they lie, and the frame and triangles of the true orthophoto at `orthophotoResolution`, whose texels are
+/// still those that the photographs are foreseen to give.
+void learnSurface(ReconstructionSizes& sizes, const MorvaneImageSet& images, const MorvaneMesh& surface,
+                  std::uint64_t maxTriangles, std::optional<double> orthophotoResolution);
+/// The same for a surface of `triangles`, each in the frame of `viewsPerTriangle` photographs, whose orthophoto has
+/// `orthophoto` pixels.
+void learnSurface(ReconstructionSizes& sizes, double triangles, double viewsPerTriangle, std::uint64_t maxTriangles,
+                  QSize orthophoto);
 
 /// The preparation and the maps, as their own stage weighs them.
 double depthMapSeconds(const ReconstructionSizes& sizes);

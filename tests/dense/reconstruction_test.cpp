@@ -279,7 +279,7 @@ TEST_F(Reconstruction, TheTrueOrthophotoIsForeseenOverItsSurfaceBeforeTheTexture
     SharedDepthMaps depthMaps(images, options.depthMaps);
     const MorvaneMesh::Ptr mesh = meshFromImages(images, options, depthMaps, progress, [&](const MorvaneMesh& surface) {
         statusesBeforeSurface = statuses.size();
-        learnSurface(learnt, surface, options.maxTriangles, kPixel);
+        learnSurface(learnt, *images, surface, options.maxTriangles, kPixel);
         surfaceImage = TrueOrthophotoCalculation::imageSize(surface, kPixel);
         EXPECT_GT(surface.triangleCount(), options.maxTriangles) << "not yet simplified";
     });
@@ -292,10 +292,15 @@ TEST_F(Reconstruction, TheTrueOrthophotoIsForeseenOverItsSurfaceBeforeTheTexture
     EXPECT_EQ(learnt.orthophoto->triangles, 100);
     EXPECT_EQ(learnt.orthophoto->image, surfaceImage);
     EXPECT_NE(surfaceImage, sizes.orthophoto->image);
+    // The texture weighs each photograph in whose frame a triangle lies: foreseen by the landmarks, then counted on the
+    // surface's triangles, most of which the site's twelve photographs all see.
+    EXPECT_GT(sizes.viewsPerTriangle, 1);
+    EXPECT_GT(learnt.viewsPerTriangle, 0.75 * sizes.views);
+    EXPECT_LE(learnt.viewsPerTriangle, sizes.views);
 }
 
 /// Each stage has a part that goes with the cores and one that does not: the depth maps and their fusion go nearly
-/// as many times faster as the job has cores, the surface, the texture and the true orthophoto far less, and the
+/// as many times faster as the job has cores, the surface and the true orthophoto far less, the texture hardly, and the
 /// weights follow the cores that the job has.
 TEST_F(Reconstruction, TheStagesOnAllCoresAreWeighedByTheCoresTheJobHas) {
     MeshFromImagesOptions options = siteMesh();
@@ -312,10 +317,13 @@ TEST_F(Reconstruction, TheStagesOnAllCoresAreWeighedByTheCoresTheJobHas) {
     EXPECT_GT(faster(depthMapSeconds), 3.5);
     EXPECT_LT(faster(depthMapSeconds), 4);
     EXPECT_GT(faster(cloudFusionSeconds), 3.5);
-    for (const auto seconds : {surfaceSeconds, finishingSeconds, trueOrthophotoSeconds}) {
+    for (const auto seconds : {surfaceSeconds, trueOrthophotoSeconds}) {
         EXPECT_GT(faster(seconds), 1.2);
         EXPECT_LT(faster(seconds), 2);
     }
+    // The texture, most of the finishing, took 17.6 s on eight cores and 16.6 s on fifteen.
+    EXPECT_GT(faster(finishingSeconds), 1.1);
+    EXPECT_LT(faster(finishingSeconds), 1.5);
 }
 
 TEST_F(Reconstruction, AResultThatCannotBeTakenEndsTheOneStepReconstruction) {
