@@ -65,6 +65,12 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     // The mesh's copy is weighed by the atlases foreseen, then by its own once they are made.
     parts->setPart(kMeshCopy, plan.mesh ? meshCopySeconds(sizes) : 0, "Mesh copy");
     parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes), "True orthophoto");
+    // Until the surface is made its triangles are a guess, which may put the time left of the stages after it out.
+    std::optional<TrianglesForesight> foresight;
+    if (plan.mesh)
+        foresight.emplace(*parts, sizes,
+                          (plan.cloud ? depthMaps + cloudFusionSeconds(sizes) + cloudCopy : 0) + surface +
+                              finishingSeconds(sizes) + meshCopySeconds(sizes) + trueOrthophotoSeconds(sizes));
     SharedDepthMaps shared(images, dense);
     if (plan.cloud)
         makeCloud([&](Approximator::Proxy& part) { return reconstructDenseCloud(images, dense, shared, part); },
@@ -78,6 +84,7 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         return;
     }
     const auto weighTheRest = [&](const MorvaneMesh& made) {
+        foresight->surfaceMade();
         learnSurface(sizes, *images, made, plan.mesh->maxTriangles,
                      wantsOrthophoto ? plan.orthophotoResolution : std::nullopt);
         parts->setPart(kMesh, surface + finishingSeconds(sizes));

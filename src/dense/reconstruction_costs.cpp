@@ -1,5 +1,6 @@
 #include "dense/reconstruction_costs.h"
 
+#include "core/progress/approximator.h"
 #include "dense/depthmaps/workspace_preparation.h"
 #include "io/result_copies.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
@@ -174,6 +175,7 @@ double onTheJobsCores(const ReconstructionSizes& sizes, double seconds, double o
 void foresee(ReconstructionSizes& sizes, const MeshFromImagesOptions* mesh, std::optional<QSize> orthophoto) {
     if (!mesh)
         return;
+    sizes.mostTriangles = double(mesh->maxTriangles);
     sizes.triangles = guessedTriangles(sizes, mesh->maxTriangles);
     if (!mesh->textureLevel)
         return;
@@ -312,4 +314,56 @@ double trueOrthophotoSeconds(const ReconstructionSizes& sizes) {
                               kOrthophotoSecondsPerMillionTrianglesInABlock * work.triangles / 1e6 *
                                   double(trueOrthophotoBlocks(work.image)),
                           kOrthophotoOnAllCores);
+}
+
+namespace {
+
+/// The stages after the surface, which its triangles weigh.
+double afterTheSurfaceSeconds(const ReconstructionSizes& sizes) {
+    return finishingSeconds(sizes) + meshCopySeconds(sizes) + trueOrthophotoSeconds(sizes);
+}
+
+/// The same with the triangles foreseen `factor` times, within the most that the simplification leaves, which the
+/// foreseen ones are already.
+double afterTheSurfaceSeconds(ReconstructionSizes sizes, double factor, double mostTriangles) {
+    sizes.triangles = std::min(sizes.triangles * factor, std::max(sizes.triangles, mostTriangles));
+    if (sizes.orthophoto)
+        sizes.orthophoto->triangles = sizes.triangles;
+    return afterTheSurfaceSeconds(sizes);
+}
+
+} // namespace
+
+bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, double rest) {
+    const double foreseen = afterTheSurfaceSeconds(sizes);
+    const double more = afterTheSurfaceSeconds(sizes, kTrianglesDoubt, sizes.mostTriangles) - foreseen;
+    const double fewer = foreseen - afterTheSurfaceSeconds(sizes, 1 / kTrianglesDoubt, sizes.mostTriangles);
+    // More work than foreseen makes the time left too short, less too long: by the tolerance of the truth either way.
+    return more <= kTrianglesTolerance * rest && fewer * (1 + kTrianglesTolerance) <= kTrianglesTolerance * rest;
+}
+
+TrianglesForesight::TrianglesForesight(Approximator::Main& parts, const ReconstructionSizes& sizes, double seconds)
+    : m_keys(parts.keys()), m_sizes(sizes), m_seconds(seconds) {
+    m_connection = QObject::connect(
+        &parts, &Approximator::Base::progressChanged, &parts,
+        [this](double progress, std::chrono::milliseconds, std::chrono::milliseconds) { update(progress); },
+        Qt::DirectConnection);
+    update(0);
+}
+
+TrianglesForesight::~TrianglesForesight() {
+    QObject::disconnect(m_connection);
+    m_keys.setRestForeseeable(true);
+}
+
+void TrianglesForesight::surfaceMade() {
+    m_surfaceMade = true;
+    m_keys.setRestForeseeable(true);
+}
+
+void TrianglesForesight::update(double progress) {
+    if (m_surfaceMade)
+        return;
+    const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * m_seconds;
+    m_keys.setRestForeseeable(holdsWithTheTrianglesDoubt(m_sizes, rest));
 }

@@ -11,10 +11,18 @@
 #include "dense/surface/mesh_from_images.h"
 #include "ortho/true_ortho/true_orthophoto_cost.h"
 
+#include <QMetaObject>
+
+#include <atomic>
 #include <optional>
 
 class MorvaneImageSet;
 class MorvaneMesh;
+
+namespace Approximator {
+class Keys;
+class Main;
+} // namespace Approximator
 
 struct ReconstructionSizes {
     /// The oriented photographs, each of which has a depth map, and the megapixels of each photograph.
@@ -27,6 +35,8 @@ struct ReconstructionSizes {
     /// The mesh's triangles: at first a guess from the depth maps within the most that its simplification leaves, then
     /// what its surface has within that.
     double triangles = 0;
+    /// The most that the simplification leaves.
+    double mostTriangles = 0;
     /// The oriented photographs in whose frame each triangle lies, which the texture's labelling and colour adjustment
     /// weigh: at first those of the landmarks, then those of the surface's triangles.
     double viewsPerTriangle = 1;
@@ -75,3 +85,36 @@ double finishingSeconds(const ReconstructionSizes& sizes);
 double meshCopySeconds(const ReconstructionSizes& sizes);
 /// The drawing, 0 for no orthophoto.
 double trueOrthophotoSeconds(const ReconstructionSizes& sizes);
+
+/// How far a surface's triangles may lie from those foreseen, as a factor either way.
+constexpr double kTrianglesDoubt = 1.8;
+/// How far the time left may lie from the truth for the doubt of the triangles foreseen.
+constexpr double kTrianglesTolerance = 0.2;
+
+/// Whether the time left of work weighed `rest` seconds, of which the stages after the surface are foreseen by
+/// `sizes`, holds within `kTrianglesTolerance` whether the surface has `kTrianglesDoubt` times as many triangles as
+/// foreseen or as many times fewer.
+bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, double rest);
+
+/// Tells the job that its rest is foreseeable only while the doubt of the surface's triangles foreseen
+/// (`holdsWithTheTrianglesDoubt`) cannot put the time left out by more than its tolerance, from the share of the bar of
+/// `parts` that is left, which stands for the work to come by their weights, `seconds` in all: until the surface is
+/// made, when the stages after it are weighed by its own triangles.
+class TrianglesForesight {
+public:
+    TrianglesForesight(Approximator::Main& parts, const ReconstructionSizes& sizes, double seconds);
+    TrianglesForesight(const TrianglesForesight&) = delete;
+    TrianglesForesight& operator=(const TrianglesForesight&) = delete;
+    ~TrianglesForesight();
+
+    void surfaceMade();
+
+private:
+    void update(double progress);
+
+    Approximator::Keys& m_keys;
+    const ReconstructionSizes m_sizes;
+    const double m_seconds;
+    std::atomic<bool> m_surfaceMade = false;
+    QMetaObject::Connection m_connection;
+};

@@ -138,12 +138,14 @@ const WalkedJob kBeachAtLow{.views = 18,
                             .colourSeconds = 0.3,
                             .viewsPerTriangle = kBeachInAView,
                             .within = 1.25};
-/// At Medium the surface's octree holds half as many nodes for each pixel of the flight's maps as of `ranch`'s, and its
-/// triangles are foreseen from those pixels: 1.43 times the flight's 999,000, 0.55 times `ranch`'s 357,000. Until the
-/// surface is made and its triangles weigh the texture, the estimate is off by as much as the texture's share of what
-/// is left: 1.43 to 1.46 at the surface's end on both. Weighed by the pixels and triangles alone, the textures at
-/// Medium took 1.2 to 1.3 of their shares, and `ranch` was 0.60 times short there.
-constexpr double kAtMedium = 1.7;
+/// At Medium the surface's triangles are foreseen from the depth maps' pixels, 1.43 times the flight's 999,000 and 0.55
+/// times `ranch`'s 357,000, and the texture that they weigh is a large share of what follows the surface: until it is
+/// made the job shows no estimate near the surface's end (`TrianglesForesight`), which without that lay 1.43 to 1.46
+/// off there. What is left: the surface's octree holds half as many nodes for each pixel of the flight's maps as of
+/// `ranch`'s, and it takes 0.8 of its share on the flight and 1.1 on `ranch` (1.26 off on the flight as the fusion
+/// ends); the simplification and colours, weighed a fourth of the texture, take a seventh of that on `ranch` (1.32 off
+/// as they run).
+constexpr double kAtMedium = 1.35;
 const WalkedJob kRanchAtMedium{.views = 75,
                                .photograph = kRanch,
                                .levelExponent = kMedium,
@@ -325,9 +327,14 @@ Replay replay(const WalkedJob& job) {
                      [&](double bar, double work) { estimate.remap(bar, work); });
     QObject::connect(&tree.root, &Approximator::Base::stageSpanChanged,
                      [&](double, double end) { estimate.setStageEnd(end); });
+    QObject::connect(&tree.root.keys(), &Approximator::Keys::restForeseeableChanged,
+                     [&](bool foreseeable) { estimate.setRestForeseeable(foreseeable); });
     const ReconstructionSizes foreseen = sizesOf(job, false);
     const ReconstructionSizes learnt = sizesOf(job, true);
-    tree.weigh(foreseen, weightsOf(foreseen, job, false));
+    const std::array<double, kStages> foreseenWeights = weightsOf(foreseen, job, false);
+    tree.weigh(foreseen, foreseenWeights);
+    TrianglesForesight foresight(*tree.top, foreseen,
+                                 std::accumulate(foreseenWeights.begin(), foreseenWeights.end(), 0.0));
     const std::array<double, kStages> learntWeights = weightsOf(learnt, job, false);
 
     double end = 0;
@@ -362,6 +369,7 @@ Replay replay(const WalkedJob& job) {
             // weighed by what it holds.
             surfaceLearnt = true;
             tree.leaf(kMesh).finish();
+            foresight.surfaceMade();
             const double finished = finishingSeconds(learnt);
             tree.mesh->setPart(1, finished);
             tree.top->setPart(1, tree.surface + finished);
@@ -399,10 +407,10 @@ Replay replay(const WalkedJob& job) {
 
 // Every walk that timed the reconstruction's stages, replayed as the dialog estimates it on a fake clock, each stage
 // telling its span of the bar: an estimate shows for most of each job of a minute or more, and at Low and High none
-// lies farther than a quarter from the time that was really left; at Medium 1.7 times, and 2 under load. With the
+// lies farther than a quarter from the time that was really left; at Medium 1.35 times, and 2 under load. With the
 // texture weighed by its pixels and triangles alone, the colours after the surface, whose stage has passed its end,
 // went at the surface's rate into a texture weighed 1.4 times its time on `beach` at High (1.21 to 1.45 off) and the
-// flight at Low 1.27 to 1.37; `ranch` at Medium was 1.67 off.
+// flight at Low 1.27 to 1.37; the jobs at Medium were 1.25 to 1.27 (the flight) and 1.67 (`ranch`) off.
 TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithinAQuarter) {
     for (const WalkedJob& job : kWalkedJobs) {
         SCOPED_TRACE(job.name);
@@ -424,5 +432,56 @@ TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithin
         for (std::size_t stage = 0; stage < kStages; ++stage)
             std::cout << ' ' << std::setprecision(2) << (job.seconds[stage] / time) / (weights[stage] / weight);
         std::cout << std::setprecision(6) << '\n';
+    }
+}
+
+// Until the surface is made its triangles are foreseen from the depth maps' pixels, which the walks' surfaces had 0.7
+// to 1.8 times of: the texture, the mesh's copy and the true orthophoto that they weigh may then take that much more or
+// less. The job says that its rest is foreseeable only while that cannot put the time left out by more than a fifth:
+// at Medium, where the texture is a large share of what follows the surface, not near the surface's end; at Low, where
+// it reads the photographs more than it labels triangles, always.
+TEST(ReconstructionCosts, TheRestIsForeseeableOnlyWhileTheTrianglesForeseenCannotPutTheTimeLeftOut) {
+    struct Case {
+        const char* name;
+        const WalkedJob* job;
+        /// The work left, as a multiple of the stages after the surface.
+        double rest;
+        bool foreseeable;
+    };
+    const Case cases[] = {
+        {"the flight at Medium", &kFlightAtMedium, 20, true},
+        {"the flight at Medium", &kFlightAtMedium, 2, false},
+        {"the flight at Medium", &kFlightAtMedium, 1, false},
+        {"ranch at Medium", &kRanchAtMedium, 20, true},
+        {"ranch at Medium", &kRanchAtMedium, 1.5, false},
+        {"the flight at Low", &kFlightAtLow, 1, true},
+        {"ranch at Low", &kRanchAtLow, 1, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.name) + ", the rest " + std::to_string(test.rest) + " times");
+        const ReconstructionSizes sizes = sizesOf(*test.job, false);
+        const double after = finishingSeconds(sizes) + meshCopySeconds(sizes) + trueOrthophotoSeconds(sizes);
+        EXPECT_EQ(holdsWithTheTrianglesDoubt(sizes, test.rest * after), test.foreseeable);
+    }
+
+    // The job's keys follow the bar's rest until the surface is made, and hold when the foresight goes.
+    const ReconstructionSizes sizes = sizesOf(kFlightAtMedium, false);
+    const double after = finishingSeconds(sizes) + meshCopySeconds(sizes) + trueOrthophotoSeconds(sizes);
+    for (const bool made : {false, true}) {
+        Approximator::Root root;
+        const auto parts = root.main({9 * after, after});
+        {
+            TrianglesForesight foresight(*parts, sizes, 10 * after);
+            EXPECT_TRUE(root.keys().isRestForeseeable());
+            Q_EMIT parts->part(0).progressChanged(0.95, 0ms, 0ms);
+            EXPECT_FALSE(root.keys().isRestForeseeable()) << "the rest is 1.45 times the stages after the surface";
+            if (made) {
+                foresight.surfaceMade();
+                EXPECT_TRUE(root.keys().isRestForeseeable());
+                Q_EMIT parts->part(0).progressChanged(0.99, 0ms, 0ms);
+                EXPECT_TRUE(root.keys().isRestForeseeable());
+            }
+        }
+        EXPECT_TRUE(root.keys().isRestForeseeable());
     }
 }
