@@ -357,11 +357,13 @@ TrianglesForesight::~TrianglesForesight() {
 }
 
 void TrianglesForesight::surfaceMade() {
+    const std::lock_guard lock(m_mutex);
     m_surfaceMade = true;
     m_keys.setRestForeseeable(true);
 }
 
 void TrianglesForesight::update(double progress) {
+    const std::lock_guard lock(m_mutex);
     if (m_surfaceMade)
         return;
     const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * m_seconds;

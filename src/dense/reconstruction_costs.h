@@ -13,7 +13,7 @@
 
 #include <QMetaObject>
 
-#include <atomic>
+#include <mutex>
 #include <optional>
 
 class MorvaneImageSet;
@@ -115,6 +115,8 @@ private:
     Approximator::Keys& m_keys;
     const ReconstructionSizes m_sizes;
     const double m_seconds;
-    std::atomic<bool> m_surfaceMade = false;
+    /// Reports come from any thread: a late one does not undo what the surface's end told.
+    std::mutex m_mutex;
+    bool m_surfaceMade = false;
     QMetaObject::Connection m_connection;
 };
