@@ -1,5 +1,6 @@
 #include "dense/reconstruction.h"
 
+#include "core/log.h"
 #include "dense/cloud/dense_cloud.h"
 #include "dense/depthmaps/shared_depth_maps.h"
 #include "dense/reconstruction_costs.h"
@@ -90,6 +91,10 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         parts->setPart(kMesh, surface + finishingSeconds(sizes));
         parts->setPart(kMeshCopy, meshCopySeconds(sizes));
         parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes));
+        logNote() << "Surface made:" << made.triangleCount() << "triangles, for its texture each in the frame of"
+                  << (plan.mesh->textureLevel ? sizes.viewsPerTriangle : 0) << "photographs; weighed: finishing"
+                  << finishingSeconds(sizes) << "s, mesh copy" << meshCopySeconds(sizes) << "s, true orthophoto"
+                  << trueOrthophotoSeconds(sizes) << "s";
     };
     const MorvaneMesh::Ptr mesh = meshFromImages(images, *plan.mesh, shared, parts->part(kMesh), weighTheRest);
     parts->setPart(kMeshCopy, meshCopySeconds(*mesh));
