@@ -340,7 +340,7 @@ void reconstructionProgress(benchmark::State& state) {
     }
     reportPeakMemory(state);
     if (mesh) {
-        learnSurface(sizes, *images, *mesh, plan.mesh->maxTriangles, plan.orthophotoResolution);
+        learnSurface(sizes, *mesh, plan.mesh->maxTriangles, plan.orthophotoResolution);
         std::cout << "after the mesh of " << mesh->triangleCount() << " triangles and an orthophoto of "
                   << orthophoto.width() << " x " << orthophoto.height() << " px:\n";
         printModel(sizes);

@@ -52,9 +52,9 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
                               Approximator::Proxy& progress) {
     const auto parts = progress.toMain(kSteps);
     // The cloud's part holds the depth maps, which the mesh then shares. Each part is weighed by what it costs on this
-    // job. The mesh's finishing, its copy and the true orthophoto are weighed again by the surface as soon as it is
-    // made: its triangles, the photographs that each lies in the frame of, and its extent. After the texture has begun,
-    // the job's last part would have the rest of the bar, whatever its weight.
+    // job. The mesh's finishing, its copy and the true orthophoto are weighed again by the surface's triangles and
+    // extent as soon as it is made: after the texture has begun, the job's last part would have the rest of the bar,
+    // whatever its weight.
     const bool wantsOrthophoto = plan.mesh && plan.mesh->textureLevel && plan.orthophotoResolution;
     ReconstructionSizes sizes = reconstructionSizes(*images, dense.get(), plan.mesh ? &*plan.mesh : nullptr,
                                                     wantsOrthophoto ? plan.orthophotoResolution : std::nullopt);
@@ -86,13 +86,11 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     }
     const auto weighTheRest = [&](const MorvaneMesh& made) {
         foresight->surfaceMade();
-        learnSurface(sizes, *images, made, plan.mesh->maxTriangles,
-                     wantsOrthophoto ? plan.orthophotoResolution : std::nullopt);
+        learnSurface(sizes, made, plan.mesh->maxTriangles, wantsOrthophoto ? plan.orthophotoResolution : std::nullopt);
         parts->setPart(kMesh, surface + finishingSeconds(sizes));
         parts->setPart(kMeshCopy, meshCopySeconds(sizes));
         parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes));
-        logNote() << "Surface made:" << made.triangleCount() << "triangles, for its texture each in the frame of"
-                  << (plan.mesh->textureLevel ? sizes.viewsPerTriangle : 0) << "photographs; weighed: finishing"
+        logNote() << "Surface made:" << made.triangleCount() << "triangles; weighed: finishing"
                   << finishingSeconds(sizes) << "s, mesh copy" << meshCopySeconds(sizes) << "s, true orthophoto"
                   << trueOrthophotoSeconds(sizes) << "s";
     };

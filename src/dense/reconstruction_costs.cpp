@@ -51,7 +51,7 @@ constexpr double kTextureSecondsPerMegapixel = 0.005;
 constexpr double kTextureSecondsPerMillionTriangles = 16;
 constexpr double kTextureSecondsPerMillionTrianglesInAView = 5.5;
 constexpr double kTextureOnAllCores = 0.12;
-/// The triangles, or landmarks, that are enough to tell in how many photographs' frames each lies.
+/// The landmarks that are enough to tell in how many photographs' frames each lies.
 constexpr std::size_t kSampledPoints = 4000;
 /// Of the finishing, the texture's share (`finishMesh`): the simplification and the colours, which go under the
 /// surface's name, have the rest, and the surface's seconds above hold them.
@@ -151,13 +151,6 @@ double viewsPerLandmark(const Bundle& bundle) {
                          [&](std::size_t index) -> const Eigen::Vector3d& { return positions[index]; });
 }
 
-double viewsPerTriangle(const Bundle& bundle, const MorvaneMesh& surface) {
-    return viewsPerPoint(bundle, surface.triangleCount(), [&](std::size_t index) -> Eigen::Vector3d {
-        const auto& ids = surface.triangle(index);
-        return (surface.worldPosition(ids[0]) + surface.worldPosition(ids[1]) + surface.worldPosition(ids[2])) / 3;
-    });
-}
-
 double guessedTriangles(const ReconstructionSizes& sizes, std::uint64_t maxTriangles) {
     return std::min(kTrianglesPerDepthPixel * sizes.depthMaps.mapMegapixels * 1e6, double(maxTriangles));
 }
@@ -235,8 +228,8 @@ void learnSurface(ReconstructionSizes& sizes, double triangles, double viewsPerT
     sizes.orthophoto->image = orthophoto;
 }
 
-void learnSurface(ReconstructionSizes& sizes, const MorvaneImageSet& images, const MorvaneMesh& surface,
-                  std::uint64_t maxTriangles, std::optional<double> orthophotoResolution) {
+void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::uint64_t maxTriangles,
+                  std::optional<double> orthophotoResolution) {
     QSize image = sizes.orthophoto ? sizes.orthophoto->image : QSize();
     if (sizes.orthophoto && orthophotoResolution && surface.size() != 0) {
         try {
@@ -246,10 +239,10 @@ void learnSurface(ReconstructionSizes& sizes, const MorvaneImageSet& images, con
             // then.
         }
     }
-    // The simplification keeps the ground that the surface covers, and with it the photographs of each piece.
-    const double views =
-        sizes.textureMegapixels > 0 ? viewsPerTriangle(*images.bundle(), surface) : sizes.viewsPerTriangle;
-    learnSurface(sizes, double(surface.triangleCount()), views, maxTriangles, image);
+    // The photographs in whose frame the surface's triangles lie, without what hides them, are more than its texture
+    // weighs where they overlap much (15.7 against the landmarks' 13.8 on `ranch`, whose labelling weighs 13.7) and
+    // fewer where they overlap little (5.7 against 6.6 on `beach`): the landmarks' stay.
+    learnSurface(sizes, double(surface.triangleCount()), sizes.viewsPerTriangle, maxTriangles, image);
 }
 
 double depthMapSeconds(const ReconstructionSizes& sizes) {

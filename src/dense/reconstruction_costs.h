@@ -38,7 +38,7 @@ struct ReconstructionSizes {
     /// The most that the simplification leaves.
     double mostTriangles = 0;
     /// The oriented photographs in whose frame each triangle lies, which the texture's labelling and colour adjustment
-    /// weigh: at first those of the landmarks, then those of the surface's triangles.
+    /// weigh: those of the landmarks.
     double viewsPerTriangle = 1;
     /// The true orthophoto's triangles, texels and pixels; none for no orthophoto. At first its frame is the ground
     /// that most landmarks lie on, then that of the mesh's surface.
@@ -62,11 +62,11 @@ ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const Den
 ReconstructionSizes reconstructionSizes(double views, QSize photograph, float levelExponent, int maxSourceViews,
                                         std::uint64_t maxTriangles, std::uint64_t textureLevel, QSize orthophoto,
                                         int cores, double viewsPerTriangle = 1);
-/// Once the surface is made, before its texture: its triangles within `maxTriangles`, the photographs of `images` in
-/// whose frame they lie, and the frame and triangles of the true orthophoto at `orthophotoResolution`, whose texels are
-/// still those that the photographs are foreseen to give.
-void learnSurface(ReconstructionSizes& sizes, const MorvaneImageSet& images, const MorvaneMesh& surface,
-                  std::uint64_t maxTriangles, std::optional<double> orthophotoResolution);
+/// Once the surface is made, before its texture: its triangles within `maxTriangles`, and the frame and triangles of
+/// the true orthophoto at `orthophotoResolution`, whose texels are still those that the photographs are foreseen to
+/// give.
+void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::uint64_t maxTriangles,
+                  std::optional<double> orthophotoResolution);
 /// The same for a surface of `triangles`, each in the frame of `viewsPerTriangle` photographs, whose orthophoto has
 /// `orthophoto` pixels.
 void learnSurface(ReconstructionSizes& sizes, double triangles, double viewsPerTriangle, std::uint64_t maxTriangles,

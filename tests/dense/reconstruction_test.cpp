@@ -279,7 +279,7 @@ TEST_F(Reconstruction, TheTrueOrthophotoIsForeseenOverItsSurfaceBeforeTheTexture
     SharedDepthMaps depthMaps(images, options.depthMaps);
     const MorvaneMesh::Ptr mesh = meshFromImages(images, options, depthMaps, progress, [&](const MorvaneMesh& surface) {
         statusesBeforeSurface = statuses.size();
-        learnSurface(learnt, *images, surface, options.maxTriangles, kPixel);
+        learnSurface(learnt, surface, options.maxTriangles, kPixel);
         surfaceImage = TrueOrthophotoCalculation::imageSize(surface, kPixel);
         EXPECT_GT(surface.triangleCount(), options.maxTriangles) << "not yet simplified";
     });
@@ -292,11 +292,11 @@ TEST_F(Reconstruction, TheTrueOrthophotoIsForeseenOverItsSurfaceBeforeTheTexture
     EXPECT_EQ(learnt.orthophoto->triangles, 100);
     EXPECT_EQ(learnt.orthophoto->image, surfaceImage);
     EXPECT_NE(surfaceImage, sizes.orthophoto->image);
-    // The texture weighs each photograph in whose frame a triangle lies: foreseen by the landmarks, then counted on the
-    // surface's triangles, most of which the site's twelve photographs all see.
-    EXPECT_GT(sizes.viewsPerTriangle, 1);
-    EXPECT_GT(learnt.viewsPerTriangle, 0.75 * sizes.views);
-    EXPECT_LE(learnt.viewsPerTriangle, sizes.views);
+    // The texture weighs each photograph in whose frame a triangle lies, as the landmarks tell: the twelve photographs
+    // see most of the 80 m of ground that they lie on.
+    EXPECT_GT(sizes.viewsPerTriangle, 0.3 * sizes.views);
+    EXPECT_LE(sizes.viewsPerTriangle, sizes.views);
+    EXPECT_EQ(learnt.viewsPerTriangle, sizes.viewsPerTriangle);
 }
 
 /// Each stage has a part that goes with the cores and one that does not: the depth maps and their fusion go nearly

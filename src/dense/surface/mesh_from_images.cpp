@@ -39,10 +39,9 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
     surface.workspace = depthMaps.workspace(parts->part(0));
     MorvaneMesh::Ptr mesh = surface.run(&parts->part(1));
     surface.workspace.reset();
-    // The texture's part is weighed again by the surface's triangles and the photographs that each lies in the frame
-    // of, before it begins.
+    // The texture's part is weighed again by the surface's triangles before it begins.
     if (texturizer) {
-        learnSurface(sizes, *images, *mesh, options.maxTriangles, {});
+        learnSurface(sizes, *mesh, options.maxTriangles, {});
         parts->setPart(2, finishingSeconds(sizes));
     }
     if (surfaceMade)
