@@ -45,8 +45,9 @@ constexpr double kSurfaceOnAllCores = 0.3;
 /// texture's times in the walks above against the photographs' megapixels, the triangles and the triangles times the
 /// photographs that each lies in the frame of, which the landmarks tell: 13.8 on `ranch` and on the flight, 6.6 on
 /// `beach`. By the pixels and triangles alone `ranch`'s and the flight's textures at Medium had taken 1.2 and 1.3 times
-/// their shares, `beach`'s at High 0.8 to 0.9: now each of those walks 0.95 to 1.1 (`beach` at Low, 1.4 s, 1.5). On
-/// `beach` at High it took 17.6 s on eight cores and 16.6 s on fifteen: little of it goes with the cores.
+/// their shares, `beach`'s at High 0.8 to 1.0 and those at Low 0.9 to 1.0: now every walk's 1.1 to 1.3 (`beach` at
+/// Low, 1.4 s, 1.5), the colours and simplification, weighed a fourth of it, having less. On `beach` at High it took
+/// 17.6 s on eight cores and 16.6 s on fifteen: little of it goes with the cores.
 constexpr double kTextureSecondsPerMegapixel = 0.005;
 constexpr double kTextureSecondsPerMillionTriangles = 16;
 constexpr double kTextureSecondsPerMillionTrianglesInAView = 5.5;
