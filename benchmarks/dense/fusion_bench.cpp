@@ -1,17 +1,20 @@
 // The fusion of an oriented project's depth maps into its dense cloud, and the saving of that cloud, on maps computed
 // once and kept:
 //
-//     TOLLVIK_BENCH_PROJECT=flight.qvx TOLLVIK_BENCH_MAPS=FOLDER bench_dense --benchmark_filter=DepthMapsToKeep
-//     TOLLVIK_BENCH_PROJECT=flight.qvx TOLLVIK_BENCH_MAPS=FOLDER bench_dense --benchmark_filter=FusionOfKeptDepthMaps
+//     TOLLVIK_TEST_DATA=DATA TOLLVIK_BENCH_SET=ranch TOLLVIK_BENCH_PROJECT=ranch.qvx bench_dense
+//     --benchmark_filter=OrientedSetToKeep TOLLVIK_BENCH_PROJECT=flight.qvx TOLLVIK_BENCH_MAPS=FOLDER bench_dense
+//     --benchmark_filter=DepthMapsToKeep TOLLVIK_BENCH_PROJECT=flight.qvx TOLLVIK_BENCH_MAPS=FOLDER bench_dense
+//     --benchmark_filter=FusionOfKeptDepthMaps
 //
-// The project file is only read, and so are its photographs, in the folder that it names or the one that
-// TOLLVIK_BENCH_PHOTOS names. FOLDER belongs to the benchmark: the photographs are linked into FOLDER/photos, so
-// that the maps, which go below the photographs' folder, are written there. `DepthMapsToKeep` computes them at the
-// level that TOLLVIK_BENCH_LEVEL names (4, Low, by default) and leaves them; `FusionOfKeptDepthMaps` filters and fuses
-// them, reads the cloud and writes its copy among the results, as the reconstruction does after its depth maps, and
-// reports the seconds of the cloud and of its copy. It
-// prints every stand of the bar or its text over half a second, with the text, reports the longest, and prints the
-// cloud's points and a hash of their bytes, which must not change when the code changes only how it reports.
+// `OrientedSetToKeep` copies the photographs of a real set beside the project file that it names, orients them and
+// saves the project there. The project file is otherwise only read, and so are its photographs, in the folder that it
+// names or the one that TOLLVIK_BENCH_PHOTOS names. FOLDER belongs to the benchmark: the photographs are linked into
+// FOLDER/photos, so that the maps, which go below the photographs' folder, are written there. `DepthMapsToKeep`
+// computes them at the level that TOLLVIK_BENCH_LEVEL names (4, Low, by default) and leaves them;
+// `FusionOfKeptDepthMaps` filters and fuses them, reads the cloud and writes its copy among the results, as the
+// reconstruction does after its depth maps, and reports the seconds of the cloud and of its copy. It prints every stand
+// of the bar or its text over half a second, with the text, reports the longest, and prints the cloud's points and a
+// hash of their bytes, which must not change when the code changes only how it reports.
 #include "core/progress/approximator.h"
 #include "crs/cs_handler.h"
 #include "dense/cloud/dense_reconstruction_stereo.h"
@@ -19,13 +22,18 @@
 #include "dense/depthmaps/image_split.h"
 #include "dense/depthmaps/workspace_preparation.h"
 #include "dense/run_support.h"
+#include "io/importers/exif_telemetry_importer.h"
 #include "io/result_copies.h"
+#include "orientation/pairs/preemptive_pair_selector.h"
+#include "orientation/pairs/telemetry_pair_selector.h"
+#include "orientation/pipeline/bundle_adjustment.h"
 #include "project/project.h"
 #include "sfm/bundle/scene_conversion.h"
 #include "sfm/scene/filters.h"
 #include "stereo/workspace/workspace.h"
 #include "support/bench_main/peak_memory.h"
 #include "support/bench_main/run_once.h"
+#include "support/common/environment.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -160,6 +168,41 @@ QByteArray hashOf(const MorvanePointCloud& cloud) {
     return hash.result().toHex();
 }
 
+void OrientedSetToKeep(benchmark::State& state) {
+    const QString name = qEnvironmentVariable("TOLLVIK_BENCH_SET");
+    const QString path = qEnvironmentVariable("TOLLVIK_BENCH_PROJECT");
+    const std::map<QString, int> epsgCodes{{"beach", 32615}, {"ranch", 32614}};
+    if (support::testDataPath().isEmpty() || !epsgCodes.contains(name) || path.isEmpty())
+        return state.SkipWithError("TOLLVIK_TEST_DATA, TOLLVIK_BENCH_SET (beach or ranch) and TOLLVIK_BENCH_PROJECT "
+                                   "must be set");
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QStringList copies;
+    for (const QFileInfo& file : QDir(support::testDataPath(name + "/photos")).entryInfoList({"*.jpg", "*.JPG"})) {
+        copies << folder.filePath(file.fileName());
+        QFile::copy(file.filePath(), copies.back());
+    }
+    for (auto _ : state) {
+        const auto project = MorvaneProject::create();
+        const MorvaneImageSet::Ptr images = project->imageSet();
+        Approximator::Root loading;
+        images->loadMetadata(copies, loading);
+        const auto system = [](int code) { return MorvaneCRS::fromAuthorityCode("EPSG", QString::number(code)); };
+        ExifTelemetryImporter importer(images.get());
+        importer.setFixedOperation(MorvaneCRS::Operation::best(system(4326), system(epsgCodes.at(name))),
+                                   system(epsgCodes.at(name)));
+        importer.import(nullptr, nullptr);
+        MorBundleAdjustmentOptions options;
+        if (name == "ranch")
+            options.pairSelector = std::make_shared<PreemptivePairSelector>();
+        else
+            options.pairSelector = std::make_shared<TelemetryPairSelector>();
+        Approximator::Root orienting;
+        BundleAdjustment(images).run(options, orienting);
+        state.counters["oriented"] = double(images->bundle()->orientedViewCount());
+        project->setFilePath(path);
+    }
+}
+
 void DepthMapsToKeep(benchmark::State& state) {
     const KeptMaps kept = openProject(state);
     if (!kept.project)
@@ -199,6 +242,7 @@ void FusionOfKeptDepthMaps(benchmark::State& state) {
     std::printf("%zu points, SHA-1 %s\n", cloud->size(), hashOf(*cloud).constData());
 }
 
+BENCHMARK(OrientedSetToKeep)->Apply(runOnce);
 BENCHMARK(DepthMapsToKeep)->Apply(runOnce);
 BENCHMARK(FusionOfKeptDepthMaps)->Apply(runOnce);
 

@@ -104,6 +104,7 @@ TEST(FusedPoints, EachPassOfALargeChunkMovesTheBarAsItsPointsAreDone) {
     dense::writeFusedPoints({chunk}, folder.filePath("fused.bin").toStdString(), &progress);
     EXPECT_EQ(progress.totalSteps(), 3 * (dense::kFusedChunkPasses + 1)) << "the writing counts as a pass too";
     EXPECT_EQ(progress.currentStep(), progress.totalSteps());
+    writeChunk(folder.filePath("1.bin"), points); // The writing removed it.
 
     // Each pass tells all its steps by the work it has done, before anything pads them at its end.
     const auto steps = [&told] {
@@ -133,16 +134,66 @@ TEST(FusedPoints, EachPassOfALargeChunkMovesTheBarAsItsPointsAreDone) {
     EXPECT_EQ(told, 5);
 }
 
-TEST(FusedPoints, CollectsTheChunksAndChecksItsFiles) {
+/// Counts, at each step, the files of a list that are still there.
+class FilesAtEachStep : public stereo::AbstractProgress {
+public:
+    explicit FilesAtEachStep(const std::vector<std::string>& files) : m_files(files) {}
+    void increment(int steps) override {
+        AbstractProgress::increment(steps);
+        counts.push_back(
+            std::ranges::count_if(m_files, [](const std::string& file) { return QFile::exists(file.c_str()); }));
+    }
+    std::vector<std::int64_t> counts;
+
+private:
+    std::vector<std::string> m_files;
+};
+
+TEST(FusedPoints, TheCloudsFileShrinksAtEachStepOfItsRemoval) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("fused.bin");
+    // Sparse, and two and a half of the removal's blocks long.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(5) << 27));
+    file.close();
+    struct SizeAtEachStep : stereo::AbstractProgress {
+        QString path;
+        std::vector<qint64> sizes;
+        void increment(int steps) override {
+            AbstractProgress::increment(steps);
+            sizes.push_back(QFileInfo::exists(path) ? QFileInfo(path).size() : -1);
+        }
+    } removal;
+    removal.path = path;
+    dense::removeFusedPoints(path.toStdString(), &removal);
+    EXPECT_EQ(removal.totalSteps(), 4) << "three blocks and the removal";
+    EXPECT_EQ(removal.currentStep(), 4);
+    EXPECT_THAT(removal.sizes, testing::ElementsAre(qint64(3) << 27, qint64(1) << 27, 0, -1));
+    EXPECT_FALSE(QFile::exists(path));
+
+    stereo::AbstractProgress missing;
+    dense::removeFusedPoints(folder.filePath("none.bin").toStdString(), &missing);
+    EXPECT_EQ(missing.currentStep(), missing.totalSteps()) << "a missing file's removal ends too";
+}
+
+TEST(FusedPoints, CollectsTheChunksRemovingEachAsItGoesAndChecksItsFiles) {
     const QTemporaryDir folder;
     const Point point = upward({1, 2, 3}, 0.375f, 10);
-    const std::vector<std::string> chunks = {writeChunk(folder.filePath("1.bin"), {point}),
-                                             writeChunk(folder.filePath("2.bin"), {point, point, point})};
+    const auto writeChunks = [&] {
+        return std::vector{writeChunk(folder.filePath("1.bin"), {point}),
+                           writeChunk(folder.filePath("2.bin"), {point, point, point})};
+    };
+    const std::vector<std::string> chunks = writeChunks();
     const std::string path = folder.filePath("fused.bin").toStdString();
-    stereo::AbstractProgress progress;
+    FilesAtEachStep progress(chunks);
     dense::writeFusedPoints(chunks, path, &progress);
     EXPECT_EQ(progress.currentStep(), progress.totalSteps());
     EXPECT_EQ(progress.totalSteps(), 16) << "each chunk's reading, its three octrees and passes, and its writing";
+    // Gigabytes of leaves take seconds to remove: each goes once it is filtered, none is left for the end.
+    ASSERT_FALSE(progress.counts.empty());
+    EXPECT_EQ(progress.counts.front(), 2);
+    EXPECT_EQ(progress.counts.back(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(progress.counts, std::greater()));
     const PointXYZRGBL expected = {1, 2, 3, 1, qRgb(10, 20, 30), 0, 0, 0, 1, 1, 1};
     EXPECT_THAT(dense::readFusedPoints(path), testing::ElementsAre(expected));
     {
@@ -161,12 +212,14 @@ TEST(FusedPoints, CollectsTheChunksAndChecksItsFiles) {
 
     support::forEachMutatedFile(path.c_str(), 100,
                                 [](const QString& file) { dense::readFusedPoints(file.toStdString()); });
+    writeChunks();
     support::forEachMutatedFile(chunks[1].c_str(), 200,
                                 [](const QString& file) { dense::filterFusedChunk(file.toStdString()); });
     QFile::resize(path.c_str(), 43);
     EXPECT_THROW(dense::readFusedPoints(path), FileError);
     EXPECT_THROW(dense::readFusedPoints(path + "x"), FileError);
     EXPECT_THROW(dense::writeFusedPoints({path + "x"}, path, nullptr), FileError);
+    writeChunks();
     const support::FullDisk disk(20);
     EXPECT_THROW(dense::writeFusedPoints(chunks, path, nullptr), FileError);
 }

@@ -291,17 +291,33 @@ TEST_F(OctreeTest, TellsEachLeafThatItsLimitsMakeItWriteOrReadBack) {
     EXPECT_GT(tree.leafFiles().size(), 1u);
 }
 
-TEST_F(OctreeTest, TellsEachBlockOfALeafInMemoryThatItHandsDownAsItSplits) {
-    tree.maxLeafPoints = std::uint64_t(1) << 21;
-    tree.maxPointsInMemory = std::uint64_t(1) << 30;
-    int blocks = 0;
-    tree.afterLimitBlock = [&] { ++blocks; };
-    // The limits are checked every 100,000 points: the root splits at 2,100,000, all in memory, in three blocks.
-    insertRandomPoints(2'200'000);
-    EXPECT_EQ(blocks, 3);
-    ASSERT_TRUE(tree.flushAll());
-    EXPECT_EQ(tree.leafFiles().size(), 8u);
-    EXPECT_EQ(tree.totalPoints(), 2'200'000u);
+// A leaf in memory that grows moves its points to larger memory in blocks, from 1,048,576 points on, and never to
+// more than it holds before the check that splits it; one that splits hands its points down in blocks.
+TEST(OctreeBlocks, TellsEachBlockOfALeafInMemoryThatItMovesAsItGrowsOrHandsDownAsItSplits) {
+    struct Case {
+        std::uint64_t maxLeafPoints;
+        int blocks;
+        std::size_t leaves;
+    };
+    // The limits are checked every 100,000 points. Under 2^21 points a leaf: the root grows at 2^20 (one block), then
+    // splits at 2,100,000 (three blocks). Under 2^22: it grows at 2^20 and at 2^21 (two blocks), and stays one leaf.
+    for (const Case& row : {Case{std::uint64_t(1) << 21, 4, 8}, Case{std::uint64_t(1) << 22, 3, 1}}) {
+        SCOPED_TRACE(row.maxLeafPoints);
+        const QTemporaryDir folder;
+        OutOfCoreOctree tree(folder.path().toStdString(), Vector3f::Zero(), Vector3f(2, 1, 1));
+        tree.maxLeafPoints = row.maxLeafPoints;
+        tree.maxPointsInMemory = std::uint64_t(1) << 30;
+        int blocks = 0;
+        tree.afterLimitBlock = [&] { ++blocks; };
+        std::vector<CompressedPoint> points;
+        for (std::uint32_t i = 0; i < 2'200'000; ++i)
+            points.push_back(toCompressed({3 * Vector3f::Random(), Vector3f::UnitX(), 0.5f, i, {1, 2, 3}}));
+        tree.insert(points);
+        EXPECT_EQ(blocks, row.blocks);
+        ASSERT_TRUE(tree.flushAll());
+        EXPECT_EQ(tree.leafFiles().size(), row.leaves);
+        EXPECT_EQ(tree.totalPoints(), 2'200'000u);
+    }
 }
 
 TEST_F(OctreeTest, StopsSplittingCoincidentPointsAtTheLastLevel) {

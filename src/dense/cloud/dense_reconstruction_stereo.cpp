@@ -45,11 +45,12 @@ MorvanePointCloud::Ptr DenseReconstructionStereo::reconstruct(Approximator::Prox
     if (!m_workspace)
         throw dense::missingWorkspaceError();
     logOptions(*m_options);
-    const auto parts = progress.toMain(4);
+    const auto parts = progress.toMain(5);
     parts->setPart(0, 0.1, "Depthmap filtering");
     parts->setPart(1, 0.4, "Depthmap fusion");
     parts->setPart(2, 0.4, "Points fusion");
     parts->setPart(3, 0.1, "Cloud reading");
+    parts->setPart(4, 0.03, "Cloud file's removal");
     parts->setStatus(QCoreApplication::translate("MorReconstruction", "running_dense_reconstruction"));
 
     dense::filterDepthMaps(m_workspace, kFilterLimits, parts->part(0));
@@ -62,6 +63,8 @@ MorvanePointCloud::Ptr DenseReconstructionStereo::reconstruct(Approximator::Prox
     auto cloud = std::make_shared<MorvanePointCloud>();
     StereoProgres readSteps(parts->part(3));
     cloud->storedPoints() = dense::readFusedPoints(fusedPath, &readSteps);
+    StereoProgres removalSteps(parts->part(4));
+    dense::removeFusedPoints(fusedPath, &removalSteps);
     cloud->resetHistory();
     cloud->rebuildPointClasses();
     cloud->setHasNormals(true);

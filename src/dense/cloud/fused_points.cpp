@@ -16,6 +16,8 @@ using Count = std::uint64_t;
 /// A full chunk takes over a gigabyte while it is filtered, and keeps all cores busy by itself.
 constexpr std::size_t kChunksInFlight = 3;
 constexpr std::size_t kPointsPerRead = 1 << 16;
+/// A file shrinks by this much in a step of its removal, which takes about a fifth of a second.
+constexpr std::uint64_t kBytesPerRemovalStep = std::uint64_t(256) << 20;
 /// From the footprint of a fused point to the size at which a cloud point is drawn.
 constexpr float kScalePerFootprint = 2 / 0.75f;
 
@@ -51,13 +53,15 @@ void writeFusedPoints(const std::vector<std::string>& chunkFiles, const std::str
     if (progress)
         progress->setTotalSteps((kFusedChunkPasses + 1) * std::reduce(stepsPerPass.begin(), stepsPerPass.end()));
 
+    // Each leaf goes as soon as it is filtered: removing gigabytes of them at the end would stand for seconds.
     const auto filter = [&](std::size_t chunk) {
-        return std::pair(filterFusedChunk(chunkFiles[chunk],
-                                          [&] {
-                                              if (progress)
-                                                  progress->increment(1);
-                                          }),
-                         stepsPerPass[chunk]);
+        std::vector<Point> points = filterFusedChunk(chunkFiles[chunk], [&] {
+            if (progress)
+                progress->increment(1);
+        });
+        std::error_code ignored;
+        std::filesystem::remove(chunkFiles[chunk], ignored);
+        return std::pair(std::move(points), stepsPerPass[chunk]);
     };
     const auto append = [&](const std::pair<std::vector<Point>, int>& filtered) {
         const auto& [points, steps] = filtered;
@@ -94,6 +98,22 @@ MorvaneCloud::Points readFusedPoints(const std::string& path, stereo::AbstractPr
         std::ranges::transform(records, std::back_inserter(points), toCloudPoint);
     }
     return points;
+}
+
+void removeFusedPoints(const std::string& path, stereo::AbstractProgress* progress) {
+    std::error_code error;
+    std::uint64_t size = std::filesystem::file_size(path, error);
+    if (error)
+        size = 0;
+    if (progress)
+        progress->setTotalSteps(int((size + kBytesPerRemovalStep - 1) / kBytesPerRemovalStep) + 1);
+    while (size > 0 && !error) {
+        const stereo::ProgressIncrementor step(progress);
+        size -= std::min(size, kBytesPerRemovalStep);
+        std::filesystem::resize_file(path, size, error);
+    }
+    const stereo::ProgressIncrementor step(progress);
+    std::filesystem::remove(path, error);
 }
 
 } // namespace dense

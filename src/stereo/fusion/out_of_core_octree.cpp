@@ -14,6 +14,7 @@ constexpr std::size_t kPointsBetweenChecks = 100'000;
 constexpr std::uint64_t kReadBackPoints = OutOfCoreOctree::kLimitBlockPoints;
 constexpr std::size_t kWrittenPointsPerBlock = OutOfCoreOctree::kLimitBlockPoints;
 constexpr std::size_t kHandedDownPointsPerBlock = OutOfCoreOctree::kLimitBlockPoints;
+constexpr std::size_t kGrownPointsPerBlock = OutOfCoreOctree::kLimitBlockPoints;
 constexpr int kLastLevel = 21;
 constexpr std::uint64_t kFirstCodeOfLastLevel = std::uint64_t(1) << (3 * kLastLevel);
 
@@ -97,6 +98,24 @@ OutOfCoreOctree::Node* OutOfCoreOctree::createNode(std::uint64_t code, const Eig
     return &node;
 }
 
+void OutOfCoreOctree::grow(Node& leaf) {
+    // A leaf is split at the first check after it passes its limit, so it never needs room for more than the points
+    // that come in before that check.
+    const std::size_t size = leaf.points.size();
+    std::size_t capacity = 2 * size;
+    if (leaf.code < kFirstCodeOfLastLevel && capacity >= maxLeafPoints)
+        capacity = std::max<std::size_t>(maxLeafPoints, size) + kPointsBetweenChecks;
+    std::vector<CompressedPoint> grown;
+    grown.reserve(capacity);
+    for (std::size_t first = 0; first < size; first += kGrownPointsPerBlock) {
+        const auto block = std::span(leaf.points).subspan(first, std::min(kGrownPointsPerBlock, size - first));
+        grown.insert(grown.end(), block.begin(), block.end());
+        if (afterLimitBlock)
+            afterLimitBlock();
+    }
+    leaf.points.swap(grown);
+}
+
 void OutOfCoreOctree::insert(std::span<const CompressedPoint> points) {
     do {
         flushIfNeeded();
@@ -105,6 +124,8 @@ void OutOfCoreOctree::insert(std::span<const CompressedPoint> points) {
             Node* node = m_root;
             while (node->children[0])
                 node = node->childFor(point);
+            if (node->points.size() == node->points.capacity() && node->points.size() >= kGrownPointsPerBlock)
+                grow(*node);
             node->points.push_back(point);
         }
         points = points.subspan(batch.size());

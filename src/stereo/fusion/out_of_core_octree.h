@@ -20,10 +20,11 @@ public:
     std::uint64_t maxLeafPoints = 1 << 24;
     /// From this many points in memory on, the largest leaves go to their files.
     std::uint64_t maxPointsInMemory = 50'000'000;
-    /// The most points that the limits make it write, read back or hand down to a split leaf's children at once.
+    /// The most points that the limits make it write, read back or hand down to a split leaf's children at once, and
+    /// that it moves at once to a leaf's larger memory.
     static constexpr std::uint64_t kLimitBlockPoints = 1 << 20;
     /// Called, when set, after each block of up to `kLimitBlockPoints` that the limits make it write, read back or
-    /// hand down.
+    /// hand down, or that it moves to a leaf's larger memory.
     std::function<void()> afterLimitBlock;
 
     /// Creates `folder`, but not its parents. Points outside the scene's box are stored too.
@@ -64,6 +65,9 @@ private:
     };
 
     Node* createNode(std::uint64_t code, const Eigen::Vector3f& center, float halfSize);
+    /// Makes room for more points in a full leaf, moving its points in blocks: at the limits a leaf's points take
+    /// hundreds of megabytes, which would take a second to move at once.
+    void grow(Node& leaf);
     void split(Node& leaf);
     bool splitLargeLeaves();
     bool flushLargestLeaves();
