@@ -1,6 +1,5 @@
 #include "dense/reconstruction.h"
 
-#include "core/log.h"
 #include "dense/cloud/dense_cloud.h"
 #include "dense/depthmaps/shared_depth_maps.h"
 #include "dense/reconstruction_costs.h"
@@ -52,26 +51,19 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
                               Approximator::Proxy& progress) {
     const auto parts = progress.toMain(kSteps);
     // The cloud's part holds the depth maps, which the mesh then shares. Each part is weighed by what it costs on this
-    // job. The mesh's finishing, its copy and the true orthophoto are weighed again by the surface's triangles and
-    // extent as soon as it is made: after the texture has begun, the job's last part would have the rest of the bar,
-    // whatever its weight.
+    // job. The true orthophoto's is weighed again by the surface's triangles and extent as soon as the surface is made:
+    // after the texture has begun, the job's last part would have the rest of the bar, whatever its weight.
     const bool wantsOrthophoto = plan.mesh && plan.mesh->textureLevel && plan.orthophotoResolution;
     ReconstructionSizes sizes = reconstructionSizes(*images, dense.get(), plan.mesh ? &*plan.mesh : nullptr,
                                                     wantsOrthophoto ? plan.orthophotoResolution : std::nullopt);
     const double depthMaps = depthMapSeconds(sizes);
     const double cloudCopy = kCloudCopyShareOfFusion * cloudFusionSeconds(sizes);
-    const double surface = (plan.cloud ? 0 : depthMaps) + surfaceSeconds(sizes);
     parts->setPart(kCloud, plan.cloud ? depthMaps + cloudFusionSeconds(sizes) + cloudCopy : 0, "Point cloud");
-    parts->setPart(kMesh, plan.mesh ? surface + finishingSeconds(sizes) : 0, "Mesh");
+    parts->setPart(
+        kMesh, plan.mesh ? (plan.cloud ? 0 : depthMaps) + surfaceSeconds(sizes) + finishingSeconds(sizes) : 0, "Mesh");
     // The mesh's copy is weighed by the atlases foreseen, then by its own once they are made.
     parts->setPart(kMeshCopy, plan.mesh ? meshCopySeconds(sizes) : 0, "Mesh copy");
     parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes), "True orthophoto");
-    // Until the surface is made its triangles are a guess, which may put the time left of the stages after it out.
-    std::optional<TrianglesForesight> foresight;
-    if (plan.mesh)
-        foresight.emplace(*parts, sizes,
-                          (plan.cloud ? depthMaps + cloudFusionSeconds(sizes) + cloudCopy : 0) + surface +
-                              finishingSeconds(sizes) + meshCopySeconds(sizes) + trueOrthophotoSeconds(sizes));
     SharedDepthMaps shared(images, dense);
     if (plan.cloud)
         makeCloud([&](Approximator::Proxy& part) { return reconstructDenseCloud(images, dense, shared, part); },
@@ -84,17 +76,13 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         parts->part(kOrthophoto).finish();
         return;
     }
-    const auto weighTheRest = [&](const MorvaneMesh& made) {
-        foresight->surfaceMade();
-        learnSurface(sizes, made, plan.mesh->maxTriangles, wantsOrthophoto ? plan.orthophotoResolution : std::nullopt);
-        parts->setPart(kMesh, surface + finishingSeconds(sizes));
-        parts->setPart(kMeshCopy, meshCopySeconds(sizes));
+    const auto weighOrthophoto = [&](const MorvaneMesh& surface) {
+        learnSurface(sizes, surface, plan.mesh->maxTriangles, plan.orthophotoResolution);
         parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes));
-        logNote() << "Surface made:" << made.triangleCount() << "triangles; weighed: finishing"
-                  << finishingSeconds(sizes) << "s, mesh copy" << meshCopySeconds(sizes) << "s, true orthophoto"
-                  << trueOrthophotoSeconds(sizes) << "s";
     };
-    const MorvaneMesh::Ptr mesh = meshFromImages(images, *plan.mesh, shared, parts->part(kMesh), weighTheRest);
+    const MorvaneMesh::Ptr mesh =
+        meshFromImages(images, *plan.mesh, shared, parts->part(kMesh),
+                       wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>());
     parts->setPart(kMeshCopy, meshCopySeconds(*mesh));
     Approximator::HaltCheck{progress}();
     if (results.mesh)

@@ -1,6 +1,5 @@
 #include "dense/reconstruction_costs.h"
 
-#include "core/progress/approximator.h"
 #include "dense/depthmaps/workspace_preparation.h"
 #include "io/result_copies.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
@@ -40,20 +39,11 @@ constexpr double kFusionOnAllCores = 0.93;
 constexpr double kSurfaceSecondsPerJob = 4.2;
 constexpr double kSurfaceSecondsPerMegapixel = 3.15;
 constexpr double kSurfaceOnAllCores = 0.3;
-/// The texture reads the photographs at its level and labels and colours the triangles, weighing for each triangle
-/// every photograph in whose frame it lies; its copy among the results is weighed apart, by the atlases. Fitted to the
-/// texture's times in the walks above against the photographs' megapixels, the triangles and the triangles times the
-/// photographs that each lies in the frame of, which the landmarks tell: 13.8 on `ranch` and on the flight, 6.6 on
-/// `beach`. By the pixels and triangles alone `ranch`'s and the flight's textures at Medium had taken 1.2 and 1.3 times
-/// their shares, `beach`'s at High 0.8 to 1.0 and those at Low 0.9 to 1.0: now every walk's 1.1 to 1.3 (`beach` at
-/// Low, 1.4 s, 1.5), the colours and simplification, weighed a fourth of it, having less. On `beach` at High it took
-/// 17.6 s on eight cores and 16.6 s on fifteen: little of it goes with the cores.
-constexpr double kTextureSecondsPerMegapixel = 0.005;
-constexpr double kTextureSecondsPerMillionTriangles = 16;
-constexpr double kTextureSecondsPerMillionTrianglesInAView = 5.5;
-constexpr double kTextureOnAllCores = 0.12;
-/// The landmarks that are enough to tell in how many photographs' frames each lies.
-constexpr std::size_t kSampledPoints = 4000;
+/// The texture reads the photographs at its level and labels and colours the triangles; its copy among the results is
+/// weighed apart, by the atlases.
+constexpr double kTextureSecondsPerMegapixel = 0.0075;
+constexpr double kTextureSecondsPerMillionTriangles = 75;
+constexpr double kTextureOnAllCores = 0.3;
 /// Of the finishing, the texture's share (`finishMesh`): the simplification and the colours, which go under the
 /// surface's name, have the rest, and the surface's seconds above hold them.
 constexpr double kTextureShareOfFinishing = 0.1 / 0.125;
@@ -117,41 +107,6 @@ QSize landmarksImage(const Bundle& bundle, double resolution) {
     return {side(eastings), side(northings)};
 }
 
-/// The oriented photographs of `bundle` in whose frame a point lies, on average over an even sample of `count` points
-/// that `point` gives: those that would see it if nothing hid it, as the texture's labelling weighs them. At least one.
-template <class Point>
-double viewsPerPoint(const Bundle& bundle, std::size_t count, const Point& point) {
-    struct Camera {
-        const multiview::Pose3* pose;
-        std::shared_ptr<CameraModel> model;
-    };
-    std::vector<Camera> cameras;
-    for (const auto& [id, view] : bundle.views)
-        if (bundle.isViewOriented(id))
-            if (auto model = bundle.cameraModel(view.id_intrinsic))
-                cameras.push_back({&bundle.poses.at(view.id_pose), std::move(model)});
-    const std::size_t stride = std::max<std::size_t>(1, count / kSampledPoints);
-    double seen = 0;
-    double sampled = 0;
-    for (std::size_t index = 0; index < count; index += stride) {
-        const Eigen::Vector3d position = point(index);
-        ++sampled;
-        seen += double(std::ranges::count_if(cameras, [&](const Camera& camera) {
-            return camera.model->projectToImage(camera.pose->apply(position), true);
-        }));
-    }
-    return sampled > 0 ? std::max(1.0, seen / sampled) : 1;
-}
-
-double viewsPerLandmark(const Bundle& bundle) {
-    std::vector<Eigen::Vector3d> positions;
-    positions.reserve(bundle.landmarks.size());
-    for (const auto& [id, landmark] : bundle.landmarks)
-        positions.push_back(landmark.position);
-    return viewsPerPoint(bundle, positions.size(),
-                         [&](std::size_t index) -> const Eigen::Vector3d& { return positions[index]; });
-}
-
 double guessedTriangles(const ReconstructionSizes& sizes, std::uint64_t maxTriangles) {
     return std::min(kTrianglesPerDepthPixel * sizes.depthMaps.mapMegapixels * 1e6, double(maxTriangles));
 }
@@ -169,7 +124,6 @@ double onTheJobsCores(const ReconstructionSizes& sizes, double seconds, double o
 void foresee(ReconstructionSizes& sizes, const MeshFromImagesOptions* mesh, std::optional<QSize> orthophoto) {
     if (!mesh)
         return;
-    sizes.mostTriangles = double(mesh->maxTriangles);
     sizes.triangles = guessedTriangles(sizes, mesh->maxTriangles);
     if (!mesh->textureLevel)
         return;
@@ -195,8 +149,6 @@ ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const Den
     if (dense)
         sizes.depthMaps =
             depthMapWork(images, dense->levelExponent(), dense::photometricOptions(dense->deviceIds).maxSourceViews);
-    if (mesh && mesh->textureLevel)
-        sizes.viewsPerTriangle = viewsPerLandmark(bundle);
     std::optional<QSize> orthophoto;
     if (mesh && mesh->textureLevel && orthophotoResolution && *orthophotoResolution > 0)
         orthophoto = landmarksImage(bundle, *orthophotoResolution);
@@ -206,9 +158,8 @@ ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const Den
 
 ReconstructionSizes reconstructionSizes(double views, QSize photograph, float levelExponent, int maxSourceViews,
                                         std::uint64_t maxTriangles, std::uint64_t textureLevel, QSize orthophoto,
-                                        int cores, double viewsPerTriangle) {
+                                        int cores) {
     ReconstructionSizes sizes{.views = views, .photoMegapixels = megapixels(photograph)};
-    sizes.viewsPerTriangle = viewsPerTriangle;
     sizes.allCoresShare = allCoresShare(cores);
     sizes.depthMaps =
         depthMapWork(std::vector<QSize>(std::size_t(std::max(0.0, views)), photograph), levelExponent, maxSourceViews);
@@ -219,10 +170,8 @@ ReconstructionSizes reconstructionSizes(double views, QSize photograph, float le
     return sizes;
 }
 
-void learnSurface(ReconstructionSizes& sizes, double triangles, double viewsPerTriangle, std::uint64_t maxTriangles,
-                  QSize orthophoto) {
+void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles, QSize orthophoto) {
     sizes.triangles = std::min(triangles, double(maxTriangles));
-    sizes.viewsPerTriangle = viewsPerTriangle;
     if (!sizes.orthophoto)
         return;
     sizes.orthophoto->triangles = sizes.triangles;
@@ -240,10 +189,7 @@ void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::u
             // then.
         }
     }
-    // The photographs in whose frame the surface's triangles lie, without what hides them, are more than its texture
-    // weighs where they overlap much (15.7 against the landmarks' 13.8 on `ranch`, whose labelling weighs 13.7) and
-    // fewer where they overlap little (5.7 against 6.6 on `beach`): the landmarks' stay.
-    learnSurface(sizes, double(surface.triangleCount()), sizes.viewsPerTriangle, maxTriangles, image);
+    learnSurface(sizes, double(surface.triangleCount()), maxTriangles, image);
 }
 
 double depthMapSeconds(const ReconstructionSizes& sizes) {
@@ -267,12 +213,10 @@ namespace {
 double textureSeconds(const ReconstructionSizes& sizes) {
     if (sizes.textureMegapixels <= 0)
         return 0;
-    return onTheJobsCores(
-        sizes,
-        kTextureSecondsPerMegapixel * sizes.views * sizes.textureMegapixels +
-            (kTextureSecondsPerMillionTriangles + kTextureSecondsPerMillionTrianglesInAView * sizes.viewsPerTriangle) *
-                sizes.triangles / 1e6,
-        kTextureOnAllCores);
+    return onTheJobsCores(sizes,
+                          kTextureSecondsPerMegapixel * sizes.views * sizes.textureMegapixels +
+                              kTextureSecondsPerMillionTriangles * sizes.triangles / 1e6,
+                          kTextureOnAllCores);
 }
 
 } // namespace
@@ -308,58 +252,4 @@ double trueOrthophotoSeconds(const ReconstructionSizes& sizes) {
                               kOrthophotoSecondsPerMillionTrianglesInABlock * work.triangles / 1e6 *
                                   double(trueOrthophotoBlocks(work.image)),
                           kOrthophotoOnAllCores);
-}
-
-namespace {
-
-/// The stages after the surface, which its triangles weigh.
-double afterTheSurfaceSeconds(const ReconstructionSizes& sizes) {
-    return finishingSeconds(sizes) + meshCopySeconds(sizes) + trueOrthophotoSeconds(sizes);
-}
-
-/// The same with the triangles foreseen `factor` times, within the most that the simplification leaves, which the
-/// foreseen ones are already.
-double afterTheSurfaceSeconds(ReconstructionSizes sizes, double factor, double mostTriangles) {
-    sizes.triangles = std::min(sizes.triangles * factor, std::max(sizes.triangles, mostTriangles));
-    if (sizes.orthophoto)
-        sizes.orthophoto->triangles = sizes.triangles;
-    return afterTheSurfaceSeconds(sizes);
-}
-
-} // namespace
-
-bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, double rest) {
-    const double foreseen = afterTheSurfaceSeconds(sizes);
-    const double more = afterTheSurfaceSeconds(sizes, kTrianglesDoubt, sizes.mostTriangles) - foreseen;
-    const double fewer = foreseen - afterTheSurfaceSeconds(sizes, 1 / kTrianglesDoubt, sizes.mostTriangles);
-    // More work than foreseen makes the time left too short, less too long: by the tolerance of the truth either way.
-    return more <= kTrianglesTolerance * rest && fewer * (1 + kTrianglesTolerance) <= kTrianglesTolerance * rest;
-}
-
-TrianglesForesight::TrianglesForesight(Approximator::Main& parts, const ReconstructionSizes& sizes, double seconds)
-    : m_keys(parts.keys()), m_sizes(sizes), m_seconds(seconds) {
-    m_connection = QObject::connect(
-        &parts, &Approximator::Base::progressChanged, &parts,
-        [this](double progress, std::chrono::milliseconds, std::chrono::milliseconds) { update(progress); },
-        Qt::DirectConnection);
-    update(0);
-}
-
-TrianglesForesight::~TrianglesForesight() {
-    QObject::disconnect(m_connection);
-    m_keys.setRestForeseeable(true);
-}
-
-void TrianglesForesight::surfaceMade() {
-    const std::lock_guard lock(m_mutex);
-    m_surfaceMade = true;
-    m_keys.setRestForeseeable(true);
-}
-
-void TrianglesForesight::update(double progress) {
-    const std::lock_guard lock(m_mutex);
-    if (m_surfaceMade)
-        return;
-    const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * m_seconds;
-    m_keys.setRestForeseeable(holdsWithTheTrianglesDoubt(m_sizes, rest));
 }

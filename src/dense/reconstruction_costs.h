@@ -11,18 +11,10 @@
 #include "dense/surface/mesh_from_images.h"
 #include "ortho/true_ortho/true_orthophoto_cost.h"
 
-#include <QMetaObject>
-
-#include <mutex>
 #include <optional>
 
 class MorvaneImageSet;
 class MorvaneMesh;
-
-namespace Approximator {
-class Keys;
-class Main;
-} // namespace Approximator
 
 struct ReconstructionSizes {
     /// The oriented photographs, each of which has a depth map, and the megapixels of each photograph.
@@ -35,11 +27,6 @@ struct ReconstructionSizes {
     /// The mesh's triangles: at first a guess from the depth maps within the most that its simplification leaves, then
     /// what its surface has within that.
     double triangles = 0;
-    /// The most that the simplification leaves.
-    double mostTriangles = 0;
-    /// The oriented photographs in whose frame each triangle lies, which the texture's labelling and colour adjustment
-    /// weigh: those of the landmarks.
-    double viewsPerTriangle = 1;
     /// The true orthophoto's triangles, texels and pixels; none for no orthophoto. At first its frame is the ground
     /// that most landmarks lie on, then that of the mesh's surface.
     std::optional<TrueOrthophotoWork> orthophoto;
@@ -57,20 +44,18 @@ ReconstructionSizes reconstructionSizes(const MorvaneImageSet& images, const Den
                                         const MeshFromImagesOptions* mesh, std::optional<double> orthophotoResolution);
 /// Sizes of `views` photographs of `photograph` pixels each, with depth maps at `levelExponent` (that of
 /// `DenseReconstructionOptions::levelExponent`) from up to `maxSourceViews` of the others, a mesh of at most
-/// `maxTriangles` textured from the photographs at `textureLevel`, each piece of it in the frame of `viewsPerTriangle`
-/// of them, and a true orthophoto of `orthophoto` pixels, on `cores`: what `reconstructionSizes` finds on such a job.
+/// `maxTriangles` textured from the photographs at `textureLevel` and a true orthophoto of `orthophoto` pixels, on
+/// `cores`: what `reconstructionSizes` finds on such a job.
 ReconstructionSizes reconstructionSizes(double views, QSize photograph, float levelExponent, int maxSourceViews,
                                         std::uint64_t maxTriangles, std::uint64_t textureLevel, QSize orthophoto,
-                                        int cores, double viewsPerTriangle = 1);
+                                        int cores);
 /// Once the surface is made, before its texture: its triangles within `maxTriangles`, and the frame and triangles of
 /// the true orthophoto at `orthophotoResolution`, whose texels are still those that the photographs are foreseen to
 /// give.
 void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::uint64_t maxTriangles,
                   std::optional<double> orthophotoResolution);
-/// The same for a surface of `triangles`, each in the frame of `viewsPerTriangle` photographs, whose orthophoto has
-/// `orthophoto` pixels.
-void learnSurface(ReconstructionSizes& sizes, double triangles, double viewsPerTriangle, std::uint64_t maxTriangles,
-                  QSize orthophoto);
+/// The same for a surface of `triangles` whose orthophoto has `orthophoto` pixels.
+void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles, QSize orthophoto);
 
 /// The preparation and the maps, as their own stage weighs them.
 double depthMapSeconds(const ReconstructionSizes& sizes);
@@ -85,38 +70,3 @@ double finishingSeconds(const ReconstructionSizes& sizes);
 double meshCopySeconds(const ReconstructionSizes& sizes);
 /// The drawing, 0 for no orthophoto.
 double trueOrthophotoSeconds(const ReconstructionSizes& sizes);
-
-/// How far a surface's triangles may lie from those foreseen, as a factor either way.
-constexpr double kTrianglesDoubt = 1.8;
-/// How far the time left may lie from the truth for the doubt of the triangles foreseen.
-constexpr double kTrianglesTolerance = 0.2;
-
-/// Whether the time left of work weighed `rest` seconds, of which the stages after the surface are foreseen by
-/// `sizes`, holds within `kTrianglesTolerance` whether the surface has `kTrianglesDoubt` times as many triangles as
-/// foreseen or as many times fewer.
-bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, double rest);
-
-/// Tells the job that its rest is foreseeable only while the doubt of the surface's triangles foreseen
-/// (`holdsWithTheTrianglesDoubt`) cannot put the time left out by more than its tolerance, from the share of the bar of
-/// `parts` that is left, which stands for the work to come by their weights, `seconds` in all: until the surface is
-/// made, when the stages after it are weighed by its own triangles.
-class TrianglesForesight {
-public:
-    TrianglesForesight(Approximator::Main& parts, const ReconstructionSizes& sizes, double seconds);
-    TrianglesForesight(const TrianglesForesight&) = delete;
-    TrianglesForesight& operator=(const TrianglesForesight&) = delete;
-    ~TrianglesForesight();
-
-    void surfaceMade();
-
-private:
-    void update(double progress);
-
-    Approximator::Keys& m_keys;
-    const ReconstructionSizes m_sizes;
-    const double m_seconds;
-    /// Reports come from any thread: a late one does not undo what the surface's end told.
-    std::mutex m_mutex;
-    bool m_surfaceMade = false;
-    QMetaObject::Connection m_connection;
-};

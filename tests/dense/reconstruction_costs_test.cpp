@@ -49,19 +49,16 @@ struct WalkedJob {
     double copyWeight;
     /// Of the mesh's seconds, its colours', after the surface is made: about those of reading every photograph.
     double colourSeconds;
-    /// The oriented photographs in whose frame each landmark lies, as each triangle of the surface does.
-    double viewsPerTriangle;
     /// The farthest that a replayed estimate may lie from the time left, as a ratio either way round.
     double within;
 };
 
 /// Before the surface is made, and after.
 ReconstructionSizes sizesOf(const WalkedJob& job, bool surfaceMade) {
-    ReconstructionSizes sizes =
-        reconstructionSizes(job.views, job.photograph, job.levelExponent, kSourceViews, kDialogsMaxTriangles, 0,
-                            job.orthophoto, job.cores, job.viewsPerTriangle);
+    ReconstructionSizes sizes = reconstructionSizes(job.views, job.photograph, job.levelExponent, kSourceViews,
+                                                    kDialogsMaxTriangles, 0, job.orthophoto, job.cores);
     if (surfaceMade)
-        learnSurface(sizes, job.triangles, job.viewsPerTriangle, kDialogsMaxTriangles, job.orthophoto);
+        learnSurface(sizes, job.triangles, kDialogsMaxTriangles, job.orthophoto);
     return sizes;
 }
 
@@ -93,11 +90,6 @@ constexpr double kFlightMediumCopy = 0.01 * 202 + 2 * 1.5;
 constexpr double kBeachHighCopy = 0.01 * 24 + 2 * 0.471;
 constexpr double kBeachLowCopy = 0.01 * 24 + 2 * 0.0064;
 
-/// The oriented photographs in whose frame each landmark of a set lies.
-constexpr double kRanchInAView = 13.8;
-constexpr double kFlightInAView = 13.8;
-constexpr double kBeachInAView = 6.6;
-
 // Each set at its level, as the job knew it; each walk adds its stages' times. At Low and High an estimate within a
 // quarter of the time left is what the jobs must show.
 const WalkedJob kRanchAtLow{.views = 75,
@@ -107,7 +99,6 @@ const WalkedJob kRanchAtLow{.views = 75,
                             .orthophoto = {8471, 8432},
                             .copyWeight = kRanchLowCopy,
                             .colourSeconds = 1.2,
-                            .viewsPerTriangle = kRanchInAView,
                             .within = 1.25};
 const WalkedJob kFlightAtLow{.views = 168,
                              .photograph = kFlight,
@@ -117,7 +108,6 @@ const WalkedJob kFlightAtLow{.views = 168,
                              .orthophoto = {8971, 12039},
                              .copyWeight = kFlightLowCopy,
                              .colourSeconds = 2.4,
-                             .viewsPerTriangle = kFlightInAView,
                              .within = 1.25};
 const WalkedJob kBeachAtHigh{.views = 18,
                              .photograph = kBeach,
@@ -126,7 +116,6 @@ const WalkedJob kBeachAtHigh{.views = 18,
                              .orthophoto = {3992, 4233},
                              .copyWeight = kBeachHighCopy,
                              .colourSeconds = 1.0,
-                             .viewsPerTriangle = kBeachInAView,
                              .within = 1.25};
 const WalkedJob kBeachAtLow{.views = 18,
                             .photograph = kBeach,
@@ -136,16 +125,12 @@ const WalkedJob kBeachAtLow{.views = 18,
                             .orthophoto = {3992, 4233},
                             .copyWeight = kBeachLowCopy,
                             .colourSeconds = 0.3,
-                            .viewsPerTriangle = kBeachInAView,
                             .within = 1.25};
-/// At Medium the surface's triangles are foreseen from the depth maps' pixels, 1.43 times the flight's 999,000 and 0.55
-/// times `ranch`'s 357,000, and the texture that they weigh is a large share of what follows the surface: until it is
-/// made the job shows no estimate near the surface's end (`TrianglesForesight`), which without that lay 1.43 to 1.46
-/// off there. What is left: the surface's octree holds half as many nodes for each pixel of the flight's maps as of
-/// `ranch`'s, and it takes 0.8 of its share on the flight and 1.1 on `ranch` (1.26 off on the flight as the fusion
-/// ends); the simplification and colours, weighed a fourth of the texture, take a seventh of that on `ranch` (1.32 off
-/// as they run).
-constexpr double kAtMedium = 1.35;
+/// At Medium the surface's octree holds half as many nodes for each pixel of the flight's maps as of `ranch`'s, and the
+/// texture's labelling weighs every photograph that sees each triangle, 13.7 on both against 6.6 on `beach`: the
+/// surface takes 0.8 of its share on the flight and 1.1 on `ranch`, the texture 1.2 to 1.3 on both, which the sizes
+/// known before they begin do not tell apart.
+constexpr double kAtMedium = 1.7;
 const WalkedJob kRanchAtMedium{.views = 75,
                                .photograph = kRanch,
                                .levelExponent = kMedium,
@@ -153,7 +138,6 @@ const WalkedJob kRanchAtMedium{.views = 75,
                                .orthophoto = {8471, 8432},
                                .copyWeight = kRanchMediumCopy,
                                .colourSeconds = 1.2,
-                               .viewsPerTriangle = kRanchInAView,
                                .within = kAtMedium};
 const WalkedJob kFlightAtMedium{.views = 168,
                                 .photograph = kFlight,
@@ -163,7 +147,6 @@ const WalkedJob kFlightAtMedium{.views = 168,
                                 .orthophoto = {8971, 12039},
                                 .copyWeight = kFlightMediumCopy,
                                 .colourSeconds = 2.4,
-                                .viewsPerTriangle = kFlightInAView,
                                 .within = kAtMedium};
 
 WalkedJob walk(WalkedJob job, const char* name, int cores, const std::array<double, kStages>& seconds) {
@@ -245,143 +228,50 @@ struct Replay {
     std::vector<double> bar;
 };
 
-/// The reconstruction's progress tree as the job builds it, each stage a leaf: the cloud's depth maps (their
-/// preparation and maps), fusion and saving; the mesh's surface and finishing (its colours and texture); the mesh's
-/// copy; the true orthophoto. Each stage that the dialog names tells its span of the bar as the job's does.
-struct ReplayedTree {
-    Approximator::Root root;
-    std::shared_ptr<Approximator::Main> top = root.main(4);
-    std::shared_ptr<Approximator::Main> cloud = top->part(0).toMain(3);
-    std::shared_ptr<Approximator::Main> depthMaps = cloud->part(0).toMain(2);
-    std::shared_ptr<Approximator::Main> mesh = top->part(1).toMain(2);
-    std::shared_ptr<Approximator::Main> finishing = mesh->part(1).toMain(2);
-
-    /// The leaf of `stage`, and of the mesh's colours, which follow its surface.
-    Approximator::Proxy& leaf(std::size_t stage) const {
-        switch (stage) {
-        case kPreparation:
-        case kDepthMaps:
-            return depthMaps->part(stage - kPreparation);
-        case kFusion:
-        case kSaving:
-            return cloud->part(1 + stage - kFusion);
-        case kMesh:
-            return mesh->part(0);
-        case kTexture:
-            return finishing->part(1);
-        case kCopy:
-            return top->part(2);
-        default:
-            return top->part(3);
-        }
-    }
-    Approximator::Proxy& colours() const { return finishing->part(0); }
-    /// The surface's weight, which stays once it is made.
-    double surface = 0;
-    /// The node that the stage beginning at `stage` names, where it names one.
-    Approximator::Proxy* named(std::size_t stage) const {
-        switch (stage) {
-        case kPreparation:
-            return &cloud->part(0);
-        case kCopy:
-            return nullptr;
-        default:
-            return &leaf(stage);
-        }
-    }
-
-    void weigh(const ReconstructionSizes& sizes, const std::array<double, kStages>& weights) {
-        const double finished = finishingSeconds(sizes);
-        depthMaps->setPart(0, weights[kPreparation]);
-        depthMaps->setPart(1, weights[kDepthMaps]);
-        cloud->setPart(0, weights[kPreparation] + weights[kDepthMaps]);
-        cloud->setPart(1, weights[kFusion]);
-        cloud->setPart(2, weights[kSaving]);
-        finishing->setPart(0, 1 - kTextureShareOfFinishing);
-        finishing->setPart(1, kTextureShareOfFinishing);
-        const double surface = weights[kMesh] - (1 - kTextureShareOfFinishing) * finished;
-        mesh->setPart(0, surface);
-        mesh->setPart(1, finished);
-        this->surface = surface;
-        top->setPart(0, weights[kPreparation] + weights[kDepthMaps] + weights[kFusion] + weights[kSaving]);
-        top->setPart(1, surface + finished);
-        top->setPart(2, weights[kCopy]);
-        top->setPart(3, weights[kOrthophoto]);
-    }
-};
-
 /// The job replayed as the dialog estimates it, five times a second, on the bar that the stages' weights make of its
-/// measured times, each stage going evenly, the mesh's finishing, its copy and the true orthophoto weighed again by the
-/// surface once it is made, as the reconstruction weighs them.
+/// measured times, each stage going evenly, the texture and the orthophoto weighed again by the surface's triangles
+/// once it is made.
 Replay replay(const WalkedJob& job) {
-    ReplayedTree tree;
+    Approximator::Root root;
     RemainingTime estimate;
     milliseconds now{0};
     Replay result;
-    QObject::connect(&tree.root, &Approximator::Base::progressChanged,
-                     [&](double progress, milliseconds, milliseconds) {
-                         result.bar.push_back(progress);
-                         estimate.add(now, progress);
-                     });
-    QObject::connect(&tree.root, &Approximator::Base::barRemapped,
+    QObject::connect(&root, &Approximator::Base::progressChanged, [&](double progress, milliseconds, milliseconds) {
+        result.bar.push_back(progress);
+        estimate.add(now, progress);
+    });
+    QObject::connect(&root, &Approximator::Base::barRemapped,
                      [&](double bar, double work) { estimate.remap(bar, work); });
-    QObject::connect(&tree.root, &Approximator::Base::stageSpanChanged,
-                     [&](double, double end) { estimate.setStageEnd(end); });
-    QObject::connect(&tree.root.keys(), &Approximator::Keys::restForeseeableChanged,
-                     [&](bool foreseeable) { estimate.setRestForeseeable(foreseeable); });
-    const ReconstructionSizes foreseen = sizesOf(job, false);
-    const ReconstructionSizes learnt = sizesOf(job, true);
-    const std::array<double, kStages> foreseenWeights = weightsOf(foreseen, job, false);
-    tree.weigh(foreseen, foreseenWeights);
-    TrianglesForesight foresight(*tree.top, foreseen,
-                                 std::accumulate(foreseenWeights.begin(), foreseenWeights.end(), 0.0));
-    const std::array<double, kStages> learntWeights = weightsOf(learnt, job, false);
+    const std::array<double, kStages> foreseen = weightsOf(sizesOf(job, false), job, false);
+    const std::array<double, kStages> learnt = weightsOf(sizesOf(job, true), job, false);
+    const auto main = root.main(kStages);
+    for (std::size_t part = 0; part < kStages; ++part)
+        main->setPart(part, foreseen[part]);
 
     double end = 0;
     std::array<double, kStages + 1> starts{};
     for (std::size_t part = 0; part < kStages; ++part)
         starts[part + 1] = end += job.seconds[part];
-    const double surfaceMade = starts[kMesh + 1] - job.colourSeconds;
-    const auto tell = [&](Approximator::Proxy& leaf, double share) {
-        Q_EMIT leaf.progressChanged(std::clamp(share, 0.0, 1.0), now, 0ms);
-    };
     std::size_t part = 0;
-    bool surfaceLearnt = false;
-    tree.named(kPreparation)->setStatus("stage");
+    bool surfaceMade = false;
     for (int tick = 1; tick <= std::lround(end * 5); ++tick) {
         const double t = tick * 0.2;
         now = milliseconds(tick * 200);
         while (part < kStages && t > starts[part + 1]) {
-            if (part == kMesh)
-                tree.colours().finish();
-            tree.leaf(part).finish();
+            main->part(part).finish();
             ++part;
             if (part == kCopy)
-                tree.top->setPart(2, job.copyWeight);
+                main->setPart(kCopy, job.copyWeight);
             if (part < kStages && part != kDepthMaps && part != kCopy)
                 estimate.beginStage(milliseconds(std::llround(starts[part] * 1000)));
-            if (part < kStages)
-                if (Approximator::Proxy* named = tree.named(part))
-                    named->setStatus("stage");
         }
-        if (part == kMesh && !surfaceLearnt && t > surfaceMade) {
-            // The surface is made: its simplification, colours and texture, its copy and the true orthophoto are
-            // weighed by what it holds.
-            surfaceLearnt = true;
-            tree.leaf(kMesh).finish();
-            foresight.surfaceMade();
-            const double finished = finishingSeconds(learnt);
-            tree.mesh->setPart(1, finished);
-            tree.top->setPart(1, tree.surface + finished);
-            tree.top->setPart(2, learntWeights[kCopy]);
-            tree.top->setPart(3, learntWeights[kOrthophoto]);
+        if (part == kMesh && !surfaceMade && t > starts[kMesh + 1] - job.colourSeconds) {
+            // The reconstruction weighs the true orthophoto again; the mesh weighs its own parts as it began.
+            surfaceMade = true;
+            main->setPart(kOrthophoto, learnt[kOrthophoto]);
         }
-        if (part == kMesh && surfaceLearnt)
-            tell(tree.colours(), (t - surfaceMade) / job.colourSeconds);
-        else if (part == kMesh)
-            tell(tree.leaf(kMesh), (t - starts[kMesh]) / (surfaceMade - starts[kMesh]));
-        else if (part < kStages)
-            tell(tree.leaf(part), (t - starts[part]) / job.seconds[part]);
+        if (part < kStages)
+            Q_EMIT main->part(part).progressChanged((t - starts[part]) / job.seconds[part], now, 0ms);
         if (t >= end - 0.2)
             continue;
         ++result.counted;
@@ -405,12 +295,13 @@ Replay replay(const WalkedJob& job) {
 
 } // namespace
 
-// Every walk that timed the reconstruction's stages, replayed as the dialog estimates it on a fake clock, each stage
-// telling its span of the bar: an estimate shows for most of each job of a minute or more, and at Low and High none
-// lies farther than a quarter from the time that was really left; at Medium 1.35 times, and 2 under load. With the
-// texture weighed by its pixels and triangles alone, the colours after the surface, whose stage has passed its end,
-// went at the surface's rate into a texture weighed 1.4 times its time on `beach` at High (1.21 to 1.45 off) and the
-// flight at Low 1.27 to 1.37; the jobs at Medium were 1.25 to 1.27 (the flight) and 1.67 (`ranch`) off.
+// Every walk that timed the reconstruction's stages, replayed as the dialog estimates it on a fake clock: an estimate
+// shows for most of each job of a minute or more, and at Low and High none lies farther than a quarter from the time
+// that was really left; at Medium 1.7 times, and 2 under load. Weighed as before, a depth map's reading and
+// undistortion at full size weighed three times what it takes, so that at Low the maps weighed twice their time
+// against the stages after them: as the maps ended the flight at Low showed half the time left (1.93 to 2.01 times
+// short), `beach` at Low a third, `ranch` at Low 0.68 to 0.76; `beach` at High under load was 2.0 times off at the
+// texture's end, the jobs at Medium 1.63 to 2.13.
 TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithinAQuarter) {
     for (const WalkedJob& job : kWalkedJobs) {
         SCOPED_TRACE(job.name);
@@ -432,56 +323,5 @@ TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithin
         for (std::size_t stage = 0; stage < kStages; ++stage)
             std::cout << ' ' << std::setprecision(2) << (job.seconds[stage] / time) / (weights[stage] / weight);
         std::cout << std::setprecision(6) << '\n';
-    }
-}
-
-// Until the surface is made its triangles are foreseen from the depth maps' pixels, which the walks' surfaces had 0.7
-// to 1.8 times of: the texture, the mesh's copy and the true orthophoto that they weigh may then take that much more or
-// less. The job says that its rest is foreseeable only while that cannot put the time left out by more than a fifth:
-// at Medium, where the texture is a large share of what follows the surface, not near the surface's end; at Low, where
-// it reads the photographs more than it labels triangles, always.
-TEST(ReconstructionCosts, TheRestIsForeseeableOnlyWhileTheTrianglesForeseenCannotPutTheTimeLeftOut) {
-    struct Case {
-        const char* name;
-        const WalkedJob* job;
-        /// The work left, as a multiple of the stages after the surface.
-        double rest;
-        bool foreseeable;
-    };
-    const Case cases[] = {
-        {"the flight at Medium", &kFlightAtMedium, 20, true},
-        {"the flight at Medium", &kFlightAtMedium, 2, false},
-        {"the flight at Medium", &kFlightAtMedium, 1, false},
-        {"ranch at Medium", &kRanchAtMedium, 20, true},
-        {"ranch at Medium", &kRanchAtMedium, 1.5, false},
-        {"the flight at Low", &kFlightAtLow, 1, true},
-        {"ranch at Low", &kRanchAtLow, 1, true},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(std::string(test.name) + ", the rest " + std::to_string(test.rest) + " times");
-        const ReconstructionSizes sizes = sizesOf(*test.job, false);
-        const double after = finishingSeconds(sizes) + meshCopySeconds(sizes) + trueOrthophotoSeconds(sizes);
-        EXPECT_EQ(holdsWithTheTrianglesDoubt(sizes, test.rest * after), test.foreseeable);
-    }
-
-    // The job's keys follow the bar's rest until the surface is made, and hold when the foresight goes.
-    const ReconstructionSizes sizes = sizesOf(kFlightAtMedium, false);
-    const double after = finishingSeconds(sizes) + meshCopySeconds(sizes) + trueOrthophotoSeconds(sizes);
-    for (const bool made : {false, true}) {
-        Approximator::Root root;
-        const auto parts = root.main({9 * after, after});
-        {
-            TrianglesForesight foresight(*parts, sizes, 10 * after);
-            EXPECT_TRUE(root.keys().isRestForeseeable());
-            Q_EMIT parts->part(0).progressChanged(0.95, 0ms, 0ms);
-            EXPECT_FALSE(root.keys().isRestForeseeable()) << "the rest is 1.45 times the stages after the surface";
-            if (made) {
-                foresight.surfaceMade();
-                EXPECT_TRUE(root.keys().isRestForeseeable());
-                Q_EMIT parts->part(0).progressChanged(0.99, 0ms, 0ms);
-                EXPECT_TRUE(root.keys().isRestForeseeable());
-            }
-        }
-        EXPECT_TRUE(root.keys().isRestForeseeable());
     }
 }

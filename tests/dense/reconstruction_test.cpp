@@ -292,15 +292,10 @@ TEST_F(Reconstruction, TheTrueOrthophotoIsForeseenOverItsSurfaceBeforeTheTexture
     EXPECT_EQ(learnt.orthophoto->triangles, 100);
     EXPECT_EQ(learnt.orthophoto->image, surfaceImage);
     EXPECT_NE(surfaceImage, sizes.orthophoto->image);
-    // The texture weighs each photograph in whose frame a triangle lies, as the landmarks tell: the twelve photographs
-    // see most of the 80 m of ground that they lie on.
-    EXPECT_GT(sizes.viewsPerTriangle, 0.3 * sizes.views);
-    EXPECT_LE(sizes.viewsPerTriangle, sizes.views);
-    EXPECT_EQ(learnt.viewsPerTriangle, sizes.viewsPerTriangle);
 }
 
 /// Each stage has a part that goes with the cores and one that does not: the depth maps and their fusion go nearly
-/// as many times faster as the job has cores, the surface and the true orthophoto far less, the texture hardly, and the
+/// as many times faster as the job has cores, the surface, the texture and the true orthophoto far less, and the
 /// weights follow the cores that the job has.
 TEST_F(Reconstruction, TheStagesOnAllCoresAreWeighedByTheCoresTheJobHas) {
     MeshFromImagesOptions options = siteMesh();
@@ -317,13 +312,10 @@ TEST_F(Reconstruction, TheStagesOnAllCoresAreWeighedByTheCoresTheJobHas) {
     EXPECT_GT(faster(depthMapSeconds), 3.5);
     EXPECT_LT(faster(depthMapSeconds), 4);
     EXPECT_GT(faster(cloudFusionSeconds), 3.5);
-    for (const auto seconds : {surfaceSeconds, trueOrthophotoSeconds}) {
+    for (const auto seconds : {surfaceSeconds, finishingSeconds, trueOrthophotoSeconds}) {
         EXPECT_GT(faster(seconds), 1.2);
         EXPECT_LT(faster(seconds), 2);
     }
-    // The texture, most of the finishing, took 17.6 s on eight cores and 16.6 s on fifteen.
-    EXPECT_GT(faster(finishingSeconds), 1.1);
-    EXPECT_LT(faster(finishingSeconds), 1.5);
 }
 
 TEST_F(Reconstruction, AResultThatCannotBeTakenEndsTheOneStepReconstruction) {

@@ -32,18 +32,13 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
     }
 
     const auto parts = progress.toMain(3);
-    ReconstructionSizes sizes = reconstructionSizes(*images, depthMaps.options(), &options, {});
+    const ReconstructionSizes sizes = reconstructionSizes(*images, depthMaps.options(), &options, {});
     parts->setPart(0, depthMaps.computed() ? 0 : depthMapSeconds(sizes), "Depthmap calculation");
     parts->setPart(1, surfaceSeconds(sizes), "Mesh generation (+cleanup, simplify)");
     parts->setPart(2, finishingSeconds(sizes), "Mesh common");
     surface.workspace = depthMaps.workspace(parts->part(0));
     MorvaneMesh::Ptr mesh = surface.run(&parts->part(1));
     surface.workspace.reset();
-    // The texture's part is weighed again by the surface's triangles before it begins.
-    if (texturizer) {
-        learnSurface(sizes, *mesh, options.maxTriangles, {});
-        parts->setPart(2, finishingSeconds(sizes));
-    }
     if (surfaceMade)
         surfaceMade(*mesh);
     finishMesh(mesh, simplification, colorizer.get(), texturizer.get(), parts->part(2));
