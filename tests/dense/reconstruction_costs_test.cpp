@@ -156,8 +156,8 @@ WalkedJob walk(WalkedJob job, const char* name, int cores, const std::array<doub
     return job;
 }
 
-/// Under load the stages' rates against each other move with the other work, which no weight foresees: there the
-/// walks' own limit holds, a factor of two.
+/// Under load, or on another kind of machine, the stages' rates against each other move, which no weight foresees:
+/// there the walks' own limit holds, a factor of two.
 constexpr double kUnderLoad = 2;
 
 WalkedJob within(WalkedJob job, double ratio) {
@@ -206,6 +206,16 @@ const WalkedJob kWalkedJobs[] = {
     walk(kFlightAtMedium, "the flight at Medium", 8, {11.0, 4255.8, 91.3, 4.4, 459.5, 100.2, 3.7, 8.7}),
     walk(kFlightAtMedium, "the flight at Medium, walked again", 8, {11.0, 4214.0, 92.0, 4.3, 459.0, 100.4, 3.7, 8.5}),
     walk(kFlightAtMedium, "the flight at Medium, a later build", 8, {11.2, 4243.3, 91.3, 4.0, 458.4, 98.0, 3.7, 8.8}),
+    // On another kind of machine, whose cores ran the depth maps 2.1 to 2.2 times as fast as the machine of the walks
+    // above and the surface, the texture and the true orthophoto only 1.2 to 1.6 times, beside other work on the other
+    // seven cores (load 10 to 27). The weights, fitted on the one kind, cannot foresee how the stages' rates stand
+    // against each other on another: there the walks' own limit holds. The copy's time is not printed there: it is
+    // taken as the same share of the texture's as above.
+    within(walk(kFlightAtLow, "the flight at Low on another machine", 8, {4.9, 65.8, 2.0, 0.1, 14.9, 11.3, 1.6, 5.0}),
+           kUnderLoad),
+    within(walk(kFlightAtMedium, "the flight at Medium on another machine", 8,
+                {9.6, 1961.1, 77.8, 2.6, 304.5, 78.9, 2.9, 6.4}),
+           kUnderLoad),
     walk(kRanchAtMedium, "ranch at Medium on eight cores", 8, {1.2, 612.0, 13.1, 0.4, 100.4, 33.7, 1.0, 3.5}),
     // Beside the flight's walk under a load of 21, where the surface slowed 3.4 times and the maps 2.3 times against
     // the walk on eight cores.
