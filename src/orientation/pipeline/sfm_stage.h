@@ -36,8 +36,10 @@ double adjustingAgainShare(const MorBundleAdjustmentOptions& options);
 /// How far the time left may lie from the truth for lack of knowing whether the adjustment again runs.
 constexpr double kAdjustingAgainTolerance = 0.2;
 /// The share of its time that the adjustment again weighs while it is not known whether it runs: the time left is then
-/// too long by this share of it where it does not run, and too short by as much of the tolerance's rest where it does.
-constexpr double kUnknownAdjustingAgain = 0.35;
+/// too long by this share of it where it does not run, and too short by the rest of it where it does, of which the
+/// tolerance covers its own share. Half of what the tolerance leaves puts both out by as much, the least doubt either
+/// way, so that the time left holds from the most work to come on.
+constexpr double kUnknownAdjustingAgain = (1 - kAdjustingAgainTolerance) / 2;
 
 /// Whether a time left, told while it is not known whether the adjustment again runs, holds within
 /// `kAdjustingAgainTolerance` either way: `rest` seconds of other work are left, and the adjustment takes `again`
