@@ -361,6 +361,20 @@ TEST_F(OctreeFiles, ValuesPassToTheNextLevelAndToNeighbours) {
     EXPECT_EQ(store.loadSubtree(0, 3, Contact::Corner).radii[0], 0.25);
     EXPECT_EQ(store.loadSubtree(0, 3, Contact::Corner).size(), 15 + 7);
     EXPECT_EQ(store.loadSubtree(7, 1, Contact::Corner).primal[0].u, 8) << "a treetop of one leaf has its value too";
+
+    // The next round: a treetop's saving removes its previous values of all nodes, so that the round's end, whose
+    // share of the bar is that of its last and maybe smallest treetop, replaces no file of hundreds of megabytes.
+    NodeSet next = store.loadSubtree(0, 2, Contact::Face);
+    next.computeConnectivity();
+    for (int node = 0; node < next.sizeOfSetA(); ++node)
+        next.primal[node].u = float(node + 10);
+    store.saveValues(0, next);
+    EXPECT_FALSE(fs::exists(folder + "/octree_values_previous_0.bin"));
+    EXPECT_TRUE(fs::exists(folder + "/octree_values_previous_B_0.bin")) << "the neighbours still read its border";
+    EXPECT_EQ(store.loadSubtree(1, 1, Contact::Face).primal[1].u, 1);
+    store.finishRound();
+    EXPECT_EQ(store.loadSubtree(0, 2, Contact::Face).primal[7].u, 17);
+    EXPECT_EQ(store.loadSubtree(1, 1, Contact::Face).primal[0].u, 2) << "a treetop that saved nothing keeps its values";
 }
 
 // A coarser level of a treetop of millions of leaves is a cut through them that takes as long as reading them: the bar

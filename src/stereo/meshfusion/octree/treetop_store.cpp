@@ -134,6 +134,10 @@ NodeSet TreetopStore::loadSubtree(std::size_t treetop, int level, Contact contac
 }
 
 void TreetopStore::saveValues(std::size_t treetop, const NodeSet& nodes) {
+    // Only this treetop reads its previous values of all nodes, and it has: removing that file of hundreds of megabytes
+    // here, where the bar moves with this treetop's own pass, spares the round's end its time.
+    if (hasValues(treetop))
+        removeIgnoringErrors(valuePath(kPrevious, kAllNodes, treetop));
     BinaryWriter all(valuePath(kCurrent, kAllNodes, treetop), "Could not write code data to file");
     BinaryWriter boundary(valuePath(kCurrent, kBoundaryNodes, treetop), "Could not write code boundary data to file");
     SavedValues saved;

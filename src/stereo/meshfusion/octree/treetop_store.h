@@ -28,7 +28,8 @@ public:
     /// that have previous values. A node that is new at this level has its parent's w and r, and 0 for u.
     NodeSet loadSubtree(std::size_t treetop, int level, Contact contact) const;
 
-    /// `nodes` needs its connectivity.
+    /// `nodes` needs its connectivity. Drops the treetop's previous values of set A, which only its own load reads:
+    /// until the round's end it cannot be loaded again, while its border stays for its neighbours.
     void saveValues(std::size_t treetop, const NodeSet& nodes);
 
     /// Makes the current values the previous ones. A treetop that saved none keeps what it had. Tells the store's
