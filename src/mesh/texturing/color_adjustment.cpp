@@ -7,14 +7,9 @@
 
 #include <tbb/parallel_for_each.h>
 
-#include <cmath>
-#include <numeric>
-
 namespace {
 
 constexpr double kSamplesPerPixel = 2;
-/// So that a part that costs nothing still has its end counted.
-constexpr double kLeastWeight = 1e-9;
 
 /// A vertex within the seam between two views.
 struct SeamVertex {
@@ -77,17 +72,20 @@ Eigen::Vector3d sampleSeam(const TexturingScene& scene, const SeamVertex& seam, 
     return (sum / weight).array().round();
 }
 
-void sampleSeams(const TexturingScene& scene, const PatchesByLabel& patchesByLabel, std::vector<SeamVertex>& seams,
-                 Approximator::Proxy& progress) {
+std::vector<SeamVertex> sampleSeams(const TexturingScene& scene, std::span<const TexturePatch> patches,
+                                    Approximator::Proxy& progress) {
+    std::vector<SeamVertex> seams = findSeamVertices(patches);
     std::vector<std::vector<SeamVertex*>> seamsByView(scene.views.size());
     for (SeamVertex& seam : seams)
         for (const ViewLabel label : seam.labels)
             seamsByView[label].push_back(&seam);
-    patchesByLabel.photographPass().run(scene.imageSet, scene.views, progress, [&](const Photograph& photograph) {
-        tbb::parallel_for_each(seamsByView[photograph.view], [&](SeamVertex* seam) {
-            seam->colors[seam->labels[1] == photograph.view] = sampleSeam(scene, *seam, photograph);
+    PatchesByLabel(patches).photographPass().run(
+        scene.imageSet, scene.views, progress, [&](const Photograph& photograph) {
+            tbb::parallel_for_each(seamsByView[photograph.view], [&](SeamVertex* seam) {
+                seam->colors[seam->labels[1] == photograph.view] = sampleSeam(scene, *seam, photograph);
+            });
         });
-    });
+    return seams;
 }
 
 /// Numbers the offsets: view by view, and within a view by vertex.
@@ -139,61 +137,16 @@ OffsetProblem offsetProblem(std::span<const TexturePatch> patches, std::span<con
     return problem;
 }
 
-/// Each part's share of the adjustment's time is the sum of its counts, each times its seconds on a shared machine's
-/// seven cores: fitted to `beach` at Medium (6,214 seam vertices, 337,578 offsets) and `ranch` at Low (647 and 13,063).
-namespace cost {
-constexpr double kPerPhotographPixel = 1.0e-9; ///< The decoding of the photographs that colour patches.
-constexpr double kPerSeamVertex = 1.0e-7;      ///< Its sampling in both views.
-constexpr double kPerProblemSeamVertex = 1.0e-8;
-constexpr double kPerProblemOffset = 2.8e-7;
-/// The solver's iterations grow with the offsets too: the solves cost this times the offsets to the power of
-/// `kSolvedOffsetsExponent`.
-constexpr double kPerSolvedOffsetPower = 1.55e-7;
-constexpr double kSolvedOffsetsExponent = 1.4;
-/// Before the patches are known: the vertices within their seams, over those of the mesh.
-constexpr double kForeseenSeamsPerVertex = 0.03;
-} // namespace cost
-
-/// The reading of the seams' colours, the building of the problem and its solves.
-using AdjustmentCosts = std::array<double, 3>;
-
-AdjustmentCosts adjustmentCosts(double pixels, double seams, double offsets) {
-    return {pixels * cost::kPerPhotographPixel + seams * cost::kPerSeamVertex,
-            seams * cost::kPerProblemSeamVertex + offsets * cost::kPerProblemOffset,
-            seams > 0 ? std::pow(offsets, cost::kSolvedOffsetsExponent) * cost::kPerSolvedOffsetPower : 0};
-}
-
 } // namespace
-
-double foreseenColorAdjustmentSeconds(const TexturingScene& scene) {
-    double pixels = 0;
-    for (const CameraView& view : scene.views)
-        pixels += pixelsOf(view);
-    const double vertices = double(scene.mesh.size());
-    const AdjustmentCosts costs = adjustmentCosts(pixels, vertices * cost::kForeseenSeamsPerVertex, vertices);
-    return std::accumulate(costs.begin(), costs.end(), 0.0);
-}
 
 ColorAdjustments calculateGlobalColorAdjustments(const TexturingScene& scene, std::span<const TexturePatch> patches,
                                                  Approximator::Proxy& progress) {
     progress.checkHalt();
+    const auto parts = progress.main({0.12, 0.03, 0.85});
     logOut() << "Preparing data for global color adjustment\n";
-    std::vector<SeamVertex> seams = findSeamVertices(patches);
+    const std::vector<SeamVertex> seams = sampleSeams(scene, patches, parts->part(0));
     const OffsetNumbers numbers(scene.views.size(), patches);
-    const PatchesByLabel patchesByLabel(patches);
-    const auto parts = progress.main(3);
-    double pixels = 0;
-    for (const auto& [label, labelsPatches] : patchesByLabel)
-        pixels += pixelsOf(scene.views[label]);
-    const AdjustmentCosts costs = adjustmentCosts(pixels, double(seams.size()), double(numbers.count()));
-    for (std::size_t part = 0; part < costs.size(); ++part)
-        parts->setPart(part, std::max(costs[part], kLeastWeight));
-    logOut() << "[color adjustment] reading the colours of " << seams.size() << " seam vertices for " << numbers.count()
-             << " offsets\n";
-    sampleSeams(scene, patchesByLabel, seams, parts->part(0));
-    logOut() << "[color adjustment] building the problem\n";
     const OffsetProblem problem = offsetProblem(patches, seams, numbers);
     parts->part(1).finish();
-    logOut() << "[color adjustment] solving\n";
     return numbers.byView(solveOffsets(problem, parts->part(2)));
 }

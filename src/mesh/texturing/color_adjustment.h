@@ -18,7 +18,3 @@ using ColorAdjustments = std::vector<VertexOffsets>;
 /// least squares get. Throws what `PhotographPass::run` throws.
 ColorAdjustments calculateGlobalColorAdjustments(const TexturingScene& scene, std::span<const TexturePatch> patches,
                                                  Approximator::Proxy& progress);
-
-/// The seconds that `calculateGlobalColorAdjustments` is foreseen to take on a shared machine's seven cores, before the
-/// patches are known: every view colours some, and every vertex has an offset.
-double foreseenColorAdjustmentSeconds(const TexturingScene& scene);

@@ -6,87 +6,12 @@
 #include "mesh/texturing/face_projections.h"
 #include "mesh/texturing/potts_labelling.h"
 
-#include <tbb/parallel_for.h>
-
-#include <numeric>
+#include <tbb/parallel_for_each.h>
 
 namespace {
 
 /// The solver's labels are those of the views plus 1.
 constexpr std::uint32_t kUnseen = 0;
-
-/// The check of the photographs' colours and the problem's building count a step for each block of triangles.
-constexpr std::size_t kFacesPerStep = 2048;
-
-/// Each part's share of the labelling's time is the sum of its counts, each times its seconds on a shared machine's
-/// seven cores: fitted to `beach` at Medium (18 photographs of 9 megapixels, 658,406 triangles, 5.0 views each) and
-/// `ranch` at Low (75 of 3 megapixels, 24,417 triangles, 13.1 views each). The views of the triangles are not known
-/// before they are seen, and are foreseen at first.
-namespace cost {
-constexpr double kPerPhotographPixel = 3.0e-9;    ///< Its decoding and gradient.
-constexpr double kPerPhotographTriangle = 5.4e-8; ///< The visibility of a triangle and its corners in one photograph.
-constexpr double kPerCheckedView = 6.0e-8;        ///< A view of a triangle in the check of their colours.
-constexpr double kPerProblemView = 1.2e-8;
-constexpr double kPerProblemTriangle = 2.0e-8;
-constexpr double kPerCutView = 2.1e-6; ///< A choice of a triangle, over all the cuts.
-constexpr double kForeseenViewsPerTriangle = 8;
-} // namespace cost
-
-enum Part { Projections, Photoconsistency, Problem, Cuts };
-
-/// By `Part`, in seconds. `views` is the number of all views of all triangles.
-std::array<double, 4> labellingCosts(const TexturingScene& scene, bool photoconsistencyCheck, double views) {
-    double pixels = 0;
-    for (const CameraView& view : scene.views)
-        pixels += pixelsOf(view);
-    const double triangles = double(scene.mesh.triangleCount());
-    return {pixels * cost::kPerPhotographPixel + double(scene.views.size()) * triangles * cost::kPerPhotographTriangle,
-            photoconsistencyCheck ? views * cost::kPerCheckedView : 0,
-            views * cost::kPerProblemView + triangles * cost::kPerProblemTriangle, views * cost::kPerCutView};
-}
-
-double foreseenViews(const TexturingScene& scene) {
-    return double(scene.mesh.triangleCount()) * std::min(cost::kForeseenViewsPerTriangle, double(scene.views.size()));
-}
-
-/// The labelling's parts weighed by what they will cost. Their counts of the triangles' views are set once they are
-/// seen.
-class LabellingParts {
-public:
-    LabellingParts(const TexturingScene& scene, bool photoconsistencyCheck, Approximator::Proxy& progress)
-        : m_scene(scene), m_photoconsistencyCheck(photoconsistencyCheck), m_parts(progress.main(4)) {
-        setViews(foreseenViews(scene));
-    }
-
-    /// `views` is the number of all views of all triangles.
-    void setViews(double views) {
-        const auto costs = labellingCosts(m_scene, m_photoconsistencyCheck, views);
-        // A part that costs nothing still has its end counted.
-        for (std::size_t part = 0; part < costs.size(); ++part)
-            m_parts->setPart(part, std::max(costs[part], 1e-9));
-    }
-
-    Approximator::Proxy& part(Part part) const { return m_parts->part(part); }
-
-private:
-    const TexturingScene& m_scene;
-    bool m_photoconsistencyCheck;
-    std::shared_ptr<Approximator::Main> m_parts;
-};
-
-/// Calls `work` for each triangle on all cores, and counts a step for each block of them.
-template <class Work>
-void forEachBlockOfFaces(std::size_t faces, Approximator::Proxy& progress, const Work& work) {
-    const std::size_t blocks = (faces + kFacesPerStep - 1) / kFacesPerStep;
-    const auto stepper = progress.stepper(blocks);
-    tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t block) {
-        stepper->checkHalt();
-        const std::size_t end = std::min(faces, (block + 1) * kFacesPerStep);
-        for (std::size_t face = block * kFacesPerStep; face < end; ++face)
-            work(face);
-        stepper->advance();
-    });
-}
 
 void printHistogram(const std::vector<FaceProjectionInfos>& faces) {
     std::map<std::size_t, std::size_t> histogram;
@@ -98,51 +23,34 @@ void printHistogram(const std::vector<FaceProjectionInfos>& faces) {
         console << views << " -> " << count << '\n';
 }
 
-std::size_t viewsOf(const std::vector<FaceProjectionInfos>& faces) {
-    std::size_t views = 0;
-    for (const FaceProjectionInfos& infos : faces)
-        views += infos.size();
-    return views;
-}
-
 std::vector<FaceProjectionInfos> observeFaces(const TexturingScene& scene, bool photoconsistencyCheck,
-                                              LabellingParts& parts) {
-    std::vector<FaceProjectionInfos> faces = calculateFaceProjections(scene, parts.part(Projections));
-    parts.setViews(double(viewsOf(faces)));
+                                              Approximator::Proxy& progress) {
+    std::vector<FaceProjectionInfos> faces = calculateFaceProjections(scene, progress);
     if (photoconsistencyCheck) {
-        logOut() << "[labelling] checking the photoconsistency of " << faces.size() << " faces\n";
-        forEachBlockOfFaces(faces.size(), parts.part(Photoconsistency),
-                            [&](std::size_t face) { checkPhotoconsistency(faces[face]); });
-    } else {
-        parts.part(Photoconsistency).finish();
+        tbb::parallel_for_each(faces, [&](FaceProjectionInfos& infos) {
+            progress.checkHalt();
+            checkPhotoconsistency(infos);
+        });
     }
     printHistogram(faces);
     return faces;
 }
 
-float highestQuality(const std::vector<FaceProjectionInfos>& faces) {
-    float highest = 0;
+PottsProblem labellingProblem(const std::vector<FaceProjectionInfos>& faces, std::span<const FacePair> adjacentFaces) {
+    float maxQuality = 0;
     for (const FaceProjectionInfos& infos : faces)
         for (const FaceProjectionInfo& info : infos)
-            highest = std::max(highest, info.quality);
-    return highest;
-}
+            maxQuality = std::max(maxQuality, info.quality);
 
-PottsProblem labellingProblem(const std::vector<FaceProjectionInfos>& faces, std::span<const FacePair> adjacentFaces,
-                              Approximator::Proxy& progress) {
-    logOut() << "[labelling] building the problem\n";
-    const float maxQuality = highestQuality(faces);
     PottsProblem problem;
-    problem.choices.resize(faces.size());
-    forEachBlockOfFaces(faces.size(), progress, [&](std::size_t face) {
-        const FaceProjectionInfos& infos = faces[face];
-        auto& choices = problem.choices[face];
-        choices.reserve(std::max<std::size_t>(infos.size(), 1));
+    for (const FaceProjectionInfos& infos : faces) {
+        auto& choices = problem.choices.emplace_back();
+        choices.reserve(infos.size());
         for (const FaceProjectionInfo& info : infos)
             choices.push_back({info.label + 1, info.quality > 0 ? 1 - info.quality / maxQuality : 1});
         if (infos.empty())
             choices.push_back({kUnseen, 1});
-    });
+    }
     std::ranges::copy_if(adjacentFaces, std::back_inserter(problem.edges), [&](const FacePair& pair) {
         return !faces[pair.first].empty() && !faces[pair.second].empty();
     });
@@ -151,21 +59,15 @@ PottsProblem labellingProblem(const std::vector<FaceProjectionInfos>& faces, std
 
 } // namespace
 
-double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck) {
-    const auto costs = labellingCosts(scene, photoconsistencyCheck, foreseenViews(scene));
-    return std::accumulate(costs.begin(), costs.end(), 0.0);
-}
-
 std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::span<const FacePair> adjacentFaces,
                                            bool photoconsistencyCheck, Approximator::Proxy& progress) {
     progress.checkHalt();
-    LabellingParts parts(scene, photoconsistencyCheck, progress);
+    const auto parts = progress.main({0.7, 0.3});
     const PottsProblem problem =
-        labellingProblem(observeFaces(scene, photoconsistencyCheck, parts), adjacentFaces, parts.part(Problem));
+        labellingProblem(observeFaces(scene, photoconsistencyCheck, parts->part(0)), adjacentFaces);
 
     // A cycle that gains little ends the cuts early, and the rest of their steps is counted at the end.
-    logOut() << "[labelling] cutting\n";
-    const auto cuts = parts.part(Cuts).stepper(std::max<std::uint64_t>(mostPottsCuts(problem), 1));
+    const auto cuts = parts->part(1).stepper(std::max<std::uint64_t>(mostPottsCuts(problem), 1));
     std::vector<ViewLabel> labels = solvePottsProblem(problem, [&, start = timingNow()](double energy) {
         logOut() << "[labelling] " << timingElapsed(start) << " ms, Objective " << energy << '\n';
         cuts->checkHalt();

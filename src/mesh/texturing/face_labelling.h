@@ -7,7 +7,3 @@
 /// preferred, and so are few seams. Throws what `PhotographPass::run` throws.
 std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::span<const FacePair> adjacentFaces,
                                            bool photoconsistencyCheck, Approximator::Proxy& progress);
-
-/// The seconds that `calculateFaceLabels` is foreseen to take on a shared machine's seven cores, before the views of
-/// the triangles are known.
-double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck);

@@ -2,7 +2,6 @@
 
 #include "core/log.h"
 #include "core/progress/approximator.h"
-#include "mesh/texturing/color_adjustment.h"
 #include "mesh/texturing/face_labelling.h"
 #include "mesh/texturing/texture_atlas.h"
 #include "project/images/image_set.h"
@@ -16,57 +15,40 @@ namespace {
 
 constexpr std::uint64_t kMaxLevel = std::countr_zero(unsigned(maxAtlasSize));
 
-/// Each step's share of the texture's time is what it is foreseen to take, in seconds on a shared machine's seven
-/// cores, fitted as the labelling's and the colour adjustment's parts are.
-namespace cost {
-constexpr double kPerAdjacencyTriangle = 1.0e-7;
-constexpr double kPerPatchTriangle = 1.0e-7;
-constexpr double kPerLayoutTriangle = 1.0e-8;
-constexpr double kPerExtractedPixel = 6.0e-10; ///< Of every photograph, which is read again.
-constexpr double kPerExtractedTriangle = 3.0e-7;
-constexpr double kPerAtlasPixel = 3.6e-9; ///< Of every photograph at full resolution; a quarter of that at each level.
-} // namespace cost
+enum ProgressKey { ViewCount = 1, UsableViewCount = 4, MillionsOfTriangles = 5 };
 
-/// The name of each step in the log.
-constexpr std::array<const char*, 7> kSteps{
-    "calculateAdjecentFaces",    "calculateFaceLabels",   "getPatches",         "calculateGlobalColorAdjustments",
-    "calculateTextureAtlasData", "extractTexturePatches", "buildTextureAtlases"};
-
-struct TexturingOptions {
-    std::uint64_t level;
-    bool colorCorrection;
-    bool photoconsistencyCheck;
+/// Its share of the time is the coefficient times the value of the key.
+struct Step {
+    const char* name;
+    double coefficient;
+    ProgressKey key;
 };
 
-/// By the steps of `kSteps`.
-std::array<double, kSteps.size()> foreseenSeconds(const TexturingScene& scene, const TexturingOptions& options) {
-    double pixels = 0;
-    for (const CameraView& view : scene.views)
-        pixels += pixelsOf(view);
-    const double triangles = double(scene.mesh.triangleCount());
-    return {triangles * cost::kPerAdjacencyTriangle,
-            foreseenLabellingSeconds(scene, options.photoconsistencyCheck),
-            triangles * cost::kPerPatchTriangle,
-            options.colorCorrection ? foreseenColorAdjustmentSeconds(scene) : 0,
-            triangles * cost::kPerLayoutTriangle,
-            pixels * cost::kPerExtractedPixel + triangles * cost::kPerExtractedTriangle,
-            pixels * cost::kPerAtlasPixel / double(std::uint64_t{1} << (2 * options.level))};
-}
+constexpr std::array<Step, 7> kSteps{{{"calculateAdjecentFaces", 0.00155212, UsableViewCount},
+                                      {"calculateFaceLabels", 0.0115613, UsableViewCount},
+                                      {"getPatches", 0.000864201, UsableViewCount},
+                                      {"calculateGlobalColorAdjustments", 0.979211, MillionsOfTriangles},
+                                      {"calculateTextureAtlasData", 0.00148726, UsableViewCount},
+                                      {"extractTexturePatches", 0.00388589, UsableViewCount},
+                                      {"buildTextureAtlases", 0.00141158, UsableViewCount}}};
 
 /// Hands out the progress of `kSteps` in turn.
 class StepSequence {
 public:
-    StepSequence(const TexturingScene& scene, const TexturingOptions& options, Approximator::Proxy& progress) {
+    StepSequence(const TexturingScene& scene, Approximator::Proxy& progress) {
+        progress.keys().setValue(ViewCount, qint64(scene.imageSet.bundle()->views.size()));
+        progress.keys().setValue(UsableViewCount, qint64(scene.views.size()));
+        progress.keys().setValue(MillionsOfTriangles, double(scene.mesh.triangleCount()) / 1e6);
         m_parts = progress.toMain(kSteps.size());
-        const auto seconds = foreseenSeconds(scene, options);
-        // A step that costs nothing still has its end counted.
         for (std::size_t i = 0; i < kSteps.size(); ++i)
-            m_parts->setPart(i, std::max(seconds[i], 1e-9));
+            m_parts->setPart(i, kSteps[i].coefficient, [key = kSteps[i].key](const Approximator::Keys& keys) {
+                return keys.value(key).toDouble();
+            });
     }
 
     Approximator::Proxy& next() {
         m_parts->checkHalt();
-        logNote() << "MeshTexturizer::run" << kSteps.at(m_next);
+        logNote() << "MeshTexturizer::run" << kSteps.at(m_next).name;
         return m_parts->part(m_next++);
     }
 
@@ -102,7 +84,7 @@ void MeshTexturizer::run(Approximator::Proxy* progress) const {
     Approximator::Proxy& job = progress ? *progress : unobserved;
     job.setStatus(QCoreApplication::translate("MeshTexturizer", "texturing"));
     const TexturingScene scene{*m_mesh, *m_imageSet, usableViews(*m_imageSet)};
-    StepSequence steps(scene, {m_level, m_colorCorrection, m_photoconsistencyCheck}, job);
+    StepSequence steps(scene, job);
 
     const std::vector<TexturePatch> patches = choosePatches(scene, m_photoconsistencyCheck, steps);
     ColorAdjustments adjustments;

@@ -16,8 +16,3 @@ struct TexturingScene {
     const MorvaneImageSet& imageSet;
     std::vector<CameraView> views;
 };
-
-/// The pixels of the photograph of a view.
-inline double pixelsOf(const CameraView& view) {
-    return double(view.camera->width()) * double(view.camera->height());
-}
