@@ -14,6 +14,7 @@
 #include "stereo/fusion/out_of_core_octree.h"
 #include "support/bench_main/peak_memory.h"
 #include "support/bench_main/run_once.h"
+#include "support/stereo/fused_flight.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,25 +22,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// A view's points: a footprint of a sixth of the terrain's width, along the flight lines.
-std::vector<stereo::CompressedPoint> pointsOfView(int view, std::int64_t count) {
-    constexpr int kViewsPerLine = 21;
-    std::minstd_rand random(std::uint32_t(view + 1));
-    std::uniform_real_distribution<float> across(0, 70), along(0, 50), height(-5, 5);
-    const float x = float(view / kViewsPerLine) * 45, y = float(view % kViewsPerLine) * 12;
-    std::vector<stereo::CompressedPoint> points;
-    points.reserve(std::size_t(count));
-    for (std::int64_t point = 0; point < count; ++point)
-        points.push_back(stereo::toCompressed(
-            {{x + across(random), y + along(random), height(random)}, Eigen::Vector3f::UnitZ(), 0.05f, 0, {}}));
-    return points;
-}
 
 /// The longest time between two moves of the bar within each step, a step's start counting as a move.
 class StepWatch {
@@ -73,17 +59,7 @@ private:
     double m_overall = 0;
 };
 
-class WatchedSteps : public stereo::AbstractProgress {
-public:
-    explicit WatchedSteps(StepWatch& watch) : m_watch(watch) {}
-    void increment(int steps) override {
-        AbstractProgress::increment(steps);
-        m_watch.moved();
-    }
-
-private:
-    StepWatch& m_watch;
-};
+using WatchedSteps = support::WatchedSteps<StepWatch>;
 
 void CloudEndAtFlightScale(benchmark::State& state) {
     const QTemporaryDir base;
@@ -96,7 +72,7 @@ void CloudEndAtFlightScale(benchmark::State& state) {
         {
             stereo::OutOfCoreOctree tree(folder.toStdString(), {0, 0, -10}, {400, 300, 10});
             for (int view = 0; view < views; ++view)
-                tree.insert(pointsOfView(view, pointsPerView));
+                tree.insert(support::pointsOfFlightView(view, pointsPerView));
             if (!tree.flushAll())
                 return state.SkipWithError("a leaf's file could not be written");
             leaves = tree.leafFiles();

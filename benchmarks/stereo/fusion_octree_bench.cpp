@@ -12,33 +12,19 @@
 #include "stereo/fusion/out_of_core_octree.h"
 #include "support/bench_main/peak_memory.h"
 #include "support/bench_main/run_once.h"
+#include "support/stereo/fused_flight.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr double kPrintedStand = 0.5;
-
-/// A view's points: a footprint of a sixth of the terrain's width, along the flight lines.
-std::vector<stereo::CompressedPoint> pointsOfView(int view, std::int64_t count) {
-    constexpr int kViewsPerLine = 21;
-    std::minstd_rand random(std::uint32_t(view + 1));
-    std::uniform_real_distribution<float> across(0, 70), along(0, 50), height(-5, 5);
-    const float x = float(view / kViewsPerLine) * 45, y = float(view % kViewsPerLine) * 12;
-    std::vector<stereo::CompressedPoint> points;
-    points.reserve(std::size_t(count));
-    for (std::int64_t point = 0; point < count; ++point)
-        points.push_back(stereo::toCompressed(
-            {{x + across(random), y + along(random), height(random)}, Eigen::Vector3f::UnitZ(), 0.05f, 0, {}}));
-    return points;
-}
 
 class StandWatch {
 public:
@@ -62,17 +48,7 @@ private:
 };
 
 /// The fusion's steps, each moving the watched bar.
-class TellingSteps : public stereo::AbstractProgress {
-public:
-    explicit TellingSteps(StandWatch& watch) : m_watch(watch) {}
-    void increment(int steps) override {
-        AbstractProgress::increment(steps);
-        m_watch.moved();
-    }
-
-private:
-    StandWatch& m_watch;
-};
+using TellingSteps = support::WatchedSteps<StandWatch>;
 
 void fusionOctreeStands(benchmark::State& state) {
     const QTemporaryDir folder;
@@ -95,7 +71,7 @@ void fusionOctreeStands(benchmark::State& state) {
         for (int view = 0; view < views; ++view) {
             watch.view = view;
             blocks = 0;
-            tree.insert(pointsOfView(view, points));
+            tree.insert(support::pointsOfFlightView(view, points));
             if (blocks > blockSteps)
                 std::printf("view %d: %d blocks\n", view, blocks);
             steps.endView();
