@@ -441,3 +441,67 @@ TEST(RemainingTime, FollowsTheBarOfAJobWhoseWeightsChangeAsItGoes) {
         EXPECT_EQ(shown.back(), 1);
     }
 }
+
+namespace {
+
+/// A job whose stages begin at the times of `stages`, its bar through `bar`.
+struct LaterStagesCase {
+    const char* name;
+    BarPoints bar;
+    std::vector<double> stages;
+    /// From when the rate of its later stages is known: once the first of them to go at a rate of its own has ended
+    /// and the next has run for `kStageSettling`.
+    double known;
+    /// The least share of the reports from then on that have an estimate.
+    double leastShown;
+};
+
+} // namespace
+
+// A job whose first stage went at its weight and whose later stages go at another rate than their weights foresee, as
+// the stages after the depth maps on a machine whose cores run the maps faster against the rest than the machine that
+// the weights were fitted on: the stages after the first that went at a rate of its own are foreseen at their rate,
+// not at the whole job's, which the first stage holds. Where the next stage goes at neither rate nothing is shown.
+// From the moment the later stages' rate is known, every estimate lies within a quarter of the time that was really
+// left, or within the 2 s that a dialog of whole seconds cannot tell apart.
+TEST(RemainingTime, ForeseesTheStagesAfterOneOfARateOfItsOwnAtTheirRate) {
+    const LaterStagesCase cases[] = {
+        // The flight's reconstruction at Low as walked: its maps, cloud, saving, mesh, texture and orthophoto took
+        // 78.1 %, 1.3 %, 0.1 %, 10.2 %, 7.3 % and 3.0 % of the bar and 1.0, 1.6, 1.4, 1.6, 1.8 and 1.7 times as long
+        // for each share as the maps.
+        {"later stages of a common rate",
+         {{0, 0}, {78.0, 0.781}, {80.1, 0.794}, {80.2, 0.795}, {96.7, 0.897}, {110.1, 0.970}, {115.2, 1}},
+         {78.0, 80.1, 80.2, 96.7, 110.1},
+         99.7,
+         0.75},
+        {"a stage after them at another rate again", {{0, 0}, {80, 0.8}, {95, 0.9}, {135, 1}}, {80, 95}, 98, 0},
+    };
+    for (const LaterStagesCase& job : cases) {
+        SCOPED_TRACE(job.name);
+        RemainingTime estimate;
+        auto stage = job.stages.begin();
+        const double end = job.bar.back().first;
+        int counted = 0;
+        int shown = 0;
+        for (double t = 0.2; t < end - 1e-9; t += 0.2) {
+            if (stage != job.stages.end() && t >= *stage - 1e-9)
+                estimate.beginStage(milliseconds(std::llround(*stage++ * 1000)));
+            estimate.add(milliseconds(std::llround(t * 1000)), barAt(job.bar, t));
+            if (t < job.known)
+                continue;
+            ++counted;
+            const auto left = estimate.remaining();
+            if (!left)
+                continue;
+            ++shown;
+            const double seconds = double(left->count()) / 1000;
+            const double truth = end - t;
+            EXPECT_TRUE(std::abs(seconds - truth) <= 2 || std::abs(seconds - truth) <= 0.25 * truth)
+                << "at " << t << " s: " << seconds << " s shown, " << truth << " s left";
+        }
+        EXPECT_GE(shown, job.leastShown * counted) << shown << " estimates of " << counted;
+        if (job.leastShown == 0) {
+            EXPECT_EQ(shown, 0);
+        }
+    }
+}

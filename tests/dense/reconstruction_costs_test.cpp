@@ -216,6 +216,14 @@ const WalkedJob kWalkedJobs[] = {
     within(walk(kFlightAtMedium, "the flight at Medium on another machine", 8,
                 {9.6, 1961.1, 77.8, 2.6, 304.5, 78.9, 2.9, 6.4}),
            kUnderLoad),
+    // Two later walks on that machine: on its seven other cores beside a walk on the eight (load 5 to 13), and on the
+    // eight beside other work on the seven (load 3 to 14).
+    within(walk(kFlightAtLow, "the flight at Low on another machine, on seven cores", 7,
+                {5.2, 72.8, 2.1, 0.1, 16.5, 11.7, 1.7, 5.1}),
+           kUnderLoad),
+    within(walk(kFlightAtLow, "the flight at Low on another machine, walked again", 8,
+                {4.6, 66.1, 1.9, 0.0, 15.2, 11.2, 1.6, 5.0}),
+           kUnderLoad),
     walk(kRanchAtMedium, "ranch at Medium on eight cores", 8, {1.2, 612.0, 13.1, 0.4, 100.4, 33.7, 1.0, 3.5}),
     // Beside the flight's walk under a load of 21, where the surface slowed 3.4 times and the maps 2.3 times against
     // the walk on eight cores.
@@ -229,12 +237,17 @@ const WalkedJob kWalkedJobs[] = {
 struct Replay {
     int counted = 0;
     int estimated = 0;
+    /// Of those, the reports after the depth maps.
+    int countedAfterTheMaps = 0;
+    int estimatedAfterTheMaps = 0;
     double firstShown = -1;
     /// As a ratio of the estimate and the time left, the larger over the smaller.
     double farthest = 1;
     double farthestAt = 0;
     /// That estimate over the time left.
     double farthestShare = 1;
+    /// As `farthest`, of the reports after the depth maps.
+    double farthestAfterTheMaps = 1;
     std::vector<double> bar;
 };
 
@@ -285,15 +298,20 @@ Replay replay(const WalkedJob& job) {
         if (t >= end - 0.2)
             continue;
         ++result.counted;
+        const bool afterTheMaps = part > kDepthMaps;
+        result.countedAfterTheMaps += afterTheMaps ? 1 : 0;
         const auto left = estimate.remaining();
         if (!left)
             continue;
         ++result.estimated;
+        result.estimatedAfterTheMaps += afterTheMaps ? 1 : 0;
         if (result.firstShown < 0)
             result.firstShown = t;
         const double truth = end - t;
         const double seconds = double(left->count()) / 1000;
         const double off = std::max(seconds / truth, truth / seconds);
+        if (afterTheMaps && std::abs(seconds - truth) > 2)
+            result.farthestAfterTheMaps = std::max(result.farthestAfterTheMaps, off);
         if (std::abs(seconds - truth) > 2 && off > result.farthest) {
             result.farthest = off;
             result.farthestShare = seconds / truth;
@@ -323,7 +341,9 @@ TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithin
         }
         EXPECT_LE(result.farthest, job.within) << "at " << result.farthestAt << " s";
         EXPECT_TRUE(std::ranges::is_sorted(result.bar));
-        std::cout << job.name << ": " << result.estimated << " estimates of " << result.counted << ", the first at "
+        std::cout << job.name << ": " << result.estimated << " estimates of " << result.counted << " ("
+                  << result.estimatedAfterTheMaps << " of " << result.countedAfterTheMaps
+                  << " after the depth maps, off by at most " << result.farthestAfterTheMaps << "), the first at "
                   << result.firstShown << " s, the farthest off by a factor of " << result.farthest << " ("
                   << result.farthestShare << " of the time left) at " << result.farthestAt
                   << " s; each stage's share of the time over its share of the bar:";

@@ -11,6 +11,7 @@ void RemainingTime::add(Duration worked, double progress) {
         return;
     if (!m_samples.empty() && (progress < m_samples.back().progress || worked < m_samples.back().worked)) {
         m_samples.clear();
+        m_since.reset();
         m_lastMove.progress = progress;
         beginStage(worked);
     }
@@ -27,6 +28,8 @@ void RemainingTime::add(Duration worked, double progress) {
 }
 
 void RemainingTime::beginStage(Duration worked) {
+    if (stageWasToldApart())
+        m_since = m_stage;
     m_stage = m_lastMove = {worked, m_lastMove.progress};
     m_stageHalf.marks.assign(1, m_stage);
     m_recent.marks.assign(1, m_stage);
@@ -64,6 +67,8 @@ void RemainingTime::scaleWork(double factor) {
     }
     for (Mark* mark : {&m_stage, &m_lastMove})
         mark->progress *= factor;
+    if (m_since)
+        m_since->progress *= factor;
     for (Trail* trail : {&m_stageHalf, &m_recent})
         for (Mark& mark : trail->marks)
             mark.progress *= factor;
@@ -78,20 +83,23 @@ void RemainingTime::Trail::add(Mark mark, Duration from) {
 std::optional<RemainingTime::Duration> RemainingTime::remaining() const {
     if (!m_samples.empty() && m_samples.back().progress >= 1)
         return Duration(0);
-    if (!m_restForeseeable || !isSteady() || !stageAgrees())
+    if (!m_restForeseeable || !isSteady())
         return std::nullopt;
-    // The slower of the job's rate and the stage's of late: a stage that goes more slowly than its share, as a last
-    // one often does, is not taken for the whole job's pace. What comes after the stage, where its end is known, goes
-    // at the job's rate.
+    const std::optional<Mark> from = foreseeingFrom();
+    if (!from)
+        return std::nullopt;
+    // The slower of the rate that foresees the rest and the stage's of late: a stage that goes more slowly than its
+    // share, as a last one often does, is not taken for the whole job's pace. What comes after the stage, where its end
+    // is known, goes at the rate that foresees the rest.
     const Sample& last = m_samples.back();
-    const Mark& halfway = m_stageHalf.marks.front();
-    const double stageRate =
-        (last.progress - halfway.progress) / static_cast<double>((last.worked - halfway.worked).count());
-    const double jobRate = last.progress / static_cast<double>(last.worked.count());
+    const double stageRate = rateSince(m_stageHalf.marks.front());
+    const double restRate = rateSince(*from);
     const double stageEnds = stageEnd().value_or(1);
-    const double atStageRate = (stageEnds - last.progress) / stageRate + (1 - stageEnds) / jobRate;
-    const Duration left = std::max(Duration(static_cast<Duration::rep>(last.projectedEnd)) - last.worked,
-                                   Duration(static_cast<Duration::rep>(atStageRate)));
+    const double atStageRate = (stageEnds - last.progress) / stageRate + (1 - stageEnds) / restRate;
+    const bool fromTheStart = from->worked == Duration{0} && from->progress == 0;
+    const Duration atRestRate = fromTheStart ? Duration(static_cast<Duration::rep>(last.projectedEnd)) - last.worked
+                                             : Duration(static_cast<Duration::rep>((1 - last.progress) / restRate));
+    const Duration left = std::max(atRestRate, Duration(static_cast<Duration::rep>(atStageRate)));
     if (!isLongerThanAUnit(left))
         return std::nullopt;
     return left;
@@ -118,20 +126,45 @@ bool RemainingTime::isSteady() const {
     return most.projectedEnd <= least.projectedEnd * kSteadiness;
 }
 
-bool RemainingTime::stageAgrees() const {
+double RemainingTime::rateSince(const Mark& from) const {
+    const Sample& last = m_samples.back();
+    return (last.progress - from.progress) / static_cast<double>((last.worked - from.worked).count());
+}
+
+bool RemainingTime::agrees(const Mark& from, const Mark& with, double within) const {
+    const Sample& last = m_samples.back();
+    if (!(last.progress > from.progress) || !(last.worked > from.worked) || !(last.progress > with.progress) ||
+        !(last.worked > with.worked))
+        return false;
+    // Rates as shares of the work a millisecond, compared by their ratio either way round.
+    const double rate = rateSince(from);
+    const double other = rateSince(with);
+    return std::max(rate / other, other / rate) <= within;
+}
+
+bool RemainingTime::stageAgrees(const Mark& with) const {
     const Sample& last = m_samples.back();
     if (last.worked - m_stage.worked < kStageSettling)
         return false;
-    // Rates as shares of the work a millisecond, compared by their ratio either way round.
-    const double jobRate = last.progress / static_cast<double>(last.worked.count());
-    const auto agrees = [&](const Mark& from) {
-        const double done = last.progress - from.progress;
-        if (!(done > 0))
-            return false;
-        const double rate = done / static_cast<double>((last.worked - from.worked).count());
-        return std::max(rate / jobRate, jobRate / rate) <= kStageAgreement;
-    };
-    return agrees(m_stage) && agrees(m_stageHalf.marks.front()) && agrees(m_recent.marks.front());
+    return agrees(m_stage, with, kStageAgreement) && agrees(m_stageHalf.marks.front(), with, kStageAgreement) &&
+           agrees(m_recent.marks.front(), with, kStageAgreement);
+}
+
+std::optional<RemainingTime::Mark> RemainingTime::foreseeingFrom() const {
+    if (stageAgrees(Mark{}))
+        return Mark{};
+    if (m_since && stageAgrees(*m_since))
+        return m_since;
+    return std::nullopt;
+}
+
+bool RemainingTime::stageWasToldApart() const {
+    if (m_samples.empty())
+        return false;
+    const Sample& last = m_samples.back();
+    if (last.worked - m_stage.worked < kStageSettling || !(last.progress > m_stage.progress))
+        return false;
+    return !agrees(m_stage, Mark{}, kSteadiness) && !(m_since && agrees(m_stage, *m_since, kSteadiness));
 }
 
 bool RemainingTime::isLongerThanAUnit(Duration left) const {

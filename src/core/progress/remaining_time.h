@@ -10,15 +10,23 @@
 /// - the stage now running has run for `kStageSettling` and has moved since it began, and its own rate, since it
 ///   began, over the later half of its time and over its last `kRecentSpan`, lies within `kStageAgreement` of the
 ///   whole job's, which leaves room for what the stages still to come may differ.
+/// A stage that has settled and went farther than `kSteadiness` from the whole job's rate, and from that of the stages
+/// since the last one told apart so, is told apart as it ends: the stages after the first of a job may all go at
+/// another rate than their shares foresee, as where one kind of machine runs the first stage faster against the rest
+/// than another. The job's rate, which the first stage holds, then says little of theirs. A later stage that does not
+/// agree with the whole job's rate but agrees, in the same three ways, with the rate since the start of the last stage
+/// told apart is estimated at that rate: two stages have gone at it. Where the stage agrees with the whole job's rate,
+/// that rate foresees the rest as before; the stage told apart is never itself estimated at its own rate alone.
 /// Nor is anything shown while the job says that the work still to come goes at a rate that its share does not foresee.
 /// Right after a stage begins nothing is shown, until its rate is known. A job that names no stage is one stage. Nor is
 /// an estimate shown that is shorter than `kUnitsLeft` times the longest that the stage has gone without moving: one
 /// unit of its work may take that long, and so no rate can tell such a time within a factor of two.
 ///
-/// The time left is the longer of the rest at the whole job's rate and the stage's rest at its own rate of late, so
-/// that a stage that goes more slowly than its share is not taken for the job's pace. Where the job tells where the
-/// stage ends on the bar, only the stage's rest goes at the stage's rate, and the bar after it at the whole job's: the
-/// next stage is not taken for as slow as this one.
+/// The time left is the longer of the rest at the rate that foresees it (the whole job's, or the stages' since the last
+/// one told apart) and the stage's rest at its own rate of late, so that a stage that goes more slowly than its share
+/// is not taken for the job's pace. Where the job tells where the stage ends on the bar, only the stage's rest goes at
+/// the stage's rate, and the bar after it at the rate that foresees the rest: the next stage is not taken for as slow
+/// as this one.
 ///
 ///     RemainingTime estimate;
 ///     estimate.beginStage(worked);        // when the job names a new stage
@@ -93,7 +101,18 @@ private:
     };
 
     bool isSteady() const;
-    bool stageAgrees() const;
+    /// Shares of the work a millisecond from `from` to the last report.
+    double rateSince(const Mark& from) const;
+    /// Whether the rates from `from` and from `with` to the last report lie within `within` of each other.
+    bool agrees(const Mark& from, const Mark& with, double within) const;
+    /// Whether the stage has settled and its rates agree with the rate from `with`.
+    bool stageAgrees(const Mark& with) const;
+    /// Whence the rate that foresees the rest is taken, where the stage agrees with one: the job's start, or the start
+    /// of the last stage told apart.
+    std::optional<Mark> foreseeingFrom() const;
+    /// Whether the stage now ending has settled and went at a rate of its own, farther than `kSteadiness` from the
+    /// whole job's and from the stages' since the last one told apart.
+    bool stageWasToldApart() const;
     /// The share of the work at which the stage ends, where that is known and not passed.
     std::optional<double> stageEnd() const;
     void scaleWork(double factor);
@@ -101,6 +120,9 @@ private:
     /// Those of the later half of the time worked, and the last one before it.
     std::deque<Sample> m_samples;
     Mark m_stage;
+    /// The start of the last stage told apart (`stageWasToldApart`); none while every stage agreed with the whole
+    /// job's rate, and none after the estimate starts over.
+    std::optional<Mark> m_since;
     /// A share of the bar; none where the stage's end is unknown.
     std::optional<double> m_stageEnd;
     /// The stage's reports of the later half of its time, and of its last `kRecentSpan`.
