@@ -467,7 +467,7 @@ struct LaterStagesCase {
 TEST(RemainingTime, ForeseesTheStagesAfterOneOfARateOfItsOwnAtTheirRate) {
     const LaterStagesCase cases[] = {
         // The flight's reconstruction at Low as walked: its maps, cloud, saving, mesh, texture and orthophoto took
-        // 78.1 %, 1.3 %, 0.1 %, 10.2 %, 7.3 % and 3.0 % of the bar and 1.0, 1.6, 1.4, 1.6, 1.8 and 1.7 times as long
+        // 78.1 %, 1.3 %, 0.1 %, 10.2 %, 7.3 % and 3.0 % of the bar and 1.0, 1.6, 1.0, 1.6, 1.8 and 1.7 times as long
         // for each share as the maps.
         {"later stages of a common rate",
          {{0, 0}, {78.0, 0.781}, {80.1, 0.794}, {80.2, 0.795}, {96.7, 0.897}, {110.1, 0.970}, {115.2, 1}},

@@ -329,7 +329,10 @@ Replay replay(const WalkedJob& job) {
 // undistortion at full size weighed three times what it takes, so that at Low the maps weighed twice their time
 // against the stages after them: as the maps ended the flight at Low showed half the time left (1.93 to 2.01 times
 // short), `beach` at Low a third, `ranch` at Low 0.68 to 0.76; `beach` at High under load was 2.0 times off at the
-// texture's end, the jobs at Medium 1.63 to 2.13.
+// texture's end, the jobs at Medium 1.63 to 2.13. On the other kind of machine the stages after the maps go at a
+// common rate of their own, which the whole job's does not foresee: estimated only while a stage agreed with the whole
+// job's rate, the flight at Low there on seven cores had an estimate at 13 of the 184 reports after the maps, and at
+// 65 % of all.
 TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithinAQuarter) {
     for (const WalkedJob& job : kWalkedJobs) {
         SCOPED_TRACE(job.name);
