@@ -142,18 +142,18 @@ bool RemainingTime::agrees(const Mark& from, const Mark& with, double within) co
     return std::max(rate / other, other / rate) <= within;
 }
 
-bool RemainingTime::stageAgrees(const Mark& with) const {
+bool RemainingTime::stageAgrees(const Mark& with, double within) const {
     const Sample& last = m_samples.back();
     if (last.worked - m_stage.worked < kStageSettling)
         return false;
-    return agrees(m_stage, with, kStageAgreement) && agrees(m_stageHalf.marks.front(), with, kStageAgreement) &&
-           agrees(m_recent.marks.front(), with, kStageAgreement);
+    return agrees(m_stage, with, within) && agrees(m_stageHalf.marks.front(), with, within) &&
+           agrees(m_recent.marks.front(), with, within);
 }
 
 std::optional<RemainingTime::Mark> RemainingTime::foreseeingFrom() const {
-    if (stageAgrees(Mark{}))
+    if (stageAgrees(Mark{}, kStageAgreement))
         return Mark{};
-    if (m_since && stageAgrees(*m_since))
+    if (m_since && stageAgrees(*m_since, kSteadiness))
         return m_since;
     return std::nullopt;
 }

@@ -14,9 +14,11 @@
 /// since the last one told apart so, is told apart as it ends: the stages after the first of a job may all go at
 /// another rate than their shares foresee, as where one kind of machine runs the first stage faster against the rest
 /// than another. The job's rate, which the first stage holds, then says little of theirs. A later stage that does not
-/// agree with the whole job's rate but agrees, in the same three ways, with the rate since the start of the last stage
-/// told apart is estimated at that rate: two stages have gone at it. Where the stage agrees with the whole job's rate,
-/// that rate foresees the rest as before; the stage told apart is never itself estimated at its own rate alone.
+/// agree with the whole job's rate but lies, in the same three ways, within `kSteadiness` of the rate since the start
+/// of the last stage told apart is estimated at that rate: two stages have gone at it. The closer agreement asks more
+/// of two stages than of the whole job, as a stage that is slow only in its first seconds, as a texture's labelling,
+/// may otherwise be taken for going at the slower rate of the stage before it. Where the stage agrees with the whole
+/// job's rate, that rate foresees the rest as before; the stage told apart is never itself estimated at its own rate.
 /// Nor is anything shown while the job says that the work still to come goes at a rate that its share does not foresee.
 /// Right after a stage begins nothing is shown, until its rate is known. A job that names no stage is one stage. Nor is
 /// an estimate shown that is shorter than `kUnitsLeft` times the longest that the stage has gone without moving: one
@@ -105,8 +107,8 @@ private:
     double rateSince(const Mark& from) const;
     /// Whether the rates from `from` and from `with` to the last report lie within `within` of each other.
     bool agrees(const Mark& from, const Mark& with, double within) const;
-    /// Whether the stage has settled and its rates agree with the rate from `with`.
-    bool stageAgrees(const Mark& with) const;
+    /// Whether the stage has settled and its rates lie within `within` of the rate from `with`.
+    bool stageAgrees(const Mark& with, double within) const;
     /// Whence the rate that foresees the rest is taken, where the stage agrees with one: the job's start, or the start
     /// of the last stage told apart.
     std::optional<Mark> foreseeingFrom() const;
