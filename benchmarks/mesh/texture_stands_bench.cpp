@@ -135,12 +135,13 @@ public:
             if (name && (starts.empty() || std::strcmp(starts.back().name, name) != 0))
                 starts.push_back({name, line.at});
         }
-        out << "step                              time %    bar %\n";
+        out << "step                              time %    bar %  largest step %\n";
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const double to = i + 1 < starts.size() ? starts[i + 1].at : end;
             out << std::left << std::setw(32) << starts[i].name << std::right << std::fixed << std::setprecision(1)
                 << std::setw(8) << 100 * (to - starts[i].at) / end << std::setw(9)
-                << 100 * (barAt(to) - barAt(starts[i].at)) << '\n';
+                << 100 * (barAt(to) - barAt(starts[i].at)) << std::setprecision(2) << std::setw(16)
+                << 100 * largestStepIn(starts[i].at, to) << '\n';
         }
     }
 
@@ -154,6 +155,17 @@ private:
         double at;
         std::string text;
     };
+
+    /// The largest single move of the bar from `from` to `to`, the move at the next step's start included.
+    double largestStepIn(double from, double to) const {
+        double largest = 0, bar = 0;
+        for (const Move& move : m_moves) {
+            if (move.at > from && move.at <= to)
+                largest = std::max(largest, move.bar - bar);
+            bar = move.bar;
+        }
+        return largest;
+    }
 
     double barAt(double at) const {
         double bar = 0;
