@@ -100,10 +100,13 @@ TEST(FaceLabels, TheBarMovesThroughTheCheckOfWhatThePhotographsSeeAndTheProblemM
     }
     EXPECT_FALSE(steps.sharesIn(Views).empty());
     EXPECT_FALSE(steps.sharesIn(Cuts).empty());
-    // The cuts keep their 30 % of the labelling's work, which the bar stretches by what the views seen take off the
-    // foresight of the parts before them: the cuts that the last cycles leave, counted at once when a cycle gains
+    // The cuts keep the last 30 % of the bar: the cuts that the last cycles leave, counted at once when a cycle gains
     // little, are no leap.
-    EXPECT_GT(steps.sharesIn(Problem).back(), 0.6);
+    for (const auto step : {Views, Check, Problem})
+        for (const double share : steps.sharesIn(step))
+            EXPECT_LE(share, 0.7 + 1e-9) << step;
+    for (const double share : steps.sharesIn(Cuts))
+        EXPECT_GE(share, 0.7 - 1e-9);
     const std::vector<double> shares = steps.allShares();
     EXPECT_TRUE(std::ranges::is_sorted(shares));
     EXPECT_EQ(shares.back(), 1);

@@ -17,7 +17,8 @@ constexpr std::uint32_t kUnseen = 0;
 constexpr std::size_t kFacesPerStep = 2048;
 
 /// The seconds of each part of what the photographs see, from its counts: measured on `beach` and `ranch`. The views
-/// of the triangles are not known before they are seen, and are foreseen at first.
+/// of the triangles are foreseen: counted once they are seen, they would weigh the parts anew in the midst of the
+/// texture, which the job's time left would then count anew too.
 namespace cost {
 constexpr double kPerPhotographPixel = 1.0e-8;    ///< Its decoding and gradient.
 constexpr double kPerPhotographTriangle = 2.0e-8; ///< The visibility of a triangle and its corners in one photograph.
@@ -33,26 +34,20 @@ constexpr double kShareBeforeTheCuts = 0.7;
 
 enum Part { Projections, Photoconsistency, Problem };
 
-/// The parts before the cuts, weighed by what they will cost. Their counts of the triangles' views are set once they
-/// are seen.
+/// The parts before the cuts, weighed by what they are foreseen to cost.
 class ObservationParts {
 public:
     ObservationParts(const TexturingScene& scene, bool photoconsistencyCheck, Approximator::Proxy& progress)
-        : m_parts(progress.main(3)),
-          m_triangles(double(scene.mesh.triangleCount())),
-          m_photoconsistencyCheck(photoconsistencyCheck) {
+        : m_parts(progress.main(3)) {
+        const double triangles = double(scene.mesh.triangleCount());
         double pixels = 0;
         for (const CameraView& view : scene.views)
             pixels += double(view.camera->width()) * double(view.camera->height());
-        set(Projections, pixels * cost::kPerPhotographPixel +
-                             double(scene.views.size()) * m_triangles * cost::kPerPhotographTriangle);
-        setViews(m_triangles * std::min(cost::kForeseenViewsPerTriangle, double(scene.views.size())));
-    }
-
-    /// `views` is the number of all views of all triangles.
-    void setViews(double views) {
-        set(Photoconsistency, m_photoconsistencyCheck ? views * cost::kPerCheckedView : 0);
-        set(Problem, views * cost::kPerProblemView + m_triangles * cost::kPerProblemTriangle);
+        set(Projections,
+            pixels * cost::kPerPhotographPixel + double(scene.views.size()) * triangles * cost::kPerPhotographTriangle);
+        const double views = triangles * std::min(cost::kForeseenViewsPerTriangle, double(scene.views.size()));
+        set(Photoconsistency, photoconsistencyCheck ? views * cost::kPerCheckedView : 0);
+        set(Problem, views * cost::kPerProblemView + triangles * cost::kPerProblemTriangle);
     }
 
     Approximator::Proxy& part(Part part) const { return m_parts->part(part); }
@@ -62,8 +57,6 @@ private:
     void set(Part part, double seconds) { m_parts->setPart(part, std::max(seconds, 1e-9)); }
 
     std::shared_ptr<Approximator::Main> m_parts;
-    double m_triangles;
-    bool m_photoconsistencyCheck;
 };
 
 /// Calls `work` for each triangle on all cores, and counts a step for each block of them.
@@ -91,17 +84,9 @@ void printHistogram(const std::vector<FaceProjectionInfos>& faces) {
         console << views << " -> " << count << '\n';
 }
 
-std::size_t viewsOf(const std::vector<FaceProjectionInfos>& faces) {
-    std::size_t views = 0;
-    for (const FaceProjectionInfos& infos : faces)
-        views += infos.size();
-    return views;
-}
-
 std::vector<FaceProjectionInfos> observeFaces(const TexturingScene& scene, bool photoconsistencyCheck,
-                                              ObservationParts& parts) {
+                                              const ObservationParts& parts) {
     std::vector<FaceProjectionInfos> faces = calculateFaceProjections(scene, parts.part(Projections));
-    parts.setViews(double(viewsOf(faces)));
     if (photoconsistencyCheck) {
         logOut() << "[labelling] checking the photoconsistency of " << faces.size() << " faces\n";
         forEachBlockOfFaces(faces.size(), parts.part(Photoconsistency),
