@@ -6,12 +6,73 @@
 #include "mesh/texturing/face_projections.h"
 #include "mesh/texturing/potts_labelling.h"
 
-#include <tbb/parallel_for_each.h>
+#include <tbb/parallel_for.h>
 
 namespace {
 
 /// The solver's labels are those of the views plus 1.
 constexpr std::uint32_t kUnseen = 0;
+
+/// The check of the photographs' colours and the problem's building count a step for each block of triangles.
+constexpr std::size_t kFacesPerStep = 2048;
+
+/// The seconds of each part of what the photographs see, from its counts: measured on `beach` and `ranch`. The views
+/// of the triangles are foreseen: counted once they are seen, they would weigh the parts anew in the midst of the
+/// texture, which the job's time left would then count anew too.
+namespace cost {
+constexpr double kPerPhotographPixel = 1.0e-8;    ///< Its decoding and gradient.
+constexpr double kPerPhotographTriangle = 2.0e-8; ///< The visibility of a triangle and its corners in one photograph.
+constexpr double kPerCheckedView = 3.0e-7;        ///< A view of a triangle in the check of their colours.
+constexpr double kPerProblemView = 1.0e-8;
+constexpr double kPerProblemTriangle = 2.0e-8;
+constexpr double kForeseenViewsPerTriangle = 8;
+} // namespace cost
+
+/// What the photographs see and the problem made of it keep the labelling's share of the bar that they had, and the
+/// cuts theirs: the cuts may end a few cycles early, and the steps they leave are counted at once.
+constexpr double kShareBeforeTheCuts = 0.7;
+
+enum Part { Projections, Photoconsistency, Problem };
+
+/// The parts before the cuts, weighed by what they are foreseen to cost.
+class ObservationParts {
+public:
+    ObservationParts(const TexturingScene& scene, bool photoconsistencyCheck, Approximator::Proxy& progress)
+        : m_parts(progress.main(3)) {
+        const double triangles = double(scene.mesh.triangleCount());
+        double pixels = 0;
+        for (const CameraView& view : scene.views)
+            pixels += double(view.camera->width()) * double(view.camera->height());
+        set(Projections,
+            pixels * cost::kPerPhotographPixel + double(scene.views.size()) * triangles * cost::kPerPhotographTriangle);
+        const double views = triangles * std::min(cost::kForeseenViewsPerTriangle, double(scene.views.size()));
+        set(Photoconsistency, photoconsistencyCheck ? views * cost::kPerCheckedView : 0);
+        set(Problem, views * cost::kPerProblemView + triangles * cost::kPerProblemTriangle);
+    }
+
+    Approximator::Proxy& part(Part part) const { return m_parts->part(part); }
+
+private:
+    /// A part that costs nothing still has its end counted.
+    void set(Part part, double seconds) { m_parts->setPart(part, std::max(seconds, 1e-9)); }
+
+    std::shared_ptr<Approximator::Main> m_parts;
+};
+
+/// Calls `work` for each triangle on all cores, and counts a step for each block of them.
+template <class Work>
+void forEachBlockOfFaces(std::size_t faces, Approximator::Proxy& progress, const Work& work) {
+    const std::size_t blocks = (faces + kFacesPerStep - 1) / kFacesPerStep;
+    const auto stepper = progress.stepper(std::max<std::size_t>(blocks, 1));
+    tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t block) {
+        stepper->checkHalt();
+        const std::size_t end = std::min(faces, (block + 1) * kFacesPerStep);
+        for (std::size_t face = block * kFacesPerStep; face < end; ++face)
+            work(face);
+        stepper->advance();
+    });
+    stepper->complete();
+}
 
 void printHistogram(const std::vector<FaceProjectionInfos>& faces) {
     std::map<std::size_t, std::size_t> histogram;
@@ -24,33 +85,42 @@ void printHistogram(const std::vector<FaceProjectionInfos>& faces) {
 }
 
 std::vector<FaceProjectionInfos> observeFaces(const TexturingScene& scene, bool photoconsistencyCheck,
-                                              Approximator::Proxy& progress) {
-    std::vector<FaceProjectionInfos> faces = calculateFaceProjections(scene, progress);
+                                              const ObservationParts& parts) {
+    std::vector<FaceProjectionInfos> faces = calculateFaceProjections(scene, parts.part(Projections));
     if (photoconsistencyCheck) {
-        tbb::parallel_for_each(faces, [&](FaceProjectionInfos& infos) {
-            progress.checkHalt();
-            checkPhotoconsistency(infos);
-        });
+        logOut() << "[labelling] checking the photoconsistency of " << faces.size() << " faces\n";
+        forEachBlockOfFaces(faces.size(), parts.part(Photoconsistency),
+                            [&](std::size_t face) { checkPhotoconsistency(faces[face]); });
+    } else {
+        parts.part(Photoconsistency).finish();
     }
     printHistogram(faces);
     return faces;
 }
 
-PottsProblem labellingProblem(const std::vector<FaceProjectionInfos>& faces, std::span<const FacePair> adjacentFaces) {
-    float maxQuality = 0;
+float highestQuality(const std::vector<FaceProjectionInfos>& faces) {
+    float highest = 0;
     for (const FaceProjectionInfos& infos : faces)
         for (const FaceProjectionInfo& info : infos)
-            maxQuality = std::max(maxQuality, info.quality);
+            highest = std::max(highest, info.quality);
+    return highest;
+}
 
+PottsProblem labellingProblem(const std::vector<FaceProjectionInfos>& faces, std::span<const FacePair> adjacentFaces,
+                              Approximator::Proxy& progress) {
+    logOut() << "[labelling] building the problem\n";
+    const float maxQuality = highestQuality(faces);
     PottsProblem problem;
-    for (const FaceProjectionInfos& infos : faces) {
-        auto& choices = problem.choices.emplace_back();
-        choices.reserve(infos.size());
+    problem.choices.resize(faces.size());
+    forEachBlockOfFaces(faces.size(), progress, [&](std::size_t face) {
+        const FaceProjectionInfos& infos = faces[face];
+        auto& choices = problem.choices[face];
+        choices.reserve(std::max<std::size_t>(infos.size(), 1));
         for (const FaceProjectionInfo& info : infos)
             choices.push_back({info.label + 1, info.quality > 0 ? 1 - info.quality / maxQuality : 1});
         if (infos.empty())
             choices.push_back({kUnseen, 1});
-    }
+    });
     std::ranges::copy_if(adjacentFaces, std::back_inserter(problem.edges), [&](const FacePair& pair) {
         return !faces[pair.first].empty() && !faces[pair.second].empty();
     });
@@ -62,11 +132,13 @@ PottsProblem labellingProblem(const std::vector<FaceProjectionInfos>& faces, std
 std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::span<const FacePair> adjacentFaces,
                                            bool photoconsistencyCheck, Approximator::Proxy& progress) {
     progress.checkHalt();
-    const auto parts = progress.main({0.7, 0.3});
-    const PottsProblem problem =
-        labellingProblem(observeFaces(scene, photoconsistencyCheck, parts->part(0)), adjacentFaces);
+    const auto parts = progress.main({kShareBeforeTheCuts, 1 - kShareBeforeTheCuts});
+    ObservationParts observation(scene, photoconsistencyCheck, parts->part(0));
+    const PottsProblem problem = labellingProblem(observeFaces(scene, photoconsistencyCheck, observation),
+                                                  adjacentFaces, observation.part(Problem));
 
     // A cycle that gains little ends the cuts early, and the rest of their steps is counted at the end.
+    logOut() << "[labelling] cutting\n";
     const auto cuts = parts->part(1).stepper(std::max<std::uint64_t>(mostPottsCuts(problem), 1));
     std::vector<ViewLabel> labels = solvePottsProblem(problem, [&, start = timingNow()](double energy) {
         logOut() << "[labelling] " << timingElapsed(start) << " ms, Objective " << energy << '\n';

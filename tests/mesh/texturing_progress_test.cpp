@@ -1,0 +1,120 @@
+#include "core/log.h"
+#include "fixtures.h"
+#include "geometry/mesh/mesh_edges.h"
+#include "mesh/photographs.h"
+#include "mesh/texturing/face_labelling.h"
+#include "support/common/every_report.h"
+
+#include <gmock/gmock.h>
+#include <tbb/task_arena.h>
+
+#include <thread>
+
+namespace {
+
+/// Each report of the bar with the step that it fell in: the number of the last of `starts` that the log has named.
+/// Where asked, the job is held paused for a report's interval at each start, so that with a job that reports every
+/// step the first steps after it are reported too.
+class StepsOfTheBar : LogSink {
+public:
+    StepsOfTheBar(Approximator::Root& job, std::vector<std::string> starts, bool pauseAtStarts = false)
+        : m_job(job), m_starts(std::move(starts)), m_pauseAtStarts(pauseAtStarts) {
+        QObject::connect(&job, &Approximator::Base::progressChanged, [this](double share) {
+            const std::lock_guard lock(m_mutex);
+            m_reports.emplace_back(m_step, share);
+        });
+    }
+
+    /// The shares reported within `step`.
+    std::vector<double> sharesIn(std::size_t step) const {
+        const std::lock_guard lock(m_mutex);
+        std::vector<double> shares;
+        for (const auto& [reportStep, share] : m_reports)
+            if (reportStep == step)
+                shares.push_back(share);
+        return shares;
+    }
+
+    ~StepsOfTheBar() override {
+        for (std::thread& resume : m_resumes)
+            resume.join();
+    }
+
+    std::vector<double> allShares() const {
+        const std::lock_guard lock(m_mutex);
+        std::vector<double> shares;
+        for (const auto& report : m_reports)
+            shares.push_back(report.second);
+        return shares;
+    }
+
+private:
+    void write(LogChannel, std::string_view text) override {
+        const std::lock_guard lock(m_mutex);
+        for (std::size_t step = 0; step < m_starts.size(); ++step)
+            if (text.find(m_starts[step]) != std::string_view::npos) {
+                m_step = step + 1;
+                if (!m_pauseAtStarts)
+                    continue;
+                m_job.keys().halter().pause();
+                m_resumes.emplace_back([this] {
+                    std::this_thread::sleep_for(support::EveryReport::kInterval);
+                    m_job.keys().halter().resume();
+                });
+            }
+    }
+
+    Approximator::Root& m_job;
+    const std::vector<std::string> m_starts;
+    const bool m_pauseAtStarts;
+    std::vector<std::thread> m_resumes;
+    mutable std::mutex m_mutex;
+    std::size_t m_step = 0;
+    std::vector<std::pair<std::size_t, double>> m_reports;
+    ScopedLogSink m_installed{*this};
+};
+
+TexturingScene texturingOf(const PlateScene& scene) {
+    return {*scene.mesh, scene.images, usableViews(scene.images)};
+}
+
+TEST(FaceLabels, TheBarMovesThroughTheCheckOfWhatThePhotographsSeeAndTheProblemMadeOfIt) {
+    PlateScene scene;
+    const TexturingScene texturing = texturingOf(scene);
+    const auto adjacentFaces = calculateAdjecentFaces(scene.mesh->triangles());
+    enum { Views, Check, Problem, Cuts };
+    support::EveryReport job;
+    const StepsOfTheBar steps(job, {"[labelling] checking", "[labelling] building the problem", "[labelling] cutting"},
+                              true);
+    // On one thread every block of triangles is reported: the others' do not fall within a report's wait.
+    const std::vector<ViewLabel> labels = job.run([&] {
+        tbb::task_arena oneThread(1);
+        return oneThread.execute([&] { return calculateFaceLabels(texturing, adjacentFaces, true, job); });
+    });
+
+    // 7,232 triangles: four blocks in each.
+    for (const auto step : {Check, Problem}) {
+        const std::vector<double> shares = steps.sharesIn(step);
+        EXPECT_GE(shares.size(), 3u) << step;
+        EXPECT_GT(std::set(shares.begin(), shares.end()).size(), 2u) << step;
+    }
+    EXPECT_FALSE(steps.sharesIn(Views).empty());
+    EXPECT_FALSE(steps.sharesIn(Cuts).empty());
+    // The cuts keep the last 30 % of the bar: the cuts that the last cycles leave, counted at once when a cycle gains
+    // little, are no leap.
+    for (const auto step : {Views, Check, Problem})
+        for (const double share : steps.sharesIn(step))
+            EXPECT_LE(share, 0.7 + 1e-9) << step;
+    for (const double share : steps.sharesIn(Cuts))
+        EXPECT_GE(share, 0.7 - 1e-9);
+    const std::vector<double> shares = steps.allShares();
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+    EXPECT_EQ(shares.back(), 1);
+
+    // On all cores the labels are the same.
+    Approximator::Root quiet;
+    EXPECT_EQ(calculateFaceLabels(texturing, adjacentFaces, true, quiet), labels);
+    EXPECT_EQ(std::ranges::count(labels, noViewLabel), 0);
+}
+
+} // namespace
