@@ -93,39 +93,6 @@ TEST(Balancing, GivesACompleteOctreeWithStepsOfOneLevel) {
         EXPECT_EQ(leaf.data.count, leaf.code == lone.code ? 7 : 0);
 }
 
-/// Keeps the shares of work that it is told, and counts the checkpoints.
-struct SharesTold : AbstractProgress, WorkShare {
-    void checkpoint(int) override { ++checkpoints; }
-    void reach(double share) override {
-        const std::lock_guard lock(mutex);
-        shares.push_back(share);
-    }
-
-    /// The largest step between two shares told, from 0 to the end.
-    double largestStep() const {
-        double largest = 0, previous = 0;
-        for (const double share : shares) {
-            largest = std::max(largest, share - previous);
-            previous = share;
-        }
-        return std::max(largest, 1 - previous);
-    }
-
-    std::mutex mutex;
-    std::vector<double> shares;
-    int checkpoints = 0;
-};
-
-std::vector<NodeRecord> gridOfNodes(std::uint32_t side, int level) {
-    std::vector<NodeRecord> nodes;
-    for (std::uint32_t x = 0; x < side; ++x)
-        for (std::uint32_t y = 0; y < side; ++y)
-            for (std::uint32_t z = 0; z < side; ++z)
-                nodes.push_back({codeAt(x, y, z, level), {6, 1}});
-    std::ranges::sort(nodes, byCode);
-    return nodes;
-}
-
 // Finding the inner nodes of millions of spawned ones takes about as long as writing the leaves: a job that counts the
 // records at its checkpoints moves on, and can stop, before the first leaf.
 TEST(Balancing, PassesCheckpointsBeforeItsFirstLeaf) {
