@@ -437,8 +437,7 @@ private:
 
     void removeTemporaryFiles() {
         placeInStep(1 - kRemovalShare, 1);
-        store.removeFiles();
-        checkpoint.done(kStoreRemovalShare);
+        store.removeFiles(checkpoint.part(0, kStoreRemovalShare));
         views.removeCache();
     }
 

@@ -173,12 +173,14 @@ void TreetopStore::finishRound() {
     }
 }
 
-void TreetopStore::removeFiles() const {
+void TreetopStore::removeFiles(const Checkpoint& checkpoint) const {
+    std::vector<std::string> paths;
     for (std::size_t treetop = 0; treetop < m_treetops.size(); ++treetop)
         for (const char* part : {kAllNodes, kBoundaryNodes})
-            removeIgnoringErrors(valuePath(kPrevious, part, treetop));
-    removeIgnoringErrors(balancedNodesPath());
-    removeIgnoringErrors(sortedNodesPath());
+            paths.push_back(valuePath(kPrevious, part, treetop));
+    paths.push_back(balancedNodesPath());
+    paths.push_back(sortedNodesPath());
+    removeIgnoringErrors(paths, checkpoint);
 }
 
 std::string TreetopStore::valuePath(const char* age, const char* part, std::size_t treetop) const {
