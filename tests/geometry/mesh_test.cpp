@@ -111,6 +111,20 @@ TEST(MeshSimplifier, ASphereStaysClosedAndRoundOnAnyNumberOfThreads) {
         ASSERT_NEAR(position.norm(), 1, 0.005);
 }
 
+// A treetop's mesh has tens of millions of triangles, whose layout in the simplifier stood the bar for a second: it
+// tells the share of its step as each block of a million is laid out.
+TEST(MeshSimplifier, TheLayoutOfALargeMeshTellsEachBlock) {
+    auto simplifier = simplifierOf(support::gridMesh(1100, 1, [](float x, float y) { return std::sin(x + y) / 10; }));
+    ASSERT_GT(simplifier.triangles.size(), 2u << 20);
+    ASSERT_GT(simplifier.vertices.size(), 1u << 20);
+    std::vector<double> shares;
+    simplifier.report = [&](double done) { shares.push_back(done); };
+    simplifier.simplify(std::int64_t(simplifier.triangles.size()) - 100, true);
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+    EXPECT_EQ(std::ranges::count_if(shares, [](double done) { return done > 0 && done < 0.2 / 6; }), 3)
+        << "one between the two blocks of states, and two between the three blocks of triangles";
+}
+
 TEST(MeshSimplifier, BordersAndPinnedVerticesStay) {
     const PlainMesh mesh = support::gridMesh(40, 1, hills);
     std::vector<Vector3f> border;

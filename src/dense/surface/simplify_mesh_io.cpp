@@ -1,5 +1,6 @@
 #include "dense/surface/simplify_mesh_io.h"
 
+#include "compute/for_each.h"
 #include "geometry/mesh/mesh_simplifier.h"
 
 #include <algorithm>
@@ -8,15 +9,18 @@ stereo::MeshIO::Mesh simplifyMeshIO(const stereo::MeshIO::Mesh& mesh, std::size_
                                     const std::vector<int>* movable, const std::function<void(double)>& done) {
     MeshSimplifier<SimplifierVertex> simplifier;
     simplifier.report = done;
-    simplifier.vertices.reserve(mesh.vertices.size());
-    for (const Eigen::Vector3f& position : mesh.vertices)
-        simplifier.vertices.push_back({position, movable == nullptr});
+    // A treetop's mesh has tens of millions of triangles: they are copied on all cores.
+    simplifier.vertices.resize(mesh.vertices.size());
+    compute::forEachOnHost(std::ssize(mesh.vertices), [&](std::int64_t vertex) {
+        simplifier.vertices[std::size_t(vertex)] = {mesh.vertices[std::size_t(vertex)], movable == nullptr};
+    });
     if (movable)
         for (const int index : *movable)
             simplifier.vertices[index].movable = true;
     simplifier.triangles.resize(mesh.faces.size());
-    for (std::size_t i = 0; i < mesh.faces.size(); ++i)
-        std::ranges::copy(mesh.faces[i], simplifier.triangles[i].begin());
+    compute::forEachOnHost(std::ssize(mesh.faces), [&](std::int64_t face) {
+        std::ranges::copy(mesh.faces[std::size_t(face)], simplifier.triangles[std::size_t(face)].begin());
+    });
 
     simplifier.simplify(std::int64_t(std::min(targetCount, mesh.faces.size())), true);
 

@@ -78,15 +78,35 @@ public:
     EdgeCollapser(std::vector<Vertex>& vertices, std::vector<TriangleIndices> triangles, bool keepBorders,
                   std::int64_t targetCount, const std::function<void(double)>& report)
         : m_vertices(vertices),
-          m_states(vertices.size()),
-          m_triangles(triangles.size()),
           m_remaining(std::ssize(triangles)),
           m_initial(m_remaining),
           m_target(std::min(targetCount, m_remaining)),
           m_keepBorders(keepBorders),
           m_report(report) {
-        for (std::size_t i = 0; i < triangles.size(); ++i)
-            m_triangles[i].vertex = triangles[i];
+        // Tens of millions of states and triangles take a second to lay out: a block at a time, each block's copy on
+        // all cores, and each block but the last of the states and of the triangles tells the share of the step done.
+        const double bytes =
+            double(vertices.size() * sizeof(VertexState) + triangles.size() * sizeof(SimplifierTriangle));
+        double laidOut = 0;
+        const auto blockDone = [&](std::size_t count, std::size_t size, bool last) {
+            laidOut += double(count * size);
+            if (!last && m_report && m_initial > m_target)
+                m_report(kSetUpShare * (laidOut / bytes) / kSetUpSteps);
+        };
+        m_states.reserve(vertices.size());
+        while (m_states.size() < vertices.size()) {
+            const std::size_t count = std::min(kTrianglesPerCheck, vertices.size() - m_states.size());
+            m_states.resize(m_states.size() + count);
+            blockDone(count, sizeof(VertexState), m_states.size() == vertices.size());
+        }
+        m_triangles.reserve(triangles.size());
+        while (m_triangles.size() < triangles.size()) {
+            const std::size_t first = m_triangles.size();
+            const std::size_t count = std::min(kTrianglesPerCheck, triangles.size() - first);
+            m_triangles.resize(first + count);
+            tbb::parallel_for(first, first + count, [&](std::size_t i) { m_triangles[i].vertex = triangles[i]; });
+            blockDone(count, sizeof(SimplifierTriangle), m_triangles.size() == triangles.size());
+        }
         m_setUpStepsDone = 1;
     }
 

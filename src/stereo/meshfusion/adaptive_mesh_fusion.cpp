@@ -33,8 +33,9 @@ constexpr double kStoreRemovalShare = 0.5;
 /// The saving's share of its stage, as its time on a large flight: making the values of a round the previous ones has
 /// the rest.
 constexpr double kSavingShare = 0.75;
-/// The views' share of the integration, as their time on a large flight: turning the votes into histograms has the
-/// rest.
+/// The shares of the integration, as their times on a large flight: the making of the votes' memory until
+/// `kBallotShare`, the views until `kViewsShare`, and turning the votes into histograms the rest.
+constexpr double kBallotShare = 0.1;
 constexpr double kViewsShare = 0.97;
 
 /// The stages of a treetop's pass at one level, and their shares of its time at the finest level.
@@ -382,6 +383,7 @@ private:
 
         NodeSet nodes = store.loadSubtree(index, level, Contact::Face);
         stageDone(kLoadStage);
+        narrowStage(kIntegrateStage, 0, kBallotShare);
         const auto integration = makeIntegration(nodes);
         stage("integrate", [&] { integrateViews(*integration, root.boxOf(treetop.code)); });
         stageDone(kIntegrateStage);
@@ -413,7 +415,7 @@ private:
     }
 
     void integrateViews(AdaptiveRangeImageIntegration& integration, const Eigen::AlignedBox3f& box) {
-        narrowStage(kIntegrateStage, 0, kViewsShare);
+        narrowStage(kIntegrateStage, kBallotShare, kViewsShare);
         views.forEachView({box, integration.usesPyramids()},
                           [&](const LoadedView& view) { integration.integrate(view); });
         narrowStage(kIntegrateStage, kViewsShare, 1);
@@ -435,8 +437,7 @@ private:
 
     void removeTemporaryFiles() {
         placeInStep(1 - kRemovalShare, 1);
-        store.removeFiles();
-        checkpoint.done(kStoreRemovalShare);
+        store.removeFiles(checkpoint.part(0, kStoreRemovalShare));
         views.removeCache();
     }
 

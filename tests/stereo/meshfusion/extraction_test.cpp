@@ -68,6 +68,17 @@ TEST(MeshExtraction, TellsItsShareDoneThroughTheNodesAndThePolygonsAfterThem) {
     }
 }
 
+// A treetop of millions of nodes has tens of millions of polygon corners to sort, which stood the bar for more than a
+// second: the sort tells its share done as it goes, within its part of the work after the blocks.
+TEST(MeshExtraction, ThePrimalContouringTellsItsShareDoneThroughItsSort) {
+    const NodeSet nodes = nodeSetOf(gridOfNodes(128, 7), sphere);
+    std::vector<double> shares;
+    const Mesh mesh = extractMesh(nodes, kRoot, PrimalContouring, [&](double done) { shares.push_back(done); });
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+    EXPECT_GE(std::ranges::count_if(shares, [](double share) { return share > 0.8 && share < 0.88; }), 3);
+    EXPECT_EQ(mesh.faces, extractMesh(nodes, kRoot, PrimalContouring).faces);
+}
+
 TEST_F(MeshFiles, TreetopsJoinToTheMeshOfTheWhole) {
     const std::vector<NodeRecord> leaves = balanced(randomNodes(400, 4, 7, 4));
     std::vector<NodeSet> treetops;

@@ -3,7 +3,9 @@
 
 #include "stereo/meshfusion/octree/balancing.h"
 #include "stereo/meshfusion/octree/node_set.h"
+#include "stereo/meshfusion/reporting.h"
 
+#include <mutex>
 #include <random>
 
 namespace stereo::meshfusion {
@@ -28,6 +30,40 @@ inline std::vector<NodeRecord> randomNodes(int count, int coarsest, int finest, 
 
 inline std::vector<NodeRecord> uniformNodes(int level) {
     return randomNodes(1 << 3 * level, level, level, 1);
+}
+
+/// Keeps the shares of work that it is told, and counts the checkpoints.
+struct SharesTold : AbstractProgress, WorkShare {
+    void checkpoint(int) override { ++checkpoints; }
+    void reach(double share) override {
+        const std::lock_guard lock(mutex);
+        shares.push_back(share);
+    }
+
+    /// The largest step between two shares told, from 0 to the end.
+    double largestStep() const {
+        double largest = 0, previous = 0;
+        for (const double share : shares) {
+            largest = std::max(largest, share - previous);
+            previous = share;
+        }
+        return std::max(largest, 1 - previous);
+    }
+
+    std::mutex mutex;
+    std::vector<double> shares;
+    int checkpoints = 0;
+};
+
+/// Every node of a cube of `side` nodes at `level`, in code order.
+inline std::vector<NodeRecord> gridOfNodes(std::uint32_t side, int level) {
+    std::vector<NodeRecord> nodes;
+    for (std::uint32_t x = 0; x < side; ++x)
+        for (std::uint32_t y = 0; y < side; ++y)
+            for (std::uint32_t z = 0; z < side; ++z)
+                nodes.push_back({codeAt(x, y, z, level), {6, 1}});
+    std::ranges::sort(nodes, byCode);
+    return nodes;
 }
 
 inline std::vector<NodeRecord> balanced(std::span<const NodeRecord> nodes, int mode = 2) {

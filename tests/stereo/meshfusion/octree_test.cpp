@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 
 namespace stereo::meshfusion {
@@ -91,39 +92,6 @@ TEST(Balancing, GivesACompleteOctreeWithStepsOfOneLevel) {
     EXPECT_EQ(leaves.size(), 22);
     for (const NodeRecord& leaf : leaves)
         EXPECT_EQ(leaf.data.count, leaf.code == lone.code ? 7 : 0);
-}
-
-/// Keeps the shares of work that it is told, and counts the checkpoints.
-struct SharesTold : AbstractProgress, WorkShare {
-    void checkpoint(int) override { ++checkpoints; }
-    void reach(double share) override {
-        const std::lock_guard lock(mutex);
-        shares.push_back(share);
-    }
-
-    /// The largest step between two shares told, from 0 to the end.
-    double largestStep() const {
-        double largest = 0, previous = 0;
-        for (const double share : shares) {
-            largest = std::max(largest, share - previous);
-            previous = share;
-        }
-        return std::max(largest, 1 - previous);
-    }
-
-    std::mutex mutex;
-    std::vector<double> shares;
-    int checkpoints = 0;
-};
-
-std::vector<NodeRecord> gridOfNodes(std::uint32_t side, int level) {
-    std::vector<NodeRecord> nodes;
-    for (std::uint32_t x = 0; x < side; ++x)
-        for (std::uint32_t y = 0; y < side; ++y)
-            for (std::uint32_t z = 0; z < side; ++z)
-                nodes.push_back({codeAt(x, y, z, level), {6, 1}});
-    std::ranges::sort(nodes, byCode);
-    return nodes;
 }
 
 // Finding the inner nodes of millions of spawned ones takes about as long as writing the leaves: a job that counts the
@@ -277,6 +245,35 @@ TEST_F(OctreeFiles, MergeCombinesEqualNodesAndKeepsLeavesOverSeveralPasses) {
     EXPECT_FLOAT_EQ(leaves[0].data.meanScale, 1.6f);
     EXPECT_EQ(leaves[1].code, inner.child(2).child(5));
     EXPECT_EQ(QDir(temporary.path()).entryList(QDir::Files).size(), 1);
+}
+
+// The working files of a large flight take gigabytes, and unlinking one of them at once stood the bar for more than a
+// second at the fusion's end: each shrinks from its end a step at a time, each step telling the share of all their
+// bytes gone. A missing file is passed over.
+TEST_F(OctreeFiles, WorkingFilesAreRemovedInStepsThatTellTheShareOfTheirBytesGone) {
+    const std::vector<std::string> paths = {folder + "/large", folder + "/missing", folder + "/small"};
+    for (const auto& [path, megabytes] : {std::pair(paths[0], 640), std::pair(paths[2], 128)}) {
+        std::ofstream{path};
+        std::filesystem::resize_file(path, std::uintmax_t(megabytes) << 20); // Sparse: no disk is written.
+    }
+    struct SizesAtEachShare : SharesTold {
+        void reach(double share) override {
+            SharesTold::reach(share);
+            std::error_code missing;
+            sizes.push_back(std::filesystem::file_size(path, missing));
+            if (missing)
+                sizes.back() = 0;
+        }
+        std::string path;
+        std::vector<std::uintmax_t> sizes;
+    } progress;
+    progress.path = paths[0];
+    removeIgnoringErrors(paths, Checkpoint(&progress));
+    constexpr std::uintmax_t kMB = 1 << 20;
+    EXPECT_THAT(progress.shares, ElementsAre(256.0 / 768, 512.0 / 768, 640.0 / 768, 640.0 / 768, 640.0 / 768, 1, 1));
+    EXPECT_THAT(progress.sizes, ElementsAre(384 * kMB, 128 * kMB, 0, 0, 0, 0, 0));
+    for (const std::string& path : paths)
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
 }
 
 TEST_F(OctreeFiles, MergeFailsOnAFullDiskOrAnInputOfOtherLengthAndKeepsItsInputs) {

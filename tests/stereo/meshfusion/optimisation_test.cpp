@@ -215,6 +215,26 @@ TEST_P(Voting, SortsDistancesIntoBins) {
     EXPECT_EQ(vote({11}).first[9], GetParam() ? 4 : 0);
 }
 
+// The votes of a treetop of twenty million nodes take a gigabyte, whose zeroing stood the bar for a second: each
+// block of them tells its share done, from whichever thread zeroed it.
+TEST_P(Voting, TheMakingOfTheVotesTellsEachBlockOfThemDone) {
+    NodeSet nodes;
+    const std::vector<NodeRecord> grid = gridOfNodes(64, 6);
+    nodes.reserve(grid.size());
+    for (const NodeRecord& node : grid)
+        nodes.appendToSetA({node.code});
+    SharesTold progress;
+    options.progress = &progress;
+    const RootCube root = {{0, 0, 0}, 1};
+    const auto integration =
+        GetParam() ? makeDeviceIntegration({}, nodes, root, options) : makeCpuIntegration(nodes, root, options);
+    std::vector<double> shares = progress.shares;
+    ASSERT_GE(shares.size(), 3u);
+    std::ranges::sort(shares);
+    for (std::size_t block = 0; block < shares.size(); ++block)
+        EXPECT_DOUBLE_EQ(shares[block], double(block + 1) / double(shares.size()));
+}
+
 TEST(OptimizationLog, IsChainedSummedAndCharted) {
     OptimizationLog log = {{0, 1}, {10, 2}};
     mergeLogs(log, {{0, 3}, {10, 6}, {20, 5}});

@@ -1,6 +1,9 @@
 #include "stereo/meshfusion/extraction/methods.h"
 
-#include <tbb/parallel_sort.h>
+#include <tbb/parallel_invoke.h>
+
+#include <cmath>
+#include <mutex>
 
 namespace stereo::meshfusion {
 namespace {
@@ -115,12 +118,82 @@ void addPolygon(MeshIO::Mesh& mesh, std::span<const PolygonCorner> ring) {
 constexpr double kSortShare = 0.4;
 constexpr std::size_t kCornersPerReport = 1 << 18;
 
+/// Sorts the corners on all cores, as a parallel quicksort does, and tells `done` the share of the sort done as each
+/// range is split around its pivot and as each small range is sorted, from whichever thread did it, one call at a time
+/// and never less than before. A treetop of twenty million nodes has tens of millions of corners, whose sort in one
+/// call stood the bar for more than a second. No two corners are equal, so the order is that of any sort.
+class CornerSort {
+public:
+    CornerSort(std::span<PolygonCorner> corners, std::function<void(double)> done)
+        : m_corners(corners),
+          m_done(std::move(done)),
+          m_work(double(corners.size()) * std::log2(double(std::max<std::size_t>(corners.size(), 2)))) {}
+
+    void run() { sort(m_corners, 0); }
+
+private:
+    static constexpr std::size_t kSortedInOne = 1 << 16;
+    static constexpr int kDeepestSplit = 40;
+
+    /// Each split passes over its range once, and a sort of n corners passes over them about log2(n) times. Splits
+    /// that leave most of a range on one side hand it, past a depth, to a sort that cannot degrade.
+    void sort(std::span<PolygonCorner> range, int depth) {
+        if (range.size() <= kSortedInOne || depth > kDeepestSplit) {
+            std::sort(range.begin(), range.end());
+            tell(double(range.size()) * std::log2(double(std::max<std::size_t>(range.size(), 2))));
+            return;
+        }
+        // The pivot waits in front while the rest is split, and then goes between the two sides.
+        std::iter_swap(range.begin(), range.begin() + pivotOf(range));
+        const PolygonCorner& pivot = range.front();
+        const auto more =
+            std::partition(range.begin() + 1, range.end(), [&](const auto& corner) { return corner < pivot; });
+        std::iter_swap(range.begin(), more - 1);
+        tell(double(range.size()));
+        tbb::parallel_invoke(
+            [&] {
+                sort({range.begin(), more - 1}, depth + 1);
+            },
+            [&] {
+                sort({more, range.end()}, depth + 1);
+            });
+    }
+
+    /// The place of the median of three medians of three, at even spaces.
+    static std::size_t pivotOf(std::span<const PolygonCorner> range) {
+        const auto median = [&](std::size_t a, std::size_t b, std::size_t c) {
+            const auto less = [&](std::size_t x, std::size_t y) { return range[x] < range[y]; };
+            return less(a, b) ? (less(b, c) ? b : (less(a, c) ? c : a)) : (less(a, c) ? a : (less(b, c) ? c : b));
+        };
+        const std::size_t step = range.size() / 9;
+        return median(median(0, step, 2 * step), median(3 * step, 4 * step, 5 * step),
+                      median(6 * step, 7 * step, 8 * step));
+    }
+
+    void tell(double work) {
+        if (!m_done)
+            return;
+        const std::lock_guard lock(m_mutex);
+        m_workDone += work;
+        const double share = std::min(1.0, m_workDone / m_work);
+        if (share > m_told)
+            m_done(m_told = share);
+    }
+
+    std::span<PolygonCorner> m_corners;
+    std::function<void(double)> m_done;
+    double m_work;
+    std::mutex m_mutex;
+    double m_workDone = 0;
+    double m_told = 0;
+};
+
 } // namespace
 
 MeshIO::Mesh primalContouring(const VoxelGrid& grid, const RootCube& root) {
     auto [vertices, corners] = findDualCells(grid, root);
     const auto& done = grid.afterBlocks();
-    tbb::parallel_sort(corners);
+    CornerSort(corners, done ? [&](double share) { done(kSortShare * share); } : std::function<void(double)>()).run();
     if (done)
         done(kSortShare);
     MeshIO::Mesh mesh = {std::move(vertices)};

@@ -163,6 +163,31 @@ NodeFile mergeFiles(std::vector<NodeFile> files, const std::string& output, Node
                          : kWayMerge(files, output, format, checkpoint.part(double(passes - 1) / double(passes), 1));
 }
 
+void removeIgnoringErrors(std::span<const std::string> paths, const Checkpoint& checkpoint) {
+    constexpr std::uint64_t kBytesPerStep = std::uint64_t(256) << 20;
+    std::vector<std::uint64_t> sizes;
+    std::uint64_t total = 0;
+    for (const std::string& path : paths) {
+        std::error_code error;
+        const std::uint64_t size = std::filesystem::file_size(path, error);
+        total += sizes.emplace_back(error ? 0 : size);
+    }
+    std::uint64_t gone = 0;
+    const auto tell = [&] { checkpoint.done(total > 0 ? double(gone) / double(total) : 1); };
+    for (std::size_t file = 0; file < paths.size(); ++file) {
+        const std::uint64_t end = gone + sizes[file];
+        std::error_code error;
+        for (std::uint64_t size = sizes[file]; size > 0 && !error; tell()) {
+            const std::uint64_t step = std::min(size, kBytesPerStep);
+            std::filesystem::resize_file(paths[file], size -= step, error);
+            gone += step;
+        }
+        removeIgnoringErrors(paths[file]);
+        gone = end;
+        tell();
+    }
+}
+
 void removeIgnoringErrors(const std::string& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);

@@ -5,6 +5,7 @@
 #include "stereo/meshfusion/octree/morton_code.h"
 #include "stereo/meshfusion/reporting.h"
 
+#include <span>
 #include <vector>
 
 namespace stereo::meshfusion {
@@ -78,5 +79,9 @@ NodeFile mergeFiles(std::vector<NodeFile> files, const std::string& output, Node
 
 /// For temporary files, whose survival does no harm.
 void removeIgnoringErrors(const std::string& path);
+
+/// The same for several, each first shrunk from its end a step at a time: a file of gigabytes takes a second or more to
+/// unlink at once. Each step tells `checkpoint` the share of all their bytes gone.
+void removeIgnoringErrors(std::span<const std::string> paths, const Checkpoint& checkpoint);
 
 } // namespace stereo::meshfusion

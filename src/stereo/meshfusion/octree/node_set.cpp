@@ -10,8 +10,8 @@
 namespace stereo::meshfusion {
 namespace {
 
-template <class T>
-void reserveHuge(std::vector<T>& items, std::size_t count) {
+template <class Vector>
+void reserveHuge(Vector& items, std::size_t count) {
     items.reserve(count);
     preferHugePages(items.data(), count);
 }
@@ -91,7 +91,7 @@ void NodeSet::computeConnectivity(const std::function<void()>& afterPhase) {
         if (afterPhase)
             afterPhase();
     };
-    for (std::vector<FaceLinks>& links : m_links) {
+    for (auto& links : m_links) {
         reserveHuge(links, size());
         links.resize(size());
     }
@@ -138,7 +138,7 @@ void NodeSet::linkToSameOrCoarser(int node, int face) {
 
 void NodeSet::makeRoomForFinerNeighbours() {
     int count = 0;
-    for (std::vector<FaceLinks>& side : m_links)
+    for (auto& side : m_links)
         for (FaceLinks& links : side)
             for (int axis = 0; axis < 3; ++axis)
                 if (links.adjacency[axis] == Adjacency::Finer)

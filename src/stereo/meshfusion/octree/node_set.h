@@ -5,10 +5,30 @@
 
 #include "stereo/meshfusion/octree/morton_code.h"
 
+#include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace stereo::meshfusion {
+
+/// Makes elements that are left uninitialised when no value is given.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+
+    template <class U>
+    void construct(U* place) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
 
 /// One node as it enters a set.
 struct NodeData {
@@ -72,7 +92,9 @@ private:
 
     std::vector<MortonCode> m_codes;
     int m_sizeOfSetA = 0;
-    std::vector<FaceLinks> m_links[2];
+    /// Every link is written before it is read: value-initialising those of a large treetop, hundreds of megabytes on
+    /// one thread, stood the bar for most of a second before the first block was linked.
+    std::vector<FaceLinks, UninitialisedAllocator<FaceLinks>> m_links[2];
     std::vector<FinerNeighbours> m_finer;
 };
 

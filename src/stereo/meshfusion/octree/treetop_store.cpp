@@ -135,14 +135,18 @@ NodeSet TreetopStore::loadSubtree(std::size_t treetop, int level, Contact contac
 
 void TreetopStore::saveValues(std::size_t treetop, const NodeSet& nodes) {
     // Only this treetop reads its previous values of all nodes, and it has: removing that file of hundreds of megabytes
-    // here, where the bar moves with this treetop's own pass, spares the round's end its time.
+    // here, where the bar moves with this treetop's own pass, spares the round's end its time. Unlinked at once, it
+    // stood the bar for half a second: it goes in steps, with the share of the saving that its time had on a flight.
+    constexpr double kRemovalShare = 0.25;
+    const Checkpoint writing = m_checkpoint.part(hasValues(treetop) ? kRemovalShare : 0, 1);
     if (hasValues(treetop))
-        removeIgnoringErrors(valuePath(kPrevious, kAllNodes, treetop));
+        removeIgnoringErrors(std::vector{valuePath(kPrevious, kAllNodes, treetop)},
+                             m_checkpoint.part(0, kRemovalShare));
     BinaryWriter all(valuePath(kCurrent, kAllNodes, treetop), "Could not write code data to file");
     BinaryWriter boundary(valuePath(kCurrent, kBoundaryNodes, treetop), "Could not write code boundary data to file");
     SavedValues saved;
     for (int node = 0; node < nodes.sizeOfSetA(); ++node) {
-        m_checkpoint.atRecord(std::uint64_t(node), std::uint64_t(nodes.sizeOfSetA()));
+        writing.atRecord(std::uint64_t(node), std::uint64_t(nodes.sizeOfSetA()));
         writeValues(all, nodes, node);
         if (isBoundaryNode(nodes, node)) {
             writeValues(boundary, nodes, node);
@@ -173,12 +177,14 @@ void TreetopStore::finishRound() {
     }
 }
 
-void TreetopStore::removeFiles() const {
+void TreetopStore::removeFiles(const Checkpoint& checkpoint) const {
+    std::vector<std::string> paths;
     for (std::size_t treetop = 0; treetop < m_treetops.size(); ++treetop)
         for (const char* part : {kAllNodes, kBoundaryNodes})
-            removeIgnoringErrors(valuePath(kPrevious, part, treetop));
-    removeIgnoringErrors(balancedNodesPath());
-    removeIgnoringErrors(sortedNodesPath());
+            paths.push_back(valuePath(kPrevious, part, treetop));
+    paths.push_back(balancedNodesPath());
+    paths.push_back(sortedNodesPath());
+    removeIgnoringErrors(paths, checkpoint);
 }
 
 std::string TreetopStore::valuePath(const char* age, const char* part, std::size_t treetop) const {

@@ -36,7 +36,8 @@ public:
     /// checkpoint the share of the treetops done, and so throws on a stop.
     void finishRound();
 
-    void removeFiles() const;
+    /// Tells `checkpoint` the share of their bytes gone.
+    void removeFiles(const Checkpoint& checkpoint) const;
 
 private:
     /// What the value files of a treetop hold.

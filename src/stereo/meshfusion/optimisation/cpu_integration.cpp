@@ -3,8 +3,10 @@
 #include "stereo/meshfusion/optimisation/histogram.h"
 #include "stereo/meshfusion/optimisation/range_image_integration.h"
 #include "stereo/meshfusion/optimisation/tgv_optimization.h"
+#include "stereo/meshfusion/reporting.h"
 #include "stereo/workspace/pixel_footprint.h"
 
+#include <atomic>
 #include <cstring>
 #include <numeric>
 
@@ -12,6 +14,7 @@ namespace stereo::meshfusion {
 namespace {
 
 constexpr std::uint64_t kEnergySamples = 20;
+constexpr std::int64_t kNodesPerBlock = 1 << 16;
 
 struct Votes {
     double binWeight[Histogram::kBins];
@@ -48,8 +51,18 @@ public:
     AdaptiveRangeImageIntegrationTGV(NodeSet& nodes, const RootCube& root, const AdaptiveMeshFusionOptions& options)
         : AdaptiveRangeImageIntegration({}, nodes, root, options), m_votes(m_device, nodes.sizeOfSetA()) {
         // A gigabyte of votes on a large treetop: touched first on all cores, it is zeroed in a fraction of the time.
-        compute::forEachOnHost(nodes.sizeOfSetA(), [&](std::int64_t node) { m_votes.data()[node] = {}; });
-        compute::forEachOnHost(nodes.size(), [&](std::int64_t node) { nodes.dual[std::size_t(node)] = {}; });
+        // Each block tells its share done.
+        const Checkpoint checkpoint(options.progress);
+        const std::int64_t blocks = (nodes.size() + kNodesPerBlock - 1) / kNodesPerBlock;
+        std::atomic<std::int64_t> zeroed = 0;
+        compute::forEachOnHost(blocks, [&](std::int64_t block) {
+            const std::int64_t begin = block * kNodesPerBlock;
+            const std::int64_t end = std::min<std::int64_t>(begin + kNodesPerBlock, nodes.size());
+            std::fill(m_votes.data() + std::min<std::int64_t>(begin, nodes.sizeOfSetA()),
+                      m_votes.data() + std::min<std::int64_t>(end, nodes.sizeOfSetA()), Votes{});
+            std::fill(nodes.dual.begin() + begin, nodes.dual.begin() + end, DualValues{});
+            checkpoint.done(double(++zeroed) / double(blocks));
+        });
     }
 
     bool usesPyramids() const override { return true; }

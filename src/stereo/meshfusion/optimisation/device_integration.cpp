@@ -3,21 +3,49 @@
 #include "stereo/meshfusion/optimisation/mirror.h"
 #include "stereo/meshfusion/optimisation/range_image_integration.h"
 #include "stereo/meshfusion/optimisation/tgv_optimization.h"
+#include "stereo/meshfusion/reporting.h"
+
+#include <atomic>
+#include <cstring>
 
 namespace stereo::meshfusion {
 namespace {
+
+/// The votes of a treetop of twenty million nodes take a gigabyte. On the host they are zeroed on all cores, a block at
+/// a time, and each block tells its share done.
+constexpr std::size_t kZeroedBytesPerBlock = std::size_t(1) << 22;
+
+template <class Votes>
+void zeroVotes(const compute::Device& device, Votes& votes, const Checkpoint& checkpoint) {
+    const std::size_t bytes = votes.pitch() * votes.height() * votes.channels();
+    if (!device.isHost()) {
+        votes.fillMemory();
+        checkpoint.done(1);
+        return;
+    }
+    char* const memory = reinterpret_cast<char*>(votes.data());
+    const auto blocks = std::int64_t((bytes + kZeroedBytesPerBlock - 1) / kZeroedBytesPerBlock);
+    std::atomic<std::int64_t> zeroed = 0;
+    compute::forEachOnHost(blocks, [&](std::int64_t block) {
+        const std::size_t begin = std::size_t(block) * kZeroedBytesPerBlock;
+        std::memset(memory + begin, 0, std::min(kZeroedBytesPerBlock, bytes - begin));
+        checkpoint.done(double(++zeroed) / double(blocks));
+    });
+}
 
 compute::Float3 toFloat3(const Eigen::Vector3f& vector) {
     return {vector.x(), vector.y(), vector.z()};
 }
 
-/// What is needed only while the views vote.
+/// What is needed only while the views vote. Its making tells `checkpoint` the share done.
 struct Ballot {
-    Ballot(const compute::Device& device, const NodeSet& nodes)
+    Ballot(const compute::Device& device, const NodeSet& nodes, const Checkpoint& checkpoint)
         : hostCells(nodes.cells()),
           cells(device, hostCells),
           radii(device, nodes.radii),
-          votes(device, nodes.sizeOfSetA(), 1, compute::Fill::Zero) {}
+          votes(device, nodes.sizeOfSetA(), 1) {
+        zeroVotes(device, votes, checkpoint);
+    }
 
     std::vector<Cell> hostCells;
     Mirror<const Cell> cells;
@@ -30,7 +58,7 @@ public:
     AdaptiveRangeImageIntegrationGPU(const compute::Device& device, NodeSet& nodes, const RootCube& root,
                                      const AdaptiveMeshFusionOptions& options)
         : AdaptiveRangeImageIntegration(device, nodes, root, options),
-          m_ballot(std::make_unique<Ballot>(device, nodes)) {}
+          m_ballot(std::make_unique<Ballot>(device, nodes, Checkpoint(options.progress))) {}
 
     bool usesPyramids() const override { return false; }
 

@@ -10,7 +10,8 @@
 namespace stereo::meshfusion {
 
 /// The operations are called in the order below, by one thread at a time. Each changes set A only, and leaves its
-/// result in the node set. The node set and the options are borrowed.
+/// result in the node set. The node set and the options are borrowed. Making one tells the progress of the options
+/// the share of its making done, as a `Checkpoint` does.
 class AdaptiveRangeImageIntegration {
 public:
     virtual ~AdaptiveRangeImageIntegration() = default;
