@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -114,11 +115,13 @@ void QvOrientationSummaryPage::shareWidthByNeed() {
     // Shared by the widths of their columns, taken before the words of marks that were not used widen any, so that
     // where the page has room for both tables each shows its figures and headings whole. The marks' table, the
     // narrower, is given its width at least: the points' table, wider than a laptop's page in some coordinate systems
-    // and languages, scrolls rather than the few columns of the marks.
+    // and languages, scrolls rather than the few columns of the marks. Long names of photographs could ask for more
+    // than a screen holds, so the least is at most two thirds of the screen.
     const int marks = neededWidth(*m_marks);
     m_tables->setStretch(0, neededWidth(*m_table));
     m_tables->setStretch(1, marks);
-    m_marks->setMinimumWidth(marks);
+    const QScreen* shown = screen();
+    m_marks->setMinimumWidth(shown ? std::min(marks, 2 * shown->availableGeometry().width() / 3) : marks);
 }
 
 void QvOrientationSummaryPage::showRms() {
