@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -461,6 +462,7 @@ TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheir
     EXPECT_THAT(page.rmsLabel().text().toStdString(), testing::HasSubstr("RMS of the validation points (2)"));
     support::processEvents();
     EXPECT_EQ(support::cutTextsOnShow(page), QStringList()) << "every heading and line whole";
+    EXPECT_EQ(page.markTable().horizontalScrollBar()->maximum(), 0) << "the marks' figures in sight";
     support::screenshot(page, "georeferencing_summary_rms");
     host.shownHandler = nullptr;
 }

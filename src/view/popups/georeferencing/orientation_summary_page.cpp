@@ -14,12 +14,31 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+/// The width at which `table` shows every column at the width it was given, with room for a vertical scroll bar. A last
+/// column that stretches counts at the width of its heading or its cells, not at the width it was stretched to.
+int neededWidth(const QTableWidget& table) {
+    const QHeaderView& header = *table.horizontalHeader();
+    const QAbstractItemView& cells = table;
+    int width = 2 * table.frameWidth() + table.verticalScrollBar()->sizeHint().width();
+    if (!table.verticalHeader()->isHidden())
+        width += table.verticalHeader()->sizeHint().width();
+    for (int column = 0; column < table.columnCount(); ++column) {
+        const bool stretched = header.stretchLastSection() && column == table.columnCount() - 1;
+        width += stretched ? std::max(cells.sizeHintForColumn(column), header.sectionSizeHint(column))
+                           : table.columnWidth(column);
+    }
+    return width;
+}
 
 /// The table's figures, in thousandths of the unit shown (millimetres where it is the metre).
 constexpr int kDecimals = 3;
@@ -52,10 +71,10 @@ QvOrientationSummaryPage::QvOrientationSummaryPage(WindowHost& host, std::shared
     auto* sign = new QLabel(tr("residual_sign"));
     sign->setWordWrap(true);
     layout->addWidget(sign);
-    auto* tables = new QHBoxLayout;
-    tables->addWidget(m_table, 3);
-    tables->addWidget(m_marks, 2);
-    layout->addLayout(tables);
+    m_tables = new QHBoxLayout;
+    m_tables->addWidget(m_table, 3);
+    m_tables->addWidget(m_marks, 2);
+    layout->addLayout(m_tables);
     layout->addWidget(m_rms);
     layout->addWidget(m_warnings);
     layout->addWidget(m_error);
@@ -90,6 +109,19 @@ void QvOrientationSummaryPage::initializePage() {
     m_warnings->setText(warnings.join('\n'));
     m_warnings->setVisible(!warnings.isEmpty());
     Q_EMIT completeChanged();
+}
+
+void QvOrientationSummaryPage::shareWidthByNeed() {
+    // Shared by the widths of their columns, taken before the words of marks that were not used widen any, so that
+    // where the page has room for both tables each shows its figures and headings whole. The marks' table, the
+    // narrower, is given its width at least: the points' table, wider than a laptop's page in some coordinate systems
+    // and languages, scrolls rather than the few columns of the marks. Long names of photographs could ask for more
+    // than a screen holds, so the least is at most two thirds of the screen.
+    const int marks = neededWidth(*m_marks);
+    m_tables->setStretch(0, neededWidth(*m_table));
+    m_tables->setStretch(1, marks);
+    const QScreen* shown = screen();
+    m_marks->setMinimumWidth(shown ? std::min(marks, 2 * shown->availableGeometry().width() / 3) : marks);
 }
 
 void QvOrientationSummaryPage::showRms() {
@@ -224,6 +256,7 @@ void QvOrientationSummaryPage::fillMarkTable() {
     // a mark that was not used would otherwise widen it until the figures lie beyond the table's right edge. Such words
     // are shortened where they have too little room, and shown whole in their tooltip.
     m_marks->resizeColumnsToContents();
+    shareWidthByNeed();
     m_marks->horizontalHeader()->setStretchLastSection(true);
     for (const auto& [row, text] : sentences) {
         QTableWidgetItem& item = *m_marks->item(row, 2);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class MorOrientation;
+class QHBoxLayout;
 class QLabel;
 class QTableWidget;
 class WindowHost;
@@ -41,10 +42,12 @@ private:
     /// Writes each row's words across its first four columns, which `fillTable` spans.
     void showAcrossFigures(const std::vector<std::pair<int, QString>>& rows);
     void fillMarkTable();
+    void shareWidthByNeed();
     void showRms();
 
     QTableWidget* m_table;
     QTableWidget* m_marks;
+    QHBoxLayout* m_tables;
     QLabel* m_error;
     QLabel* m_rms;
     QLabel* m_warnings;
