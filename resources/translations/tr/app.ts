@@ -240,7 +240,7 @@
   <message><source>selected</source><translation>Seçili:</translation></message>
   <message><source>total</source><translation>Toplam:</translation></message>
   <message><source>poor_placement_title</source><translation>Kötü yerleştirilmiş sahne</translation></message>
-  <message><source>poor_placement_residuals</source><translation>Fotoğrafların GPS verisi sahneyi kötü yerleştiriyor: planda %1, yükseklikte %2 KOK sapma var.</translation></message>
+  <message><source>poor_placement_residuals</source><translation>Fotoğrafların GPS verisi sahneyi kötü yerleştiriyor: planda %1, yükseklikte %2 RMS sapma var.</translation></message>
   <message><source>poor_placement_tilt</source><translation>Kameralardan geçen düzlem %1 derece eğik.</translation></message>
   <message><source>poor_placement_advice</source><translation>İçinde ölçülen uzaklıklar, yükseklikler ve hacimler yanlış olabilir. Yer kontrol noktalarıyla ölçüm yapın.</translation></message>
 </context>

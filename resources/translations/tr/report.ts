@@ -88,9 +88,9 @@
   <message><source>gcp_marks</source><translation>Noktaların fotoğraflardaki işaretleri, en kötüsü önce</translation></message>
   <message><source>mark_residual</source><translation>İşaretten dengelenmiş noktaya</translation></message>
   <message><source>drawn_accuracy</source><translation>Listenin doğruluk vermediği noktalar için uyumdan çıkarılan doğruluk: %1</translation></message>
-  <message><source>rms_plan</source><translation>Planda KOK</translation></message>
-  <message><source>rms_height</source><translation>Yükseklikte KOK</translation></message>
-  <message><source>rms_total</source><translation>Toplam KOK</translation></message>
+  <message><source>rms_plan</source><translation>Planda RMS</translation></message>
+  <message><source>rms_height</source><translation>Yükseklikte RMS</translation></message>
+  <message><source>rms_total</source><translation>Toplam RMS</translation></message>
   <message><source>rms_gcps</source><translation>Yer kontrol noktaları (%1)</translation></message>
   <message><source>rms_validation</source><translation>Denetim noktaları (%1)</translation></message>
   <message><source>marked_once</source><translation>Yalnızca %1 içinde işaretli: bir noktanın kullanılması için iki fotoğrafta işaret gerekir</translation></message>

@@ -782,8 +782,8 @@
   <message><source>progress_title</source><translation>Yöneltme</translation></message>
   <message><source>total</source><translation>Toplam</translation></message>
   <message><source>residual_sign</source><translation>Her hata, noktanın ölçülen konumu eksi fotoğrafların ölçtüğü konumdur.</translation></message>
-  <message><source>rms_gcps</source><translation>Yer kontrol noktalarının KOK değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
-  <message><source>rms_validation</source><translation>Denetim noktalarının KOK değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
+  <message><source>rms_gcps</source><translation>Yer kontrol noktalarının RMS değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
+  <message><source>rms_validation</source><translation>Denetim noktalarının RMS değeri (%1): planda %2, yükseklikte %3, toplamda %4</translation></message>
   <message><source>accuracy</source><translation>Doğruluk</translation></message>
   <message><source>mark_point</source><translation>İşaretin noktası</translation></message>
   <message><source>mark_photograph</source><translation>Fotoğraf</translation></message>
