@@ -351,7 +351,8 @@ Replay replay(const WalkedJob& job) {
 // texture's end, the jobs at Medium 1.63 to 2.13. On the other kind of machine the stages after the maps go at a
 // common rate of their own, which the whole job's does not foresee: estimated only while a stage agreed with the whole
 // job's rate, the flight at Low there on seven cores had an estimate at 13 of the 184 reports after the maps, and at
-// 65 % of all.
+// 65 % of all. With the texture weighed by the triangles guessed from the depth maps' pixels to its end, `ranch` at
+// Medium there, whose surface has 1.8 times the guess, showed 0.495 of the time left as its mesh ended (2.02 times).
 TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithinAQuarter) {
     for (const WalkedJob& job : kWalkedJobs) {
         SCOPED_TRACE(job.name);
