@@ -132,8 +132,8 @@ TEST(FaceLabels, TheCutsShareOfTheBarFollowsTheTrianglesThatThePhotographsSee) {
     const TexturingScene coarseTexturing{*coarseMesh, fine.images, usableViews(fine.images)};
     const double fineCuts = 1 - shareBeforeTheCuts(fineTexturing);
     const double coarseCuts = 1 - shareBeforeTheCuts(coarseTexturing);
-    EXPECT_GT(fineCuts, 0.8);
-    EXPECT_LT(coarseCuts, fineCuts - 0.2);
+    EXPECT_GT(fineCuts, 0.5);
+    EXPECT_LT(coarseCuts, fineCuts - 0.2) << fineCuts;
 }
 
 } // namespace

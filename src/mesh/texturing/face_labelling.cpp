@@ -8,6 +8,8 @@
 
 #include <tbb/parallel_for.h>
 
+#include <cmath>
+
 namespace {
 
 /// The solver's labels are those of the views plus 1.
@@ -17,17 +19,21 @@ constexpr std::uint32_t kUnseen = 0;
 constexpr std::size_t kFacesPerStep = 2048;
 
 /// The seconds of each part of the labelling, from its counts: the parts before the cuts measured on `beach` and
-/// `ranch`, the cuts on a rendered flight of 168 photographs (58.9 s for two cycles through the labels of 999,137
-/// triangles seen by 13.4 photographs each; the cuts run on one core). The views of the triangles are foreseen: counted
-/// once they are seen, they would weigh the parts anew in the midst of the texture, which the job's time left would
-/// then count anew too.
+/// `ranch`. The cuts' two cycles took 58.9 s on a rendered flight of 168 photographs and 999,137 triangles seen by 13.4
+/// photographs each, and 8.2 s on `beach`, 18 photographs and 658,406 triangles seen by 5.0 each: each triangle is seen
+/// by more photographs where there are more, and each cut is larger, so that the cuts grow with the triangles times the
+/// photographs to the power 0.7. The cuts run on one core. The views of the triangles are foreseen: counted once they
+/// are seen, they would weigh the parts anew in the midst of the texture, which the job's time left would then count
+/// anew too.
 namespace cost {
 constexpr double kPerPhotographPixel = 1.0e-8;    ///< Its decoding and gradient.
 constexpr double kPerPhotographTriangle = 2.0e-8; ///< The visibility of a triangle and its corners in one photograph.
 constexpr double kPerCheckedView = 3.0e-7;        ///< A view of a triangle in the check of their colours.
 constexpr double kPerProblemView = 1.0e-8;
 constexpr double kPerProblemTriangle = 2.0e-8;
-constexpr double kPerCutView = 3.7e-6; ///< A foreseen view of a triangle in one cycle of the cuts.
+constexpr double kPerCutTriangle =
+    8.25e-7; ///< In one cycle, times the photographs to the power `kCutPhotographsPower`.
+constexpr double kCutPhotographsPower = 0.7;
 constexpr double kForeseenViewsPerTriangle = 8;
 } // namespace cost
 
@@ -51,7 +57,8 @@ LabellingSeconds foreseenSeconds(const TexturingScene& scene, bool photoconsiste
         pixels * cost::kPerPhotographPixel + double(scene.views.size()) * triangles * cost::kPerPhotographTriangle;
     seconds.photoconsistency = photoconsistencyCheck ? views * cost::kPerCheckedView : 0;
     seconds.problem = views * cost::kPerProblemView + triangles * cost::kPerProblemTriangle;
-    seconds.cuts = views * cost::kPerCutView * foreseenPottsCycles();
+    seconds.cuts = triangles * std::pow(double(scene.views.size()), cost::kCutPhotographsPower) *
+                   cost::kPerCutTriangle * foreseenPottsCycles();
     return seconds;
 }
 

@@ -21,8 +21,8 @@ enum ProgressKey { ViewCount = 1, UsableViewCount = 4, MillionsOfTriangles = 5 }
 constexpr ProgressKey kForeseenSeconds = ProgressKey(0);
 
 /// Its share of the time is the coefficient times the value of the key. The labelling foresees its own seconds from
-/// the triangles and photographs, and its coefficient puts them on the other steps' footing: on a rendered flight of
-/// 168 photographs and 999,137 triangles the others' weights, 2.5, took about 12.5 s.
+/// the triangles and photographs, and its coefficient puts them on the other steps' footing: a unit of their weights
+/// took 12.4 s on `beach` (its colour adjustment the most), about 5 s on a rendered flight of 168 photographs.
 struct Step {
     const char* name;
     double coefficient;
@@ -30,7 +30,7 @@ struct Step {
 };
 
 constexpr std::array<Step, 7> kSteps{{{"calculateAdjecentFaces", 0.00155212, UsableViewCount},
-                                      {"calculateFaceLabels", 0.2, kForeseenSeconds},
+                                      {"calculateFaceLabels", 0.1, kForeseenSeconds},
                                       {"getPatches", 0.000864201, UsableViewCount},
                                       {"calculateGlobalColorAdjustments", 0.979211, MillionsOfTriangles},
                                       {"calculateTextureAtlasData", 0.00148726, UsableViewCount},
