@@ -381,6 +381,39 @@ TEST_F(CadFormats, ABadLineFailsAPointFileButABlankOneDoesNot) {
     EXPECT_EQ(failureOf([&] { drawingIn("a.shp"); }), "Geometry data - Unsupported format");
 }
 
+/// As programs of older Macintosh systems write them, each line ended by a carriage return alone: every point of a list
+/// and every entity of a drawing is read, at its place.
+TEST_F(CadFormats, LinesEndedByACarriageReturnAloneAreReadWhole) {
+    const ToolResult made = runPython(R"(
+import sys, ezdxf
+folder = sys.argv[1] + "/"
+lines = ["P%d %.3f %.3f %.3f" % (i, 500000.25 + i, 5094000.5 + 2 * i, 312.125 + 0.5 * i) for i in range(25)]
+for name in ("mac.txt", "mac.koo"):
+    open(folder + name, "w", newline="").write("\r".join(lines) + "\r")
+document = ezdxf.new("R2000")
+for i in range(25):
+    document.modelspace().add_point((500000.25 + i, 5094000.5 + 2 * i, 312.125 + 0.5 * i))
+document.saveas(folder + "lf.dxf")
+text = open(folder + "lf.dxf", newline="").read().replace("\r\n", "\n")
+open(folder + "mac.dxf", "w", newline="").write(text.replace("\n", "\r"))
+)",
+                                      {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    for (const char* name : {"mac.txt", "mac.koo", "mac.dxf"}) {
+        SCOPED_TRACE(name);
+        MorvaneGeometryData::Ptr data;
+        if (const QString failure = failureOf([&] { data = drawingIn(name); }); !failure.isEmpty()) {
+            ADD_FAILURE() << failure.toStdString();
+            continue;
+        }
+        ASSERT_EQ(data->points().size(), 25);
+        for (int i = 0; i < 25; ++i) {
+            const Eigen::Vector3d at = data->origin() + data->points()[i].location.cast<double>();
+            EXPECT_LT((at - Eigen::Vector3d(500000.25 + i, 5094000.5 + 2 * i, 312.125 + 0.5 * i)).norm(), 1e-3) << i;
+        }
+    }
+}
+
 TEST_F(CadFormats, NoNameBreaksAFile) {
     const QString hostile = QString("a\n0\r\nEOF\v<&\"") + QChar(0xd800) + "z" + QChar(0xffff);
     MorvaneGeometryData::Contents contents{.origin = kOrigin};

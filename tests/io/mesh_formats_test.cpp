@@ -292,7 +292,8 @@ write("both.ply", v, faces("u1"))
     forEachMutatedFile(path("real-faces.ply"), 300, [&](const QString& damaged) { meshIn(damaged); });
 }
 
-/// As programs that print their keywords in capitals write it, with tabs, blank lines and Windows line ends.
+/// As programs that print their keywords in capitals write it, with tabs, blank lines and Windows line ends, or the
+/// lone carriage returns of older Macintosh systems.
 TEST_F(MeshFormats, AnStlTextInCapitalsIsRead) {
     put("a.obj", "v 12.5 -3.25 100.125\nv 40.75 -3.25 101\nv 40.75 20.5 99.5\nv 12.5 20.5 100\nf 1 2 3\nf 1 3 4\n");
     const ToolResult made = runPython(R"(
@@ -303,13 +304,21 @@ for face in ((0, 1, 2), (0, 2, 3)):
     text += "\tFACET NORMAL 0.000000E+00 0.000000E+00 1.000000E+00\r\n\t\tOUTER LOOP\r\n"
     text += "".join("\t\t\tVERTEX\t%E\t%E\t%E\r\n" % corners[c] for c in face)
     text += "\t\tENDLOOP\r\n\tENDFACET\r\n\r\n"
-open(sys.argv[1], "w", newline="").write(text + "ENDSOLID part\r\n")
+text += "ENDSOLID part\r\n"
+open(sys.argv[1], "w", newline="").write(text)
+open(sys.argv[2], "w", newline="").write(text.replace("\r\n", "\r"))
 )",
-                                      {path("capitals.stl")});
+                                      {path("capitals.stl"), path("macintosh.stl")});
     ASSERT_EQ(made.exitCode, 0) << made.errors;
-    const auto stl = meshIn("capitals.stl");
-    EXPECT_EQ(stl->size(), 4u);
-    EXPECT_EQ(cornersOf(*stl), cornersOf(*meshIn("a.obj")));
+    for (const char* name : {"capitals.stl", "macintosh.stl"}) {
+        SCOPED_TRACE(name);
+        QStringList notes;
+        Approximator::Root progress;
+        const auto stl = loadMesh(*meshFormatForExtension(name), path(name), progress, *axes, &notes);
+        EXPECT_EQ(stl->size(), 4u);
+        EXPECT_EQ(cornersOf(*stl), cornersOf(*meshIn("a.obj")));
+        EXPECT_EQ(notes, QStringList());
+    }
     forEachMutatedFile(path("capitals.stl"), 300, [&](const QString& damaged) { meshIn(damaged); });
 }
 

@@ -95,16 +95,17 @@ TEST_F(Photographs, AScenePlacedByAPoorGpsIsWarnedOfOnTheOutput) {
             scene.poses_prior[view.id_pose].position = middle + tilt * (cameras[viewId].centre - middle);
     };
     placeGps(0);
-    const LogCapture level;
-    run("same(project.georeferenceWithTelemetry() !== undefined, true)");
-    EXPECT_THAT(level.text(LogChannel::Out), testing::Not(testing::HasSubstr("Warning")));
+    {
+        const ConsoleCapture level;
+        run("same(project.georeferenceWithTelemetry() !== undefined, true)");
+        EXPECT_THAT(level.text(), testing::Not(testing::HasSubstr("Warning")));
+    }
 
     placeGps(40);
-    const LogCapture tilted;
+    const ConsoleCapture tilted;
     run("same(project.georeferenceWithTelemetry() !== undefined, true)");
-    EXPECT_THAT(tilted.text(LogChannel::Out),
-                testing::HasSubstr("Warning: the GPS of the photographs places the scene poorly"));
-    EXPECT_THAT(tilted.text(LogChannel::Out), testing::HasSubstr("tilted 40 degrees"));
+    EXPECT_THAT(tilted.text(), testing::HasSubstr("Warning: the GPS of the photographs places the scene poorly"));
+    EXPECT_THAT(tilted.text(), testing::HasSubstr("tilted 40 degrees"));
 }
 
 TEST_F(Photographs, OrientationAndGroundControl) {

@@ -69,10 +69,33 @@ TEST_F(Results, WrappersFollowTheProjectAndKeepTheirIdentity) {
 
 TEST_F(Results, ASaveSaysWhatItsFormatCouldNotHold) {
     m_project->pointClouds().front()->setPointClass(0, 64);
-    const LogCapture console;
+    const ConsoleCapture console;
     run(R"js(same([cloud.save("classes.las"), cloud.save("classes.laz")], [true, true]);)js");
-    EXPECT_THAT(console.text(LogChannel::Out), testing::HasSubstr("it was written as LAS 1.4 in point format"));
-    EXPECT_THAT(console.text(LogChannel::Out), testing::HasSubstr(": 1 points were written with class 0"));
+    EXPECT_THAT(console.text(), testing::HasSubstr("it was written as LAS 1.4 in point format"));
+    EXPECT_THAT(console.text(), testing::HasSubstr(": 1 points were written with class 0"));
+}
+
+/// An orthophoto of red, green, blue and near-infrared, as GDAL writes it without declaring the fourth band alpha.
+TEST_F(Results, ALoadSaysWhatItLeftOut) {
+    const auto made = support::runPython(R"(
+import sys
+import numpy
+from osgeo import gdal
+gdal.UseExceptions()
+raster = gdal.GetDriverByName("GTiff").Create(sys.argv[1], 40, 30, 4, gdal.GDT_Byte, ["PHOTOMETRIC=RGB"])
+raster.SetGeoTransform((583000.0, 0.5, 0, 4507000.0, 0, -0.5))
+raster.WriteArray(numpy.random.default_rng(3).integers(0, 256, (4, 30, 40), dtype=numpy.uint8))
+raster = None
+raster = gdal.Open(sys.argv[1])
+print(gdal.GetColorInterpretationName(raster.GetRasterBand(4).GetColorInterpretation()))
+)",
+                                         {m_folder.filePath("infrared.tif")});
+    ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
+    ASSERT_EQ(made.output, "Undefined\n");
+    const ConsoleCapture console;
+    run(R"js(same(project.loadOrthophoto("infrared.tif").size, {width: 40, height: 30});)js");
+    EXPECT_EQ(console.text(), "Bands not used, which the file does not declare alpha: 4. The orthophoto shows bands 1 "
+                              "to 3 as red, green and blue\n");
 }
 
 TEST_F(Results, VolumesContoursAndProfiles) {

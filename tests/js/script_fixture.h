@@ -7,6 +7,27 @@
 
 #include <gmock/gmock.h>
 
+/// What goes to Qt's message handler with a source location while it lives: what the program's handler writes on the
+/// console, beside what the script prints.
+class ConsoleCapture {
+public:
+    ConsoleCapture() : m_previous(qInstallMessageHandler(&ConsoleCapture::keep)) { s_text.clear(); }
+    ~ConsoleCapture() { qInstallMessageHandler(m_previous); }
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+    std::string text() const { return s_text.toStdString(); }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (context.file)
+            s_text += message + '\n';
+    }
+
+    static inline QString s_text;
+    QtMessageHandler m_previous;
+};
+
 class ScriptTest : public testing::Test {
 protected:
     ScriptTest() {

@@ -42,10 +42,22 @@ TextLines::TextLines(const QString& path, Approximator::Proxy& progress) : m_inp
 }
 
 std::optional<std::string_view> TextLines::next() {
-    auto line = m_transcoded.empty() ? m_input.nextLine() : nextTranscoded();
-    if (line && line->ends_with('\r'))
-        line->remove_suffix(1);
-    return line;
+    if (!m_rest) {
+        m_rest = m_transcoded.empty() ? m_input.nextLine() : nextTranscoded();
+        if (!m_rest)
+            return {};
+        // The CRs before a LF end its line, however many a conversion left.
+        while (m_rest->ends_with('\r'))
+            m_rest->remove_suffix(1);
+    }
+    const std::string_view text = *m_rest;
+    const std::size_t end = text.find('\r');
+    if (end == text.npos) {
+        m_rest.reset();
+        return text;
+    }
+    m_rest = text.substr(end + 1);
+    return text.substr(0, end);
 }
 
 std::optional<std::string_view> TextLines::nextTranscoded() {

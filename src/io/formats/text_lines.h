@@ -6,8 +6,9 @@
 
 namespace io {
 
-/// The lines of a text file as UTF-8, without their line ends. The file is UTF-8 unless a byte-order mark says
-/// otherwise. Reports progress, checks for a halt and throws as `InputStream` does.
+/// The lines of a text file as UTF-8, without their line ends. A line ends at LF, CR LF or a lone CR, as older
+/// Macintosh programs end them. The file is UTF-8 unless a byte-order mark says otherwise. Reports progress, checks for
+/// a halt and throws as `InputStream` does.
 class TextLines {
 public:
     TextLines(const QString& path, Approximator::Proxy& progress);
@@ -21,6 +22,8 @@ private:
     std::optional<std::string_view> nextTranscoded();
 
     InputStream m_input;
+    /// What follows a lone CR in the text up to the next LF: the lines still to come before the next is read.
+    std::optional<std::string_view> m_rest;
     /// All of a file that is in UTF-16 or UTF-32.
     std::string m_transcoded;
     std::size_t m_position = 0;

@@ -4,6 +4,7 @@
 #include "io/formats/format_kit.h"
 #include "io/formats/input_stream.h"
 #include "io/formats/number_text.h"
+#include "io/formats/text_lines.h"
 #include "io/meshes/mesh_save_notes.h"
 #include "project/mesh/mesh.h"
 
@@ -202,11 +203,11 @@ Eigen::Vector3f positionIn(io::Words& words) {
 
 /// Faces of any number of corners, between "outer loop" and "endloop"; other words but "vertex" are passed over.
 QStringList readText(const LoadSaveContext& context, MeshBuilder& builder) {
-    io::InputStream input(context.path, *context.progress);
+    io::TextLines lines(context.path, *context.progress);
     std::optional<Eigen::Vector3d> origin;
     std::vector<Eigen::Vector3f> face;
     bool started = false;
-    while (const auto line = input.nextLine()) {
+    while (const auto line = lines.next()) {
         io::Words words(*line);
         const std::string_view keyword = words.next();
         if (isKeyword(keyword, "solid") && !started)

@@ -106,7 +106,9 @@ QJSValue Project::loadOrthophoto(const QJSValue& path) {
     return guarded([&] {
         const QString file = textOf(engine(), path);
         Approximator::Root progress;
-        const auto orthophoto = loadDOF(*dofFormatForExtension(file), file, progress, m_csHandler);
+        QStringList notes;
+        const auto orthophoto = loadDOF(*dofFormatForExtension(file), file, progress, m_csHandler, &notes);
+        tellNotes(notes);
         return orthophoto ? add(orthophoto) : QJSValue();
     });
 }

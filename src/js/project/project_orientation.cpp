@@ -1,5 +1,4 @@
 // Orienting the photographs, and what needs nothing but their orientation.
-#include "core/log.h"
 #include "dense/undistortion/image_undistorter.h"
 #include "js/enums.h"
 #include "js/project/project.h"
@@ -73,24 +72,20 @@ void warnOfPoorPlacement(const Bundle& scene) {
     if (scene.local)
         return;
     if (isPriorDataMisaligned(scene)) {
-        logOut() << "Warning: Telemetry and ground control data seem to be misaligned. Please check if all data is "
-                    "correctly imported.\n";
+        tellNotes({"Warning: Telemetry and ground control data seem to be misaligned. Please check if all data is "
+                   "correctly imported."});
         return;
     }
     const PriorResiduals residuals = priorResiduals(scene);
     const std::optional<double> tilt = cameraPlaneTilt(scene);
     if (residuals.views < 3 || !isPlacedPoorly(residuals, tilt))
         return;
-    logOut() << QString("Warning: the GPS of the photographs places the scene poorly: it misses by RMS %1 m in plan "
-                        "and %2 m in height")
-                    .arg(residuals.planRms, 0, 'f', 2)
-                    .arg(residuals.heightRms, 0, 'f', 2)
-                    .toStdString()
-             << (tilt ? QString(", and the plane through the cameras is tilted %1 degrees")
-                            .arg(*tilt, 0, 'f', 0)
-                            .toStdString()
-                      : std::string())
-             << ". Use ground control points to survey with it.\n";
+    tellNotes({QString("Warning: the GPS of the photographs places the scene poorly: it misses by RMS %1 m in plan and "
+                       "%2 m in height%3. Use ground control points to survey with it.")
+                   .arg(residuals.planRms, 0, 'f', 2)
+                   .arg(residuals.heightRms, 0, 'f', 2)
+                   .arg(tilt ? QString(", and the plane through the cameras is tilted %1 degrees").arg(*tilt, 0, 'f', 0)
+                             : QString())});
 }
 
 } // namespace

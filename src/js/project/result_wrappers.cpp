@@ -1,7 +1,6 @@
 // The properties of the results, saving and removing. What calculates is in result_processing.cpp.
 #include "js/project/result_wrappers.h"
 
-#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "io/object_files.h"
 #include "io/orthophoto_files.h"
@@ -9,16 +8,12 @@
 #include "js/project/project.h"
 #include "js/values/geometry_values.h"
 
+#include <QDebug>
+
 #include <climits>
 
 namespace Morvane::js {
 namespace {
-
-/// What a save tells of what its format could not hold, on the script's console as a load's notes are.
-void tellSaveNotes(const QStringList& notes) {
-    for (const QString& note : notes)
-        logOut() << note.toStdString() << '\n';
-}
 
 std::optional<int> maxTileSizeOf(const Options& options) {
     const auto side = options.number("maxTileSize");
@@ -28,6 +23,11 @@ std::optional<int> maxTileSizeOf(const Options& options) {
 }
 
 } // namespace
+
+void tellNotes(const QStringList& notes) {
+    for (const QString& note : notes)
+        QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info().noquote() << note;
+}
 
 ResultWrapper::ResultWrapper(Project& project, std::weak_ptr<MorvaneRenderedObject> object)
     : ScriptObject(&project), m_project(project), m_object(std::move(object)) {}
@@ -62,7 +62,7 @@ bool PointCloud::save(const QJSValue& path) const {
         Approximator::Root progress;
         QStringList notes;
         saveWithFormat(*pointCloudSaveFormatForExtension(file), *cloud, file, progress, project().csHandler(), &notes);
-        tellSaveNotes(notes);
+        tellNotes(notes);
         return true;
     });
 }
@@ -82,7 +82,7 @@ bool Surface::save(const QJSValue& path) const {
         Approximator::Root progress;
         QStringList notes;
         saveWithFormat(*meshFormatForExtension(file), *mesh, file, progress, project().csHandler(), &notes);
-        tellSaveNotes(notes);
+        tellNotes(notes);
         return true;
     });
 }

@@ -22,6 +22,10 @@ namespace Morvane::js {
 
 class Project;
 
+/// What a load or a save tells of what it left out or changed, on the script's console beside what the script prints:
+/// through Qt's message handler with its source location, which the program's handler writes on standard output.
+void tellNotes(const QStringList& notes);
+
 class ResultWrapper : public ScriptObject {
     Q_OBJECT
     Q_PROPERTY(QJSValue name READ name WRITE setName)
