@@ -81,10 +81,14 @@ struct Engines {
 
     std::string reportFile() const { return folder + "/Reconstruction_Report.html"; }
 
+    /// `foresee` is told the engine's first structure, and the scene after each of its passes.
     void runGlobal(Approximator::Proxy& progress,
-                   std::function<void(const SfM_Data&, bool camerasRefined)> passAdjusted = {}) {
+                   const std::function<void(const SfM_Data&, bool camerasRefined)>& foresee = {}) {
         GlobalSfMReconstructionEngine_RelativeMotions engine(scene, folder, reportFile());
-        engine.passAdjusted = std::move(passAdjusted);
+        if (foresee) {
+            engine.structureFound = [&foresee](const SfM_Data& found) { foresee(found, false); };
+            engine.passAdjusted = foresee;
+        }
         engine.setRotationAveragingMethod(RotationAveragingMethod::L2);
         engine.setTranslationAveragingMethod(TranslationAveragingMethod::SoftL1);
         C_Progress stages(progress, engine.stageWeights());
@@ -217,8 +221,9 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
                     {std::move(matches)},
                     refinesCameras ? kAdjustAllIntrinsics : kIntrinsicsFixed,
                     context.outputFolder.path().toStdString()};
-    // Where the global engine's result stands alone, what becomes of the cameras is told as soon as its passes settle
-    // it, which on a large block is minutes before its end.
+    // Where the global engine's result stands alone, what becomes of the cameras is told as soon as its first structure
+    // or its passes settle it, which on a large block is minutes before its end: views that do not look one way are
+    // never adjusted again, which the averaged poses already tell.
     bool foreseen = !refinesCameras || incremental;
     const auto foresee = [&](const SfM_Data& adjusted, bool camerasRefined) {
         if (foreseen)
