@@ -38,6 +38,10 @@ struct ProbedPair {
     double matches;
 };
 
+/// When structure from motion told whether the cameras are adjusted again: from the first structure where the views do
+/// not look one way, as `ranch`'s, else once the cameras' pass has moved the focal lengths clear of the limit.
+enum class FateTold { AfterTheCamerasPass, FromTheFirstStructure };
+
 /// An orientation walked in the window: its photographs, their features, its pairs and their verified matches, the
 /// cores it ran on, and the seconds that each stage took.
 struct OrientationWalk {
@@ -57,6 +61,7 @@ struct OrientationWalk {
     /// Whether the block is adjusted to its telemetry: that of `beach` and `ranch` is not precise enough, and the stage
     /// weighs nothing.
     bool adjustsToTelemetry = true;
+    FateTold fate = FateTold::AfterTheCamerasPass;
 };
 
 ViewPairs pairsWithin(std::size_t views, std::size_t distance) {
@@ -249,8 +254,8 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     add(kInstant, engineStages->part(2));
     add(sfm.triplets, engineStages->part(3));
     add(kInstant, engineStages->part(4));
-    // Whether it adjusts again is told as the cameras' pass ends: on all these walks the focal length lay clear of the
-    // limit by then.
+    // Whether it adjusts again is told from the first structure where the views do not look one way, else as the
+    // cameras' pass ends: on all these walks the focal length lay clear of the limit by then.
     const auto decide = [&](double done) {
         if (!std::exchange(knowsWhetherItAdjustsAgain, true)) {
             adjustingAgain = sfm.adjustedAgain > 0 ? 1 : 0;
@@ -260,12 +265,32 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
         return done;
     };
     constexpr std::size_t kCamerasPass = 2;
+    // From the second pass on, the engine's clock moves most of a pass's bar through the time foreseen from the seconds
+    // per weight of the passes before it, and its solver the rest.
+    std::vector<std::shared_ptr<Approximator::Main>> clockedPasses;
+    double passSeconds = 0;
+    double passWeight = 0;
     for (std::size_t pass = 0; pass < sfm.passes.size(); ++pass) {
-        const auto solver = solverPass(sfm.passes[pass]);
-        if (pass > kCamerasPass)
-            add(sfm.passes[pass], passes->part(pass), [&decide, solver](double done) { return solver(decide(done)); });
-        else
-            add(sfm.passes[pass], passes->part(pass), solver);
+        const double seconds = sfm.passes[pass];
+        const bool decides = pass > kCamerasPass || walk.fate == FateTold::FromTheFirstStructure;
+        const auto solver = solverPass(seconds);
+        const auto during = [&decide, solver, decides](double done) { return solver(decides ? decide(done) : done); };
+        if (pass == 0) {
+            add(seconds, passes->part(pass), during);
+        } else {
+            const double allowance =
+                pass + 1 == sfm.passes.size() ? GlobalSfMReconstructionEngine_RelativeMotions::kLastPassAllowance : 1;
+            const double foreseen = passSeconds / passWeight * passWeights[pass] * allowance;
+            const double share = GlobalSfMReconstructionEngine_RelativeMotions::kClockShare;
+            const auto& parts = clockedPasses.emplace_back(passes->part(pass).main({share, 1 - share}));
+            timeline.push_back(
+                {t, t + std::max(seconds, kInstant), &parts->part(0), [ratio = seconds / foreseen](double done) {
+                     return done >= 1 ? 1 : std::min(1 - 1e-4, done * ratio);
+                 }});
+            add(seconds, parts->part(1), during);
+        }
+        passSeconds += seconds;
+        passWeight += passWeights[pass];
     }
     add(sfm.adjustedAgain, steps->part(2),
         [&decide, solver = solverPass(sfm.adjustedAgain)](double done) { return solver(decide(done)); });
@@ -324,14 +349,17 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 // matches of its probed pairs as they came, the first of them a pair of neighbours with five times the matches of
 // most. A walk's cores are those that the job measured its extraction kept busy, which weigh its extraction and
 // matching: on the loaded machine 1.35 by the job's own measure and 1.82 by the processor seconds that the extraction
-// takes, where structure from motion still had most of its one core. Each adjustment pass moves the bar as the solver
-// does, with a burst at its set-up, and the telemetry's stage weighs nothing where the block is not adjusted to it, as
-// on `beach` and `ranch`. Weighed as the job weighs them, every estimate lies within a quarter of the time that really
-// remained, and one shows for most of the time that the job can foresee its rest (not while the matches foreseen, or
-// whether the cameras are adjusted again, could put it out by more than their tolerances). At the extraction's end,
-// where structure from motion weighed less than its time on `beach` (by the pixels alone, where it grows with the
-// features too) and more on `ranch` and the flight, `beach` on eight cores and on the loaded machine showed 0.73 of the
-// time left and the flight 1.26 in its extraction.
+// takes, where structure from motion still had most of its one core. The first adjustment pass moves the bar as the
+// solver does, with a burst at its set-up; each later one moves most of it by the engine's clock, through the time
+// foreseen from the passes before it, and the rest as the solver does. Whether the cameras are adjusted again is told
+// from the first structure on `ranch`, whose views do not look one way, and after the cameras' pass on the nadir
+// blocks. The telemetry's stage weighs nothing where the block is not adjusted to it, as on `beach` and `ranch`.
+// Weighed as the job weighs them, every estimate lies within a quarter of the time that really remained, and one shows
+// for most of the time that the job can foresee its rest (not while the matches foreseen, or whether the cameras are
+// adjusted again, could put it out by more than their tolerances). At the extraction's end, where structure from motion
+// weighed less than its time on `beach` (by the pixels alone, where it grows with the features too) and more on `ranch`
+// and the flight, `beach` on eight cores and on the loaded machine showed 0.73 of the time left and the flight 1.26 in
+// its extraction.
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);

@@ -225,6 +225,8 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
     // or its passes settle it, which on a large block is minutes before its end: views that do not look one way are
     // never adjusted again, which the averaged poses already tell.
     bool foreseen = !refinesCameras || incremental;
+    // The first structure, then each pass.
+    int told = 0;
     const auto foresee = [&](const SfM_Data& adjusted, bool camerasRefined) {
         if (foreseen)
             return;
@@ -232,7 +234,12 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
         if (again && engines.surelyPlacesEnough(adjusted)) {
             foreseen = true;
             tellAdjustingAgain(*again);
+            logNote().noquote() << (*again ? "The cameras are adjusted again," : "The cameras are not adjusted again,")
+                                << "as foreseen"
+                                << (told == 0 ? QStringLiteral("from the first structure")
+                                              : QStringLiteral("after pass %1 of the adjustment").arg(told));
         }
+        ++told;
     };
     if (global)
         engines.runGlobal(parts->part(1), foresee);

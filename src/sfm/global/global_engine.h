@@ -35,7 +35,7 @@ public:
     /// (`PassClock`); its solver moves the rest. The last pass, which first removes the outliers, is foreseen to take
     /// `kLastPassAllowance` times the seconds that the passes before it took for their weights.
     static constexpr double kClockShare = 0.9;
-    static constexpr double kLastPassAllowance = 1.2;
+    static constexpr double kLastPassAllowance = 1.18;
 
     /// Told the scene once its first structure is triangulated, before any pass of the adjustment: its poses are then
     /// those that the averaging found. The scene is the engine's own, to be read only. What it throws passes through.
