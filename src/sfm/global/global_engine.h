@@ -33,7 +33,9 @@ public:
     static std::array<double, 4> passWeights();
     /// The share of a pass's part, from the second pass on, that moves by the time that the pass is foreseen to take
     /// (`PassClock`); its solver moves the rest. The last pass, which first removes the outliers, is foreseen to take
-    /// `kLastPassAllowance` times the seconds that the passes before it took for their weights.
+    /// `kLastPassAllowance` times the seconds that the passes before it took for their weights: 1.11 to 1.22 times on
+    /// three walks of the rendered flight of 168 photographs, where it takes most of a minute; on `ranch` and `beach`
+    /// half as much, under a second.
     static constexpr double kClockShare = 0.9;
     static constexpr double kLastPassAllowance = 1.18;
 
