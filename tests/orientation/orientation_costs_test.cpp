@@ -38,10 +38,6 @@ struct ProbedPair {
     double matches;
 };
 
-/// When structure from motion told whether the cameras are adjusted again: from the first structure where the views do
-/// not look one way, as `ranch`'s, else once the cameras' pass has moved the focal lengths clear of the limit.
-enum class FateTold { AfterTheCamerasPass, FromTheFirstStructure };
-
 /// An orientation walked in the window: its photographs, their features, its pairs and their verified matches, the
 /// cores it ran on, and the seconds that each stage took.
 struct OrientationWalk {
@@ -61,7 +57,6 @@ struct OrientationWalk {
     /// Whether the block is adjusted to its telemetry: that of `beach` and `ranch` is not precise enough, and the stage
     /// weighs nothing.
     bool adjustsToTelemetry = true;
-    FateTold fate = FateTold::AfterTheCamerasPass;
 };
 
 ViewPairs pairsWithin(std::size_t views, std::size_t distance) {
@@ -254,8 +249,8 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     add(kInstant, engineStages->part(2));
     add(sfm.triplets, engineStages->part(3));
     add(kInstant, engineStages->part(4));
-    // Whether it adjusts again is told from the first structure where the views do not look one way, else as the
-    // cameras' pass ends: on all these walks the focal length lay clear of the limit by then.
+    // Whether it adjusts again is told as the cameras' pass ends: the views of all these sets look one way within 20°,
+    // which leaves it in doubt until then, and the focal length lay clear of the limit by then.
     const auto decide = [&](double done) {
         if (!std::exchange(knowsWhetherItAdjustsAgain, true)) {
             adjustingAgain = sfm.adjustedAgain > 0 ? 1 : 0;
@@ -272,7 +267,7 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     double passWeight = 0;
     for (std::size_t pass = 0; pass < sfm.passes.size(); ++pass) {
         const double seconds = sfm.passes[pass];
-        const bool decides = pass > kCamerasPass || walk.fate == FateTold::FromTheFirstStructure;
+        const bool decides = pass > kCamerasPass;
         const auto solver = solverPass(seconds);
         const auto during = [&decide, solver, decides](double done) { return solver(decides ? decide(done) : done); };
         if (pass == 0) {
@@ -343,23 +338,23 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 
 // The orientations of `ranch` (75 photographs of 3 megapixels with few features, all pairs) on seven cores, quiet and
 // busy, and on eight, `beach` (18 of 9 megapixels with 19,157 features each, pairs by their telemetry, adjusted again
-// from the remembered focal length) on fifteen, twice, on eight, and three times on seven cores shared with 20 to 50
-// other jobs, and the rendered flight (168 of 9.7 megapixels, 3,961 pairs, 15 million matches) on eight, three times,
-// as their stages and the steps of their structure from motion took them in the window; one walk of `ranch` with the
-// matches of its probed pairs as they came, the first of them a pair of neighbours with five times the matches of
-// most. A walk's cores are those that the job measured its extraction kept busy, which weigh its extraction and
-// matching: on the loaded machine 1.35 by the job's own measure and 1.82 by the processor seconds that the extraction
-// takes, where structure from motion still had most of its one core. The first adjustment pass moves the bar as the
-// solver does, with a burst at its set-up; each later one moves most of it by the engine's clock, through the time
-// foreseen from the passes before it, and the rest as the solver does. Whether the cameras are adjusted again is told
-// from the first structure on `ranch`, whose views do not look one way, and after the cameras' pass on the nadir
-// blocks. The telemetry's stage weighs nothing where the block is not adjusted to it, as on `beach` and `ranch`.
-// Weighed as the job weighs them, every estimate lies within a quarter of the time that really remained, and one shows
-// for most of the time that the job can foresee its rest (not while the matches foreseen, or whether the cameras are
-// adjusted again, could put it out by more than their tolerances). At the extraction's end, where structure from motion
-// weighed less than its time on `beach` (by the pixels alone, where it grows with the features too) and more on `ranch`
-// and the flight, `beach` on eight cores and on the loaded machine showed 0.73 of the time left and the flight 1.26 in
-// its extraction.
+// from the remembered focal length) on fifteen, twice, on eight, three times on seven cores shared with 20 to 50
+// other jobs and once with 13 to 17, its later passes on the engine's clock, and the rendered flight (168 of 9.7
+// megapixels, 3,961 pairs, 15 million matches) on eight, three times, as their stages and the steps of their structure
+// from motion took them in the window; one walk of `ranch` with the matches of its probed pairs as they came, the first
+// of them a pair of neighbours with five times the matches of most. A walk's cores are those that the job measured its
+// extraction kept busy, which weigh its extraction and matching: on the loaded machine 1.35 by the job's own measure
+// and 1.82 by the processor seconds that the extraction takes, where structure from motion still had most of its one
+// core. The first adjustment pass moves the bar as the solver does, with a burst at its set-up; each later one moves
+// most of it by the engine's clock, through the time foreseen from the passes before it, and the rest as the solver
+// does. Whether the cameras are adjusted again is told after the cameras' pass on all three sets, whose views look one
+// way within 20° (`ranch`'s too, as its walks log it). The telemetry's stage weighs nothing where the block is not
+// adjusted to it, as on `beach` and `ranch`. Weighed as the job weighs them, every estimate lies within a quarter of
+// the time that really remained, and one shows for most of the time that the job can foresee its rest (not while the
+// matches foreseen, or whether the cameras are adjusted again, could put it out by more than their tolerances). At the
+// extraction's end, where structure from motion weighed less than its time on `beach` (by the pixels alone, where it
+// grows with the features too) and more on `ranch` and the flight, `beach` on eight cores and on the loaded machine
+// showed 0.73 of the time left and the flight 1.26 in its extraction.
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);
@@ -400,6 +395,9 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
          {}, false},
         {"beach on seven cores under a load of 30 to 40",
          18, 9.0, 19'157, beachPairs, 55'000, 1.35, 98.1, 9.8, {0.1, 0.22, 0.07, {1.17, 1.44, 3.74, 0.63}, 4.19, 1.35},
+         {}, false},
+        {"beach on seven cores under a load of 13 to 17, its later passes on the engine's clock",
+         18, 9.0, 19'157, beachPairs, 55'000, 6.46, 11.9, 1.1, {0.1, 0.03, 0.02, {0.76, 0.89, 2.08, 0.39}, 2.63, 0.54},
          {}, false},
     };
     // clang-format on
