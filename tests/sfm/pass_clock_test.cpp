@@ -67,7 +67,9 @@ TEST(PassClock, StandsWhileTheJobIsPausedAndMeasuresTheTimeWorked) {
     EXPECT_GT(stepper->current(), paused);
     EXPECT_LT(stepper->current(), kTotal / 2) << "its time stood in the pause";
     stopwatch.stop();
-    EXPECT_GE(stopwatch.worked(), 200ms);
+    // It worked 100 ms before the pause and 100 ms after it, less the time that its thread took to wake after the
+    // resume, which counts with the pause.
+    EXPECT_GE(stopwatch.worked(), 150ms);
     EXPECT_LT(stopwatch.worked(), 600ms) << "the pause is not work";
 
     halter.pause();
