@@ -128,10 +128,12 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     double total = 0;
     double again = 0;
     double matchesDoubt = 0;
+    // Nor while a pass outruns the engine's clock.
+    bool onTime = true;
     QObject::connect(&root, &Approximator::Base::progressChanged, [&](double progress, milliseconds, milliseconds) {
         bar = progress;
         const double rest = (1 - progress) * total;
-        root.keys().setRestForeseeable(holdsWithTheMatchesDoubt(rest, matchesDoubt) &&
+        root.keys().setRestForeseeable(onTime && holdsWithTheMatchesDoubt(rest, matchesDoubt) &&
                                        (knowsWhetherItAdjustsAgain ||
                                         holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again)));
         estimate.add(now, progress);
@@ -278,10 +280,11 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
             const double foreseen = passSeconds / passWeight * passWeights[pass] * allowance;
             const double share = GlobalSfMReconstructionEngine_RelativeMotions::kClockShare;
             const auto& parts = clockedPasses.emplace_back(passes->part(pass).main({share, 1 - share}));
-            timeline.push_back(
-                {t, t + std::max(seconds, kInstant), &parts->part(0), [ratio = seconds / foreseen](double done) {
-                     return done >= 1 ? 1 : std::min(1 - 1e-4, done * ratio);
-                 }});
+            timeline.push_back({t, t + std::max(seconds, kInstant), &parts->part(0),
+                                [&onTime, ratio = seconds / foreseen](double done) {
+                                    onTime = done >= 1 || done * ratio <= 1;
+                                    return done >= 1 ? 1 : std::min(1 - 1e-4, done * ratio);
+                                }});
             add(seconds, parts->part(1), during);
         }
         passSeconds += seconds;

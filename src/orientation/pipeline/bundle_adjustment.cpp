@@ -19,6 +19,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -126,10 +127,11 @@ std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,
 /// Tells the job that its rest is foreseeable only while neither the matches foreseen from a few pairs
 /// (`holdsWithTheMatchesDoubt`) nor, until it is known, whether the adjustment again runs
 /// (`holdsWhetherOrNotItAdjustsAgain`) can put the time left out by more than its tolerance, from the stages' costs
-/// and the share of the bar that is left, which stands for the work to come by the present weights.
-class AdjustingAgainForesight {
+/// and the share of the bar that is left, which stands for the work to come by the present weights; nor while a step
+/// outruns the time foreseen for it (`setOnTime`).
+class RestForesight {
 public:
-    AdjustingAgainForesight(Approximator::Main& parts, bool hasTelemetryPart, double pairsWeight)
+    RestForesight(Approximator::Main& parts, bool hasTelemetryPart, double pairsWeight)
         : m_keys(parts.keys()), m_telemetry(hasTelemetryPart), m_pairsWeight(pairsWeight) {
         m_connection = QObject::connect(
             &parts, &Approximator::Base::progressChanged, &parts,
@@ -137,31 +139,40 @@ public:
             Qt::DirectConnection);
         update(0);
     }
-    AdjustingAgainForesight(const AdjustingAgainForesight&) = delete;
-    AdjustingAgainForesight& operator=(const AdjustingAgainForesight&) = delete;
-    ~AdjustingAgainForesight() {
+    RestForesight(const RestForesight&) = delete;
+    RestForesight& operator=(const RestForesight&) = delete;
+    ~RestForesight() {
         QObject::disconnect(m_connection);
         m_keys.setRestForeseeable(true);
     }
 
+    /// From any thread.
+    void setOnTime(bool onTime) {
+        m_onTime = onTime;
+        update(m_progress);
+    }
+
 private:
     void update(double progress) {
+        m_progress = progress;
         const double total = m_pairsWeight + featuresCost(m_keys) + matchesCost(m_keys) + sfmCost(m_keys) +
                              (m_telemetry ? telemetryCost(m_keys) : 0);
         const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * total;
-        const bool matchesHold = holdsWithTheMatchesDoubt(rest, m_keys.value(kForeseenMatchesDoubt).toDouble());
+        const bool holds = m_onTime && holdsWithTheMatchesDoubt(rest, m_keys.value(kForeseenMatchesDoubt).toDouble());
         if (knowsWhetherItAdjustsAgain(m_keys)) {
-            m_keys.setRestForeseeable(matchesHold);
+            m_keys.setRestForeseeable(holds);
             return;
         }
         const double again = adjustingAgainCost(m_keys);
-        m_keys.setRestForeseeable(matchesHold &&
+        m_keys.setRestForeseeable(holds &&
                                   holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again));
     }
 
     Approximator::Keys& m_keys;
     const bool m_telemetry;
     const double m_pairsWeight;
+    std::atomic<bool> m_onTime = true;
+    std::atomic<double> m_progress = 0;
     QMetaObject::Connection m_connection;
 };
 
@@ -207,6 +218,7 @@ public:
     MatchingForecast& matching;
     /// Where the pairs are chosen before the features are found.
     std::optional<MatchesProbe>& probe;
+    RestForesight& foresight;
     CoresInUse coresInUse = {};
 
     void announce(const QString& status) const {
@@ -298,7 +310,8 @@ public:
         const auto adjustsAgain = [this](bool again) {
             parts.keys().setValue(kAdjustingAgain, int(again ? kAdjustsAgain : kDoesNotAdjustAgain));
         };
-        runSfM({steps->part(0), orientationFolder(images), FeatureStore(featuresFolder(images)), options, adjustsAgain},
+        runSfM({steps->part(0), orientationFolder(images), FeatureStore(featuresFolder(images)), options, adjustsAgain,
+                [this](bool onTime) { foresight.setOnTime(onTime); }},
                scene, lockedCameraIds, std::move(matches));
         MorvaneIfaceSfmCommon::SfmDataToBundle(scene, bundle);
         colorizeLandmarks(steps->part(1), bundle, images.baseDirectory());
@@ -368,11 +381,10 @@ void BundleAdjustment::prepareWorkingFolder() const {
 void BundleAdjustment::runBundleAdjustment(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
     MatchingForecast matching(enabledViewIds(*m_images).size(), options.maxFeatures);
     const auto parts = planProgress(*m_images, options, matching, progress);
-    const AdjustingAgainForesight foresight(*parts,
-                                            wantsTelemetryOrientation(*m_images, options.orientateWithTelemetry),
-                                            options.pairSelector->progressWeight());
+    RestForesight foresight(*parts, wantsTelemetryOrientation(*m_images, options.orientateWithTelemetry),
+                            options.pairSelector->progressWeight());
     std::optional<MatchesProbe> probe;
-    const Stages stages{*m_images, options, *parts, matching, probe};
+    const Stages stages{*m_images, options, *parts, matching, probe, foresight};
     // Selecting first, where it can, gives the matching its weight before the bar has gone far, and structure from
     // motion its weight by the matches of the pairs probed as their features are found.
     const bool selectsFirst = !options.pairSelector->readsFeatures();

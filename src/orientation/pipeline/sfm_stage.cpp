@@ -82,13 +82,16 @@ struct Engines {
     std::string reportFile() const { return folder + "/Reconstruction_Report.html"; }
 
     /// `foresee` is told the engine's first structure, and the scene after each of its passes.
+    /// `passOnTime` is told when a pass outruns its time, and when it ends.
     void runGlobal(Approximator::Proxy& progress,
-                   const std::function<void(const SfM_Data&, bool camerasRefined)>& foresee = {}) {
+                   const std::function<void(const SfM_Data&, bool camerasRefined)>& foresee = {},
+                   std::function<void(bool)> passOnTime = {}) {
         GlobalSfMReconstructionEngine_RelativeMotions engine(scene, folder, reportFile());
         if (foresee) {
             engine.structureFound = [&foresee](const SfM_Data& found) { foresee(found, false); };
             engine.passAdjusted = foresee;
         }
+        engine.passOnTime = std::move(passOnTime);
         engine.setRotationAveragingMethod(RotationAveragingMethod::L2);
         engine.setTranslationAveragingMethod(TranslationAveragingMethod::SoftL1);
         C_Progress stages(progress, engine.stageWeights());
@@ -242,7 +245,7 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
         ++told;
     };
     if (global)
-        engines.runGlobal(parts->part(1), foresee);
+        engines.runGlobal(parts->part(1), foresee, context.onTime);
     Approximator::Proxy* const growing = incremental ? &parts->part(incrementalPart) : nullptr;
     if (global && (incremental || engines.hasLeftManyViews()))
         engines.growFromPoses(context.progress, growing);

@@ -267,7 +267,12 @@ void Engine::beginPass(Pass pass) {
         m_solverSteps = part.stepper(kSolverSteps);
     }
     // The first pass's clock only measures it.
-    m_passClock.emplace(m_passes->keys().halter(), m_clockSteps.get(), foreseen.value_or(PassClock::Seconds(0)));
+    m_passClock.emplace(m_passes->keys().halter(), m_clockSteps.get(), foreseen.value_or(PassClock::Seconds(0)),
+                        m_solverSteps.get(), [this] {
+                            m_passOutran = true;
+                            if (passOnTime)
+                                passOnTime(false);
+                        });
 }
 
 void Engine::endPass(Pass pass) {
@@ -279,6 +284,8 @@ void Engine::endPass(Pass pass) {
     completeSteps(std::exchange(m_clockSteps, nullptr));
     completeSteps(std::exchange(m_solverSteps, nullptr));
     m_passParts.reset();
+    if (m_passOutran.exchange(false) && passOnTime)
+        passOnTime(true);
 }
 
 std::optional<PassClock::Seconds> Engine::foreseenPass(Pass pass) const {
@@ -305,6 +312,8 @@ bool Engine::adjustPass(int intrinsicMode, int extrinsicMode, Pass pass) {
             Bundle_Adjustment_Ceres(solverSettings()).adjust(m_scene, refinementOptions(intrinsicMode, extrinsicMode));
     } catch (...) {
         m_passClock.reset();
+        if (m_passOutran.exchange(false) && passOnTime)
+            passOnTime(true);
         throw;
     }
     endPass(pass);
