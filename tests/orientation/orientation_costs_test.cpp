@@ -350,14 +350,15 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 // and 1.82 by the processor seconds that the extraction takes, where structure from motion still had most of its one
 // core. The first adjustment pass moves the bar as the solver does, with a burst at its set-up; each later one moves
 // most of it by the engine's clock, through the time foreseen from the passes before it, and the rest as the solver
-// does. Whether the cameras are adjusted again is told after the cameras' pass on all three sets, whose views look one
-// way within 20° (`ranch`'s too, as its walks log it). The telemetry's stage weighs nothing where the block is not
-// adjusted to it, as on `beach` and `ranch`. Weighed as the job weighs them, every estimate lies within a quarter of
-// the time that really remained, and one shows for most of the time that the job can foresee its rest (not while the
-// matches foreseen, or whether the cameras are adjusted again, could put it out by more than their tolerances). At the
-// extraction's end, where structure from motion weighed less than its time on `beach` (by the pixels alone, where it
-// grows with the features too) and more on `ranch` and the flight, `beach` on eight cores and on the loaded machine
-// showed 0.73 of the time left and the flight 1.26 in its extraction.
+// does; while a pass outruns that time, no time left is shown. Whether the cameras are adjusted again is told after the
+// cameras' pass on all three sets, whose views look one way within 20° (`ranch`'s too, as its walks log it). The
+// telemetry's stage weighs nothing where the block is not adjusted to it, as on `beach` and `ranch`. Weighed as the job
+// weighs them, every estimate lies within a quarter of the time that really remained, and one shows for most of the
+// time that the job can foresee its rest (not while the matches foreseen, or whether the cameras are adjusted again,
+// could put it out by more than their tolerances). At the extraction's end, where structure from motion weighed less
+// than its time on `beach` (by the pixels alone, where it grows with the features too) and more on `ranch` and the
+// flight, `beach` on eight cores and on the loaded machine showed 0.73 of the time left and the flight 1.26 in its
+// extraction.
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);
