@@ -16,6 +16,8 @@
 #include "sfm/bundle/scene_conversion.h"
 
 #include <QDebug>
+#include <QDirIterator>
+#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
@@ -32,7 +34,7 @@ namespace {
 constexpr double kMaxUsefulPrecision = 10;
 constexpr const char* kLogName = "BundleAdjustment::runBundleAdjustment";
 
-enum Part { kPairsPart, kFeaturesPart, kMatchesPart, kSfmPart, kGeoreferencePart, kPartCount };
+enum Part { kPairsPart, kFeaturesPart, kMatchesPart, kSfmPart, kGeoreferencePart, kRemovalPart, kPartCount };
 enum Key {
     kViewCount = 1,
     kMegapixels,
@@ -104,6 +106,10 @@ double telemetryCost(const Approximator::Keys& keys) {
     return telemetryAdjustmentSeconds(valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels));
 }
 
+double removalCost(const Approximator::Keys& keys) {
+    return workingFilesRemovalSeconds(valueOr(keys, kViewCount, 1));
+}
+
 std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,
                                                  const MorBundleAdjustmentOptions& options,
                                                  const MatchingForecast& matching, Approximator::Proxy& progress) {
@@ -114,6 +120,7 @@ std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,
     parts->setPart(kSfmPart, 1, sfmCost, "Matching:SfM");
     parts->setPart(kGeoreferencePart, wantsTelemetryOrientation(images, options.orientateWithTelemetry) ? 1 : 0,
                    telemetryCost, "Matching:Georeference");
+    parts->setPart(kRemovalPart, 1, removalCost, "Matching:RemoveWorkingFiles");
     const QSize size = images.averageImageSize();
     parts->keys().setValue(kMegapixels, double(size.width()) * size.height() / 1e6);
     parts->keys().setValue(kViewCount, qulonglong(enabledViewIds(images).size()));
@@ -156,7 +163,7 @@ private:
     void update(double progress) {
         m_progress = progress;
         const double total = m_pairsWeight + featuresCost(m_keys) + matchesCost(m_keys) + sfmCost(m_keys) +
-                             (m_telemetry ? telemetryCost(m_keys) : 0);
+                             (m_telemetry ? telemetryCost(m_keys) : 0) + removalCost(m_keys);
         const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * total;
         const bool holds = m_onTime && holdsWithTheMatchesDoubt(rest, m_keys.value(kForeseenMatchesDoubt).toDouble());
         if (knowsWhetherItAdjustsAgain(m_keys)) {
@@ -314,7 +321,9 @@ public:
                 [this](bool onTime) { foresight.setOnTime(onTime); }},
                scene, lockedCameraIds, std::move(matches));
         MorvaneIfaceSfmCommon::SfmDataToBundle(scene, bundle);
+        const CoresInUse colouringTime;
         colorizeLandmarks(steps->part(1), bundle, images.baseDirectory());
+        logNote() << kLogName << "colouring the landmarks took" << colouringTime.seconds() << "s";
         logCosts("structure from motion", during);
     }
 
@@ -329,6 +338,27 @@ public:
             parts.part(kGeoreferencePart).finish();
         }
         triangulateAll(bundle, bundle.ground_control_points);
+    }
+
+    /// Removes the working files but the report, each moving the bar: those of a large block take seconds. What cannot
+    /// be removed stays for the folder's emptying, which tells it.
+    void removeWorkingFiles() const {
+        const QDir folder = orientationFolder(images);
+        QStringList files;
+        QDirIterator entries(folder.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            const QString name = folder.relativeFilePath(path);
+            if (name != reportName(images) && name != QLatin1String(kWorkingFolderMark))
+                files << path;
+        }
+        const CoresInUse during;
+        const auto stepper = parts.part(kRemovalPart).toStepper(std::uint64_t(files.size()));
+        for (const QString& path : files) {
+            QFile::remove(path);
+            stepper->advance();
+        }
+        logNote() << kLogName << "removing" << files.size() << "working files took" << during.seconds() << "s";
     }
 };
 
@@ -404,6 +434,7 @@ void BundleAdjustment::runBundleAdjustment(const MorBundleAdjustmentOptions& opt
     stages.georeference(working);
     progress.checkHalt();
     m_images->assignBundle(working, true);
+    stages.removeWorkingFiles();
 }
 
 QStringList unorientedPhotographs(const MorvaneImageSet& images) {

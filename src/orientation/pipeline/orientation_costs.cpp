@@ -55,6 +55,11 @@ double landmarkColouringSeconds(double megapixels) {
     return kSecondsPerMegapixel * megapixels;
 }
 
+double workingFilesRemovalSeconds(double views) {
+    constexpr double kSecondsPerView = 0.01;
+    return kSecondsPerView * views;
+}
+
 double telemetryAdjustmentSeconds(double megapixels) {
     constexpr double kSecondsPerMegapixel = 0.002;
     return kSecondsPerMegapixel * megapixels;
