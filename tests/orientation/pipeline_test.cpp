@@ -21,7 +21,10 @@
 #include <gmock/gmock.h>
 #include <tbb/task_arena.h>
 
+#include <QDirIterator>
+
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -330,6 +333,23 @@ TEST_F(Orientation, AStopLeavesTheSceneAsItWas) {
         EXPECT_EQ(bundle().poses.size(), 1u);
         EXPECT_TRUE(bundle().intrinsics.empty() && bundle().landmarks.empty() && !images->hasBundleBackup());
     }
+}
+
+// Removing the working files of a large block takes seconds: they go while the bar still moves, not after it is full.
+TEST_F(Orientation, TheWorkingFilesGoBeforeTheBarIsFull) {
+    Approximator::Root progress;
+    std::optional<QStringList> leftAtTheEnd;
+    QObject::connect(&progress, &Approximator::Base::progressChanged, [&](double done, auto, auto) {
+        if (done >= 1 && !leftAtTheEnd) {
+            leftAtTheEnd = QStringList();
+            QDirIterator files(orientationFolder(*images).path(), QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext())
+                *leftAtTheEnd << QFileInfo(files.next()).fileName();
+        }
+    });
+    BundleAdjustment(images).run(options, progress);
+    ASSERT_TRUE(leftAtTheEnd);
+    EXPECT_EQ(*leftAtTheEnd, QStringList{"Reconstruction_Report.html"});
 }
 
 TEST_F(Orientation, TelemetryReachesTheProjectOnlyWhenApplied) {

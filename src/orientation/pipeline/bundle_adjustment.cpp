@@ -107,7 +107,7 @@ double telemetryCost(const Approximator::Keys& keys) {
 }
 
 double removalCost(const Approximator::Keys& keys) {
-    return workingFilesRemovalSeconds(valueOr(keys, kViewCount, 1));
+    return workingFilesRemovalSeconds(keys.value(kForeseenFeatures).toDouble());
 }
 
 std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,

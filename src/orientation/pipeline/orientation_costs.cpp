@@ -55,9 +55,9 @@ double landmarkColouringSeconds(double megapixels) {
     return kSecondsPerMegapixel * megapixels;
 }
 
-double workingFilesRemovalSeconds(double views) {
-    constexpr double kSecondsPerView = 0.01;
-    return kSecondsPerView * views;
+double workingFilesRemovalSeconds(double features) {
+    constexpr double kSecondsPerFeature = 5e-7;
+    return kSecondsPerFeature * features;
 }
 
 double telemetryAdjustmentSeconds(double megapixels) {
