@@ -102,12 +102,21 @@ double sfmCost(const Approximator::Keys& keys) {
     return enginesCost(keys) + again * adjustingAgainCost(keys);
 }
 
-double telemetryCost(const Approximator::Keys& keys) {
-    return telemetryAdjustmentSeconds(valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels));
-}
-
+/// The removal of the working files, which the walks' times of structure from motion held, as it ran before the job's
+/// end: its part of the bar is taken from that stage's.
 double removalCost(const Approximator::Keys& keys) {
     return workingFilesRemovalSeconds(keys.value(kForeseenFeatures).toDouble());
+}
+
+/// The least share of the colouring's weight on one core that it keeps beside the removal.
+constexpr double kColouringShare = 0.25;
+
+double sfmPartCost(const Approximator::Keys& keys) {
+    return std::max(sfmCost(keys) - removalCost(keys), 0.0);
+}
+
+double telemetryCost(const Approximator::Keys& keys) {
+    return telemetryAdjustmentSeconds(valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels));
 }
 
 std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,
@@ -117,7 +126,7 @@ std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,
     parts->setPart(kPairsPart, options.pairSelector->progressWeight(), "Matching:CalculatePairs");
     parts->setPart(kFeaturesPart, 1, featuresCost, "Matching:ComputeFeatures");
     parts->setPart(kMatchesPart, 1, matchesCost, "Matching:ComputeMatches");
-    parts->setPart(kSfmPart, 1, sfmCost, "Matching:SfM");
+    parts->setPart(kSfmPart, 1, sfmPartCost, "Matching:SfM");
     parts->setPart(kGeoreferencePart, wantsTelemetryOrientation(images, options.orientateWithTelemetry) ? 1 : 0,
                    telemetryCost, "Matching:Georeference");
     parts->setPart(kRemovalPart, 1, removalCost, "Matching:RemoveWorkingFiles");
@@ -163,7 +172,7 @@ private:
     void update(double progress) {
         m_progress = progress;
         const double total = m_pairsWeight + featuresCost(m_keys) + matchesCost(m_keys) + sfmCost(m_keys) +
-                             (m_telemetry ? telemetryCost(m_keys) : 0) + removalCost(m_keys);
+                             (m_telemetry ? telemetryCost(m_keys) : 0);
         const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * total;
         const bool holds = m_onTime && holdsWithTheMatchesDoubt(rest, m_keys.value(kForeseenMatchesDoubt).toDouble());
         if (knowsWhetherItAdjustsAgain(m_keys)) {
@@ -300,9 +309,12 @@ public:
         announce(tr("running_bundle_adjustment"));
         const CoresInUse during;
         const auto steps = parts.part(kSfmPart).toMain(2);
-        const double colouring = landmarkColouringSeconds(valueOr(parts.keys(), kViewCount, 1) *
-                                                          valueOr(parts.keys(), kMegapixels, kUsualMegapixels));
-        steps->setPart(0, std::max(sfmCost(parts.keys()) - colouring, colouring), "Matching:SfM:(ba-main)");
+        // The colouring, which decoded the photographs on one core when the weights were fitted, now goes on all
+        // cores in about a quarter of that time: the removal of the working files after it takes the rest of its part.
+        const double oneCore = landmarkColouringSeconds(valueOr(parts.keys(), kViewCount, 1) *
+                                                        valueOr(parts.keys(), kMegapixels, kUsualMegapixels));
+        const double colouring = std::max(oneCore - removalCost(parts.keys()), kColouringShare * oneCore);
+        steps->setPart(0, std::max(sfmPartCost(parts.keys()) - colouring, colouring), "Matching:SfM:(ba-main)");
         steps->setPart(1, colouring, "Matching:SfM:(ba-colorizing)");
 
         // The new landmarks reuse the ids of unrelated old ones, and must not inherit their colours.

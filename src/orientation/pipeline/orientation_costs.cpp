@@ -56,7 +56,7 @@ double landmarkColouringSeconds(double megapixels) {
 }
 
 double workingFilesRemovalSeconds(double features) {
-    constexpr double kSecondsPerFeature = 5e-7;
+    constexpr double kSecondsPerFeature = 1e-7;
     return kSecondsPerFeature * features;
 }
 
