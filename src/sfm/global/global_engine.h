@@ -36,7 +36,8 @@ public:
     /// (`PassClock`); its solver moves the rest, and the clock too once the pass outruns that time. The last pass,
     /// which first removes the outliers, is foreseen to take `kLastPassAllowance` times the seconds that the passes
     /// before it took for their weights: 1.11 to 1.22 times on three walks of the rendered flight of 168 photographs,
-    /// where it takes most of a minute; on `ranch` and `beach` half as much, under a second.
+    /// where it takes most of a minute, and 1.19 to 1.21 on three more on another kind of machine; on `ranch` and
+    /// `beach` half as much, under a second.
     static constexpr double kClockShare = 0.9;
     static constexpr double kLastPassAllowance = 1.18;
 
