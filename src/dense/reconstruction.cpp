@@ -52,18 +52,27 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     const auto parts = progress.toMain(kSteps);
     // The cloud's part holds the depth maps, which the mesh then shares. Each part is weighed by what it costs on this
     // job. The true orthophoto's is weighed again by the surface's triangles and extent as soon as the surface is made:
-    // after the texture has begun, the job's last part would have the rest of the bar, whatever its weight.
+    // after the texture has begun, the job's last part would have the rest of the bar, whatever its weight. The
+    // texture's, within the mesh's, and the mesh's copy are weighed again by the mesh's triangles as the texture
+    // begins.
     const bool wantsOrthophoto = plan.mesh && plan.mesh->textureLevel && plan.orthophotoResolution;
     ReconstructionSizes sizes = reconstructionSizes(*images, dense.get(), plan.mesh ? &*plan.mesh : nullptr,
                                                     wantsOrthophoto ? plan.orthophotoResolution : std::nullopt);
     const double depthMaps = depthMapSeconds(sizes);
     const double cloudCopy = kCloudCopyShareOfFusion * cloudFusionSeconds(sizes);
+    const double meshBeforeItsTexture =
+        (plan.cloud ? 0 : depthMaps) + surfaceSeconds(sizes) + finishingSeconds(sizes) - textureSeconds(sizes);
     parts->setPart(kCloud, plan.cloud ? depthMaps + cloudFusionSeconds(sizes) + cloudCopy : 0, "Point cloud");
-    parts->setPart(
-        kMesh, plan.mesh ? (plan.cloud ? 0 : depthMaps) + surfaceSeconds(sizes) + finishingSeconds(sizes) : 0, "Mesh");
+    parts->setPart(kMesh, plan.mesh ? meshBeforeItsTexture + textureSeconds(sizes) : 0, "Mesh");
     // The mesh's copy is weighed by the atlases foreseen, then by its own once they are made.
     parts->setPart(kMeshCopy, plan.mesh ? meshCopySeconds(sizes) : 0, "Mesh copy");
     parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes), "True orthophoto");
+    // Until then the triangles are a guess from the depth maps' pixels, which may put the time left out.
+    std::optional<TrianglesForesight> foresight;
+    if (plan.mesh)
+        foresight.emplace(*parts, sizes, plan.mesh->maxTriangles,
+                          (plan.cloud ? depthMaps + cloudFusionSeconds(sizes) + cloudCopy : 0) + meshBeforeItsTexture +
+                              textureSeconds(sizes) + meshCopySeconds(sizes) + trueOrthophotoSeconds(sizes));
     SharedDepthMaps shared(images, dense);
     if (plan.cloud)
         makeCloud([&](Approximator::Proxy& part) { return reconstructDenseCloud(images, dense, shared, part); },
@@ -80,9 +89,15 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         learnSurface(sizes, surface, plan.mesh->maxTriangles, plan.orthophotoResolution);
         parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes));
     };
+    const auto weighTexture = [&](const MorvaneMesh& simplified) {
+        learnTexturedTriangles(sizes, double(simplified.triangleCount()), plan.mesh->maxTriangles);
+        parts->setPart(kMesh, meshBeforeItsTexture + textureSeconds(sizes));
+        parts->setPart(kMeshCopy, meshCopySeconds(sizes));
+        foresight->textureWeighed();
+    };
     const MorvaneMesh::Ptr mesh =
         meshFromImages(images, *plan.mesh, shared, parts->part(kMesh),
-                       wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>());
+                       wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>(), weighTexture);
     parts->setPart(kMeshCopy, meshCopySeconds(*mesh));
     Approximator::HaltCheck{progress}();
     if (results.mesh)

@@ -1,5 +1,6 @@
 #include "dense/reconstruction_costs.h"
 
+#include "core/progress/approximator.h"
 #include "dense/depthmaps/workspace_preparation.h"
 #include "io/result_copies.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
@@ -178,6 +179,10 @@ void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t ma
     sizes.orthophoto->image = orthophoto;
 }
 
+void learnTexturedTriangles(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles) {
+    sizes.triangles = std::min(triangles, double(maxTriangles));
+}
+
 void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::uint64_t maxTriangles,
                   std::optional<double> orthophotoResolution) {
     QSize image = sizes.orthophoto ? sizes.orthophoto->image : QSize();
@@ -207,9 +212,6 @@ double cloudFusionSeconds(const ReconstructionSizes& sizes) {
                           kFusionOnAllCores);
 }
 
-namespace {
-
-/// The texture's own seconds.
 double textureSeconds(const ReconstructionSizes& sizes) {
     if (sizes.textureMegapixels <= 0)
         return 0;
@@ -218,8 +220,6 @@ double textureSeconds(const ReconstructionSizes& sizes) {
                               kTextureSecondsPerMillionTriangles * sizes.triangles / 1e6,
                           kTextureOnAllCores);
 }
-
-} // namespace
 
 double surfaceSeconds(const ReconstructionSizes& sizes) {
     const double withItsFinishing = onTheJobsCores(
@@ -252,4 +252,62 @@ double trueOrthophotoSeconds(const ReconstructionSizes& sizes) {
                               kOrthophotoSecondsPerMillionTrianglesInABlock * work.triangles / 1e6 *
                                   double(trueOrthophotoBlocks(work.image)),
                           kOrthophotoOnAllCores);
+}
+
+namespace {
+
+/// What is weighed again by the triangles once they are known: the texture, the mesh's copy and the true orthophoto.
+double afterTheSurfaceSeconds(const ReconstructionSizes& sizes) {
+    return textureSeconds(sizes) + meshCopySeconds(sizes) + trueOrthophotoSeconds(sizes);
+}
+
+/// The same with `factor` times the triangles foreseen, within the most that the simplification leaves, which the
+/// foreseen ones are already within.
+double afterTheSurfaceSeconds(ReconstructionSizes sizes, double factor, std::uint64_t maxTriangles) {
+    sizes.triangles = std::min(sizes.triangles * factor, std::max(sizes.triangles, double(maxTriangles)));
+    if (sizes.orthophoto)
+        sizes.orthophoto->triangles = sizes.triangles;
+    return afterTheSurfaceSeconds(sizes);
+}
+
+} // namespace
+
+bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t maxTriangles, double rest) {
+    const double foreseen = afterTheSurfaceSeconds(sizes);
+    const double more = afterTheSurfaceSeconds(sizes, kTrianglesDoubt, maxTriangles) - foreseen;
+    const double fewer = foreseen - afterTheSurfaceSeconds(sizes, 1 / kTrianglesDoubt, maxTriangles);
+    // More work than foreseen makes the time left too short, less makes it too long: by the tolerance either way.
+    return more <= kTrianglesTolerance * rest && fewer * (1 + kTrianglesTolerance) <= kTrianglesTolerance * rest;
+}
+
+TrianglesForesight::TrianglesForesight(Approximator::Main& parts, const ReconstructionSizes& sizes,
+                                       std::uint64_t maxTriangles, double seconds)
+    : m_keys(parts.keys()), m_sizes(sizes), m_maxTriangles(maxTriangles), m_seconds(seconds) {
+    m_connection = QObject::connect(
+        &parts, &Approximator::Base::progressChanged, &parts,
+        [this](double progress, std::chrono::milliseconds, std::chrono::milliseconds) { update(progress); },
+        Qt::DirectConnection);
+    update(0);
+}
+
+TrianglesForesight::~TrianglesForesight() {
+    QObject::disconnect(m_connection);
+    m_keys.setRestForeseeable(true);
+}
+
+void TrianglesForesight::textureWeighed() {
+    const std::lock_guard lock(m_mutex);
+    m_textureWeighed = true;
+}
+
+void TrianglesForesight::update(double progress) {
+    const std::lock_guard lock(m_mutex);
+    // From the texture's first report on, once its stage has begun: the stage before it is not taken for the rest's
+    // pace in the meantime.
+    if (m_textureWeighed) {
+        m_keys.setRestForeseeable(true);
+        return;
+    }
+    const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * m_seconds;
+    m_keys.setRestForeseeable(holdsWithTheTrianglesDoubt(m_sizes, m_maxTriangles, rest));
 }

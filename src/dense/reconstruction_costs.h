@@ -11,10 +11,18 @@
 #include "dense/surface/mesh_from_images.h"
 #include "ortho/true_ortho/true_orthophoto_cost.h"
 
+#include <QMetaObject>
+
+#include <mutex>
 #include <optional>
 
 class MorvaneImageSet;
 class MorvaneMesh;
+
+namespace Approximator {
+class Keys;
+class Main;
+} // namespace Approximator
 
 struct ReconstructionSizes {
     /// The oriented photographs, each of which has a depth map, and the megapixels of each photograph.
@@ -56,6 +64,9 @@ void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::u
                   std::optional<double> orthophotoResolution);
 /// The same for a surface of `triangles` whose orthophoto has `orthophoto` pixels.
 void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles, QSize orthophoto);
+/// Once the mesh is simplified, before its texture: the `triangles` that the texture and the copy work through, within
+/// `maxTriangles`. The true orthophoto keeps what the surface told it.
+void learnTexturedTriangles(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles);
 
 /// The preparation and the maps, as their own stage weighs them.
 double depthMapSeconds(const ReconstructionSizes& sizes);
@@ -65,8 +76,48 @@ double cloudFusionSeconds(const ReconstructionSizes& sizes);
 double surfaceSeconds(const ReconstructionSizes& sizes);
 /// The simplification, colours and texture of the surface.
 double finishingSeconds(const ReconstructionSizes& sizes);
+/// Of those, the texture's: 0 for no texture.
+double textureSeconds(const ReconstructionSizes& sizes);
 /// The textured mesh's copy among the results, by the atlases and the mesh that it is foreseen to have; 0 for no
 /// texture, whose copy is quick.
 double meshCopySeconds(const ReconstructionSizes& sizes);
 /// The drawing, 0 for no orthophoto.
 double trueOrthophotoSeconds(const ReconstructionSizes& sizes);
+
+/// How far a surface's triangles may lie from those that its depth maps foresee, as a factor either way: `ranch`'s
+/// surface at Medium has 1.8 times as many, the rendered flight's 0.7 times.
+constexpr double kTrianglesDoubt = 1.8;
+/// How far the time left may lie from the truth for that doubt: a quarter.
+constexpr double kTrianglesTolerance = 0.25;
+
+/// Whether the time left of work weighed `rest` seconds, of which the texture, the mesh's copy and the true orthophoto
+/// are foreseen by `sizes`, holds within `kTrianglesTolerance` whether the surface has `kTrianglesDoubt` times as many
+/// triangles as foreseen, within `maxTriangles`, or as many times fewer.
+bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t maxTriangles, double rest);
+
+/// Tells the job that its rest is foreseeable only while the doubt of the triangles foreseen cannot put the time left
+/// out by more than its tolerance (`holdsWithTheTrianglesDoubt`), from the share of the bar of `parts` that is left,
+/// which stands for the work to come by their weights, `seconds` in all: until the texture, weighed by the triangles
+/// that it works through, first reports.
+class TrianglesForesight {
+public:
+    TrianglesForesight(Approximator::Main& parts, const ReconstructionSizes& sizes, std::uint64_t maxTriangles,
+                       double seconds);
+    TrianglesForesight(const TrianglesForesight&) = delete;
+    TrianglesForesight& operator=(const TrianglesForesight&) = delete;
+    ~TrianglesForesight();
+
+    void textureWeighed();
+
+private:
+    void update(double progress);
+
+    Approximator::Keys& m_keys;
+    const ReconstructionSizes m_sizes;
+    const std::uint64_t m_maxTriangles;
+    const double m_seconds;
+    /// Reports come from any thread: once the texture is weighed, none of them says otherwise.
+    std::mutex m_mutex;
+    bool m_textureWeighed = false;
+    QMetaObject::Connection m_connection;
+};

@@ -230,6 +230,13 @@ const WalkedJob kWalkedJobs[] = {
     within(walk(kRanchAtMedium, "ranch at Medium on seven loaded cores", 7,
                 {1.5, 1644.8, 53.6, 0.6, 368.3, 52.6, 1.0, 7.1}),
            kUnderLoad),
+    // On the other kind of machine, on eight cores beside other work on the other seven (load 3 to 22), where the maps
+    // went 2.1 times as fast against the machine of the weights and the texture 1.3 times: its surface has 1.8 times
+    // the triangles that its depth maps foresee, and its texture took 7.0 % of the job for 2.2 % of the bar weighed by
+    // them. The copy's time is not printed there: it is taken as the same share of the texture's as above.
+    within(
+        walk(kRanchAtMedium, "ranch at Medium on another machine", 8, {0.945, 279.9, 9.8, 0.2, 63.3, 25.8, 0.8, 2.5}),
+        kUnderLoad),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
@@ -252,8 +259,9 @@ struct Replay {
 };
 
 /// The job replayed as the dialog estimates it, five times a second, on the bar that the stages' weights make of its
-/// measured times, each stage going evenly, the texture and the orthophoto weighed again by the surface's triangles
-/// once it is made.
+/// measured times, each stage going evenly: as the reconstruction does, the orthophoto is weighed again by the
+/// surface once it is made, the texture and the copy by its triangles as the texture begins, and until then the rest
+/// is foreseeable only while the doubt of the triangles foreseen cannot put the time left out by more than a quarter.
 Replay replay(const WalkedJob& job) {
     Approximator::Root root;
     RemainingTime estimate;
@@ -265,11 +273,16 @@ Replay replay(const WalkedJob& job) {
     });
     QObject::connect(&root, &Approximator::Base::barRemapped,
                      [&](double bar, double work) { estimate.remap(bar, work); });
-    const std::array<double, kStages> foreseen = weightsOf(sizesOf(job, false), job, false);
+    QObject::connect(&root.keys(), &Approximator::Keys::restForeseeableChanged,
+                     [&](bool foreseeable) { estimate.setRestForeseeable(foreseeable); });
+    const ReconstructionSizes sizes = sizesOf(job, false);
+    const std::array<double, kStages> foreseen = weightsOf(sizes, job, false);
     const std::array<double, kStages> learnt = weightsOf(sizesOf(job, true), job, false);
     const auto main = root.main(kStages);
     for (std::size_t part = 0; part < kStages; ++part)
         main->setPart(part, foreseen[part]);
+    TrianglesForesight foresight(*main, sizes, kDialogsMaxTriangles,
+                                 std::accumulate(foreseen.begin(), foreseen.end(), 0.0));
 
     double end = 0;
     std::array<double, kStages + 1> starts{};
@@ -283,13 +296,19 @@ Replay replay(const WalkedJob& job) {
         while (part < kStages && t > starts[part + 1]) {
             main->part(part).finish();
             ++part;
+            if (part == kTexture) {
+                main->setPart(kTexture, learnt[kTexture]);
+                main->setPart(kCopy, learnt[kCopy]);
+                foresight.textureWeighed();
+            }
             if (part == kCopy)
                 main->setPart(kCopy, job.copyWeight);
             if (part < kStages && part != kDepthMaps && part != kCopy)
                 estimate.beginStage(milliseconds(std::llround(starts[part] * 1000)));
         }
         if (part == kMesh && !surfaceMade && t > starts[kMesh + 1] - job.colourSeconds) {
-            // The reconstruction weighs the true orthophoto again; the mesh weighs its own parts as it began.
+            // The reconstruction weighs the true orthophoto again, the texture once the mesh is simplified and
+            // coloured.
             surfaceMade = true;
             main->setPart(kOrthophoto, learnt[kOrthophoto]);
         }
@@ -332,7 +351,8 @@ Replay replay(const WalkedJob& job) {
 // texture's end, the jobs at Medium 1.63 to 2.13. On the other kind of machine the stages after the maps go at a
 // common rate of their own, which the whole job's does not foresee: estimated only while a stage agreed with the whole
 // job's rate, the flight at Low there on seven cores had an estimate at 13 of the 184 reports after the maps, and at
-// 65 % of all.
+// 65 % of all. With the texture weighed by the triangles guessed from the depth maps' pixels to its end, `ranch` at
+// Medium there, whose surface has 1.8 times the guess, showed 0.495 of the time left as its mesh ended (2.02 times).
 TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithinAQuarter) {
     for (const WalkedJob& job : kWalkedJobs) {
         SCOPED_TRACE(job.name);
@@ -356,5 +376,38 @@ TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithin
         for (std::size_t stage = 0; stage < kStages; ++stage)
             std::cout << ' ' << std::setprecision(2) << (job.seconds[stage] / time) / (weights[stage] / weight);
         std::cout << std::setprecision(6) << '\n';
+    }
+}
+
+// Until the texture is weighed by its triangles they are a guess, of which `ranch`'s surface at Medium had 1.8 times
+// and the flight's 0.7: the rest is said to be foreseeable only while that doubt cannot put its time out by more than a
+// quarter. On `ranch` at Medium it is while the maps hold most of the rest, and not from 0.94 of the bar to the
+// mesh's end at 0.974, where the texture, its copy and the orthophoto do; on the flight at Low the texture's
+// photographs weigh more than its triangles, and the doubt holds to the mesh's end at 0.89. Once the texture, weighed
+// by its triangles, first reports, the rest is foreseeable again.
+TEST(ReconstructionCosts, TheRestIsForeseeableOnlyWhileTheTrianglesGuessedCannotPutItOutByMoreThanAQuarter) {
+    struct Case {
+        const WalkedJob& job;
+        double share;
+        bool foreseeable;
+    };
+    for (const auto& [job, share, foreseeable] : {Case{kRanchAtMedium, 0.5, true}, Case{kRanchAtMedium, 0.95, false},
+                                                  Case{kFlightAtLow, 0.5, true}, Case{kFlightAtLow, 0.88, true}}) {
+        SCOPED_TRACE(testing::Message() << job.levelExponent << " " << job.views << " at " << share);
+        const WalkedJob onEightCores = walk(job, "", 8, {});
+        const ReconstructionSizes sizes = sizesOf(onEightCores, false);
+        const std::array<double, kStages> weights = weightsOf(sizes, onEightCores, false);
+        const double seconds = std::accumulate(weights.begin(), weights.end(), 0.0);
+        Approximator::Root root;
+        const auto main = root.main(1);
+        main->setPart(0, 1);
+        TrianglesForesight foresight(*main, sizes, kDialogsMaxTriangles, seconds);
+        EXPECT_TRUE(root.keys().isRestForeseeable());
+        Q_EMIT main->part(0).progressChanged(share, 0ms, 0ms);
+        EXPECT_EQ(root.keys().isRestForeseeable(), foreseeable);
+        foresight.textureWeighed();
+        EXPECT_EQ(root.keys().isRestForeseeable(), foreseeable) << "before the texture's first report";
+        Q_EMIT main->part(0).progressChanged(share + 0.01, 0ms, 0ms);
+        EXPECT_TRUE(root.keys().isRestForeseeable());
     }
 }

@@ -294,6 +294,38 @@ TEST_F(Reconstruction, TheTrueOrthophotoIsForeseenOverItsSurfaceBeforeTheTexture
     EXPECT_NE(surfaceImage, sizes.orthophoto->image);
 }
 
+/// Before the surface is made its triangles are a guess from the depth maps' pixels, of which a surface may have twice
+/// or half: the texture's part is weighed by the triangles that it textures as it begins, so that the rest of the bar
+/// stands for its real size.
+TEST_F(Reconstruction, TheTextureIsWeighedByTheTrianglesThatItTexturesAsItBegins) {
+    MeshFromImagesOptions options = siteMesh();
+    options.textureLevel = 1;
+    const ReconstructionSizes foreseen = reconstructionSizes(*images, options.depthMaps.get(), &options, {});
+    std::vector<double> remappedWork;
+    std::optional<double> workAtTheTexture;
+    Approximator::Root progress;
+    QObject::connect(&progress, &Approximator::Base::barRemapped,
+                     [&](double, double work) { remappedWork.push_back(work); });
+    const QString texturing = QCoreApplication::translate("MeshTexturizer", "texturing");
+    QObject::connect(&progress, &Approximator::Base::statusChanged, [&](bool, const QString& status) {
+        if (status == texturing && !workAtTheTexture && !remappedWork.empty())
+            workAtTheTexture = remappedWork.back();
+    });
+    SharedDepthMaps depthMaps(images, options.depthMaps);
+    const MorvaneMesh::Ptr mesh = meshFromImages(images, options, depthMaps, progress);
+    ASSERT_TRUE(mesh->hasTextures());
+    const double triangles = double(mesh->triangleCount());
+    EXPECT_GT(std::max(triangles / foreseen.triangles, foreseen.triangles / triangles), 1.2) << triangles;
+    ReconstructionSizes learnt = foreseen;
+    learnTexturedTriangles(learnt, triangles, options.maxTriangles);
+    EXPECT_EQ(learnt.triangles, triangles);
+    // What came before the texture is done, by the weights of its start; the texture has the rest by its triangles.
+    const double before =
+        depthMapSeconds(foreseen) + surfaceSeconds(foreseen) + finishingSeconds(foreseen) - textureSeconds(foreseen);
+    ASSERT_TRUE(workAtTheTexture) << "the bar was not weighed again before the texture";
+    EXPECT_NEAR(*workAtTheTexture, before / (before + textureSeconds(learnt)), 1e-9);
+}
+
 /// Each stage has a part that goes with the cores and one that does not: the depth maps and their fusion go nearly
 /// as many times faster as the job has cores, the surface, the texture and the true orthophoto far less, and the
 /// weights follow the cores that the job has.

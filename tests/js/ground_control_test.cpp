@@ -12,25 +12,6 @@ namespace {
 
 using Eigen::Vector3d;
 
-/// What goes to Qt's message handler while it lives, as the program's handler takes it for the console.
-class CapturedMessages {
-public:
-    CapturedMessages() : m_previous(qInstallMessageHandler(&CapturedMessages::keep)) {}
-    ~CapturedMessages() { qInstallMessageHandler(m_previous); }
-    CapturedMessages(const CapturedMessages&) = delete;
-    CapturedMessages& operator=(const CapturedMessages&) = delete;
-
-    std::string text() const { return s_text.toStdString(); }
-
-private:
-    static void keep(QtMsgType, const QMessageLogContext& context, const QString& message) {
-        if (context.file)
-            s_text += message + '\n';
-    }
-
-    static inline QString s_text;
-    QtMessageHandler m_previous;
-};
 using support::site::MarkKind;
 
 /// The rendered flight, georeferenced by ten of its targets surveyed as a hand-held receiver does: from 0.1 m to 4 m
@@ -150,7 +131,7 @@ protected:
 
 TEST_F(HandHeldGroundControl, IsMetWithinItsErrorsAndTheWorstIsNamed) {
     writeList(names());
-    const CapturedMessages output;
+    const ConsoleCapture output;
     run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
         "32633})");
     const Bundle& scene = *m_project->imageSet()->bundle();
@@ -224,7 +205,7 @@ TEST_F(HandHeldGroundControl, ReportsAValidationPointJustBeyondItsAccuracyInFigu
     ASSERT_EQ(QString::number(accuracy, 'f', 3), QString::number(residual, 'f', 3));
 
     m_project->imageSet()->assignBundle(*unreferenced, false);
-    const CapturedMessages output;
+    const ConsoleCapture output;
     run(points(accuracy));
     const QString line = QString::fromStdString(output.text());
     const QRegularExpression shown(QString::fromStdString(m_marks[kValidation].name) +
@@ -268,7 +249,7 @@ TEST_F(HandHeldGroundControl, WithOnePointGrosslyOffNamesItAndBlamesNoSoundOne) 
             m_errors = handHeld;
             m_errors[wrong] += error;
             writeList(names());
-            const CapturedMessages output;
+            const ConsoleCapture output;
             run(QString("try { project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
                         "{coordinateSystem: 32633}); fs.writefile('%1', '') } catch (e) { fs.writefile('%1', "
                         "String(e)) }")
@@ -296,7 +277,7 @@ TEST_F(HandHeldGroundControl, LeavesOutAndNamesAMarkPlacedOnAnotherPointsTarget)
     writeList(names());
     // The window's test places its mark in the same photograph.
     const QString photograph = moveMark("C7", "C5", "IMG_0008");
-    const CapturedMessages output;
+    const ConsoleCapture output;
     run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
         "32633})");
     const std::string text = output.text();
@@ -331,7 +312,7 @@ TEST_F(HandHeldGroundControl, SaysInWordsWhereAPointFallsBesideItsMarkAndNamesAP
     writeList(names());
     const QString photograph = addMarkBeside("C7", "C5");
     const QString once = keepOneMark("C3");
-    const CapturedMessages output;
+    const ConsoleCapture output;
     run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
         "32633})");
     const std::string text = output.text();

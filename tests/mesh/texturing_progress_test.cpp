@@ -100,13 +100,9 @@ TEST(FaceLabels, TheBarMovesThroughTheCheckOfWhatThePhotographsSeeAndTheProblemM
     }
     EXPECT_FALSE(steps.sharesIn(Views).empty());
     EXPECT_FALSE(steps.sharesIn(Cuts).empty());
-    // The cuts keep the last 30 % of the bar: the cuts that the last cycles leave, counted at once when a cycle gains
-    // little, are no leap.
-    for (const auto step : {Views, Check, Problem})
-        for (const double share : steps.sharesIn(step))
-            EXPECT_LE(share, 0.7 + 1e-9) << step;
-    for (const double share : steps.sharesIn(Cuts))
-        EXPECT_GE(share, 0.7 - 1e-9);
+    // The cuts take the bar from where the problem left it.
+    const std::vector<double> problem = steps.sharesIn(Problem), cuts = steps.sharesIn(Cuts);
+    EXPECT_LE(std::ranges::max(problem), std::ranges::min(cuts));
     const std::vector<double> shares = steps.allShares();
     EXPECT_TRUE(std::ranges::is_sorted(shares));
     EXPECT_EQ(shares.back(), 1);
@@ -115,6 +111,29 @@ TEST(FaceLabels, TheBarMovesThroughTheCheckOfWhatThePhotographsSeeAndTheProblemM
     Approximator::Root quiet;
     EXPECT_EQ(calculateFaceLabels(texturing, adjacentFaces, true, quiet), labels);
     EXPECT_EQ(std::ranges::count(labels, noViewLabel), 0);
+}
+
+/// The share of the labelling's bar that its parts before the cuts take, with every report of it.
+double shareBeforeTheCuts(const TexturingScene& texturing) {
+    const auto adjacentFaces = calculateAdjecentFaces(texturing.mesh.triangles());
+    support::EveryReport job;
+    const StepsOfTheBar steps(job, {"[labelling] cutting"});
+    job.run([&] { return calculateFaceLabels(texturing, adjacentFaces, true, job); });
+    const std::vector<double> before = steps.sharesIn(0);
+    return before.empty() ? 0 : std::ranges::max(before);
+}
+
+TEST(FaceLabels, TheCutsShareOfTheBarFollowsTheTrianglesThatThePhotographsSee) {
+    // The cuts' work grows with the triangles and their views, the photographs' decoding with their pixels: over a
+    // plate of 7,232 triangles in four photographs of 400 x 400 the cuts weigh most, over one of 512 much less.
+    PlateScene fine;
+    const TexturingScene fineTexturing = texturingOf(fine);
+    const auto coarseMesh = makeMesh(flatGrid(16, 20.0f / 16));
+    const TexturingScene coarseTexturing{*coarseMesh, fine.images, usableViews(fine.images)};
+    const double fineCuts = 1 - shareBeforeTheCuts(fineTexturing);
+    const double coarseCuts = 1 - shareBeforeTheCuts(coarseTexturing);
+    EXPECT_GT(fineCuts, 0.5);
+    EXPECT_LT(coarseCuts, fineCuts - 0.2) << fineCuts;
 }
 
 } // namespace

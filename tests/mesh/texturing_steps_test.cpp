@@ -3,6 +3,7 @@
 #include "mesh/texturing/oklab_mean.h"
 #include "mesh/texturing/potts_labelling.h"
 #include "mesh/texturing/texture_atlas.h"
+#include "support/common/every_report.h"
 
 #include <gmock/gmock.h>
 
@@ -65,6 +66,34 @@ TEST(PottsLabelling, IsOptimalForTwoLabelsAndNearlySoForMore) {
         EXPECT_GE(5 * cuts, mostPottsCuts(problem));
         EXPECT_LE(reported, (labelCount == 2 ? 1 : 2) * lowestEnergy(problem) + 1e-5) << round;
     }
+}
+
+TEST(PottsLabelling, AnEndAfterTwoOfItsFiveCyclesLeapsByLittleOfTheBar) {
+    support::Dice dice;
+    PottsProblem problem;
+    std::uint64_t cuts = 0;
+    do {
+        problem = randomProblem(dice, 4);
+        cuts = 0;
+        solvePottsProblem(problem, [&](double) { ++cuts; });
+    } while (cuts != 2 * pottsCutsPerCycle(problem));
+
+    support::EveryReport job;
+    job.run([&] {
+        return solvePottsProblem(
+            problem, [](double) {}, job);
+    });
+    const std::vector<double> shares = job.shares();
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+    ASSERT_GT(shares.size(), cuts);
+    EXPECT_EQ(shares.back(), 1);
+    // Each cut moves the bar, the two cycles alike, and the three cycles not run are a small step at the end.
+    const std::set<double> distinct(shares.begin(), shares.end());
+    const std::vector<double> moves(distinct.begin(), distinct.end());
+    ASSERT_EQ(moves.size(), cuts + 1) << testing::PrintToString(shares);
+    const double afterTheLastCut = moves[cuts - 1];
+    EXPECT_LE(1 - afterTheLastCut, 0.15);
+    EXPECT_NEAR(moves[cuts / 2 - 1], afterTheLastCut / 2, 1e-9);
 }
 
 TEST(FaceProjections, GradientIsSobelsAndSaturates) {

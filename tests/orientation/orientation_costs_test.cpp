@@ -31,6 +31,8 @@ struct SfmSteps {
     std::array<double, 4> passes;
     double adjustedAgain; ///< none where it did not run
     double rest;          ///< the landmarks' colours and the adjustment to the telemetry
+    /// The removal of the working files, where the walk told it apart from the rest.
+    double removal = 0;
 };
 
 struct ProbedPair {
@@ -128,10 +130,12 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     double total = 0;
     double again = 0;
     double matchesDoubt = 0;
+    // Nor while a pass outruns the engine's clock.
+    bool onTime = true;
     QObject::connect(&root, &Approximator::Base::progressChanged, [&](double progress, milliseconds, milliseconds) {
         bar = progress;
         const double rest = (1 - progress) * total;
-        root.keys().setRestForeseeable(holdsWithTheMatchesDoubt(rest, matchesDoubt) &&
+        root.keys().setRestForeseeable(onTime && holdsWithTheMatchesDoubt(rest, matchesDoubt) &&
                                        (knowsWhetherItAdjustsAgain ||
                                         holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again)));
         estimate.add(now, progress);
@@ -150,16 +154,18 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     matching.setPairs(walk.pairs);
     std::optional<double> matches;
     double adjustingAgain = kUnknownAdjustingAgain;
-    const auto stages = root.main(4);
+    const auto stages = root.main(5);
     // The stages' seconds by the present weights, and those of the adjustment again where it runs.
     const auto weigh = [&] {
         const double engines =
             structureFromMotionSeconds(walk.views, walk.megapixels, matching.foreseenFeatures(), matches);
         again = engines * againShare;
-        const std::array<double, 4> seconds = {
+        // The removal's part is taken from structure from motion's.
+        const double removal = workingFilesRemovalSeconds(matching.foreseenFeatures());
+        const std::array<double, 5> seconds = {
             onCores(featureExtractionSeconds(walk.views * walk.megapixels, matching.foreseenFeatures()), walk.cores),
-            onCores(matching.seconds(), walk.cores), engines + adjustingAgain * again,
-            walk.adjustsToTelemetry ? telemetryAdjustmentSeconds(walk.views * walk.megapixels) : 0};
+            onCores(matching.seconds(), walk.cores), std::max(engines + adjustingAgain * again - removal, 0.0),
+            walk.adjustsToTelemetry ? telemetryAdjustmentSeconds(walk.views * walk.megapixels) : 0, removal};
         total = 0;
         for (std::size_t index = 0; index < seconds.size(); ++index) {
             stages->setPart(index, seconds[index]);
@@ -169,12 +175,14 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     weigh();
 
     // Structure from motion's steps, weighed as the code weighs them.
-    const double colouringSeconds = landmarkColouringSeconds(walk.views * walk.megapixels);
+    const double oneCore = landmarkColouringSeconds(walk.views * walk.megapixels);
+    const double removal = workingFilesRemovalSeconds(double(walk.features) * walk.views);
+    const double colouringSeconds = std::max(oneCore - removal, 0.25 * oneCore);
     const auto colouring = stages->part(2).main(2);
     colouring->setPart(
         0, structureFromMotionSeconds(walk.views, walk.megapixels, double(walk.features) * walk.views, walk.matches) *
                    (1 + kUnknownAdjustingAgain * againShare) -
-               colouringSeconds);
+               removal - colouringSeconds);
     colouring->setPart(1, colouringSeconds);
     const SfmStepWeights weights = sfmStepWeights(options);
     const auto steps = colouring->part(0).main(3);
@@ -249,8 +257,8 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     add(kInstant, engineStages->part(2));
     add(sfm.triplets, engineStages->part(3));
     add(kInstant, engineStages->part(4));
-    // Whether it adjusts again is told as the cameras' pass ends: on all these walks the focal length lay clear of the
-    // limit by then.
+    // Whether it adjusts again is told as the cameras' pass ends: the views of all these sets look one way within 20°,
+    // which leaves it in doubt until then, and the focal length lay clear of the limit by then.
     const auto decide = [&](double done) {
         if (!std::exchange(knowsWhetherItAdjustsAgain, true)) {
             adjustingAgain = sfm.adjustedAgain > 0 ? 1 : 0;
@@ -260,20 +268,43 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
         return done;
     };
     constexpr std::size_t kCamerasPass = 2;
+    // From the second pass on, the engine's clock moves most of a pass's bar through the time foreseen from the seconds
+    // per weight of the passes before it, and its solver the rest.
+    std::vector<std::shared_ptr<Approximator::Main>> clockedPasses;
+    double passSeconds = 0;
+    double passWeight = 0;
     for (std::size_t pass = 0; pass < sfm.passes.size(); ++pass) {
-        const auto solver = solverPass(sfm.passes[pass]);
-        if (pass > kCamerasPass)
-            add(sfm.passes[pass], passes->part(pass), [&decide, solver](double done) { return solver(decide(done)); });
-        else
-            add(sfm.passes[pass], passes->part(pass), solver);
+        const double seconds = sfm.passes[pass];
+        const bool decides = pass > kCamerasPass;
+        const auto solver = solverPass(seconds);
+        const auto during = [&decide, solver, decides](double done) { return solver(decides ? decide(done) : done); };
+        if (pass == 0) {
+            add(seconds, passes->part(pass), during);
+        } else {
+            const double allowance =
+                pass + 1 == sfm.passes.size() ? GlobalSfMReconstructionEngine_RelativeMotions::kLastPassAllowance : 1;
+            const double foreseen = passSeconds / passWeight * passWeights[pass] * allowance;
+            const double share = GlobalSfMReconstructionEngine_RelativeMotions::kClockShare;
+            const auto& parts = clockedPasses.emplace_back(passes->part(pass).main({share, 1 - share}));
+            timeline.push_back({t, t + std::max(seconds, kInstant), &parts->part(0),
+                                [&onTime, ratio = seconds / foreseen](double done) {
+                                    onTime = done >= 1 || done * ratio <= 1;
+                                    return done >= 1 ? 1 : std::min(1 - 1e-4, done * ratio);
+                                }});
+            add(seconds, parts->part(1), during);
+        }
+        passSeconds += seconds;
+        passWeight += passWeights[pass];
     }
     add(sfm.adjustedAgain, steps->part(2),
         [&decide, solver = solverPass(sfm.adjustedAgain)](double done) { return solver(decide(done)); });
-    // Without the telemetry's stage, the rest is the colouring and what little follows it.
+    // Without the telemetry's stage, the rest is the colouring and what little follows it. Where the walk did not tell
+    // the working files' removal apart, its rest held it, and its part ends with the rest.
     const double telemetry = walk.adjustsToTelemetry ? 0.5 * sfm.rest : 0;
     add(sfm.rest - telemetry, colouring->part(1));
     if (walk.adjustsToTelemetry)
         add(telemetry, stages->part(3));
+    add(sfm.removal, stages->part(4));
     const double end = t;
 
     EstimatesOfAWalk figures;
@@ -318,20 +349,29 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 
 // The orientations of `ranch` (75 photographs of 3 megapixels with few features, all pairs) on seven cores, quiet and
 // busy, and on eight, `beach` (18 of 9 megapixels with 19,157 features each, pairs by their telemetry, adjusted again
-// from the remembered focal length) on fifteen, twice, on eight, and three times on seven cores shared with 20 to 50
-// other jobs, and the rendered flight (168 of 9.7 megapixels, 3,961 pairs, 15 million matches) on eight, three times,
-// as their stages and the steps of their structure from motion took them in the window; one walk of `ranch` with the
-// matches of its probed pairs as they came, the first of them a pair of neighbours with five times the matches of
-// most. A walk's cores are those that the job measured its extraction kept busy, which weigh its extraction and
-// matching: on the loaded machine 1.35 by the job's own measure and 1.82 by the processor seconds that the extraction
-// takes, where structure from motion still had most of its one core. Each adjustment pass moves the bar as the solver
-// does, with a burst at its set-up, and the telemetry's stage weighs nothing where the block is not adjusted to it, as
-// on `beach` and `ranch`. Weighed as the job weighs them, every estimate lies within a quarter of the time that really
-// remained, and one shows for most of the time that the job can foresee its rest (not while the matches foreseen, or
-// whether the cameras are adjusted again, could put it out by more than their tolerances). At the extraction's end,
-// where structure from motion weighed less than its time on `beach` (by the pixels alone, where it grows with the
-// features too) and more on `ranch` and the flight, `beach` on eight cores and on the loaded machine showed 0.73 of the
-// time left and the flight 1.26 in its extraction.
+// from the remembered focal length) on fifteen, twice, on eight, three times on seven cores shared with 20 to 50 other
+// jobs and once with 13 to 17, its later passes on the engine's clock, and the rendered flight (168 of 9.7 megapixels,
+// 3,961 pairs, 15 million matches) on eight, three times, and on seven shared with 13 to 18 other jobs, its later
+// passes on the engine's clock, as their stages and the steps of their structure from motion took them in the window;
+// one walk of `ranch` with the matches of its probed pairs as they came, the first of them a pair of neighbours with
+// five times the matches of most. A walk's cores are those that the job measured its extraction kept busy, which weigh
+// its extraction and matching: on the loaded machine 1.35 by the job's own measure and 1.82 by the processor seconds
+// that the extraction takes, where structure from motion still had most of its one core. The first adjustment pass
+// moves the bar as the solver does, with a burst at its set-up; each later one moves most of it by the engine's clock,
+// through the time foreseen from the passes before it, and the rest as the solver does; while a pass outruns that time,
+// no time left is shown. Whether the cameras are adjusted again is told after the cameras' pass on all three sets,
+// whose views look one way within 20° (`ranch`'s too, as its walks log it). The telemetry's stage weighs nothing where
+// the block is not adjusted to it, as on `beach` and `ranch`, and on the flight: none of its walks on the machine of
+// the last ones showed that stage. Its older walks are replayed with it as before: their rest of 7.9 s held the
+// colouring on one core, which now takes about a quarter of that, and without the stage their last seconds come out 2
+// to 4 s short. The last part of the bar is the removal of the working files, which the last walk of the flight told
+// apart (0.6 s, after 2.1 s of the colouring on all cores and the rest); in the others' rest it ends with it. Weighed
+// as the job weighs them, every estimate lies within a quarter of the time that really remained, and one shows for most
+// of the time that the job can foresee its rest (not while the matches foreseen, or whether the cameras are adjusted
+// again, could put it out by more than their tolerances). At the extraction's end, where structure from motion weighed
+// less than its time on `beach` (by the pixels alone, where it grows with the features too) and more on `ranch` and the
+// flight, `beach` on eight cores and on the loaded machine showed 0.73 of the time left and the flight 1.26 in its
+// extraction.
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);
@@ -372,6 +412,12 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
          {}, false},
         {"beach on seven cores under a load of 30 to 40",
          18, 9.0, 19'157, beachPairs, 55'000, 1.35, 98.1, 9.8, {0.1, 0.22, 0.07, {1.17, 1.44, 3.74, 0.63}, 4.19, 1.35},
+         {}, false},
+        {"beach on seven cores under a load of 13 to 17, its later passes on the engine's clock",
+         18, 9.0, 19'157, beachPairs, 55'000, 6.46, 11.9, 1.1, {0.1, 0.03, 0.02, {0.76, 0.89, 2.08, 0.39}, 2.63, 0.54},
+         {}, false},
+        {"the rendered flight on seven cores shared with 9 to 15 other jobs, its landmarks coloured on all of them",
+         168, 9.72, 20'000, flightPairs, 15e6, 6.26, 131.6, 53.5, {1.5, 7.9, 7.0, {21.5, 34.5, 73.8, 32.2}, 0, 2.1, 0.6},
          {}, false},
     };
     // clang-format on

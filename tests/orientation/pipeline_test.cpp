@@ -12,6 +12,7 @@
 #include "orientation/pipeline/sfm_stage.h"
 #include "orientation/pipeline/telemetry_orientation.h"
 #include "sfm/bundle/bundle_operations.h"
+#include "sfm/global/global_engine.h"
 #include "support/common/environment.h"
 #include "support/photo_set/photo_set.h"
 #include "support/sfm/synthetic_block.h"
@@ -19,6 +20,11 @@
 #include <Eigen/Geometry>
 #include <gmock/gmock.h>
 #include <tbb/task_arena.h>
+
+#include <QDirIterator>
+
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -172,27 +178,40 @@ TEST(FocalLengthGuard, ForeseesWhetherItAdjustsAgainFromTheFirstPassThatRefinesT
 }
 
 // Where the global engine's result stands alone, the pipeline is told that the cameras are not adjusted again as soon
-// as the cameras' pass has settled it, before the last pass has moved the bar, and the same again at the end.
-TEST(StructureFromMotion, TellsWhetherItAdjustsAgainOnceTheCamerasPassHasSettledIt) {
-    support::CapturedConsole console;
-    const support::SyntheticBlock block({});
-    const QTemporaryDir folder;
-    const FeatureStore store(QDir(folder.path()));
-    for (const auto& [id, features] : block.features.featuresPerView)
-        store.save(id, {features, std::vector<multiview::Descriptor>(features.size())});
-    multiview::sfm::SfM_Data scene = block.unoriented();
-    Approximator::Root job;
-    double bar = 0;
-    QObject::connect(&job, &Approximator::Base::progressChanged, [&](double share, auto, auto) { bar = share; });
-    std::vector<std::pair<bool, double>> told;
+// as that is settled, and the same again at the end: from the first structure, before any pass of the adjustment has
+// moved the bar, where the views do not look one way, else once the cameras' pass has settled it.
+TEST(StructureFromMotion, TellsWhetherItAdjustsAgainAsSoonAsItIsSettled) {
     const MorBundleAdjustmentOptions options;
-    runSfM({job, QDir(folder.path()), store, options, [&](bool again) { told.emplace_back(again, bar); }}, scene, {},
-           block.matches.pairwiseMatches);
-    EXPECT_EQ(scene.poses.size(), block.truth.poses.size());
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_FALSE(told[0].first);
-    EXPECT_FALSE(told[1].first);
-    EXPECT_LT(told[0].second, told[1].second) << "told only at the end";
+    const SfmStepWeights weights = sfmStepWeights(options);
+    const std::vector<double> stages =
+        multiview::sfm::GlobalSfMReconstructionEngine_RelativeMotions({}, {}).stageWeights();
+    const double beforeAdjustment =
+        std::accumulate(stages.begin(), stages.end() - 1, 0.0) / std::accumulate(stages.begin(), stages.end(), 0.0);
+    const double adjustmentStart = (weights.loading + weights.global * beforeAdjustment) /
+                                   (weights.engines() + kUnknownAdjustingAgain * weights.adjustingAgain);
+    for (const auto& [name, tilt, fromTheStructure] :
+         {std::tuple("nadir", 0.02, false), std::tuple("looking every way", 0.45, true)}) {
+        SCOPED_TRACE(name);
+        support::CapturedConsole console;
+        const support::SyntheticBlock block({.points = 8000, .tilt = tilt});
+        const QTemporaryDir folder;
+        const FeatureStore store(QDir(folder.path()));
+        for (const auto& [id, features] : block.features.featuresPerView)
+            store.save(id, {features, std::vector<multiview::Descriptor>(features.size())});
+        multiview::sfm::SfM_Data scene = block.unoriented();
+        Approximator::Root job;
+        double bar = 0;
+        QObject::connect(&job, &Approximator::Base::progressChanged, [&](double share, auto, auto) { bar = share; });
+        std::vector<std::pair<bool, double>> told;
+        runSfM({job, QDir(folder.path()), store, options, [&](bool again) { told.emplace_back(again, bar); }}, scene,
+               {}, block.matches.pairwiseMatches);
+        EXPECT_EQ(scene.poses.size(), block.truth.poses.size());
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_FALSE(told[0].first);
+        EXPECT_FALSE(told[1].first);
+        EXPECT_LT(told[0].second, told[1].second) << "told only at the end";
+        EXPECT_EQ(told[0].second <= adjustmentStart + 1e-9, fromTheStructure) << told[0].second;
+    }
 }
 
 TEST_F(Orientation, LeavesOutUnreadableAndDisabledPhotographsAndTriangulatesGcps) {
@@ -314,6 +333,23 @@ TEST_F(Orientation, AStopLeavesTheSceneAsItWas) {
         EXPECT_EQ(bundle().poses.size(), 1u);
         EXPECT_TRUE(bundle().intrinsics.empty() && bundle().landmarks.empty() && !images->hasBundleBackup());
     }
+}
+
+// Removing the working files of a large block takes seconds: they go while the bar still moves, not after it is full.
+TEST_F(Orientation, TheWorkingFilesGoBeforeTheBarIsFull) {
+    Approximator::Root progress;
+    std::optional<QStringList> leftAtTheEnd;
+    QObject::connect(&progress, &Approximator::Base::progressChanged, [&](double done, auto, auto) {
+        if (done >= 1 && !leftAtTheEnd) {
+            leftAtTheEnd = QStringList();
+            QDirIterator files(orientationFolder(*images).path(), QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext())
+                *leftAtTheEnd << QFileInfo(files.next()).fileName();
+        }
+    });
+    BundleAdjustment(images).run(options, progress);
+    ASSERT_TRUE(leftAtTheEnd);
+    EXPECT_EQ(*leftAtTheEnd, QStringList{"Reconstruction_Report.html"});
 }
 
 TEST_F(Orientation, TelemetryReachesTheProjectOnlyWhenApplied) {

@@ -92,9 +92,9 @@ TEST_F(Engines, PoseEveryViewDespiteFalseMatches) {
         }
 }
 
-// It tells each pass as it ends, and whether that pass refined the camera: the focal length stays as it was through the
-// first two, and the cameras' pass brings it to where it ends, which the last pass, after the outliers are gone, only
-// refines.
+// It tells its first structure, with the averaged poses, before any pass, then each pass as it ends, and whether that
+// pass refined the camera: the focal length stays as it was through the first two, and the cameras' pass brings it to
+// where it ends, which the last pass, after the outliers are gone, only refines.
 TEST_F(Engines, GlobalCalibratesARoughlyKnownCamera) {
     SyntheticBlock block({.relief = 15, .tilt = 0.08, .falseShare = 0.2, .k1 = -0.05});
     SfM_Data scene = block.unoriented();
@@ -103,11 +103,21 @@ TEST_F(Engines, GlobalCalibratesARoughlyKnownCamera) {
     engine->intrinsicsRefinement = kAdjustAllIntrinsics;
     std::vector<bool> refined;
     std::vector<double> focalLengths;
-    static_cast<GlobalEngine&>(*engine).passAdjusted = [&](const SfM_Data& adjusted, bool camerasRefined) {
+    std::vector<std::size_t> structures;
+    auto& global = static_cast<GlobalEngine&>(*engine);
+    global.structureFound = [&](const SfM_Data& found) {
+        EXPECT_TRUE(refined.empty()) << "after a pass";
+        EXPECT_EQ(found.poses.size(), found.views.size());
+        EXPECT_EQ(found.intrinsics.at(0)->parameters()[0], 3300);
+        structures.push_back(found.structure.size());
+    };
+    global.passAdjusted = [&](const SfM_Data& adjusted, bool camerasRefined) {
         refined.push_back(camerasRefined);
         focalLengths.push_back(adjusted.intrinsics.at(0)->parameters()[0]);
     };
     ASSERT_TRUE(block.orient(*engine));
+    ASSERT_EQ(structures.size(), 1u);
+    EXPECT_GT(structures[0], 0u);
     expectOriented(engine->scene(), block);
     const double focalLength = scene.intrinsics[0]->parameters()[0];
     EXPECT_NEAR(focalLength, 3000, 9);

@@ -7,6 +7,8 @@
 #include "mesh/mesh_simplification.h"
 #include "mesh/texturing/mesh_texturizer.h"
 
+#include <QScopeGuard>
+
 MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFromImagesOptions& options,
                                 Approximator::Proxy& progress) {
     if (!options.depthMaps)
@@ -17,7 +19,8 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
 
 MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFromImagesOptions& options,
                                 SharedDepthMaps& depthMaps, Approximator::Proxy& progress,
-                                const std::function<void(const MorvaneMesh&)>& surfaceMade) {
+                                const std::function<void(const MorvaneMesh&)>& surfaceMade,
+                                const std::function<void(const MorvaneMesh&)>& textureWeighed) {
     SurfaceReconstruction surface(images);
     static_cast<SurfaceReconstructionOptions&>(surface) = options.surface;
     MeshSimplification simplification;
@@ -31,16 +34,30 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
         texturizer->setLevel(*options.textureLevel);
     }
 
-    const auto parts = progress.toMain(3);
-    const ReconstructionSizes sizes = reconstructionSizes(*images, depthMaps.options(), &options, {});
+    const auto parts = progress.toMain(4);
+    ReconstructionSizes sizes = reconstructionSizes(*images, depthMaps.options(), &options, {});
     parts->setPart(0, depthMaps.computed() ? 0 : depthMapSeconds(sizes), "Depthmap calculation");
     parts->setPart(1, surfaceSeconds(sizes), "Mesh generation (+cleanup, simplify)");
-    parts->setPart(2, finishingSeconds(sizes), "Mesh common");
+    parts->setPart(2, finishingSeconds(sizes) - textureSeconds(sizes), "Mesh common");
+    parts->setPart(3, textureSeconds(sizes), "Mesh texture");
     surface.workspace = depthMaps.workspace(parts->part(0));
     MorvaneMesh::Ptr mesh = surface.run(&parts->part(1));
     surface.workspace.reset();
     if (surfaceMade)
         surfaceMade(*mesh);
-    finishMesh(mesh, simplification, colorizer.get(), texturizer.get(), parts->part(2));
+    finishMesh(mesh, simplification, colorizer.get(), nullptr, parts->part(2));
+    // Until now the texture's triangles were a guess from the depth maps' pixels, which a surface can have twice or
+    // half of: its part is weighed by those that it textures as it begins, before its rate is measured.
+    learnTexturedTriangles(sizes, double(mesh->triangleCount()), options.maxTriangles);
+    parts->setPart(3, textureSeconds(sizes));
+    if (textureWeighed)
+        textureWeighed(*mesh);
+    if (texturizer) {
+        texturizer->setMesh(mesh.get());
+        const auto clear = qScopeGuard([&] { texturizer->setMesh(nullptr); });
+        texturizer->run(&parts->part(3));
+    } else {
+        parts->part(3).finish();
+    }
     return mesh;
 }

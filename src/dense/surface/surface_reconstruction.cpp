@@ -113,10 +113,15 @@ MorvaneMesh::Ptr cleanedUp(const MorvaneMesh::Ptr& mesh, const Eigen::AlignedBox
                     {.boxMin = range.min().cast<double>(), .boxMax = range.max().cast<double>(), .clipToBox = true});
 }
 
+/// The depth maps' filtering and the workspace's set-up, of the surface's time: 3.5 to 8 % in the walks of `beach`, `ranch`
+/// and the rendered flight at Low and Medium. Weighed more, the bar ran ahead in the surface's first seconds, and the
+/// time left that their pace foresaw was half the truth.
+constexpr double kFilteringShare = 0.06;
+
 std::shared_ptr<Approximator::Main> splitProgress(Approximator::Proxy& progress) {
     const auto parts = progress.toMain(2);
-    parts->setPart(0, 0.1, "Depthmap filtering");
-    parts->setPart(1, 0.9, "Surface reconstruction");
+    parts->setPart(0, kFilteringShare, "Depthmap filtering");
+    parts->setPart(1, 1 - kFilteringShare, "Surface reconstruction");
     parts->setStatus(QCoreApplication::translate("QvMorvane", "calculating_mesh"));
     return parts;
 }

@@ -8,6 +8,8 @@
 
 #include <tbb/parallel_for.h>
 
+#include <cmath>
+
 namespace {
 
 /// The solver's labels are those of the views plus 1.
@@ -16,46 +18,69 @@ constexpr std::uint32_t kUnseen = 0;
 /// The check of the photographs' colours and the problem's building count a step for each block of triangles.
 constexpr std::size_t kFacesPerStep = 2048;
 
-/// The seconds of each part of what the photographs see, from its counts: measured on `beach` and `ranch`. The views
-/// of the triangles are foreseen: counted once they are seen, they would weigh the parts anew in the midst of the
-/// texture, which the job's time left would then count anew too.
+/// The seconds of each part of the labelling, from its counts: the parts before the cuts measured on `beach` and
+/// `ranch`. The cuts' two cycles took 58.9 s on a rendered flight of 168 photographs and 999,137 triangles seen by 13.4
+/// photographs each, and 8.2 s on `beach`, 18 photographs and 658,406 triangles seen by 5.0 each: each triangle is seen
+/// by more photographs where there are more, and each cut is larger, so that the cuts grow with the triangles times the
+/// photographs to the power 0.7. The cuts run on one core. The views of the triangles are foreseen: counted once they
+/// are seen, they would weigh the parts anew in the midst of the texture, which the job's time left would then count
+/// anew too.
 namespace cost {
 constexpr double kPerPhotographPixel = 1.0e-8;    ///< Its decoding and gradient.
 constexpr double kPerPhotographTriangle = 2.0e-8; ///< The visibility of a triangle and its corners in one photograph.
 constexpr double kPerCheckedView = 3.0e-7;        ///< A view of a triangle in the check of their colours.
 constexpr double kPerProblemView = 1.0e-8;
 constexpr double kPerProblemTriangle = 2.0e-8;
+constexpr double kPerCutTriangle =
+    8.25e-7; ///< In one cycle, times the photographs to the power `kCutPhotographsPower`.
+constexpr double kCutPhotographsPower = 0.7;
 constexpr double kForeseenViewsPerTriangle = 8;
 } // namespace cost
 
-/// What the photographs see and the problem made of it keep the labelling's share of the bar that they had, and the
-/// cuts theirs: the cuts may end a few cycles early, and the steps they leave are counted at once.
-constexpr double kShareBeforeTheCuts = 0.7;
+struct LabellingSeconds {
+    double projections = 0;
+    double photoconsistency = 0;
+    double problem = 0;
+    double cuts = 0;
+
+    double beforeTheCuts() const { return projections + photoconsistency + problem; }
+};
+
+LabellingSeconds foreseenSeconds(const TexturingScene& scene, bool photoconsistencyCheck) {
+    const double triangles = double(scene.mesh.triangleCount());
+    double pixels = 0;
+    for (const CameraView& view : scene.views)
+        pixels += double(view.camera->width()) * double(view.camera->height());
+    const double views = triangles * std::min(cost::kForeseenViewsPerTriangle, double(scene.views.size()));
+    LabellingSeconds seconds;
+    seconds.projections =
+        pixels * cost::kPerPhotographPixel + double(scene.views.size()) * triangles * cost::kPerPhotographTriangle;
+    seconds.photoconsistency = photoconsistencyCheck ? views * cost::kPerCheckedView : 0;
+    seconds.problem = views * cost::kPerProblemView + triangles * cost::kPerProblemTriangle;
+    seconds.cuts = triangles * std::pow(double(scene.views.size()), cost::kCutPhotographsPower) *
+                   cost::kPerCutTriangle * foreseenPottsCycles();
+    return seconds;
+}
+
+/// A part that costs nothing still has its end counted.
+double weightOf(double seconds) {
+    return std::max(seconds, 1e-9);
+}
 
 enum Part { Projections, Photoconsistency, Problem };
 
 /// The parts before the cuts, weighed by what they are foreseen to cost.
 class ObservationParts {
 public:
-    ObservationParts(const TexturingScene& scene, bool photoconsistencyCheck, Approximator::Proxy& progress)
-        : m_parts(progress.main(3)) {
-        const double triangles = double(scene.mesh.triangleCount());
-        double pixels = 0;
-        for (const CameraView& view : scene.views)
-            pixels += double(view.camera->width()) * double(view.camera->height());
-        set(Projections,
-            pixels * cost::kPerPhotographPixel + double(scene.views.size()) * triangles * cost::kPerPhotographTriangle);
-        const double views = triangles * std::min(cost::kForeseenViewsPerTriangle, double(scene.views.size()));
-        set(Photoconsistency, photoconsistencyCheck ? views * cost::kPerCheckedView : 0);
-        set(Problem, views * cost::kPerProblemView + triangles * cost::kPerProblemTriangle);
+    ObservationParts(const LabellingSeconds& seconds, Approximator::Proxy& progress) : m_parts(progress.main(3)) {
+        m_parts->setPart(Projections, weightOf(seconds.projections));
+        m_parts->setPart(Photoconsistency, weightOf(seconds.photoconsistency));
+        m_parts->setPart(Problem, weightOf(seconds.problem));
     }
 
     Approximator::Proxy& part(Part part) const { return m_parts->part(part); }
 
 private:
-    /// A part that costs nothing still has its end counted.
-    void set(Part part, double seconds) { m_parts->setPart(part, std::max(seconds, 1e-9)); }
-
     std::shared_ptr<Approximator::Main> m_parts;
 };
 
@@ -129,23 +154,29 @@ PottsProblem labellingProblem(const std::vector<FaceProjectionInfos>& faces, std
 
 } // namespace
 
+double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck) {
+    const LabellingSeconds seconds = foreseenSeconds(scene, photoconsistencyCheck);
+    return seconds.beforeTheCuts() + seconds.cuts;
+}
+
 std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::span<const FacePair> adjacentFaces,
                                            bool photoconsistencyCheck, Approximator::Proxy& progress) {
     progress.checkHalt();
-    const auto parts = progress.main({kShareBeforeTheCuts, 1 - kShareBeforeTheCuts});
-    ObservationParts observation(scene, photoconsistencyCheck, parts->part(0));
+    const LabellingSeconds seconds = foreseenSeconds(scene, photoconsistencyCheck);
+    const auto parts = progress.main(2);
+    parts->setPart(0, weightOf(seconds.beforeTheCuts()));
+    parts->setPart(1, weightOf(seconds.cuts));
+    ObservationParts observation(seconds, parts->part(0));
     const PottsProblem problem = labellingProblem(observeFaces(scene, photoconsistencyCheck, observation),
                                                   adjacentFaces, observation.part(Problem));
 
-    // A cycle that gains little ends the cuts early, and the rest of their steps is counted at the end.
     logOut() << "[labelling] cutting\n";
-    const auto cuts = parts->part(1).stepper(std::max<std::uint64_t>(mostPottsCuts(problem), 1));
-    std::vector<ViewLabel> labels = solvePottsProblem(problem, [&, start = timingNow()](double energy) {
-        logOut() << "[labelling] " << timingElapsed(start) << " ms, Objective " << energy << '\n';
-        cuts->checkHalt();
-        cuts->advance();
-    });
-    cuts->complete();
+    std::vector<ViewLabel> labels = solvePottsProblem(
+        problem,
+        [start = timingNow()](double energy) {
+            logOut() << "[labelling] " << timingElapsed(start) << " ms, Objective " << energy << '\n';
+        },
+        parts->part(1));
 
     logOut() << '\t' << std::ranges::count(labels, kUnseen) << " faces have not been seen\n";
     for (ViewLabel& label : labels)

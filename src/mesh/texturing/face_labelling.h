@@ -7,3 +7,6 @@
 /// preferred, and so are few seams. Throws what `PhotographPass::run` throws.
 std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::span<const FacePair> adjacentFaces,
                                            bool photoconsistencyCheck, Approximator::Proxy& progress);
+
+/// The seconds that `calculateFaceLabels` is foreseen to take, from the triangles and the photographs alone.
+double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck);

@@ -17,7 +17,12 @@ constexpr std::uint64_t kMaxLevel = std::countr_zero(unsigned(maxAtlasSize));
 
 enum ProgressKey { ViewCount = 1, UsableViewCount = 4, MillionsOfTriangles = 5 };
 
-/// Its share of the time is the coefficient times the value of the key.
+/// Not a key: the seconds that the step foresees itself, from the triangles and photographs.
+constexpr ProgressKey kForeseenSeconds = ProgressKey(0);
+
+/// Its share of the time is the coefficient times the value of the key. The labelling foresees its own seconds from
+/// the triangles and photographs, and its coefficient puts them on the other steps' footing: a unit of their weights
+/// took 12.4 s on `beach` (its colour adjustment the most), about 5 s on a rendered flight of 168 photographs.
 struct Step {
     const char* name;
     double coefficient;
@@ -25,7 +30,7 @@ struct Step {
 };
 
 constexpr std::array<Step, 7> kSteps{{{"calculateAdjecentFaces", 0.00155212, UsableViewCount},
-                                      {"calculateFaceLabels", 0.0115613, UsableViewCount},
+                                      {"calculateFaceLabels", 0.1, kForeseenSeconds},
                                       {"getPatches", 0.000864201, UsableViewCount},
                                       {"calculateGlobalColorAdjustments", 0.979211, MillionsOfTriangles},
                                       {"calculateTextureAtlasData", 0.00148726, UsableViewCount},
@@ -35,15 +40,19 @@ constexpr std::array<Step, 7> kSteps{{{"calculateAdjecentFaces", 0.00155212, Usa
 /// Hands out the progress of `kSteps` in turn.
 class StepSequence {
 public:
-    StepSequence(const TexturingScene& scene, Approximator::Proxy& progress) {
+    StepSequence(const TexturingScene& scene, double labellingSeconds, Approximator::Proxy& progress) {
         progress.keys().setValue(ViewCount, qint64(scene.imageSet.bundle()->views.size()));
         progress.keys().setValue(UsableViewCount, qint64(scene.views.size()));
         progress.keys().setValue(MillionsOfTriangles, double(scene.mesh.triangleCount()) / 1e6);
         m_parts = progress.toMain(kSteps.size());
-        for (std::size_t i = 0; i < kSteps.size(); ++i)
-            m_parts->setPart(i, kSteps[i].coefficient, [key = kSteps[i].key](const Approximator::Keys& keys) {
-                return keys.value(key).toDouble();
-            });
+        for (std::size_t i = 0; i < kSteps.size(); ++i) {
+            if (kSteps[i].key == kForeseenSeconds)
+                m_parts->setPart(i, kSteps[i].coefficient * labellingSeconds);
+            else
+                m_parts->setPart(i, kSteps[i].coefficient, [key = kSteps[i].key](const Approximator::Keys& keys) {
+                    return keys.value(key).toDouble();
+                });
+        }
     }
 
     Approximator::Proxy& next() {
@@ -84,7 +93,7 @@ void MeshTexturizer::run(Approximator::Proxy* progress) const {
     Approximator::Proxy& job = progress ? *progress : unobserved;
     job.setStatus(QCoreApplication::translate("MeshTexturizer", "texturing"));
     const TexturingScene scene{*m_mesh, *m_imageSet, usableViews(*m_imageSet)};
-    StepSequence steps(scene, job);
+    StepSequence steps(scene, foreseenLabellingSeconds(scene, m_photoconsistencyCheck), job);
 
     const std::vector<TexturePatch> patches = choosePatches(scene, m_photoconsistencyCheck, steps);
     ColorAdjustments adjustments;

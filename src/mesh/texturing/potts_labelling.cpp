@@ -1,9 +1,12 @@
 #include "mesh/texturing/potts_labelling.h"
 
+#include "core/progress/approximator.h"
+
 #include <boost/graph/boykov_kolmogorov_max_flow.hpp>
 #include <boost/graph/compressed_sparse_row_graph.hpp>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 
@@ -12,9 +15,42 @@ namespace {
 using Node = std::uint32_t;
 using Choice = PottsProblem::Choice;
 
-constexpr int kMaxCycles = 5;
 constexpr double kMinGainPerCycle = 0.01;
 constexpr Node kNoNode = std::numeric_limits<Node>::max();
+
+/// How much of a cycle's time each cycle is foreseen to take, in hundredths: the first cycle gains much from the
+/// choices made without seams, and few problems gain enough in the second to go on, or in the first to need a second.
+/// An end after two cycles then leaps by an eighth of the cuts' bar, one after the first by a half, and a later cycle
+/// still moves it.
+constexpr std::array<std::uint64_t, mostPottsCycles> kCycleWeights{100, 100, 15, 10, 5};
+
+/// Counts each cut as a step within its cycle's share of the bar, weighed by the choices of its label, as the
+/// expansion's work grows with them. The steps of the cycles not run are counted at the end.
+class CutSteps {
+public:
+    CutSteps(const PottsProblem& problem, Approximator::Proxy& progress) : m_cutWeights(pottsCutsPerCycle(problem), 1) {
+        for (const std::vector<Choice>& choices : problem.choices)
+            for (const Choice& choice : choices)
+                ++m_cutWeights[choice.label];
+        const std::uint64_t cycle = std::accumulate(m_cutWeights.begin(), m_cutWeights.end(), std::uint64_t{0});
+        m_steps = progress.stepper(std::max<std::uint64_t>(
+            cycle * std::accumulate(kCycleWeights.begin(), kCycleWeights.end(), std::uint64_t{0}), 1));
+    }
+
+    void afterCut() {
+        m_steps->checkHalt();
+        const std::size_t labels = m_cutWeights.size();
+        m_steps->advance(kCycleWeights.at(m_cuts / labels) * m_cutWeights[m_cuts % labels]);
+        ++m_cuts;
+    }
+
+    void complete() { m_steps->complete(); }
+
+private:
+    std::vector<std::uint64_t> m_cutWeights; ///< By label.
+    std::shared_ptr<Approximator::Stepper> m_steps;
+    std::uint64_t m_cuts = 0;
+};
 
 /// Which nodes should switch, when each has a gain from switching and some pairs have a price for parting ways.
 struct BinaryProblem {
@@ -183,24 +219,41 @@ private:
 
 } // namespace
 
-std::uint64_t mostPottsCuts(const PottsProblem& problem) {
+std::uint64_t pottsCutsPerCycle(const PottsProblem& problem) {
     std::uint64_t labels = 0;
     for (const std::vector<PottsProblem::Choice>& choices : problem.choices)
         for (const PottsProblem::Choice& choice : choices)
             labels = std::max<std::uint64_t>(labels, std::uint64_t(choice.label) + 1);
-    return labels * kMaxCycles;
+    return labels;
+}
+
+std::uint64_t mostPottsCuts(const PottsProblem& problem) {
+    return pottsCutsPerCycle(problem) * mostPottsCycles;
+}
+
+double foreseenPottsCycles() {
+    return double(std::accumulate(kCycleWeights.begin(), kCycleWeights.end(), std::uint64_t{0})) / 100;
 }
 
 std::vector<std::uint32_t> solvePottsProblem(const PottsProblem& problem, const std::function<void(double)>& afterCut) {
+    Approximator::Root unobserved;
+    return solvePottsProblem(problem, afterCut, unobserved);
+}
+
+std::vector<std::uint32_t> solvePottsProblem(const PottsProblem& problem, const std::function<void(double)>& afterCut,
+                                             Approximator::Proxy& progress) {
+    CutSteps cuts(problem, progress);
     Expansion expansion(problem);
-    for (int cycle = 0; cycle < kMaxCycles; ++cycle) {
+    for (int cycle = 0; cycle < mostPottsCycles; ++cycle) {
         const double before = expansion.energy();
         for (std::uint32_t label = 0; label < expansion.labelCount(); ++label) {
             expansion.expand(label);
             afterCut(expansion.energy());
+            cuts.afterCut();
         }
         if (before - expansion.energy() <= kMinGainPerCycle * before)
             break;
     }
+    cuts.complete();
     return expansion.labels();
 }

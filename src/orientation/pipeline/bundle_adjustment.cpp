@@ -16,9 +16,12 @@
 #include "sfm/bundle/scene_conversion.h"
 
 #include <QDebug>
+#include <QDirIterator>
+#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -31,7 +34,7 @@ namespace {
 constexpr double kMaxUsefulPrecision = 10;
 constexpr const char* kLogName = "BundleAdjustment::runBundleAdjustment";
 
-enum Part { kPairsPart, kFeaturesPart, kMatchesPart, kSfmPart, kGeoreferencePart, kPartCount };
+enum Part { kPairsPart, kFeaturesPart, kMatchesPart, kSfmPart, kGeoreferencePart, kRemovalPart, kPartCount };
 enum Key {
     kViewCount = 1,
     kMegapixels,
@@ -99,6 +102,19 @@ double sfmCost(const Approximator::Keys& keys) {
     return enginesCost(keys) + again * adjustingAgainCost(keys);
 }
 
+/// The removal of the working files, which the walks' times of structure from motion held, as it ran before the job's
+/// end: its part of the bar is taken from that stage's.
+double removalCost(const Approximator::Keys& keys) {
+    return workingFilesRemovalSeconds(keys.value(kForeseenFeatures).toDouble());
+}
+
+/// The least share of the colouring's weight on one core that it keeps beside the removal.
+constexpr double kColouringShare = 0.25;
+
+double sfmPartCost(const Approximator::Keys& keys) {
+    return std::max(sfmCost(keys) - removalCost(keys), 0.0);
+}
+
 double telemetryCost(const Approximator::Keys& keys) {
     return telemetryAdjustmentSeconds(valueOr(keys, kViewCount, 1) * valueOr(keys, kMegapixels, kUsualMegapixels));
 }
@@ -110,9 +126,10 @@ std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,
     parts->setPart(kPairsPart, options.pairSelector->progressWeight(), "Matching:CalculatePairs");
     parts->setPart(kFeaturesPart, 1, featuresCost, "Matching:ComputeFeatures");
     parts->setPart(kMatchesPart, 1, matchesCost, "Matching:ComputeMatches");
-    parts->setPart(kSfmPart, 1, sfmCost, "Matching:SfM");
+    parts->setPart(kSfmPart, 1, sfmPartCost, "Matching:SfM");
     parts->setPart(kGeoreferencePart, wantsTelemetryOrientation(images, options.orientateWithTelemetry) ? 1 : 0,
                    telemetryCost, "Matching:Georeference");
+    parts->setPart(kRemovalPart, 1, removalCost, "Matching:RemoveWorkingFiles");
     const QSize size = images.averageImageSize();
     parts->keys().setValue(kMegapixels, double(size.width()) * size.height() / 1e6);
     parts->keys().setValue(kViewCount, qulonglong(enabledViewIds(images).size()));
@@ -126,10 +143,11 @@ std::shared_ptr<Approximator::Main> planProgress(const MorvaneImageSet& images,
 /// Tells the job that its rest is foreseeable only while neither the matches foreseen from a few pairs
 /// (`holdsWithTheMatchesDoubt`) nor, until it is known, whether the adjustment again runs
 /// (`holdsWhetherOrNotItAdjustsAgain`) can put the time left out by more than its tolerance, from the stages' costs
-/// and the share of the bar that is left, which stands for the work to come by the present weights.
-class AdjustingAgainForesight {
+/// and the share of the bar that is left, which stands for the work to come by the present weights; nor while a step
+/// outruns the time foreseen for it (`setOnTime`).
+class RestForesight {
 public:
-    AdjustingAgainForesight(Approximator::Main& parts, bool hasTelemetryPart, double pairsWeight)
+    RestForesight(Approximator::Main& parts, bool hasTelemetryPart, double pairsWeight)
         : m_keys(parts.keys()), m_telemetry(hasTelemetryPart), m_pairsWeight(pairsWeight) {
         m_connection = QObject::connect(
             &parts, &Approximator::Base::progressChanged, &parts,
@@ -137,31 +155,40 @@ public:
             Qt::DirectConnection);
         update(0);
     }
-    AdjustingAgainForesight(const AdjustingAgainForesight&) = delete;
-    AdjustingAgainForesight& operator=(const AdjustingAgainForesight&) = delete;
-    ~AdjustingAgainForesight() {
+    RestForesight(const RestForesight&) = delete;
+    RestForesight& operator=(const RestForesight&) = delete;
+    ~RestForesight() {
         QObject::disconnect(m_connection);
         m_keys.setRestForeseeable(true);
     }
 
+    /// From any thread.
+    void setOnTime(bool onTime) {
+        m_onTime = onTime;
+        update(m_progress);
+    }
+
 private:
     void update(double progress) {
+        m_progress = progress;
         const double total = m_pairsWeight + featuresCost(m_keys) + matchesCost(m_keys) + sfmCost(m_keys) +
                              (m_telemetry ? telemetryCost(m_keys) : 0);
         const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * total;
-        const bool matchesHold = holdsWithTheMatchesDoubt(rest, m_keys.value(kForeseenMatchesDoubt).toDouble());
+        const bool holds = m_onTime && holdsWithTheMatchesDoubt(rest, m_keys.value(kForeseenMatchesDoubt).toDouble());
         if (knowsWhetherItAdjustsAgain(m_keys)) {
-            m_keys.setRestForeseeable(matchesHold);
+            m_keys.setRestForeseeable(holds);
             return;
         }
         const double again = adjustingAgainCost(m_keys);
-        m_keys.setRestForeseeable(matchesHold &&
+        m_keys.setRestForeseeable(holds &&
                                   holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again));
     }
 
     Approximator::Keys& m_keys;
     const bool m_telemetry;
     const double m_pairsWeight;
+    std::atomic<bool> m_onTime = true;
+    std::atomic<double> m_progress = 0;
     QMetaObject::Connection m_connection;
 };
 
@@ -207,6 +234,7 @@ public:
     MatchingForecast& matching;
     /// Where the pairs are chosen before the features are found.
     std::optional<MatchesProbe>& probe;
+    RestForesight& foresight;
     CoresInUse coresInUse = {};
 
     void announce(const QString& status) const {
@@ -281,9 +309,12 @@ public:
         announce(tr("running_bundle_adjustment"));
         const CoresInUse during;
         const auto steps = parts.part(kSfmPart).toMain(2);
-        const double colouring = landmarkColouringSeconds(valueOr(parts.keys(), kViewCount, 1) *
-                                                          valueOr(parts.keys(), kMegapixels, kUsualMegapixels));
-        steps->setPart(0, std::max(sfmCost(parts.keys()) - colouring, colouring), "Matching:SfM:(ba-main)");
+        // The colouring, which decoded the photographs on one core when the weights were fitted, now goes on all
+        // cores in about a quarter of that time: the removal of the working files after it takes the rest of its part.
+        const double oneCore = landmarkColouringSeconds(valueOr(parts.keys(), kViewCount, 1) *
+                                                        valueOr(parts.keys(), kMegapixels, kUsualMegapixels));
+        const double colouring = std::max(oneCore - removalCost(parts.keys()), kColouringShare * oneCore);
+        steps->setPart(0, std::max(sfmPartCost(parts.keys()) - colouring, colouring), "Matching:SfM:(ba-main)");
         steps->setPart(1, colouring, "Matching:SfM:(ba-colorizing)");
 
         // The new landmarks reuse the ids of unrelated old ones, and must not inherit their colours.
@@ -298,10 +329,13 @@ public:
         const auto adjustsAgain = [this](bool again) {
             parts.keys().setValue(kAdjustingAgain, int(again ? kAdjustsAgain : kDoesNotAdjustAgain));
         };
-        runSfM({steps->part(0), orientationFolder(images), FeatureStore(featuresFolder(images)), options, adjustsAgain},
+        runSfM({steps->part(0), orientationFolder(images), FeatureStore(featuresFolder(images)), options, adjustsAgain,
+                [this](bool onTime) { foresight.setOnTime(onTime); }},
                scene, lockedCameraIds, std::move(matches));
         MorvaneIfaceSfmCommon::SfmDataToBundle(scene, bundle);
+        const CoresInUse colouringTime;
         colorizeLandmarks(steps->part(1), bundle, images.baseDirectory());
+        logNote() << kLogName << "colouring the landmarks took" << colouringTime.seconds() << "s";
         logCosts("structure from motion", during);
     }
 
@@ -316,6 +350,27 @@ public:
             parts.part(kGeoreferencePart).finish();
         }
         triangulateAll(bundle, bundle.ground_control_points);
+    }
+
+    /// Removes the working files but the report, each moving the bar: those of a large block take seconds. What cannot
+    /// be removed stays for the folder's emptying, which tells it.
+    void removeWorkingFiles() const {
+        const QDir folder = orientationFolder(images);
+        QStringList files;
+        QDirIterator entries(folder.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            const QString name = folder.relativeFilePath(path);
+            if (name != reportName(images) && name != QLatin1String(kWorkingFolderMark))
+                files << path;
+        }
+        const CoresInUse during;
+        const auto stepper = parts.part(kRemovalPart).toStepper(std::uint64_t(files.size()));
+        for (const QString& path : files) {
+            QFile::remove(path);
+            stepper->advance();
+        }
+        logNote() << kLogName << "removing" << files.size() << "working files took" << during.seconds() << "s";
     }
 };
 
@@ -368,11 +423,10 @@ void BundleAdjustment::prepareWorkingFolder() const {
 void BundleAdjustment::runBundleAdjustment(const MorBundleAdjustmentOptions& options, Approximator::Proxy& progress) {
     MatchingForecast matching(enabledViewIds(*m_images).size(), options.maxFeatures);
     const auto parts = planProgress(*m_images, options, matching, progress);
-    const AdjustingAgainForesight foresight(*parts,
-                                            wantsTelemetryOrientation(*m_images, options.orientateWithTelemetry),
-                                            options.pairSelector->progressWeight());
+    RestForesight foresight(*parts, wantsTelemetryOrientation(*m_images, options.orientateWithTelemetry),
+                            options.pairSelector->progressWeight());
     std::optional<MatchesProbe> probe;
-    const Stages stages{*m_images, options, *parts, matching, probe};
+    const Stages stages{*m_images, options, *parts, matching, probe, foresight};
     // Selecting first, where it can, gives the matching its weight before the bar has gone far, and structure from
     // motion its weight by the matches of the pairs probed as their features are found.
     const bool selectsFirst = !options.pairSelector->readsFeatures();
@@ -392,6 +446,7 @@ void BundleAdjustment::runBundleAdjustment(const MorBundleAdjustmentOptions& opt
     stages.georeference(working);
     progress.checkHalt();
     m_images->assignBundle(working, true);
+    stages.removeWorkingFiles();
 }
 
 QStringList unorientedPhotographs(const MorvaneImageSet& images) {

@@ -1,5 +1,6 @@
 #include "orientation/pipeline/landmark_colours.h"
 
+#include "core/log.h"
 #include "core/progress/approximator.h"
 #include "image/scene/bundle.h"
 #include "multiview/image/image_io.h"
@@ -7,26 +8,41 @@
 
 #include <QDir>
 
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
 
 namespace {
 
 /// The landmarks that wait for a colour, by the views that see them.
 class Waiting {
 public:
-    explicit Waiting(Bundle& bundle) {
-        for (auto& [id, landmark] : bundle.landmarks) {
-            if (landmark.color != decltype(landmark.color){})
-                continue;
-            for (const auto& [viewId, observation] : landmark.observations) {
+    /// Of `landmarks`, by the views that see them, but for those whose photographs did not load.
+    Waiting(const std::vector<BundleLandmark*>& landmarks, const std::set<std::uint64_t>& unloaded) {
+        for (BundleLandmark* landmark : landmarks) {
+            for (const auto& [viewId, observation] : landmark->observations) {
+                if (unloaded.contains(viewId))
+                    continue;
                 m_seenBy[viewId].push_back(m_landmarks.size());
                 ++m_counts[viewId];
             }
-            m_landmarks.push_back(&landmark);
+            m_landmarks.push_back(landmark);
         }
     }
 
-    bool empty() const { return std::ranges::count(m_landmarks, nullptr) == std::ssize(m_landmarks); }
+    /// Those that no view took.
+    std::vector<BundleLandmark*> left() const {
+        std::vector<BundleLandmark*> left;
+        std::ranges::copy_if(m_landmarks, std::back_inserter(left),
+                             [](const BundleLandmark* landmark) { return landmark; });
+        return left;
+    }
 
     /// The view that sees the most of them, the smallest id among equals. It is not offered again.
     std::optional<std::uint64_t> takeBestView() {
@@ -62,24 +78,68 @@ std::optional<multiview::RgbImage> loadPhotograph(const Bundle& bundle, std::uin
     return multiview::loadImage<multiview::RGBColor>(baseFolder.filePath(view->second.image_path));
 }
 
+/// The photographs to open, in the order in which they are taken, and the landmarks that each colours.
+struct Opening {
+    std::uint64_t viewId;
+    std::vector<BundleLandmark*> landmarks;
+};
+
 } // namespace
 
 bool colorizeLandmarks(Approximator::Proxy& progress, Bundle& bundle, const QDir& baseFolder) {
-    const auto stepper = progress.toStepper(bundle.landmarks.size());
-    Waiting waiting(bundle);
-    bool allLoaded = true;
-    while (const auto viewId = waiting.takeBestView()) {
-        stepper->checkHalt();
-        const auto photograph = loadPhotograph(bundle, *viewId, baseFolder);
-        if (!photograph) {
-            allLoaded = false;
-            continue;
+    std::vector<BundleLandmark*> black;
+    for (auto& [id, landmark] : bundle.landmarks)
+        if (landmark.color == decltype(landmark.color){})
+            black.push_back(&landmark);
+    // Which photograph colours which landmarks follows from the observations alone, so the photographs to open are
+    // known before any is decoded: the bar moves by them, as their decoding takes the time, and they are decoded on
+    // all cores, each landmark still from the photograph that the order chose. Those of a photograph that did not load
+    // are taken again by the others.
+    std::set<std::uint64_t> unloaded;
+    std::shared_ptr<Approximator::Stepper> stepper;
+    while (true) {
+        Waiting waiting(black, unloaded);
+        std::vector<Opening> openings;
+        while (const auto viewId = waiting.takeBestView())
+            openings.push_back({*viewId, waiting.takeSeenBy(*viewId)});
+        black = waiting.left();
+        // Only the first photographs move the bar: others are opened only where one did not load.
+        const bool moves = !stepper;
+        if (moves) {
+            stepper = progress.toStepper(openings.size());
+            logNote() << "Colouring"
+                      << black.size() +
+                             [&] {
+                                 std::size_t count = 0;
+                                 for (const Opening& opening : openings)
+                                     count += opening.landmarks.size();
+                                 return count;
+                             }()
+                      << "landmarks from" << openings.size() << "photographs";
         }
-        for (BundleLandmark* landmark : waiting.takeSeenBy(*viewId)) {
-            const auto colour = multiview::sampleNearest(*photograph, landmark->observations.at(*viewId).position);
-            landmark->color = {colour.r, colour.g, colour.b};
-            stepper->advance();
+        std::vector<char> loaded(openings.size(), 0);
+        tbb::parallel_for(std::size_t(0), openings.size(), std::size_t(1), [&](std::size_t index) {
+            stepper->checkHalt();
+            const Opening& opening = openings[index];
+            if (const auto photograph = loadPhotograph(bundle, opening.viewId, baseFolder)) {
+                for (BundleLandmark* landmark : opening.landmarks) {
+                    const auto colour =
+                        multiview::sampleNearest(*photograph, landmark->observations.at(opening.viewId).position);
+                    landmark->color = {colour.r, colour.g, colour.b};
+                }
+                loaded[index] = 1;
+            }
+            if (moves)
+                stepper->advance();
+        });
+        const std::size_t before = unloaded.size();
+        for (std::size_t index = 0; index < openings.size(); ++index) {
+            if (loaded[index])
+                continue;
+            unloaded.insert(openings[index].viewId);
+            black.insert(black.end(), openings[index].landmarks.begin(), openings[index].landmarks.end());
         }
+        if (unloaded.size() == before)
+            return unloaded.empty() && black.empty();
     }
-    return allLoaded && waiting.empty();
 }

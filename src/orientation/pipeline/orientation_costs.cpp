@@ -55,6 +55,11 @@ double landmarkColouringSeconds(double megapixels) {
     return kSecondsPerMegapixel * megapixels;
 }
 
+double workingFilesRemovalSeconds(double features) {
+    constexpr double kSecondsPerFeature = 1e-7;
+    return kSecondsPerFeature * features;
+}
+
 double telemetryAdjustmentSeconds(double megapixels) {
     constexpr double kSecondsPerMegapixel = 0.002;
     return kSecondsPerMegapixel * megapixels;

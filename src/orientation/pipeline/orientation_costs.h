@@ -31,6 +31,10 @@ double structureFromMotionSeconds(double views, double megapixels, double featur
 /// `structureFromMotionSeconds`, which the walks' times of the whole stage hold.
 double landmarkColouringSeconds(double megapixels);
 
+/// Removing the orientation's working files once it is done, which are mostly the photographs' `features` found in all:
+/// 0.3 s for the rendered flight's 168 photographs of 20,000 features each, 1.6 s on a machine under a load of 25.
+double workingFilesRemovalSeconds(double features);
+
 /// The adjustment of an oriented block to its telemetry, on photographs of so many `megapixels` in all: a few seconds
 /// on the rendered flight's 1,600 megapixels, where an adjustment of structure from motion took minutes.
 double telemetryAdjustmentSeconds(double megapixels);

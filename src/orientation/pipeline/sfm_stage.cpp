@@ -81,10 +81,17 @@ struct Engines {
 
     std::string reportFile() const { return folder + "/Reconstruction_Report.html"; }
 
+    /// `foresee` is told the engine's first structure, and the scene after each of its passes.
+    /// `passOnTime` is told when a pass outruns its time, and when it ends.
     void runGlobal(Approximator::Proxy& progress,
-                   std::function<void(const SfM_Data&, bool camerasRefined)> passAdjusted = {}) {
+                   const std::function<void(const SfM_Data&, bool camerasRefined)>& foresee = {},
+                   std::function<void(bool)> passOnTime = {}) {
         GlobalSfMReconstructionEngine_RelativeMotions engine(scene, folder, reportFile());
-        engine.passAdjusted = std::move(passAdjusted);
+        if (foresee) {
+            engine.structureFound = [&foresee](const SfM_Data& found) { foresee(found, false); };
+            engine.passAdjusted = foresee;
+        }
+        engine.passOnTime = std::move(passOnTime);
         engine.setRotationAveragingMethod(RotationAveragingMethod::L2);
         engine.setTranslationAveragingMethod(TranslationAveragingMethod::SoftL1);
         C_Progress stages(progress, engine.stageWeights());
@@ -217,9 +224,12 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
                     {std::move(matches)},
                     refinesCameras ? kAdjustAllIntrinsics : kIntrinsicsFixed,
                     context.outputFolder.path().toStdString()};
-    // Where the global engine's result stands alone, what becomes of the cameras is told as soon as its passes settle
-    // it, which on a large block is minutes before its end.
+    // Where the global engine's result stands alone, what becomes of the cameras is told as soon as its first structure
+    // or its passes settle it, which on a large block is minutes before its end: views that do not look one way are
+    // never adjusted again, which the averaged poses already tell.
     bool foreseen = !refinesCameras || incremental;
+    // The first structure, then each pass.
+    int told = 0;
     const auto foresee = [&](const SfM_Data& adjusted, bool camerasRefined) {
         if (foreseen)
             return;
@@ -227,10 +237,15 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
         if (again && engines.surelyPlacesEnough(adjusted)) {
             foreseen = true;
             tellAdjustingAgain(*again);
+            logNote().noquote() << (*again ? "The cameras are adjusted again," : "The cameras are not adjusted again,")
+                                << "as foreseen"
+                                << (told == 0 ? QStringLiteral("from the first structure")
+                                              : QStringLiteral("after pass %1 of the adjustment").arg(told));
         }
+        ++told;
     };
     if (global)
-        engines.runGlobal(parts->part(1), foresee);
+        engines.runGlobal(parts->part(1), foresee, context.onTime);
     Approximator::Proxy* const growing = incremental ? &parts->part(incrementalPart) : nullptr;
     if (global && (incremental || engines.hasLeftManyViews()))
         engines.growFromPoses(context.progress, growing);

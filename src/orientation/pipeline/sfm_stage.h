@@ -15,6 +15,9 @@ struct SfmContext {
     /// Told whether the adjustment from the remembered focal lengths runs: at once where every camera is locked, as
     /// soon as the global engine's passes settle it where its result stands alone, and once the engines are done.
     std::function<void(bool)> adjustsAgain = {};
+    /// Told false, from any thread, while a step of the engines outruns the time foreseen for it, and true again as it
+    /// ends: meanwhile its bar still moves, but not at a rate that tells the time left.
+    std::function<void(bool)> onTime = {};
 };
 
 /// The parts of structure from motion's progress with these options, in the order in which they run, weighed by their

@@ -22,6 +22,8 @@ constexpr unsigned kShortestTrack = 3;
 constexpr unsigned kFewestObservationsOfPose = 12;
 /// Each outlier filter before the last pass moves its bar by this part of the solver's steps.
 constexpr std::uint64_t kFilterStepsShare = 256;
+/// The steps of a pass's clock: a ten-thousandth of a pass of minutes is a few hundredths of a second.
+constexpr std::uint64_t kClockSteps = 10'000;
 
 bool fail(const char* message) {
     logErr() << "GlobalSfM:: " << message << '\n';
@@ -118,6 +120,8 @@ bool Engine::Process(C_Progress* progress) {
 
     if (!computeInitialStructure(std::exchange(tripletMatches, {}), stageOf(progress)))
         return fail("Cannot initialize an initial structure!");
+    if (structureFound)
+        structureFound(m_scene);
     finishStage(progress);
 
     if (!Adjust(stageOf(progress)) || !isReconstructed())
@@ -249,15 +253,70 @@ bool Engine::Adjust(Approximator::Proxy* stage) {
 
 void Engine::beginPass(Pass pass) {
     m_passRan[pass] = true;
-    m_solverSteps = m_passes ? m_passes->part(pass).stepper(kSolverSteps) : nullptr;
+    if (!m_passes) {
+        m_solverSteps = nullptr;
+        return;
+    }
+    Approximator::Proxy& part = m_passes->part(pass);
+    const std::optional<PassClock::Seconds> foreseen = foreseenPass(pass);
+    if (foreseen) {
+        m_passParts = part.main({kClockShare, 1 - kClockShare});
+        m_clockSteps = m_passParts->part(0).stepper(kClockSteps);
+        m_solverSteps = m_passParts->part(1).stepper(kSolverSteps);
+    } else {
+        m_solverSteps = part.stepper(kSolverSteps);
+    }
+    // The first pass's clock only measures it.
+    m_passClock.emplace(m_passes->keys().halter(), m_clockSteps.get(), foreseen.value_or(PassClock::Seconds(0)),
+                        m_solverSteps.get(), [this] {
+                            m_passOutran = true;
+                            if (passOnTime)
+                                passOnTime(false);
+                        });
+}
+
+void Engine::endPass(Pass pass) {
+    if (m_passClock) {
+        m_passClock->stop();
+        m_passSeconds[pass] = m_passClock->worked().count();
+        m_passClock.reset();
+    }
+    completeSteps(std::exchange(m_clockSteps, nullptr));
+    completeSteps(std::exchange(m_solverSteps, nullptr));
+    m_passParts.reset();
+    if (m_passOutran.exchange(false) && passOnTime)
+        passOnTime(true);
+}
+
+std::optional<PassClock::Seconds> Engine::foreseenPass(Pass pass) const {
+    const std::array<double, kPassCount> weights = passWeights();
+    double seconds = 0;
+    double weight = 0;
+    for (std::size_t earlier = 0; earlier < pass; ++earlier)
+        if (m_passRan[earlier]) {
+            seconds += m_passSeconds[earlier];
+            weight += weights[earlier];
+        }
+    if (!(seconds > 0 && weight > 0))
+        return std::nullopt;
+    const double allowance = pass == kFinalPass ? kLastPassAllowance : 1;
+    return PassClock::Seconds(seconds / weight * weights[pass] * allowance);
 }
 
 bool Engine::adjustPass(int intrinsicMode, int extrinsicMode, Pass pass) {
     if (!m_passRan[pass])
         beginPass(pass);
-    const bool adjusted =
-        Bundle_Adjustment_Ceres(solverSettings()).adjust(m_scene, refinementOptions(intrinsicMode, extrinsicMode));
-    completeSteps(std::exchange(m_solverSteps, nullptr));
+    bool adjusted = false;
+    try {
+        adjusted =
+            Bundle_Adjustment_Ceres(solverSettings()).adjust(m_scene, refinementOptions(intrinsicMode, extrinsicMode));
+    } catch (...) {
+        m_passClock.reset();
+        if (m_passOutran.exchange(false) && passOnTime)
+            passOnTime(true);
+        throw;
+    }
+    endPass(pass);
     if (adjusted && passAdjusted)
         passAdjusted(m_scene, intrinsicMode != kIntrinsicsFixed);
     return adjusted;

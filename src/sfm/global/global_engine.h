@@ -7,11 +7,13 @@
 #pragma once
 
 #include "sfm/engine/reconstruction_engine.h"
+#include "sfm/global/pass_clock.h"
 #include "sfm/global/relative_poses.h"
 #include "sfm/global/rotation_averaging.h"
 #include "sfm/global/translation_averaging.h"
 
 #include <array>
+#include <atomic>
 #include <functional>
 
 namespace multiview::sfm {
@@ -30,6 +32,22 @@ public:
     /// The parts of the adjustment's stage that its passes take, in the order in which they run: first the centres,
     /// then the poses, then the cameras, and after the outliers are removed all of them. Their ratios matter.
     static std::array<double, 4> passWeights();
+    /// The share of a pass's part, from the second pass on, that moves by the time that the pass is foreseen to take
+    /// (`PassClock`); its solver moves the rest, and the clock too once the pass outruns that time. The last pass,
+    /// which first removes the outliers, is foreseen to take `kLastPassAllowance` times the seconds that the passes
+    /// before it took for their weights: 1.11 to 1.22 times on three walks of the rendered flight of 168 photographs,
+    /// where it takes most of a minute, and 1.19 to 1.21 on three more on another kind of machine; on `ranch` and
+    /// `beach` half as much, under a second.
+    static constexpr double kClockShare = 0.9;
+    static constexpr double kLastPassAllowance = 1.18;
+
+    /// Told the scene once its first structure is triangulated, before any pass of the adjustment: its poses are then
+    /// those that the averaging found. The scene is the engine's own, to be read only. What it throws passes through.
+    std::function<void(const SfM_Data& scene)> structureFound;
+
+    /// Told false, from the thread of the pass's clock, once a pass outruns the time foreseen for it, and true again as
+    /// that pass ends: meanwhile the bar still moves, but its rate says nothing of the time left.
+    std::function<void(bool onTime)> passOnTime;
 
     /// Told the scene after each pass of the adjustment that succeeded, and whether that pass refined the cameras, as
     /// the last two do: what comes of them is known from the first such pass on, long before the engine's end. The
@@ -52,6 +70,11 @@ private:
     bool Adjust(Approximator::Proxy* stage);
     /// Gives the pass its part of the progress; `adjustPass` does when nothing did before.
     void beginPass(Pass pass);
+    /// Ends the pass's clock, and completes its part.
+    void endPass(Pass pass);
+    /// What the pass is foreseen to take by the seconds that the passes before it took for their weights; none for
+    /// the first.
+    std::optional<PassClock::Seconds> foreseenPass(Pass pass) const;
     bool adjustPass(int intrinsicMode, int extrinsicMode, Pass pass);
     void refineInSteps();
     void removeOutliers();
@@ -67,6 +90,14 @@ private:
     /// The passes' parts of the adjustment's stage while it runs, and which of them ran; null when nothing sees them.
     std::shared_ptr<Approximator::Main> m_passes;
     std::array<bool, kPassCount> m_passRan{};
+    /// The time that each pass that ran worked, and the running pass's clock and its parts.
+    std::array<double, kPassCount> m_passSeconds{};
+    std::shared_ptr<Approximator::Main> m_passParts;
+    std::shared_ptr<Approximator::Stepper> m_clockSteps;
+    /// Declared after the steps that it moves, so that it goes first.
+    std::optional<PassClock> m_passClock;
+    /// Whether the running pass's clock told `passOnTime` that it outran its time. Set from the clock's thread.
+    std::atomic<bool> m_passOutran = false;
 };
 
 } // namespace multiview::sfm
