@@ -113,9 +113,9 @@ MorvaneMesh::Ptr cleanedUp(const MorvaneMesh::Ptr& mesh, const Eigen::AlignedBox
                     {.boxMin = range.min().cast<double>(), .boxMax = range.max().cast<double>(), .clipToBox = true});
 }
 
-/// The depth maps' filtering and the workspace's set-up, of the surface's time: 3.5 to 8 % in the walks of `beach`, `ranch`
-/// and the rendered flight at Low and Medium. Weighed more, the bar ran ahead in the surface's first seconds, and the
-/// time left that their pace foresaw was half the truth.
+/// The depth maps' filtering and the workspace's set-up, of the surface's time: 3.5 to 8 % in the walks of `beach`,
+/// `ranch` and the rendered flight at Low and Medium. Weighed more, the bar ran ahead in the surface's first seconds,
+/// and the time left that their pace foresaw was half the truth.
 constexpr double kFilteringShare = 0.06;
 
 std::shared_ptr<Approximator::Main> splitProgress(Approximator::Proxy& progress) {
