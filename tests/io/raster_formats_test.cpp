@@ -1206,3 +1206,135 @@ for name in ("sparse-nodata.tif", "sparse-zeros.tif", "sparse-strips.tif"):
         loadDOF(*dofFormatForExtension(file), file, progress, *axes);
     });
 }
+
+/// Other programs leave the pixels outside an orthophoto black or white and name that value GDAL's no-data: a pixel
+/// whose every colour band holds it lies outside, as where an alpha hides it, and an export keeps it transparent. Grey
+/// of 16 bits is stretched over the samples that hold data.
+TEST_F(RasterFormats, PixelsOfTheNoDataValueLieOutsideTheOrthophoto) {
+    const auto made = runPython(R"(
+import sys
+import numpy
+from osgeo import gdal
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+random = numpy.random.default_rng(13)
+north_up = (583000.0, 0.5, 0, 4507000.0, 0, -0.5)
+colours = random.integers(1, 255, (3, 30, 40), dtype=numpy.uint8)
+colours[:, :8, :10] = 0
+colours[:, 22:, 30:] = 255
+# Some bands but not all at the value: these hold data.
+colours[:, 10, :3] = [[0], [0], [7]]
+colours[:, 11, :3] = [[255], [0], [255]]
+alpha = numpy.where(random.random((1, 30, 40)) < 0.2, 0, 255).astype(numpy.uint8)
+grey16 = random.integers(1000, 3001, (1, 30, 40), dtype=numpy.uint16)
+grey16[0, 0, 20:22] = [1000, 3000]
+grey16[0, 20:, :15] = 0
+
+def make(name, bands, kind, options, nodata, window=None):
+    raster = gdal.GetDriverByName("GTiff").Create(folder + name, 40, 30, len(bands), kind, options)
+    raster.SetGeoTransform(north_up)
+    for i, band in enumerate(bands):
+        if nodata is not None:
+            raster.GetRasterBand(i + 1).SetNoDataValue(nodata)
+        if window:
+            raster.GetRasterBand(i + 1).WriteArray(band[window[1]:, window[0]:], *window)
+        else:
+            raster.GetRasterBand(i + 1).WriteArray(band)
+    raster = None
+
+rgb = ["PHOTOMETRIC=RGB"]
+make("rgb.tif", colours, gdal.GDT_Byte, rgb, None)
+make("rgb-0.tif", colours, gdal.GDT_Byte, rgb + ["COMPRESS=LZW"], 0)
+make("band-0.tif", colours, gdal.GDT_Byte, rgb + ["INTERLEAVE=BAND", "TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16"], 0)
+make("rgba-0.tif", numpy.concatenate([colours, alpha]), gdal.GDT_Byte, rgb + ["ALPHA=YES"], 0)
+make("rgba-255.tif", numpy.concatenate([colours, alpha]), gdal.GDT_Byte, rgb + ["ALPHA=PREMULTIPLIED"], 255)
+make("grey-255.tif", colours[:1], gdal.GDT_Byte, [], 255)
+make("grey16-0.tif", grey16, gdal.GDT_UInt16, ["COMPRESS=DEFLATE"], 0)
+make("palette-0.tif", colours[:1], gdal.GDT_Byte, ["PHOTOMETRIC=PALETTE"], 0)
+raster = gdal.Open(folder + "palette-0.tif", gdal.GA_Update)
+table = gdal.ColorTable()
+for i, colour in enumerate(random.integers(0, 256, (256, 3))):
+    table.SetColorEntry(i, tuple(int(c) for c in colour) + (255,))
+raster.GetRasterBand(1).SetColorTable(table)
+raster = None
+# GDAL reads the blocks that a sparse file never got as the value.
+make("sparse-255.tif", colours, gdal.GDT_Byte, rgb + ["SPARSE_OK=TRUE", "TILED=YES", "BLOCKXSIZE=16", "BLOCKYSIZE=16"],
+     255, (20, 18))
+)",
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    // As other programs write it, from the command line.
+    translate("rgb.tif", "rgb-255.tif", "-a_nodata 255 -co TILED=YES -co BLOCKXSIZE=32 -co BLOCKYSIZE=16");
+    const QJsonArray translated = gdalInfo("rgb-255.tif")["bands"].toArray();
+    ASSERT_EQ(translated.size(), 3);
+    EXPECT_EQ(translated[0]["noDataValue"].toDouble(-1), 255);
+
+    // With a pixel that holds the value in every band.
+    const std::pair<QString, QPoint> sources[] = {
+        {"rgb-0.tif", {0, 0}},     {"rgb-255.tif", {39, 29}},  {"band-0.tif", {0, 0}},
+        {"rgba-0.tif", {0, 0}},    {"rgba-255.tif", {39, 29}}, {"grey-255.tif", {39, 29}},
+        {"grey16-0.tif", {0, 29}}, {"palette-0.tif", {0, 0}},  {"sparse-255.tif", {0, 0}}};
+    QStringList exports;
+    for (const auto& [source, outside] : sources) {
+        MorvaneDOF::Ptr orthophoto;
+        const QString failure = failureOf([&] { orthophoto = orthophotoIn(source); });
+        if (!failure.isEmpty()) {
+            ADD_FAILURE() << failure.toStdString();
+            continue;
+        }
+        // As the window and every use of the orthophoto see it.
+        EXPECT_EQ(qAlpha(DofManipulation::toImage(*orthophoto).pixel(outside)), 0) << source;
+        for (const QString suffix : {".tif", ".png"}) {
+            saveOrthophoto(*orthophoto, source + suffix);
+            exports << source + suffix;
+        }
+    }
+    const QJsonArray bands = gdalInfo("rgb-0.tif.tif")["bands"].toArray();
+    ASSERT_EQ(bands.size(), 4);
+    EXPECT_EQ(bands[3]["colorInterpretation"].toString(), "Alpha");
+
+    // Each export against the source as GDAL reads it: transparent exactly where every colour band holds the value or
+    // the source's alpha is 0, and elsewhere of the source's colours.
+    const auto compared = runPython(R"(
+import sys
+import numpy
+from osgeo import gdal
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+for export in sys.argv[2:]:
+    source = gdal.Open(folder + export[:-4])
+    pixels = source.ReadAsArray().astype(int).reshape(source.RasterCount, source.RasterYSize, source.RasterXSize)
+    nodata = source.GetRasterBand(1).GetNoDataValue()
+    if nodata is None:
+        print(export[:-4], "has no no-data value")
+    kinds = [gdal.GetColorInterpretationName(source.GetRasterBand(i + 1).GetColorInterpretation())
+             for i in range(source.RasterCount)]
+    colours = pixels[[i for i, kind in enumerate(kinds) if kind != "Alpha"]]
+    valid = ~(colours == nodata).all(axis=0)
+    if "Alpha" in kinds:
+        valid &= pixels[kinds.index("Alpha")] != 0
+    if source.GetRasterBand(1).DataType == gdal.GDT_UInt16:
+        low, high = colours[0][valid].min(), colours[0][valid].max()
+        colours = numpy.floor((colours - low) * (255.0 / (high - low)) + 0.5)
+    table = source.GetRasterBand(1).GetColorTable()
+    if table:
+        colours = numpy.array([table.GetColorEntry(i)[:3] for i in range(256)])[colours[0]].transpose(2, 0, 1)
+    got = gdal.Open(folder + export).ReadAsArray().astype(int)
+    if len(got) != 4:
+        print(export, "has", len(got), "bands")
+        continue
+    if (got[3] != numpy.where(valid, 255, 0)).any():
+        print(export, "is transparent at", (got[3] == 0).sum(), "pixels, not", (~valid).sum())
+    wanted = numpy.broadcast_to(colours, (3,) + colours.shape[1:])
+    changed = ((got[:3] != wanted).any(axis=0) & valid).sum()
+    if changed:
+        print(export, "changes", changed, "colours")
+)",
+                                    QStringList{folder.path()} + exports);
+    ASSERT_EQ(compared.exitCode, 0) << compared.errors;
+    EXPECT_EQ(compared.output.trimmed(), "");
+    forEachMutatedFile(path("band-0.tif"), 100, [&](const QString& file) {
+        Approximator::Root progress;
+        loadDOF(*dofFormatForExtension(file), file, progress, *axes);
+    });
+}

@@ -3,7 +3,6 @@
 #include "core/platform/system.h"
 #include "io/formats/cloud_filling.h"
 #include "io/formats/format_kit.h"
-#include "io/formats/number_text.h"
 #include "io/raster/geotiff.h"
 #include "io/raster/raster_sidecar.h"
 #include "io/raster/world_file.h"
@@ -158,12 +157,9 @@ struct BandValues {
 
 BandValues bandValuesOf(const TIFFHandler& file, const std::optional<geotiff::Sidecar>& sidecar) {
     BandValues values;
-    const char* text = nullptr;
-    if (sidecar && sidecar->noData)
-        values.noData = *sidecar->noData;
-    else if (TIFFGetField(file.file(), TIFFTAG_GDAL_NODATA, &text) && text)
-        values.noData = io::Words(text).nextNumber<double>();
-    values.declaresNoData = (sidecar && sidecar->noData) || text;
+    const std::optional<double> noData = geotiff::readNoData(file, sidecar);
+    values.noData = noData.value_or(values.noData);
+    values.declaresNoData = noData.has_value();
     if (const auto inFile = geotiff::readSampleScale(file))
         values.sampleScale = *inFile;
     else if (sidecar)

@@ -38,7 +38,10 @@ class TIFLoadSaveFormat;
 /// Writes 8-bit RGBA. Reads RGB of whole numbers of up to 15 bits, those of other sizes than 8 scaled to 8 bits, with
 /// the first extra band that the file declares alpha, or its mask, as the alpha; grey of 8 or 16 bits; and palettes of
 /// up to 8 bits. Samples may be interleaved or in planes, in strips or tiles, and blocks that the file leaves empty
-/// are zeros. It lies in the unit of length that its keys declare (`io/formats/geo_keys.h`), else in the project's.
+/// are zeros. Where GDAL's sidecar or the file's GDAL_NODATA tag declares a value for no data, a pixel whose every
+/// colour band (or grey band, or palette index) holds it is transparent, as are the empty blocks; 16-bit grey is then
+/// stretched over the other samples. It lies in the unit of length that its keys declare (`io/formats/geo_keys.h`),
+/// else in the project's.
 template <>
 class TIFLoadSaveFormat<MorvaneDOF> final : public OrthophotoRasterFormat {
 public:

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <tiffio.h>
 
 namespace geotiff {
 namespace {
@@ -79,6 +80,15 @@ std::optional<Sidecar> readSidecar(const QString& rasterPath) {
     } catch (const FileError& error) {
         throw error.inFile(path);
     }
+}
+
+std::optional<double> readNoData(const TIFFHandler& file, const std::optional<Sidecar>& sidecar) {
+    if (sidecar && sidecar->noData)
+        return sidecar->noData;
+    const char* text = nullptr;
+    if (TIFFGetField(file.file(), TIFFTAG_GDAL_NODATA, &text) && text)
+        return io::Words(text).nextNumber<double>();
+    return {};
 }
 
 io::DeclaredUnits readUnits(const TIFFHandler& file, const std::optional<Sidecar>& sidecar) {

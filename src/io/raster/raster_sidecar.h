@@ -24,6 +24,11 @@ struct Sidecar {
 /// the raster rotated.
 std::optional<Sidecar> readSidecar(const QString& rasterPath);
 
+/// The value that stands for no data in the first band, as GDAL takes it: the sidecar's before the file's GDAL_NODATA
+/// tag. Empty where neither names one; it may be NaN, which no sample equals. Throws `DamagedFile` for a tag that holds
+/// no number.
+std::optional<double> readNoData(const TIFFHandler& file, const std::optional<Sidecar>& sidecar);
+
 /// Of the sidecar's coordinate system where it names one, as GDAL takes it first, else of the file's keys.
 io::DeclaredUnits readUnits(const TIFFHandler& file, const std::optional<Sidecar>& sidecar);
 

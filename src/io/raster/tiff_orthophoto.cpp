@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -33,6 +35,45 @@ void writeTiff(const io::RasterPart& part, const WorldInfo& place, double unitFa
     const QPointF corner = place.pixelToWorld({0, 0});
     writer.commit({.corner = {corner.x(), corner.y(), 0}, .scale = {place.scaleX, -place.scaleY, 0}}, unitFactor);
 }
+
+/// Which pixels of the row read last the file holds as no data: those whose every shown band holds the value that the
+/// file declares for no data, and those of the blocks that it leaves empty, which GDAL reads as that value. Where the
+/// file declares none, no pixel.
+class NoDataPixels {
+public:
+    NoDataPixels(std::optional<double> value, int width) : m_declared(value.has_value()), m_marks(width) {
+        constexpr double kLargestSample = std::numeric_limits<std::uint16_t>::max();
+        // A value that no whole sample takes, such as NaN, marks only the empty blocks.
+        if (value && *value >= 0 && *value <= kLargestSample && std::trunc(*value) == *value)
+            m_sample = std::uint16_t(*value);
+    }
+
+    bool isDeclared() const { return m_declared; }
+    const io::Bytes& marks() const { return m_marks; }
+
+    /// From the first `shown` of the `stride` samples of each pixel.
+    template <class Sample>
+    void mark(const Sample* samples, int stride, int shown) {
+        if (!m_sample) {
+            std::ranges::fill(m_marks, 0);
+            return;
+        }
+        for (std::size_t x = 0; x < m_marks.size(); ++x) {
+            const Sample* pixel = samples + x * stride;
+            m_marks[x] = std::all_of(pixel, pixel + shown, [&](Sample sample) { return sample == *m_sample; });
+        }
+    }
+
+    void markEmpty(const io::Bytes& empty) {
+        for (std::size_t x = 0; x < m_marks.size(); ++x)
+            m_marks[x] |= empty[x];
+    }
+
+private:
+    bool m_declared;
+    std::optional<std::uint16_t> m_sample;
+    io::Bytes m_marks;
+};
 
 /// One band of unsigned 8- or 16-bit samples, black at 0.
 bool isGrey(tiff* file, const geotiff::RowReader& reader) {
@@ -91,18 +132,23 @@ ColourBands colourBandsOf(tiff* file, const geotiff::RowReader& reader) {
 }
 
 /// Rows of 8-bit RGB or RGBA of the samples that `bands` names, samples of other sizes scaled from their whole range.
-RowSource colourRows(geotiff::RowReader& reader, const ColourBands& bands) {
+/// Marks in `noData` the pixels whose red, green and blue hold its value.
+RowSource colourRows(geotiff::RowReader& reader, const ColourBands& bands, NoDataPixels& noData) {
     const int samples = reader.samplesPerPixel();
     const int shown = bands.alpha ? 4 : 3;
     if (reader.bitsPerSample() == 8 && samples == shown)
-        return [&reader](std::uint8_t* row) { reader.readRow(row); };
+        return [&reader, &noData, shown](std::uint8_t* row) {
+            reader.readRow(row);
+            noData.mark(row, shown, 3);
+        };
 
     const std::size_t width = reader.size().width();
     std::array<int, 4> picked{0, 1, 2, bands.alpha.value_or(0)};
     const std::uint32_t highest = (1u << reader.bitsPerSample()) - 1;
-    return [&reader, width, samples, shown, picked, highest,
+    return [&reader, &noData, width, samples, shown, picked, highest,
             read = std::vector<std::uint16_t>(width * samples)](std::uint8_t* row) mutable {
         reader.readSamples(read.data());
+        noData.mark(read.data(), samples, 3);
         for (std::size_t x = 0; x < width; ++x)
             for (int i = 0; i < shown; ++i)
                 row[x * shown + i] = std::uint8_t((read[x * samples + picked[i]] * 255u + highest / 2) / highest);
@@ -117,8 +163,8 @@ bool isPalette(tiff* file, const geotiff::RowReader& reader) {
 }
 
 /// Indexes as the RGB of their colours. GDAL takes the map's 16 bits to 8 by dividing by 257, and a map whose every
-/// value is below 256, as some writers leave it, as 8 bits already.
-RowSource paletteRows(tiff* file, geotiff::RowReader& reader) {
+/// value is below 256, as some writers leave it, as 8 bits already. Marks in `noData` the indexes of its value.
+RowSource paletteRows(tiff* file, geotiff::RowReader& reader, NoDataPixels& noData) {
     std::uint16_t* channels[3] = {};
     if (!TIFFGetField(file, TIFFTAG_COLORMAP, &channels[0], &channels[1], &channels[2]))
         throw DamagedFile("The palette has no colour map");
@@ -132,9 +178,10 @@ RowSource paletteRows(tiff* file, geotiff::RowReader& reader) {
         for (int channel = 0; channel < 3; ++channel)
             colours[i][channel] = std::uint8_t(channels[channel][i] / divisor);
     const std::size_t width = reader.size().width();
-    return [&reader, width, colours = std::move(colours),
+    return [&reader, &noData, width, colours = std::move(colours),
             indexes = std::vector<std::uint16_t>(width)](std::uint8_t* rgb) mutable {
         reader.readSamples(indexes.data());
+        noData.mark(indexes.data(), 1, 1);
         for (std::size_t x = 0; x < width; ++x)
             std::copy_n(colours[indexes[x]].data(), 3, rgb + 3 * x);
     };
@@ -153,8 +200,9 @@ RowSource withMaskAsAlpha(RowSource readRgb, geotiff::InternalMask& mask, int wi
     };
 }
 
-/// The darkest and the brightest sample, so that 16 bits can be shown in 8.
-std::pair<std::uint16_t, std::uint16_t> rangeOfSamples(const TIFFHandler& file, Approximator::Proxy& progress) {
+/// The darkest and the brightest sample of those that hold data, so that 16 bits can be shown in 8.
+std::pair<std::uint16_t, std::uint16_t> rangeOfSamples(const TIFFHandler& file, NoDataPixels noData,
+                                                       Approximator::Proxy& progress) {
     geotiff::RowReader reader(file);
     std::vector<std::uint16_t> row(reader.size().width());
     std::uint16_t low = std::numeric_limits<std::uint16_t>::max();
@@ -162,35 +210,71 @@ std::pair<std::uint16_t, std::uint16_t> rangeOfSamples(const TIFFHandler& file, 
     for (int y = 0; y < reader.size().height(); ++y) {
         progress.checkHalt();
         reader.readRow(reinterpret_cast<std::uint8_t*>(row.data()));
-        const auto [darkest, brightest] = std::ranges::minmax(row);
-        low = std::min(low, darkest);
-        high = std::max(high, brightest);
+        noData.mark(row.data(), 1, 1);
+        if (noData.isDeclared())
+            noData.markEmpty(reader.emptyPixels());
+        for (std::size_t x = 0; x < row.size(); ++x)
+            if (!noData.marks()[x]) {
+                low = std::min(low, row[x]);
+                high = std::max(high, row[x]);
+            }
     }
     return {low, high};
 }
 
-/// Grey rows as RGB, 16 bits stretched from the darkest to the brightest sample of the file.
-RowSource greyRows(const TIFFHandler& file, geotiff::RowReader& reader, Approximator::Proxy& progress) {
+/// Grey rows as RGB, 16 bits stretched from the darkest to the brightest sample of the file that holds data. Marks in
+/// `noData` the samples of its value.
+RowSource greyRows(const TIFFHandler& file, geotiff::RowReader& reader, NoDataPixels& noData,
+                   Approximator::Proxy& progress) {
     const std::size_t width = reader.size().width();
     if (reader.bitsPerSample() == 8)
-        return [&reader, width, grey = io::Bytes(width)](std::uint8_t* rgb) mutable {
+        return [&reader, &noData, width, grey = io::Bytes(width)](std::uint8_t* rgb) mutable {
             reader.readRow(grey.data());
+            noData.mark(grey.data(), 1, 1);
             for (std::size_t x = 0; x < width; ++x)
                 std::fill_n(rgb + 3 * x, 3, grey[x]);
         };
-    const auto [low, high] = rangeOfSamples(file, progress);
+    const auto [low, high] = rangeOfSamples(file, noData, progress);
     const double scale = 255.0 / std::max(1, high - low);
-    return [&reader, width, low, scale, grey = std::vector<std::uint16_t>(width)](std::uint8_t* rgb) mutable {
+    return [&reader, &noData, width, low, scale, grey = std::vector<std::uint16_t>(width)](std::uint8_t* rgb) mutable {
         reader.readRow(reinterpret_cast<std::uint8_t*>(grey.data()));
+        noData.mark(grey.data(), 1, 1);
         for (std::size_t x = 0; x < width; ++x)
-            std::fill_n(rgb + 3 * x, 3, static_cast<std::uint8_t>(std::lround((grey[x] - low) * scale)));
+            std::fill_n(rgb + 3 * x, 3,
+                        static_cast<std::uint8_t>(std::lround(std::clamp((grey[x] - low) * scale, 0.0, 255.0))));
+    };
+}
+
+/// Rows of `format`, RGB or RGBA, as RGBA that is transparent where `noData` marks a pixel.
+RowSource withNoDataAsAlpha(RowSource read, QImage::Format format, NoDataPixels& noData,
+                            const geotiff::RowReader& reader) {
+    const std::size_t width = reader.size().width();
+    const bool premultiplied = format == QImage::Format_RGBA8888_Premultiplied;
+    const bool rgb = format == QImage::Format_RGB888;
+    return [read = std::move(read), &noData, &reader, width, premultiplied, rgb,
+            colours = io::Bytes(rgb ? 3 * width : 0)](std::uint8_t* rgba) mutable {
+        read(rgb ? colours.data() : rgba);
+        noData.markEmpty(reader.emptyPixels());
+        for (std::size_t x = 0; x < width; ++x) {
+            std::uint8_t* pixel = rgba + 4 * x;
+            if (rgb) {
+                std::copy_n(&colours[3 * x], 3, pixel);
+                pixel[3] = 255;
+            }
+            if (!noData.marks()[x])
+                continue;
+            pixel[3] = 0;
+            if (premultiplied)
+                std::fill_n(pixel, 3, 0);
+        }
     };
 }
 
 /// The file's own unit of length where its keys declare one, else the project's. Throws `FileError` for longitudes
 /// and latitudes in a project of lengths.
-LoadSaveContext inDeclaredUnits(const LoadSaveContext& context, const TIFFHandler& file) {
-    const io::DeclaredUnits units = geotiff::readUnits(file, geotiff::readSidecar(context.path));
+LoadSaveContext inDeclaredUnits(const LoadSaveContext& context, const TIFFHandler& file,
+                                const std::optional<geotiff::Sidecar>& sidecar) {
+    const io::DeclaredUnits units = geotiff::readUnits(file, sidecar);
     units.checkPlaceableIn(io::FileUnits(context));
     const std::optional<double> across = units.angular ? units.angular : units.horizontal;
     if (!across)
@@ -216,17 +300,19 @@ LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::load(const LoadSaveContext& contex
         if (!file.isOpen())
             throw FileError(FileReason::kImage);
         geotiff::RowReader reader(file);
-        const LoadSaveContext declared = inDeclaredUnits(context, file);
+        const std::optional<geotiff::Sidecar> sidecar = geotiff::readSidecar(context.path);
+        const LoadSaveContext declared = inDeclaredUnits(context, file, sidecar);
+        NoDataPixels noData(geotiff::readNoData(file, sidecar), reader.size().width());
         QImage::Format format = QImage::Format_RGB888;
         RowSource readRow;
         if (isGrey(file.file(), reader)) {
-            readRow = greyRows(file, reader, *context.progress);
+            readRow = greyRows(file, reader, noData, *context.progress);
         } else if (isPalette(file.file(), reader)) {
-            readRow = paletteRows(file.file(), reader);
+            readRow = paletteRows(file.file(), reader, noData);
         } else {
             const ColourBands bands = colourBandsOf(file.file(), reader);
             format = bands.format();
-            readRow = colourRows(reader, bands);
+            readRow = colourRows(reader, bands, noData);
             if (!bands.unused.isEmpty())
                 notes << loadSaveMessage(kBandsUnused).arg(bands.unused.join(", "));
             if (reader.bitsPerSample() != 8)
@@ -238,6 +324,12 @@ LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::load(const LoadSaveContext& contex
         if (mask) {
             readRow = withMaskAsAlpha(std::move(readRow), *mask, reader.size().width());
             format = QImage::Format_RGBA8888;
+        }
+        // Pixels that hold the value for no data are outside the orthophoto, as those that its alpha hides.
+        if (noData.isDeclared()) {
+            readRow = withNoDataAsAlpha(std::move(readRow), format, noData, reader);
+            if (format == QImage::Format_RGB888)
+                format = QImage::Format_RGBA8888;
         }
         orthophoto =
             io::assembleOrthophoto(declared, worldInfo, reader.size(), format, io::TileCoding::Lossless, readRow);
