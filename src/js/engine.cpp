@@ -1,13 +1,17 @@
 #include "js/engine.h"
 
 #include "core/log.h"
+#include "core/progress/approximator.h"
+#include "core/tr_exception.h"
 #include "io/importers/generic_telemetry_importer.h"
 #include "js/enums.h"
 #include "js/files/file_system.h"
 #include "js/files/input_output.h"
 #include "js/project/project.h"
+#include "js/project/result_wrappers.h"
 #include "js/values/object_factory.h"
 #include "ortho/dsm/dsm_calculation.h"
+#include "project/project.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -84,6 +88,27 @@ constexpr auto kBoundedTexts = R"js(
 })(Array.prototype, String.prototype))js";
 
 } // namespace
+
+std::shared_ptr<MorvaneProject> openProject(const QString& path) try {
+    if (!path.endsWith(".qvx", Qt::CaseInsensitive))
+        return MorvaneProject::create();
+    const auto project = MorvaneProject::load(path);
+    QDir::setCurrent(project->imageSet()->baseDirectory().path());
+    if (const QString note = project->imageSet()->outsideFolderNote(); !note.isEmpty())
+        tellNotes({note});
+    if (!project->imageSet()->isMetadataComplete()) {
+        Approximator::Root progress;
+        project->imageSet()->loadMissingMetadata(progress);
+    }
+    return project;
+} catch (const tr_exception& error) {
+    // The translator dies with the application, before anyone can catch this.
+    throw std::runtime_error(error.translated().toStdString());
+} catch (const NamedError& error) {
+    // A failure at start-up is one line: the message, which names the file and the cause. The reasons nested below it
+    // are left out; only a decoding failure's was logged, where it was caught.
+    throw std::runtime_error(error.message().toStdString());
+}
 
 Engine::Engine(const std::shared_ptr<MorvaneProject>& project, QObject* parent)
     : QObject(parent), m_pageHolder(m_engine.globalObject()) {

@@ -10,6 +10,12 @@ class MorvaneProject;
 
 namespace Morvane::js {
 
+/// The project that a script runs over: the one in the file at `path`, or a new, empty one where `path` names no
+/// project file. Opening makes the photographs' folder the current one, as loading photographs does, and loads their
+/// missing metadata; what the opening has to say, such as that photographs lie outside that folder, reaches the console
+/// as a load's notes do. Throws `std::runtime_error` with one line, which names the file and the cause.
+std::shared_ptr<MorvaneProject> openProject(const QString& path);
+
 /// A script runs to its end on the calling thread, which must be the main one. A failure is a false result and one
 /// critical message; what the script did until then stays done.
 class Engine : public QObject {

@@ -31,6 +31,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTreeView>
 #include <QtEndian>
@@ -249,6 +250,9 @@ QByteArray checksum(const QString& path) {
     return QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha256);
 }
 
+/// Options accepted as the dialog proposes them.
+const std::function<void(LoadSaveDialog&)> kAcceptOptions = [](LoadSaveDialog&) {};
+
 class IoCommands : public WindowFixture {
 protected:
     IoCommands() {
@@ -293,6 +297,15 @@ protected:
                     clickButton(dialog, "OK");
                 });
         triggerAction(*window, action);
+    }
+
+    /// The fixture's cloud has every attribute, and each cloud format leaves out some: its save says which.
+    static ExpectedDialog expectLeftOutNote() { return expectMessage("without its points'"); }
+
+    /// A save of the fixture's cloud, answering its note of what the file left out.
+    void saveCloud(const QString& path, std::function<void(LoadSaveDialog&)> options = kAcceptOptions) {
+        const auto note = expectLeftOutNote();
+        save("Save point cloud as...", path, std::move(options));
     }
 
     void load(const QString& action, const QStringList& paths) {
@@ -376,6 +389,9 @@ TEST_F(IoCommands, SavesEveryKindInEveryFormatForIndependentReaders) {
                 QString("A %1 file holds only points: the mesh's 2 triangles were not written, only its vertices")
                     .arg(QFileInfo(name).suffix().toUpper()));
             save(test.action, file(test.name), kAccept);
+        } else if (std::string(test.kind) == "cloud") {
+            const auto note = expectLeftOutNote();
+            save(test.action, file(test.name), test.options ? std::function(kAccept) : nullptr);
         } else if (name == "d.txt" || name == "d.koo") {
             const auto note = expectMessage(
                 QString("A %1 file holds only points, left out: polylines 1").arg(QFileInfo(name).suffix().toUpper()));
@@ -439,6 +455,8 @@ TEST_F(IoCommands, EverySaveDialogWritesWhatItProposes) {
         QString chosen;
         {
             const auto fileDialog = expectProposalAccepted(&chosen);
+            const std::unique_ptr<ExpectedDialog> note(
+                std::string(proposal.kind) == "cloud" ? new ExpectedDialog(expectLeftOutNote()) : nullptr);
             std::unique_ptr<ExpectedDialog> options;
             if (proposal.options)
                 options = std::make_unique<ExpectedDialog>(LoadSaveDialog::staticMetaObject,
@@ -498,6 +516,8 @@ TEST_F(IoCommands, ASaveDialogKeepsItsProposedNameWhenAnotherTypeIsChosen) {
                             QvExtensionFilter::filterString(false, {choice.type}));
                 hitKey(*dialog.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
             });
+            const std::unique_ptr<ExpectedDialog> note(
+                std::string(choice.kind) == "cloud" ? new ExpectedDialog(expectLeftOutNote()) : nullptr);
             std::unique_ptr<ExpectedDialog> options;
             if (choice.options)
                 options = std::make_unique<ExpectedDialog>(LoadSaveDialog::staticMetaObject,
@@ -858,17 +878,18 @@ TEST_F(IoCommands, TheRasterExportsWriteTheirCoordinateSystemBeside) {
 }
 
 TEST_F(IoCommands, FormatOptionsReachTheFile) {
-    save("Save point cloud as...", file("ascii.ply"),
-         [](LoadSaveDialog& dialog) { setChecked(*dialog.findChild<QCheckBox*>("binary"), false); });
+    saveCloud(file("ascii.ply"),
+              [](LoadSaveDialog& dialog) { setChecked(*dialog.findChild<QCheckBox*>("binary"), false); });
     EXPECT_TRUE(fileBytes(file("ascii.ply")).contains("format ascii 1.0"));
-    save("Save point cloud as...", file("semicolons.csv"),
-         [](LoadSaveDialog& dialog) { chooseEntry(*dialog.findChild<QComboBox*>("separator"), "Semi-colon [;]"); });
+    saveCloud(file("semicolons.csv"), [](LoadSaveDialog& dialog) {
+        chooseEntry(*dialog.findChild<QComboBox*>("separator"), "Semi-colon [;]");
+    });
     EXPECT_EQ(fileBytes(file("semicolons.csv")).split('\n').front().count(';'), 5);
 }
 
 TEST_F(IoCommands, LasVersionAndPointFormatReachTheFileAndAreRememberedForTheNextSave) {
     SKIP_WITHOUT_DECODERS();
-    save("Save point cloud as...", file("c14.las"), [](LoadSaveDialog& dialog) {
+    saveCloud(file("c14.las"), [](LoadSaveDialog& dialog) {
         auto& formats = *dialog.findChild<QComboBox*>("las_point_format");
         EXPECT_EQ(formats.count(), 5) << "automatic and 0 to 3 for 1.2";
         chooseEntry(*dialog.findChild<QComboBox*>("las_version"), "1.4");
@@ -885,12 +906,12 @@ TEST_F(IoCommands, LasVersionAndPointFormatReachTheFileAndAreRememberedForTheNex
                   header.scale.maxCoeff())
             << i;
 
-    save("Save point cloud as...", file("again.las"), [](LoadSaveDialog& dialog) {
+    saveCloud(file("again.las"), [](LoadSaveDialog& dialog) {
         EXPECT_EQ(dialog.findChild<QComboBox*>("las_version")->currentText(), "1.4");
         EXPECT_EQ(dialog.findChild<QComboBox*>("las_point_format")->currentData().toInt(), 7);
     });
     EXPECT_EQ(fileBytes(file("again.las"))[104] & 0x3f, 7);
-    save("Save point cloud as...", file("c.laz"), [](LoadSaveDialog& dialog) {
+    saveCloud(file("c.laz"), [](LoadSaveDialog& dialog) {
         EXPECT_EQ(dialog.findChild<QComboBox*>("las_point_format")->findData(7), -1)
             << "compressed, the extended formats are not written";
     });
@@ -910,11 +931,51 @@ TEST_F(IoCommands, ASaveThatWritesAnotherLasVersionThanAskedSaysSoInTheWindow) {
     EXPECT_EQ(written[104] & 0x3f, 7);
 }
 
+/// A PLY file keeps positions, colours and normals: a save of a cloud with classes and a scanner's attributes, from the
+/// menu or from the cloud's row, says in the window which of them it left out.
+TEST_F(IoCommands, ACloudSavedAsPlySaysInTheWindowWhichAttributesItsFileLeftOut) {
+    const auto lost = [](const char* attribute, const char* what) {
+        return QString("The PLY file holds no %1: the cloud was saved without its points' %2").arg(attribute, what);
+    };
+    const QString expected = QStringList{lost("classes", "classes"), lost("intensities", "intensities"),
+                                         lost("returns", "return numbers"), lost("GPS times", "GPS times")}
+                                 .join('\n');
+    QStringList shown;
+    const auto keepNote = [&] {
+        return expectDialog<QMessageBox>([&](QMessageBox& box) {
+            shown << box.text();
+            box.accept();
+        });
+    };
+    {
+        const auto note = keepNote();
+        save("Save point cloud as...", file("menu.ply"), kAccept);
+    }
+    showTab(window->view().sideTabs(), "Point clouds");
+    QvPointCloudTab& tab = window->view().pointCloudTab();
+    QTreeView& tree = tab.tree();
+    ASSERT_TRUE(waitUntil([&] { return tab.isVisible() && tree.model()->rowCount() > 0; }));
+    const QModelIndex group = tree.model()->index(0, 0);
+    const QModelIndex row = tree.model()->index(0, 0, group);
+    tree.expand(group);
+    ASSERT_EQ(row.data(Qt::DisplayRole).toString(), "menu") << "a save names the cloud after its file";
+    {
+        const auto note = keepNote();
+        const auto fileDialog = expectFileDialog({file("row.ply")});
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(row));
+        ASSERT_TRUE(menu);
+        findAction(*menu, "Save as...").trigger();
+    }
+    EXPECT_EQ(takeJobError(), "");
+    EXPECT_EQ(shown, QStringList({expected, expected}));
+    EXPECT_TRUE(QFileInfo(file("row.ply")).isFile());
+}
+
 TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
-    save("Save point cloud as...", file("c.ply"), kAccept);
-    save("Save point cloud as...", file("c.cl3"), kAccept);
-    save("Save point cloud as...", file("c.las"), kAccept);
-    save("Save point cloud as...", file("c.e57"));
+    saveCloud(file("c.ply"));
+    saveCloud(file("c.cl3"));
+    saveCloud(file("c.las"));
+    saveCloud(file("c.e57"), nullptr);
     save("Save mesh as...", file("m.ply"), kAccept);
     save("Save mesh as...", file("m.obj"), kAccept);
     save("Save mesh as...", file("m.xqvx"));
@@ -988,7 +1049,7 @@ TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
 }
 
 TEST_F(IoCommands, DelimitedTextGoesThroughItsImporter) {
-    save("Save point cloud as...", file("c.txt"), kAccept);
+    saveCloud(file("c.txt"));
     {
         const auto note = expectMessage("A TXT file holds only points, left out: polylines 1");
         save("Save CAD as...", file("d.txt"), kAccept);
@@ -1233,7 +1294,7 @@ TEST_F(IoCommands, ACloudLoadedFarFromTheProjectsDataIsSaidToBeSo) {
 }
 
 TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
-    save("Save point cloud as...", file("c.las"), kAccept);
+    saveCloud(file("c.las"));
     const QByteArray before = checksum(file("c.las"));
     for (PointXYZRGBL& point : cloud->storedPoints())
         point.x += 1;
@@ -1260,7 +1321,7 @@ TEST_F(IoCommands, AFailedSaveReportsAndLeavesTheEarlierFile) {
     EXPECT_EQ(cloud->name(), "c");
 
     // A closed format that is typed in all the same is no suffix of the chosen filter, whose own is added.
-    save("Save point cloud as...", file("c.zlas"), kAccept);
+    saveCloud(file("c.zlas"));
     EXPECT_FALSE(QFileInfo::exists(file("c.zlas")));
     EXPECT_TRUE(QFileInfo::exists(file("c.zlas.ply")));
 }

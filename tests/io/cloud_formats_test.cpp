@@ -13,6 +13,8 @@
 #include "support/common/stopped_job.h"
 #include "support/crs/crs_oracle.h"
 
+#include <numeric>
+
 using namespace support;
 using e57::Node;
 using Eigen::Vector3d;
@@ -408,6 +410,106 @@ TEST_F(CloudFormats, ClassesAbove31AndEveryReturnSurviveALoadAndASave) {
             EXPECT_EQ(back->pointClass(255), 255);
         }
     }
+}
+
+/// A save names each attribute that the cloud has and its file, as written, does not get; a file that keeps all, or a
+/// cloud that has none of what a file lacks, says nothing.
+TEST_F(CloudFormats, ASaveSaysWhichAttributesOfTheCloudItsFileLeavesOut) {
+    const auto full = makeCloud(300);
+    // Colours only: no normals, every point of class 0, no scanner attributes.
+    const auto plain = std::make_shared<MorvanePointCloud>(*full);
+    plain->setHasNormals(false);
+    plain->intensity().clear();
+    plain->gpsTimes().clear();
+    plain->returns().clear();
+    for (PointXYZRGBL& point : plain->storedPoints())
+        point.setClassCode(MorvanePointCloud::NA);
+    // Scanner attributes that say nothing, as a LAS file without them reads: all 0, every point the only return of one.
+    const auto blank = std::make_shared<MorvanePointCloud>(*plain);
+    blank->intensity().assign(300, 0);
+    blank->gpsTimes().assign(300, 0);
+    blank->returns().assign(300, 1);
+    // The one classified point is deleted, and a deleted point is not written.
+    const auto deleted = std::make_shared<MorvanePointCloud>(*plain);
+    deleted->setPointClass(299, MorvanePointCloud::GROUND);
+    std::vector<std::size_t> kept(299);
+    std::iota(kept.begin(), kept.end(), 0);
+    deleted->keepPoints(kept);
+
+    const auto lost = [](const char* attribute, const char* what) {
+        return [=](const char* word) {
+            return QString("The %1 file holds no %2: the cloud was saved without its points' %3")
+                .arg(word, attribute, what);
+        };
+    };
+    const auto colors = lost("colours", "colours");
+    const auto normals = lost("normals", "normals");
+    const auto classes = lost("classes", "classes");
+    const auto intensities = lost("intensities", "intensities");
+    const auto returns = lost("returns", "return numbers");
+    const auto gpsTimes = lost("GPS times", "GPS times");
+    const auto scanner = [&](const char* word) {
+        return QStringList{classes(word), intensities(word), returns(word), gpsTimes(word)};
+    };
+    const QString colorsNotChosen = "The cloud was saved without its points' colours, as the options asked";
+    const QString normalsNotChosen = "The cloud was saved without its points' normals, as the options asked";
+    const QString gpsTimesNotChosen = "The cloud was saved without its points' GPS times, as the options asked";
+
+    PLYLoadSaveFormat<MorvanePointCloud> barePly;
+    barePly.colors = barePly.normals = false;
+    LASLoadSaveFormat firstLas;
+    firstLas.pointFormat = 0;
+    struct Case {
+        const char* name;
+        MorvanePointCloud::Ptr cloud;
+        const LoadSaveFormat<MorvanePointCloud>* format;
+        QStringList notes;
+    };
+    const std::vector<Case> cases = {
+        {"a.ply", full, nullptr, scanner("PLY")},
+        {"a.ascii.ply", full, nullptr, scanner("PLY")},
+        {"a.las", full, nullptr, {normals("LAS")}},
+        {"a.laz", full, nullptr, {normals("LAZ")}},
+        {"a.e57", full, nullptr, {normals("E57"), classes("E57"), gpsTimes("E57")}},
+        {"a.cl3", full, nullptr, QStringList{normals("CL3")} + scanner("CL3")},
+        {"a.txt", full, nullptr, QStringList{colorsNotChosen} + scanner("TXT")},
+        {"a.koo", full, nullptr, QStringList{colors("KOO"), normals("KOO")} + scanner("KOO")},
+        {"a.xyz", full, nullptr, QStringList{normals("XYZ")} + scanner("XYZ")},
+        {"a.csv", full, nullptr, QStringList{normals("CSV")} + scanner("CSV")},
+        {"a.pts", full, nullptr, QStringList{normals("PTS")} + scanner("PTS")},
+        {"bare.ply", full, &barePly, QStringList{colorsNotChosen, normalsNotChosen} + scanner("PLY")},
+        {"first.las", full, &firstLas, {colorsNotChosen, normals("LAS"), gpsTimesNotChosen}},
+        {"plain.ply", plain, nullptr, {}},
+        {"plain.las", plain, nullptr, {}},
+        {"plain.e57", plain, nullptr, {}},
+        {"plain.xyz", plain, nullptr, {}},
+        {"plain.koo", plain, nullptr, {colors("KOO")}},
+        {"blank.ply", blank, nullptr, {}},
+        {"blank.cl3", blank, nullptr, {}},
+        {"deleted.ply", deleted, nullptr, {}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const auto byName = pointCloudSaveFormatForExtension(one.name);
+        QStringList notes;
+        Approximator::Root progress;
+        saveWithFormat(one.format ? *one.format : *byName, *one.cloud, path(one.name), progress, *axes, &notes);
+        EXPECT_EQ(notes, one.notes);
+    }
+    EXPECT_EQ(cloudIn("first.las")->size(), 300u);
+
+    // The notes only say what is lost: the PLY file is laid out as before, as a reader of the standard sees it.
+    const ToolResult header = runPython(R"(
+import sys
+data = open(sys.argv[1], "rb").read()
+head = data[:data.index(b"end_header\n")].decode("ascii").splitlines()
+print(" ".join(line.split()[-1] for line in head if line.startswith(("element", "property", "format"))))
+print(len(data) - len(b"\n".join(line.encode() for line in head)) - len(b"\nend_header\n"))
+)",
+                                        {path("a.ply")});
+    ASSERT_EQ(header.exitCode, 0) << header.errors;
+    EXPECT_EQ(header.output,
+              QString("1.0 300 x y z red green blue nx ny nz confidence value\n%1\n").arg(300 * (3 * 8 + 3 + 5 * 4)));
 }
 
 /// Near-infrared values and extra bytes, which a writer that follows the standard describes in a record of its own.

@@ -108,6 +108,32 @@ TEST_F(Photographs, AScenePlacedByAPoorGpsIsWarnedOfOnTheOutput) {
     EXPECT_THAT(tilted.text(), testing::HasSubstr("tilted 40 degrees"));
 }
 
+/// Opening a project for a script tells the console, as a load's notes are told, of photographs outside its folder.
+TEST_F(Photographs, OpeningAProjectSaysOnTheConsoleWhichPhotographsLieOutsideItsFolder) {
+    const QString file = m_folder.filePath("site.qvx");
+    m_project->saveAs(file);
+    {
+        const ConsoleCapture console;
+        EXPECT_EQ(Morvane::js::openProject(file)->imageSet()->bundle()->views.size(), 6u);
+        EXPECT_EQ(console.text(), "") << "every photograph lies in its folder";
+    }
+
+    const QTemporaryDir outside;
+    auto& views = m_project->imageSet()->bundle()->views;
+    const QString moved = outside.filePath("IMG_0001.JPG");
+    ASSERT_TRUE(QFile::copy(m_project->imageSet()->imagePath(views.begin()->first), moved));
+    views.begin()->second.image_path = moved;
+    m_project->imageSet()->syncMetadataWithViews();
+    m_project->saveAs(file);
+
+    const ConsoleCapture console;
+    const auto opened = Morvane::js::openProject(file);
+    EXPECT_EQ(QDir::currentPath(), QDir(m_folder.filePath("photos")).canonicalPath());
+    EXPECT_THAT(console.text(), testing::AllOf(testing::HasSubstr("The project names 1 photographs outside its "
+                                                                  "photographs' folder"),
+                                               testing::HasSubstr(moved.toStdString())));
+}
+
 TEST_F(Photographs, OrientationAndGroundControl) {
     run(R"js(
         project.images[5].enabled = false;

@@ -68,11 +68,18 @@ TEST_F(Results, WrappersFollowTheProjectAndKeepTheirIdentity) {
 }
 
 TEST_F(Results, ASaveSaysWhatItsFormatCouldNotHold) {
+    {
+        const ConsoleCapture console;
+        run(R"js(same(cloud.save("plain.ply"), true);)js");
+        EXPECT_EQ(console.text(), "") << "the cloud has nothing that a PLY file leaves out";
+    }
     m_project->pointClouds().front()->setPointClass(0, 64);
     const ConsoleCapture console;
-    run(R"js(same([cloud.save("classes.las"), cloud.save("classes.laz")], [true, true]);)js");
+    run(R"js(same([cloud.save("classes.las"), cloud.save("classes.laz"), cloud.save("classes.ply")], [true, true, true]);)js");
     EXPECT_THAT(console.text(), testing::HasSubstr("it was written as LAS 1.4 in point format"));
     EXPECT_THAT(console.text(), testing::HasSubstr(": 1 points were written with class 0"));
+    EXPECT_THAT(console.text(),
+                testing::HasSubstr("The PLY file holds no classes: the cloud was saved without its points' classes\n"));
 }
 
 /// An orthophoto of red, green, blue and near-infrared, as GDAL writes it without declaring the fourth band alpha.

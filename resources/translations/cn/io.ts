@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>按选项要求，网格已保存，但不含顶点颜色</translation></message>
   <message><source>mesh_normals_not_written</source><translation>%1 文件不保存法线：网格已保存，但不含顶点法线</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>按选项要求，网格已保存，但不含顶点法线</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>%1 文件不保存颜色：点云已保存，但不含点的颜色</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>按选项要求，点云已保存，但不含点的颜色</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>%1 文件不保存法线：点云已保存，但不含点的法线</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>按选项要求，点云已保存，但不含点的法线</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>%1 文件不保存类别：点云已保存，但不含点的类别</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>%1 文件不保存强度：点云已保存，但不含点的强度</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>%1 文件不保存回波：点云已保存，但不含点的回波编号</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>%1 文件不保存 GPS 时间：点云已保存，但不含点的 GPS 时间</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>按选项要求，点云已保存，但不含点的 GPS 时间</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>正在加载正射影像</translation></message>

@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>Síť byla podle voleb uložena bez barev vrcholů</translation></message>
   <message><source>mesh_normals_not_written</source><translation>Soubor %1 neobsahuje normály: síť byla uložena bez normál vrcholů</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>Síť byla podle voleb uložena bez normál vrcholů</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>Soubor %1 neobsahuje barvy: mračno bylo uloženo bez barev bodů</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>Mračno bylo podle voleb uloženo bez barev bodů</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>Soubor %1 neobsahuje normály: mračno bylo uloženo bez normál bodů</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>Mračno bylo podle voleb uloženo bez normál bodů</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>Soubor %1 neobsahuje třídy: mračno bylo uloženo bez tříd bodů</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>Soubor %1 neobsahuje intenzity: mračno bylo uloženo bez intenzit bodů</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>Soubor %1 neobsahuje odrazy: mračno bylo uloženo bez čísel odrazů bodů</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>Soubor %1 neobsahuje časy GPS: mračno bylo uloženo bez časů GPS bodů</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>Mračno bylo podle voleb uloženo bez časů GPS bodů</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Načítání ortofota</translation></message>

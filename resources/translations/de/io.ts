@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>Das Mesh wurde, wie in den Optionen gewählt, ohne die Farben seiner Eckpunkte gespeichert</translation></message>
   <message><source>mesh_normals_not_written</source><translation>Die %1-Datei enthält keine Normalen: das Mesh wurde ohne die Normalen seiner Eckpunkte gespeichert</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>Das Mesh wurde, wie in den Optionen gewählt, ohne die Normalen seiner Eckpunkte gespeichert</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>Die %1-Datei enthält keine Farben: die Punktwolke wurde ohne die Farben ihrer Punkte gespeichert</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>Die Punktwolke wurde, wie in den Optionen gewählt, ohne die Farben ihrer Punkte gespeichert</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>Die %1-Datei enthält keine Normalen: die Punktwolke wurde ohne die Normalen ihrer Punkte gespeichert</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>Die Punktwolke wurde, wie in den Optionen gewählt, ohne die Normalen ihrer Punkte gespeichert</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>Die %1-Datei enthält keine Klassen: die Punktwolke wurde ohne die Klassen ihrer Punkte gespeichert</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>Die %1-Datei enthält keine Intensitäten: die Punktwolke wurde ohne die Intensitäten ihrer Punkte gespeichert</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>Die %1-Datei enthält keine Echos: die Punktwolke wurde ohne die Echonummern ihrer Punkte gespeichert</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>Die %1-Datei enthält keine GPS-Zeiten: die Punktwolke wurde ohne die GPS-Zeiten ihrer Punkte gespeichert</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>Die Punktwolke wurde, wie in den Optionen gewählt, ohne die GPS-Zeiten ihrer Punkte gespeichert</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Orthofoto wird geladen</translation></message>

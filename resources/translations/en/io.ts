@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>The mesh was saved without its vertices' colours, as the options asked</translation></message>
   <message><source>mesh_normals_not_written</source><translation>The %1 file holds no normals: the mesh was saved without its vertices' normals</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>The mesh was saved without its vertices' normals, as the options asked</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>The %1 file holds no colours: the cloud was saved without its points' colours</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>The cloud was saved without its points' colours, as the options asked</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>The %1 file holds no normals: the cloud was saved without its points' normals</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>The cloud was saved without its points' normals, as the options asked</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>The %1 file holds no classes: the cloud was saved without its points' classes</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>The %1 file holds no intensities: the cloud was saved without its points' intensities</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>The %1 file holds no returns: the cloud was saved without its points' return numbers</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>The %1 file holds no GPS times: the cloud was saved without its points' GPS times</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>The cloud was saved without its points' GPS times, as the options asked</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Loading orthophoto</translation></message>

@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>La malla se guardó sin los colores de sus vértices, como pedían las opciones</translation></message>
   <message><source>mesh_normals_not_written</source><translation>El archivo %1 no contiene normales: la malla se guardó sin las normales de sus vértices</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>La malla se guardó sin las normales de sus vértices, como pedían las opciones</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>El archivo %1 no contiene colores: la nube se guardó sin los colores de sus puntos</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>La nube se guardó sin los colores de sus puntos, como pedían las opciones</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>El archivo %1 no contiene normales: la nube se guardó sin las normales de sus puntos</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>La nube se guardó sin las normales de sus puntos, como pedían las opciones</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>El archivo %1 no contiene clases: la nube se guardó sin las clases de sus puntos</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>El archivo %1 no contiene intensidades: la nube se guardó sin las intensidades de sus puntos</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>El archivo %1 no contiene retornos: la nube se guardó sin los números de retorno de sus puntos</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>El archivo %1 no contiene tiempos GPS: la nube se guardó sin los tiempos GPS de sus puntos</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>La nube se guardó sin los tiempos GPS de sus puntos, como pedían las opciones</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Cargando ortofoto</translation></message>

@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>Le maillage a été enregistré sans les couleurs de ses sommets, comme le demandaient les options</translation></message>
   <message><source>mesh_normals_not_written</source><translation>Le fichier %1 ne contient pas de normales : le maillage a été enregistré sans les normales de ses sommets</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>Le maillage a été enregistré sans les normales de ses sommets, comme le demandaient les options</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>Le fichier %1 ne contient pas de couleurs : le nuage a été enregistré sans les couleurs de ses points</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>Le nuage a été enregistré sans les couleurs de ses points, comme le demandaient les options</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>Le fichier %1 ne contient pas de normales : le nuage a été enregistré sans les normales de ses points</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>Le nuage a été enregistré sans les normales de ses points, comme le demandaient les options</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>Le fichier %1 ne contient pas de classes : le nuage a été enregistré sans les classes de ses points</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>Le fichier %1 ne contient pas d'intensités : le nuage a été enregistré sans les intensités de ses points</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>Le fichier %1 ne contient pas de retours : le nuage a été enregistré sans les numéros de retour de ses points</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>Le fichier %1 ne contient pas de temps GPS : le nuage a été enregistré sans les temps GPS de ses points</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>Le nuage a été enregistré sans les temps GPS de ses points, comme le demandaient les options</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Chargement de l'orthophoto</translation></message>

@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>Το πλέγμα αποθηκεύτηκε χωρίς τα χρώματα των κορυφών του, όπως ζητούσαν οι επιλογές</translation></message>
   <message><source>mesh_normals_not_written</source><translation>Το αρχείο %1 δεν περιέχει κάθετα διανύσματα: το πλέγμα αποθηκεύτηκε χωρίς τα κάθετα διανύσματα των κορυφών του</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>Το πλέγμα αποθηκεύτηκε χωρίς τα κάθετα διανύσματα των κορυφών του, όπως ζητούσαν οι επιλογές</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>Το αρχείο %1 δεν περιέχει χρώματα: το νέφος αποθηκεύτηκε χωρίς τα χρώματα των σημείων του</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>Το νέφος αποθηκεύτηκε χωρίς τα χρώματα των σημείων του, όπως ζητούσαν οι επιλογές</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>Το αρχείο %1 δεν περιέχει κανονικά διανύσματα: το νέφος αποθηκεύτηκε χωρίς τα κανονικά διανύσματα των σημείων του</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>Το νέφος αποθηκεύτηκε χωρίς τα κανονικά διανύσματα των σημείων του, όπως ζητούσαν οι επιλογές</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>Το αρχείο %1 δεν περιέχει κλάσεις: το νέφος αποθηκεύτηκε χωρίς τις κλάσεις των σημείων του</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>Το αρχείο %1 δεν περιέχει εντάσεις: το νέφος αποθηκεύτηκε χωρίς τις εντάσεις των σημείων του</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>Το αρχείο %1 δεν περιέχει επιστροφές: το νέφος αποθηκεύτηκε χωρίς τους αριθμούς επιστροφής των σημείων του</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>Το αρχείο %1 δεν περιέχει χρόνους GPS: το νέφος αποθηκεύτηκε χωρίς τους χρόνους GPS των σημείων του</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>Το νέφος αποθηκεύτηκε χωρίς τους χρόνους GPS των σημείων του, όπως ζητούσαν οι επιλογές</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Φόρτωση ορθοφωτογραφίας</translation></message>

@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>Mreža je prema odabranim opcijama spremljena bez boja vrhova</translation></message>
   <message><source>mesh_normals_not_written</source><translation>Datoteka %1 ne sadrži normale: mreža je spremljena bez normala vrhova</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>Mreža je prema odabranim opcijama spremljena bez normala vrhova</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>Datoteka %1 ne sadrži boje: oblak je spremljen bez boja točaka</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>Oblak je prema odabranim opcijama spremljen bez boja točaka</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>Datoteka %1 ne sadrži normale: oblak je spremljen bez normala točaka</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>Oblak je prema odabranim opcijama spremljen bez normala točaka</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>Datoteka %1 ne sadrži klase: oblak je spremljen bez klasa točaka</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>Datoteka %1 ne sadrži intenzitete: oblak je spremljen bez intenziteta točaka</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>Datoteka %1 ne sadrži povrate: oblak je spremljen bez brojeva povrata točaka</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>Datoteka %1 ne sadrži GPS vremena: oblak je spremljen bez GPS vremena točaka</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>Oblak je prema odabranim opcijama spremljen bez GPS vremena točaka</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Učitavanje ortofota</translation></message>

@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>A háló a beállítások szerint a csúcsok színei nélkül lett mentve</translation></message>
   <message><source>mesh_normals_not_written</source><translation>A(z) %1-fájl nem tartalmaz normálisokat: a háló a csúcsok normálisai nélkül lett mentve</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>A háló a beállítások szerint a csúcsok normálisai nélkül lett mentve</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>A(z) %1-fájl nem tartalmaz színeket: a pontfelhő a pontok színei nélkül lett mentve</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>A pontfelhő a beállítások szerint a pontok színei nélkül lett mentve</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>A(z) %1-fájl nem tartalmaz normálisokat: a pontfelhő a pontok normálisai nélkül lett mentve</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>A pontfelhő a beállítások szerint a pontok normálisai nélkül lett mentve</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>A(z) %1-fájl nem tartalmaz osztályokat: a pontfelhő a pontok osztályai nélkül lett mentve</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>A(z) %1-fájl nem tartalmaz intenzitásokat: a pontfelhő a pontok intenzitásai nélkül lett mentve</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>A(z) %1-fájl nem tartalmaz visszaverődéseket: a pontfelhő a pontok visszaverődési számai nélkül lett mentve</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>A(z) %1-fájl nem tartalmaz GPS-időket: a pontfelhő a pontok GPS-idői nélkül lett mentve</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>A pontfelhő a beállítások szerint a pontok GPS-idői nélkül lett mentve</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Ortofotó betöltése</translation></message>

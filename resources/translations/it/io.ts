@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>La mesh è stata salvata senza i colori dei suoi vertici, come chiedevano le opzioni</translation></message>
   <message><source>mesh_normals_not_written</source><translation>Il file %1 non contiene normali: la mesh è stata salvata senza le normali dei suoi vertici</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>La mesh è stata salvata senza le normali dei suoi vertici, come chiedevano le opzioni</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>Il file %1 non contiene colori: la nuvola è stata salvata senza i colori dei suoi punti</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>La nuvola è stata salvata senza i colori dei suoi punti, come chiedevano le opzioni</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>Il file %1 non contiene normali: la nuvola è stata salvata senza le normali dei suoi punti</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>La nuvola è stata salvata senza le normali dei suoi punti, come chiedevano le opzioni</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>Il file %1 non contiene classi: la nuvola è stata salvata senza le classi dei suoi punti</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>Il file %1 non contiene intensità: la nuvola è stata salvata senza le intensità dei suoi punti</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>Il file %1 non contiene ritorni: la nuvola è stata salvata senza i numeri di ritorno dei suoi punti</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>Il file %1 non contiene tempi GPS: la nuvola è stata salvata senza i tempi GPS dei suoi punti</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>La nuvola è stata salvata senza i tempi GPS dei suoi punti, come chiedevano le opzioni</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Caricamento dell'ortofoto</translation></message>

@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>オプションの指定どおり、メッシュを頂点の色なしで保存しました</translation></message>
   <message><source>mesh_normals_not_written</source><translation>%1 ファイルは法線を保持できません: メッシュを頂点の法線なしで保存しました</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>オプションの指定どおり、メッシュを頂点の法線なしで保存しました</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>%1 ファイルは色を保持できません: 点群を点の色なしで保存しました</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>オプションの指定どおり、点群を点の色なしで保存しました</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>%1 ファイルは法線を保持できません: 点群を点の法線なしで保存しました</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>オプションの指定どおり、点群を点の法線なしで保存しました</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>%1 ファイルはクラスを保持できません: 点群を点のクラスなしで保存しました</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>%1 ファイルは強度を保持できません: 点群を点の強度なしで保存しました</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>%1 ファイルはリターンを保持できません: 点群を点のリターン番号なしで保存しました</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>%1 ファイルは GPS 時刻を保持できません: 点群を点の GPS 時刻なしで保存しました</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>オプションの指定どおり、点群を点の GPS 時刻なしで保存しました</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>オルソ画像を読み込み中</translation></message>

@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>옵션에 따라 메시를 꼭짓점 색 없이 저장했습니다</translation></message>
   <message><source>mesh_normals_not_written</source><translation>%1 파일에는 법선이 담기지 않습니다: 메시를 꼭짓점 법선 없이 저장했습니다</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>옵션에 따라 메시를 꼭짓점 법선 없이 저장했습니다</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>%1 파일에는 색이 담기지 않습니다: 점군을 점의 색 없이 저장했습니다</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>옵션에 따라 점군을 점의 색 없이 저장했습니다</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>%1 파일에는 법선이 담기지 않습니다: 점군을 점의 법선 없이 저장했습니다</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>옵션에 따라 점군을 점의 법선 없이 저장했습니다</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>%1 파일에는 클래스가 담기지 않습니다: 점군을 점의 클래스 없이 저장했습니다</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>%1 파일에는 강도가 담기지 않습니다: 점군을 점의 강도 없이 저장했습니다</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>%1 파일에는 반사가 담기지 않습니다: 점군을 점의 반사 번호 없이 저장했습니다</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>%1 파일에는 GPS 시간이 담기지 않습니다: 점군을 점의 GPS 시간 없이 저장했습니다</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>옵션에 따라 점군을 점의 GPS 시간 없이 저장했습니다</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>정사영상 불러오는 중</translation></message>

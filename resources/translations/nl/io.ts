@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>De mesh is zoals de opties vroegen zonder de kleuren van de hoekpunten opgeslagen</translation></message>
   <message><source>mesh_normals_not_written</source><translation>Het %1-bestand bevat geen normalen: de mesh is zonder de normalen van de hoekpunten opgeslagen</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>De mesh is zoals de opties vroegen zonder de normalen van de hoekpunten opgeslagen</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>Het %1-bestand bevat geen kleuren: de puntenwolk is zonder de kleuren van de punten opgeslagen</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>De puntenwolk is zoals de opties vroegen zonder de kleuren van de punten opgeslagen</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>Het %1-bestand bevat geen normalen: de puntenwolk is zonder de normalen van de punten opgeslagen</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>De puntenwolk is zoals de opties vroegen zonder de normalen van de punten opgeslagen</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>Het %1-bestand bevat geen klassen: de puntenwolk is zonder de klassen van de punten opgeslagen</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>Het %1-bestand bevat geen intensiteiten: de puntenwolk is zonder de intensiteiten van de punten opgeslagen</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>Het %1-bestand bevat geen echo's: de puntenwolk is zonder de echonummers van de punten opgeslagen</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>Het %1-bestand bevat geen GPS-tijden: de puntenwolk is zonder de GPS-tijden van de punten opgeslagen</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>De puntenwolk is zoals de opties vroegen zonder de GPS-tijden van de punten opgeslagen</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Orthofoto wordt geladen</translation></message>

@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>Siatkę zapisano bez kolorów wierzchołków, zgodnie z opcjami</translation></message>
   <message><source>mesh_normals_not_written</source><translation>Plik %1 nie przechowuje normalnych: siatkę zapisano bez normalnych wierzchołków</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>Siatkę zapisano bez normalnych wierzchołków, zgodnie z opcjami</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>Plik %1 nie przechowuje kolorów: chmurę zapisano bez kolorów punktów</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>Chmurę zapisano bez kolorów punktów, zgodnie z opcjami</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>Plik %1 nie przechowuje normalnych: chmurę zapisano bez normalnych punktów</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>Chmurę zapisano bez normalnych punktów, zgodnie z opcjami</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>Plik %1 nie przechowuje klas: chmurę zapisano bez klas punktów</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>Plik %1 nie przechowuje intensywności: chmurę zapisano bez intensywności punktów</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>Plik %1 nie przechowuje odbić: chmurę zapisano bez numerów odbić punktów</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>Plik %1 nie przechowuje czasów GPS: chmurę zapisano bez czasów GPS punktów</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>Chmurę zapisano bez czasów GPS punktów, zgodnie z opcjami</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Wczytywanie ortofotomapy</translation></message>

@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>A malha foi gravada sem as cores dos seus vértices, como pediam as opções</translation></message>
   <message><source>mesh_normals_not_written</source><translation>O arquivo %1 não contém normais: a malha foi gravada sem as normais dos seus vértices</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>A malha foi gravada sem as normais dos seus vértices, como pediam as opções</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>O arquivo %1 não contém cores: a nuvem foi gravada sem as cores dos seus pontos</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>A nuvem foi gravada sem as cores dos seus pontos, como pediam as opções</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>O arquivo %1 não contém normais: a nuvem foi gravada sem as normais dos seus pontos</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>A nuvem foi gravada sem as normais dos seus pontos, como pediam as opções</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>O arquivo %1 não contém classes: a nuvem foi gravada sem as classes dos seus pontos</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>O arquivo %1 não contém intensidades: a nuvem foi gravada sem as intensidades dos seus pontos</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>O arquivo %1 não contém retornos: a nuvem foi gravada sem os números de retorno dos seus pontos</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>O arquivo %1 não contém tempos GPS: a nuvem foi gravada sem os tempos GPS dos seus pontos</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>A nuvem foi gravada sem os tempos GPS dos seus pontos, como pediam as opções</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Carregando o ortofoto</translation></message>

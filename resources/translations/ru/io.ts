@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>Сетка сохранена без цветов вершин, как задано в параметрах</translation></message>
   <message><source>mesh_normals_not_written</source><translation>Файл %1 не хранит нормали: сетка сохранена без нормалей вершин</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>Сетка сохранена без нормалей вершин, как задано в параметрах</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>Файл %1 не хранит цвета: облако сохранено без цветов точек</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>Облако сохранено без цветов точек, как задано в параметрах</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>Файл %1 не хранит нормали: облако сохранено без нормалей точек</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>Облако сохранено без нормалей точек, как задано в параметрах</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>Файл %1 не хранит классы: облако сохранено без классов точек</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>Файл %1 не хранит интенсивности: облако сохранено без интенсивностей точек</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>Файл %1 не хранит отражения: облако сохранено без номеров отражений точек</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>Файл %1 не хранит время GPS: облако сохранено без времени GPS точек</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>Облако сохранено без времени GPS точек, как задано в параметрах</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Загрузка ортофото</translation></message>

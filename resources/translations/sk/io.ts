@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>Sieť bola podľa volieb uložená bez farieb vrcholov</translation></message>
   <message><source>mesh_normals_not_written</source><translation>Súbor %1 neobsahuje normály: sieť bola uložená bez normál vrcholov</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>Sieť bola podľa volieb uložená bez normál vrcholov</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>Súbor %1 neobsahuje farby: mračno bolo uložené bez farieb bodov</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>Mračno bolo podľa volieb uložené bez farieb bodov</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>Súbor %1 neobsahuje normály: mračno bolo uložené bez normál bodov</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>Mračno bolo podľa volieb uložené bez normál bodov</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>Súbor %1 neobsahuje triedy: mračno bolo uložené bez tried bodov</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>Súbor %1 neobsahuje intenzity: mračno bolo uložené bez intenzít bodov</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>Súbor %1 neobsahuje odrazy: mračno bolo uložené bez čísel odrazov bodov</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>Súbor %1 neobsahuje časy GPS: mračno bolo uložené bez časov GPS bodov</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>Mračno bolo podľa volieb uložené bez časov GPS bodov</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Načítanie ortofota</translation></message>

@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>Mreža je bila po izbranih možnostih shranjena brez barv oglišč</translation></message>
   <message><source>mesh_normals_not_written</source><translation>Datoteka %1 ne vsebuje normal: mreža je bila shranjena brez normal oglišč</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>Mreža je bila po izbranih možnostih shranjena brez normal oglišč</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>Datoteka %1 ne vsebuje barv: oblak je bil shranjen brez barv točk</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>Oblak je bil po izbranih možnostih shranjen brez barv točk</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>Datoteka %1 ne vsebuje normal: oblak je bil shranjen brez normal točk</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>Oblak je bil po izbranih možnostih shranjen brez normal točk</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>Datoteka %1 ne vsebuje razredov: oblak je bil shranjen brez razredov točk</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>Datoteka %1 ne vsebuje intenzitet: oblak je bil shranjen brez intenzitet točk</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>Datoteka %1 ne vsebuje odbojev: oblak je bil shranjen brez številk odbojev točk</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>Datoteka %1 ne vsebuje časov GPS: oblak je bil shranjen brez časov GPS točk</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>Oblak je bil po izbranih možnostih shranjen brez časov GPS točk</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Nalaganje ortofota</translation></message>

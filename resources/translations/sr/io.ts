@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>Mreža je prema izabranim opcijama sačuvana bez boja temena</translation></message>
   <message><source>mesh_normals_not_written</source><translation>Datoteka %1 ne sadrži normale: mreža je sačuvana bez normala temena</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>Mreža je prema izabranim opcijama sačuvana bez normala temena</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>Datoteka %1 ne sadrži boje: oblak je sačuvan bez boja tačaka</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>Oblak je prema izabranim opcijama sačuvan bez boja tačaka</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>Datoteka %1 ne sadrži normale: oblak je sačuvan bez normala tačaka</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>Oblak je prema izabranim opcijama sačuvan bez normala tačaka</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>Datoteka %1 ne sadrži klase: oblak je sačuvan bez klasa tačaka</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>Datoteka %1 ne sadrži intenzitete: oblak je sačuvan bez intenziteta tačaka</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>Datoteka %1 ne sadrži povratke: oblak je sačuvan bez brojeva povrataka tačaka</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>Datoteka %1 ne sadrži GPS vremena: oblak je sačuvan bez GPS vremena tačaka</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>Oblak je prema izabranim opcijama sačuvan bez GPS vremena tačaka</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Učitavanje ortofota</translation></message>

@@ -88,6 +88,15 @@
   <message><source>mesh_colors_not_chosen</source><translation>Ağ, seçeneklerde istendiği gibi köşe noktalarının renkleri olmadan kaydedildi</translation></message>
   <message><source>mesh_normals_not_written</source><translation>%1 dosyası normal içermez: ağ köşe noktalarının normalleri olmadan kaydedildi</translation></message>
   <message><source>mesh_normals_not_chosen</source><translation>Ağ, seçeneklerde istendiği gibi köşe noktalarının normalleri olmadan kaydedildi</translation></message>
+  <message><source>cloud_colors_not_written</source><translation>%1 dosyası renk içermez: bulut noktalarının renkleri olmadan kaydedildi</translation></message>
+  <message><source>cloud_colors_not_chosen</source><translation>Bulut, seçeneklerde istendiği gibi noktalarının renkleri olmadan kaydedildi</translation></message>
+  <message><source>cloud_normals_not_written</source><translation>%1 dosyası normal içermez: bulut noktalarının normalleri olmadan kaydedildi</translation></message>
+  <message><source>cloud_normals_not_chosen</source><translation>Bulut, seçeneklerde istendiği gibi noktalarının normalleri olmadan kaydedildi</translation></message>
+  <message><source>cloud_classes_not_written</source><translation>%1 dosyası sınıf içermez: bulut noktalarının sınıfları olmadan kaydedildi</translation></message>
+  <message><source>cloud_intensities_not_written</source><translation>%1 dosyası yoğunluk içermez: bulut noktalarının yoğunlukları olmadan kaydedildi</translation></message>
+  <message><source>cloud_returns_not_written</source><translation>%1 dosyası yansıma içermez: bulut noktalarının yansıma numaraları olmadan kaydedildi</translation></message>
+  <message><source>cloud_gps_times_not_written</source><translation>%1 dosyası GPS zamanı içermez: bulut noktalarının GPS zamanları olmadan kaydedildi</translation></message>
+  <message><source>cloud_gps_times_not_chosen</source><translation>Bulut, seçeneklerde istendiği gibi noktalarının GPS zamanları olmadan kaydedildi</translation></message>
 </context>
 <context><name>MorvaneDOF</name>
   <message><source>loading_dof</source><translation>Ortofoto yükleniyor</translation></message>

@@ -4,7 +4,6 @@
 #include "compute/driver_version.h"
 #include "core/files/folders.h"
 #include "core/log.h"
-#include "core/progress/approximator.h"
 #include "core/tr_exception.h"
 #include "crs/epsg/registries.h"
 #include "image/camera/calibration_file.h"
@@ -38,29 +37,6 @@ constexpr double kRestoredScreenShare = 0.8;
 bool hasPlatformChoice() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
-/// A path that names no project file gives a new, empty project.
-MorvaneProject::Ptr projectForScript(const QString& path) try {
-    if (!path.endsWith(".qvx", Qt::CaseInsensitive))
-        return MorvaneProject::create();
-    const MorvaneProject::Ptr project = MorvaneProject::load(path);
-    // The script starts in the folder of the photographs, as it starts in theirs after loading them.
-    QDir::setCurrent(project->imageSet()->baseDirectory().path());
-    if (const QString note = project->imageSet()->outsideFolderNote(); !note.isEmpty())
-        logOut() << note.toStdString() << '\n';
-    if (!project->imageSet()->isMetadataComplete()) {
-        Approximator::Root progress;
-        project->imageSet()->loadMissingMetadata(progress);
-    }
-    return project;
-} catch (const tr_exception& error) {
-    // The translator dies with the application, before anyone can catch this.
-    throw std::runtime_error(error.translated().toStdString());
-} catch (const NamedError& error) {
-    // A failure at start-up is one line: the message, which names the file and the cause. The reasons nested below it
-    // are left out; only a decoding failure's was logged, where it was caught.
-    throw std::runtime_error(error.message().toStdString());
 }
 
 /// The logo on white, below the room for a message.
@@ -138,7 +114,7 @@ void MorvaneApp::runScript() {
     prepareSharedTables();
     // Loading a project moves the current folder.
     const QDir startFolder = QDir::current();
-    const MorvaneProject::Ptr project = projectForScript(m_commandLine.files.value(0));
+    const MorvaneProject::Ptr project = Morvane::js::openProject(m_commandLine.files.value(0));
     const bool succeeded = Morvane::js::Engine(project).run(*m_commandLine.script, startFolder);
     QMetaObject::invokeMethod(this, "exit", Qt::QueuedConnection, Q_ARG(int, succeeded ? EXIT_SUCCESS : EXIT_FAILURE));
 }

@@ -6,7 +6,8 @@
 class MorvaneExternalViewGroup;
 class MorvanePointCloud;
 
-/// Loading merges all scans, each placed by its pose, and stretches intensities to 16 bits. Saving writes one scan.
+/// Loading merges all scans, each placed by its pose, and stretches intensities to 16 bits. Saving writes one scan of
+/// positions, colours, intensities and returns, and says when it leaves out the points' classes, GPS times or normals.
 class E57LoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud> {
 public:
     LoadSaveStatus save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const override;

@@ -1,5 +1,6 @@
 #include "io/e57/e57_file.h"
 #include "io/e57/e57_format.h"
+#include "io/formats/cloud_save_notes.h"
 #include "io/formats/format_kit.h"
 #include "project/cloud/point_cloud.h"
 
@@ -106,7 +107,7 @@ private:
 } // namespace
 
 LoadSaveStatus E57LoadSaveFormat::save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const {
-    return io::attempt(io::kSavePointCloud, "E57", [&] {
+    LoadSaveStatus status = io::attempt(io::kSavePointCloud, "E57", [&] {
         io::OutputFile file(context.path);
         e57::Writer writer(file.stream());
         ScanPlan scan(cloud, io::FileUnits(context), QFileInfo(context.path).completeBaseName());
@@ -121,4 +122,7 @@ LoadSaveStatus E57LoadSaveFormat::save(const LoadSaveContext& context, const Mor
             throw FileError(FileReason::kWrite);
         file.commit();
     });
+    using enum io::CloudPart;
+    io::tellCloudLeftOut(status, cloud, "E57", {.colors = Kept, .intensities = Kept, .returns = Kept});
+    return status;
 }

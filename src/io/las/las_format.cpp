@@ -3,6 +3,7 @@
 #include "core/pipeline.h"
 #include "core/platform/huge_pages.h"
 #include "io/formats/cloud_filling.h"
+#include "io/formats/cloud_save_notes.h"
 #include "io/formats/format_kit.h"
 #include "io/formats/geo_keys.h"
 #include "io/las/las_file.h"
@@ -248,7 +249,30 @@ las::Point recordOf(const MorvanePointCloud& cloud, std::size_t index, const las
             .gpsTime = cloud.hasGpsTimes() ? cloud.gpsTimes()[index] : 0};
 }
 
-/// What the save has to say: that it chose LAS 1.4, or that points lost their classes or returns.
+/// What the save has to say of classes and returns: that it chose LAS 1.4, or that points lost some.
+QStringList classAndReturnNotes(const las::Header& header, const LASLoadSaveFormat& format,
+                                std::uint64_t beyondLegacy) {
+    if (header.format().extended && header.versionMinor != format.versionMinor)
+        return {loadSaveMessage(kExtendedFormatNote,
+                                {QString("1.%1").arg(format.versionMinor), QString::number(header.pointFormat)})};
+    if (!header.format().extended && beyondLegacy > 0)
+        return {loadSaveMessage(kPointsCutNote, {QString::number(header.pointFormat), count(beyondLegacy)})};
+    return {};
+}
+
+/// A point format without colours or GPS times is one that the options chose.
+io::CloudFileContents contentsOf(const las::Header& header) {
+    using enum io::CloudPart;
+    const las::RecordFormat& record = header.format();
+    return {.colors = record.colorOffset ? Kept : NotChosen,
+            .classes = Kept,
+            .intensities = Kept,
+            .returns = Kept,
+            .gpsTimes = record.gpsTimeOffset ? Kept : NotChosen};
+}
+
+/// What the save has to say: that it chose LAS 1.4, that points lost their classes or returns, and which attributes
+/// the point format left out.
 QStringList writeCloud(const LoadSaveContext& context, const MorvanePointCloud& cloud, const LASLoadSaveFormat& format,
                        bool compressed) {
     const io::FileUnits units(context);
@@ -271,13 +295,8 @@ QStringList writeCloud(const LoadSaveContext& context, const MorvanePointCloud& 
                     source))
         throw FileError(FileReason::kWrite).atFile(context.path, errno);
     file.commit();
-
-    if (header.format().extended && header.versionMinor != format.versionMinor)
-        return {loadSaveMessage(kExtendedFormatNote,
-                                {QString("1.%1").arg(format.versionMinor), QString::number(header.pointFormat)})};
-    if (!header.format().extended && beyondLegacy > 0)
-        return {loadSaveMessage(kPointsCutNote, {QString::number(header.pointFormat), count(beyondLegacy)})};
-    return {};
+    return classAndReturnNotes(header, format, beyondLegacy) +
+           io::cloudLeftOutNotes(cloud, compressed ? "LAZ" : "LAS", contentsOf(header));
 }
 
 } // namespace

@@ -14,7 +14,8 @@ class LASLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud> {
 public:
     /// 3 with GPS times, else 2; but LAS 1.4 in point format 7, or 6 where every point is black, for a cloud of
     /// classes above 31, of more than 7 returns or of more points than the older versions count, unless compressed.
-    /// A save that chooses LAS 1.4, or that writes points with less than they hold, says so.
+    /// A save that chooses LAS 1.4, that writes points with less than they hold, or that leaves out the cloud's
+    /// normals, or the colours or GPS times that the chosen point format lacks, says so.
     static constexpr int kAutomaticPointFormat = -1;
 
     /// 2, 3 or 4: LAS 1.2, 1.3 or 1.4.

@@ -3,6 +3,7 @@
 #include "core/files/ply_writer.h"
 #include "io/formats/cad_kit.h"
 #include "io/formats/cloud_filling.h"
+#include "io/formats/cloud_save_notes.h"
 #include "io/formats/format_kit.h"
 #include "io/meshes/mesh_save_notes.h"
 #include "io/ply/ply_reader.h"
@@ -209,8 +210,14 @@ LoadSaveStatus PLYLoadSaveFormat<T>::save(const LoadSaveContext& context, const 
             io::tellMeshLeftOut(status, object, "PLY",
                                 {.colors = colors ? Kept : NotChosen, .normals = normals ? Kept : NotChosen});
             return status;
-        } else
-            return io::attempt(io::kSavePointCloud, "PLY", [&] { writePly(context, layout, object, nullptr); });
+        } else {
+            LoadSaveStatus status =
+                io::attempt(io::kSavePointCloud, "PLY", [&] { writePly(context, layout, object, nullptr); });
+            using enum io::CloudPart;
+            io::tellCloudLeftOut(status, object, "PLY",
+                                 {.colors = colors ? Kept : NotChosen, .normals = normals ? Kept : NotChosen});
+            return status;
+        }
     }
 }
 

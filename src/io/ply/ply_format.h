@@ -1,4 +1,6 @@
-/// Stanford PLY. Clouds and meshes go both ways; CAD data is only loaded, as one point for each vertex.
+/// Stanford PLY. Clouds and meshes go both ways; CAD data is only loaded, as one point for each vertex. A cloud's file
+/// holds positions, colours and normals: the points' classes, intensities, returns and GPS times are not written, and a
+/// save of a cloud that has them says so.
 #pragma once
 
 #include "io/formats/load_save_format.h"

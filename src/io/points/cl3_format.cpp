@@ -1,6 +1,7 @@
 #include "io/points/cl3_format.h"
 
 #include "io/formats/cloud_filling.h"
+#include "io/formats/cloud_save_notes.h"
 #include "io/formats/format_kit.h"
 #include "io/formats/input_stream.h"
 #include "project/cloud/point_cloud.h"
@@ -46,7 +47,7 @@ void readBlock(io::InputStream& input, bool colors, const io::FileUnits& units, 
 } // namespace
 
 LoadSaveStatus CL3LoadSaveFormat::save(const LoadSaveContext& context, const MorvanePointCloud& cloud) const {
-    return io::attempt(io::kSavePointCloud, "CL3", [&] {
+    LoadSaveStatus status = io::attempt(io::kSavePointCloud, "CL3", [&] {
         if (cloud.size() > std::numeric_limits<std::int32_t>::max())
             throw FileError(FileReason::kWrite);
         const io::FileUnits units(context);
@@ -61,6 +62,8 @@ LoadSaveStatus CL3LoadSaveFormat::save(const LoadSaveContext& context, const Mor
         });
         file.commit();
     });
+    io::tellCloudLeftOut(status, cloud, "CL3", {.colors = colors ? io::CloudPart::Kept : io::CloudPart::NotChosen});
+    return status;
 }
 
 LoadSaveStatus CL3LoadSaveFormat::load(const LoadSaveContext& context, MorvanePointCloud::Ptr& cloud) const {

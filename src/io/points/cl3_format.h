@@ -4,7 +4,8 @@
 
 class MorvanePointCloud;
 
-/// CL3 version 0.7: a text header and blocks of points with double coordinates. One block is written.
+/// CL3 version 0.7: a text header and blocks of points with double coordinates. One block is written, of positions and
+/// colours; a save says which other attributes of the cloud it leaves out.
 class CL3LoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud> {
 public:
     bool colors = true;

@@ -1,5 +1,6 @@
 #include "io/points/text_point_formats.h"
 
+#include "io/formats/cloud_save_notes.h"
 #include "io/formats/format_kit.h"
 #include "io/formats/number_text.h"
 #include "io/meshes/mesh_save_notes.h"
@@ -42,7 +43,12 @@ void writeLines(const LoadSaveContext& context, const MorvaneCloud& cloud, const
 
 LoadSaveStatus saveLines(const char* word, const LoadSaveContext& context, const MorvanePointCloud& cloud,
                          const TextPointOptions& options, Columns columns) {
-    return io::attempt(io::kSavePointCloud, word, [&] { writeLines(context, cloud, options, columns); });
+    LoadSaveStatus status =
+        io::attempt(io::kSavePointCloud, word, [&] { writeLines(context, cloud, options, columns); });
+    using enum io::CloudPart;
+    io::tellCloudLeftOut(status, cloud, word,
+                         {.colors = options.colors ? Kept : NotChosen, .normals = columns.normal ? Kept : NotHeld});
+    return status;
 }
 
 /// The lines of a mesh hold its vertices only.
@@ -103,6 +109,8 @@ LoadSaveStatus KOOLoadSaveFormat<T>::save(const LoadSaveContext& context, const 
         });
     if constexpr (std::is_same_v<T, MorvaneMesh>)
         io::tellMeshLeftOut(status, object, "KOO", {.triangles = false});
+    else
+        io::tellCloudLeftOut(status, object, "KOO", {});
     return status;
 }
 

@@ -1,6 +1,6 @@
 /// One line of delimited text for each point of a cloud or vertex of a mesh: [number] x y z [normal] [colour].
-/// These are only written; the importer of delimited text reads such files, and a load here says so. For CAD data see
-/// cad_point_formats.h.
+/// These are only written; the importer of delimited text reads such files, and a load here says so. A save says what
+/// its lines leave out of the cloud or the mesh. For CAD data see cad_point_formats.h.
 #pragma once
 
 #include "io/formats/load_save_format.h"

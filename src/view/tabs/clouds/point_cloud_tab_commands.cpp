@@ -235,10 +235,13 @@ bool saveAs(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* parent)
                                                   [&] { format = pointCloudSaveFormatForExtension(path); }))
         return false;
     const CsHandler& handler = host.csHandler();
-    return host.runTask(true, [&](MorOutStream* stream) {
-        saveWithFormat(*format, *cloud, path, stream->begin(QCoreApplication::translate("QvMorvane", "save_as")),
-                       handler);
+    const QString title = QCoreApplication::translate("QvMorvane", "save_as");
+    QStringList notes;
+    const bool saved = host.runTask(true, [&](MorOutStream* stream) {
+        saveWithFormat(*format, *cloud, path, stream->begin(title), handler, &notes);
     });
+    QvUtils::showLoadNotes(parent, title, notes);
+    return saved;
 }
 
 QVariantMap profileEventData(const ProfileCalculation::Options& options, bool fromCad) {
