@@ -69,6 +69,18 @@ double matchingSeconds(double firstFeatures, double secondFeatures) {
     return kSecondsPerFeaturePair * firstFeatures * secondFeatures + kSecondsPerPair;
 }
 
+double featuresReadingSeconds(double features) {
+    constexpr double kSecondsPerView = 2e-4;
+    constexpr double kSecondsPerFeature = 1.5e-7;
+    return kSecondsPerView + kSecondsPerFeature * features;
+}
+
+double featuresHashingSeconds(double features) {
+    constexpr double kSecondsPerView = 2e-4;
+    constexpr double kSecondsPerFeature = 2.4e-7;
+    return kSecondsPerView + kSecondsPerFeature * features;
+}
+
 void MatchingForecast::setPairs(const ViewPairs& pairs) {
     const std::lock_guard lock(m_mutex);
     m_pairs = pairs;
