@@ -69,15 +69,17 @@ double matchingSeconds(double firstFeatures, double secondFeatures) {
     return kSecondsPerFeaturePair * firstFeatures * secondFeatures + kSecondsPerPair;
 }
 
+// Fitted to the rendered flight's 168 photographs of 20,000 features, on 3.5 cores of a loaded machine: the mean took
+// 0.053 s, the files fresh from the extraction, and the hashing 1.71 s.
 double featuresReadingSeconds(double features) {
-    constexpr double kSecondsPerView = 2e-4;
-    constexpr double kSecondsPerFeature = 1.5e-7;
+    constexpr double kSecondsPerView = 1e-5;
+    constexpr double kSecondsPerFeature = 6e-9;
     return kSecondsPerView + kSecondsPerFeature * features;
 }
 
 double featuresHashingSeconds(double features) {
-    constexpr double kSecondsPerView = 2e-4;
-    constexpr double kSecondsPerFeature = 2.4e-7;
+    constexpr double kSecondsPerView = 1e-4;
+    constexpr double kSecondsPerFeature = 2.2e-7;
     return kSecondsPerView + kSecondsPerFeature * features;
 }
 

@@ -46,9 +46,10 @@ double telemetryAdjustmentSeconds(double megapixels);
 double matchingSeconds(double firstFeatures, double secondFeatures);
 
 /// Before its pairs are matched, the features of each photograph are read twice, on all cores: once to take the mean of
-/// their descriptors, which centres the hashes of all photographs, and once in its batch to hash them. Each costs a
-/// little for the photograph and more for its `features`: together a second or so on the rendered flight, and several
-/// under load, so they move the bar too. The matching's whole, as `matchingSeconds` foresees it, holds them.
+/// their descriptors, which centres the hashes of all photographs, and once in its batch to hash them, which costs some
+/// thirty times as much. Each costs a little for the photograph and more for its `features`: together a second or so
+/// on the rendered flight, and several under load, so they move the bar too. The walks' times that `matchingSeconds`
+/// was fitted to hold them.
 double featuresReadingSeconds(double features);
 double featuresHashingSeconds(double features);
 
