@@ -243,6 +243,8 @@ bool Engine::Adjust(Approximator::Proxy* stage) {
     const bool adjusted = adjustPass(intrinsicsRefinement, kAdjustPose, kFinalPass);
     if (adjusted)
         saveStructureSnapshot("structure_04_outlier_removed");
+    else if (m_passRan[kFinalPass] && passOnTime)
+        passOnTime(true);
     printMotions(m_scene, kAfterAdjustment);
     for (std::size_t pass = 0; m_passes && pass < kPassCount; ++pass)
         if (!m_passRan[pass])
@@ -288,7 +290,9 @@ void Engine::endPass(Pass pass) {
     completeSteps(std::exchange(m_clockSteps, nullptr));
     completeSteps(std::exchange(m_solverSteps, nullptr));
     m_passParts.reset();
-    if (m_passOutran.exchange(false) && passOnTime)
+    // The work after the last pass, seconds of other kinds on other cores, keeps its caller's bar at a rate that the
+    // passes' does not tell: where its end was in doubt, no time left is shown again until the job's end.
+    if (m_passOutran.exchange(false) && passOnTime && pass != kFinalPass)
         passOnTime(true);
 }
 

@@ -50,8 +50,11 @@ public:
     /// those that the averaging found. The scene is the engine's own, to be read only. What it throws passes through.
     std::function<void(const SfM_Data& scene)> structureFound;
 
-    /// Told false, from the thread of the pass's clock, once a pass outruns the time foreseen for it, and true again as
-    /// that pass ends: meanwhile the bar still moves, but its rate says nothing of the time left.
+    /// Told false, from the thread of the pass's clock, once a pass outruns the time foreseen for it or the doubt of
+    /// its end grows too large (`kLeastPassDoubt`), and true again as that pass ends: meanwhile the bar still moves,
+    /// but its rate says nothing of the time left. After the last pass that succeeded it is not told true again: the
+    /// caller's work after the adjustment takes seconds that the passes' rate does not tell, and its job's end shows
+    /// the time left again. A failed pass or a failed adjustment tells true.
     std::function<void(bool onTime)> passOnTime;
 
     /// Told the scene after each pass of the adjustment that succeeded, and whether that pass refined the cameras, as
