@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <mutex>
 #include <random>
 
 namespace {
@@ -274,4 +275,39 @@ TEST_F(ProbedMatches, SpreadOverAllPairsAndCountAPairThatFailsAsNone) {
     EXPECT_DOUBLE_EQ(*probe.foreseenMatches(), matches * 780);
     EXPECT_TRUE(probe.featuresStored(34)) << "the bundle lacks view 34: its pair fails";
     EXPECT_DOUBLE_EQ(*probe.foreseenMatches(), matches / 2 * 780);
+}
+
+// Reading every view's features for their mean descriptor, and then again to hash them, took seconds under load before
+// the first pair was matched, with the bar still: the reading moves the bar before any pair is matched, by the cost of
+// the features that the files hold, and the bar never goes back and ends full.
+TEST_F(ProbedMatches, ReadingTheFeaturesMovesTheBarBeforeThePairs) {
+    for (const std::uint64_t id : {1, 2, 3, 4})
+        store(id);
+    const FeatureStore features(featuresFolder(images));
+    const std::optional<multiview::Regions> first = features.loadRegions(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(features.storedFeatures(1), first->size());
+    EXPECT_EQ(features.storedFeatures(5), 0u) << "no file";
+
+    Approximator::Root progress;
+    std::vector<double> bar;
+    QObject::connect(
+        &progress, &Approximator::Base::progressChanged, &progress,
+        [&bar](double share, auto, auto) { bar.push_back(share); }, Qt::DirectConnection);
+    std::optional<double> atFirstPair;
+    FeatureMatchingEngine engine(bundle, featuresFolder(images));
+    std::mutex mutex;
+    engine.setPairMatched([&](std::size_t) {
+        const std::lock_guard lock(mutex);
+        if (!atFirstPair)
+            atFirstPair = bar.empty() ? 0 : bar.back();
+    });
+    const auto matches = engine.run(pairs, progress);
+    EXPECT_FALSE(matches.empty());
+    ASSERT_TRUE(atFirstPair);
+    EXPECT_GT(*atFirstPair, 0) << "the mean descriptor's reading is done and shown";
+    EXPECT_LT(*atFirstPair, 0.5) << "reading costs less than matching on photographs of hundreds of features";
+    EXPECT_TRUE(std::ranges::is_sorted(bar));
+    ASSERT_FALSE(bar.empty());
+    EXPECT_DOUBLE_EQ(bar.back(), 1);
 }

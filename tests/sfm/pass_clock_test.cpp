@@ -166,3 +166,47 @@ TEST(PassClock, StandsWhileTheJobIsPausedAndMeasuresTheTimeWorked) {
     stopper.join();
     EXPECT_EQ(stepper->current(), stopped);
 }
+
+// The rendered flight's last pass ended 2.5 s before its clock, with "5 s" shown where 2.6 s were left. The clock tells
+// that the bar's rate no longer holds once the pass's doubt exceeds a quarter of the time left, its own and the work's
+// after it, and tells it once, whether its time then runs out or not.
+TEST(PassClock, TellsOnceTheDoubtOfThePasssEndExceedsAQuarterOfTheTimeLeft) {
+    struct Rule {
+        PassClock::Seconds doubt;
+        PassClock::Seconds left;
+        bool holds;
+    };
+    for (const auto& [doubt, left, holds] : {Rule{2.5s, 10s, true}, Rule{2.5s, 9.9s, false}, Rule{0s, 0s, true},
+                                             Rule{0.1s, 0s, false}, Rule{3s, 40s, true}})
+        EXPECT_EQ(PassClock::timeLeftHolds(doubt, left), holds) << doubt.count() << " s, " << left.count() << " s";
+
+    struct Case {
+        const char* name;
+        PassClock::Seconds doubt;
+        PassClock::Seconds after;
+        /// When the clock tells.
+        PassClock::Seconds told;
+    };
+    for (const auto& [name, doubt, after, told] :
+         {Case{"the last pass", 2.4s, 0s, 40s}, Case{"before 4 s more", 2.4s, 4s, 44s},
+          Case{"before a long pass", 2.4s, 20s, 50s}, Case{"no doubt", 0s, 0s, 50s}}) {
+        SCOPED_TRACE(name);
+        Approximator::Root job;
+        const auto stepper = job.stepper(kTotal);
+        std::atomic<PassClock::Clock::time_point> now = PassClock::Clock::time_point{};
+        int outran = 0;
+        // Its own thread does not tick within the test.
+        PassClock clock(
+            job.keys().halter(), stepper.get(), 50s, nullptr, [&outran] { ++outran; }, 1h,
+            [&now] { return now.load(); });
+        clock.setDoubt(doubt, after);
+        for (PassClock::Seconds at{0}; at < 60s; at += 1s) {
+            now = PassClock::Clock::time_point{} + std::chrono::duration_cast<PassClock::Clock::duration>(at);
+            clock.moveAt(now);
+            EXPECT_EQ(outran, at > told ? 1 : 0) << at.count() << " s";
+        }
+        EXPECT_EQ(stepper->current(), kTotal - 1);
+        clock.stop();
+        stepper->complete();
+    }
+}

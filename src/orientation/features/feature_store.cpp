@@ -4,6 +4,7 @@
 #include "project/images/image_set.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -13,6 +14,13 @@ std::optional<multiview::Regions> FeatureStore::loadRegions(std::uint64_t viewId
 
 std::optional<std::vector<multiview::PointFeature>> FeatureStore::loadFeatures(std::uint64_t viewId) const {
     return multiview::loadFeatures(featuresPath(viewId));
+}
+
+std::uint64_t FeatureStore::storedFeatures(std::uint64_t viewId) const {
+    // A 64-bit count, then the records.
+    constexpr qint64 kCountBytes = 8;
+    const qint64 bytes = QFileInfo(descriptorsPath(viewId)).size();
+    return bytes > kCountBytes ? std::uint64_t(bytes - kCountBytes) / sizeof(multiview::Descriptor) : 0;
 }
 
 void FeatureStore::save(std::uint64_t viewId, const multiview::Regions& regions) const {

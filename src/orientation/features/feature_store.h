@@ -15,6 +15,9 @@ public:
     /// Nothing for a view whose files are missing or damaged.
     std::optional<multiview::Regions> loadRegions(std::uint64_t viewId) const;
     std::optional<std::vector<multiview::PointFeature>> loadFeatures(std::uint64_t viewId) const;
+    /// The features that the view's descriptor file holds by its size, without reading it: to weigh the work on them.
+    /// 0 for a missing file.
+    std::uint64_t storedFeatures(std::uint64_t viewId) const;
 
     /// Throws `std::runtime_error` when a file cannot be written.
     void save(std::uint64_t viewId, const multiview::Regions& regions) const;

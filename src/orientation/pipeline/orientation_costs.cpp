@@ -69,6 +69,20 @@ double matchingSeconds(double firstFeatures, double secondFeatures) {
     return kSecondsPerFeaturePair * firstFeatures * secondFeatures + kSecondsPerPair;
 }
 
+// Fitted to the rendered flight's 168 photographs of 20,000 features, on 3.5 cores of a loaded machine: the mean took
+// 0.053 s, the files fresh from the extraction, and the hashing 1.71 s.
+double featuresReadingSeconds(double features) {
+    constexpr double kSecondsPerView = 1e-5;
+    constexpr double kSecondsPerFeature = 6e-9;
+    return kSecondsPerView + kSecondsPerFeature * features;
+}
+
+double featuresHashingSeconds(double features) {
+    constexpr double kSecondsPerView = 1e-4;
+    constexpr double kSecondsPerFeature = 2.2e-7;
+    return kSecondsPerView + kSecondsPerFeature * features;
+}
+
 void MatchingForecast::setPairs(const ViewPairs& pairs) {
     const std::lock_guard lock(m_mutex);
     m_pairs = pairs;

@@ -45,6 +45,14 @@ double telemetryAdjustmentSeconds(double megapixels);
 /// 0.015 s a pair, on those of a thousand 0.003 s.
 double matchingSeconds(double firstFeatures, double secondFeatures);
 
+/// Before its pairs are matched, the features of each photograph are read twice, on all cores: once to take the mean of
+/// their descriptors, which centres the hashes of all photographs, and once in its batch to hash them, which costs some
+/// thirty times as much. Each costs a little for the photograph and more for its `features`: together a second or so
+/// on the rendered flight, and several under load, so they move the bar too. The walks' times that `matchingSeconds`
+/// was fitted to hold them.
+double featuresReadingSeconds(double features);
+double featuresHashingSeconds(double features);
+
 /// The verified matches of all the pairs of a job, foreseen from those of a sample of them, and how far that forecast
 /// may be out: pairs differ by hundreds of times, from neighbours that share most of their ground to pairs that share
 /// none, and the first few pairs sampled tell little of the rest. Not thread-safe.

@@ -243,6 +243,8 @@ bool Engine::Adjust(Approximator::Proxy* stage) {
     const bool adjusted = adjustPass(intrinsicsRefinement, kAdjustPose, kFinalPass);
     if (adjusted)
         saveStructureSnapshot("structure_04_outlier_removed");
+    else if (m_passRan[kFinalPass] && passOnTime)
+        passOnTime(true);
     printMotions(m_scene, kAfterAdjustment);
     for (std::size_t pass = 0; m_passes && pass < kPassCount; ++pass)
         if (!m_passRan[pass])
@@ -273,6 +275,10 @@ void Engine::beginPass(Pass pass) {
                             if (passOnTime)
                                 passOnTime(false);
                         });
+    if (foreseen) {
+        m_passForeseen[pass] = foreseen->count();
+        m_passClock->setDoubt(passDoubt(pass, *foreseen), foreseenAfter(pass));
+    }
 }
 
 void Engine::endPass(Pass pass) {
@@ -284,7 +290,9 @@ void Engine::endPass(Pass pass) {
     completeSteps(std::exchange(m_clockSteps, nullptr));
     completeSteps(std::exchange(m_solverSteps, nullptr));
     m_passParts.reset();
-    if (m_passOutran.exchange(false) && passOnTime)
+    // The work after the last pass, seconds of other kinds on other cores, keeps its caller's bar at a rate that the
+    // passes' does not tell: where its end was in doubt, no time left is shown again until the job's end.
+    if (m_passOutran.exchange(false) && passOnTime && pass != kFinalPass)
         passOnTime(true);
 }
 
@@ -301,6 +309,37 @@ std::optional<PassClock::Seconds> Engine::foreseenPass(Pass pass) const {
         return std::nullopt;
     const double allowance = pass == kFinalPass ? kLastPassAllowance : 1;
     return PassClock::Seconds(seconds / weight * weights[pass] * allowance);
+}
+
+PassClock::Seconds Engine::foreseenAfter(Pass pass) const {
+    const std::array<double, kPassCount> weights = passWeights();
+    double seconds = 0;
+    double weight = 0;
+    for (int earlier = 0; earlier < pass; ++earlier)
+        if (m_passRan[earlier]) {
+            seconds += m_passSeconds[earlier];
+            weight += weights[earlier];
+        }
+    if (!(seconds > 0 && weight > 0))
+        return PassClock::Seconds(0);
+    double after = 0;
+    for (int later = pass + 1; later < kPassCount; ++later) {
+        if (later == kCamerasPass && intrinsicsRefinement == kIntrinsicsFixed)
+            continue;
+        after += seconds / weight * weights[later] * (later == kFinalPass ? kLastPassAllowance : 1);
+    }
+    return PassClock::Seconds(after);
+}
+
+PassClock::Seconds Engine::passDoubt(Pass pass, PassClock::Seconds foreseen) const {
+    double miss = kLeastPassDoubt;
+    for (int earlier = pass - 1; earlier >= 0; --earlier) {
+        if (m_passRan[earlier] && m_passForeseen[earlier] > 0) {
+            miss = std::max(miss, std::abs(m_passSeconds[earlier] / m_passForeseen[earlier] - 1));
+            break;
+        }
+    }
+    return miss * foreseen;
 }
 
 bool Engine::adjustPass(int intrinsicMode, int extrinsicMode, Pass pass) {

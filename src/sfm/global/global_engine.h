@@ -40,13 +40,21 @@ public:
     /// `beach` half as much, under a second.
     static constexpr double kClockShare = 0.9;
     static constexpr double kLastPassAllowance = 1.18;
+    /// How early or late against its clock a pass may end, as a share of its foreseen time: as much as the last pass
+    /// with a clock before it missed its own, and at least the spread of the last pass's allowance above, about a
+    /// twentieth. While that doubt exceeds a quarter of the adjustment's time left the clock tells `passOnTime` false:
+    /// a last pass that ended 2.5 s before its clock left "5 s" shown with 2.6 s to go.
+    static constexpr double kLeastPassDoubt = 0.06;
 
     /// Told the scene once its first structure is triangulated, before any pass of the adjustment: its poses are then
     /// those that the averaging found. The scene is the engine's own, to be read only. What it throws passes through.
     std::function<void(const SfM_Data& scene)> structureFound;
 
-    /// Told false, from the thread of the pass's clock, once a pass outruns the time foreseen for it, and true again as
-    /// that pass ends: meanwhile the bar still moves, but its rate says nothing of the time left.
+    /// Told false, from the thread of the pass's clock, once a pass outruns the time foreseen for it or the doubt of
+    /// its end grows too large (`kLeastPassDoubt`), and true again as that pass ends: meanwhile the bar still moves,
+    /// but its rate says nothing of the time left. After the last pass that succeeded it is not told true again: the
+    /// caller's work after the adjustment takes seconds that the passes' rate does not tell, and its job's end shows
+    /// the time left again. A failed pass or a failed adjustment tells true.
     std::function<void(bool onTime)> passOnTime;
 
     /// Told the scene after each pass of the adjustment that succeeded, and whether that pass refined the cameras, as
@@ -75,6 +83,10 @@ private:
     /// What the pass is foreseen to take by the seconds that the passes before it took for their weights; none for
     /// the first.
     std::optional<PassClock::Seconds> foreseenPass(Pass pass) const;
+    /// What the passes after `pass` that are to run are foreseen to take, by the same seconds as `foreseenPass`.
+    PassClock::Seconds foreseenAfter(Pass pass) const;
+    /// How far the pass, foreseen to take `foreseen`, may end from it: see `kLeastPassDoubt`.
+    PassClock::Seconds passDoubt(Pass pass, PassClock::Seconds foreseen) const;
     bool adjustPass(int intrinsicMode, int extrinsicMode, Pass pass);
     void refineInSteps();
     void removeOutliers();
@@ -92,6 +104,8 @@ private:
     std::array<bool, kPassCount> m_passRan{};
     /// The time that each pass that ran worked, and the running pass's clock and its parts.
     std::array<double, kPassCount> m_passSeconds{};
+    /// What each pass with a clock was foreseen to take; 0 for the others.
+    std::array<double, kPassCount> m_passForeseen{};
     std::shared_ptr<Approximator::Main> m_passParts;
     std::shared_ptr<Approximator::Stepper> m_clockSteps;
     /// Declared after the steps that it moves, so that it goes first.

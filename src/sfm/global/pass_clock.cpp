@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace multiview::sfm {
 
@@ -42,6 +43,16 @@ void PassClock::moveAt(Clock::time_point now) {
     const std::lock_guard lock(m_mutex);
     if (!m_stopping)
         move(now);
+}
+
+void PassClock::setDoubt(Seconds doubt, Seconds after) {
+    const std::lock_guard lock(m_mutex);
+    m_doubt = doubt;
+    m_after = after;
+}
+
+bool PassClock::timeLeftHolds(Seconds doubt, Seconds left) {
+    return !(doubt > kDoubtShare * left);
 }
 
 double PassClock::overrunShare(double foreseenDone) {
@@ -97,12 +108,13 @@ void PassClock::move(Clock::time_point now) {
     const double done = std::chrono::duration<double>(now - m_began).count() / foreseen;
     if (m_stepper)
         moveOnTo(*m_stepper, std::uint64_t(std::clamp(done, 0.0, 1.0) * double(m_stepper->total())));
+    if (!timeLeftHolds(m_doubt, std::max(1 - done, 0.0) * m_foreseen + m_after))
+        tellOutran();
     if (!(done > 1))
         return;
     if (!m_ownLeft) {
         m_ownLeft = m_own ? m_own->total() - std::min(m_own->current(), m_own->total()) : 0;
-        if (m_outran)
-            m_outran();
+        tellOutran();
     }
     // Its moves add to the solver's own, which thus do not hold it back.
     const auto moved = std::uint64_t(overrunShare(done) * double(*m_ownLeft));
@@ -110,6 +122,13 @@ void PassClock::move(Clock::time_point now) {
         moveOnTo(*m_own, m_own->current() + (moved - m_ownMoved));
         m_ownMoved = moved;
     }
+}
+
+void PassClock::tellOutran() {
+    if (std::exchange(m_toldOutran, true))
+        return;
+    if (m_outran)
+        m_outran();
 }
 
 } // namespace multiview::sfm

@@ -10,6 +10,11 @@
 /// steps, those of its solver, through what is left of them ever more slowly, never to their end, beside the solver's
 /// own moves, which are too small on a large block to show on the bar for seconds. Without a stepper it only measures.
 ///
+/// A pass also ends early or late against its clock by as much as those before it did: a bar moved evenly up to an end
+/// that may come seconds sooner or later says little of a time left that is hardly longer. Given that doubt, the clock
+/// tells, as when its time is out, once the doubt exceeds a quarter of the time left, its own and that of the work
+/// foreseen after it.
+///
 /// The clock has a thread of its own, which moves the steppers at every `tick`; it is stopped and joined by `stop` or
 /// the destructor, so a clock lives around the pass, through its exceptions too. While the job is paused it moves
 /// nothing and its time stands, and once the job is stopped it moves nothing more. Every member is safe from any
@@ -40,9 +45,13 @@ public:
     /// 100,000 steps at least every 2 s up to six times its time.
     static constexpr double kOverrun = 2;
 
+    /// The share of the time left that the doubt of the pass's length may reach while the bar's rate still tells it.
+    static constexpr double kDoubtShare = 0.25;
+
     /// `stepper`, which may be null, reaches one step short of its total once `foreseen` of work has passed; then
-    /// `outran`, when given, is told from the clock's thread, and `own`, the pass's own steps, when given, are moved
-    /// on. Nothing is foreseen where `foreseen` is 0. `now` is the clock's time.
+    /// `own`, the pass's own steps, when given, are moved on. `outran`, when given, is told once from the clock's
+    /// thread, when the bar's rate ceases to tell the time left: as the time runs out, or earlier by `setDoubt`.
+    /// Nothing is foreseen where `foreseen` is 0. `now` is the clock's time.
     PassClock(const ApproximatorHalter& halter, Approximator::Stepper* stepper, Seconds foreseen,
               Approximator::Stepper* own = nullptr, std::function<void()> outran = {},
               std::chrono::milliseconds tick = kTick, Now now = Clock::now);
@@ -50,6 +59,13 @@ public:
     ~PassClock();
     PassClock(const PassClock&) = delete;
     PassClock& operator=(const PassClock&) = delete;
+
+    /// The pass may end up to `doubt` earlier or later than foreseen, and `after` of work is foreseen to follow it:
+    /// `outran` is told once `timeLeftHolds` fails for them. None at first.
+    void setDoubt(Seconds doubt, Seconds after);
+    /// Whether a time left of `left`, the pass's on its clock and the work's after it, holds with a pass that may end
+    /// `doubt` earlier or later: while the doubt is at most `kDoubtShare` of it.
+    static bool timeLeftHolds(Seconds doubt, Seconds left);
 
     /// Moves nothing more; what `worked` says stands from then on.
     void stop();
@@ -67,6 +83,8 @@ private:
     void run();
     /// Called with `m_mutex` held.
     void move(Clock::time_point now);
+    /// Tells `outran` the first time. Called with `m_mutex` held.
+    void tellOutran();
 
     const ApproximatorHalter& m_halter;
     Approximator::Stepper* m_stepper;
@@ -78,6 +96,9 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;
+    bool m_toldOutran = false;
+    Seconds m_doubt{0};
+    Seconds m_after{0};
     /// Once its time ran out: the pass's own steps that were left, and those that the clock moved them on by since.
     std::optional<std::uint64_t> m_ownLeft;
     std::uint64_t m_ownMoved = 0;
