@@ -7,9 +7,23 @@
 
 #include <tbb/parallel_for_each.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr double kSamplesPerPixel = 2;
+
+/// The seconds of each part on eight cores, measured on `beach`, `ranch` and a rendered flight. The seams and offsets
+/// are not known before the labelling: a patch's vertices, and so its offsets, are about half its triangles. The
+/// solve's linear iterations vary from scene to scene, more with fewer photographs: see `kSolvePhotographsPower`.
+namespace cost {
+constexpr double kSamplingPerPixel = 1.0e-9; ///< A pass through the photographs.
+constexpr double kProblemPerTriangle = 8e-8;
+constexpr double kOffsetsPerTriangle = 0.51;
+constexpr double kPerLinearIteration = 1.46e-8; ///< Of one offset, in its three channels.
+constexpr double kLinearIterations = 1800;      ///< All iterations', at 18 photographs.
+constexpr double kSolvePhotographsPower = 0;
+} // namespace cost
 
 /// A vertex within the seam between two views.
 struct SeamVertex {
@@ -75,6 +89,7 @@ Eigen::Vector3d sampleSeam(const TexturingScene& scene, const SeamVertex& seam, 
 std::vector<SeamVertex> sampleSeams(const TexturingScene& scene, std::span<const TexturePatch> patches,
                                     Approximator::Proxy& progress) {
     std::vector<SeamVertex> seams = findSeamVertices(patches);
+    logOut() << "[color adjustment] sampling " << seams.size() << " seam vertices\n";
     std::vector<std::vector<SeamVertex*>> seamsByView(scene.views.size());
     for (SeamVertex& seam : seams)
         for (const ViewLabel label : seam.labels)
@@ -139,14 +154,30 @@ OffsetProblem offsetProblem(std::span<const TexturePatch> patches, std::span<con
 
 } // namespace
 
+ColorAdjustmentSeconds foreseenColorAdjustmentSeconds(const TexturingScene& scene) {
+    const double triangles = double(scene.mesh.triangleCount());
+    const double photographs = std::max(double(scene.views.size()), 1.0);
+    ColorAdjustmentSeconds seconds;
+    seconds.sampling = scene.pixelCount() * cost::kSamplingPerPixel;
+    seconds.problem = triangles * cost::kProblemPerTriangle;
+    seconds.solve = triangles * cost::kOffsetsPerTriangle * cost::kPerLinearIteration * cost::kLinearIterations *
+                    std::pow(photographs / 18, cost::kSolvePhotographsPower);
+    return seconds;
+}
+
 ColorAdjustments calculateGlobalColorAdjustments(const TexturingScene& scene, std::span<const TexturePatch> patches,
                                                  Approximator::Proxy& progress) {
     progress.checkHalt();
-    const auto parts = progress.main({0.12, 0.03, 0.85});
+    const ColorAdjustmentSeconds seconds = foreseenColorAdjustmentSeconds(scene);
+    const auto parts = progress.main(3);
+    for (const auto& [part, partSeconds] : {std::pair(0, seconds.sampling), {1, seconds.problem}, {2, seconds.solve}})
+        parts->setPart(std::size_t(part), std::max(partSeconds, 1e-9));
     logOut() << "Preparing data for global color adjustment\n";
     const std::vector<SeamVertex> seams = sampleSeams(scene, patches, parts->part(0));
+    logOut() << "[color adjustment] building the problem\n";
     const OffsetNumbers numbers(scene.views.size(), patches);
     const OffsetProblem problem = offsetProblem(patches, seams, numbers);
     parts->part(1).finish();
+    logOut() << "[color adjustment] solving for " << problem.offsetCount << " offsets\n";
     return numbers.byView(solveOffsets(problem, parts->part(2)));
 }

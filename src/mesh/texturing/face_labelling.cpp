@@ -48,9 +48,7 @@ struct LabellingSeconds {
 
 LabellingSeconds foreseenSeconds(const TexturingScene& scene, bool photoconsistencyCheck) {
     const double triangles = double(scene.mesh.triangleCount());
-    double pixels = 0;
-    for (const CameraView& view : scene.views)
-        pixels += double(view.camera->width()) * double(view.camera->height());
+    const double pixels = scene.pixelCount();
     const double views = triangles * std::min(cost::kForeseenViewsPerTriangle, double(scene.views.size()));
     LabellingSeconds seconds;
     seconds.projections =

@@ -190,6 +190,7 @@ void takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets, Appro
         stepper.advance(stepsAfter(iteration + 1) - stepsAfter(iteration));
     }
     stepper.advance(kSolveSteps - stepsAfter(iteration));
+    logOut() << "[color adjustment] " << iteration << " linear iterations\n";
     for (int channel = 0; channel < 3; ++channel)
         offsets.col(channel) += channels[std::size_t(channel)]->step();
 }
