@@ -4,7 +4,7 @@
 //
 // The mesh is the first one of the project file that TOLLVIK_BENCH_PROJECT names, or else one made at Medium from its
 // first cloud and simplified to 500,000 triangles, as `textureHalf` does. TOLLVIK_BENCH_TEXTURE_LEVEL sets the
-// texture's level (1 by default).
+// texture's level (1 by default). `texture_project.js` beside it makes such a project from a folder of photographs.
 //
 //     bench_mesh --benchmark_filter=textureStands
 #include "core/log.h"

@@ -13,16 +13,22 @@ namespace {
 
 constexpr double kSamplesPerPixel = 2;
 
-/// The seconds of each part on eight cores, measured on `beach`, `ranch` and a rendered flight. The seams and offsets
-/// are not known before the labelling: a patch's vertices, and so its offsets, are about half its triangles. The
-/// solve's linear iterations vary from scene to scene, more with fewer photographs: see `kSolvePhotographsPower`.
+/// The seconds of each part on eight cores, measured on `beach`, `ranch` at Low and at Medium and a rendered flight at
+/// Low. The seams and offsets are not known before the labelling: a patch's vertices, and so its offsets, are about
+/// half its triangles. The solve's linear iterations grow with the patches, and fall where more photographs give each
+/// patch more seams to tie it to its neighbours than the damping alone: all five iterations' took 1,799 on `beach`
+/// (658,406 triangles, 18 photographs), 1,444 on `ranch` (583,501 and 75), 480 on `ranch` at Low (10,518 and 75) and
+/// 495 on the flight (137,437 and 168), which the powers below give within a fifth.
 namespace cost {
-constexpr double kSamplingPerPixel = 1.0e-9; ///< A pass through the photographs.
-constexpr double kProblemPerTriangle = 8e-8;
+constexpr double kSamplingPerPixel = 2.8e-10;   ///< A pass through the photographs.
+constexpr double kSamplingPerTriangle = 2.4e-7; ///< For its share of the seams.
+constexpr double kProblemPerTriangle = 1.7e-7;
 constexpr double kOffsetsPerTriangle = 0.51;
-constexpr double kPerLinearIteration = 1.46e-8; ///< Of one offset, in its three channels.
-constexpr double kLinearIterations = 1800;      ///< All iterations', at 18 photographs.
-constexpr double kSolvePhotographsPower = 0;
+constexpr double kPerLinearIteration = 2.1e-8; ///< Of one offset, in its three channels.
+constexpr double kLinearIterations = 2290;     ///< All iterations', at a million triangles and 20 photographs.
+constexpr double kLinearIterationsTrianglesPower = 0.27;
+constexpr double kLinearIterationsPhotographsPower = -0.38;
+constexpr double kMostLinearIterations = 2500; ///< The solver's five iterations of at most 500.
 } // namespace cost
 
 /// A vertex within the seam between two views.
@@ -158,10 +164,13 @@ ColorAdjustmentSeconds foreseenColorAdjustmentSeconds(const TexturingScene& scen
     const double triangles = double(scene.mesh.triangleCount());
     const double photographs = std::max(double(scene.views.size()), 1.0);
     ColorAdjustmentSeconds seconds;
-    seconds.sampling = scene.pixelCount() * cost::kSamplingPerPixel;
+    seconds.sampling = scene.pixelCount() * cost::kSamplingPerPixel + triangles * cost::kSamplingPerTriangle;
     seconds.problem = triangles * cost::kProblemPerTriangle;
-    seconds.solve = triangles * cost::kOffsetsPerTriangle * cost::kPerLinearIteration * cost::kLinearIterations *
-                    std::pow(photographs / 18, cost::kSolvePhotographsPower);
+    const double linearIterations =
+        std::min(cost::kMostLinearIterations, cost::kLinearIterations *
+                                                  std::pow(triangles / 1e6, cost::kLinearIterationsTrianglesPower) *
+                                                  std::pow(photographs / 20, cost::kLinearIterationsPhotographsPower));
+    seconds.solve = triangles * cost::kOffsetsPerTriangle * cost::kPerLinearIteration * linearIterations;
     return seconds;
 }
 

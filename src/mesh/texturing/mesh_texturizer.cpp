@@ -20,11 +20,13 @@ constexpr std::uint64_t kMaxLevel = std::countr_zero(unsigned(maxAtlasSize));
 /// triangles and the photographs' pixels, on eight cores. Measured on `beach`, `ranch` and a rendered flight.
 namespace cost {
 constexpr double kAdjacencyPerTriangle = 1.2e-7;
-constexpr double kPatchesPerTriangle = 9e-8;
-constexpr double kLayoutPerTriangle = 2e-8;
-constexpr double kExtractionPerPixel = 1.5e-9; ///< A pass through the photographs.
-constexpr double kAtlasesPerTriangle = 6e-8;
-constexpr double kAtlases = 0.13; ///< Their encoding at the least.
+constexpr double kPatchesPerTriangle = 1.3e-7;
+constexpr double kLayoutPerTriangle = 5e-9;
+constexpr double kExtractionPerPixel = 6e-10; ///< A pass through the photographs.
+constexpr double kExtractionPerTriangle = 3.5e-7;
+constexpr double kAtlasesPerPixel = 6.5e-10; ///< The larger the photographs, the larger the atlases.
+constexpr double kAtlasesPerTriangle = 5e-8;
+constexpr double kAtlases = 0.05;
 } // namespace cost
 
 enum StepIndex { Adjacency, Labelling, Patches, ColorAdjustment, Layout, Extraction, Atlases, StepCount };
@@ -43,8 +45,9 @@ std::array<double, StepCount> foreseenSeconds(const TexturingScene& scene, bool 
     seconds[Patches] = triangles * cost::kPatchesPerTriangle;
     seconds[ColorAdjustment] = colorCorrection ? foreseenColorAdjustmentSeconds(scene).total() : 0;
     seconds[Layout] = triangles * cost::kLayoutPerTriangle;
-    seconds[Extraction] = scene.pixelCount() * cost::kExtractionPerPixel;
-    seconds[Atlases] = cost::kAtlases + triangles * cost::kAtlasesPerTriangle;
+    seconds[Extraction] = scene.pixelCount() * cost::kExtractionPerPixel + triangles * cost::kExtractionPerTriangle;
+    seconds[Atlases] =
+        cost::kAtlases + scene.pixelCount() * cost::kAtlasesPerPixel + triangles * cost::kAtlasesPerTriangle;
     return seconds;
 }
 
