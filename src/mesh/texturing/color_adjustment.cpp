@@ -20,7 +20,7 @@ constexpr double kSamplesPerPixel = 2;
 /// (658,406 triangles, 18 photographs), 1,444 on `ranch` (583,501 and 75), 480 on `ranch` at Low (10,518 and 75) and
 /// 495 on the flight (137,437 and 168), which the powers below give within a fifth.
 namespace cost {
-constexpr double kSamplingPerPixel = 2.8e-10;   ///< A pass through the photographs.
+constexpr double kSamplingPerPixel = 3.5e-10;   ///< A pass through the photographs.
 constexpr double kSamplingPerTriangle = 2.4e-7; ///< For its share of the seams.
 constexpr double kProblemPerTriangle = 1.7e-7;
 constexpr double kOffsetsPerTriangle = 0.51;

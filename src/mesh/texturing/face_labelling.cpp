@@ -27,7 +27,7 @@ constexpr std::size_t kFacesPerStep = 2048;
 /// are seen, they would weigh the parts anew in the midst of the texture, which the job's time left would then count
 /// anew too.
 namespace cost {
-constexpr double kPerPhotographPixel = 3.5e-9;    ///< Its decoding and gradient.
+constexpr double kPerPhotographPixel = 4.5e-9;    ///< Its decoding and gradient.
 constexpr double kPerPhotographTriangle = 3.0e-8; ///< The visibility of a triangle and its corners in one photograph.
 constexpr double kPerCheckedView = 6.0e-8;        ///< A foreseen view of a triangle in the check of their colours.
 constexpr double kPerProblemView = 1.0e-8;

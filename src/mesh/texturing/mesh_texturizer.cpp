@@ -22,7 +22,7 @@ namespace cost {
 constexpr double kAdjacencyPerTriangle = 1.2e-7;
 constexpr double kPatchesPerTriangle = 1.3e-7;
 constexpr double kLayoutPerTriangle = 5e-9;
-constexpr double kExtractionPerPixel = 6e-10; ///< A pass through the photographs.
+constexpr double kExtractionPerPixel = 7e-10; ///< A pass through the photographs.
 constexpr double kExtractionPerTriangle = 3.5e-7;
 constexpr double kAtlasesPerPixel = 6.5e-10; ///< The larger the photographs, the larger the atlases.
 constexpr double kAtlasesPerTriangle = 5e-8;
