@@ -18,16 +18,17 @@ constexpr double kSamplesPerPixel = 2;
 /// half its triangles. The solve's linear iterations grow with the patches, and fall where more photographs give each
 /// patch more seams to tie it to its neighbours than the damping alone: all five iterations' took 1,799 on `beach`
 /// (658,406 triangles, 18 photographs), 1,444 on `ranch` (583,501 and 75), 480 on `ranch` at Low (10,518 and 75) and
-/// 495 on the flight (137,437 and 168), which the powers below give within a fifth.
+/// 495 on the flight (137,437 and 168), at 1.5e-8 to 2.1e-8 s an offset each. The powers below give the solve's
+/// seconds on these four within a fifth.
 namespace cost {
 constexpr double kSamplingPerPixel = 3.5e-10;   ///< A pass through the photographs.
 constexpr double kSamplingPerTriangle = 2.4e-7; ///< For its share of the seams.
 constexpr double kProblemPerTriangle = 1.7e-7;
 constexpr double kOffsetsPerTriangle = 0.51;
-constexpr double kPerLinearIteration = 2.1e-8; ///< Of one offset, in its three channels.
-constexpr double kLinearIterations = 2290;     ///< All iterations', at a million triangles and 20 photographs.
-constexpr double kLinearIterationsTrianglesPower = 0.27;
-constexpr double kLinearIterationsPhotographsPower = -0.38;
+constexpr double kPerLinearIteration = 1.8e-8; ///< Of one offset, in its three channels.
+constexpr double kLinearIterations = 2080;     ///< All iterations', at a million triangles and 20 photographs.
+constexpr double kLinearIterationsTrianglesPower = 0.28;
+constexpr double kLinearIterationsPhotographsPower = -0.21;
 constexpr double kMostLinearIterations = 2500; ///< The solver's five iterations of at most 500.
 } // namespace cost
 
