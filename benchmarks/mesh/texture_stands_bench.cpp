@@ -4,7 +4,7 @@
 //
 // The mesh is the first one of the project file that TOLLVIK_BENCH_PROJECT names, or else one made at Medium from its
 // first cloud and simplified to 500,000 triangles, as `textureHalf` does. TOLLVIK_BENCH_TEXTURE_LEVEL sets the
-// texture's level (1 by default).
+// texture's level (1 by default). `texture_project.js` beside it makes such a project from a folder of photographs.
 //
 //     bench_mesh --benchmark_filter=textureStands
 #include "core/log.h"
@@ -48,9 +48,9 @@ constexpr std::pair<const char*, const char*> kStepStarts[] = {
     {"[labelling] cutting", "labelling: cuts"},
     {"getPatches", "patches"},
     {"calculateGlobalColorAdjustments", "colour adjustment: seams"},
-    {"[color adjustment] reading", "colour adjustment: reading"},
+    {"[color adjustment] sampling", "colour adjustment: sampling"},
     {"[color adjustment] building the problem", "colour adjustment: problem"},
-    {"[color adjustment] solving", "colour adjustment: solves"},
+    {"[color adjustment] solving", "colour adjustment: solve"},
     {"calculateTextureAtlasData", "atlas layout"},
     {"extractTexturePatches", "patch extraction"},
     {"buildTextureAtlases", "atlases"},
@@ -135,13 +135,13 @@ public:
             if (name && (starts.empty() || std::strcmp(starts.back().name, name) != 0))
                 starts.push_back({name, line.at});
         }
-        out << "step                              time %    bar %  largest step %\n";
+        out << "step                              time %    bar %  largest step %  seconds\n";
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const double to = i + 1 < starts.size() ? starts[i + 1].at : end;
             out << std::left << std::setw(32) << starts[i].name << std::right << std::fixed << std::setprecision(1)
                 << std::setw(8) << 100 * (to - starts[i].at) / end << std::setw(9)
                 << 100 * (barAt(to) - barAt(starts[i].at)) << std::setprecision(2) << std::setw(16)
-                << 100 * largestStepIn(starts[i].at, to) << '\n';
+                << 100 * largestStepIn(starts[i].at, to) << std::setw(9) << to - starts[i].at << '\n';
         }
     }
 

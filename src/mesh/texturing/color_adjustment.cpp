@@ -7,9 +7,30 @@
 
 #include <tbb/parallel_for_each.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr double kSamplesPerPixel = 2;
+
+/// The seconds of each part on eight cores, measured on `beach`, `ranch` at Low and at Medium and a rendered flight at
+/// Low. The seams and offsets are not known before the labelling: a patch's vertices, and so its offsets, are about
+/// half its triangles. The solve's linear iterations grow with the patches, and fall where more photographs give each
+/// patch more seams to tie it to its neighbours than the damping alone: all five iterations' took 1,799 on `beach`
+/// (658,406 triangles, 18 photographs), 1,444 on `ranch` (583,501 and 75), 480 on `ranch` at Low (10,518 and 75) and
+/// 495 on the flight (137,437 and 168), at 1.5e-8 to 2.1e-8 s an offset each. The powers below give the solve's
+/// seconds on these four within a fifth.
+namespace cost {
+constexpr double kSamplingPerPixel = 3.5e-10;   ///< A pass through the photographs.
+constexpr double kSamplingPerTriangle = 2.4e-7; ///< For its share of the seams.
+constexpr double kProblemPerTriangle = 1.7e-7;
+constexpr double kOffsetsPerTriangle = 0.51;
+constexpr double kPerLinearIteration = 1.8e-8; ///< Of one offset, in its three channels.
+constexpr double kLinearIterations = 2080;     ///< All iterations', at a million triangles and 20 photographs.
+constexpr double kLinearIterationsTrianglesPower = 0.28;
+constexpr double kLinearIterationsPhotographsPower = -0.21;
+constexpr double kMostLinearIterations = 2500; ///< The solver's five iterations of at most 500.
+} // namespace cost
 
 /// A vertex within the seam between two views.
 struct SeamVertex {
@@ -75,6 +96,7 @@ Eigen::Vector3d sampleSeam(const TexturingScene& scene, const SeamVertex& seam, 
 std::vector<SeamVertex> sampleSeams(const TexturingScene& scene, std::span<const TexturePatch> patches,
                                     Approximator::Proxy& progress) {
     std::vector<SeamVertex> seams = findSeamVertices(patches);
+    logOut() << "[color adjustment] sampling " << seams.size() << " seam vertices\n";
     std::vector<std::vector<SeamVertex*>> seamsByView(scene.views.size());
     for (SeamVertex& seam : seams)
         for (const ViewLabel label : seam.labels)
@@ -139,14 +161,33 @@ OffsetProblem offsetProblem(std::span<const TexturePatch> patches, std::span<con
 
 } // namespace
 
+ColorAdjustmentSeconds foreseenColorAdjustmentSeconds(const TexturingScene& scene) {
+    const double triangles = double(scene.mesh.triangleCount());
+    const double photographs = std::max(double(scene.views.size()), 1.0);
+    ColorAdjustmentSeconds seconds;
+    seconds.sampling = scene.pixelCount() * cost::kSamplingPerPixel + triangles * cost::kSamplingPerTriangle;
+    seconds.problem = triangles * cost::kProblemPerTriangle;
+    const double linearIterations =
+        std::min(cost::kMostLinearIterations, cost::kLinearIterations *
+                                                  std::pow(triangles / 1e6, cost::kLinearIterationsTrianglesPower) *
+                                                  std::pow(photographs / 20, cost::kLinearIterationsPhotographsPower));
+    seconds.solve = triangles * cost::kOffsetsPerTriangle * cost::kPerLinearIteration * linearIterations;
+    return seconds;
+}
+
 ColorAdjustments calculateGlobalColorAdjustments(const TexturingScene& scene, std::span<const TexturePatch> patches,
                                                  Approximator::Proxy& progress) {
     progress.checkHalt();
-    const auto parts = progress.main({0.12, 0.03, 0.85});
+    const ColorAdjustmentSeconds seconds = foreseenColorAdjustmentSeconds(scene);
+    const auto parts = progress.main(3);
+    for (const auto& [part, partSeconds] : {std::pair(0, seconds.sampling), {1, seconds.problem}, {2, seconds.solve}})
+        parts->setPart(std::size_t(part), std::max(partSeconds, 1e-9));
     logOut() << "Preparing data for global color adjustment\n";
     const std::vector<SeamVertex> seams = sampleSeams(scene, patches, parts->part(0));
+    logOut() << "[color adjustment] building the problem\n";
     const OffsetNumbers numbers(scene.views.size(), patches);
     const OffsetProblem problem = offsetProblem(patches, seams, numbers);
     parts->part(1).finish();
+    logOut() << "[color adjustment] solving for " << problem.offsetCount << " offsets\n";
     return numbers.byView(solveOffsets(problem, parts->part(2)));
 }

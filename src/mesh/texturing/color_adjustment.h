@@ -14,6 +14,18 @@ struct VertexOffsets {
 /// By label.
 using ColorAdjustments = std::vector<VertexOffsets>;
 
+/// The seconds that each part of `calculateGlobalColorAdjustments` is foreseen to take on eight cores.
+struct ColorAdjustmentSeconds {
+    double sampling = 0; ///< Of the seams in the photographs.
+    double problem = 0;
+    double solve = 0;
+
+    double total() const { return sampling + problem + solve; }
+};
+
+/// From the triangles and the photographs alone, as they are known before the labelling.
+ColorAdjustmentSeconds foreseenColorAdjustmentSeconds(const TexturingScene& scene);
+
 /// Offsets that vary smoothly within a patch and make the views agree at the seams, as far as a few iterations of
 /// least squares get. Throws what `PhotographPass::run` throws.
 ColorAdjustments calculateGlobalColorAdjustments(const TexturingScene& scene, std::span<const TexturePatch> patches,

@@ -18,22 +18,22 @@ constexpr std::uint32_t kUnseen = 0;
 /// The check of the photographs' colours and the problem's building count a step for each block of triangles.
 constexpr std::size_t kFacesPerStep = 2048;
 
-/// The seconds of each part of the labelling, from its counts: the parts before the cuts measured on `beach` and
-/// `ranch`. The cuts' two cycles took 58.9 s on a rendered flight of 168 photographs and 999,137 triangles seen by 13.4
-/// photographs each, and 8.2 s on `beach`, 18 photographs and 658,406 triangles seen by 5.0 each: each triangle is seen
-/// by more photographs where there are more, and each cut is larger, so that the cuts grow with the triangles times the
-/// photographs to the power 0.7. The cuts run on one core. The views of the triangles are foreseen: counted once they
+/// The seconds of each part of the labelling on eight cores, from its counts: the parts before the cuts measured on
+/// `beach`, `ranch` and a rendered flight. The cuts' two cycles took 58.9 s on a rendered flight of 168 photographs and
+/// 999,137 triangles seen by 13.4 photographs each, 17.5 s on `ranch` at Medium, 75 photographs and 583,501 triangles,
+/// and 8.7 s on `beach`, 18 photographs and 658,406 triangles seen by 5.0 each: each triangle is seen by more
+/// photographs where there are more, and each cut is larger, so that the cuts grow with the triangles times the
+/// photographs to the power 0.63. The cuts run on one core. The views of the triangles are foreseen: counted once they
 /// are seen, they would weigh the parts anew in the midst of the texture, which the job's time left would then count
 /// anew too.
 namespace cost {
-constexpr double kPerPhotographPixel = 1.0e-8;    ///< Its decoding and gradient.
-constexpr double kPerPhotographTriangle = 2.0e-8; ///< The visibility of a triangle and its corners in one photograph.
-constexpr double kPerCheckedView = 3.0e-7;        ///< A view of a triangle in the check of their colours.
+constexpr double kPerPhotographPixel = 4.5e-9;    ///< Its decoding and gradient.
+constexpr double kPerPhotographTriangle = 3.0e-8; ///< The visibility of a triangle and its corners in one photograph.
+constexpr double kPerCheckedView = 6.0e-8;        ///< A foreseen view of a triangle in the check of their colours.
 constexpr double kPerProblemView = 1.0e-8;
 constexpr double kPerProblemTriangle = 2.0e-8;
-constexpr double kPerCutTriangle =
-    8.25e-7; ///< In one cycle, times the photographs to the power `kCutPhotographsPower`.
-constexpr double kCutPhotographsPower = 0.7;
+constexpr double kPerCutTriangle = 9.1e-7; ///< In one cycle, times the photographs to the power `kCutPhotographsPower`.
+constexpr double kCutPhotographsPower = 0.63;
 constexpr double kForeseenViewsPerTriangle = 8;
 } // namespace cost
 
@@ -48,9 +48,7 @@ struct LabellingSeconds {
 
 LabellingSeconds foreseenSeconds(const TexturingScene& scene, bool photoconsistencyCheck) {
     const double triangles = double(scene.mesh.triangleCount());
-    double pixels = 0;
-    for (const CameraView& view : scene.views)
-        pixels += double(view.camera->width()) * double(view.camera->height());
+    const double pixels = scene.pixelCount();
     const double views = triangles * std::min(cost::kForeseenViewsPerTriangle, double(scene.views.size()));
     LabellingSeconds seconds;
     seconds.projections =

@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/progress/approximator.h"
+#include "mesh/texturing/color_adjustment.h"
 #include "mesh/texturing/face_labelling.h"
 #include "mesh/texturing/texture_atlas.h"
 #include "project/images/image_set.h"
@@ -15,49 +16,54 @@ namespace {
 
 constexpr std::uint64_t kMaxLevel = std::countr_zero(unsigned(maxAtlasSize));
 
-enum ProgressKey { ViewCount = 1, UsableViewCount = 4, MillionsOfTriangles = 5 };
+/// The seconds of the steps besides the labelling and the colour adjustment, which foresee their own, from the
+/// triangles and the photographs' pixels, on eight cores. Measured on `beach`, `ranch` and a rendered flight.
+namespace cost {
+constexpr double kAdjacencyPerTriangle = 1.2e-7;
+constexpr double kPatchesPerTriangle = 1.3e-7;
+constexpr double kLayoutPerTriangle = 5e-9;
+constexpr double kExtractionPerPixel = 7e-10; ///< A pass through the photographs.
+constexpr double kExtractionPerTriangle = 3.5e-7;
+constexpr double kAtlasesPerPixel = 6.5e-10; ///< The larger the photographs, the larger the atlases.
+constexpr double kAtlasesPerTriangle = 5e-8;
+constexpr double kAtlases = 0.05;
+} // namespace cost
 
-/// Not a key: the seconds that the step foresees itself, from the triangles and photographs.
-constexpr ProgressKey kForeseenSeconds = ProgressKey(0);
+enum StepIndex { Adjacency, Labelling, Patches, ColorAdjustment, Layout, Extraction, Atlases, StepCount };
 
-/// Its share of the time is the coefficient times the value of the key. The labelling foresees its own seconds from
-/// the triangles and photographs, and its coefficient puts them on the other steps' footing: a unit of their weights
-/// took 12.4 s on `beach` (its colour adjustment the most), about 5 s on a rendered flight of 168 photographs.
-struct Step {
-    const char* name;
-    double coefficient;
-    ProgressKey key;
-};
+constexpr std::array<const char*, StepCount> kStepNames{
+    "calculateAdjecentFaces",    "calculateFaceLabels",   "getPatches",         "calculateGlobalColorAdjustments",
+    "calculateTextureAtlasData", "extractTexturePatches", "buildTextureAtlases"};
 
-constexpr std::array<Step, 7> kSteps{{{"calculateAdjecentFaces", 0.00155212, UsableViewCount},
-                                      {"calculateFaceLabels", 0.1, kForeseenSeconds},
-                                      {"getPatches", 0.000864201, UsableViewCount},
-                                      {"calculateGlobalColorAdjustments", 0.979211, MillionsOfTriangles},
-                                      {"calculateTextureAtlasData", 0.00148726, UsableViewCount},
-                                      {"extractTexturePatches", 0.00388589, UsableViewCount},
-                                      {"buildTextureAtlases", 0.00141158, UsableViewCount}}};
+/// Each step's share of the time, in the seconds that it is foreseen to take.
+std::array<double, StepCount> foreseenSeconds(const TexturingScene& scene, bool colorCorrection,
+                                              bool photoconsistencyCheck) {
+    const double triangles = double(scene.mesh.triangleCount());
+    std::array<double, StepCount> seconds{};
+    seconds[Adjacency] = triangles * cost::kAdjacencyPerTriangle;
+    seconds[Labelling] = foreseenLabellingSeconds(scene, photoconsistencyCheck);
+    seconds[Patches] = triangles * cost::kPatchesPerTriangle;
+    seconds[ColorAdjustment] = colorCorrection ? foreseenColorAdjustmentSeconds(scene).total() : 0;
+    seconds[Layout] = triangles * cost::kLayoutPerTriangle;
+    seconds[Extraction] = scene.pixelCount() * cost::kExtractionPerPixel + triangles * cost::kExtractionPerTriangle;
+    seconds[Atlases] =
+        cost::kAtlases + scene.pixelCount() * cost::kAtlasesPerPixel + triangles * cost::kAtlasesPerTriangle;
+    return seconds;
+}
 
-/// Hands out the progress of `kSteps` in turn.
+/// Hands out the progress of the steps in turn.
 class StepSequence {
 public:
-    StepSequence(const TexturingScene& scene, double labellingSeconds, Approximator::Proxy& progress) {
-        progress.keys().setValue(ViewCount, qint64(scene.imageSet.bundle()->views.size()));
-        progress.keys().setValue(UsableViewCount, qint64(scene.views.size()));
-        progress.keys().setValue(MillionsOfTriangles, double(scene.mesh.triangleCount()) / 1e6);
-        m_parts = progress.toMain(kSteps.size());
-        for (std::size_t i = 0; i < kSteps.size(); ++i) {
-            if (kSteps[i].key == kForeseenSeconds)
-                m_parts->setPart(i, kSteps[i].coefficient * labellingSeconds);
-            else
-                m_parts->setPart(i, kSteps[i].coefficient, [key = kSteps[i].key](const Approximator::Keys& keys) {
-                    return keys.value(key).toDouble();
-                });
-        }
+    StepSequence(const std::array<double, StepCount>& seconds, Approximator::Proxy& progress)
+        : m_parts(progress.toMain(StepCount)) {
+        // A step that costs nothing still has its end counted.
+        for (std::size_t i = 0; i < StepCount; ++i)
+            m_parts->setPart(i, std::max(seconds[i], 1e-9));
     }
 
     Approximator::Proxy& next() {
         m_parts->checkHalt();
-        logNote() << "MeshTexturizer::run" << kSteps.at(m_next).name;
+        logNote() << "MeshTexturizer::run" << kStepNames.at(m_next);
         return m_parts->part(m_next++);
     }
 
@@ -93,7 +99,7 @@ void MeshTexturizer::run(Approximator::Proxy* progress) const {
     Approximator::Proxy& job = progress ? *progress : unobserved;
     job.setStatus(QCoreApplication::translate("MeshTexturizer", "texturing"));
     const TexturingScene scene{*m_mesh, *m_imageSet, usableViews(*m_imageSet)};
-    StepSequence steps(scene, foreseenLabellingSeconds(scene, m_photoconsistencyCheck), job);
+    StepSequence steps(foreseenSeconds(scene, m_colorCorrection, m_photoconsistencyCheck), job);
 
     const std::vector<TexturePatch> patches = choosePatches(scene, m_photoconsistencyCheck, steps);
     ColorAdjustments adjustments;

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -36,16 +38,22 @@ struct NormalEquations {
 using Entry = Eigen::Triplet<double>;
 
 /// The steps of one Gauss-Newton iteration. Gathering the entries and assembling the matrix take about as long as
-/// each other, and together about two fifths of the solve, which is counted iteration by iteration.
+/// each other, and are counted iteration by iteration.
 constexpr int kGatherSteps = 192;
 /// The matrix is assembled in as many bands of rows, side by side.
 constexpr int kRowBands = 16;
 constexpr int kStepsPerBand = 12;
 constexpr int kLinearizeSteps = kGatherSteps + kRowBands * kStepsPerBand;
 constexpr int kSolveSteps = 1024;
-/// The solve mostly ends within some tens of iterations, long before its limit: its steps approach their end as
-/// i / (i + kTypicalLinearIterations) after i iterations, and what is left is counted when it ends.
-constexpr double kTypicalLinearIterations = 25;
+/// The linear solves grow as the damping falls: on `beach` and on `ranch` at Medium each took 1, 1.5, 2.3, 2.8 and 2.6
+/// times the iterations of the first (169 and 143 of them), so that the last three hold two thirds of the solves' time.
+/// Each solve has its share of the steps of all five by those factors.
+constexpr std::array<double, kMaxIterations> kSolveGrowth{1, 1.5, 2.3, 2.8, 2.6};
+constexpr double kFirstLinearIterations = 150;
+/// Each solve foresees its iterations from those of the solve before it and the growth between them, and counts that
+/// share of its steps evenly through them; past them, the rest of its steps ever more slowly, and what is left is
+/// counted when it ends.
+constexpr double kForeseenShare = 0.7;
 
 /// Equal to `setFromTriplets` over all `entries`, to the bit: each row keeps the order of its entries, so that
 /// duplicates add up in the same order. The bands of rows are assembled side by side, and counted as each is done.
@@ -173,15 +181,47 @@ private:
     bool m_converged = false;
 };
 
-void takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets, Approximator::Stepper& stepper) {
+/// The steps of the solve of Gauss-Newton iteration `iteration`, by its share of the growth.
+std::uint64_t solveSteps(int iteration) {
+    const double all = std::accumulate(kSolveGrowth.begin(), kSolveGrowth.end(), 0.0);
+    return std::uint64_t(std::llround(kMaxIterations * kSolveSteps * kSolveGrowth[std::size_t(iteration)] / all));
+}
+
+std::uint64_t allSolveSteps() {
+    std::uint64_t steps = 0;
+    for (int iteration = 0; iteration < kMaxIterations; ++iteration)
+        steps += solveSteps(iteration);
+    return steps;
+}
+
+/// The iterations that the solve of Gauss-Newton iteration `iteration` is foreseen to take, after `before` in the solve
+/// before it.
+double foreseenLinearIterations(int iteration, int before) {
+    if (iteration == 0 || before <= 0)
+        return kFirstLinearIterations;
+    return std::max(1.0, before * kSolveGrowth[std::size_t(iteration)] / kSolveGrowth[std::size_t(iteration) - 1]);
+}
+
+/// The share of a solve's steps after `done` of its `foreseen` iterations: even up to `kForeseenShare`, then ever more
+/// slowly towards all of them, at first at the same pace.
+double solveShareAfter(double done, double foreseen) {
+    const double x = done / foreseen;
+    if (x <= 1)
+        return kForeseenShare * x;
+    return 1 - (1 - kForeseenShare) * std::pow(x, -kForeseenShare / (1 - kForeseenShare));
+}
+
+/// Returns the linear iterations that it took.
+int takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets, double foreseen, std::uint64_t steps,
+             Approximator::Stepper& stepper) {
     using Column = decltype(equations.descent.col(0));
     const Eigen::DiagonalPreconditioner<double> preconditioner(equations.matrix);
     std::vector<std::optional<ChannelSolver<Column>>> channels(3);
     tbb::parallel_for(0, 3, [&](int channel) {
         channels[std::size_t(channel)].emplace(equations.matrix, preconditioner, equations.descent.col(channel));
     });
-    const auto stepsAfter = [](int iterations) {
-        return std::uint64_t(kSolveSteps * iterations / (iterations + kTypicalLinearIterations));
+    const auto stepsAfter = [&](int iterations) {
+        return std::uint64_t(double(steps) * solveShareAfter(iterations, foreseen));
     };
     int iteration = 0;
     for (; !std::ranges::all_of(channels, [](const auto& channel) { return channel->done(); }); ++iteration) {
@@ -189,24 +229,28 @@ void takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets, Appro
         tbb::parallel_for(0, 3, [&](int channel) { channels[std::size_t(channel)]->iterate(1); });
         stepper.advance(stepsAfter(iteration + 1) - stepsAfter(iteration));
     }
-    stepper.advance(kSolveSteps - stepsAfter(iteration));
+    stepper.advance(steps - stepsAfter(iteration));
+    logOut() << "[color adjustment] " << iteration << " linear iterations\n";
     for (int channel = 0; channel < 3; ++channel)
         offsets.col(channel) += channels[std::size_t(channel)]->step();
+    return iteration;
 }
 
 } // namespace
 
 Eigen::MatrixX3d solveOffsets(const OffsetProblem& problem, Approximator::Proxy& progress) {
-    const auto stepper = progress.stepper(kMaxIterations * (kLinearizeSteps + kSolveSteps));
+    const auto stepper = progress.stepper(kMaxIterations * kLinearizeSteps + allSolveSteps());
     Eigen::MatrixX3d offsets = Eigen::MatrixX3d::Zero(problem.offsetCount, 3);
     double damping = kFirstDamping, lastCost = INFINITY;
+    int linearIterations = 0;
     for (int iteration = 0; iteration < kMaxIterations && !problem.seams.empty(); ++iteration) {
         stepper->checkHalt();
         const NormalEquations equations = linearize(problem, offsets, damping, *stepper);
         logOut() << "[color adjustment] iteration " << iteration << ", cost " << equations.cost << '\n';
         if (equations.cost >= std::exchange(lastCost, equations.cost) * (1 - kFunctionTolerance))
             break;
-        takeStep(equations, offsets, *stepper);
+        linearIterations = takeStep(equations, offsets, foreseenLinearIterations(iteration, linearIterations),
+                                    solveSteps(iteration), *stepper);
         damping /= kDampingDecay;
     }
     stepper->complete();

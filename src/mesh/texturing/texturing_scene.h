@@ -15,4 +15,12 @@ struct TexturingScene {
     const MorvaneMesh& mesh;
     const MorvaneImageSet& imageSet;
     std::vector<CameraView> views;
+
+    /// Of all views' photographs together.
+    double pixelCount() const {
+        double pixels = 0;
+        for (const CameraView& view : views)
+            pixels += double(view.camera->width()) * double(view.camera->height());
+        return pixels;
+    }
 };
