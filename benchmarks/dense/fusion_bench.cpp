@@ -15,6 +15,8 @@
 // reconstruction does after its depth maps, and reports the seconds of the cloud and of its copy. It prints every stand
 // of the bar or its text over half a second, with the text, reports the longest, and prints the cloud's points and a
 // hash of their bytes, which must not change when the code changes only how it reports.
+#include "kept_maps.h"
+
 #include "core/progress/approximator.h"
 #include "crs/cs_handler.h"
 #include "dense/cloud/dense_reconstruction_stereo.h"
@@ -105,59 +107,6 @@ private:
     double m_longestFrom = 0;
 };
 
-struct KeptMaps {
-    MorvaneProject::Ptr project;
-    DenseReconstructionOptionsStereo::Ptr options;
-};
-
-/// The project with its photographs linked into the benchmark's folder, which then holds the maps too.
-KeptMaps openProject(benchmark::State& state) {
-    const QString path = qEnvironmentVariable("TOLLVIK_BENCH_PROJECT");
-    const QString folder = qEnvironmentVariable("TOLLVIK_BENCH_MAPS");
-    if (path.isEmpty() || folder.isEmpty()) {
-        state.SkipWithError("TOLLVIK_BENCH_PROJECT and TOLLVIK_BENCH_MAPS must be set");
-        return {};
-    }
-    auto project = MorvaneProject::load(path);
-    if (!project || !project->imageSet()->bundle()) {
-        state.SkipWithError("the project cannot be read");
-        return {};
-    }
-    const QDir photographs = qEnvironmentVariableIsSet("TOLLVIK_BENCH_PHOTOS")
-                                 ? QDir(qEnvironmentVariable("TOLLVIK_BENCH_PHOTOS"))
-                                 : project->imageSet()->baseDirectory();
-    const QDir links(QDir(folder).filePath("photos"));
-    links.mkpath(".");
-    for (const QString& name : photographs.entryList({"*.JPG", "*.jpg", "*.jpeg", "*.tif", "*.png"}, QDir::Files))
-        if (!QFileInfo::exists(links.filePath(name)))
-            QFile::link(photographs.filePath(name), links.filePath(name));
-    project->imageSet()->setBaseDirectory(links);
-    const int level = qEnvironmentVariableIsSet("TOLLVIK_BENCH_LEVEL")
-                          ? qEnvironmentVariableIntValue("TOLLVIK_BENCH_LEVEL")
-                          : DenseReconstructionOptions::Low;
-    return {std::move(project), std::make_shared<DenseReconstructionOptionsStereo>(level)};
-}
-
-/// As the depth maps' step makes it from the scene before it computes them, without writing any image again.
-std::shared_ptr<stereo::Workspace> keptWorkspace(const MorvaneImageSet& images,
-                                                 const DenseReconstructionOptionsStereo& options) {
-    using namespace multiview::sfm;
-    SfM_Data scene = MorvaneIfaceSfmCommon::bundleToSfmData(
-        images.baseDirectory().absolutePath(), *images.bundle(),
-        {.viewFilter = dense::selectedViews(images), .withLandmarks = true, .withControlPoints = true});
-    transformScene({multiview::Pose3(multiview::Mat3::Identity(), dense::localOrigin(*images.bundle()))}, scene, true);
-    const float exponent = options.levelExponent();
-    const std::string folder = dense::workingFolderOf(images, "depthmaps").path().toStdString();
-    const SfM_Data undistorted = dense::undistortScene(scene, folder, exponent);
-    const dense::TiledScene tiled =
-        dense::splitScene(undistorted, dense::selectImageSplit(scene, exponent, options.deviceIds));
-    auto workspace = std::make_shared<stereo::Workspace>();
-    dense::InitializeWorkspace(tiled.scene, *workspace);
-    workspace->workingFolder = workspace->imageFolder + "/data";
-    workspace->initialize();
-    return workspace;
-}
-
 QByteArray hashOf(const MorvanePointCloud& cloud) {
     const auto& points = cloud.storedPoints();
     constexpr std::size_t kPointsAtOnce = 1 << 20;
@@ -204,7 +153,7 @@ void OrientedSetToKeep(benchmark::State& state) {
 }
 
 void DepthMapsToKeep(benchmark::State& state) {
-    const KeptMaps kept = openProject(state);
+    const KeptMaps kept = openKeptMaps(state);
     if (!kept.project)
         return;
     for (auto _ : state) {
@@ -215,7 +164,7 @@ void DepthMapsToKeep(benchmark::State& state) {
 }
 
 void FusionOfKeptDepthMaps(benchmark::State& state) {
-    const KeptMaps kept = openProject(state);
+    const KeptMaps kept = openKeptMaps(state);
     if (!kept.project)
         return;
     const MorvaneImageSet::Ptr images = kept.project->imageSet();

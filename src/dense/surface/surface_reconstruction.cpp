@@ -6,6 +6,7 @@
 #include "core/timing.h"
 #include "dense/depthmaps/depthmap_use.h"
 #include "dense/errors.h"
+#include "dense/reconstruction_costs.h"
 #include "dense/run_support.h"
 #include "dense/stereo_progres.h"
 #include "dense/surface/simplify_mesh_io.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <tbb/task_arena.h>
 
 #include <iostream>
 
@@ -88,10 +90,11 @@ Eigen::AlignedBox3f localRange(const SurfaceReconstruction& job, const Eigen::Ve
 }
 
 QString fuseIntoMeshFile(const SurfaceReconstruction& job, const Eigen::AlignedBox3f& range, const QDir& folder,
-                         Approximator::Proxy& progress) {
+                         double allCoresShare, Approximator::Proxy& progress) {
     StereoProgres steps(progress);
     stereo::AdaptiveMeshFusionOptions options = fusionOptions(job, range);
     options.progress = &steps;
+    options.allCoresShare = allCoresShare;
     return QString::fromStdString(
         stereo::adaptiveMeshFusion(job.workspace, folder.path().toStdString(), options, job.tgv, job.useGpu));
 }
@@ -113,15 +116,19 @@ MorvaneMesh::Ptr cleanedUp(const MorvaneMesh::Ptr& mesh, const Eigen::AlignedBox
                     {.boxMin = range.min().cast<double>(), .boxMax = range.max().cast<double>(), .clipToBox = true});
 }
 
-/// The depth maps' filtering and the workspace's set-up, of the surface's time: 3.5 to 8 % in the walks of `beach`,
-/// `ranch` and the rendered flight at Low and Medium. Weighed more, the bar ran ahead in the surface's first seconds,
-/// and the time left that their pace foresaw was half the truth.
+/// The depth maps' filtering and the workspace's set-up, of the surface's time on eight cores: 3.5 to 8 % in the walks
+/// of `beach`, `ranch` and the rendered flight at Low and Medium. Weighed more, the bar ran ahead in the surface's
+/// first seconds, and the time left that their pace foresaw was half the truth.
 constexpr double kFilteringShare = 0.06;
+/// Of the filtering's time on eight cores, what does not go with the cores: `beach` at High took 2.3 s on eight cores
+/// and 1.5 s on fifteen.
+constexpr double kFilteringAlone = 0.23;
 
-std::shared_ptr<Approximator::Main> splitProgress(Approximator::Proxy& progress) {
+std::shared_ptr<Approximator::Main> splitProgress(Approximator::Proxy& progress, double allCoresShare) {
     const auto parts = progress.toMain(2);
-    parts->setPart(0, kFilteringShare, "Depthmap filtering");
-    parts->setPart(1, 1 - kFilteringShare, "Surface reconstruction");
+    parts->setPart(0, kFilteringShare * (kFilteringAlone + (1 - kFilteringAlone) * allCoresShare),
+                   "Depthmap filtering");
+    parts->setPart(1, (1 - kFilteringShare) * stereo::meshFusionCoresFactor(allCoresShare), "Surface reconstruction");
     parts->setStatus(QCoreApplication::translate("QvMorvane", "calculating_mesh"));
     return parts;
 }
@@ -139,14 +146,16 @@ MorvaneMesh::Ptr SurfaceReconstruction::run(Approximator::Proxy* progress) {
     const std::int64_t start = timingNow();
     dense::prepareWorkingFolder(*m_imageSet, m_workingFolder.dirName());
     Approximator::Root unobserved;
-    const auto parts = splitProgress(progress ? *progress : unobserved);
+    // The parts that run on one core take the larger share of the time the more cores the job has.
+    const double onTheCores = ::allCoresShare(tbb::this_task_arena::max_concurrency());
+    const auto parts = splitProgress(progress ? *progress : unobserved, onTheCores);
 
     dense::filterDepthMaps(workspace, kFilterLimits, parts->part(0));
     timing.addStep("Workspace setup");
 
     const Eigen::Vector3d origin = dense::localOrigin(*m_imageSet->bundle());
     const Eigen::AlignedBox3f range = localRange(*this, origin);
-    const QString meshFile = fuseIntoMeshFile(*this, range, m_workingFolder, parts->part(1));
+    const QString meshFile = fuseIntoMeshFile(*this, range, m_workingFolder, onTheCores, parts->part(1));
     timing.addStep("Adaptive mesh fusion");
 
     MorvaneMesh::Ptr mesh = loadFusedMesh(meshFile);

@@ -21,11 +21,36 @@ namespace {
 
 using namespace meshfusion;
 
-/// The units of the steps: building the octree, finding the treetops, sorting, the optimisation, the export, as their
-/// times on 18 photographs. The optimisation moves the bar with every iteration of every treetop at every level; the
-/// other steps, and the optimisation's other stages, with every checkpoint of their work.
-constexpr std::array<int, 5> kStepUnits = {70'000, 10'000, 20'000, 770'000, 130'000};
+/// Seconds of a part of the work on eight cores: those that do not go with the cores, and those that do.
+struct CoresSeconds {
+    double alone;
+    double shared;
+    constexpr double on(double allCoresShare) const { return alone + shared * allCoresShare; }
+};
+
+/// The steps: building the octree, finding the treetops, sorting, the optimisation, the export, as their seconds on
+/// `beach` at High on eight and on fifteen cores. The octree's spawning, merging and balancing, the sort, the loading
+/// and saving of values and the export's simplification run on one core. `ranch` at Medium gives the same shares on
+/// eight cores within two points. The optimisation moves the bar with every iteration of every treetop at every level;
+/// the other steps, and the optimisation's other stages, with every checkpoint of their work.
+constexpr std::size_t kStepCount = 5;
+constexpr std::array<CoresSeconds, kStepCount> kStepSeconds = {
+    {{5.2, 0}, {0.1, 0}, {2.14, 0}, {12.3, 31.6}, {9.8, 2.2}}};
 constexpr std::size_t kOptimisationStep = 3;
+constexpr double kStepsUnits = 1'000'000;
+
+using StepUnits = std::array<int, kStepCount>;
+
+StepUnits stepUnits(double allCoresShare) {
+    double seconds = 0;
+    for (const CoresSeconds& step : kStepSeconds)
+        seconds += step.on(allCoresShare);
+    StepUnits units{};
+    for (std::size_t step = 0; step < kStepCount; ++step)
+        units[step] = std::max(1, int(std::lround(kStepsUnits * kStepSeconds[step].on(allCoresShare) / seconds)));
+    return units;
+}
+
 /// The charts of the objective open the export's step, with this share of it, as their time on a large flight.
 constexpr double kChartsShare = 0.04;
 /// The working files' share of their removal, as their time on a large flight: the depth pyramids have the rest.
@@ -38,7 +63,7 @@ constexpr double kSavingShare = 0.75;
 constexpr double kBallotShare = 0.1;
 constexpr double kViewsShare = 0.97;
 
-/// The stages of a treetop's pass at one level, and their shares of its time at the finest level.
+/// The stages of a treetop's pass at one level.
 enum Stage {
     kLoadStage,
     kIntegrateStage,
@@ -48,15 +73,20 @@ enum Stage {
     kSaveStage,
     kStageCount
 };
-constexpr std::array<double, kStageCount> kStageShares = {0.035, 0.05, 0.025, 0.005, 0.86, 0.025};
+/// Their seconds at the finest level of `beach` at High, on eight and on fifteen cores: loading the nodes and their
+/// values and saving them run on one core.
+constexpr std::array<CoresSeconds, kStageCount> kStageSeconds = {
+    {{1.48, 0}, {0.17, 1.54}, {0.09, 0.54}, {0.005, 0}, {3.2, 19.3}, {1.42, 0}}};
 /// The integration goes through every view: on a flight of 168 photographs it took a third of the finest passes' time,
 /// as its share grown by the views, with the others' shares scaled down together, foresees.
 constexpr double kViewsOfTheShares = 18;
 
 using StageShares = std::array<double, kStageCount>;
 
-StageShares stageShares(std::size_t views) {
-    StageShares shares = kStageShares;
+StageShares stageShares(std::size_t views, double allCoresShare) {
+    StageShares shares{};
+    for (std::size_t stage = 0; stage < kStageCount; ++stage)
+        shares[stage] = kStageSeconds[stage].on(allCoresShare);
     shares[kIntegrateStage] *= double(std::max<std::size_t>(views, 1)) / kViewsOfTheShares;
     const double sum = std::accumulate(shares.begin(), shares.end(), 0.0);
     for (double& share : shares)
@@ -64,8 +94,9 @@ StageShares stageShares(std::size_t views) {
     return shares;
 }
 
-/// A level has about as many times the nodes of the level above, and takes as many times its time.
-constexpr double kGrowthPerLevel = 3;
+/// A level takes about as many times the time of the level above: 2.4 to 3 times on the three finest levels of `beach`
+/// at High and of `ranch` at Medium, whose nodes grow 2.3 to 3.3 times.
+constexpr double kGrowthPerLevel = 2.6;
 
 /// A checkpoint of work whose checkpoints are not known ahead moves the bar on by this share of what is left of its
 /// step or stage, short of its end: the bar is seen to follow the work, and the end of the step completes it.
@@ -169,8 +200,8 @@ public:
 
     std::string run() {
         if (options.progress)
-            options.progress->setTotalSteps(std::accumulate(kStepUnits.begin(), kStepUnits.end(), 0));
-        m_spanEnd = kStepUnits.front();
+            options.progress->setTotalSteps(std::accumulate(m_stepUnits.begin(), m_stepUnits.end(), 0));
+        m_spanEnd = m_stepUnits.front();
         counted.onCheckpoint = [this] { creep(); };
         counted.onReach = [this](double share) { follow(share); };
         span = [this](double from, double to) { placeInStep(from, to); };
@@ -204,16 +235,16 @@ private:
     void finishStep() {
         if (options.progress)
             options.progress->checkpoint(0);
-        m_stepsStart += kStepUnits[std::size_t(m_stepsFinished++)];
+        m_stepsStart += m_stepUnits[std::size_t(m_stepsFinished++)];
         countUpTo(m_stepsStart);
         m_following = false;
         m_spanStart = m_stepsStart;
-        if (std::size_t(m_stepsFinished) < kStepUnits.size())
-            m_spanEnd = m_stepsStart + kStepUnits[std::size_t(m_stepsFinished)];
+        if (std::size_t(m_stepsFinished) < kStepCount)
+            m_spanEnd = m_stepsStart + m_stepUnits[std::size_t(m_stepsFinished)];
     }
 
     void placeInStep(double from, double to) {
-        const double units = kStepUnits[std::min<std::size_t>(std::size_t(m_stepsFinished), kStepUnits.size() - 1)];
+        const double units = m_stepUnits[std::min(std::size_t(m_stepsFinished), kStepCount - 1)];
         countUpTo(m_stepsStart + std::int64_t(from * units));
         m_following = false;
         m_spanStart = m_unitsCounted;
@@ -247,7 +278,7 @@ private:
     /// The units of the optimisation when passes of `weight` in all are done.
     std::int64_t optimisationUnits(double weight) const {
         const double share = m_totalPassWeight > 0 ? std::min(1.0, weight / m_totalPassWeight) : 0;
-        return m_stepsStart + std::int64_t(kStepUnits[kOptimisationStep] * share);
+        return m_stepsStart + std::int64_t(m_stepUnits[kOptimisationStep] * share);
     }
 
     /// The units of the current pass when `share` of its stage `stage` is done.
@@ -443,7 +474,8 @@ private:
 
     const Workspace& m_workspace;
     bool m_useGPU;
-    StageShares m_stageShares = stageShares(m_workspace.views.size());
+    StepUnits m_stepUnits = stepUnits(options.allCoresShare);
+    StageShares m_stageShares = stageShares(m_workspace.views.size(), options.allCoresShare);
     int m_finestLevel = 0;
     int m_stepsFinished = 0;
     std::int64_t m_stepsStart = 0;
@@ -458,6 +490,15 @@ private:
 };
 
 } // namespace
+
+double meshFusionCoresFactor(double allCoresShare) {
+    double onTheCores = 0, onEight = 0;
+    for (const CoresSeconds& step : kStepSeconds) {
+        onTheCores += step.on(allCoresShare);
+        onEight += step.on(1);
+    }
+    return onTheCores / onEight;
+}
 
 std::string adaptiveMeshFusion(std::shared_ptr<Workspace> workspace, const std::string& folder,
                                const AdaptiveMeshFusionOptions& options, bool useTGV, bool useGPU) {

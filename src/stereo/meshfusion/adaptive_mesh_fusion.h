@@ -18,6 +18,10 @@ namespace stereo {
 ///
 /// Throws `std::runtime_error` for bad options, an unset `useTGV` among them, before it touches a file; `FileError`
 /// when a file cannot be written or read back; and whatever the progress object or the post-process throws.
+/// What the fusion costs on the cores of `allCoresShare` (`AdaptiveMeshFusionOptions::allCoresShare`), as a factor of
+/// its cost on eight: its octree, its sort and much of its export run on one core.
+double meshFusionCoresFactor(double allCoresShare);
+
 std::string adaptiveMeshFusion(std::shared_ptr<Workspace> workspace, const std::string& folder,
                                const AdaptiveMeshFusionOptions& options, bool useTGV, bool useGPU);
 

@@ -84,6 +84,9 @@ struct AdaptiveMeshFusionOptions {
     std::int64_t maxVoxelsInMemory = 32'000'000;
     int ctfLevels = 2; ///< Levels computed before a treetop's finest one; -1 for all.
     AbstractProgress* progress = nullptr;
+    /// Eight over the cores that the job has: it weighs the parts of the bar that go with the cores against those that
+    /// do not. Only the bar depends on it.
+    double allCoresShare = 1;
     std::vector<int> devices;      ///< Indices into the device list. The GPU fusion uses the first.
     std::int64_t iterations = 500; ///< For each level.
     IntegrationOptions integration;

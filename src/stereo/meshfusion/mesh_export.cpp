@@ -10,12 +10,13 @@ namespace {
 
 constexpr const char* meshFolderNames[] = {"/mesh_primal", "/mesh_dual", "/mesh_tetra"};
 
-/// The export's shares of its work, as their times on 18 photographs: the treetops' meshes, one after the other, and
-/// within each the ends of its loading, its extraction and its simplification; then the joined mesh's reading, its
-/// seams' simplification, its reliability and its writing.
-constexpr double kTreetopsShare = 0.75;
-constexpr std::array<double, 4> kTreetopSteps = {0.25, 0.35, 0.6, 0.97};
-constexpr std::array<double, 4> kWholeMeshSteps = {0.78, 0.82, 0.97, 1 - kRemovalShare};
+/// The export's shares of its work: the treetops' meshes, one after the other, and within each the ends of its loading,
+/// its linking, its extraction and its simplification; then the joined mesh's reading, its seams' simplification, its
+/// reliability and its writing. As their times on `beach` at High, `ranch` at Medium and a flight of 168 photographs:
+/// the simplification took half of the export, the reliability 8 to 15 %.
+constexpr double kTreetopsShare = 0.85;
+constexpr std::array<double, 4> kTreetopSteps = {0.15, 0.21, 0.37, 0.985};
+constexpr std::array<double, 4> kWholeMeshSteps = {0.86, 0.88, 0.97, 1 - kRemovalShare};
 
 bool simplifies(const AdaptiveMeshFusionOptions& options) {
     return options.simplificationFactor != 1 && options.meshPostProcess;

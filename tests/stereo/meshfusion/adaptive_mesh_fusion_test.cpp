@@ -235,6 +235,34 @@ TEST_P(MeshFusion, TheSimplificationMovesTheBarByTheShareOfItsWorkDone) {
     }
 }
 
+// The octree, the sort and most of the export run on one core, the optimisation on all: the more cores the job has,
+// the larger the export's share of the time, and the earlier in the bar it begins. The bar still ends at its total.
+TEST_P(MeshFusion, GivesTheExportMoreOfTheBarOnMoreCores) {
+    renderSmall();
+    options.simplificationFactor = 4;
+    const PlacesOfTheBar* watched = nullptr;
+    double exportBegins = 0;
+    options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t, const std::vector<int>*, const auto&) {
+        if (exportBegins == 0)
+            exportBegins = double(watched->currentStep()) / double(watched->totalSteps());
+        return mesh;
+    };
+    std::vector<double> begins;
+    for (const int cores : {4, 8, 15}) {
+        PlacesOfTheBar progress;
+        watched = &progress;
+        options.progress = &progress;
+        options.allCoresShare = 8.0 / cores;
+        exportBegins = 0;
+        fuse();
+        EXPECT_TRUE(std::ranges::is_sorted(progress.places));
+        EXPECT_EQ(progress.currentStep(), progress.totalSteps());
+        begins.push_back(exportBegins);
+    }
+    EXPECT_GT(begins[0], begins[1] + 0.02);
+    EXPECT_GT(begins[1], begins[2] + 0.02);
+}
+
 TEST_P(MeshFusion, WritesEachLevelForDebugging) {
     renderSmall();
     options.debugOutput = true;
