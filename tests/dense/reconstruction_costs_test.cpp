@@ -224,6 +224,15 @@ const WalkedJob kWalkedJobs[] = {
     within(walk(kFlightAtLow, "the flight at Low on another machine, walked again", 8,
                 {4.6, 66.1, 1.9, 0.0, 15.2, 11.2, 1.6, 5.0}),
            kUnderLoad),
+    // On the other kind of machine, alone: on fifteen cores the maps went 1.8 times as fast as on eight, the surface
+    // 1.3 times and the texture and the true orthophoto no faster, as on the project's machine of eight cores whose
+    // maps go as fast.
+    within(walk(kBeachAtHigh, "beach at High on another machine, fifteen cores", 15,
+                {0.8, 113.1, 5.5, 0.4, 49.3, 11.6, 0.3, 1.3}),
+           kUnderLoad),
+    within(walk(kBeachAtHigh, "beach at High on another machine, eight cores", 8,
+                {1.2, 202.1, 7.4, 0.4, 66.2, 11.9, 0.3, 1.3}),
+           kUnderLoad),
     walk(kRanchAtMedium, "ranch at Medium on eight cores", 8, {1.2, 612.0, 13.1, 0.4, 100.4, 33.7, 1.0, 3.5}),
     // Beside the flight's walk under a load of 21, where the surface slowed 3.4 times and the maps 2.3 times against
     // the walk on eight cores.
