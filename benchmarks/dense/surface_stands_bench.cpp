@@ -16,6 +16,7 @@
 #include "crs/cs_handler.h"
 #include "dense/surface/surface_reconstruction.h"
 #include "io/result_copies.h"
+#include "support/bench_main/bar_log.h"
 #include "support/bench_main/peak_memory.h"
 #include "support/bench_main/run_once.h"
 
@@ -24,7 +25,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <iomanip>
@@ -32,8 +32,6 @@
 #include <mutex>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr double kReportedStand = 0.5;
 /// The dialog shows the bar in steps of a thousandth of a percent; the surface is some tens of percent of the job's.
@@ -71,44 +69,10 @@ std::string partOf(const std::string& line) {
     return name ? name : "";
 }
 
-/// Keeps each line of the log with its time, and each move of the bar.
-class Recorder : LogSink {
+/// The bar's moves and the log's lines of the surface, the shares of its parts and what its pace foresaw.
+class Recorder : public support::BarLog {
 public:
-    explicit Recorder(Approximator::Root& progress) {
-        QObject::connect(&progress, &Approximator::Base::progressChanged, [this](double bar) {
-            const std::lock_guard lock(m_mutex);
-            if (std::lround(bar * kBarSteps) != std::lround(m_lastBar * kBarSteps)) {
-                m_moves.push_back({now(), bar, m_lines.size()});
-                m_lastBar = bar;
-            }
-        });
-    }
-
-    double now() const { return std::chrono::duration<double>(Clock::now() - m_start).count(); }
-
-    /// Prints every stand over `least` seconds and the longest, which it returns.
-    double printStands(double end, double least, std::ostream& out) const {
-        const std::lock_guard lock(m_mutex);
-        double longest = 0;
-        Move previous = {0, 0, 0};
-        const auto report = [&](const Move& next) {
-            const double stand = next.at - previous.at;
-            longest = std::max(longest, stand);
-            if (stand >= least)
-                out << std::fixed << std::setprecision(2) << "stand of " << stand << " s from " << previous.at
-                    << " s at " << std::setprecision(3) << 100 * previous.bar
-                    << " %, after: " << (previous.line == 0 ? std::string("(start)") : m_lines[previous.line - 1].text)
-                    << '\n';
-        };
-        for (const Move& move : m_moves) {
-            report(move);
-            previous = move;
-        }
-        report({end, 1, m_lines.size()});
-        out << std::setprecision(2) << "length " << end << " s, " << m_moves.size() << " moves, longest stand "
-            << longest << " s\n";
-        return longest;
-    }
+    explicit Recorder(Approximator::Root& progress) : BarLog(progress, kBarSteps) {}
 
     /// Each part's seconds, its share of the time and of the bar, and the bar's lead at its end: the share of the bar
     /// done less the share of the time gone.
@@ -154,45 +118,6 @@ public:
             << leastAt << " s to " << largest << " at " << largestAt << " s\n";
         return std::max(largest, 1 / least);
     }
-
-private:
-    struct Move {
-        double at;
-        double bar;
-        std::size_t line; ///< Lines written before it.
-    };
-    struct Line {
-        double at;
-        std::string text;
-    };
-
-    double barAt(double at) const {
-        double bar = 0;
-        for (const Move& move : m_moves)
-            if (move.at <= at)
-                bar = move.bar;
-        return bar;
-    }
-
-    void write(LogChannel, std::string_view text) override {
-        const std::lock_guard lock(m_mutex);
-        for (const char character : text) {
-            if (character == '\n') {
-                m_lines.push_back({now(), m_pending});
-                m_pending.clear();
-            } else {
-                m_pending += character;
-            }
-        }
-    }
-
-    Clock::time_point m_start = Clock::now();
-    mutable std::recursive_mutex m_mutex;
-    std::vector<Line> m_lines;
-    std::string m_pending;
-    std::vector<Move> m_moves;
-    double m_lastBar = 0;
-    ScopedLogSink m_installed{*this};
 };
 
 /// The copy's OBJ without its comment lines, one of which holds the time it was made.

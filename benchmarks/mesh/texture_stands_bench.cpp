@@ -15,6 +15,7 @@
 #include "mesh/mesh_simplification.h"
 #include "mesh/texturing/mesh_texturizer.h"
 #include "project/project.h"
+#include "support/bench_main/bar_log.h"
 #include "support/bench_main/peak_memory.h"
 #include "support/bench_main/run_once.h"
 
@@ -24,7 +25,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <iomanip>
@@ -32,8 +32,6 @@
 #include <mutex>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr double kReportedStand = 0.5;
 /// The dialog shows the bar in steps of a thousandth of a percent; the texture is some percent of the job's bar.
@@ -56,44 +54,10 @@ constexpr std::pair<const char*, const char*> kStepStarts[] = {
     {"buildTextureAtlases", "atlases"},
 };
 
-/// Keeps each line of the log with its time, and each move of the bar.
-class Recorder : LogSink {
+/// The bar's moves and the log's lines of the texture, and the shares of its steps.
+class Recorder : public support::BarLog {
 public:
-    explicit Recorder(Approximator::Root& progress) {
-        QObject::connect(&progress, &Approximator::Base::progressChanged, [this](double bar) {
-            const std::lock_guard lock(m_mutex);
-            if (std::lround(bar * kBarSteps) != std::lround(m_lastBar * kBarSteps)) {
-                m_moves.push_back({now(), bar, m_lines.size()});
-                m_lastBar = bar;
-            }
-        });
-    }
-
-    double now() const { return std::chrono::duration<double>(Clock::now() - m_start).count(); }
-
-    /// Prints every stand over `least` seconds and the longest, which it returns.
-    double printStands(double end, double least, std::ostream& out) const {
-        const std::lock_guard lock(m_mutex);
-        double longest = 0;
-        Move previous = {0, 0, 0};
-        const auto report = [&](const Move& next) {
-            const double stand = next.at - previous.at;
-            longest = std::max(longest, stand);
-            if (stand >= least)
-                out << std::fixed << std::setprecision(2) << "stand of " << stand << " s from " << previous.at
-                    << " s at " << std::setprecision(3) << 100 * previous.bar
-                    << " %, after: " << (previous.line == 0 ? std::string("(start)") : m_lines[previous.line - 1].text)
-                    << '\n';
-        };
-        for (const Move& move : m_moves) {
-            report(move);
-            previous = move;
-        }
-        report({end, 1, m_lines.size()});
-        out << std::setprecision(2) << "length " << end << " s, " << m_moves.size() << " moves, longest stand "
-            << longest << " s\n";
-        return longest;
-    }
+    explicit Recorder(Approximator::Root& progress) : BarLog(progress, kBarSteps) {}
 
     /// Prints the largest single step of the bar, and returns it.
     double printLargestStep(std::ostream& out) const {
@@ -109,8 +73,8 @@ public:
             }
         }
         out << std::fixed << std::setprecision(3) << "largest step of the bar " << 100 * step << " % (from "
-            << 100 * from << " %) at " << std::setprecision(2) << largest.at
-            << " s, after: " << (largest.line == 0 ? std::string("(start)") : m_lines[largest.line - 1].text) << '\n';
+            << 100 * from << " %) at " << std::setprecision(2) << largest.at << " s, after: " << lineBefore(largest)
+            << '\n';
         return step;
     }
 
@@ -146,16 +110,6 @@ public:
     }
 
 private:
-    struct Move {
-        double at;
-        double bar;
-        std::size_t line; ///< Lines written before it.
-    };
-    struct Line {
-        double at;
-        std::string text;
-    };
-
     /// The largest single move of the bar from `from` to `to`, the move at the next step's start included.
     double largestStepIn(double from, double to) const {
         double largest = 0, bar = 0;
@@ -166,34 +120,6 @@ private:
         }
         return largest;
     }
-
-    double barAt(double at) const {
-        double bar = 0;
-        for (const Move& move : m_moves)
-            if (move.at <= at)
-                bar = move.bar;
-        return bar;
-    }
-
-    void write(LogChannel, std::string_view text) override {
-        const std::lock_guard lock(m_mutex);
-        for (const char character : text) {
-            if (character == '\n') {
-                m_lines.push_back({now(), m_pending});
-                m_pending.clear();
-            } else {
-                m_pending += character;
-            }
-        }
-    }
-
-    Clock::time_point m_start = Clock::now();
-    mutable std::recursive_mutex m_mutex;
-    std::vector<Line> m_lines;
-    std::string m_pending;
-    std::vector<Move> m_moves;
-    double m_lastBar = 0;
-    ScopedLogSink m_installed{*this};
 };
 
 MorvaneMesh::Ptr meshToTexture(const MorvaneProject& project) {
