@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr double kReportedStand = 0.5;
 /// The dialog shows the bar in steps of a thousandth of a percent; the surface is some tens of percent of the job's.
 constexpr double kBarSteps = 1e6;
 /// The pace is taken as known once this share of the time has gone.
@@ -42,7 +41,7 @@ constexpr double kPaceKnown = 0.1;
 /// What the log lines that begin each part hold, and the part's name in the table. A part ends where the next begins;
 /// the depth maps' filtering opens the run. A line "level: N" begins the optimisation's level N, and "last level
 /// repetition: R" its finest level's round R + 2.
-constexpr std::pair<const char*, const char*> kPartStarts[] = {
+constexpr support::StepStart kPartStarts[] = {
     {"spawning nodes for view", "octree: spawning"},
     {"k-way merging of partial octrees", "octree: merging, balancing"},
     {"identifying treetop leaf nodes", "treetops"},
@@ -58,14 +57,7 @@ std::string partOf(const std::string& line) {
     if (line.rfind("last level repetition: ", 0) == 0)
         return "optimisation: finest, round " +
                std::to_string(std::atoi(line.c_str() + std::strlen("last level repetition: ")) + 2);
-    const char* name = nullptr;
-    std::size_t length = 0;
-    for (const auto& [start, part] : kPartStarts) {
-        if (line.find(start) != std::string::npos && std::strlen(start) > length) {
-            name = part;
-            length = std::strlen(start);
-        }
-    }
+    const char* name = support::stepBegunBy(line, kPartStarts);
     return name ? name : "";
 }
 
@@ -154,7 +146,7 @@ void SurfaceStands(benchmark::State& state) {
         mesh = surface.run(&job);
         const double end = recorder.now();
         state.counters["seconds"] = end;
-        state.counters["longestStand"] = recorder.printStands(end, kReportedStand, std::cerr);
+        state.counters["longestStand"] = recorder.printStands(end, support::kReportedStand, std::cerr);
         recorder.printShares(end, std::cerr);
         state.counters["worstForesight"] = recorder.printForesight(end, std::cerr);
     }

@@ -33,12 +33,11 @@
 
 namespace {
 
-constexpr double kReportedStand = 0.5;
 /// The dialog shows the bar in steps of a thousandth of a percent; the texture is some percent of the job's bar.
 constexpr double kBarSteps = 1e7;
 
 /// What the log lines that begin each step hold, and the step's name in the table. A step ends where the next begins.
-constexpr std::pair<const char*, const char*> kStepStarts[] = {
+constexpr support::StepStart kStepStarts[] = {
     {"calculateAdjecentFaces", "adjacent faces"},
     {"calculateFaceLabels", "labelling: photographs' views"},
     {"[labelling] checking the photoconsistency", "labelling: photoconsistency"},
@@ -87,15 +86,7 @@ public:
         };
         std::vector<Start> starts;
         for (const Line& line : m_lines) {
-            // The longest start that the line holds names its step.
-            const char* name = nullptr;
-            std::size_t length = 0;
-            for (const auto& [start, step] : kStepStarts) {
-                if (line.text.find(start) != std::string::npos && std::strlen(start) > length) {
-                    name = step;
-                    length = std::strlen(start);
-                }
-            }
+            const char* name = support::stepBegunBy(line.text, kStepStarts);
             if (name && (starts.empty() || std::strcmp(starts.back().name, name) != 0))
                 starts.push_back({name, line.at});
         }
@@ -178,7 +169,7 @@ void textureStands(benchmark::State& state) {
         const Recorder recorder(root);
         texturizer.run(&root);
         const double end = recorder.now();
-        longest = recorder.printStands(end, kReportedStand, std::cerr);
+        longest = recorder.printStands(end, support::kReportedStand, std::cerr);
         largestStep = recorder.printLargestStep(std::cerr);
         recorder.printShares(end, std::cerr);
         state.counters["seconds"] = end;

@@ -11,11 +11,33 @@
 #include <iomanip>
 #include <mutex>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace support {
+
+/// A text that a log line holds where a step of the work begins, and the step's name in a benchmark's table.
+using StepStart = std::pair<const char*, const char*>;
+
+/// The name of the step that `line` begins: that of the longest of `starts` that it holds, or null for none.
+inline const char* stepBegunBy(std::string_view line, std::span<const StepStart> starts) {
+    const char* name = nullptr;
+    std::size_t length = 0;
+    for (const auto& [start, step] : starts) {
+        const std::string_view text(start);
+        if (line.find(text) != std::string_view::npos && text.size() > length) {
+            name = step;
+            length = text.size();
+        }
+    }
+    return name;
+}
+
+/// Stands of the bar shorter than this are not printed.
+constexpr double kReportedStand = 0.5;
 
 class BarLog : LogSink {
 public:
