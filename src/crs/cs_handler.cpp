@@ -45,11 +45,27 @@ CsHandler::Axis heightAxisBeside(const MorvaneCRS::Axis& horizontal) {
                                inMetres ? 1 : horizontal.unitFactor(), 1);
 }
 
+/// GeoTIFF's keys hold codes below 32767, which stands for a system of the file's own.
+std::optional<int> projectedEpsgCodeOf(const MorvaneCRS& crs) {
+    constexpr int kUserDefined = 32767;
+    MorvaneCRS horizontal = crs.baseCrs();
+    if (horizontal.type() == MorvaneCRS::Type::Compound)
+        horizontal = horizontal.components().front().baseCrs();
+    if (horizontal.type() != MorvaneCRS::Type::Projected || horizontal.authority() != QLatin1String("EPSG"))
+        return {};
+    bool isNumber = false;
+    const int code = horizontal.code().toInt(&isNumber);
+    if (!isNumber || code <= 0 || code >= kUserDefined)
+        return {};
+    return code;
+}
+
 } // namespace
 
-CsHandler::CsHandler(const std::array<Axis, 3>& axes, bool swapped) : m_axes(axes), m_swapped(swapped) {}
+CsHandler::CsHandler(const std::array<Axis, 3>& axes, bool swapped, std::optional<int> projectedEpsgCode)
+    : m_axes(axes), m_swapped(swapped), m_projectedEpsgCode(projectedEpsgCode) {}
 
-CsHandler::CsHandler(const CsHandler& other) : CsHandler(other.m_axes, other.m_swapped) {}
+CsHandler::CsHandler(const CsHandler& other) : CsHandler(other.m_axes, other.m_swapped, other.m_projectedEpsgCode) {}
 
 CsHandler::Axis CsHandler::makeAxis(const QString& name, const QString& abbreviation, const QString& unitSymbol,
                                     double unitFactor, double sign) {
@@ -67,7 +83,9 @@ CsHandler CsHandler::fromCrs(const MorvaneCRS& crs, const CsHandler& fallback) {
     if (axes.size() < 2)
         return fallback;
     const Axis height = axes.size() > 2 ? displayedAxis(axes[2]) : heightAxisBeside(axes[0]);
-    return {{displayedAxis(axes[0]), displayedAxis(axes[1]), height}, MorvaneCRS::Axis::isNorthFirst(axes[0], axes[1])};
+    return {{displayedAxis(axes[0]), displayedAxis(axes[1]), height},
+            MorvaneCRS::Axis::isNorthFirst(axes[0], axes[1]),
+            projectedEpsgCodeOf(crs)};
 }
 
 const CsHandler& CsHandler::metric() {
@@ -85,12 +103,13 @@ CsHandler CsHandler::normalized() const {
         axis.sign = 1;
     if (m_swapped)
         std::swap(axes[0], axes[1]);
-    return {axes, false};
+    return {axes, false, m_projectedEpsgCode};
 }
 
 void CsHandler::swap(CsHandler& other) {
     std::swap(m_axes, other.m_axes);
     std::swap(m_swapped, other.m_swapped);
+    std::swap(m_projectedEpsgCode, other.m_projectedEpsgCode);
     Q_EMIT changed();
 }
 

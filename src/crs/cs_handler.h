@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class MorvaneCRS;
 
@@ -53,6 +54,9 @@ public:
     const QString& axisUnit(int id) const { return axis(id).unitSymbol; }
     /// True when axis 1 shows y and axis 2 shows x.
     bool isSwapped() const { return m_swapped; }
+    /// The EPSG code of the projected system whose axes, in its own units, this handler shows, so that a file can name
+    /// it; none for a handler of units alone and for other systems. For a compound system, that of its horizontal part.
+    std::optional<int> projectedEpsgCode() const { return m_projectedEpsgCode; }
 
     double toAxis1(double x, double y) const { return m_axes[0].toDisplayed(m_swapped ? y : x); }
     double toAxis2(double x, double y) const { return m_axes[1].toDisplayed(m_swapped ? x : y); }
@@ -71,8 +75,9 @@ Q_SIGNALS:
     void changed();
 
 private:
-    CsHandler(const std::array<Axis, 3>& axes, bool swapped);
+    CsHandler(const std::array<Axis, 3>& axes, bool swapped, std::optional<int> projectedEpsgCode = {});
 
     std::array<Axis, 3> m_axes;
     bool m_swapped;
+    std::optional<int> m_projectedEpsgCode;
 };

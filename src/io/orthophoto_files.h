@@ -24,6 +24,6 @@ void saveDOF(const LoadSaveFormat<MorvaneDOF>& format, const MorvaneDOF& orthoph
 
 /// Beside a raster written at `path`, its coordinate system in a file of the same name with the suffix ".prj", as
 /// the WKT that GIS programs read beside a world file (ESRI's WKT 1, or WKT 2 where that cannot hold the system).
-/// The raster's own tags hold none. A local system (an invalid `crs`) writes nothing. Throws `FileError` when the
-/// file cannot be written.
+/// Of the rasters' own tags only a GeoTIFF's name a system, and only one with an EPSG code. A local system (an invalid
+/// `crs`) writes nothing. Throws `FileError` when the file cannot be written.
 void saveCrsBeside(const QString& path, const MorvaneCRS& crs);

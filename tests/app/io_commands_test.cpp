@@ -483,6 +483,21 @@ print(len(rows))
     EXPECT_EQ(MorvaneProject::load(window->project()->filePath())->pointClouds().size(), 1u);
 }
 
+/// GIS programs read a GeoTIFF's system from its own tags, not from the .prj beside it: the orthophoto's names the
+/// project's.
+TEST_F(IoCommands, AnOrthophotoSavedAsGeoTiffNamesTheProjectsSystem) {
+    save("Save Orthophoto as...", file("o.tif"), kAccept);
+    EXPECT_EQ(takeJobError(), "");
+    const ToolResult named = runPython(R"(
+import sys
+from osgeo import gdal
+gdal.UseExceptions()
+print(gdal.Open(sys.argv[1]).GetSpatialRef().GetAuthorityCode(None))
+)",
+                                       {file("o.tif")});
+    EXPECT_EQ(named.output.trimmed(), "32633") << named.errors.toStdString();
+}
+
 /// Another type chosen in each save dialog of the menu keeps the proposed name, dots and all, and the file is written
 /// in that type under it.
 TEST_F(IoCommands, ASaveDialogKeepsItsProposedNameWhenAnotherTypeIsChosen) {

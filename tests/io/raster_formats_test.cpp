@@ -532,6 +532,44 @@ TEST_F(RasterFormats, ElevationPixelsAreCentredOnTheNodes) {
               inFile("Error saving TIFF mesh - write failed", "a.tif"));
 }
 
+/// GDAL reads the projected system of the project from the tags of the orthophoto's and the surface model's GeoTIFF, in
+/// metres as in US survey feet, and the program takes both back at their place; a handler of units alone names none.
+TEST_F(RasterFormats, GeoTiffsNameTheProjectedSystemOfTheProject) {
+    const auto orthophoto = makeOrthophoto();
+    const auto dsm = makeDsm();
+    struct Case {
+        QString system;
+        double unit;
+        QString named; ///< As GDAL reads it from the tags; "none" for a system of the file's own.
+    };
+    const Case cases[] = {
+        {"EPSG:32633", 1, "32633"}, {"EPSG:2263", kUsFoot, "2263"}, {"EPSG:32633+5773", 1, "32633"}, {"", 1, "none"}};
+    for (const Case& with : cases) {
+        SCOPED_TRACE(with.system.toStdString());
+        axes = with.system.isEmpty()
+                   ? CsHandler::metric().makeShared()
+                   : CsHandler::fromCrs(MorvaneCRS::fromUserInput(with.system), CsHandler::metric()).makeShared();
+        ASSERT_DOUBLE_EQ(axes->axis(1).unitFactor, with.unit);
+        saveOrthophoto(*orthophoto, "ortho.tif");
+        save(*dsm, "dsm.tif");
+        const auto named = runPython(R"(
+import sys
+from osgeo import gdal
+gdal.UseExceptions()
+for name in sys.argv[2:]:
+    system = gdal.Open(sys.argv[1] + "/" + name).GetSpatialRef()
+    print(name, system.GetAuthorityCode(None) if system and system.IsProjected() else "none")
+)",
+                                     {folder.path(), "ortho.tif", "dsm.tif"});
+        ASSERT_EQ(named.exitCode, 0) << named.errors;
+        EXPECT_EQ(named.output.trimmed().split('\n'),
+                  QStringList({"ortho.tif " + with.named, "dsm.tif " + with.named}));
+        expectCorners("ortho.tif", kCorner, kCorner + QPointF(10, -6));
+        EXPECT_LT(distance(markerOf(*orthophotoIn("ortho.tif")), kMarker), 0.2 * kPixel);
+        EXPECT_EQ(cornersOf(*meshIn("dsm.tif")), cornersOf(*dsm));
+    }
+}
+
 TEST_F(RasterFormats, ElevationsFromGdalLoadAtTheirPlaceAndHeight) {
     put("grid.asc",
         "ncols 3\nnrows 2\nxllcorner 500000\nyllcorner 5094000\ncellsize 2\nNODATA_value 99\n1 2 99\n4 5 6\n");

@@ -64,7 +64,7 @@ void writeElevations(const LoadSaveContext& context, const MorvaneMeshCloud& dsm
     const double side = cell / units.lengthFactor();
     writer.commit({.corner = units.toFile(dsm.origin() + cell * Eigen::Vector3d(-0.5, grid.rows() - 0.5, 0)),
                    .scale = {side, side, 1}},
-                  units.lengthFactor(), heightCode);
+                  units.lengthFactor(), heightCode, context.csHandler->projectedEpsgCode());
 }
 
 /// Turns a row into doubles, with NaN for no data.

@@ -314,15 +314,18 @@ void Writer::writeRow(std::span<const std::uint8_t> row) {
     m_strip.clear();
 }
 
-void Writer::commit(const Reference& reference, double unitFactor, std::optional<int> heightUnit) {
+void Writer::commit(const Reference& reference, double unitFactor, std::optional<int> heightUnit,
+                    std::optional<int> system) {
     const double tie[] = {0, 0, 0, reference.corner.x(), reference.corner.y(), reference.corner.z()};
     TIFFSetField(file(), TIFFTAG_GEOPIXELSCALE, 3, reference.scale.data());
     TIFFSetField(file(), TIFFTAG_GEOTIEPOINTS, 6, tie);
     GTIF* keys = m_handler->geoKeys();
-    // GDAL takes a projected system without a projection to be in metres, whatever its unit key says.
-    GTIFKeySet(keys, GTModelTypeGeoKey, TYPE_SHORT, 1, unitFactor == 1 ? ModelTypeProjected : KvUserDefined);
+    // GDAL takes a projected system without a projection to be in metres, whatever its unit key says; a named system
+    // brings its own unit.
+    const bool projected = system || unitFactor == 1;
+    GTIFKeySet(keys, GTModelTypeGeoKey, TYPE_SHORT, 1, projected ? ModelTypeProjected : KvUserDefined);
     GTIFKeySet(keys, GTRasterTypeGeoKey, TYPE_SHORT, 1, RasterPixelIsArea);
-    GTIFKeySet(keys, ProjectedCSTypeGeoKey, TYPE_SHORT, 1, KvUserDefined);
+    GTIFKeySet(keys, ProjectedCSTypeGeoKey, TYPE_SHORT, 1, system.value_or(KvUserDefined));
     setUnitKeys(keys, unitFactor);
     if (heightUnit)
         GTIFKeySet(keys, VerticalUnitsGeoKey, TYPE_SHORT, 1, *heightUnit);

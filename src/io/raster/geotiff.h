@@ -121,8 +121,8 @@ private:
     io::Bytes m_row;
 };
 
-/// Writes a raster in a user-defined projected system, in strips, from the top. The file takes the place of `path` only
-/// on `commit`. Throws `FileError`.
+/// Writes a raster, in strips, from the top, in the projected system of an EPSG code or else in a user-defined one. The
+/// file takes the place of `path` only on `commit`. Throws `FileError`.
 class Writer {
 public:
     Writer(const QString& path, QSize size, int samplesPerPixel, int bitsPerSample, int rowsPerStrip);
@@ -131,8 +131,10 @@ public:
     tiff* file() const { return m_handler->file(); }
 
     void writeRow(std::span<const std::uint8_t> row);
-    /// `unitFactor` is the metres in a unit of x and y; `heightUnit` the EPSG code of the unit of heights, if any.
-    void commit(const Reference& reference, double unitFactor, std::optional<int> heightUnit = {});
+    /// `unitFactor` is the metres in a unit of x and y; `heightUnit` the EPSG code of the unit of heights, if any;
+    /// `system` the EPSG code of the projected system of x and y, in its own unit, if it has one.
+    void commit(const Reference& reference, double unitFactor, std::optional<int> heightUnit = {},
+                std::optional<int> system = {});
 
 private:
     FileReplacement m_replacement;

@@ -20,7 +20,7 @@ constexpr const char* kBandsError = QT_TRANSLATE_NOOP("LoadSaveMessages", "ortho
 constexpr const char* kBandsUnused = QT_TRANSLATE_NOOP("LoadSaveMessages", "orthophoto_bands_unused_note");
 constexpr const char* kSamplesScaled = QT_TRANSLATE_NOOP("LoadSaveMessages", "orthophoto_samples_scaled_note");
 
-void writeTiff(const io::RasterPart& part, const WorldInfo& place, double unitFactor) {
+void writeTiff(const io::RasterPart& part, const WorldInfo& place, double unitFactor, std::optional<int> system) {
     geotiff::Writer writer(part.path, part.rect.size(), 4, 8, kRowsPerStrip);
     // Colours go out as the tiles hold them, so that no rounding changes them.
     const bool premultiplied = part.isPremultiplied();
@@ -33,7 +33,8 @@ void writeTiff(const io::RasterPart& part, const WorldInfo& place, double unitFa
         writer.writeRow({row.constBits(), std::size_t(row.sizeInBytes())});
     });
     const QPointF corner = place.pixelToWorld({0, 0});
-    writer.commit({.corner = {corner.x(), corner.y(), 0}, .scale = {place.scaleX, -place.scaleY, 0}}, unitFactor);
+    writer.commit({.corner = {corner.x(), corner.y(), 0}, .scale = {place.scaleX, -place.scaleY, 0}}, unitFactor, {},
+                  system);
 }
 
 /// Which pixels of the row read last the file holds as no data: those whose every shown band holds the value that the
@@ -287,10 +288,10 @@ LoadSaveContext inDeclaredUnits(const LoadSaveContext& context, const TIFFHandle
 } // namespace
 
 LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::save(const LoadSaveContext& context, const MorvaneDOF& orthophoto) const {
-    return io::saveRaster(context, orthophoto, "TIFF", *this, companion,
-                          [&](const io::RasterPart& part, const WorldInfo& place) {
-                              writeTiff(part, place, io::FileUnits(context).lengthFactor());
-                          });
+    return io::saveRaster(
+        context, orthophoto, "TIFF", *this, companion, [&](const io::RasterPart& part, const WorldInfo& place) {
+            writeTiff(part, place, io::FileUnits(context).lengthFactor(), context.csHandler->projectedEpsgCode());
+        });
 }
 
 LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::load(const LoadSaveContext& context, MorvaneDOF::Ptr& orthophoto) const {
