@@ -246,6 +246,21 @@ const WalkedJob kWalkedJobs[] = {
     within(
         walk(kRanchAtMedium, "ranch at Medium on another machine", 8, {0.945, 279.9, 9.8, 0.2, 63.3, 25.8, 0.8, 2.5}),
         kUnderLoad),
+    // On that machine once the texture's steps and the surface's parts were weighed by their cost on the job's cores:
+    // `ranch` on eight cores beside other work on the other seven (load 2 to 12), the flight on eight beside heavier
+    // work (load 2 to 28). The copy's time is taken as the same share of the texture's as above.
+    within(walk(kRanchAtLow, "ranch at Low on another machine, its texture weighed by its steps", 8,
+                {0.6, 10.9, 0.2, 0.1, 2.6, 1.6, 0.2, 2.4}),
+           kUnderLoad),
+    within(walk(kRanchAtMedium, "ranch at Medium on another machine, its texture weighed by its steps", 8,
+                {0.9, 285.0, 10.4, 0.3, 63.9, 28.0, 0.9, 2.7}),
+           kUnderLoad),
+    within(walk(kFlightAtLow, "the flight at Low on another machine, its texture weighed by its steps", 8,
+                {5.1, 81.4, 2.2, 0.1, 16.3, 14.3, 2.0, 6.4}),
+           kUnderLoad),
+    within(walk(kFlightAtMedium, "the flight at Medium on another machine, its texture weighed by its steps", 8,
+                {9.2, 2085.6, 81.2, 1.2, 298.6, 82.1, 2.9, 6.9}),
+           kUnderLoad),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
