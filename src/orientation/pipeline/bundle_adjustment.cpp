@@ -44,7 +44,8 @@ enum Key {
     kForeseenMatchesDoubt,
     kAdjustingAgain,
     kAdjustingAgainShare,
-    kCores
+    kCores,
+    kMatchingCores
 };
 /// Values of `kAdjustingAgain`; unset while it is not known.
 enum AdjustingAgain { kAdjustsAgain = 1, kDoesNotAdjustAgain };
@@ -73,8 +74,13 @@ double featuresCost(const Approximator::Keys& keys) {
                    valueOr(keys, kCores, kMeasuredCores));
 }
 
+/// The cores that the matching has had so far, once it has run a while; before, those of the extraction.
+double matchingCores(const Approximator::Keys& keys) {
+    return valueOr(keys, kMatchingCores, valueOr(keys, kCores, kMeasuredCores));
+}
+
 double matchesCost(const Approximator::Keys& keys) {
-    return onCores(keys.value(kMatchSeconds).toDouble(), valueOr(keys, kCores, kMeasuredCores));
+    return onCores(keys.value(kMatchSeconds).toDouble(), matchingCores(keys));
 }
 
 /// Up to the adjustment again from the remembered focal lengths.
@@ -249,7 +255,7 @@ public:
         logNote() << kLogName << stage << "took" << seconds << "s on" << during.processorSeconds() / seconds
                   << "cores; the stages weigh: features" << featuresCost(keys) << "s, matching" << matchesCost(keys)
                   << "s, structure from motion" << sfmCost(keys) << "s, on" << valueOr(keys, kCores, kMeasuredCores)
-                  << "cores";
+                  << "cores, the matching on" << matchingCores(keys);
     }
 
     void extractFeatures() const {
@@ -291,13 +297,17 @@ public:
     PairWiseMatches match(const ViewPairs& pairs) const {
         announce(tr("running_image_matching"));
         FeatureMatchingEngine engine(*images.bundle(), featuresFolder(images));
-        engine.setPairMatched([this](std::size_t found) {
+        // On a machine that other work keeps busy, the matching gets other cores than the extraction had: it is
+        // weighed by its own, as the extraction is, so that the job's rate still tells the rest.
+        const CoresInUse during;
+        engine.setPairMatched([this, &during](std::size_t found) {
             if (matching.addMatched(found)) {
+                if (const auto cores = during.cores())
+                    parts.keys().setValue(kMatchingCores, *cores);
                 parts.keys().setValue(kForeseenMatchesDoubt, matching.foreseenMatchesDoubt());
                 parts.keys().setValue(kForeseenMatches, *matching.foreseenMatches());
             }
         });
-        const CoresInUse during;
         PairWiseMatches matches = engine.run(pairs, parts.part(kMatchesPart));
         logCosts("matching", during);
         if (matches.empty())

@@ -332,7 +332,7 @@ PassClock::Seconds Engine::foreseenAfter(Pass pass) const {
 }
 
 PassClock::Seconds Engine::passDoubt(Pass pass, PassClock::Seconds foreseen) const {
-    double miss = kLeastPassDoubt;
+    double miss = pass == kFinalPass ? kLeastLastPassDoubt : kLeastPassDoubt;
     for (int earlier = pass - 1; earlier >= 0; --earlier) {
         if (m_passRan[earlier] && m_passForeseen[earlier] > 0) {
             miss = std::max(miss, std::abs(m_passSeconds[earlier] / m_passForeseen[earlier] - 1));

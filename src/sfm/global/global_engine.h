@@ -45,6 +45,11 @@ public:
     /// twentieth. While that doubt exceeds a quarter of the adjustment's time left the clock tells `passOnTime` false:
     /// a last pass that ended 2.5 s before its clock left "5 s" shown with 2.6 s to go.
     static constexpr double kLeastPassDoubt = 0.06;
+    /// The last pass is foreseen by its allowance, whose spread the miss of the pass before it does not tell: on nine
+    /// walks of the rendered flight it took about 0.84 to 1.03 of its foreseen time, the shortest on a loaded machine,
+    /// where the doubt of 3 % that the cameras' pass left "8 s" shown with 2.9 s to go. Its doubt is at least this
+    /// share.
+    static constexpr double kLeastLastPassDoubt = 0.16;
 
     /// Told the scene once its first structure is triangulated, before any pass of the adjustment: its poses are then
     /// those that the averaging found. The scene is the engine's own, to be read only. What it throws passes through.
