@@ -196,7 +196,9 @@ MorvaneDOF::Ptr renderDofImage(const MorvaneProject& project, const CsHandler& h
                 });
                 stepper->advance();
             }
-            tiles.emplace_back(pixels, QPoint(static_cast<int>(left), static_cast<int>(top)));
+            // Kept as drawn: a lossy container would change the colours that the file is to hold.
+            tiles.emplace_back(std::make_unique<UncompressedImageContainer>(std::exchange(pixels, {})),
+                               QPoint(static_cast<int>(left), static_cast<int>(top)));
         }
     WorldInfo world;
     world.scaleX = pixelSize;
