@@ -534,7 +534,11 @@ TEST_F(Orthophotos, AnImportedGeoTiffExportedOnItsOwnGridKeepsItsPixels) {
             allowDialog(*wizard);
             ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
             typeText(wizard->pathField().edit(), exported);
-            clickOn(*wizard->button(QWizard::FinishButton));
+            {
+                const std::unique_ptr<ExpectedDialog> note(
+                    alpha && suffix == "jpg" ? new ExpectedDialog(expectMessage("no transparency")) : nullptr);
+                clickOn(*wizard->button(QWizard::FinishButton));
+            }
             ASSERT_TRUE(QFile::exists(exported));
             wizard->close();
             ASSERT_TRUE(waitUntil([&] { return !tab.findChild<DOFExportWizard*>(); }));
@@ -569,6 +573,55 @@ TEST_F(Orthophotos, AnImportedGeoTiffExportedOnItsOwnGridKeepsItsPixels) {
             }
         }
     }
+}
+
+// The export's file dialog, accepted with a name typed as it comes, proposes a TIFF, which keeps the area outside the
+// orthophoto transparent; a JPEG chosen instead has it white, and the window says so.
+TEST_F(Orthophotos, TheImageExportProposesATiffAndSaysWhatAJpegLeavesOut) {
+    TabParts::setShown(*b, false);
+    show(tab);
+    const QRectF beyond(QPointF(kCornerA.x() - 1, kCornerA.y() - 12), QPointF(kCornerA.x() + 11, kCornerA.y() + 1));
+    const auto exportNamed = [&](const QString& name, const std::function<void()>& finish) {
+        triggerAction(tab, "Export as image");
+        auto* wizard = tab.findChild<DOFExportWizard*>();
+        ASSERT_TRUE(wizard);
+        allowDialog(*wizard);
+        ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
+        typeRegion(wizard->cut(), beyond);
+        {
+            const auto file = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+                dialog.setDirectory(m_folder.path());
+                auto& field = *dialog.findChild<QLineEdit*>("fileNameEdit");
+                typeText(field, name);
+                hitKey(field, Qt::Key_Return);
+            });
+            clickButton(wizard->pathField(), "Browse...");
+            ASSERT_TRUE(file.wasAnswered());
+        }
+        finish();
+        wizard->close();
+        ASSERT_TRUE(waitUntil([&] { return !tab.findChild<DOFExportWizard*>(); }));
+    };
+
+    exportNamed("proposed", [&] {
+        auto* wizard = tab.findChild<DOFExportWizard*>();
+        EXPECT_EQ(wizard->pathField().path(), path("proposed.tiff"));
+        clickOn(*wizard->button(QWizard::FinishButton));
+    });
+    const QJsonObject proposed = readWithGdal(path("proposed.tiff"), {});
+    ASSERT_EQ(proposed["size"].toArray(), (QJsonArray{240, 260}));
+
+    QString told;
+    exportNamed("chosen.jpg", [&] {
+        const auto note = expectDialog<QMessageBox>([&](QMessageBox& box) {
+            told = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        clickOn(*tab.findChild<DOFExportWizard*>()->button(QWizard::FinishButton));
+        EXPECT_TRUE(note.wasAnswered());
+    });
+    EXPECT_EQ(told, "A JPEG file holds no transparency: the area outside the orthophoto was saved white");
+    expectColor(readWithGdal(path("chosen.jpg"), {{5, 5}})["pixels"].toArray()[0], {255, 255, 255});
 }
 
 // One table of what the tab offers: its buttons in each state of the project, and its row menu.
