@@ -96,6 +96,7 @@ TEST_F(OrthophotoExportWalk, AnImportedGeoTiffComesBackWholeFromTheProposedSaveA
     window->setGeometry(kLaptopRoom.marginsRemoved(window->windowHandle()->frameMargins()));
     ASSERT_TRUE(waitUntilSteady(*window));
     window->project()->setFilePath(path("site.qvx"));
+    window->project()->setProjection(MorvaneCRS::fromUserInput("EPSG:32615"));
     WidgetSettings::kLastFolder.arg("dof").setValue(m_folder.path());
     {
         const auto file = expectFileDialog({source});
@@ -135,6 +136,7 @@ TEST_F(OrthophotoExportWalk, AnImportedGeoTiffComesBackWholeFromTheProposedSaveA
         EXPECT_NEAR(transform[index].toDouble(), sourceTransform[index].toDouble(), 1e-6 * 0.05) << index;
     EXPECT_EQ(whole["max"].toInt(-1), 0);
     EXPECT_EQ(whole["alpha"].toInt(-1), 0);
+    EXPECT_TRUE(whole["besideIsTheSources"].toBool()) << "the project's system, beside the file";
 
     const QString png = exportThroughTheWizard("export.png", false);
     EXPECT_EQ(reported(source, png)["max"].toInt(-1), 0);

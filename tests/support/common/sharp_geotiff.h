@@ -49,7 +49,7 @@ data = None
 /// How the pixels of `exported` differ from those of `source`, band by band, where the source is not transparent.
 inline QJsonObject compareWithGdal(const QString& source, const QString& exported) {
     const auto result = runPython(R"py(
-import json, sys
+import json, os, sys
 import numpy as np
 from osgeo import gdal, osr
 source, exported = gdal.Open(sys.argv[1]), gdal.Open(sys.argv[2])
@@ -59,6 +59,11 @@ answer = {'size': [exported.RasterXSize, exported.RasterYSize], 'bands': exporte
           'transform': exported.GetGeoTransform(), 'sourceTransform': source.GetGeoTransform()}
 crs = osr.SpatialReference(wkt=exported.GetProjection()) if exported.GetProjection() else None
 answer['epsg'] = int(crs.GetAuthorityCode(None)) if crs and crs.GetAuthorityCode(None) else 0
+beside = sys.argv[2].rsplit('.', 1)[0] + '.prj'
+if os.path.exists(beside):
+    written = osr.SpatialReference()
+    written.SetFromUserInput(open(beside).read())
+    answer['besideIsTheSources'] = bool(written.IsSame(osr.SpatialReference(wkt=source.GetProjection())))
 if a.shape[1:] == b.shape[1:]:
     seen = a[3] > 0 if a.shape[0] == 4 else np.ones(a.shape[1:], bool)
     colours = np.abs(a[:3] - b[:3]) * seen
