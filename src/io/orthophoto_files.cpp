@@ -84,9 +84,14 @@ MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString&
 }
 
 void saveDOF(const LoadSaveFormat<MorvaneDOF>& format, const MorvaneDOF& orthophoto, const QString& path,
-             Approximator::Proxy& progress, const CsHandler& csHandler) {
+             Approximator::Proxy& progress, const CsHandler& csHandler, QStringList* notes) {
     progress.setStatus(QCoreApplication::translate("MorvaneDOF", "saving_dof"));
-    saveWithFormat(format, orthophoto, path, progress, csHandler);
+    QStringList told;
+    saveWithFormat(format, orthophoto, path, progress, csHandler, &told);
+    for (const QString& note : told)
+        logOut() << note.toStdString() << '\n';
+    if (notes)
+        *notes << told;
 }
 
 void saveCrsBeside(const QString& path, const MorvaneCRS& crs) {

@@ -19,8 +19,10 @@ LoadSaveFormat<MorvaneDOF>::Ptr dofSaveFormatForExtension(const QString& path);
 MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString& path, Approximator::Proxy& progress,
                         const CsHandler& csHandler, QStringList* notes = nullptr);
 
+/// What the format tells of a save that succeeds, such as that a JPEG holds no transparency, goes to the log and is
+/// appended, translated, to `notes` when that is given, for the window to show.
 void saveDOF(const LoadSaveFormat<MorvaneDOF>& format, const MorvaneDOF& orthophoto, const QString& path,
-             Approximator::Proxy& progress, const CsHandler& csHandler);
+             Approximator::Proxy& progress, const CsHandler& csHandler, QStringList* notes = nullptr);
 
 /// Beside a raster written at `path`, its coordinate system in a file of the same name with the suffix ".prj", as
 /// the WKT that GIS programs read beside a world file (ESRI's WKT 1, or WKT 2 where that cannot hold the system).

@@ -444,7 +444,8 @@ TEST_F(IoCommands, EverySaveDialogWritesWhatItProposes) {
     const Proposal proposals[] = {
         {"Save point cloud as...", "cloud_0.05m.ply", "cloud", 1000},
         {"Save mesh as...", "square_v1.2.xqvx", "mesh", 4, false},
-        {"Save Orthophoto as...", "Orthophoto_2026_12_31_cellSize0.35_resolution4.jpg", "dof", 200 * 120},
+        // A TIFF, which keeps the transparency that a JPEG, the first of the list, would lose.
+        {"Save Orthophoto as...", "Orthophoto_2026_12_31_cellSize0.35_resolution4.tif", "dof", 200 * 120},
         {"Save CAD as...", "site_2026.12.31.xqvx", "cad", 0},
         {"Save volume as...", "Pile 1.5.Qvvolume", "", 0, false},
         {"Export camera parameters", "cameras.csv", "", 0, false},
@@ -519,7 +520,7 @@ TEST_F(IoCommands, ASaveDialogKeepsItsProposedNameWhenAnotherTypeIsChosen) {
     const Choice choices[] = {
         {"Save point cloud as...", FileFormats::las, "cloud_0.05m.las", "cloud", 1000, true},
         {"Save mesh as...", FileFormats::ply, "square_v1.2.ply", "mesh", 4, true},
-        {"Save Orthophoto as...", FileFormats::tiff, "Orthophoto_2026_12_31_cellSize0.35_resolution4.tif", "dof",
+        {"Save Orthophoto as...", FileFormats::png, "Orthophoto_2026_12_31_cellSize0.35_resolution4.png", "dof",
          200 * 120, true},
         {"Save volume as...", FileFormats::jsonVolume, "Pile 1.5.json", "volume", 0, false},
     };

@@ -248,15 +248,38 @@ TEST_F(RasterFormats, ARotatedOrthophotoIsTurnedNorthUp) {
     EXPECT_LT(distance(markerOf(*orthophotoIn("a.tif")), markerOf(*orthophoto)), 0.2 * kPixel);
 }
 
+/// A JPEG, which holds no transparency, says so where the orthophoto has any; the others keep it and say nothing.
 TEST_F(RasterFormats, TransparencyIsKeptOrShowsTheBackground) {
-    for (const char* name : {"a.tif", "a.png", "a.jpg"})
-        saveOrthophoto(*makeOrthophoto(), name);
+    const auto notesOf = [&](const LoadSaveFormat<MorvaneDOF>& format, const MorvaneDOF& orthophoto,
+                             const QString& name) {
+        Approximator::Root progress;
+        QStringList notes;
+        saveDOF(format, orthophoto, path(name), progress, *axes, &notes);
+        return notes;
+    };
+    const MorvaneDOF::Ptr orthophoto = makeOrthophoto();
+    for (const char* name : {"a.tif", "a.png"})
+        EXPECT_EQ(notesOf(*dofSaveFormatForExtension(name), *orthophoto, name), QStringList()) << name;
+    EXPECT_EQ(notesOf(JPGLoadSaveFormat(), *orthophoto, "a.jpg"),
+              QStringList{"A JPEG file holds no transparency: the area outside the orthophoto was saved white"});
     for (const char* name : {"a.tif", "a.png"}) {
         const QImage image = DofManipulation::toImage(*orthophotoIn(name));
         EXPECT_EQ(qAlpha(image.pixel(31, 31)), 0) << name;
         EXPECT_EQ(qAlpha(image.pixel(32, 31)), 255) << name;
     }
     EXPECT_EQ(QImage(path("a.jpg")).pixel(5, 5), qRgb(255, 255, 255));
+
+    JPGLoadSaveFormat grey;
+    grey.background = qRgb(128, 128, 128);
+    EXPECT_EQ(notesOf(grey, *orthophoto, "grey.jpg"),
+              QStringList{"A JPEG file holds no transparency: the area outside the orthophoto was saved in the "
+                          "background colour #808080"});
+    QImage opaque(40, 30, QImage::Format_RGBA8888);
+    opaque.fill(QColor(90, 90, 90));
+    MorvaneDOF::Subimages tiles;
+    tiles.emplace_back(std::make_unique<UncompressedImageContainer>(opaque), QPoint(0, 0));
+    const auto whole = MorvaneDOF::create(std::move(tiles), makeWorldInfo(kPixel, -kPixel, kCorner), "opaque");
+    EXPECT_EQ(notesOf(JPGLoadSaveFormat(), *whole, "opaque.jpg"), QStringList()) << "nothing is left out";
 }
 
 TEST_F(RasterFormats, OrthophotosFromGdalLoadAtTheirPlace) {

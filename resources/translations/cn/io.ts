@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>未使用的波段（文件未将其声明为 Alpha）：%1。正射影像将波段 1 至 3 显示为红、绿、蓝</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>栅格的 %1 位样本已按其完整范围缩放为正射影像的 8 位</translation></message>
   <message><source>orthophoto_inks_error</source><translation>图片的颜色为四色油墨（CMYK），而正射影像需要 RGB 或灰度</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>JPEG 文件不含透明度：正射影像以外的区域已保存为白色</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>JPEG 文件不含透明度：正射影像以外的区域已保存为背景色 %1</translation></message>
   <message><source>elevation_bands_error</source><translation>高程栅格需要一个实数或整数波段</translation></message>
   <message><source>elevation_cells_error</source><translation>栅格的单元宽 %1 m、高 %2 m，而表面模型需要正方形单元</translation></message>
   <message><source>elevation_memory_error</source><translation>%1 × %2 个单元的栅格需要 %3 GB 内存，而可用内存为 %4 GB</translation></message>

@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>将正射影像导出为 PDF</translation></message>
   <message><source>exporting</source><translation>正在导出正射影像</translation></message>
   <message><source>file</source><translation>文件:</translation></message>
-  <message><source>image_filter</source><translation>图像 (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>横向</translation></message>
   <message><source>nothing_to_export</source><translation>请先选择文件和区域。</translation></message>
   <message><source>orientation</source><translation>方向:</translation></message>

@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Nepoužité kanály, které soubor neoznačuje jako alfa: %1. Ortofoto zobrazuje kanály 1 až 3 jako červenou, zelenou a modrou</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>Vzorky rastru o %1 bitech byly převedeny na 8 bitů ortofota z celého jejich rozsahu</translation></message>
   <message><source>orthophoto_inks_error</source><translation>barvy obrázku jsou ze čtyř inkoustů (CMYK) a ortofoto potřebuje RGB nebo šedou</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Soubor JPEG neobsahuje průhlednost: oblast mimo ortofoto byla uložena bíle</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Soubor JPEG neobsahuje průhlednost: oblast mimo ortofoto byla uložena v barvě pozadí %1</translation></message>
   <message><source>elevation_bands_error</source><translation>výškový rastr potřebuje jeden kanál reálných nebo celých čísel</translation></message>
   <message><source>elevation_cells_error</source><translation>buňky rastru jsou %1 m široké a %2 m vysoké a model povrchu potřebuje čtvercové buňky</translation></message>
   <message><source>elevation_memory_error</source><translation>rastr o %1 × %2 buňkách potřebuje %3 GB paměti a volných je %4 GB</translation></message>

@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Export ortofota jako PDF</translation></message>
   <message><source>exporting</source><translation>Export ortofota</translation></message>
   <message><source>file</source><translation>Soubor:</translation></message>
-  <message><source>image_filter</source><translation>Obrázky (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Na šířku</translation></message>
   <message><source>nothing_to_export</source><translation>Nejprve vyberte soubor a oblast.</translation></message>
   <message><source>orientation</source><translation>Orientace:</translation></message>

@@ -58,6 +58,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Nicht verwendete Kanäle, die die Datei nicht als Alpha ausweist: %1. Das Orthofoto zeigt die Kanäle 1 bis 3 als Rot, Grün und Blau</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>Die Werte des Rasters mit %1 Bit wurden aus ihrem ganzen Bereich auf die 8 Bit eines Orthofotos skaliert</translation></message>
   <message><source>orthophoto_inks_error</source><translation>die Farben des Bildes sind vier Druckfarben (CMYK), und ein Orthofoto braucht RGB oder Grau</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Eine JPEG-Datei enthält keine Transparenz: Der Bereich außerhalb des Orthofotos wurde weiß gespeichert</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Eine JPEG-Datei enthält keine Transparenz: Der Bereich außerhalb des Orthofotos wurde in der Hintergrundfarbe %1 gespeichert</translation></message>
   <message><source>elevation_bands_error</source><translation>ein Höhenraster braucht einen Kanal mit reellen oder ganzen Zahlen</translation></message>
   <message><source>elevation_cells_error</source><translation>die Zellen des Rasters sind %1 m breit und %2 m hoch, und ein Oberflächenmodell braucht quadratische Zellen</translation></message>
   <message><source>elevation_memory_error</source><translation>das Raster aus %1 × %2 Zellen braucht %3 GB Speicher, und %4 GB sind frei</translation></message>

@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Orthofoto als PDF exportieren</translation></message>
   <message><source>exporting</source><translation>Orthofoto wird exportiert</translation></message>
   <message><source>file</source><translation>Datei:</translation></message>
-  <message><source>image_filter</source><translation>Bilder (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Querformat</translation></message>
   <message><source>nothing_to_export</source><translation>Wählen Sie zuerst eine Datei und einen Bereich.</translation></message>
   <message><source>orientation</source><translation>Ausrichtung:</translation></message>

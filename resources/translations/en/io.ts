@@ -58,6 +58,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Bands not used, which the file does not declare alpha: %1. The orthophoto shows bands 1 to 3 as red, green and blue</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>The raster's samples of %1 bits were scaled to the 8 bits of an orthophoto, from their whole range</translation></message>
   <message><source>orthophoto_inks_error</source><translation>the picture's colours are of four inks (CMYK), and an orthophoto needs RGB or grey</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>A JPEG file holds no transparency: the area outside the orthophoto was saved white</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>A JPEG file holds no transparency: the area outside the orthophoto was saved in the background colour %1</translation></message>
   <message><source>elevation_bands_error</source><translation>an elevation raster needs one band of real or whole numbers</translation></message>
   <message><source>elevation_cells_error</source><translation>the raster's cells are %1 m wide and %2 m high, and a surface model needs square cells</translation></message>
   <message><source>elevation_memory_error</source><translation>the raster of %1 × %2 cells needs %3 GB of memory, and %4 GB are free</translation></message>

@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Export orthophoto as PDF</translation></message>
   <message><source>exporting</source><translation>Exporting orthophoto</translation></message>
   <message><source>file</source><translation>File:</translation></message>
-  <message><source>image_filter</source><translation>Images (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Landscape</translation></message>
   <message><source>nothing_to_export</source><translation>Choose a file and a region first.</translation></message>
   <message><source>orientation</source><translation>Orientation:</translation></message>

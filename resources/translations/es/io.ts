@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Bandas no usadas, que el archivo no declara alfa: %1. La ortofoto muestra las bandas 1 a 3 como rojo, verde y azul</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>Las muestras de %1 bits del ráster se escalaron a los 8 bits de una ortofoto, desde todo su rango</translation></message>
   <message><source>orthophoto_inks_error</source><translation>los colores de la imagen son de cuatro tintas (CMYK), y una ortofoto necesita RGB o gris</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Un archivo JPEG no contiene transparencia: el área fuera de la ortofoto se guardó en blanco</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Un archivo JPEG no contiene transparencia: el área fuera de la ortofoto se guardó en el color de fondo %1</translation></message>
   <message><source>elevation_bands_error</source><translation>un ráster de elevaciones necesita una banda de números reales o enteros</translation></message>
   <message><source>elevation_cells_error</source><translation>las celdas del ráster miden %1 m de ancho y %2 m de alto, y un modelo de superficie necesita celdas cuadradas</translation></message>
   <message><source>elevation_memory_error</source><translation>el ráster de %1 × %2 celdas necesita %3 GB de memoria, y hay %4 GB libres</translation></message>

@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Exportar ortofoto como PDF</translation></message>
   <message><source>exporting</source><translation>Exportando ortofoto</translation></message>
   <message><source>file</source><translation>Archivo:</translation></message>
-  <message><source>image_filter</source><translation>Imágenes (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Horizontal</translation></message>
   <message><source>nothing_to_export</source><translation>Elija primero un archivo y una región.</translation></message>
   <message><source>orientation</source><translation>Orientación:</translation></message>

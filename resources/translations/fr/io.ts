@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Bandes non utilisées, que le fichier ne déclare pas alpha : %1. L'orthophoto montre les bandes 1 à 3 en rouge, vert et bleu</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>Les échantillons du raster sur %1 bits ont été ramenés aux 8 bits d'une orthophoto, sur toute leur étendue</translation></message>
   <message><source>orthophoto_inks_error</source><translation>les couleurs de l'image sont en quatre encres (CMJN), et une orthophoto nécessite du RVB ou du gris</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Un fichier JPEG ne contient pas de transparence : la zone hors de l'orthophoto a été enregistrée en blanc</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Un fichier JPEG ne contient pas de transparence : la zone hors de l'orthophoto a été enregistrée dans la couleur de fond %1</translation></message>
   <message><source>elevation_bands_error</source><translation>un raster d'altitudes nécessite une bande de nombres réels ou entiers</translation></message>
   <message><source>elevation_cells_error</source><translation>les cellules du raster mesurent %1 m de large et %2 m de haut, et un modèle de surface demande des cellules carrées</translation></message>
   <message><source>elevation_memory_error</source><translation>le raster de %1 × %2 cellules demande %3 Go de mémoire, et %4 Go sont libres</translation></message>

@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Exporter l'orthophoto en PDF</translation></message>
   <message><source>exporting</source><translation>Export de l'orthophoto</translation></message>
   <message><source>file</source><translation>Fichier :</translation></message>
-  <message><source>image_filter</source><translation>Images (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Paysage</translation></message>
   <message><source>nothing_to_export</source><translation>Choisissez d'abord un fichier et une zone.</translation></message>
   <message><source>orientation</source><translation>Orientation :</translation></message>

@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Κανάλια που δεν χρησιμοποιήθηκαν, τα οποία το αρχείο δεν δηλώνει ως άλφα: %1. Η ορθοφωτογραφία δείχνει τα κανάλια 1 έως 3 ως κόκκινο, πράσινο και μπλε</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>Τα δείγματα των %1 bit του ράστερ κλιμακώθηκαν στα 8 bit μιας ορθοφωτογραφίας, από όλο το εύρος τους</translation></message>
   <message><source>orthophoto_inks_error</source><translation>τα χρώματα της εικόνας είναι τεσσάρων μελανιών (CMYK), και μια ορθοφωτογραφία χρειάζεται RGB ή γκρι</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Ένα αρχείο JPEG δεν περιέχει διαφάνεια: η περιοχή έξω από την ορθοφωτογραφία αποθηκεύτηκε λευκή</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Ένα αρχείο JPEG δεν περιέχει διαφάνεια: η περιοχή έξω από την ορθοφωτογραφία αποθηκεύτηκε στο χρώμα φόντου %1</translation></message>
   <message><source>elevation_bands_error</source><translation>ένα ράστερ υψομέτρων χρειάζεται ένα κανάλι πραγματικών ή ακέραιων αριθμών</translation></message>
   <message><source>elevation_cells_error</source><translation>τα κελιά του ράστερ έχουν πλάτος %1 m και ύψος %2 m, και ένα μοντέλο επιφάνειας χρειάζεται τετράγωνα κελιά</translation></message>
   <message><source>elevation_memory_error</source><translation>το ράστερ των %1 × %2 κελιών χρειάζεται %3 GB μνήμης, και είναι ελεύθερα %4 GB</translation></message>

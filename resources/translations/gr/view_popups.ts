@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Εξαγωγή ορθοφωτογραφίας ως PDF</translation></message>
   <message><source>exporting</source><translation>Εξαγωγή ορθοφωτογραφίας</translation></message>
   <message><source>file</source><translation>Αρχείο:</translation></message>
-  <message><source>image_filter</source><translation>Εικόνες (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Οριζόντιο</translation></message>
   <message><source>nothing_to_export</source><translation>Επιλέξτε πρώτα αρχείο και περιοχή.</translation></message>
   <message><source>orientation</source><translation>Προσανατολισμός σελίδας:</translation></message>

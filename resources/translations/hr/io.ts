@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Nekorišteni kanali, koje datoteka ne označava kao alfa: %1. Ortofoto prikazuje kanale 1 do 3 kao crvenu, zelenu i plavu</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>Uzorci rastera od %1 bita skalirani su na 8 bita ortofota, iz cijelog svog raspona</translation></message>
   <message><source>orthophoto_inks_error</source><translation>boje slike su od četiri tinte (CMYK), a ortofoto treba RGB ili sivu</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Datoteka JPEG ne sadrži prozirnost: područje izvan ortofota spremljeno je bijelo</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Datoteka JPEG ne sadrži prozirnost: područje izvan ortofota spremljeno je u boji pozadine %1</translation></message>
   <message><source>elevation_bands_error</source><translation>visinski raster treba jedan kanal realnih ili cijelih brojeva</translation></message>
   <message><source>elevation_cells_error</source><translation>ćelije rastera široke su %1 m i visoke %2 m, a model površine treba kvadratne ćelije</translation></message>
   <message><source>elevation_memory_error</source><translation>raster od %1 × %2 ćelija treba %3 GB memorije, a slobodno je %4 GB</translation></message>

@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Izvoz ortofota kao PDF</translation></message>
   <message><source>exporting</source><translation>Izvoz ortofota</translation></message>
   <message><source>file</source><translation>Datoteka:</translation></message>
-  <message><source>image_filter</source><translation>Slike (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Položeno</translation></message>
   <message><source>nothing_to_export</source><translation>Najprije odaberite datoteku i područje.</translation></message>
   <message><source>orientation</source><translation>Orijentacija stranice:</translation></message>

@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Nem használt sávok, amelyeket a fájl nem jelöl alfának: %1. Az ortofotó az 1–3. sávot pirosként, zöldként és kékként mutatja</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>A raszter %1 bites mintái a teljes tartományukból az ortofotó 8 bitjére lettek skálázva</translation></message>
   <message><source>orthophoto_inks_error</source><translation>a kép színei négy festékből állnak (CMYK), az ortofotóhoz pedig RGB vagy szürke kell</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>A JPEG-fájl nem tartalmaz átlátszóságot: az ortofotón kívüli terület fehéren lett mentve</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>A JPEG-fájl nem tartalmaz átlátszóságot: az ortofotón kívüli terület a(z) %1 háttérszínnel lett mentve</translation></message>
   <message><source>elevation_bands_error</source><translation>a magassági raszterhez egy valós vagy egész számokat tartalmazó sáv kell</translation></message>
   <message><source>elevation_cells_error</source><translation>a raszter cellái %1 m szélesek és %2 m magasak, a felületmodellhez pedig négyzetes cellák kellenek</translation></message>
   <message><source>elevation_memory_error</source><translation>a %1 × %2 cellás raszterhez %3 GB memória kell, és %4 GB szabad</translation></message>

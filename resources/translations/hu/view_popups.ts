@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Ortofotó exportálása PDF-ként</translation></message>
   <message><source>exporting</source><translation>Ortofotó exportálása</translation></message>
   <message><source>file</source><translation>Fájl:</translation></message>
-  <message><source>image_filter</source><translation>Képek (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Fekvő</translation></message>
   <message><source>nothing_to_export</source><translation>Először válasszon fájlt és területet.</translation></message>
   <message><source>orientation</source><translation>Tájolás:</translation></message>

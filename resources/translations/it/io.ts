@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Bande non usate, che il file non dichiara alfa: %1. L'ortofoto mostra le bande da 1 a 3 come rosso, verde e blu</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>I campioni a %1 bit del raster sono stati scalati agli 8 bit di un'ortofoto, dall'intero loro intervallo</translation></message>
   <message><source>orthophoto_inks_error</source><translation>i colori dell'immagine sono di quattro inchiostri (CMYK), e un'ortofoto richiede RGB o grigio</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Un file JPEG non contiene trasparenza: l'area fuori dall'ortofoto è stata salvata in bianco</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Un file JPEG non contiene trasparenza: l'area fuori dall'ortofoto è stata salvata nel colore di sfondo %1</translation></message>
   <message><source>elevation_bands_error</source><translation>un raster di quote richiede una banda di numeri reali o interi</translation></message>
   <message><source>elevation_cells_error</source><translation>le celle del raster sono larghe %1 m e alte %2 m, e un modello di superficie richiede celle quadrate</translation></message>
   <message><source>elevation_memory_error</source><translation>il raster di %1 × %2 celle richiede %3 GB di memoria, e ne sono liberi %4 GB</translation></message>

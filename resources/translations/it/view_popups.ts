@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Esporta l'ortofoto come PDF</translation></message>
   <message><source>exporting</source><translation>Esportazione dell'ortofoto</translation></message>
   <message><source>file</source><translation>File:</translation></message>
-  <message><source>image_filter</source><translation>Immagini (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Orizzontale</translation></message>
   <message><source>nothing_to_export</source><translation>Scegliere prima un file e una regione.</translation></message>
   <message><source>orientation</source><translation>Orientamento:</translation></message>

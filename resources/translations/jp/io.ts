@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>ファイルがアルファと宣言していないため使用しなかったバンド: %1。オルソ画像はバンド 1 から 3 を赤、緑、青として表示します</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>ラスターの %1 ビットのサンプルを、その全範囲からオルソ画像の 8 ビットに変換しました</translation></message>
   <message><source>orthophoto_inks_error</source><translation>画像の色は 4 色インク (CMYK) ですが、オルソ画像には RGB またはグレーが必要です</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>JPEG ファイルは透明度を保持できません: オルソ画像の外側の領域は白で保存されました</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>JPEG ファイルは透明度を保持できません: オルソ画像の外側の領域は背景色 %1 で保存されました</translation></message>
   <message><source>elevation_bands_error</source><translation>標高ラスターには実数または整数の 1 バンドが必要です</translation></message>
   <message><source>elevation_cells_error</source><translation>ラスターのセルは幅 %1 m、高さ %2 m ですが、表面モデルには正方形のセルが必要です</translation></message>
   <message><source>elevation_memory_error</source><translation>%1 × %2 セルのラスターには %3 GB のメモリが必要ですが、空きは %4 GB です</translation></message>

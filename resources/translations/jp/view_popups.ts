@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>オルソ画像を PDF としてエクスポート</translation></message>
   <message><source>exporting</source><translation>オルソ画像をエクスポート中</translation></message>
   <message><source>file</source><translation>ファイル:</translation></message>
-  <message><source>image_filter</source><translation>画像 (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>横向き</translation></message>
   <message><source>nothing_to_export</source><translation>先にファイルと範囲を選択してください。</translation></message>
   <message><source>orientation</source><translation>用紙の向き:</translation></message>

@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>파일이 알파로 선언하지 않아 사용하지 않은 밴드: %1. 정사영상은 밴드 1~3을 빨강, 초록, 파랑으로 표시합니다</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>래스터의 %1비트 샘플을 전체 범위에서 정사영상의 8비트로 변환했습니다</translation></message>
   <message><source>orthophoto_inks_error</source><translation>그림의 색은 네 가지 잉크(CMYK)이며, 정사영상에는 RGB 또는 회색이 필요합니다</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>JPEG 파일은 투명도를 담지 않습니다: 정사영상 바깥 영역은 흰색으로 저장되었습니다</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>JPEG 파일은 투명도를 담지 않습니다: 정사영상 바깥 영역은 배경색 %1(으)로 저장되었습니다</translation></message>
   <message><source>elevation_bands_error</source><translation>고도 래스터에는 실수 또는 정수 밴드 하나가 필요합니다</translation></message>
   <message><source>elevation_cells_error</source><translation>래스터의 셀은 너비 %1 m, 높이 %2 m이지만 표면 모델에는 정사각형 셀이 필요합니다</translation></message>
   <message><source>elevation_memory_error</source><translation>%1 × %2 셀의 래스터에는 %3 GB의 메모리가 필요하지만 사용 가능한 메모리는 %4 GB입니다</translation></message>

@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>정사영상을 PDF로 내보내기</translation></message>
   <message><source>exporting</source><translation>정사영상 내보내는 중</translation></message>
   <message><source>file</source><translation>파일:</translation></message>
-  <message><source>image_filter</source><translation>이미지 (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>가로</translation></message>
   <message><source>nothing_to_export</source><translation>먼저 파일과 영역을 선택하십시오.</translation></message>
   <message><source>orientation</source><translation>방향:</translation></message>

@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Niet gebruikte banden, die het bestand niet als alfa aanmerkt: %1. De orthofoto toont banden 1 tot en met 3 als rood, groen en blauw</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>De samples van %1 bits van het raster zijn vanuit hun hele bereik geschaald naar de 8 bits van een orthofoto</translation></message>
   <message><source>orthophoto_inks_error</source><translation>de kleuren van de afbeelding zijn van vier inkten (CMYK), en een orthofoto heeft RGB of grijs nodig</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Een JPEG-bestand bevat geen transparantie: het gebied buiten de orthofoto is wit opgeslagen</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Een JPEG-bestand bevat geen transparantie: het gebied buiten de orthofoto is in de achtergrondkleur %1 opgeslagen</translation></message>
   <message><source>elevation_bands_error</source><translation>een hoogteraster heeft één band met reële of gehele getallen nodig</translation></message>
   <message><source>elevation_cells_error</source><translation>de cellen van het raster zijn %1 m breed en %2 m hoog, en een oppervlaktemodel heeft vierkante cellen nodig</translation></message>
   <message><source>elevation_memory_error</source><translation>het raster van %1 × %2 cellen heeft %3 GB geheugen nodig, en %4 GB is vrij</translation></message>

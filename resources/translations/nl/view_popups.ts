@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Orthofoto exporteren als PDF</translation></message>
   <message><source>exporting</source><translation>Orthofoto wordt geëxporteerd</translation></message>
   <message><source>file</source><translation>Bestand:</translation></message>
-  <message><source>image_filter</source><translation>Afbeeldingen (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Liggend</translation></message>
   <message><source>nothing_to_export</source><translation>Kies eerst een bestand en een gebied.</translation></message>
   <message><source>orientation</source><translation>Oriëntatie:</translation></message>

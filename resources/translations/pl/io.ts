@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Nieużyte kanały, których plik nie deklaruje jako alfa: %1. Ortofotomapa pokazuje kanały od 1 do 3 jako czerwony, zielony i niebieski</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>Próbki rastra o %1 bitach przeskalowano z całego ich zakresu do 8 bitów ortofotomapy</translation></message>
   <message><source>orthophoto_inks_error</source><translation>kolory obrazu są z czterech farb (CMYK), a ortofotomapa wymaga RGB lub szarości</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Plik JPEG nie zawiera przezroczystości: obszar poza ortofotomapą zapisano na biało</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Plik JPEG nie zawiera przezroczystości: obszar poza ortofotomapą zapisano w kolorze tła %1</translation></message>
   <message><source>elevation_bands_error</source><translation>raster wysokości wymaga jednego kanału liczb rzeczywistych lub całkowitych</translation></message>
   <message><source>elevation_cells_error</source><translation>komórki rastra mają %1 m szerokości i %2 m wysokości, a model powierzchni wymaga komórek kwadratowych</translation></message>
   <message><source>elevation_memory_error</source><translation>raster o %1 × %2 komórkach potrzebuje %3 GB pamięci, a wolne jest %4 GB</translation></message>

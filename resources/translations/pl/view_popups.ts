@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Eksportuj ortofotomapę jako PDF</translation></message>
   <message><source>exporting</source><translation>Eksportowanie ortofotomapy</translation></message>
   <message><source>file</source><translation>Plik:</translation></message>
-  <message><source>image_filter</source><translation>Obrazy (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Pozioma</translation></message>
   <message><source>nothing_to_export</source><translation>Najpierw wybierz plik i obszar.</translation></message>
   <message><source>orientation</source><translation>Orientacja:</translation></message>

@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Bandas não usadas, que o arquivo não declara alfa: %1. O ortofoto mostra as bandas 1 a 3 como vermelho, verde e azul</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>As amostras de %1 bits do raster foram escaladas para os 8 bits de um ortofoto, a partir de toda a sua gama</translation></message>
   <message><source>orthophoto_inks_error</source><translation>as cores da imagem são de quatro tintas (CMYK), e um ortofoto precisa de RGB ou cinza</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Um arquivo JPEG não contém transparência: a área fora do ortofoto foi gravada em branco</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Um arquivo JPEG não contém transparência: a área fora do ortofoto foi gravada na cor de fundo %1</translation></message>
   <message><source>elevation_bands_error</source><translation>um raster de elevações precisa de uma banda de números reais ou inteiros</translation></message>
   <message><source>elevation_cells_error</source><translation>as células do raster têm %1 m de largura e %2 m de altura, e um modelo de superfície precisa de células quadradas</translation></message>
   <message><source>elevation_memory_error</source><translation>o raster de %1 × %2 células precisa de %3 GB de memória, e há %4 GB livres</translation></message>

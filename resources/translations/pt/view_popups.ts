@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Exportar ortofoto como PDF</translation></message>
   <message><source>exporting</source><translation>Exportando o ortofoto</translation></message>
   <message><source>file</source><translation>Arquivo:</translation></message>
-  <message><source>image_filter</source><translation>Imagens (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Paisagem</translation></message>
   <message><source>nothing_to_export</source><translation>Escolha primeiro um arquivo e uma região.</translation></message>
   <message><source>orientation</source><translation>Orientação:</translation></message>

@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Неиспользованные каналы, которые файл не объявляет альфа-каналом: %1. Ортофото показывает каналы 1–3 как красный, зелёный и синий</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>Отсчёты растра в %1 бит масштабированы из всего их диапазона в 8 бит ортофото</translation></message>
   <message><source>orthophoto_inks_error</source><translation>цвета изображения заданы четырьмя красками (CMYK), а для ортофото нужны RGB или оттенки серого</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Файл JPEG не содержит прозрачности: область за пределами ортофото сохранена белой</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Файл JPEG не содержит прозрачности: область за пределами ортофото сохранена цветом фона %1</translation></message>
   <message><source>elevation_bands_error</source><translation>растру высот нужен один канал вещественных или целых чисел</translation></message>
   <message><source>elevation_cells_error</source><translation>ячейки растра имеют ширину %1 м и высоту %2 м, а модели поверхности нужны квадратные ячейки</translation></message>
   <message><source>elevation_memory_error</source><translation>растру из %1 × %2 ячеек нужно %3 ГБ памяти, а свободно %4 ГБ</translation></message>

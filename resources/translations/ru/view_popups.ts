@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Экспорт ортофото в PDF</translation></message>
   <message><source>exporting</source><translation>Экспорт ортофото</translation></message>
   <message><source>file</source><translation>Файл:</translation></message>
-  <message><source>image_filter</source><translation>Изображения (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Альбомная</translation></message>
   <message><source>nothing_to_export</source><translation>Сначала выберите файл и область.</translation></message>
   <message><source>orientation</source><translation>Ориентация:</translation></message>

@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Nepoužité kanály, ktoré súbor neoznačuje ako alfa: %1. Ortofoto zobrazuje kanály 1 až 3 ako červenú, zelenú a modrú</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>Vzorky rastra s %1 bitmi boli prevedené na 8 bitov ortofota z celého ich rozsahu</translation></message>
   <message><source>orthophoto_inks_error</source><translation>farby obrázka sú zo štyroch atramentov (CMYK) a ortofoto potrebuje RGB alebo sivú</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Súbor JPEG neobsahuje priehľadnosť: oblasť mimo ortofota bola uložená bielou</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Súbor JPEG neobsahuje priehľadnosť: oblasť mimo ortofota bola uložená vo farbe pozadia %1</translation></message>
   <message><source>elevation_bands_error</source><translation>výškový raster potrebuje jeden kanál reálnych alebo celých čísel</translation></message>
   <message><source>elevation_cells_error</source><translation>bunky rastra sú %1 m široké a %2 m vysoké a model povrchu potrebuje štvorcové bunky</translation></message>
   <message><source>elevation_memory_error</source><translation>raster s %1 × %2 bunkami potrebuje %3 GB pamäte a voľných je %4 GB</translation></message>

@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Neuporabljeni kanali, ki jih datoteka ne označuje kot alfa: %1. Ortofoto prikazuje kanale od 1 do 3 kot rdečo, zeleno in modro</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>Vzorci rastra s %1 biti so bili iz celotnega razpona preračunani na 8 bitov ortofota</translation></message>
   <message><source>orthophoto_inks_error</source><translation>barve slike so iz štirih črnil (CMYK), ortofoto pa potrebuje RGB ali sivo</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Datoteka JPEG ne vsebuje prosojnosti: območje zunaj ortofota je bilo shranjeno belo</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Datoteka JPEG ne vsebuje prosojnosti: območje zunaj ortofota je bilo shranjeno v barvi ozadja %1</translation></message>
   <message><source>elevation_bands_error</source><translation>višinski raster potrebuje en kanal realnih ali celih števil</translation></message>
   <message><source>elevation_cells_error</source><translation>celice rastra so široke %1 m in visoke %2 m, model površja pa potrebuje kvadratne celice</translation></message>
   <message><source>elevation_memory_error</source><translation>raster s %1 × %2 celicami potrebuje %3 GB pomnilnika, prostih pa je %4 GB</translation></message>

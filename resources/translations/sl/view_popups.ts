@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Izvozi ortofoto kot PDF</translation></message>
   <message><source>exporting</source><translation>Izvažanje ortofota</translation></message>
   <message><source>file</source><translation>Datoteka:</translation></message>
-  <message><source>image_filter</source><translation>Slike (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Ležeče</translation></message>
   <message><source>nothing_to_export</source><translation>Najprej izberite datoteko in območje.</translation></message>
   <message><source>orientation</source><translation>Usmerjenost:</translation></message>

@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Nekorišćeni kanali, koje datoteka ne označava kao alfa: %1. Ortofoto prikazuje kanale 1 do 3 kao crvenu, zelenu i plavu</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>Uzorci rastera od %1 bita skalirani su na 8 bita ortofota, iz celog svog opsega</translation></message>
   <message><source>orthophoto_inks_error</source><translation>boje slike su od četiri mastila (CMYK), a ortofoto zahteva RGB ili sivu</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Datoteka JPEG ne sadrži providnost: oblast van ortofotoa je sačuvana belom</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Datoteka JPEG ne sadrži providnost: oblast van ortofotoa je sačuvana u boji pozadine %1</translation></message>
   <message><source>elevation_bands_error</source><translation>visinski raster zahteva jedan kanal realnih ili celih brojeva</translation></message>
   <message><source>elevation_cells_error</source><translation>ćelije rastera su široke %1 m i visoke %2 m, a model površi zahteva kvadratne ćelije</translation></message>
   <message><source>elevation_memory_error</source><translation>raster od %1 × %2 ćelija zahteva %3 GB memorije, a slobodno je %4 GB</translation></message>

@@ -57,6 +57,8 @@
   <message><source>orthophoto_bands_unused_note</source><translation>Dosyanın alfa olarak bildirmediği, kullanılmayan bantlar: %1. Ortofoto 1-3 arası bantları kırmızı, yeşil ve mavi olarak gösterir</translation></message>
   <message><source>orthophoto_samples_scaled_note</source><translation>Rasterin %1 bitlik örnekleri tüm aralıklarından ortofotonun 8 bitine ölçeklendi</translation></message>
   <message><source>orthophoto_inks_error</source><translation>resmin renkleri dört mürekkeptir (CMYK) ve ortofoto RGB veya gri gerektirir</translation></message>
+  <message><source>orthophoto_transparency_not_written_white</source><translation>Bir JPEG dosyası saydamlık içermez: ortofotonun dışındaki alan beyaz olarak kaydedildi</translation></message>
+  <message><source>orthophoto_transparency_not_written</source><translation>Bir JPEG dosyası saydamlık içermez: ortofotonun dışındaki alan %1 arka plan rengiyle kaydedildi</translation></message>
   <message><source>elevation_bands_error</source><translation>yükseklik rasterı gerçel veya tam sayılardan oluşan tek bir bant gerektirir</translation></message>
   <message><source>elevation_cells_error</source><translation>rasterin hücreleri %1 m genişliğinde ve %2 m yüksekliğinde; yüzey modeli kare hücreler ister</translation></message>
   <message><source>elevation_memory_error</source><translation>%1 × %2 hücrelik raster %3 GB bellek ister ve %4 GB boş</translation></message>

@@ -839,7 +839,6 @@
   <message><source>export_pdf_title</source><translation>Ortofotoyu PDF olarak dışa aktar</translation></message>
   <message><source>exporting</source><translation>Ortofoto dışa aktarılıyor</translation></message>
   <message><source>file</source><translation>Dosya:</translation></message>
-  <message><source>image_filter</source><translation>Görüntüler (*.jpg *.jpeg *.tif *.tiff *.png)</translation></message>
   <message><source>landscape</source><translation>Yatay</translation></message>
   <message><source>nothing_to_export</source><translation>Önce bir dosya ve bir bölge seçin.</translation></message>
   <message><source>orientation</source><translation>Yönlendirme:</translation></message>

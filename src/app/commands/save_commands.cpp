@@ -26,9 +26,12 @@ const std::vector<QvExtensionFilter> kPointCloudFormats = {FileFormats::ply, las
 const std::vector<QvExtensionFilter> kGeometryDataFormats = {xqvx, dxf, landxml, kml, shapefile, txt, koo};
 const std::vector<QvExtensionFilter> kVolumeFormats = {volume3d, landxml, jsonVolume};
 
+/// With `proposed`, that format's entry is chosen as the dialog opens, else the entry of all of them.
 QString askSavePath(QWidget* parent, const QString& key, const QString& title, const QString& name,
-                    const std::vector<QvExtensionFilter>& formats) {
-    return QvUtils::getSaveFileName(key, parent, title, {}, name, QvExtensionFilter::filterString(true, formats));
+                    const std::vector<QvExtensionFilter>& formats, const QvExtensionFilter* proposed = nullptr) {
+    QString chosen = proposed ? QvExtensionFilter::filterString(false, {*proposed}) : QString();
+    return QvUtils::getSaveFileName(key, parent, title, {}, name, QvExtensionFilter::filterString(true, formats),
+                                    proposed ? &chosen : nullptr);
 }
 
 /// The object takes the name of the file that it was saved to.
@@ -113,7 +116,9 @@ bool SaveCommands::runSave(const QString& title, const QString& path,
 }
 
 void SaveCommands::saveDofAs(const std::shared_ptr<MorvaneDOF>& orthophoto) {
-    const QString path = askSavePath(mainWindow(), "dof", tr("save_dof_as"), orthophoto->name(), kDofFormats);
+    // A TIFF keeps what lies outside the orthophoto transparent, where a JPEG, the first of the list, has it white.
+    const QString path =
+        askSavePath(mainWindow(), "dof", tr("save_dof_as"), orthophoto->name(), kDofFormats, &FileFormats::tiff);
     if (path.isEmpty())
         return;
     const auto format = chooseFormat<MorvaneDOF>(host(), [&](LoadSaveDialog& dialog, auto& chosen) {
@@ -124,12 +129,14 @@ void SaveCommands::saveDofAs(const std::shared_ptr<MorvaneDOF>& orthophoto) {
     logEvent("saveAsDof");
     const CsHandler& csHandler = host().csHandler();
     const MorvaneCRS crs = project()->projection();
+    QStringList notes;
     if (runSave(tr("saving_dof"), path, [&](Approximator::Proxy& progress) {
-            saveDOF(*format, *orthophoto, path, progress, csHandler);
+            saveDOF(*format, *orthophoto, path, progress, csHandler, &notes);
             if (isPlacedRaster(path))
                 saveCrsBeside(path, crs);
         }))
         nameAfter(*orthophoto, path);
+    QvUtils::showLoadNotes(mainWindow(), tr("save_dof_as"), notes);
 }
 
 void SaveCommands::saveMeshAs(const std::shared_ptr<MorvaneMesh>& mesh) {

@@ -6,27 +6,46 @@ namespace {
 
 constexpr int kPngCompressionLevel = 4;
 constexpr const char* kInksError = QT_TRANSLATE_NOOP("LoadSaveMessages", "orthophoto_inks_error");
+constexpr const char* kTransparencyWhite =
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "orthophoto_transparency_not_written_white");
+constexpr const char* kTransparencyColoured =
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "orthophoto_transparency_not_written");
 
-void compositeOverBackground(QImage& row, QRgb background) {
+/// Whether the row had a pixel that is not opaque.
+bool compositeOverBackground(QImage& row, QRgb background) {
     row.convertTo(QImage::Format_ARGB32);
+    bool seeThrough = false;
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(row.bits()), row.width())) {
         const int alpha = qAlpha(pixel);
-        if (alpha < 255)
+        if (alpha < 255) {
             pixel = (alpha == 0 ? background : mixArgb(background, pixel, alpha / 255.0)) | qRgb(0, 0, 0);
+            seeThrough = true;
+        }
     }
+    return seeThrough;
 }
 
-void writeJpeg(const io::RasterPart& part, QRgb background) {
+/// Whether the part had a pixel that is not opaque, which now shows the background.
+bool writeJpeg(const io::RasterPart& part, QRgb background) {
     if (std::max(part.rect.width(), part.rect.height()) > JpegWriter::kLongestSide)
         throw FileError(FileReason::kImage);
     io::OutputFile file(part.path);
     JpegWriter writer(file.stream(), part.rect.size());
+    bool seeThrough = false;
     part.forEachRow(QImage::Format_RGBA8888, [&](QImage& row) {
-        compositeOverBackground(row, background);
+        seeThrough |= compositeOverBackground(row, background);
         writer.writeRow(row.convertToFormat(QImage::Format_RGB888).constBits());
     });
     writer.finish();
     file.commit();
+    return seeThrough;
+}
+
+QString transparencyNote(QRgb background) {
+    const QColor colour(background);
+    if (colour.rgb() == qRgb(255, 255, 255))
+        return loadSaveMessage(kTransparencyWhite);
+    return loadSaveMessage(kTransparencyColoured, {colour.name()});
 }
 
 void writePng(const io::RasterPart& part) {
@@ -51,8 +70,14 @@ FileHandle openPicture(const QString& path) {
 
 LoadSaveStatus JPGLoadSaveFormat::save(const LoadSaveContext& context, const MorvaneDOF& orthophoto) const {
     const RasterCut cut{std::min(maxTileSize, JpegWriter::kLongestSide), split, resolution};
-    return io::saveRaster(context, orthophoto, "JPG", cut, companion,
-                          [&](const io::RasterPart& part, const WorldInfo&) { writeJpeg(part, background); });
+    bool seeThrough = false;
+    LoadSaveStatus status =
+        io::saveRaster(context, orthophoto, "JPG", cut, companion, [&](const io::RasterPart& part, const WorldInfo&) {
+            seeThrough |= writeJpeg(part, background);
+        });
+    if (seeThrough && !status.failed())
+        status.messages << transparencyNote(background);
+    return status;
 }
 
 LoadSaveStatus JPGLoadSaveFormat::load(const LoadSaveContext& context, MorvaneDOF::Ptr& orthophoto) const {

@@ -1,4 +1,5 @@
 #include "io/orthophoto_files.h"
+#include "support/common/sharp_geotiff.h"
 #include "view/popups/orthophotos/orthophoto_cut.h"
 #include "view/popups/orthophotos/orthophoto_export_wizard.h"
 #include "view/popups/orthophotos/orthophoto_merge_wizard.h"
@@ -372,8 +373,8 @@ TEST_F(Orthophotos, AnImageExportAtItsDefaultsCopiesTheOrthophotoOnItsOwnGrid) {
         wizard->close();
         ASSERT_TRUE(waitUntil([&] { return !tab.findChild<DOFExportWizard*>(); }));
     };
-    // Pixels of the export at `offset` from the orthophoto's corner, against the squares; both compressions of the
-    // tiles may cost a few levels.
+    // Pixels of the export at `offset` from the orthophoto's corner, against the squares; the compression of the
+    // orthophoto's own tiles may cost a few levels.
     const auto expectSquares = [](const QJsonObject& read, const QList<QPoint>& probes, QPoint offset) {
         for (int probe = 0; probe < probes.size(); ++probe) {
             const QJsonArray channels = read["pixels"].toArray()[probe].toArray();
@@ -428,6 +429,125 @@ TEST_F(Orthophotos, AnImageExportAtItsDefaultsCopiesTheOrthophotoOnItsOwnGrid) {
     EXPECT_EQ(wider["size"].toArray()[1], placed["size"].toArray()[1]);
     EXPECT_EQ(wider["size"].toArray()[0].toInt(),
               int(std::ceil((std::floor(east) + 1 - partTransform[0].toDouble()) / pixel)));
+}
+
+// An imported GeoTIFF exported at the wizard's defaults, with all of it in view, is that GeoTIFF: the same pixels in
+// the same place, as a TIFF and as a PNG with its world file. A JPEG is near it, and white where it was transparent.
+TEST_F(Orthophotos, AnImportedGeoTiffExportedOnItsOwnGridKeepsItsPixels) {
+    TabParts::setShown(*a, false);
+    TabParts::setShown(*b, false);
+    QObject::connect(&tab, &QvDofTab::renderRequested, &view, &QvDofRenderArea::render);
+    view.resize(800, 600);
+    show(view);
+    show(tab);
+    for (const bool alpha : {false, true}) {
+        const QString source = path(alpha ? "rgba.tif" : "rgb.tif");
+        writeSharpGeoTiff(source, alpha);
+        Approximator::Root progress;
+        const MorvaneDOF::Ptr imported = loadDOF(*dofFormatForExtension(source), source, progress, host.csHandler());
+        for (const MorvaneDOF::Ptr& other : project().dofs())
+            TabParts::setShown(*other, false);
+        imported->setRendered(true);
+        project().addDOF(imported);
+        ASSERT_TRUE(waitUntil([&] { return view.entries().size() == 1; }));
+        view.fitImage();
+        for (const QString suffix : {"tif", "png", "jpg"}) {
+            SCOPED_TRACE(QString("%1 to %2").arg(QFileInfo(source).fileName(), suffix).toStdString());
+            const QString exported = path(QString("%1_export.%2").arg(alpha ? "rgba" : "rgb", suffix));
+            triggerAction(tab, "Export as image");
+            auto* wizard = tab.findChild<DOFExportWizard*>();
+            ASSERT_TRUE(wizard);
+            allowDialog(*wizard);
+            ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
+            typeText(wizard->pathField().edit(), exported);
+            {
+                const std::unique_ptr<ExpectedDialog> note(
+                    alpha && suffix == "jpg" ? new ExpectedDialog(expectMessage("no transparency")) : nullptr);
+                clickOn(*wizard->button(QWizard::FinishButton));
+            }
+            ASSERT_TRUE(QFile::exists(exported));
+            wizard->close();
+            ASSERT_TRUE(waitUntil([&] { return !tab.findChild<DOFExportWizard*>(); }));
+
+            const QJsonObject compared = compareWithGdal(source, exported);
+            ASSERT_EQ(compared["size"].toArray(), (QJsonArray{301, 217}));
+            const QJsonArray transform = compared["transform"].toArray();
+            const QJsonArray sourceTransform = compared["sourceTransform"].toArray();
+            ASSERT_EQ(transform.size(), 6);
+            for (int index = 0; index < 6; ++index)
+                EXPECT_NEAR(transform[index].toDouble(), sourceTransform[index].toDouble(), 1e-6 * 0.05) << index;
+            const auto worst = [&] {
+                return QString("mean %1, max %2 at %3, %4, %5 pixels differing")
+                    .arg(compared["mean"].toDouble())
+                    .arg(compared["max"].toInt())
+                    .arg(compared["worst"].toArray()[0].toInt())
+                    .arg(compared["worst"].toArray()[1].toInt())
+                    .arg(compared["differing"].toInt())
+                    .toStdString();
+            };
+            if (suffix == "jpg") {
+                // Lossy, and coarser in colour than the stripes, but as GDAL's own JPEG of the same pixels.
+                EXPECT_LT(compared["fromReference"].toDouble(), 1) << worst();
+                if (alpha) {
+                    EXPECT_GT(compared["transparentMean"].toDouble(), 240) << "white";
+                }
+                continue;
+            }
+            EXPECT_EQ(compared["max"].toInt(-1), 0) << worst();
+            if (alpha) {
+                EXPECT_EQ(compared["alpha"].toInt(-1), 0);
+            }
+        }
+    }
+}
+
+// The export's file dialog, accepted with a name typed as it comes, proposes a TIFF, which keeps the area outside the
+// orthophoto transparent; a JPEG chosen instead has it white, and the window says so.
+TEST_F(Orthophotos, TheImageExportProposesATiffAndSaysWhatAJpegLeavesOut) {
+    TabParts::setShown(*b, false);
+    show(tab);
+    const QRectF beyond(QPointF(kCornerA.x() - 1, kCornerA.y() - 12), QPointF(kCornerA.x() + 11, kCornerA.y() + 1));
+    const auto exportNamed = [&](const QString& name, const std::function<void()>& finish) {
+        triggerAction(tab, "Export as image");
+        auto* wizard = tab.findChild<DOFExportWizard*>();
+        ASSERT_TRUE(wizard);
+        allowDialog(*wizard);
+        ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
+        typeRegion(wizard->cut(), beyond);
+        {
+            const auto file = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+                dialog.setDirectory(m_folder.path());
+                auto& field = *dialog.findChild<QLineEdit*>("fileNameEdit");
+                typeText(field, name);
+                hitKey(field, Qt::Key_Return);
+            });
+            clickButton(wizard->pathField(), "Browse...");
+            ASSERT_TRUE(file.wasAnswered());
+        }
+        finish();
+        wizard->close();
+        ASSERT_TRUE(waitUntil([&] { return !tab.findChild<DOFExportWizard*>(); }));
+    };
+
+    exportNamed("proposed", [&] {
+        auto* wizard = tab.findChild<DOFExportWizard*>();
+        EXPECT_EQ(wizard->pathField().path(), path("proposed.tiff"));
+        clickOn(*wizard->button(QWizard::FinishButton));
+    });
+    const QJsonObject proposed = readWithGdal(path("proposed.tiff"), {});
+    ASSERT_EQ(proposed["size"].toArray(), (QJsonArray{240, 260}));
+
+    QString told;
+    exportNamed("chosen.jpg", [&] {
+        const auto note = expectDialog<QMessageBox>([&](QMessageBox& box) {
+            told = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        clickOn(*tab.findChild<DOFExportWizard*>()->button(QWizard::FinishButton));
+        EXPECT_TRUE(note.wasAnswered());
+    });
+    EXPECT_EQ(told, "A JPEG file holds no transparency: the area outside the orthophoto was saved white");
+    expectColor(readWithGdal(path("chosen.jpg"), {{5, 5}})["pixels"].toArray()[0], {255, 255, 255});
 }
 
 // One table of what the tab offers: its buttons in each state of the project, and its row menu.

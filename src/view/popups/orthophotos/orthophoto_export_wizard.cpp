@@ -10,6 +10,7 @@
 #include "view/render2d/composition/geometry_data_painter.h"
 #include "view/render2d/composition/scene_painters.h"
 #include "view/render2d/orthophoto/orthophoto_render_area.h"
+#include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/form_rows.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/host/window_host.h"
@@ -196,7 +197,9 @@ MorvaneDOF::Ptr renderDofImage(const MorvaneProject& project, const CsHandler& h
                 });
                 stepper->advance();
             }
-            tiles.emplace_back(pixels, QPoint(static_cast<int>(left), static_cast<int>(top)));
+            // Kept as drawn: a lossy container would change the colours that the file is to hold.
+            tiles.emplace_back(std::make_unique<UncompressedImageContainer>(std::exchange(pixels, {})),
+                               QPoint(static_cast<int>(left), static_cast<int>(top)));
         }
     WorldInfo world;
     world.scaleX = pixelSize;
@@ -262,7 +265,10 @@ DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind
                 m_pixelMetres = m_pixelSize->metres();
         });
         form->addRow(tr("pixel_size"), m_pixelSize);
-        m_path = new PathField(PathField::Kind::SaveFile, "dof_export", tr("image_filter"));
+        // A format that keeps the transparency of the area outside the orthophotos comes first, and is proposed.
+        m_path = new PathField(
+            PathField::Kind::SaveFile, "dof_export",
+            QvExtensionFilter::filterString(false, {FileFormats::geotiff, FileFormats::png, FileFormats::jpeg}));
     }
     form->addRow(tr("file"), m_path);
     m_cut->view().setMinimumSize(kPreviewMinimumSize);
@@ -346,7 +352,7 @@ bool DOFExportWizard::exportFile() {
     }
     const auto format = [&]() -> LoadSaveFormat<MorvaneDOF>::Ptr {
         const QString suffix = QFileInfo(path).suffix().toLower();
-        if (!QStringList{"jpg", "jpeg", "tif", "tiff", "png"}.contains(suffix))
+        if (!QStringList{"jpg", "jpeg", "jpe", "tif", "tiff", "png"}.contains(suffix))
             return nullptr;
         return dofSaveFormatForExtension(path);
     }();
@@ -359,13 +365,17 @@ bool DOFExportWizard::exportFile() {
         return false;
     const MorvaneCRS crs = project->projection();
     const double pixelSize = m_pixelMetres;
-    return m_host.runTask(true, [&](MorOutStream* stream) {
+    QStringList notes;
+    const bool exported = m_host.runTask(true, [&](MorOutStream* stream) {
         const auto parts = stream->begin(tr("exporting")).main({0.6, 0.4});
         Q_EMIT stream->streamOut(QFileInfo(path).fileName());
         const MorvaneDOF::Ptr image = renderDofImage(*project, handler, what, pixelSize, parts->part(0));
-        saveDOF(*format, *image, path, parts->part(1), handler);
+        saveDOF(*format, *image, path, parts->part(1), handler, &notes);
         saveCrsBeside(path, crs);
     });
+    if (exported)
+        QvUtils::showLoadNotes(this, windowTitle(), notes);
+    return exported;
 }
 
 bool DOFExportWizard::acceptsImageSize(const DofImageSize& size, const QString& path) {
@@ -376,7 +386,7 @@ bool DOFExportWizard::acceptsImageSize(const DofImageSize& size, const QString& 
     const std::uint64_t memory = size.memoryBytes();
     const std::uint64_t available = availableMemoryBytes();
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool jpeg = suffix == "jpg" || suffix == "jpeg";
+    const bool jpeg = suffix == "jpg" || suffix == "jpeg" || suffix == "jpe";
     if (jpeg && std::max(size.width, size.height) > kJpegLongestSide) {
         QvUtils::warning(this, windowTitle(),
                          tr("image_too_large_for_jpeg").arg(pixels, locale.toString(kJpegLongestSide)));

@@ -57,7 +57,8 @@ struct DofImageSize {
 };
 DofImageSize dofImageSize(const QRectF& region, double pixelSize);
 
-/// The region at `pixelSize` metres, as an orthophoto named after the project, north up. Call it from a job's thread:
+/// The region at `pixelSize` metres, as an orthophoto named after the project, north up, whose tiles hold the pixels as
+/// drawn, uncompressed: on an orthophoto's own grid they are its own. Call it from a job's thread:
 /// the scene is drawn on the GUI thread a strip at a time, so the window answers meanwhile. Throws the stop error when
 /// the job is stopped, and `std::invalid_argument` for a region of no pixel.
 MorvaneDOF::Ptr renderDofImage(const MorvaneProject& project, const CsHandler& handler, const DofExportScene& scene,

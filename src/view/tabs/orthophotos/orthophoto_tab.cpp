@@ -22,6 +22,7 @@
 #include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/dialogs/file_formats.h"
+#include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/out_stream.h"
 
 #include <QMenu>
@@ -178,10 +179,12 @@ QMenu* QvDofTab::makeContextMenu(const QModelIndex& index) {
         if (path.isEmpty())
             return;
         const CsHandler& handler = m_host.csHandler();
-        m_host.runTask(true, [&](MorOutStream* stream) {
-            saveDOF(*dofSaveFormatForExtension(path), *orthophoto, path, stream->begin(morvaneText("save_as")),
-                    handler);
-        });
+        QStringList notes;
+        if (m_host.runTask(true, [&](MorOutStream* stream) {
+                saveDOF(*dofSaveFormatForExtension(path), *orthophoto, path, stream->begin(morvaneText("save_as")),
+                        handler, &notes);
+            }))
+            QvUtils::showLoadNotes(this, morvaneText("save_as"), notes);
     });
     TabParts::addDeleteAction(*menu, [this, orthophoto] { deleteDofs({orthophoto}); });
     return menu;
