@@ -90,7 +90,7 @@
   <message><source>dxf_format</source><translation>DXF drawing exchange format</translation></message>
   <message><source>e57_format</source><translation>ASTM E57 format</translation></message>
   <message><source>gcp_generic_format</source><translation>Generic GCP delimiter-separated values format</translation></message>
-  <message><source>geotiff_format</source><translation>TIFF image format with georeferencing</translation></message>
+  <message><source>geotiff_format</source><translation>TIFF image format with georeferening</translation></message>
   <message><source>jpeg_format</source><translation>JPEG image format</translation></message>
   <message><source>json_volume_format</source><translation>JSON volume format</translation></message>
   <message><source>kml_format</source><translation>KML keyhole markup language</translation></message>
