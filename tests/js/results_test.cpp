@@ -82,6 +82,20 @@ TEST_F(Results, ASaveSaysWhatItsFormatCouldNotHold) {
                 testing::HasSubstr("The PLY file holds no classes: the cloud was saved without its points' classes\n"));
 }
 
+/// A JPEG holds no transparency: what lies outside a clipped orthophoto is saved white, and the save says so.
+TEST_F(Results, AJpegSaveSaysWhereTheOrthophotoWasTransparent) {
+    {
+        const ConsoleCapture console;
+        run(R"js(same([photo.save("grey.jpg"), photo.save("grey.png")], [true, true]);)js");
+        EXPECT_EQ(console.text(), "") << "the orthophoto is opaque";
+    }
+    const ConsoleCapture console;
+    run(R"js(
+        var clipped = photo.clip(Polygon([at(-4, -4), at(4, -4), at(0, 4)]));
+        same([clipped.save("clipped.png"), clipped.save("clipped.jpg")], [true, true]);)js");
+    EXPECT_EQ(console.text(), "A JPEG file holds no transparency: the area outside the orthophoto was saved white\n");
+}
+
 /// An orthophoto of red, green, blue and near-infrared, as GDAL writes it without declaring the fourth band alpha.
 TEST_F(Results, ALoadSaysWhatItLeftOut) {
     const auto made = support::runPython(R"(

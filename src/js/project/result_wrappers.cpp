@@ -124,7 +124,9 @@ bool Orthophoto::save(const QJSValue& path, const QJSValue& options) const {
         format->maxTileSize = maxTileSize.value_or(format->maxTileSize);
         format->companion = CompanionOutput::WorldFile;
         Approximator::Root progress;
-        saveDOF(*format, *orthophoto, file, progress, project().csHandler());
+        QStringList notes;
+        saveDOF(*format, *orthophoto, file, progress, project().csHandler(), &notes);
+        tellNotes(notes);
         return true;
     });
 }
