@@ -160,9 +160,11 @@ WalkedJob walk(WalkedJob job, const char* name, int cores, const std::array<doub
 /// there the walks' own limit holds, a factor of two.
 constexpr double kUnderLoad = 2;
 
-WalkedJob within(WalkedJob job, double ratio) {
-    job.within = ratio;
-    return job;
+/// A walk under load or on another kind of machine, held to `kUnderLoad`.
+WalkedJob walkUnderLoad(const WalkedJob& job, const char* name, int cores, const std::array<double, kStages>& seconds) {
+    WalkedJob walked = walk(job, name, cores, seconds);
+    walked.within = kUnderLoad;
+    return walked;
 }
 
 // The walks of the long jobs in the window that timed each stage of the present code: `ranch`, 75 photographs of 2000
@@ -183,16 +185,13 @@ const WalkedJob kWalkedJobs[] = {
     // On seven cores under a load of 13 to 19, where the depth maps slowed far more than the true orthophoto: it
     // printed that the maps took 1.1 times and the orthophoto 0.49 times their shares of the weights of its build; the
     // maps' preparation, the fusion, the mesh and the texture share the rest as in the walks above.
-    within(walk(kRanchAtLow, "ranch at Low on seven loaded cores", 7, {2.4, 60.7, 0.8, 0.2, 10.9, 4.4, 0.5, 4.8}),
-           kUnderLoad),
+    walkUnderLoad(kRanchAtLow, "ranch at Low on seven loaded cores", 7, {2.4, 60.7, 0.8, 0.2, 10.9, 4.4, 0.5, 4.8}),
     // Under a load of 35 to 82 on seven cores, where every stage took six to ten times as long.
-    within(walk(kRanchAtLow, "ranch at Low on seven cores under a heavy load", 7,
-                {8.3, 239.3, 3.1, 0.1, 41.0, 19.4, 2.0, 19.0}),
-           kUnderLoad),
+    walkUnderLoad(kRanchAtLow, "ranch at Low on seven cores under a heavy load", 7,
+                  {8.3, 239.3, 3.1, 0.1, 41.0, 19.4, 2.0, 19.0}),
     // Weighed as before under a load of 37 to 43, where it showed twice the time left in the texture.
-    within(walk(kRanchAtLow, "ranch at Low on seven cores under a heavy load, another walk", 7,
-                {6.9, 190.6, 3.3, 0.1, 40.0, 8.9, 1.0, 12.0}),
-           kUnderLoad),
+    walkUnderLoad(kRanchAtLow, "ranch at Low on seven cores under a heavy load, another walk", 7,
+                  {6.9, 190.6, 3.3, 0.1, 40.0, 8.9, 1.0, 12.0}),
     walk(kBeachAtHigh, "beach at High on fifteen cores", 15, {1.0, 228.3, 7.3, 0.5, 95.3, 17.4, 0.3, 1.7}),
     walk(kBeachAtHigh, "beach at High on fifteen cores, a later build", 15,
          {1.0, 233.3, 6.6, 0.4, 103.0, 16.2, 0.3, 1.6}),
@@ -211,56 +210,44 @@ const WalkedJob kWalkedJobs[] = {
     // seven cores (load 10 to 27). The weights, fitted on the one kind, cannot foresee how the stages' rates stand
     // against each other on another: there the walks' own limit holds. The copy's time is not printed there: it is
     // taken as the same share of the texture's as above.
-    within(walk(kFlightAtLow, "the flight at Low on another machine", 8, {4.9, 65.8, 2.0, 0.1, 14.9, 11.3, 1.6, 5.0}),
-           kUnderLoad),
-    within(walk(kFlightAtMedium, "the flight at Medium on another machine", 8,
-                {9.6, 1961.1, 77.8, 2.6, 304.5, 78.9, 2.9, 6.4}),
-           kUnderLoad),
+    walkUnderLoad(kFlightAtLow, "the flight at Low on another machine", 8, {4.9, 65.8, 2.0, 0.1, 14.9, 11.3, 1.6, 5.0}),
+    walkUnderLoad(kFlightAtMedium, "the flight at Medium on another machine", 8,
+                  {9.6, 1961.1, 77.8, 2.6, 304.5, 78.9, 2.9, 6.4}),
     // Two later walks on that machine: on its seven other cores beside a walk on the eight (load 5 to 13), and on the
     // eight beside other work on the seven (load 3 to 14).
-    within(walk(kFlightAtLow, "the flight at Low on another machine, on seven cores", 7,
-                {5.2, 72.8, 2.1, 0.1, 16.5, 11.7, 1.7, 5.1}),
-           kUnderLoad),
-    within(walk(kFlightAtLow, "the flight at Low on another machine, walked again", 8,
-                {4.6, 66.1, 1.9, 0.0, 15.2, 11.2, 1.6, 5.0}),
-           kUnderLoad),
+    walkUnderLoad(kFlightAtLow, "the flight at Low on another machine, on seven cores", 7,
+                  {5.2, 72.8, 2.1, 0.1, 16.5, 11.7, 1.7, 5.1}),
+    walkUnderLoad(kFlightAtLow, "the flight at Low on another machine, walked again", 8,
+                  {4.6, 66.1, 1.9, 0.0, 15.2, 11.2, 1.6, 5.0}),
     // On the other kind of machine, alone: on fifteen cores the maps went 1.8 times as fast as on eight, the surface
     // 1.3 times and the texture and the true orthophoto no faster, as on the project's machine of eight cores whose
     // maps go as fast.
-    within(walk(kBeachAtHigh, "beach at High on another machine, fifteen cores", 15,
-                {0.8, 113.1, 5.5, 0.4, 49.3, 11.6, 0.3, 1.3}),
-           kUnderLoad),
-    within(walk(kBeachAtHigh, "beach at High on another machine, eight cores", 8,
-                {1.2, 202.1, 7.4, 0.4, 66.2, 11.9, 0.3, 1.3}),
-           kUnderLoad),
+    walkUnderLoad(kBeachAtHigh, "beach at High on another machine, fifteen cores", 15,
+                  {0.8, 113.1, 5.5, 0.4, 49.3, 11.6, 0.3, 1.3}),
+    walkUnderLoad(kBeachAtHigh, "beach at High on another machine, eight cores", 8,
+                  {1.2, 202.1, 7.4, 0.4, 66.2, 11.9, 0.3, 1.3}),
     walk(kRanchAtMedium, "ranch at Medium on eight cores", 8, {1.2, 612.0, 13.1, 0.4, 100.4, 33.7, 1.0, 3.5}),
     // Beside the flight's walk under a load of 21, where the surface slowed 3.4 times and the maps 2.3 times against
     // the walk on eight cores.
-    within(walk(kRanchAtMedium, "ranch at Medium on seven loaded cores", 7,
-                {1.5, 1644.8, 53.6, 0.6, 368.3, 52.6, 1.0, 7.1}),
-           kUnderLoad),
+    walkUnderLoad(kRanchAtMedium, "ranch at Medium on seven loaded cores", 7,
+                  {1.5, 1644.8, 53.6, 0.6, 368.3, 52.6, 1.0, 7.1}),
     // On the other kind of machine, on eight cores beside other work on the other seven (load 3 to 22), where the maps
     // went 2.1 times as fast against the machine of the weights and the texture 1.3 times: its surface has 1.8 times
     // the triangles that its depth maps foresee, and its texture took 7.0 % of the job for 2.2 % of the bar weighed by
     // them. The copy's time is not printed there: it is taken as the same share of the texture's as above.
-    within(
-        walk(kRanchAtMedium, "ranch at Medium on another machine", 8, {0.945, 279.9, 9.8, 0.2, 63.3, 25.8, 0.8, 2.5}),
-        kUnderLoad),
+    walkUnderLoad(kRanchAtMedium, "ranch at Medium on another machine", 8,
+                  {0.945, 279.9, 9.8, 0.2, 63.3, 25.8, 0.8, 2.5}),
     // On that machine once the texture's steps and the surface's parts were weighed by their cost on the job's cores:
     // `ranch` on eight cores beside other work on the other seven (load 2 to 12), the flight on eight beside heavier
     // work (load 2 to 28). The copy's time is taken as the same share of the texture's as above.
-    within(walk(kRanchAtLow, "ranch at Low on another machine, its texture weighed by its steps", 8,
-                {0.6, 10.9, 0.2, 0.1, 2.6, 1.6, 0.2, 2.4}),
-           kUnderLoad),
-    within(walk(kRanchAtMedium, "ranch at Medium on another machine, its texture weighed by its steps", 8,
-                {0.9, 285.0, 10.4, 0.3, 63.9, 28.0, 0.9, 2.7}),
-           kUnderLoad),
-    within(walk(kFlightAtLow, "the flight at Low on another machine, its texture weighed by its steps", 8,
-                {5.1, 81.4, 2.2, 0.1, 16.3, 14.3, 2.0, 6.4}),
-           kUnderLoad),
-    within(walk(kFlightAtMedium, "the flight at Medium on another machine, its texture weighed by its steps", 8,
-                {9.2, 2085.6, 81.2, 1.2, 298.6, 82.1, 2.9, 6.9}),
-           kUnderLoad),
+    walkUnderLoad(kRanchAtLow, "ranch at Low on another machine, its texture weighed by its steps", 8,
+                  {0.6, 10.9, 0.2, 0.1, 2.6, 1.6, 0.2, 2.4}),
+    walkUnderLoad(kRanchAtMedium, "ranch at Medium on another machine, its texture weighed by its steps", 8,
+                  {0.9, 285.0, 10.4, 0.3, 63.9, 28.0, 0.9, 2.7}),
+    walkUnderLoad(kFlightAtLow, "the flight at Low on another machine, its texture weighed by its steps", 8,
+                  {5.1, 81.4, 2.2, 0.1, 16.3, 14.3, 2.0, 6.4}),
+    walkUnderLoad(kFlightAtMedium, "the flight at Medium on another machine, its texture weighed by its steps", 8,
+                  {9.2, 2085.6, 81.2, 1.2, 298.6, 82.1, 2.9, 6.9}),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
