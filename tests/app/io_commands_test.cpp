@@ -553,12 +553,8 @@ TEST_F(IoCommands, AnOrthophotoExportToATypedFileNameIsKeptInTheProjectsFolder) 
     window->project()->setFilePath(file("site.qvx"));
     window->refreshCommands();
     showTab(window->view().sideTabs(), "Orthophotos");
-    triggerAction(*window, "Export as image");
-    DOFExportWizard* wizard = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        wizard = window->findChild<DOFExportWizard*>();
-        return wizard && wizard->isVisible();
-    }));
+    auto* wizard = shownAfter<DOFExportWizard>("Export as image");
+    ASSERT_TRUE(wizard);
     allowDialog(*wizard);
     typeText(wizard->pathField().edit(), "plan.png");
     clickOn(*wizard->button(QWizard::FinishButton));

@@ -44,12 +44,7 @@ protected:
     /// The orthophoto in the window's export wizard, to a file chosen through its own file dialog.
     QString exportThroughTheWizard(const QString& name, bool noted) {
         showTab(window->view().sideTabs(), "Orthophotos");
-        triggerAction(*window, "Export as image");
-        DOFExportWizard* wizard = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            wizard = window->findChild<DOFExportWizard*>();
-            return wizard && wizard->isVisible();
-        }));
+        auto* wizard = shownAfter<DOFExportWizard>("Export as image");
         if (!wizard)
             return {};
         allowDialog(*wizard);
@@ -128,12 +123,9 @@ TEST_F(OrthophotoExportWalk, AnImportedGeoTiffComesBackWholeFromTheProposedSaveA
     const QString exported = exportThroughTheWizard("export", false);
     EXPECT_EQ(exported, path("export.tiff"));
     const QJsonObject whole = reported(source, exported);
-    ASSERT_EQ(whole["size"].toArray(), (QJsonArray{301, 217}));
-    const QJsonArray transform = whole["transform"].toArray();
-    const QJsonArray sourceTransform = whole["sourceTransform"].toArray();
-    ASSERT_EQ(transform.size(), 6);
-    for (int index = 0; index < 6; ++index)
-        EXPECT_NEAR(transform[index].toDouble(), sourceTransform[index].toDouble(), 1e-6 * 0.05) << index;
+    expectOnTheSharpGeoTiffsGrid(whole);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(whole["max"].toInt(-1), 0);
     EXPECT_EQ(whole["alpha"].toInt(-1), 0);
     EXPECT_TRUE(whole["besideIsTheSources"].toBool()) << "the project's system, beside the file";

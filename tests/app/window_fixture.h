@@ -7,6 +7,7 @@
 #include "core/settings/application_settings.h"
 #include "crs/epsg/registries.h"
 #include "ortho/true_ortho/offscreen_renderer.h"
+#include "support/gui/input.h"
 #include "support/gui/screen.h"
 #include "support/view/desktop.h"
 #include "support/view/view_fixture.h"
@@ -96,6 +97,19 @@ protected:
         for (int photo = 0; photo < 3; ++photo)
             EXPECT_TRUE(support::fourColorImage().save(folder.filePath(QString("photo%1.jpg").arg(photo))));
         return project;
+    }
+
+    /// The window of `Shown` that the window's action `action` opens, once it shows; null, with a failure, where none
+    /// does.
+    template <class Shown>
+    Shown* shownAfter(const QString& action) {
+        support::triggerAction(*window, action);
+        Shown* shown = nullptr;
+        EXPECT_TRUE(support::waitUntil([&] {
+            shown = window->findChild<Shown*>();
+            return shown && shown->isVisible();
+        })) << action.toStdString();
+        return shown && shown->isVisible() ? shown : nullptr;
     }
 
     static support::ExpectedDialog answerSaveQuestion(QMessageBox::StandardButton answer) {

@@ -3,6 +3,7 @@
 
 #include "support/common/environment.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -89,6 +90,18 @@ print(json.dumps(answer))
                                   {source, exported});
     EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
     return QJsonDocument::fromJson(result.output.toUtf8()).object();
+}
+
+/// That the export `compared` (`compareWithGdal`) is of the sharp GeoTIFF's size and lies on its grid, to a millionth
+/// of its pixel.
+inline void expectOnTheSharpGeoTiffsGrid(const QJsonObject& compared) {
+    constexpr double kPixel = 0.05;
+    ASSERT_EQ(compared["size"].toArray(), (QJsonArray{301, 217}));
+    const QJsonArray transform = compared["transform"].toArray();
+    const QJsonArray sourceTransform = compared["sourceTransform"].toArray();
+    ASSERT_EQ(transform.size(), 6);
+    for (int index = 0; index < 6; ++index)
+        EXPECT_NEAR(transform[index].toDouble(), sourceTransform[index].toDouble(), 1e-6 * kPixel) << index;
 }
 
 } // namespace support

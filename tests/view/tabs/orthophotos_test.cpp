@@ -119,6 +119,19 @@ protected:
         ASSERT_TRUE(file.wasAnswered());
     }
 
+    /// The tab's image export, shown; null, with a failure, where it does not show.
+    DOFExportWizard* openImageExport() {
+        triggerAction(tab, "Export as image");
+        auto* wizard = tab.findChild<DOFExportWizard*>();
+        EXPECT_TRUE(wizard);
+        if (!wizard)
+            return nullptr;
+        allowDialog(*wizard);
+        const bool shown = waitUntil([&] { return wizard->isVisible(); });
+        EXPECT_TRUE(shown);
+        return shown ? wizard : nullptr;
+    }
+
     /// Types the rectangle into the boxes of the cut widget: maximum first, so that no limit is in the way.
     static void typeRegion(QvDofCut& cut, const QRectF& world) {
         typeText(cut.box(0), QString::number(world.right(), 'f', 2));
@@ -274,11 +287,9 @@ TEST_F(Orthophotos, AnImageExportChecksItsSizeFirstAndStopsAsAJob) {
     TabParts::setShown(*b, false);
     show(tab);
     const auto openExport = [&](const QRectF& region, const QString& name) {
-        triggerAction(tab, "Export as image");
-        auto* wizard = tab.findChild<DOFExportWizard*>();
-        EXPECT_TRUE(wizard);
-        allowDialog(*wizard);
-        EXPECT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
+        auto* wizard = openImageExport();
+        if (!wizard)
+            return wizard;
         typeRegion(wizard->cut(), region);
         auto& pixelSize = find<LengthField>(*wizard, "pixel_size");
         pixelSize.selectAll();
@@ -291,6 +302,7 @@ TEST_F(Orthophotos, AnImageExportChecksItsSizeFirstAndStopsAsAJob) {
     // A kilometre square at a millimetre: 10^12 pixels, which no memory holds.
     const QRectF huge(QPointF(kCornerA.x(), kCornerA.y() - 2000), QSizeF(2000, 2000));
     DOFExportWizard* wizard = openExport(huge, "huge.tif");
+    ASSERT_TRUE(wizard);
     QString refusal;
     {
         const auto told = expectDialog<QMessageBox>([&](QMessageBox& box) {
@@ -309,6 +321,7 @@ TEST_F(Orthophotos, AnImageExportChecksItsSizeFirstAndStopsAsAJob) {
     // 200 m at a centimetre: 400 million pixels, drawn in strips between which the window answers; stopped.
     const QRectF large(QPointF(kCornerA.x(), kCornerA.y() - 200), QSizeF(200, 200));
     wizard = openExport(large, "large.tif");
+    ASSERT_TRUE(wizard);
     int moves = 0;
     {
         const auto stop = expectMessage("really want to stop", QMessageBox::Yes);
@@ -351,11 +364,8 @@ TEST_F(Orthophotos, AnImageExportAtItsDefaultsCopiesTheOrthophotoOnItsOwnGrid) {
     ASSERT_EQ(ownTransform.size(), 6);
 
     const auto exportAtTheDefaults = [&](const QString& name, const std::function<void(QvDofCut&)>& edit = {}) {
-        triggerAction(tab, "Export as image");
-        auto* wizard = tab.findChild<DOFExportWizard*>();
+        auto* wizard = openImageExport();
         ASSERT_TRUE(wizard);
-        allowDialog(*wizard);
-        ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
         auto& pixelSize = find<LengthField>(*wizard, "pixel_size");
         EXPECT_EQ(pixelSize.text(), "0.018333 m") << "with the digits that it needs";
         // Left by Tab without a change, the field keeps the orthophoto's own size.
@@ -454,11 +464,8 @@ TEST_F(Orthophotos, AnImportedGeoTiffExportedOnItsOwnGridKeepsItsPixels) {
         for (const QString suffix : {"tif", "png", "jpg"}) {
             SCOPED_TRACE(QString("%1 to %2").arg(QFileInfo(source).fileName(), suffix).toStdString());
             const QString exported = path(QString("%1_export.%2").arg(alpha ? "rgba" : "rgb", suffix));
-            triggerAction(tab, "Export as image");
-            auto* wizard = tab.findChild<DOFExportWizard*>();
+            auto* wizard = openImageExport();
             ASSERT_TRUE(wizard);
-            allowDialog(*wizard);
-            ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
             typeText(wizard->pathField().edit(), exported);
             {
                 const std::unique_ptr<ExpectedDialog> note(
@@ -470,12 +477,9 @@ TEST_F(Orthophotos, AnImportedGeoTiffExportedOnItsOwnGridKeepsItsPixels) {
             ASSERT_TRUE(waitUntil([&] { return !tab.findChild<DOFExportWizard*>(); }));
 
             const QJsonObject compared = compareWithGdal(source, exported);
-            ASSERT_EQ(compared["size"].toArray(), (QJsonArray{301, 217}));
-            const QJsonArray transform = compared["transform"].toArray();
-            const QJsonArray sourceTransform = compared["sourceTransform"].toArray();
-            ASSERT_EQ(transform.size(), 6);
-            for (int index = 0; index < 6; ++index)
-                EXPECT_NEAR(transform[index].toDouble(), sourceTransform[index].toDouble(), 1e-6 * 0.05) << index;
+            expectOnTheSharpGeoTiffsGrid(compared);
+            if (HasFatalFailure())
+                return;
             const auto worst = [&] {
                 return QString("mean %1, max %2 at %3, %4, %5 pixels differing")
                     .arg(compared["mean"].toDouble())
@@ -508,11 +512,8 @@ TEST_F(Orthophotos, TheImageExportProposesATiffAndSaysWhatAJpegLeavesOut) {
     show(tab);
     const QRectF beyond(QPointF(kCornerA.x() - 1, kCornerA.y() - 12), QPointF(kCornerA.x() + 11, kCornerA.y() + 1));
     const auto exportNamed = [&](const QString& name, const std::function<void()>& finish) {
-        triggerAction(tab, "Export as image");
-        auto* wizard = tab.findChild<DOFExportWizard*>();
+        auto* wizard = openImageExport();
         ASSERT_TRUE(wizard);
-        allowDialog(*wizard);
-        ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
         typeRegion(wizard->cut(), beyond);
         {
             const auto file = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
