@@ -505,6 +505,7 @@ TEST_F(MeshFormats, ObjTexturesAreFoundAsOtherProgramsNameThemOrSaidToBeMissing)
     QImage green(2, 2, QImage::Format_RGB32);
     green.fill(Qt::green);
     green.save(path("maps/tex dir/my grass.jpg"), nullptr, 100);
+    green.save(path("lawn.jpg"), nullptr, 100);
     const QByteArray face = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl turf\nf 1/1 2/2 3/3\n";
     const auto load = [&](const QByteArray& mtllib, QStringList& notes) {
         put("a.obj", "mtllib " + mtllib + "\n" + face);
@@ -516,7 +517,8 @@ TEST_F(MeshFormats, ObjTexturesAreFoundAsOtherProgramsNameThemOrSaidToBeMissing)
         const char* mapKd;
     } found[] = {{"a.mtl", "maps\\tex dir\\my grass.jpg"},
                  {"maps/a.mtl", "tex dir/my grass.jpg"},
-                 {"maps/a.mtl", "tex dir\\my grass.jpg"}};
+                 {"maps/a.mtl", "tex dir\\my grass.jpg"},
+                 {"a.mtl", "C:\\Users\\surveyor\\lawn.jpg"}};
     for (const auto& [material, mapKd] : found) {
         put(material, QByteArray("newmtl turf\nKd 1 0 0\nmap_Kd ") + mapKd + "\n");
         QStringList notes;

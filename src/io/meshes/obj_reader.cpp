@@ -245,14 +245,16 @@ private:
         }
     }
 
-    /// Programs on Windows separate the folders of a texture's name with backslashes, and some take it from the
-    /// material file's folder rather than the OBJ file's: the first of these places that holds a file, else the first.
+    /// Programs on Windows separate the folders of a texture's name with backslashes, some take it from the material
+    /// file's folder rather than the OBJ file's, and some name it where it lay on their own disk, as C:\maps\a.jpg:
+    /// the first of these places that holds a file, then the name alone beside the OBJ file; else the first.
     QString texturePath(const QString& name) const {
         QString slashed = name;
         slashed.replace('\\', '/');
         const QDir materialFolder = QFileInfo(m_materialFile).dir();
         const QString candidates[] = {m_folder.absoluteFilePath(name), m_folder.absoluteFilePath(slashed),
-                                      materialFolder.absoluteFilePath(name), materialFolder.absoluteFilePath(slashed)};
+                                      materialFolder.absoluteFilePath(name), materialFolder.absoluteFilePath(slashed),
+                                      m_folder.absoluteFilePath(QFileInfo(slashed).fileName())};
         const auto found =
             std::ranges::find_if(candidates, [](const QString& path) { return QFileInfo(path).isFile(); });
         return found == std::end(candidates) ? candidates[0] : *found;
