@@ -518,7 +518,8 @@ TEST_F(MeshFormats, ObjTexturesAreFoundAsOtherProgramsNameThemOrSaidToBeMissing)
     } found[] = {{"a.mtl", "maps\\tex dir\\my grass.jpg"},
                  {"maps/a.mtl", "tex dir/my grass.jpg"},
                  {"maps/a.mtl", "tex dir\\my grass.jpg"},
-                 {"a.mtl", "C:\\Users\\surveyor\\lawn.jpg"}};
+                 {"a.mtl", "C:\\Users\\surveyor\\lawn.jpg"},
+                 {"a.mtl", "-s 2 2 -bm 0.5 -clamp on lawn.jpg"}};
     for (const auto& [material, mapKd] : found) {
         put(material, QByteArray("newmtl turf\nKd 1 0 0\nmap_Kd ") + mapKd + "\n");
         QStringList notes;

@@ -10,6 +10,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 using io::Words;
@@ -37,6 +38,35 @@ std::optional<QRgb> colorIn(Words words) {
         return {};
     const auto channel = [&](int i) { return io::channelOf(255 * io::parseNumber<double>(channels[i])); };
     return qRgb(channel(0), channel(1), channel(2));
+}
+
+bool isNumber(std::string_view word) {
+    double value = 0;
+    return !word.empty() &&
+           std::from_chars(word.data(), word.data() + word.size(), value).ptr == word.data() + word.size();
+}
+
+/// Moves past the options that may stand before the name of a texture map, as "-s 1 1 1" or "-bm 0.5". The offset,
+/// scale and turbulence options take one to three numbers, -mm two values and the others one.
+void skipMapOptions(Words& words) {
+    static const std::map<std::string_view, int> kValueCounts = {
+        {"-blendu", 1},  {"-blendv", 1}, {"-boost", 1}, {"-bm", 1}, {"-cc", 1}, {"-clamp", 1},
+        {"-imfchan", 1}, {"-texres", 1}, {"-mm", 2},    {"-o", 3},  {"-s", 3},  {"-t", 3}};
+    for (;;) {
+        Words ahead = words;
+        const auto option = kValueCounts.find(ahead.next());
+        if (option == kValueCounts.end())
+            return;
+        const bool numbers = option->second == 3;
+        for (int i = 0; i < option->second; ++i) {
+            if (numbers && i > 0 && !isNumber(Words(ahead).next()))
+                break;
+            ahead.next();
+        }
+        if (ahead.atEnd())
+            return;
+        words = ahead;
+    }
 }
 
 /// A number from 1, or a negative one that counts back from the last of `count`; 0 for none that can exist.
@@ -238,6 +268,7 @@ private:
                 const auto entry = m_materials.find(nameIn(words));
                 atlas = entry == m_materials.end() ? nullptr : m_mesh.textures()[entry->second].image.get();
             } else if (atlas && keyword == "map_Kd") {
+                skipMapOptions(words);
                 readImage(*atlas, nameIn(words));
             } else if (atlas && keyword == "Kd" && atlas->isNull()) {
                 fill(*atlas, colorIn(words));
