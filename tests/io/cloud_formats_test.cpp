@@ -883,6 +883,30 @@ TEST_F(CloudFormats, DamagedFilesGiveFiniteCadPointsOrNone) {
     }
 }
 
+TEST_F(CloudFormats, ALoadOfAScannersPlyNamesTheVertexPropertiesItDoesNotKeep) {
+    const QByteArray header = "ply\nformat binary_big_endian 1.0\ncomment scanner 2\nelement vertex 2\n"
+                              "property double x\nproperty double y\nproperty double z\nproperty float intensity\n"
+                              "property uchar red\nproperty uchar green\nproperty uchar blue\n"
+                              "property float scalar_Classification\nend_header\n";
+    put("scan.ply", header + QByteArray::fromHex("411e848000000000 4154998900000000 4073800000000000 3f000000 0a1415"
+                                                 "40000000"
+                                                 "411e848080000000 4154998900000000 4073800000000000 3f800000 1e2832"
+                                                 "40c00000"));
+    QStringList notes;
+    Approximator::Root progress;
+    const auto cloud =
+        loadPointCloud(*pointCloudFormatForExtension("scan.ply"), path("scan.ply"), progress, *axes, &notes);
+    ASSERT_EQ(cloud->size(), 2u);
+    EXPECT_EQ(cloud->worldPosition(1), Eigen::Vector3d(500000.125, 5400100, 312));
+    EXPECT_EQ(cloud->point(1).color, qRgb(30, 40, 50));
+    EXPECT_EQ(notes, QStringList{"The PLY file's vertex properties intensity, scalar_Classification are not kept"});
+
+    save(*cloud, "ours.ply");
+    notes.clear();
+    loadPointCloud(*pointCloudFormatForExtension("ours.ply"), path("ours.ply"), progress, *axes, &notes);
+    EXPECT_THAT(notes, testing::IsEmpty());
+}
+
 TEST_F(CloudFormats, PlyVerticesBecomeCadPointsOnOneLayer) {
     const auto cloud = makeCloud(3);
     save(*cloud, "kerb.ply");

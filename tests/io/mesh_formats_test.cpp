@@ -500,6 +500,48 @@ TEST_F(MeshFormats, ObjFilesOfOtherPrograms) {
     }
 }
 
+TEST_F(MeshFormats, ObjTexturesAreFoundAsOtherProgramsNameThemOrSaidToBeMissing) {
+    QDir(folder.path()).mkpath("maps/tex dir");
+    QImage green(2, 2, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    green.save(path("maps/tex dir/my grass.jpg"), nullptr, 100);
+    green.save(path("lawn.jpg"), nullptr, 100);
+    const QByteArray face = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl turf\nf 1/1 2/2 3/3\n";
+    const auto load = [&](const QByteArray& mtllib, QStringList& notes) {
+        put("a.obj", "mtllib " + mtllib + "\n" + face);
+        Approximator::Root progress;
+        return loadMesh(*meshFormatForExtension("a.obj"), path("a.obj"), progress, *axes, &notes);
+    };
+    const struct {
+        const char* material;
+        const char* mapKd;
+    } found[] = {{"a.mtl", "maps\\tex dir\\my grass.jpg"},
+                 {"maps/a.mtl", "tex dir/my grass.jpg"},
+                 {"maps/a.mtl", "tex dir\\my grass.jpg"},
+                 {"a.mtl", "C:\\Users\\surveyor\\lawn.jpg"},
+                 {"a.mtl", "-s 2 2 -bm 0.5 -clamp on lawn.jpg"}};
+    for (const auto& [material, mapKd] : found) {
+        put(material, QByteArray("newmtl turf\nKd 1 0 0\nmap_Kd ") + mapKd + "\n");
+        QStringList notes;
+        const auto mesh = load(material, notes);
+        ASSERT_TRUE(mesh->hasTextures()) << mapKd;
+        EXPECT_GT(qGreen(mesh->texture(0).image->toImage().pixel(0, 0)), 250) << mapKd;
+        EXPECT_THAT(notes, testing::IsEmpty()) << mapKd;
+    }
+
+    put("a.mtl", "newmtl turf\nmap_Kd textures\\gone.jpg\n");
+    QStringList notes;
+    EXPECT_TRUE(load("a.mtl", notes)->hasTextures());
+    EXPECT_EQ(notes, QStringList{"The texture textures\\gone.jpg that the material file names could not be read: the "
+                                 "faces of its material have no texture"});
+
+    notes.clear();
+    EXPECT_FALSE(load("gone.mtl", notes)->hasTextures());
+    EXPECT_EQ(notes, QStringList{QString("The material file %1 that the OBJ file names could not be read: the mesh "
+                                         "was loaded without its texture")
+                                     .arg(QDir::toNativeSeparators(path("gone.mtl")))});
+}
+
 TEST_F(MeshFormats, ObjLinesGoOnAfterABackslashAndAreNamedByTheirFirst) {
     put("a.obj", "# exported to C:\\models\\\nv 0 0 \\\n 0\nv 1 0 0\nv 0 1 0\nf 1 2 \\\r\n 3\nf 1 3 9\n");
     EXPECT_EQ(failureOf([&] { meshIn("a.obj"); }),

@@ -41,9 +41,12 @@
   <message><source>ply_element_line_error</source><translation>red %1 (%2 broj %3) sadrži %4 vrednosti gde zaglavlje navodi %5</translation></message>
   <message><source>obj_index_error</source><translation>red %1: ugao površi %2 navodi teme, položaj teksture ili normalu koju datoteka nema</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka sadrži temena, ali nijednu površ; možda je odsečena</translation></message>
+  <message><source>obj_texture_missing_note</source><translation>Tekstura %1 koju navodi datoteka materijala nije mogla da se pročita: površi njenog materijala nemaju teksturu</translation></message>
+  <message><source>obj_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije mogla da se pročita: mreža je učitana bez teksture</translation></message>
   <message><source>ply_no_faces</source><translation>Датотека садржи %1 темена, али ниједну страну, па мрежа нема троуглова; учитавање облака тачака чита темена као тачке</translation></message>
   <message><source>ply_face_colors_note</source><translation>Boje površi dodeljene su njihovim temenima: svako teme ima srednju boju površi oko sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Boje površi nisu upotrebljene jer temena imaju sopstvene boje</translation></message>
+  <message><source>ply_properties_not_kept_note</source><translation>Svojstva temena %1 iz datoteke PLY se ne zadržavaju</translation></message>
   <message><source>stl_origin_note</source><translation>STL чува положаје у једнострукој прецизности: датотека садржи помаке у метрима од исходишта мреже, x %1, y %2, z %3, које наводи на свом почетку</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>zaglavlje navodi %1 trouglova, datoteka sadrži %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trouglova, ali datoteka sadrži %2: trouglovi posle prvih %1 nisu učitani</translation></message>

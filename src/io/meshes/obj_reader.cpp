@@ -1,3 +1,4 @@
+#include "core/files/file_error.h"
 #include "io/formats/cloud_filling.h"
 #include "io/formats/format_kit.h"
 #include "io/formats/input_stream.h"
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+#include <charconv>
 #include <map>
 
 using io::Words;
@@ -16,6 +19,8 @@ namespace {
 
 constexpr const char* kIndexError = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_index_error");
 constexpr const char* kNoFaceError = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_no_face_error");
+constexpr const char* kNoMaterialFile = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_material_file_missing_note");
+constexpr const char* kNoTextureImage = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_texture_missing_note");
 constexpr int kUncolored = 127;
 /// The texture position of corners that have none. The file's own, numbered from 1, follow it.
 constexpr MorvaneMesh::Uv kDefaultUv{0.5, 0.5};
@@ -33,6 +38,35 @@ std::optional<QRgb> colorIn(Words words) {
         return {};
     const auto channel = [&](int i) { return io::channelOf(255 * io::parseNumber<double>(channels[i])); };
     return qRgb(channel(0), channel(1), channel(2));
+}
+
+bool isNumber(std::string_view word) {
+    double value = 0;
+    return !word.empty() &&
+           std::from_chars(word.data(), word.data() + word.size(), value).ptr == word.data() + word.size();
+}
+
+/// Moves past the options that may stand before the name of a texture map, as "-s 1 1 1" or "-bm 0.5". The offset,
+/// scale and turbulence options take one to three numbers, -mm two values and the others one.
+void skipMapOptions(Words& words) {
+    static const std::map<std::string_view, int> kValueCounts = {
+        {"-blendu", 1},  {"-blendv", 1}, {"-boost", 1}, {"-bm", 1}, {"-cc", 1}, {"-clamp", 1},
+        {"-imfchan", 1}, {"-texres", 1}, {"-mm", 2},    {"-o", 3},  {"-s", 3},  {"-t", 3}};
+    for (;;) {
+        Words ahead = words;
+        const auto option = kValueCounts.find(ahead.next());
+        if (option == kValueCounts.end())
+            return;
+        const bool numbers = option->second == 3;
+        for (int i = 0; i < option->second; ++i) {
+            if (numbers && i > 0 && !isNumber(Words(ahead).next()))
+                break;
+            ahead.next();
+        }
+        if (ahead.atEnd())
+            return;
+        words = ahead;
+    }
 }
 
 /// A number from 1, or a negative one that counts back from the last of `count`; 0 for none that can exist.
@@ -91,15 +125,18 @@ public:
         if (m_mesh.triangleCount() == 0 && m_mesh.pointCount() > 0)
             throw FileError(kNoFaceError, "The OBJ file has vertices but no face");
 
-        if (m_texturedTriangles > 0 && QFileInfo(m_materialFile).isFile() && QFileInfo(m_materialFile).isReadable())
+        if (m_texturedTriangles > 0 && QFileInfo(m_materialFile).isFile() && QFileInfo(m_materialFile).isReadable()) {
             readMaterials();
-        else
+        } else {
+            if (m_texturedTriangles > 0 && !m_materialFile.isEmpty())
+                m_notes << loadSaveMessage(kNoMaterialFile, {QDir::toNativeSeparators(m_materialFile)});
             m_mesh.removeTextures();
+        }
         m_mesh.resetHistory();
     }
 
     /// What was left out, for the load's messages; empty when nothing was.
-    QStringList notes() const { return m_cutter.notes(); }
+    QStringList notes() const { return m_cutter.notes() + m_notes; }
 
 private:
     /// A line that ends with a backslash goes on in the next one; a comment does not.
@@ -231,17 +268,37 @@ private:
                 const auto entry = m_materials.find(nameIn(words));
                 atlas = entry == m_materials.end() ? nullptr : m_mesh.textures()[entry->second].image.get();
             } else if (atlas && keyword == "map_Kd") {
-                readImage(*atlas, m_folder.absoluteFilePath(nameIn(words)));
+                skipMapOptions(words);
+                readImage(*atlas, nameIn(words));
             } else if (atlas && keyword == "Kd" && atlas->isNull()) {
                 fill(*atlas, colorIn(words));
             }
         }
     }
 
-    void readImage(AbstractImageContainer& atlas, const QString& path) const {
+    /// Programs on Windows separate the folders of a texture's name with backslashes, some take it from the material
+    /// file's folder rather than the OBJ file's, and some name it where it lay on their own disk, as C:\maps\a.jpg:
+    /// the first of these places that holds a file, then the name alone beside the OBJ file; else the first.
+    QString texturePath(const QString& name) const {
+        QString slashed = name;
+        slashed.replace('\\', '/');
+        const QDir materialFolder = QFileInfo(m_materialFile).dir();
+        const QString candidates[] = {m_folder.absoluteFilePath(name), m_folder.absoluteFilePath(slashed),
+                                      materialFolder.absoluteFilePath(name), materialFolder.absoluteFilePath(slashed),
+                                      m_folder.absoluteFilePath(QFileInfo(slashed).fileName())};
+        const auto found =
+            std::ranges::find_if(candidates, [](const QString& path) { return QFileInfo(path).isFile(); });
+        return found == std::end(candidates) ? candidates[0] : *found;
+    }
+
+    /// An image that cannot be read leaves the atlas as it was, and is named in the notes.
+    void readImage(AbstractImageContainer& atlas, const QString& name) {
         m_context.progress->checkHalt();
+        const QString path = texturePath(name);
         if (const QImage image = QFileInfo(path).isFile() ? QImageReader(path).read() : QImage(); !image.isNull())
             atlas.setImage(image);
+        else
+            m_notes << loadSaveMessage(kNoTextureImage, {name});
     }
 
     static void fill(AbstractImageContainer& atlas, std::optional<QRgb> color) {
@@ -267,6 +324,7 @@ private:
     std::string m_joined;
     std::vector<ForwardReference> m_forwardReferences;
     io::FaceCutter m_cutter;
+    QStringList m_notes;
     std::vector<std::uint32_t> m_corners;
     std::vector<std::uint32_t> m_uvCorners;
 };

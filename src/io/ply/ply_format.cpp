@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* kNoFaces = QT_TRANSLATE_NOOP("LoadSaveMessages", "ply_no_faces");
+constexpr const char* kPropertiesNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "ply_properties_not_kept_note");
 
 struct VertexLayout {
     bool binary;
@@ -125,6 +126,16 @@ private:
     std::vector<Eigen::Vector4d> m_sums;
 };
 
+/// Names the vertices' properties that the load does not keep, such as an intensity; nothing when it keeps all.
+QStringList propertiesNotKept(const ply::Reader& reader) {
+    QStringList names;
+    for (const std::string& name : reader.unreadVertexProperties())
+        names << QString::fromStdString(name);
+    if (names.isEmpty())
+        return {};
+    return {loadSaveMessage(kPropertiesNotKept, {names.join(", ")})};
+}
+
 /// `triangles` is null for a point cloud. Gives what was left out, for the load's messages.
 QStringList readPly(const LoadSaveContext& context, MorvaneCloud& cloud, MorvaneMesh::Triangles* triangles) {
     const io::FileUnits units(context);
@@ -155,14 +166,18 @@ QStringList readPly(const LoadSaveContext& context, MorvaneCloud& cloud, Morvane
     faceColors.paint(cloud);
     cloud.setHasNormals(normals);
     cloud.resetHistory();
-    return cutter.notes() + faceColors.notes();
+    return propertiesNotKept(reader) + cutter.notes() + faceColors.notes();
 }
 
 LoadSaveStatus loadInto(const LoadSaveContext& context, MorvanePointCloud& cloud) {
-    return io::attempt(io::kLoadPointCloud, "PLY", [&] {
-        readPly(context, cloud, nullptr);
+    QStringList notes;
+    LoadSaveStatus status = io::attempt(io::kLoadPointCloud, "PLY", [&] {
+        notes = readPly(context, cloud, nullptr);
         cloud.rebuildPointClasses();
     });
+    if (!status.failed())
+        status.messages << notes;
+    return status;
 }
 
 LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneMesh& mesh) {

@@ -112,11 +112,16 @@ void Reader::readProperty(io::Words words) {
         property.type = typeNamed(words.next());
         const std::string_view name = words.next();
         property.holdsCorners = element.name == "face" && (name == "vertex_indices" || name == "vertex_index");
+        if (element.name == "vertex")
+            m_unreadVertexProperties.emplace_back(name);
     } else {
         property.type = typeNamed(type);
         const bool isFace = element.name == "face";
+        const std::string_view name = words.next();
         if (element.name == "vertex" || isFace)
-            property.slot = slotNamed(words.next());
+            property.slot = slotNamed(name);
+        if (element.name == "vertex" && property.slot == kIgnored)
+            m_unreadVertexProperties.emplace_back(name);
         if (isFace && property.slot != kRed && property.slot != kGreen && property.slot != kBlue)
             property.slot = kIgnored;
         Slots& slots = isFace ? m_faceSlots : m_vertexSlots;

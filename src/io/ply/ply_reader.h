@@ -39,6 +39,8 @@ public:
     const Slots& vertexSlots() const { return m_vertexSlots; }
     /// Only colours are read of a face.
     const Slots& faceSlots() const { return m_faceSlots; }
+    /// The names of the vertices' properties that are not read, such as an intensity, in the header's order.
+    const std::vector<std::string>& unreadVertexProperties() const { return m_unreadVertexProperties; }
 
     /// Throws `DamagedFile`, and in a text file, where each line holds one element, a `FileError` that names the line
     /// whose values do not fit the header. `takeFace` may be empty.
@@ -84,6 +86,7 @@ private:
     std::uint64_t m_vertexCount = 0;
     Slots m_vertexSlots;
     Slots m_faceSlots;
+    std::vector<std::string> m_unreadVertexProperties;
     io::Words m_words;
     std::int64_t m_lineNumber = 0; ///< Of the line last taken, from 1.
     std::vector<std::uint32_t> m_corners;
