@@ -173,6 +173,39 @@ TEST_F(HandHeldGroundControl, TakesTheAccuracyOfTheListsFifthColumnOrElseOfTheOp
                    "RangeError: 'accuracy' must be greater than 0"}});
 }
 
+// A list as a receiver's office program writes it, with a header and one point whose height was not surveyed: the
+// script goes on with the points that it could read, and names the lines that it could not, as the window's import
+// does, and so the marks of the point left out. A list of which no line can be read names the lines in its error.
+TEST_F(HandHeldGroundControl, NamesTheLinesOfTheListAndOfTheMarksThatItCouldNotRead) {
+    writeList(names());
+    QList<QByteArray> lines = support::fileBytes(m_folder.filePath("photos/handheld.txt")).trimmed().split('\n');
+    const QByteArray withoutHeight = lines.back().left(lines.back().lastIndexOf(' '));
+    lines.back() = withoutHeight;
+    lines.prepend("Name East North Height");
+    support::writeBytes(m_folder.filePath("photos/handheld.txt"), lines.join('\n') + '\n');
+    const std::string left = m_marks.back().name;
+
+    const ConsoleCapture output;
+    run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
+        "32633})");
+    EXPECT_EQ(m_project->imageSet()->bundle()->ground_control_points_prior.size(), m_marks.size() - 1);
+    const std::string text = output.text();
+    EXPECT_THAT(text, testing::HasSubstr("Warning: line 1 of handheld.txt was not read: field 2 (east), \"East\", is "
+                                         "not a number"));
+    EXPECT_THAT(text, testing::HasSubstr(QString("Warning: line %1 of handheld.txt was not read: it has no field 4 "
+                                                 "(height)")
+                                             .arg(lines.size())
+                                             .toStdString()));
+    EXPECT_THAT(text, testing::HasSubstr("of observations.txt was not used: no ground control point is named " + left));
+
+    support::writeBytes(m_folder.filePath("photos/handheld.txt"), "C1;482010,5;5503020,25;310,75\n");
+    expectErrors({{"project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
+                   "{coordinateSystem: 32633})",
+                   "Error: Error reading ground control file '"}});
+    EXPECT_THAT(support::fileBytes(m_folder.filePath("caught")).toStdString(),
+                testing::HasSubstr("line 1 of handheld.txt was not read: it has no field 2 (east)"));
+}
+
 // A validation point's residual just beyond its accuracy reads beyond it in the report, with as many decimals as that
 // takes, where three would show both alike. A validation point stays out of the adjustment, so its accuracy does not
 // move the residual: it is measured once and the scene put back.

@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>导入外部图像时出错</translation></message>
   <message><source>import_blocked_no_records</source><translation>文件中没有可读取的行。</translation></message>
   <message><source>import_blocked_no_name</source><translation>请将一列设为“名称”类型。</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>请为坐标指定列：东坐标、北坐标和高程；X、Y 和 Z；或纬度、经度和高度。</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>各列混用了不同类型的坐标：只能使用东坐标、北坐标和高程；X、Y 和 Z；或纬度、经度和高度之一。</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>东坐标与西坐标、北坐标与南坐标不能同时使用。</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>请为坐标指定列：%1、%2和%3；%4、%5和%6；或%7、%8和%9。</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>各列混用了不同类型的坐标：只能使用%1、%2和%3；%4、%5和%6；或%7、%8和%9之一。</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1与%2、%3与%4不能同时使用。</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>纬度和经度只能导入到坐标系中：请为结果选择一个坐标系。</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>纬度、经度和高度需要为文件选择地理坐标系。</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>文件的坐标系是地理坐标系：请将其列设为纬度、经度和高度，或选择投影坐标系。</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>%1、%2和%3需要为文件选择地理坐标系。</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>文件的坐标系是地理坐标系：请将其列设为%1、%2和%3，或选择投影坐标系。</translation></message>
   <message><source>import_blocked_no_operation</source><translation>未知从文件坐标系到项目坐标系的转换。</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Při importu externích snímků došlo k chybě</translation></message>
   <message><source>import_blocked_no_records</source><translation>Soubor neobsahuje žádný čitelný řádek.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Přiřaďte jednomu sloupci typ Název.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Přiřaďte souřadnicím jejich sloupce: Východ, Sever a Výška; X, Y a Z; nebo Zeměpisná šířka, délka a Nadmořská výška.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Sloupce mísí druhy souřadnic: použijte jen jeden z druhů Východ, Sever a Výška; X, Y a Z; nebo Zeměpisná šířka, délka a Nadmořská výška.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Východ a Západ ani Sever a Jih nelze použít současně.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Přiřaďte souřadnicím jejich sloupce: %1, %2 a %3; %4, %5 a %6; nebo %7, %8 a %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Sloupce mísí druhy souřadnic: použijte jen jeden z druhů %1, %2 a %3; %4, %5 a %6; nebo %7, %8 a %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 a %2 ani %3 a %4 nelze použít současně.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Zeměpisnou šířku a délku lze importovat jen do souřadnicového systému: vyberte jej pro výsledek.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Zeměpisná šířka, délka a Nadmořská výška vyžadují pro soubor zeměpisný souřadnicový systém.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Souřadnicový systém souboru je zeměpisný: přiřaďte sloupcům typy Zeměpisná šířka, délka a Nadmořská výška, nebo vyberte projekční systém.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Typy %1, %2 a %3 vyžadují pro soubor zeměpisný souřadnicový systém.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Souřadnicový systém souboru je zeměpisný: přiřaďte sloupcům typy %1, %2 a %3, nebo vyberte projekční systém.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Není známý převod ze souřadnicového systému souboru do systému projektu.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Beim Import der externen Bilder ist ein Fehler aufgetreten</translation></message>
   <message><source>import_blocked_no_records</source><translation>Die Datei enthält keine lesbare Zeile.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Geben Sie einer Spalte den Typ Name.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Geben Sie den Koordinaten ihre Spalten: Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe (geogr.).</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Die Spalten mischen Arten von Koordinaten: verwenden Sie nur eine von Rechtswert, Hochwert und Höhe; X, Y und Z; oder Breite, Länge und Höhe (geogr.).</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Rechtswert und Westwert oder Hochwert und Südwert können nicht zusammen verwendet werden.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Geben Sie den Koordinaten ihre Spalten: %1, %2 und %3; %4, %5 und %6; oder %7, %8 und %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Die Spalten mischen Arten von Koordinaten: verwenden Sie nur eine von %1, %2 und %3; %4, %5 und %6; oder %7, %8 und %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 und %2 oder %3 und %4 können nicht zusammen verwendet werden.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Breite und Länge lassen sich nur in ein Koordinatensystem importieren: wählen Sie eines für das Ergebnis.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Breite, Länge und Höhe (geogr.) brauchen für die Datei ein geographisches Koordinatensystem.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Das Koordinatensystem der Datei ist geographisch: geben Sie ihren Spalten die Typen Breite, Länge und Höhe (geogr.), oder wählen Sie ein projiziertes Koordinatensystem.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>%1, %2 und %3 brauchen für die Datei ein geographisches Koordinatensystem.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Das Koordinatensystem der Datei ist geographisch: geben Sie ihren Spalten die Typen %1, %2 und %3, oder wählen Sie ein projiziertes Koordinatensystem.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Es ist keine Umrechnung vom Koordinatensystem der Datei in das des Projekts bekannt.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>There was an error while importing the external images</translation></message>
   <message><source>import_blocked_no_records</source><translation>The file holds no line that can be read.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Give one column the type Name.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Give the coordinates their columns: Easting, Northing and Elevation; X, Y and Z; or Latitude, Longitude and Altitude.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>The columns mix kinds of coordinates: use only one of Easting, Northing and Elevation; X, Y and Z; or Latitude, Longitude and Altitude.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Easting and Westing, or Northing and Southing, cannot be used together.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Give the coordinates their columns: %1, %2 and %3; %4, %5 and %6; or %7, %8 and %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>The columns mix kinds of coordinates: use only one of %1, %2 and %3; %4, %5 and %6; or %7, %8 and %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 and %2, or %3 and %4, cannot be used together.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Latitude and longitude can only be imported into a coordinate system: choose one for the result.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Latitude, Longitude and Altitude need a geographic coordinate system for the file.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>The file's coordinate system is geographic: give its columns the types Latitude, Longitude and Altitude, or choose a projected coordinate system.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>%1, %2 and %3 need a geographic coordinate system for the file.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>The file's coordinate system is geographic: give its columns the types %1, %2 and %3, or choose a projected coordinate system.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>No conversion from the file's coordinate system into the project's is known.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

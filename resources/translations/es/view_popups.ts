@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Se produjo un error al importar las imágenes externas</translation></message>
   <message><source>import_blocked_no_records</source><translation>El archivo no contiene ninguna línea legible.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Asigne a una columna el tipo Nombre.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Asigne a las coordenadas sus columnas: Este, Norte y Elevación; X, Y y Z; o Latitud, Longitud y Altitud.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Las columnas mezclan tipos de coordenadas: use solo uno de Este, Norte y Elevación; X, Y y Z; o Latitud, Longitud y Altitud.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Este y Oeste, o Norte y Sur, no pueden usarse juntos.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Asigne a las coordenadas sus columnas: %1, %2 y %3; %4, %5 y %6; o %7, %8 y %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Las columnas mezclan tipos de coordenadas: use solo uno de %1, %2 y %3; %4, %5 y %6; o %7, %8 y %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 y %2, o %3 y %4, no pueden usarse juntos.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>La latitud y la longitud solo pueden importarse a un sistema de coordenadas: elija uno para el resultado.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Latitud, Longitud y Altitud necesitan un sistema de coordenadas geográfico para el archivo.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>El sistema de coordenadas del archivo es geográfico: asigne a sus columnas los tipos Latitud, Longitud y Altitud, o elija un sistema proyectado.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>%1, %2 y %3 necesitan un sistema de coordenadas geográfico para el archivo.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>El sistema de coordenadas del archivo es geográfico: asigne a sus columnas los tipos %1, %2 y %3, o elija un sistema proyectado.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>No se conoce ninguna conversión del sistema de coordenadas del archivo al del proyecto.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

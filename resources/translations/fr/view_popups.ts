@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Une erreur s'est produite lors de l'importation des images externes</translation></message>
   <message><source>import_blocked_no_records</source><translation>Le fichier ne contient aucune ligne lisible.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Donnez à une colonne le type Nom.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Donnez aux coordonnées leurs colonnes : Est, Nord et Élévation ; X, Y et Z ; ou Latitude, Longitude et Altitude.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Les colonnes mélangent des sortes de coordonnées : n'utilisez qu'une de Est, Nord et Élévation ; X, Y et Z ; ou Latitude, Longitude et Altitude.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Est et Ouest, ou Nord et Sud, ne peuvent pas servir ensemble.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Donnez aux coordonnées leurs colonnes : %1, %2 et %3 ; %4, %5 et %6 ; ou %7, %8 et %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Les colonnes mélangent des sortes de coordonnées : n'utilisez qu'une de %1, %2 et %3 ; %4, %5 et %6 ; ou %7, %8 et %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 et %2, ou %3 et %4, ne peuvent pas servir ensemble.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>La latitude et la longitude ne s'importent que dans un système de coordonnées : choisissez-en un pour le résultat.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Latitude, Longitude et Altitude demandent un système de coordonnées géographiques pour le fichier.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Le système de coordonnées du fichier est géographique : donnez à ses colonnes les types Latitude, Longitude et Altitude, ou choisissez un système projeté.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>%1, %2 et %3 demandent un système de coordonnées géographiques pour le fichier.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Le système de coordonnées du fichier est géographique : donnez à ses colonnes les types %1, %2 et %3, ou choisissez un système projeté.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Aucune conversion du système de coordonnées du fichier vers celui du projet n'est connue.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

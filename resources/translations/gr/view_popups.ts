@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Παρουσιάστηκε σφάλμα κατά την εισαγωγή των εξωτερικών εικόνων</translation></message>
   <message><source>import_blocked_no_records</source><translation>Το αρχείο δεν περιέχει καμία γραμμή που να διαβάζεται.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Δώστε σε μία στήλη τον τύπο Όνομα.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Δώστε στις συντεταγμένες τις στήλες τους: Ανατολή, Βορράς και Υψόμετρο· X, Y και Z· ή Πλάτος, Μήκος και Ύψος.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Οι στήλες αναμειγνύουν είδη συντεταγμένων: χρησιμοποιήστε μόνο ένα από Ανατολή, Βορράς και Υψόμετρο· X, Y και Z· ή Πλάτος, Μήκος και Ύψος.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Ανατολή και Δύση, ή Βορράς και Νότος, δεν μπορούν να χρησιμοποιηθούν μαζί.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Δώστε στις συντεταγμένες τις στήλες τους: %1, %2 και %3· %4, %5 και %6· ή %7, %8 και %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Οι στήλες αναμειγνύουν είδη συντεταγμένων: χρησιμοποιήστε μόνο ένα από %1, %2 και %3· %4, %5 και %6· ή %7, %8 και %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 και %2, ή %3 και %4, δεν μπορούν να χρησιμοποιηθούν μαζί.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Το πλάτος και το μήκος εισάγονται μόνο σε σύστημα συντεταγμένων: επιλέξτε ένα για το αποτέλεσμα.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Το Πλάτος, το Μήκος και το Ύψος χρειάζονται γεωγραφικό σύστημα συντεταγμένων για το αρχείο.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Το σύστημα συντεταγμένων του αρχείου είναι γεωγραφικό: δώστε στις στήλες τους τύπους Πλάτος, Μήκος και Ύψος ή επιλέξτε προβολικό σύστημα.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Οι τύποι %1, %2 και %3 χρειάζονται γεωγραφικό σύστημα συντεταγμένων για το αρχείο.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Το σύστημα συντεταγμένων του αρχείου είναι γεωγραφικό: δώστε στις στήλες τους τύπους %1, %2 και %3 ή επιλέξτε προβολικό σύστημα.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Δεν είναι γνωστή μετατροπή από το σύστημα συντεταγμένων του αρχείου σε αυτό του έργου.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

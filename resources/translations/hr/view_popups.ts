@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Došlo je do pogreške pri uvozu vanjskih slika</translation></message>
   <message><source>import_blocked_no_records</source><translation>Datoteka nema nijedan redak koji se može pročitati.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Jednom stupcu dodijelite vrstu Naziv.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Koordinatama dodijelite stupce: Istok, Sjever i Visina; X, Y i Z; ili Geografska širina, dužina i Visina.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Stupci miješaju vrste koordinata: koristite samo jednu od Istok, Sjever i Visina; X, Y i Z; ili Geografska širina, dužina i Visina.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Istok i Zapad, ili Sjever i Jug, ne mogu se koristiti zajedno.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Koordinatama dodijelite stupce: %1, %2 i %3; %4, %5 i %6; ili %7, %8 i %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Stupci miješaju vrste koordinata: koristite samo jednu od %1, %2 i %3; %4, %5 i %6; ili %7, %8 i %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 i %2, ili %3 i %4, ne mogu se koristiti zajedno.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Geografska širina i dužina mogu se uvesti samo u koordinatni sustav: odaberite ga za rezultat.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Geografska širina, dužina i Visina trebaju geografski koordinatni sustav za datoteku.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Koordinatni sustav datoteke je geografski: stupcima dodijelite vrste Geografska širina, dužina i Visina ili odaberite projicirani sustav.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Vrste %1, %2 i %3 trebaju geografski koordinatni sustav za datoteku.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Koordinatni sustav datoteke je geografski: stupcima dodijelite vrste %1, %2 i %3 ili odaberite projicirani sustav.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Nije poznata pretvorba iz koordinatnog sustava datoteke u sustav projekta.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

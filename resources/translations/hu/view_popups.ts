@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Hiba történt a külső képek importálása közben</translation></message>
   <message><source>import_blocked_no_records</source><translation>A fájl nem tartalmaz olvasható sort.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Adjon egy oszlopnak Név típust.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Adja meg a koordináták oszlopait: Kelet, Észak és Magasság; X, Y és Z; vagy Szélesség, Hosszúság és Magasság.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Az oszlopok többféle koordinátát kevernek: csak egyet használjon ezek közül: Kelet, Észak és Magasság; X, Y és Z; vagy Szélesség, Hosszúság és Magasság.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>A Kelet és a Nyugat, illetve az Észak és a Dél nem használható együtt.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Adja meg a koordináták oszlopait: %1, %2 és %3; %4, %5 és %6; vagy %7, %8 és %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Az oszlopok többféle koordinátát kevernek: csak egyet használjon ezek közül: %1, %2 és %3; %4, %5 és %6; vagy %7, %8 és %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>A(z) %1 és a(z) %2, illetve a(z) %3 és a(z) %4 nem használható együtt.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>A szélesség és a hosszúság csak koordináta-rendszerbe importálható: válasszon egyet az eredménynek.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>A Szélesség, Hosszúság és Magasság oszlopokhoz földrajzi koordináta-rendszer kell a fájlnak.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>A fájl koordináta-rendszere földrajzi: adjon az oszlopoknak Szélesség, Hosszúság és Magasság típust, vagy válasszon vetületi rendszert.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>A(z) %1, %2 és %3 oszlopokhoz földrajzi koordináta-rendszer kell a fájlnak.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>A fájl koordináta-rendszere földrajzi: adjon az oszlopoknak %1, %2 és %3 típust, vagy válasszon vetületi rendszert.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Nem ismert átszámítás a fájl koordináta-rendszeréből a projektébe.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Si è verificato un errore durante l'importazione delle immagini esterne</translation></message>
   <message><source>import_blocked_no_records</source><translation>Il file non contiene righe leggibili.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Assegnate a una colonna il tipo Nome.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Assegnate alle coordinate le loro colonne: Est, Nord e Quota; X, Y e Z; oppure Latitudine, Longitudine e Altitudine.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Le colonne mescolano tipi di coordinate: usatene solo uno fra Est, Nord e Quota; X, Y e Z; oppure Latitudine, Longitudine e Altitudine.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Est e Ovest, o Nord e Sud, non possono essere usati insieme.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Assegnate alle coordinate le loro colonne: %1, %2 e %3; %4, %5 e %6; oppure %7, %8 e %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Le colonne mescolano tipi di coordinate: usatene solo uno fra %1, %2 e %3; %4, %5 e %6; oppure %7, %8 e %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 e %2, o %3 e %4, non possono essere usati insieme.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Latitudine e longitudine si importano solo in un sistema di coordinate: sceglietene uno per il risultato.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Latitudine, Longitudine e Altitudine richiedono un sistema di coordinate geografiche per il file.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Il sistema di coordinate del file è geografico: assegnate alle colonne i tipi Latitudine, Longitudine e Altitudine, oppure scegliete un sistema proiettato.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>%1, %2 e %3 richiedono un sistema di coordinate geografiche per il file.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Il sistema di coordinate del file è geografico: assegnate alle colonne i tipi %1, %2 e %3, oppure scegliete un sistema proiettato.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Non è nota alcuna conversione dal sistema di coordinate del file a quello del progetto.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>外部画像のインポート中にエラーが発生しました</translation></message>
   <message><source>import_blocked_no_records</source><translation>ファイルに読み取れる行がありません。</translation></message>
   <message><source>import_blocked_no_name</source><translation>いずれかの列に「名前」の種類を指定してください。</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>座標に列を割り当ててください：東距・北距・標高、X・Y・Z、または緯度・経度・高度。</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>列に複数の種類の座標が混在しています：東距・北距・標高、X・Y・Z、緯度・経度・高度のいずれか一つだけを使ってください。</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>東距と西距、または北距と南距は同時に使えません。</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>座標に列を割り当ててください：%1・%2・%3、%4・%5・%6、または%7・%8・%9。</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>列に複数の種類の座標が混在しています：%1・%2・%3、%4・%5・%6、%7・%8・%9のいずれか一つだけを使ってください。</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1と%2、または%3と%4は同時に使えません。</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>緯度と経度は座標系にのみインポートできます：結果の座標系を選んでください。</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>緯度・経度・高度には、ファイルの地理座標系が必要です。</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>ファイルの座標系は地理座標系です：列に緯度・経度・高度を指定するか、投影座標系を選んでください。</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>%1・%2・%3には、ファイルの地理座標系が必要です。</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>ファイルの座標系は地理座標系です：列に%1・%2・%3を指定するか、投影座標系を選んでください。</translation></message>
   <message><source>import_blocked_no_operation</source><translation>ファイルの座標系からプロジェクトの座標系への変換が見つかりません。</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>외부 이미지를 가져오는 중 오류가 발생했습니다</translation></message>
   <message><source>import_blocked_no_records</source><translation>파일에 읽을 수 있는 줄이 없습니다.</translation></message>
   <message><source>import_blocked_no_name</source><translation>한 열에 이름 유형을 지정하십시오.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>좌표에 열을 지정하십시오: 동향, 북향, 표고; X, Y, Z; 또는 위도, 경도, 고도.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>열에 여러 종류의 좌표가 섞여 있습니다: 동향, 북향, 표고; X, Y, Z; 위도, 경도, 고도 중 하나만 사용하십시오.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>동향과 서향, 또는 북향과 남향은 함께 쓸 수 없습니다.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>좌표에 열을 지정하십시오: %1, %2, %3; %4, %5, %6; 또는 %7, %8, %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>열에 여러 종류의 좌표가 섞여 있습니다: %1, %2, %3; %4, %5, %6; %7, %8, %9 중 하나만 사용하십시오.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1와(과) %2, 또는 %3와(과) %4는 함께 쓸 수 없습니다.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>위도와 경도는 좌표계로만 가져올 수 있습니다: 결과의 좌표계를 선택하십시오.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>위도, 경도, 고도에는 파일의 지리 좌표계가 필요합니다.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>파일의 좌표계가 지리 좌표계입니다: 열에 위도, 경도, 고도 유형을 지정하거나 투영 좌표계를 선택하십시오.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>%1, %2, %3에는 파일의 지리 좌표계가 필요합니다.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>파일의 좌표계가 지리 좌표계입니다: 열에 %1, %2, %3 유형을 지정하거나 투영 좌표계를 선택하십시오.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>파일 좌표계에서 프로젝트 좌표계로의 변환을 알 수 없습니다.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Er is een fout opgetreden bij het importeren van de externe afbeeldingen</translation></message>
   <message><source>import_blocked_no_records</source><translation>Het bestand bevat geen leesbare regel.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Geef één kolom het type Naam.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Geef de coördinaten hun kolommen: Oost, Noord en Hoogte; X, Y en Z; of Breedte, Lengte en Hoogte.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>De kolommen mengen soorten coördinaten: gebruik alleen Oost, Noord en Hoogte; X, Y en Z; of Breedte, Lengte en Hoogte.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Oost en West, of Noord en Zuid, kunnen niet samen worden gebruikt.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Geef de coördinaten hun kolommen: %1, %2 en %3; %4, %5 en %6; of %7, %8 en %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>De kolommen mengen soorten coördinaten: gebruik alleen %1, %2 en %3; %4, %5 en %6; of %7, %8 en %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 en %2, of %3 en %4, kunnen niet samen worden gebruikt.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Breedte en lengte kunnen alleen in een coördinatenstelsel worden geïmporteerd: kies er een voor het resultaat.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Breedte, Lengte en Hoogte vragen een geografisch coördinatenstelsel voor het bestand.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Het coördinatenstelsel van het bestand is geografisch: geef de kolommen de typen Breedte, Lengte en Hoogte, of kies een geprojecteerd stelsel.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>%1, %2 en %3 vragen een geografisch coördinatenstelsel voor het bestand.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Het coördinatenstelsel van het bestand is geografisch: geef de kolommen de typen %1, %2 en %3, of kies een geprojecteerd stelsel.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Er is geen omrekening bekend van het coördinatenstelsel van het bestand naar dat van het project.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Wystąpił błąd podczas importu obrazów zewnętrznych</translation></message>
   <message><source>import_blocked_no_records</source><translation>Plik nie zawiera żadnego czytelnego wiersza.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Nadaj jednej kolumnie typ Nazwa.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Przypisz współrzędnym kolumny: Wschód, Północ i Rzędna; X, Y i Z; albo Szerokość, Długość i Wysokość.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Kolumny mieszają rodzaje współrzędnych: użyj tylko jednego z: Wschód, Północ i Rzędna; X, Y i Z; albo Szerokość, Długość i Wysokość.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Wschodu i Zachodu ani Północy i Południa nie można używać razem.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Przypisz współrzędnym kolumny: %1, %2 i %3; %4, %5 i %6; albo %7, %8 i %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Kolumny mieszają rodzaje współrzędnych: użyj tylko jednego z: %1, %2 i %3; %4, %5 i %6; albo %7, %8 i %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Typów %1 i %2 ani %3 i %4 nie można używać razem.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Szerokość i długość geograficzną można zaimportować tylko do układu współrzędnych: wybierz go dla wyniku.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Szerokość, Długość i Wysokość wymagają dla pliku geograficznego układu współrzędnych.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Układ współrzędnych pliku jest geograficzny: nadaj kolumnom typy Szerokość, Długość i Wysokość albo wybierz układ odwzorowania.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Typy %1, %2 i %3 wymagają dla pliku geograficznego układu współrzędnych.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Układ współrzędnych pliku jest geograficzny: nadaj kolumnom typy %1, %2 i %3 albo wybierz układ odwzorowania.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Nie jest znane przeliczenie z układu współrzędnych pliku do układu projektu.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Ocorreu um erro ao importar as imagens externas</translation></message>
   <message><source>import_blocked_no_records</source><translation>O arquivo não contém nenhuma linha legível.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Atribua a uma coluna o tipo Nome.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Atribua às coordenadas suas colunas: Leste, Norte e Elevação; X, Y e Z; ou Latitude, Longitude e Altitude.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>As colunas misturam tipos de coordenadas: use apenas um de Leste, Norte e Elevação; X, Y e Z; ou Latitude, Longitude e Altitude.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Leste e Oeste, ou Norte e Sul, não podem ser usados juntos.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Atribua às coordenadas suas colunas: %1, %2 e %3; %4, %5 e %6; ou %7, %8 e %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>As colunas misturam tipos de coordenadas: use apenas um de %1, %2 e %3; %4, %5 e %6; ou %7, %8 e %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 e %2, ou %3 e %4, não podem ser usados juntos.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Latitude e longitude só podem ser importadas para um sistema de coordenadas: escolha um para o resultado.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Latitude, Longitude e Altitude precisam de um sistema de coordenadas geográfico para o arquivo.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>O sistema de coordenadas do arquivo é geográfico: atribua às colunas os tipos Latitude, Longitude e Altitude, ou escolha um sistema projetado.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>%1, %2 e %3 precisam de um sistema de coordenadas geográfico para o arquivo.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>O sistema de coordenadas do arquivo é geográfico: atribua às colunas os tipos %1, %2 e %3, ou escolha um sistema projetado.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Não se conhece nenhuma conversão do sistema de coordenadas do arquivo para o do projeto.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

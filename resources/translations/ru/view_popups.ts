@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>При импорте внешних изображений произошла ошибка</translation></message>
   <message><source>import_blocked_no_records</source><translation>В файле нет ни одной читаемой строки.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Назначьте одному столбцу тип «Имя».</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Назначьте координатам столбцы: Восток, Север и Высота; X, Y и Z; или Широта, Долгота и Высота.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>В столбцах смешаны виды координат: используйте только один из: Восток, Север и Высота; X, Y и Z; или Широта, Долгота и Высота.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Восток и Запад, а также Север и Юг нельзя использовать вместе.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Назначьте координатам столбцы: %1, %2 и %3; %4, %5 и %6; или %7, %8 и %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>В столбцах смешаны виды координат: используйте только один из: %1, %2 и %3; %4, %5 и %6; или %7, %8 и %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>«%1» и «%2», а также «%3» и «%4» нельзя использовать вместе.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Широту и долготу можно импортировать только в систему координат: выберите её для результата.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Для широты, долготы и высоты файлу нужна географическая система координат.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Система координат файла географическая: назначьте столбцам типы «Широта», «Долгота» и «Высота» или выберите проекционную систему.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Для типов «%1», «%2» и «%3» файлу нужна географическая система координат.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Система координат файла географическая: назначьте столбцам типы «%1», «%2» и «%3» или выберите проекционную систему.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Неизвестно преобразование из системы координат файла в систему проекта.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

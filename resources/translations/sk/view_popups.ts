@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Pri importe externých snímok nastala chyba</translation></message>
   <message><source>import_blocked_no_records</source><translation>Súbor neobsahuje žiadny čitateľný riadok.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Priraďte jednému stĺpcu typ Názov.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Priraďte súradniciam stĺpce: Východ, Sever a Výška; X, Y a Z; alebo Zemepisná šírka, dĺžka a Nadmorská výška.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Stĺpce miešajú druhy súradníc: použite len jeden z druhov Východ, Sever a Výška; X, Y a Z; alebo Zemepisná šírka, dĺžka a Nadmorská výška.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Východ a Západ ani Sever a Juh nemožno použiť spolu.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Priraďte súradniciam stĺpce: %1, %2 a %3; %4, %5 a %6; alebo %7, %8 a %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Stĺpce miešajú druhy súradníc: použite len jeden z druhov %1, %2 a %3; %4, %5 a %6; alebo %7, %8 a %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 a %2 ani %3 a %4 nemožno použiť spolu.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Zemepisnú šírku a dĺžku možno importovať len do súradnicového systému: vyberte ho pre výsledok.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Zemepisná šírka, dĺžka a Nadmorská výška vyžadujú pre súbor zemepisný súradnicový systém.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Súradnicový systém súboru je zemepisný: priraďte stĺpcom typy Zemepisná šírka, dĺžka a Nadmorská výška, alebo vyberte projekčný systém.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Typy %1, %2 a %3 vyžadujú pre súbor zemepisný súradnicový systém.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Súradnicový systém súboru je zemepisný: priraďte stĺpcom typy %1, %2 a %3, alebo vyberte projekčný systém.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Nie je známy prevod zo súradnicového systému súboru do systému projektu.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

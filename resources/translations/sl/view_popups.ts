@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Pri uvozu zunanjih slik je prišlo do napake</translation></message>
   <message><source>import_blocked_no_records</source><translation>Datoteka nima nobene berljive vrstice.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Enemu stolpcu določite vrsto Ime.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Koordinatam določite stolpce: Vzhod, Sever in Višina; X, Y in Z; ali Širina, Dolžina in Višina.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Stolpci mešajo vrste koordinat: uporabite le eno od Vzhod, Sever in Višina; X, Y in Z; ali Širina, Dolžina in Višina.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Vzhoda in Zahoda ali Severa in Juga ni mogoče uporabiti skupaj.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Koordinatam določite stolpce: %1, %2 in %3; %4, %5 in %6; ali %7, %8 in %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Stolpci mešajo vrste koordinat: uporabite le eno od %1, %2 in %3; %4, %5 in %6; ali %7, %8 in %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>Vrst %1 in %2 ali %3 in %4 ni mogoče uporabiti skupaj.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Širino in dolžino je mogoče uvoziti le v koordinatni sistem: izberite ga za rezultat.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Širina, Dolžina in Višina potrebujejo za datoteko geografski koordinatni sistem.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Koordinatni sistem datoteke je geografski: stolpcem določite vrste Širina, Dolžina in Višina ali izberite projekcijski sistem.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Vrste %1, %2 in %3 potrebujejo za datoteko geografski koordinatni sistem.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Koordinatni sistem datoteke je geografski: stolpcem določite vrste %1, %2 in %3 ali izberite projekcijski sistem.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Pretvorba iz koordinatnega sistema datoteke v sistem projekta ni znana.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

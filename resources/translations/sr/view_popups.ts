@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Došlo je do greške pri uvozu spoljnih slika</translation></message>
   <message><source>import_blocked_no_records</source><translation>Datoteka nema nijedan red koji može da se pročita.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Jednoj koloni dodelite tip Naziv.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Koordinatama dodelite kolone: Istok, Sever i Visina; X, Y i Z; ili Geografska širina, dužina i Visina.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Kolone mešaju vrste koordinata: koristite samo jednu od Istok, Sever i Visina; X, Y i Z; ili Geografska širina, dužina i Visina.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Istok i Zapad, ili Sever i Jug, ne mogu da se koriste zajedno.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Koordinatama dodelite kolone: %1, %2 i %3; %4, %5 i %6; ili %7, %8 i %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Kolone mešaju vrste koordinata: koristite samo jednu od %1, %2 i %3; %4, %5 i %6; ili %7, %8 i %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 i %2, ili %3 i %4, ne mogu da se koriste zajedno.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Geografska širina i dužina mogu da se uvezu samo u koordinatni sistem: izaberite ga za rezultat.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Geografska širina, dužina i Visina traže geografski koordinatni sistem za datoteku.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Koordinatni sistem datoteke je geografski: kolonama dodelite tipove Geografska širina, dužina i Visina ili izaberite projektovani sistem.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>Tipovi %1, %2 i %3 traže geografski koordinatni sistem za datoteku.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Koordinatni sistem datoteke je geografski: kolonama dodelite tipove %1, %2 i %3 ili izaberite projektovani sistem.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Nije poznato pretvaranje iz koordinatnog sistema datoteke u sistem projekta.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

@@ -479,12 +479,12 @@
   <message><source>import_error_external_images</source><translation>Harici görüntüler içe aktarılırken bir hata oluştu</translation></message>
   <message><source>import_blocked_no_records</source><translation>Dosyada okunabilen satır yok.</translation></message>
   <message><source>import_blocked_no_name</source><translation>Bir sütuna Ad türünü verin.</translation></message>
-  <message><source>import_blocked_no_coordinates</source><translation>Koordinatlara sütunlarını verin: Doğu, Kuzey ve Yükseklik; X, Y ve Z; ya da Enlem, Boylam ve Yükseklik.</translation></message>
-  <message><source>import_blocked_mixed_coordinates</source><translation>Sütunlar koordinat türlerini karıştırıyor: yalnızca birini kullanın: Doğu, Kuzey ve Yükseklik; X, Y ve Z; ya da Enlem, Boylam ve Yükseklik.</translation></message>
-  <message><source>import_blocked_opposite_axes</source><translation>Doğu ile Batı ya da Kuzey ile Güney birlikte kullanılamaz.</translation></message>
+  <message><source>import_blocked_no_coordinates</source><translation>Koordinatlara sütunlarını verin: %1, %2 ve %3; %4, %5 ve %6; ya da %7, %8 ve %9.</translation></message>
+  <message><source>import_blocked_mixed_coordinates</source><translation>Sütunlar koordinat türlerini karıştırıyor: yalnızca birini kullanın: %1, %2 ve %3; %4, %5 ve %6; ya da %7, %8 ve %9.</translation></message>
+  <message><source>import_blocked_opposite_axes</source><translation>%1 ile %2 ya da %3 ile %4 birlikte kullanılamaz.</translation></message>
   <message><source>import_blocked_geographic_target</source><translation>Enlem ve boylam yalnızca bir koordinat sistemine aktarılabilir: sonuç için bir sistem seçin.</translation></message>
-  <message><source>import_blocked_geographic_source</source><translation>Enlem, Boylam ve Yükseklik için dosyanın coğrafi bir koordinat sistemi olmalıdır.</translation></message>
-  <message><source>import_blocked_grid_source</source><translation>Dosyanın koordinat sistemi coğrafi: sütunlarına Enlem, Boylam ve Yükseklik türlerini verin ya da projeksiyonlu bir sistem seçin.</translation></message>
+  <message><source>import_blocked_geographic_source</source><translation>%1, %2 ve %3 için dosyanın coğrafi bir koordinat sistemi olmalıdır.</translation></message>
+  <message><source>import_blocked_grid_source</source><translation>Dosyanın koordinat sistemi coğrafi: sütunlarına %1, %2 ve %3 türlerini verin ya da projeksiyonlu bir sistem seçin.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Dosyanın koordinat sisteminden projeninkine bilinen bir dönüşüm yok.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>

@@ -1,4 +1,6 @@
+#include "core/settings/languages.h"
 #include "import_fixture.h"
+#include "io/importers/generic_gcp_importer.h"
 #include "view/popups/georeferencing/gcp_texts.h"
 #include "view/popups/import/load_gcp_dialog.h"
 
@@ -135,6 +137,46 @@ TEST_F(GcpImportDialog, SaysWhyImportIsGreyAndStaysOpenAfterAFailedImport) {
     EXPECT_TRUE(gcps.empty());
     EXPECT_EQ(dialog.columnCombo(1)->currentText(), "Longitude");
     dialog.reject();
+}
+
+// The line that says why Import is grey named, in Czech, "Výška" for the projected coordinates' height, which the
+// column boxes give to latitude and longitude, and in Turkish "Yükseklik" likewise: a user who took the word was left
+// with a grey button and the same line. In every language it names each coordinate as the boxes do.
+TEST_F(GcpImportDialog, TheReasonForAGreyImportNamesTheColumnsAsTheirBoxesDo) {
+    using Type = GenericGcpImporter::GcpColumnType;
+    const QString path = file("P1 15.2 60.1 10\nP2 15.3 60.2 12\n", "geographic.txt");
+    RunningLanguage running;
+    for (const LanguageOption& language : languageOptions()) {
+        SCOPED_TRACE(language.name.toStdString());
+        running.load(language.path);
+        std::vector<BundleGroundControlPointPrior> gcps;
+        LoadGcpDialog dialog(host, handler, &gcps, project);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        support::show(dialog);
+        browse(dialog, path);
+        QComboBox& box = *dialog.columnCombo(1);
+        const auto label = [&](Type type) { return box.itemText(box.findData(QVariant::fromValue(type))); };
+        const auto reason = [&] { return dialog.blockedReasonLabel().text(); };
+
+        chooseSource(dialog, "EPSG:4326");
+        for (const Type type : {Type::LAT, Type::LON, Type::ALT})
+            EXPECT_TRUE(reason().contains(label(type)))
+                << reason().toStdString() << " lacks " << label(type).toStdString();
+
+        chooseSource(dialog, "EPSG:32633");
+        chooseColumns(dialog, {label(Type::NAME), label(Type::EASTING), label(Type::NORTHING), label(Type::ALT)});
+        const QString mixed = reason();
+        for (const Type type : {Type::EASTING, Type::NORTHING, Type::ELEVATION, Type::X, Type::Y, Type::Z, Type::LAT,
+                                Type::LON, Type::ALT})
+            EXPECT_TRUE(mixed.contains(label(type))) << mixed.toStdString() << " lacks " << label(type).toStdString();
+        // Each height beside the coordinates that it belongs with.
+        EXPECT_LT(mixed.indexOf(label(Type::ELEVATION)), mixed.indexOf(label(Type::X))) << mixed.toStdString();
+        EXPECT_GT(mixed.lastIndexOf(label(Type::ALT)), mixed.indexOf(label(Type::LON))) << mixed.toStdString();
+
+        chooseColumns(dialog, {label(Type::NAME), label(Type::EASTING), label(Type::WESTING), label(Type::ELEVATION)});
+        EXPECT_FALSE(reason().contains('%')) << reason().toStdString();
+        dialog.reject();
+    }
 }
 
 TEST_F(GcpImportDialog, CancelImportsNothingAndKeepsTheProject) {

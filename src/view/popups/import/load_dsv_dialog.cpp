@@ -364,21 +364,42 @@ QString LoadDsvDialog::importBlockedReason() const {
     // Before a file is chosen, the greyed button says enough.
     if (importer->fileName().isEmpty())
         return {};
-    static const std::map<Blocker, const char*> kReasons = {
-        {Blocker::NoRecords, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_no_records")},
-        {Blocker::NoName, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_no_name")},
-        {Blocker::NoCoordinates, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_no_coordinates")},
-        {Blocker::MixedCoordinates, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_mixed_coordinates")},
-        {Blocker::IncompleteCoordinates, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_no_coordinates")},
-        {Blocker::OppositeAxes, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_opposite_axes")},
-        {Blocker::GeographicWithoutTarget, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_geographic_target")},
+    // A reason, and the column types that it names, in the order of its place markers.
+    struct Reason {
+        const char* key;
+        std::vector<const char*> columns;
+    };
+    static const std::vector<const char*> kAllFamilies = {
+        "column_easting", "column_northing", "column_elevation", "column_x",        "column_y",
+        "column_z",       "column_latitude", "column_longitude", "column_altitude",
+    };
+    static const std::vector<const char*> kGeographic = {"column_latitude", "column_longitude", "column_altitude"};
+    static const std::map<Blocker, Reason> kReasons = {
+        {Blocker::NoRecords, {QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_no_records"), {}}},
+        {Blocker::NoName, {QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_no_name"), {}}},
+        {Blocker::NoCoordinates, {QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_no_coordinates"), kAllFamilies}},
+        {Blocker::MixedCoordinates,
+         {QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_mixed_coordinates"), kAllFamilies}},
+        {Blocker::IncompleteCoordinates,
+         {QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_no_coordinates"), kAllFamilies}},
+        {Blocker::OppositeAxes,
+         {QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_opposite_axes"),
+          {"column_easting", "column_westing", "column_northing", "column_southing"}}},
+        {Blocker::GeographicWithoutTarget,
+         {QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_geographic_target"), {}}},
         {Blocker::GeographicNeedsGeographicSource,
-         QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_geographic_source")},
-        {Blocker::GridNeedsProjectedSource, QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_grid_source")},
+         {QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_geographic_source"), kGeographic}},
+        {Blocker::GridNeedsProjectedSource,
+         {QT_TRANSLATE_NOOP("LoadDsvDialog", "import_blocked_grid_source"), kGeographic}},
     };
     if (const auto* generic = qobject_cast<const GenericImporter*>(importer))
-        if (const auto found = kReasons.find(generic->blocker()); found != kReasons.end())
-            return LoadDsvDialog::tr(found->second);
+        if (const auto found = kReasons.find(generic->blocker()); found != kReasons.end()) {
+            // The column types are named as the column boxes show them, so that the user finds each one there.
+            QString text = LoadDsvDialog::tr(found->second.key);
+            for (const char* column : found->second.columns)
+                text = text.arg(LoadDsvDialog::tr(column));
+            return text;
+        }
     const GenericImporterBase* coordinates = crsSelector ? crsSelector->importer() : nullptr;
     if (importer->canImport() && coordinates && !coordinates->hasUsableSettings())
         return LoadDsvDialog::tr("import_blocked_no_operation");
