@@ -191,7 +191,7 @@
   <message><source>squareGCP</source><translation>Šachovnice</translation></message>
   <message><source>type</source><translation>Typ terče</translation></message>
   <message><source>validation_text</source><translation>Kontrolní bod</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>error_tip</source><translation>U bodu: jeho zaměřená poloha minus poloha změřená na fotografiích. U značky: jak daleko leží od místa, kde její fotografie ukazuje zaměřený bod, v pixelech. Souhrn georeferencování měří značku k vyrovnanému bodu.</translation></message>
   <message><source>mark_error_tip</source><translation>Jak daleko leží tato značka od místa, kde její fotografie ukazuje zaměřený bod, v pixelech</translation></message>
   <message><source>needs_second_photograph</source><translation>Potřebuje druhou fotografii</translation></message>
@@ -222,7 +222,7 @@
   <message><source>list_of_gcps</source><translation>Seznam vlícovacích terčů:</translation></message>
   <message><source>list_of_images</source><translation>Seznam snímků:</translation></message>
   <message><source>load_images</source><translation>Načíst snímky</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>open_camera_parameters</source><translation>Parametry kamery</translation></message>
   <message><source>orientate</source><translation>Orientovat</translation></message>
   <message><source>orientate_with_gcp</source><translation>Orientovat pomocí dat GCP</translation></message>

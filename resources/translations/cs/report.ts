@@ -37,7 +37,7 @@
   <message><source>legend_fill</source><translation>Násyp</translation></message>
   <message><source>measurements_file_suffix</source><translation>měření</translation></message>
   <message><source>measurements_report</source><translation>Protokol měření</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>name</source><translation>Název</translation></message>
   <message><source>no_dsm</source><translation>Nebyl zvolen žádný digitální model povrchu.</translation></message>
   <message><source>no_ground_control_points</source><translation>Projekt nemá žádné vlícovací body.</translation></message>

@@ -217,7 +217,7 @@
   <message><source>error_no_texture</source><translation>Chyba: Pravé ortofoto nelze vypočítat. Síť nemá texturu.</translation></message>
   <message><source>error_not_oriented</source><translation>Chyba: Ortofoto nelze vypočítat. Orientujte projekt a zkuste to znovu.</translation></message>
   <message><source>mesh</source><translation>Síť:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>point_cloud</source><translation>Mračno bodů:</translation></message>
   <message><source>source</source><translation>Zdroj:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klasické ortofoto</translation></message>
@@ -659,7 +659,7 @@
   <message><source>calculation_parameters</source><translation>Parametry výpočtu</translation></message>
   <message><source>view_parameters</source><translation>Parametry zobrazení</translation></message>
   <message><source>close</source><translation>Zavřít</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>transparent_background_yes</source><translation>Ano</translation></message>
   <message><source>transparent_background_no</source><translation>Ne</translation></message>
 </context>
@@ -777,7 +777,7 @@
   <message><source>adjustment_failed</source><translation>Vyrovnání neskončilo. Projekt zůstává beze změny.</translation></message>
   <message><source>camera_model_overadjusted</source><translation>Vyrovnání výrazně změnilo modely kamer. Zkontrolujte vlícovací body a jejich značky.</translation></message>
   <message><source>estimated_error</source><translation>Odhadovaná chyba:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>orientation_summary</source><translation>Souhrn orientace</translation></message>
   <message><source>progress_title</source><translation>Orientace</translation></message>
   <message><source>total</source><translation>Celkem</translation></message>
@@ -819,7 +819,7 @@
   <message><source>camera_model_overadjusted</source><translation>Orientace výrazně změnila modely kamer. Zkontrolujte telemetrii.</translation></message>
   <message><source>estimated_error</source><translation>Odhadovaná chyba:</translation></message>
   <message><source>label</source><translation>Tabulka obsahuje chyby odhadnutých poloh kamer na základě dat GPS.</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>orientation</source><translation>Orientace</translation></message>
   <message><source>performing_orientation</source><translation>Probíhá orientace</translation></message>
   <message><source>title</source><translation>Souhrn orientace</translation></message>
@@ -900,7 +900,7 @@
   <message><source>error_no_texture</source><translation>Chyba: Ortofoto nelze vypočítat. Síť nemá texturu.</translation></message>
   <message><source>flip_box</source><translation>Otočit kvádr</translation></message>
   <message><source>height_size</source><translation>Výška:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>orthoplane_calculation</source><translation>Výpočet digitálního ortofota (vlastní rovina)</translation></message>
   <message><source>pitch_rotation</source><translation>Klopení:</translation></message>
   <message><source>position</source><translation>Poloha</translation></message>
@@ -1134,7 +1134,7 @@
 <context><name>ShowTelemetryDialog</name>
   <message><source>title</source><translation>Telemetrie</translation></message>
   <message><source>projection</source><translation>Projekce</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>import</source><translation>Importovat</translation></message>
   <message><source>reimport</source><translation>Znovu importovat</translation></message>
   <message><source>close</source><translation>Zavřít</translation></message>

@@ -191,7 +191,7 @@
   <message><source>squareGCP</source><translation>Sakktábla</translation></message>
   <message><source>type</source><translation>Jeltípus</translation></message>
   <message><source>validation_text</source><translation>Ellenőrző pont</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nincs adat</translation></message>
   <message><source>error_tip</source><translation>Pontnál: a bemért helyzete mínusz a fényképek által mért helyzet. Jelölésnél: milyen messze van attól a helytől, ahol a fényképe a bemért pontot mutatja, pixelben. A georeferálás összefoglalója a jelölést a kiegyenlített pontig méri.</translation></message>
   <message><source>mark_error_tip</source><translation>Milyen messze van ez a jelölés attól a helytől, ahol a fényképe a bemért pontot mutatja, pixelben</translation></message>
   <message><source>needs_second_photograph</source><translation>Második fénykép kell</translation></message>
@@ -222,7 +222,7 @@
   <message><source>list_of_gcps</source><translation>Illesztőjelek listája:</translation></message>
   <message><source>list_of_images</source><translation>Képek listája:</translation></message>
   <message><source>load_images</source><translation>Képek betöltése</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nincs adat</translation></message>
   <message><source>open_camera_parameters</source><translation>Kameraparaméterek</translation></message>
   <message><source>orientate</source><translation>Tájékozás</translation></message>
   <message><source>orientate_with_gcp</source><translation>Tájékozás GCP-adatokkal</translation></message>

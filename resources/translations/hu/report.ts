@@ -37,7 +37,7 @@
   <message><source>legend_fill</source><translation>Töltés</translation></message>
   <message><source>measurements_file_suffix</source><translation>mérések</translation></message>
   <message><source>measurements_report</source><translation>Mérési jelentés</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nincs adat</translation></message>
   <message><source>name</source><translation>Név</translation></message>
   <message><source>no_dsm</source><translation>Nincs kiválasztott digitális felületmodell.</translation></message>
   <message><source>no_ground_control_points</source><translation>A projektnek nincsenek illesztőpontjai.</translation></message>

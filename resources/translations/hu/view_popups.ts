@@ -217,7 +217,7 @@
   <message><source>error_no_texture</source><translation>Hiba: A valódi ortofotó nem számítható. A hálónak nincs textúrája.</translation></message>
   <message><source>error_not_oriented</source><translation>Hiba: Az ortofotó nem számítható. Tájékozza a projektet, majd próbálja újra.</translation></message>
   <message><source>mesh</source><translation>Háló:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nincs adat</translation></message>
   <message><source>point_cloud</source><translation>Pontfelhő:</translation></message>
   <message><source>source</source><translation>Forrás:</translation></message>
   <message><source>traditional_orthophoto</source><translation>hagyományos ortofotó</translation></message>
@@ -659,7 +659,7 @@
   <message><source>calculation_parameters</source><translation>Számítási paraméterek</translation></message>
   <message><source>view_parameters</source><translation>Nézet paraméterei</translation></message>
   <message><source>close</source><translation>Bezárás</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nincs adat</translation></message>
   <message><source>transparent_background_yes</source><translation>Igen</translation></message>
   <message><source>transparent_background_no</source><translation>Nem</translation></message>
 </context>
@@ -777,7 +777,7 @@
   <message><source>adjustment_failed</source><translation>A kiegyenlítés nem fejeződött be. A projekt változatlan marad.</translation></message>
   <message><source>camera_model_overadjusted</source><translation>A kiegyenlítés erősen megváltoztatta a kameramodelleket. Ellenőrizze az illesztőpontokat és jelöléseiket.</translation></message>
   <message><source>estimated_error</source><translation>Becsült hiba:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nincs adat</translation></message>
   <message><source>orientation_summary</source><translation>Tájékozás összegzése</translation></message>
   <message><source>progress_title</source><translation>Tájékozás</translation></message>
   <message><source>total</source><translation>Összesen</translation></message>
@@ -819,7 +819,7 @@
   <message><source>camera_model_overadjusted</source><translation>A tájékozás erősen megváltoztatta a kameramodelleket. Ellenőrizze a telemetriát.</translation></message>
   <message><source>estimated_error</source><translation>Becsült hiba:</translation></message>
   <message><source>label</source><translation>A táblázat a GPS-adatok alapján becsült kamerapozíciók hibáit tartalmazza.</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nincs adat</translation></message>
   <message><source>orientation</source><translation>Tájékozás</translation></message>
   <message><source>performing_orientation</source><translation>Tájékozás végrehajtása</translation></message>
   <message><source>title</source><translation>Tájékozás összegzése</translation></message>
@@ -900,7 +900,7 @@
   <message><source>error_no_texture</source><translation>Hiba: Az ortofotó nem számítható. A hálónak nincs textúrája.</translation></message>
   <message><source>flip_box</source><translation>Doboz megfordítása</translation></message>
   <message><source>height_size</source><translation>Magasság:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nincs adat</translation></message>
   <message><source>orthoplane_calculation</source><translation>Digitális ortofotó számítása (egyéni sík)</translation></message>
   <message><source>pitch_rotation</source><translation>Pitch:</translation></message>
   <message><source>position</source><translation>Helyzet</translation></message>
@@ -1134,7 +1134,7 @@
 <context><name>ShowTelemetryDialog</name>
   <message><source>title</source><translation>Telemetria</translation></message>
   <message><source>projection</source><translation>Vetület</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nincs adat</translation></message>
   <message><source>import</source><translation>Importálás</translation></message>
   <message><source>reimport</source><translation>Újraimportálás</translation></message>
   <message><source>close</source><translation>Bezárás</translation></message>

@@ -125,7 +125,7 @@
   <message><source>show_image_triangulation_panel</source><translation>Képháromszögelési panel megjelenítése</translation></message>
 </context>
 <context><name>QvRenderArea</name>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nincs adat</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>Ok</source><translation>OK</translation></message>

@@ -222,7 +222,7 @@
   <message><source>list_of_gcps</source><translation>地上基準ターゲットの一覧:</translation></message>
   <message><source>list_of_images</source><translation>画像の一覧:</translation></message>
   <message><source>load_images</source><translation>画像を読み込む</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>該当なし</translation></message>
   <message><source>open_camera_parameters</source><translation>カメラパラメータ</translation></message>
   <message><source>orientate</source><translation>標定</translation></message>
   <message><source>orientate_with_gcp</source><translation>GCP データで標定</translation></message>

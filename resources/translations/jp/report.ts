@@ -37,7 +37,7 @@
   <message><source>legend_fill</source><translation>盛土</translation></message>
   <message><source>measurements_file_suffix</source><translation>計測</translation></message>
   <message><source>measurements_report</source><translation>計測レポート</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>該当なし</translation></message>
   <message><source>name</source><translation>名前</translation></message>
   <message><source>no_dsm</source><translation>数値表層モデルが選択されていません。</translation></message>
   <message><source>no_ground_control_points</source><translation>プロジェクトに地上基準点がありません。</translation></message>

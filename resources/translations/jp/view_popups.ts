@@ -217,7 +217,7 @@
   <message><source>error_no_texture</source><translation>エラー: トゥルーオルソ画像を計算できません。メッシュにテクスチャがありません。</translation></message>
   <message><source>error_not_oriented</source><translation>エラー: オルソ画像を計算できません。プロジェクトを標定してから再試行してください。</translation></message>
   <message><source>mesh</source><translation>メッシュ:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>該当なし</translation></message>
   <message><source>point_cloud</source><translation>点群:</translation></message>
   <message><source>source</source><translation>ソース:</translation></message>
   <message><source>traditional_orthophoto</source><translation>従来のオルソ画像</translation></message>
@@ -659,7 +659,7 @@
   <message><source>calculation_parameters</source><translation>計算パラメータ</translation></message>
   <message><source>view_parameters</source><translation>表示パラメータ</translation></message>
   <message><source>close</source><translation>閉じる</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>該当なし</translation></message>
   <message><source>transparent_background_yes</source><translation>はい</translation></message>
   <message><source>transparent_background_no</source><translation>いいえ</translation></message>
 </context>
@@ -777,7 +777,7 @@
   <message><source>adjustment_failed</source><translation>調整が完了しませんでした。プロジェクトは変更されていません。</translation></message>
   <message><source>camera_model_overadjusted</source><translation>調整によりカメラモデルが大きく変化しました。地上基準点とそのマークを確認してください。</translation></message>
   <message><source>estimated_error</source><translation>推定誤差:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>該当なし</translation></message>
   <message><source>orientation_summary</source><translation>標定の概要</translation></message>
   <message><source>progress_title</source><translation>標定</translation></message>
   <message><source>total</source><translation>合計</translation></message>
@@ -819,7 +819,7 @@
   <message><source>camera_model_overadjusted</source><translation>標定によりカメラモデルが大きく変化しました。テレメトリを確認してください。</translation></message>
   <message><source>estimated_error</source><translation>推定誤差:</translation></message>
   <message><source>label</source><translation>GPS データに基づいて推定したカメラ位置の誤差の表です。</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>該当なし</translation></message>
   <message><source>orientation</source><translation>標定</translation></message>
   <message><source>performing_orientation</source><translation>標定を実行中</translation></message>
   <message><source>title</source><translation>標定の概要</translation></message>
@@ -900,7 +900,7 @@
   <message><source>error_no_texture</source><translation>エラー: オルソ画像を計算できません。メッシュにテクスチャがありません。</translation></message>
   <message><source>flip_box</source><translation>ボックスを反転</translation></message>
   <message><source>height_size</source><translation>高さ:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>該当なし</translation></message>
   <message><source>orthoplane_calculation</source><translation>デジタルオルソ画像の計算 (任意平面)</translation></message>
   <message><source>pitch_rotation</source><translation>ピッチ:</translation></message>
   <message><source>position</source><translation>位置</translation></message>
@@ -1134,7 +1134,7 @@
 <context><name>ShowTelemetryDialog</name>
   <message><source>title</source><translation>テレメトリ</translation></message>
   <message><source>projection</source><translation>投影法</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>該当なし</translation></message>
   <message><source>import</source><translation>読み込み</translation></message>
   <message><source>reimport</source><translation>再読み込み</translation></message>
   <message><source>close</source><translation>閉じる</translation></message>

@@ -222,7 +222,7 @@
   <message><source>list_of_gcps</source><translation>지상기준 타깃 목록:</translation></message>
   <message><source>list_of_images</source><translation>이미지 목록:</translation></message>
   <message><source>load_images</source><translation>이미지 불러오기</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>해당 없음</translation></message>
   <message><source>open_camera_parameters</source><translation>카메라 파라미터</translation></message>
   <message><source>orientate</source><translation>표정</translation></message>
   <message><source>orientate_with_gcp</source><translation>GCP 데이터로 표정</translation></message>

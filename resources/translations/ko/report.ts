@@ -37,7 +37,7 @@
   <message><source>legend_fill</source><translation>성토</translation></message>
   <message><source>measurements_file_suffix</source><translation>측정</translation></message>
   <message><source>measurements_report</source><translation>측정 보고서</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>해당 없음</translation></message>
   <message><source>name</source><translation>이름</translation></message>
   <message><source>no_dsm</source><translation>선택된 수치표면모델이 없습니다.</translation></message>
   <message><source>no_ground_control_points</source><translation>프로젝트에 지상기준점이 없습니다.</translation></message>

@@ -217,7 +217,7 @@
   <message><source>error_no_texture</source><translation>오류: 트루 정사영상을 계산할 수 없습니다. 메시에 텍스처가 없습니다.</translation></message>
   <message><source>error_not_oriented</source><translation>오류: 정사영상을 계산할 수 없습니다. 프로젝트를 표정한 후 다시 시도하십시오.</translation></message>
   <message><source>mesh</source><translation>메시:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>해당 없음</translation></message>
   <message><source>point_cloud</source><translation>점군:</translation></message>
   <message><source>source</source><translation>소스:</translation></message>
   <message><source>traditional_orthophoto</source><translation>일반 정사영상</translation></message>
@@ -659,7 +659,7 @@
   <message><source>calculation_parameters</source><translation>계산 파라미터</translation></message>
   <message><source>view_parameters</source><translation>뷰 파라미터</translation></message>
   <message><source>close</source><translation>닫기</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>해당 없음</translation></message>
   <message><source>transparent_background_yes</source><translation>예</translation></message>
   <message><source>transparent_background_no</source><translation>아니요</translation></message>
 </context>
@@ -777,7 +777,7 @@
   <message><source>adjustment_failed</source><translation>조정이 끝나지 않았습니다. 프로젝트는 그대로 유지됩니다.</translation></message>
   <message><source>camera_model_overadjusted</source><translation>조정으로 카메라 모델이 크게 변경되었습니다. 지상기준점과 그 표시를 확인하십시오.</translation></message>
   <message><source>estimated_error</source><translation>추정 오차:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>해당 없음</translation></message>
   <message><source>orientation_summary</source><translation>표정 요약</translation></message>
   <message><source>progress_title</source><translation>표정</translation></message>
   <message><source>total</source><translation>합계</translation></message>
@@ -819,7 +819,7 @@
   <message><source>camera_model_overadjusted</source><translation>표정으로 카메라 모델이 크게 변경되었습니다. 텔레메트리를 확인하십시오.</translation></message>
   <message><source>estimated_error</source><translation>추정 오차:</translation></message>
   <message><source>label</source><translation>표는 GPS 데이터를 기반으로 추정한 카메라 위치의 오차를 보여 줍니다.</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>해당 없음</translation></message>
   <message><source>orientation</source><translation>표정</translation></message>
   <message><source>performing_orientation</source><translation>표정 수행 중</translation></message>
   <message><source>title</source><translation>표정 요약</translation></message>
@@ -900,7 +900,7 @@
   <message><source>error_no_texture</source><translation>오류: 정사영상을 계산할 수 없습니다. 메시에 텍스처가 없습니다.</translation></message>
   <message><source>flip_box</source><translation>상자 뒤집기</translation></message>
   <message><source>height_size</source><translation>높이:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>해당 없음</translation></message>
   <message><source>orthoplane_calculation</source><translation>수치 정사영상 계산 (사용자 정의 평면)</translation></message>
   <message><source>pitch_rotation</source><translation>피치:</translation></message>
   <message><source>position</source><translation>위치</translation></message>
@@ -1134,7 +1134,7 @@
 <context><name>ShowTelemetryDialog</name>
   <message><source>title</source><translation>텔레메트리</translation></message>
   <message><source>projection</source><translation>투영</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>해당 없음</translation></message>
   <message><source>import</source><translation>가져오기</translation></message>
   <message><source>reimport</source><translation>다시 가져오기</translation></message>
   <message><source>close</source><translation>닫기</translation></message>

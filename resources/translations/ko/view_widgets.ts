@@ -125,7 +125,7 @@
   <message><source>show_image_triangulation_panel</source><translation>이미지 삼각측량 패널 표시</translation></message>
 </context>
 <context><name>QvRenderArea</name>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>해당 없음</translation></message>
 </context>
 <context><name>QvUtils</name>
   <message><source>Ok</source><translation>확인</translation></message>

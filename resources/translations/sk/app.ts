@@ -191,7 +191,7 @@
   <message><source>squareGCP</source><translation>Šachovnica</translation></message>
   <message><source>type</source><translation>Typ terča</translation></message>
   <message><source>validation_text</source><translation>Kontrolný bod</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>error_tip</source><translation>Pri bode: jeho zameraná poloha mínus poloha zmeraná na fotografiách. Pri značke: ako ďaleko leží od miesta, kde jej fotografia ukazuje zameraný bod, v pixeloch. Súhrn georeferencovania meria značku k vyrovnanému bodu.</translation></message>
   <message><source>mark_error_tip</source><translation>Ako ďaleko leží táto značka od miesta, kde jej fotografia ukazuje zameraný bod, v pixeloch</translation></message>
   <message><source>needs_second_photograph</source><translation>Potrebuje druhú fotografiu</translation></message>
@@ -222,7 +222,7 @@
   <message><source>list_of_gcps</source><translation>Zoznam vlícovacích terčov:</translation></message>
   <message><source>list_of_images</source><translation>Zoznam snímok:</translation></message>
   <message><source>load_images</source><translation>Načítať snímky</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>open_camera_parameters</source><translation>Parametre kamery</translation></message>
   <message><source>orientate</source><translation>Orientovať</translation></message>
   <message><source>orientate_with_gcp</source><translation>Orientovať pomocou údajov GCP</translation></message>

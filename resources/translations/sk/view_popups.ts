@@ -217,7 +217,7 @@
   <message><source>error_no_texture</source><translation>Chyba: Pravé ortofoto nemožno vypočítať. Sieť nemá textúru.</translation></message>
   <message><source>error_not_oriented</source><translation>Chyba: Ortofoto nemožno vypočítať. Orientujte projekt a skúste to znova.</translation></message>
   <message><source>mesh</source><translation>Sieť:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>point_cloud</source><translation>Mračno bodov:</translation></message>
   <message><source>source</source><translation>Zdroj:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klasické ortofoto</translation></message>
@@ -659,7 +659,7 @@
   <message><source>calculation_parameters</source><translation>Parametre výpočtu</translation></message>
   <message><source>view_parameters</source><translation>Parametre zobrazenia</translation></message>
   <message><source>close</source><translation>Zavrieť</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>transparent_background_yes</source><translation>Áno</translation></message>
   <message><source>transparent_background_no</source><translation>Nie</translation></message>
 </context>
@@ -777,7 +777,7 @@
   <message><source>adjustment_failed</source><translation>Vyrovnanie sa neskončilo. Projekt zostáva bez zmeny.</translation></message>
   <message><source>camera_model_overadjusted</source><translation>Vyrovnanie výrazne zmenilo modely kamier. Skontrolujte vlícovacie body a ich značky.</translation></message>
   <message><source>estimated_error</source><translation>Odhadovaná chyba:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>orientation_summary</source><translation>Súhrn orientácie</translation></message>
   <message><source>progress_title</source><translation>Orientácia</translation></message>
   <message><source>total</source><translation>Spolu</translation></message>
@@ -819,7 +819,7 @@
   <message><source>camera_model_overadjusted</source><translation>Orientácia výrazne zmenila modely kamier. Skontrolujte telemetriu.</translation></message>
   <message><source>estimated_error</source><translation>Odhadovaná chyba:</translation></message>
   <message><source>label</source><translation>Tabuľka obsahuje chyby odhadnutých polôh kamier na základe údajov GPS.</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>orientation</source><translation>Orientácia</translation></message>
   <message><source>performing_orientation</source><translation>Prebieha orientácia</translation></message>
   <message><source>title</source><translation>Súhrn orientácie</translation></message>
@@ -900,7 +900,7 @@
   <message><source>error_no_texture</source><translation>Chyba: Ortofoto nemožno vypočítať. Sieť nemá textúru.</translation></message>
   <message><source>flip_box</source><translation>Otočiť kváder</translation></message>
   <message><source>height_size</source><translation>Výška:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>orthoplane_calculation</source><translation>Výpočet digitálneho ortofota (vlastná rovina)</translation></message>
   <message><source>pitch_rotation</source><translation>Klopenie:</translation></message>
   <message><source>position</source><translation>Poloha</translation></message>
@@ -1134,7 +1134,7 @@
 <context><name>ShowTelemetryDialog</name>
   <message><source>title</source><translation>Telemetria</translation></message>
   <message><source>projection</source><translation>Projekcia</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>nedostupné</translation></message>
   <message><source>import</source><translation>Importovať</translation></message>
   <message><source>reimport</source><translation>Znova importovať</translation></message>
   <message><source>close</source><translation>Zavrieť</translation></message>

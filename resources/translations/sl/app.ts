@@ -222,7 +222,7 @@
   <message><source>list_of_gcps</source><translation>Seznam oslonilnih tarč:</translation></message>
   <message><source>list_of_images</source><translation>Seznam slik:</translation></message>
   <message><source>load_images</source><translation>Naloži slike</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
   <message><source>open_camera_parameters</source><translation>Parametri kamere</translation></message>
   <message><source>orientate</source><translation>Orientiraj</translation></message>
   <message><source>orientate_with_gcp</source><translation>Orientiraj s podatki GCP</translation></message>

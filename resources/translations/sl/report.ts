@@ -37,7 +37,7 @@
   <message><source>legend_fill</source><translation>Nasip</translation></message>
   <message><source>measurements_file_suffix</source><translation>meritve</translation></message>
   <message><source>measurements_report</source><translation>Poročilo o meritvah</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
   <message><source>name</source><translation>Ime</translation></message>
   <message><source>no_dsm</source><translation>Digitalni model površja ni bil izbran.</translation></message>
   <message><source>no_ground_control_points</source><translation>Projekt nima oslonilnih točk.</translation></message>

@@ -217,7 +217,7 @@
   <message><source>error_no_texture</source><translation>Napaka: pravega ortofota ni mogoče izračunati. Mreža nima teksture.</translation></message>
   <message><source>error_not_oriented</source><translation>Napaka: ortofota ni mogoče izračunati. Orientirajte projekt in poskusite znova.</translation></message>
   <message><source>mesh</source><translation>Mreža:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
   <message><source>point_cloud</source><translation>Oblak točk:</translation></message>
   <message><source>source</source><translation>Vir:</translation></message>
   <message><source>traditional_orthophoto</source><translation>klasični ortofoto</translation></message>
@@ -659,7 +659,7 @@
   <message><source>calculation_parameters</source><translation>Parametri izračuna</translation></message>
   <message><source>view_parameters</source><translation>Parametri pogleda</translation></message>
   <message><source>close</source><translation>Zapri</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
   <message><source>transparent_background_yes</source><translation>Da</translation></message>
   <message><source>transparent_background_no</source><translation>Ne</translation></message>
 </context>
@@ -777,7 +777,7 @@
   <message><source>adjustment_failed</source><translation>Izravnava se ni končala. Projekt ostane nespremenjen.</translation></message>
   <message><source>camera_model_overadjusted</source><translation>Izravnava je močno spremenila modele kamer. Preverite oslonilne točke in njihove oznake.</translation></message>
   <message><source>estimated_error</source><translation>Ocenjeni pogrešek:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
   <message><source>orientation_summary</source><translation>Povzetek orientacije</translation></message>
   <message><source>progress_title</source><translation>Orientacija</translation></message>
   <message><source>total</source><translation>Skupaj</translation></message>
@@ -819,7 +819,7 @@
   <message><source>camera_model_overadjusted</source><translation>Orientacija je močno spremenila modele kamer. Preverite telemetrijo.</translation></message>
   <message><source>estimated_error</source><translation>Ocenjeni pogrešek:</translation></message>
   <message><source>label</source><translation>Tabela vsebuje pogreške ocenjenih položajev kamer na podlagi podatkov GPS.</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
   <message><source>orientation</source><translation>Orientacija</translation></message>
   <message><source>performing_orientation</source><translation>Izvajanje orientacije</translation></message>
   <message><source>title</source><translation>Povzetek orientacije</translation></message>
@@ -900,7 +900,7 @@
   <message><source>error_no_texture</source><translation>Napaka: ortofota ni mogoče izračunati. Mreža nima teksture.</translation></message>
   <message><source>flip_box</source><translation>Obrni kvader</translation></message>
   <message><source>height_size</source><translation>Višina:</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
   <message><source>orthoplane_calculation</source><translation>Izračun digitalnega ortofota (poljubna ravnina)</translation></message>
   <message><source>pitch_rotation</source><translation>Vzdolžni nagib:</translation></message>
   <message><source>position</source><translation>Položaj</translation></message>
@@ -1134,7 +1134,7 @@
 <context><name>ShowTelemetryDialog</name>
   <message><source>title</source><translation>Telemetrija</translation></message>
   <message><source>projection</source><translation>Projekcija</translation></message>
-  <message><source>n_a</source><translation>N/A</translation></message>
+  <message><source>n_a</source><translation>N/P</translation></message>
   <message><source>import</source><translation>Uvozi</translation></message>
   <message><source>reimport</source><translation>Ponovno uvozi</translation></message>
   <message><source>close</source><translation>Zapri</translation></message>

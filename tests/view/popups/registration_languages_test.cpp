@@ -17,7 +17,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTemporaryDir>
 
@@ -84,13 +86,22 @@ TEST_P(RegistrationLanguages, TheLinesThatSayWhyShowWhole) {
         auto* popup = new QvTransformBoxPopup(*host, "moved cloud", &options, &drawing);
         show(*popup);
         look(*popup, "transform_popup_what_stays", "project_stays");
-        // Unfolded, the centre makes the window taller than a laptop's screen lets it be at its own width.
+        // Unfolded, the centre makes the window taller than a laptop's screen lets it be at its own width; on a lower
+        // screen (the 800 x 600 of the offscreen platform) its groups scroll, and its buttons stay on the screen.
         ShowMoreWidget& more = find<ShowMoreWidget>(*popup);
         clickButton(more, find<CollapseButton>(more).text());
         look(*popup, "transform_popup_centre", "project_stays");
         EXPECT_TRUE(popup->screen()->availableGeometry().contains(popup->frameGeometry()))
             << popup->frameGeometry().height() << " px high on a screen of "
             << popup->screen()->availableGeometry().height();
+        const auto* body = popup->findChild<QScrollArea*>();
+        for (const QPushButton* button : popup->findChildren<QPushButton*>()) {
+            if (body && body->isAncestorOf(button))
+                continue;
+            EXPECT_TRUE(
+                popup->screen()->availableGeometry().contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                << button->text().toStdString() << " off the screen";
+        }
         popup->close();
         processEvents();
     }

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -87,14 +88,19 @@ QvTransformBoxPopup::QvTransformBoxPopup(WindowHost& host, const QString& object
     bottom->addWidget(calculate);
     bottom->addWidget(buttons);
 
+    // Unfolded, the groups are taller than a small screen: they scroll there, above buttons that stay in reach.
+    auto* body = new QWidget;
+    auto* groups = new QVBoxLayout(body);
+    groups->setContentsMargins({});
+    groups->addWidget(nameGroup);
+    groups->addWidget(offsetGroup);
+    groups->addWidget(rotationGroup);
+    groups->addWidget(scaleGroup);
+    groups->addWidget(makeProjectGroup());
+    groups->addWidget(new ShowMoreWidget(centerGroup, false));
+    groups->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(nameGroup);
-    layout->addWidget(offsetGroup);
-    layout->addWidget(rotationGroup);
-    layout->addWidget(scaleGroup);
-    layout->addWidget(makeProjectGroup());
-    layout->addWidget(new ShowMoreWidget(centerGroup, false));
-    layout->addStretch();
+    layout->addWidget(scrollingDialogBody(body));
     layout->addLayout(bottom);
 
     refreshFromModel();

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -45,6 +46,67 @@ protected:
 
 private:
     int besideScrollBar(int width) const { return width + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(); }
+};
+
+/// Asks for its content's whole height at its width, which its window grants where its screen has room.
+class DialogBodyScrollArea : public QScrollArea {
+public:
+    explicit DialogBodyScrollArea(QWidget* content) {
+        setObjectName("dialogBodyScrollArea");
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(content);
+        QSizePolicy policy = sizePolicy();
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        content->installEventFilter(this);
+    }
+
+    QSize minimumSizeHint() const override {
+        constexpr int kMinimumHeight = 120;
+        return {besideScrollBar(widget()->minimumSizeHint().width()),
+                std::min(kMinimumHeight, widget()->minimumSizeHint().height())};
+    }
+
+    QSize sizeHint() const override {
+        const QSize content = widget()->sizeHint();
+        return {besideScrollBar(content.width()), heightForWidth(content.width())};
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override {
+        const QLayout* layout = widget()->layout();
+        const int inside = width - 2 * frameWidth();
+        const int height =
+            layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(inside) : widget()->sizeHint().height();
+        return std::max(height, widget()->minimumSizeHint().height()) + 2 * frameWidth();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            showScrollBarWhereNeeded();
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        showScrollBarWhereNeeded();
+        QScrollArea::resizeEvent(event);
+    }
+
+private:
+    int besideScrollBar(int width) const { return width + 2 * frameWidth() + verticalScrollBar()->sizeHint().width(); }
+
+    /// The scroll area's own test compares with its content's preferred width, wider than its wrapped lines need: a
+    /// scroll bar would then narrow the content that had room, whose lines, wrapped again, would pass the bottom.
+    void showScrollBarWhereNeeded() {
+        const bool fits = heightForWidth(width()) <= height();
+        setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    }
 };
 
 void alignColumn(const QList<QFormLayout*>& layouts, QFormLayout::ItemRole column) {
@@ -88,6 +150,10 @@ QVBoxLayout* scrollingPanelLayout(QWidget& page) {
     outer->setContentsMargins({});
     outer->addWidget(new PanelScrollArea(content));
     return new QVBoxLayout(content);
+}
+
+QScrollArea* scrollingDialogBody(QWidget* content) {
+    return new DialogBodyScrollArea(content);
 }
 
 void widenColumnsToHeadings(QTreeView& view) {

@@ -5,6 +5,7 @@
 
 class QAbstractItemView;
 class QFormLayout;
+class QScrollArea;
 class QTreeView;
 class QVBoxLayout;
 
@@ -26,6 +27,12 @@ inline void alignFormLabels(const QList<QFormLayout*>& layouts) {
 /// what it shows. The panel is never narrower than what it shows with a scroll bar beside it, so it never scrolls
 /// sideways, and it asks for no height: a laptop's screen must hold the window whatever the panel holds.
 QVBoxLayout* scrollingPanelLayout(QWidget& page);
+
+/// `content` in a scroll area, for the part of a dialog above its buttons. It asks for the height that `content` takes
+/// at its width, wrapped lines included, so that a dialog that keeps its wrapped lines whole (`keepWrappedLinesWhole`)
+/// is as tall as its content where its screen has room; on a lower screen the content scrolls up and down, and the
+/// buttons below stay on the screen. It never scrolls sideways.
+QScrollArea* scrollingDialogBody(QWidget* content);
 
 /// Makes the columns of `view` at least as wide as their headings, now and whenever its model is reset, so that a
 /// heading is read whole in the longest translation. The user can still resize them. Call it after `setModel`.
