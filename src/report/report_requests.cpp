@@ -3,13 +3,18 @@
 #include "project/project.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
+/// The photographs' folder, where it still is; else the project's, as after the photographs were moved; else home.
 QString proposedFolder(const MorvaneProject& project) {
-    if (project.imageSet()->imagePaths().isEmpty())
-        return QDir::homePath();
-    return project.imageSet()->baseDirectory().absolutePath();
+    if (const QDir photographs = project.imageSet()->baseDirectory();
+        !project.imageSet()->imagePaths().isEmpty() && photographs.exists())
+        return photographs.absolutePath();
+    if (const QFileInfo file(project.filePath()); project.hasFilePath() && file.absoluteDir().exists())
+        return file.absolutePath();
+    return QDir::homePath();
 }
 
 } // namespace

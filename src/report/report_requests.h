@@ -39,7 +39,7 @@ struct MeasurementsReportRequest {
     MorvaneVolume::Vector volumes;
 };
 
-/// The names the opener proposes: the project's name, and the folder of the images when the image set holds any, else
-/// the user's home folder.
+/// The names the opener proposes: the project's name, and the folder of the images when the image set holds any and
+/// that folder exists, else the saved project's folder, else the user's home folder.
 template <class Request>
 Request proposedRequest(const MorvaneProject& project);

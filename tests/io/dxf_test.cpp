@@ -569,6 +569,31 @@ assert (text, layer) in read and (None, layer) in read, read
     }
 }
 
+/// Many small programs write only the entities of a drawing, in the code page of their system; some write a release
+/// whose texts are UTF-8 with the bytes of its code page all the same. ezdxf reads the first in "ANSI_1252", the code
+/// page that DXF takes where none is named.
+TEST_F(DxfFiles, TextsThatAreNotUtf8AreReadInTheCodePageThatHoldsWhereTheDrawingNamesNone) {
+    const std::tuple<QByteArray, const char*, QString> drawings[] = {
+        {"", "windows-1252", "Straße, Höhe ±0,5"},
+        {"", "UTF-8", "Straße, Çeşme"},
+        {"0|SECTION|2|HEADER|9|$ACADVER|1|AC1009|0|ENDSEC|", "windows-1252", "Böschung"},
+        {"0|SECTION|2|HEADER|9|$ACADVER|1|AC1021|9|$DWGCODEPAGE|3|ANSI_1250|0|ENDSEC|", "windows-1250", "Stožár č. 3"},
+        {"0|SECTION|2|HEADER|9|$ACADVER|1|AC1021|9|$DWGCODEPAGE|3|ANSI_1250|0|ENDSEC|", "UTF-8", "Stožár č. 3"}};
+    for (const auto& [header, encoding, text] : drawings) {
+        const QByteArray groups = header + "0|SECTION|2|ENTITIES|0|TEXT|8|POPIS|1|\x01|0|ENDSEC|0|EOF";
+        QByteArray bytes = groups;
+        bytes.replace('|', '\n').replace("\x01", QTextCodec::codecForName(encoding)->fromUnicode(text));
+        put("a.dxf", bytes);
+        const auto data = drawingIn("a.dxf");
+        ASSERT_EQ(data->texts().size(), 1) << encoding;
+        EXPECT_EQ(data->texts()[0].text, text) << encoding << " " << header.toStdString();
+    }
+    put("a.dxf", QByteArray("0|SECTION|2|ENTITIES|0|TEXT|8|POPIS|1|Stra\xdf"
+                            "e|0|ENDSEC|0|EOF")
+                     .replace('|', '\n'));
+    judge(R"py(assert model('a.dxf').query('TEXT')[0].dxf.text == 'Straße')py");
+    EXPECT_EQ(drawingIn("a.dxf")->texts()[0].text, "Straße");
+}
 /// Point numbers and heights beside the points, as survey drawings label them, in every justification that ezdxf
 /// places by `set_placement`, of both releases that survey programs write.
 TEST_F(DxfFiles, JustifiedTextsKeepTheirPlaceAndJustificationThroughLoadAndSave) {

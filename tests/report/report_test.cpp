@@ -25,6 +25,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 const Eigen::Vector3d kSite(576700.25, 5188170.75, 180.5);
 
@@ -86,8 +87,21 @@ TEST(DocxDocument, WritesAPackageWhosePartsAreWellFormedAndWhoseTargetsExist) {
     EXPECT_EQ(content.pictures, 1);
 }
 
+/// In the user's language, naming the file and why, as the job's message shows it.
 TEST(DocxDocument, ReportsAFolderThatCannotBeWritten) {
-    EXPECT_THROW(DocxDocument().save("/nonexistent-folder/report.docx"), std::invalid_argument);
+    RunningLanguage german;
+    german.load(":/translations/i18n_de.qm");
+    const QString path = "/nonexistent-folder/report.docx";
+    try {
+        DocxDocument().save(path);
+        FAIL() << "saved into a folder that does not exist";
+    } catch (const std::invalid_argument& error) {
+        const QString message = QString::fromStdString(error.what());
+        EXPECT_THAT(message.toStdString(), HasSubstr(path.toStdString()));
+        EXPECT_THAT(message.toStdString(),
+                    HasSubstr(QCoreApplication::translate("LoadSaveMessages", "no_such_file_error").toStdString()));
+        EXPECT_THAT(message.toStdString(), Not(HasSubstr("Could not")));
+    }
 }
 
 /// Two oriented cameras over the site, a ground control point and a validation point with known errors.
@@ -111,6 +125,22 @@ void addOrientation(MorvaneProject& project) {
     bundle.ground_control_points_prior[2] = {
         .position = kSite + Eigen::Vector3d(5, 5, 0), .name = "CP2", .control = true};
     project.imageSet()->syncMetadataWithViews();
+}
+
+/// Where the photographs have gone from their folder, the reports are proposed beside the saved project, and only
+/// without one in the home folder.
+TEST(Reports, AreProposedInAFolderThatExists) {
+    QTemporaryDir folder;
+    auto project = MorvaneProject::create();
+    addOrientation(*project);
+    project->imageSet()->setBaseDirectory(QDir(folder.filePath("photographs")));
+    EXPECT_EQ(proposedRequest<ReportRequest>(*project).outputFolder, QDir::homePath());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("photographs"));
+    EXPECT_EQ(proposedRequest<ReportRequest>(*project).outputFolder, folder.filePath("photographs"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("project"));
+    project->setFilePath(folder.filePath("project/site.qvx"));
+    ASSERT_TRUE(QDir(folder.filePath("photographs")).removeRecursively());
+    EXPECT_EQ(proposedRequest<MeasurementsReportRequest>(*project).outputFolder, folder.filePath("project"));
 }
 
 TEST(MorReport, ShowsTheOrientationFiguresInTheDisplayUnits) {

@@ -94,14 +94,17 @@ const QTextCodec* codecOfCodePage(const QString& codePage) {
     return QTextCodec::codecForName("windows-1252");
 }
 
-/// Of a text beyond ASCII. Some programs write UTF-8 whatever their drawing's code page says, and a text in a code page
-/// is seldom also valid UTF-8.
-bool isUtf8(std::string_view text) {
-    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
-        return false;
+bool isValidUtf8(std::string_view text) {
     QTextCodec::ConverterState state;
     QTextCodec::codecForName("UTF-8")->toUnicode(text.data(), int(text.size()), &state);
     return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+/// Of a text beyond ASCII. Some programs write UTF-8 whatever their drawing's code page says, and a text in a code page
+/// is seldom also valid UTF-8.
+bool isUtf8(std::string_view text) {
+    return !std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }) &&
+           isValidUtf8(text);
 }
 
 } // namespace
@@ -127,8 +130,8 @@ std::optional<QString> Record::text(int code) const {
     const std::string* text = firstOf(m_texts, code);
     if (!text)
         return {};
-    return unescape(m_codec && !isUtf8(*text) ? m_codec->toUnicode(text->data(), int(text->size()))
-                                              : QString::fromStdString(*text));
+    const bool inCodePage = m_codec && (m_unicode ? !isValidUtf8(*text) : !isUtf8(*text));
+    return unescape(inCodePage ? m_codec->toUnicode(text->data(), int(text->size())) : QString::fromStdString(*text));
 }
 
 namespace {
@@ -190,9 +193,13 @@ const Record& LinearParser::next() {
     return m_record;
 }
 
+LinearParser::LinearParser(const QString& path, Approximator::Proxy& progress) : m_lines(path, progress) {
+    m_record.m_codec = m_lines.isMarked() ? nullptr : codecOfCodePage(kDefaultCodePage);
+}
+
 void LinearParser::decodeAs(const std::optional<QString>& release, const std::optional<QString>& codePage) {
-    const bool unicode = release ? release->toStdString() >= kUnicodeRelease : !codePage;
-    m_record.m_codec = unicode || m_lines.isMarked() ? nullptr : codecOfCodePage(codePage.value_or(kDefaultCodePage));
+    m_record.m_unicode = release ? release->toStdString() >= kUnicodeRelease : !codePage;
+    m_record.m_codec = m_lines.isMarked() ? nullptr : codecOfCodePage(codePage.value_or(kDefaultCodePage));
 }
 
 void LinearParser::readGroup() {

@@ -37,7 +37,11 @@ private:
     friend class LinearParser;
 
     std::string m_type;
-    const QTextCodec* m_codec = nullptr; ///< Of the texts; UTF-8 when null.
+    /// The drawing's code page; null where a byte-order mark makes every text UTF-8.
+    const QTextCodec* m_codec = nullptr;
+    /// Whether its texts are UTF-8, as from release 2007 on or where the drawing names no code page. A text that is
+    /// not valid UTF-8 is still read in the code page, which is "ANSI_1252" where the drawing names none.
+    bool m_unicode = true;
     std::vector<std::pair<int, double>> m_numbers;
     std::vector<std::pair<int, std::string>> m_texts;
     std::vector<std::size_t> m_numbersBeforeText; ///< For each text, how many numbers came before it.
@@ -46,13 +50,15 @@ private:
 /// Throws `UnreadableFile`, and `DamagedFile` for a code or a number that is malformed.
 class LinearParser {
 public:
-    LinearParser(const QString& path, Approximator::Proxy& progress) : m_lines(path, progress) {}
+    LinearParser(const QString& path, Approximator::Proxy& progress);
 
     /// Lasts until the next call. Nothing is read past the record "EOF"; asking for more throws.
     const Record& next();
 
     /// From the next record on, texts are decoded by the code page that the header of a drawing names (such as
     /// "ANSI_1252"), or as UTF-8 from release 2007 on. A file with a byte-order mark stays in its Unicode encoding.
+    /// Before the header, and in a drawing without one, texts are UTF-8 where they are valid, else "ANSI_1252", the
+    /// code page that DXF takes where none is named.
     void decodeAs(const std::optional<QString>& release, const std::optional<QString>& codePage);
 
     /// Logs the line that was reached and throws `DamagedFile`.

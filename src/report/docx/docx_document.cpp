@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
+
+#include <cerrno>
 #include <minizip/zip.h>
 
 #include <algorithm>
@@ -269,10 +271,10 @@ void DocxDocument::save(const QString& path) const {
     FileReplacement replacement(path);
     const zipFile archive = zipOpen64(QFile::encodeName(replacement.temporaryPath()).constData(), APPEND_STATUS_CREATE);
     if (!archive)
-        throw FileError(FileReason::kWrite, "Could not create " + path.toStdString());
+        throw FileError(FileReason::kWrite).atFile(path, errno);
     bool added = true;
     for (const auto& [name, bytes] : parts())
         added = added && addEntry(archive, name, bytes);
     if (!(zipClose(archive, nullptr) == ZIP_OK && added && replacement.commit()))
-        throw FileError(FileReason::kWrite, "Could not write " + path.toStdString());
+        throw FileError(FileReason::kWrite).atFile(path, 0);
 }

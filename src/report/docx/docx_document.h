@@ -33,7 +33,8 @@ public:
     /// Scaled to `widthCm`, keeping its aspect; no wider than the text column. A null image adds nothing.
     void addPicture(const QImage& image, double widthCm, const QString& caption = {});
 
-    /// Writes the document aside and renames it over `path`. Throws `FileError` when that fails.
+    /// Writes the document aside and renames it over `path`. Throws `FileError` when that fails, whose message names
+    /// the file and, where the system says, why, in the user's language.
     void save(const QString& path) const;
 
     /// The parts of the package by name, as `save` writes them. For tests and for `save`.
