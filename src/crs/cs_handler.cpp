@@ -62,10 +62,11 @@ std::optional<int> projectedEpsgCodeOf(const MorvaneCRS& crs) {
 
 } // namespace
 
-CsHandler::CsHandler(const std::array<Axis, 3>& axes, bool swapped, std::optional<int> projectedEpsgCode)
-    : m_axes(axes), m_swapped(swapped), m_projectedEpsgCode(projectedEpsgCode) {}
+CsHandler::CsHandler(const std::array<Axis, 3>& axes, bool swapped, std::optional<int> projectedEpsgCode, bool local)
+    : m_axes(axes), m_swapped(swapped), m_projectedEpsgCode(projectedEpsgCode), m_local(local) {}
 
-CsHandler::CsHandler(const CsHandler& other) : CsHandler(other.m_axes, other.m_swapped, other.m_projectedEpsgCode) {}
+CsHandler::CsHandler(const CsHandler& other)
+    : CsHandler(other.m_axes, other.m_swapped, other.m_projectedEpsgCode, other.m_local) {}
 
 CsHandler::Axis CsHandler::makeAxis(const QString& name, const QString& abbreviation, const QString& unitSymbol,
                                     double unitFactor, double sign) {
@@ -75,7 +76,7 @@ CsHandler::Axis CsHandler::makeAxis(const QString& name, const QString& abbrevia
 
 CsHandler CsHandler::fromUnit(const QString& unitSymbol, double unitFactor) {
     const auto axis = [&](const char* name) { return makeAxis(name, name, unitSymbol, unitFactor, 1); };
-    return {{axis("X"), axis("Y"), axis("Z")}, false};
+    return {{axis("X"), axis("Y"), axis("Z")}, false, {}, true};
 }
 
 CsHandler CsHandler::fromCrs(const MorvaneCRS& crs, const CsHandler& fallback) {
@@ -103,13 +104,14 @@ CsHandler CsHandler::normalized() const {
         axis.sign = 1;
     if (m_swapped)
         std::swap(axes[0], axes[1]);
-    return {axes, false, m_projectedEpsgCode};
+    return {axes, false, m_projectedEpsgCode, m_local};
 }
 
 void CsHandler::swap(CsHandler& other) {
     std::swap(m_axes, other.m_axes);
     std::swap(m_swapped, other.m_swapped);
     std::swap(m_projectedEpsgCode, other.m_projectedEpsgCode);
+    std::swap(m_local, other.m_local);
     Q_EMIT changed();
 }
 

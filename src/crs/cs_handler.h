@@ -57,6 +57,8 @@ public:
     /// The EPSG code of the projected system whose axes, in its own units, this handler shows, so that a file can name
     /// it; none for a handler of units alone and for other systems. For a compound system, that of its horizontal part.
     std::optional<int> projectedEpsgCode() const { return m_projectedEpsgCode; }
+    /// True for a handler of units alone, as a project of local coordinates has: it stands for no coordinate system.
+    bool isLocal() const { return m_local; }
 
     double toAxis1(double x, double y) const { return m_axes[0].toDisplayed(m_swapped ? y : x); }
     double toAxis2(double x, double y) const { return m_axes[1].toDisplayed(m_swapped ? x : y); }
@@ -75,9 +77,11 @@ Q_SIGNALS:
     void changed();
 
 private:
-    CsHandler(const std::array<Axis, 3>& axes, bool swapped, std::optional<int> projectedEpsgCode = {});
+    CsHandler(const std::array<Axis, 3>& axes, bool swapped, std::optional<int> projectedEpsgCode = {},
+              bool local = false);
 
     std::array<Axis, 3> m_axes;
     bool m_swapped;
     std::optional<int> m_projectedEpsgCode;
+    bool m_local;
 };

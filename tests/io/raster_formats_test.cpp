@@ -1399,3 +1399,75 @@ for export in sys.argv[2:]:
         loadDOF(*dofFormatForExtension(file), file, progress, *axes);
     });
 }
+
+/// An orthophoto or a surface model whose file names another projected system than the project's, or one in a project
+/// of local coordinates, loads at the coordinates it holds, and says so once; the same system, the same horizontal
+/// system under a compound one, or none, says nothing.
+TEST_F(RasterFormats, AnotherSystemThanTheProjectsIsSaidAndNotConverted) {
+    const auto made = runPython(R"(
+import sys
+from osgeo import gdal, osr
+gdal.UseExceptions()
+folder = sys.argv[1] + "/"
+def make(stem, system, options=()):
+    for suffix, bands, kind in (("-ortho.tif", 3, gdal.GDT_Byte), ("-dsm.tif", 1, gdal.GDT_Float32)):
+        raster = gdal.GetDriverByName("GTiff").Create(folder + stem + suffix, 4, 3, bands, kind, list(options))
+        raster.SetGeoTransform((500000.0, 2.0, 0, 5094000.0, 0, -2.0))
+        if system:
+            srs = osr.SpatialReference()
+            srs.SetFromUserInput(system)
+            raster.SetProjection(srs.ExportToWkt())
+        for band in range(bands):
+            raster.GetRasterBand(band + 1).Fill(40 + band)
+        raster = None
+make("32615", "EPSG:32615")
+make("32633", "EPSG:32633")
+make("32633-5773", "EPSG:32633+5773")
+make("none", None)
+make("32633-sidecar", "EPSG:32633", ("PROFILE=BASELINE",))
+)",
+                                {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    ASSERT_TRUE(QFile::exists(path("32633-sidecar-ortho.tif.aux.xml")));
+
+    const QString other = "The file's coordinates are in EPSG:32633, and are taken as they stand in the project's %1: "
+                          "they are not converted";
+    const QString inLocal = "The file's coordinates are in EPSG:32633, and are taken as they stand in the project's "
+                            "local coordinates: they are not converted";
+    struct Case {
+        QString project; ///< Empty for local coordinates.
+        QString file;
+        QString note; ///< Empty for none.
+    };
+    const Case cases[] = {
+        {"EPSG:32615", "32615", ""},
+        {"EPSG:32615", "32633", other.arg("EPSG:32615")},
+        {"EPSG:32615", "32633-5773", other.arg("EPSG:32615")},
+        {"EPSG:32615", "32633-sidecar", other.arg("EPSG:32615")},
+        {"EPSG:32615", "none", ""},
+        {"EPSG:32633+5773", "32633", ""},
+        {"EPSG:32633", "32633-5773", ""},
+        {"", "32633", inLocal},
+        {"", "32633-sidecar", inLocal},
+        {"", "none", ""},
+    };
+    for (const Case& with : cases) {
+        SCOPED_TRACE((with.project + " " + with.file).toStdString());
+        axes = with.project.isEmpty()
+                   ? CsHandler::metric().makeShared()
+                   : CsHandler::fromCrs(MorvaneCRS::fromUserInput(with.project), CsHandler::metric()).makeShared();
+        const QStringList wanted = with.note.isEmpty() ? QStringList() : QStringList(with.note);
+        QStringList notes;
+        const auto orthophoto = orthophotoIn(with.file + "-ortho.tif", &notes);
+        EXPECT_EQ(notes, wanted);
+        EXPECT_EQ(orthophoto->pixelToWorld({0, 0}), QPointF(500000, 5094000)) << "the coordinates stand";
+
+        notes.clear();
+        Approximator::Root progress;
+        const QString dsmName = with.file + "-dsm.tif";
+        const auto dsm = loadMesh(*meshFormatForExtension(dsmName), path(dsmName), progress, *axes, &notes);
+        EXPECT_EQ(notes, wanted);
+        ASSERT_EQ(dsm->size(), 12u);
+        EXPECT_EQ(cornersOf(*dsm), cornersOf(*meshIn("32615-dsm.tif")));
+    }
+}

@@ -67,6 +67,8 @@
   <message><source>elevation_cells_error</source><translation>die Zellen des Rasters sind %1 m breit und %2 m hoch, und ein Oberflächenmodell braucht quadratische Zellen</translation></message>
   <message><source>elevation_memory_error</source><translation>das Raster aus %1 × %2 Zellen braucht %3 GB Speicher, und %4 GB sind frei</translation></message>
   <message><source>elevation_cells_left_out_note</source><translation>%1 Zellen des Rasters wurden ausgelassen: ihre Höhen sind unendlich oder zu groß, um gehalten zu werden</translation></message>
+  <message><source>raster_other_system_note</source><translation>Die Koordinaten der Datei sind in %1 und werden unverändert in das System %2 des Projekts übernommen: sie werden nicht umgerechnet</translation></message>
+  <message><source>raster_system_in_local_note</source><translation>Die Koordinaten der Datei sind in %1 und werden unverändert in die lokalen Koordinaten des Projekts übernommen: sie werden nicht umgerechnet</translation></message>
   <message><source>elevation_precision_warning</source><translation>Zellen liegen bis zu %1 m vom Ursprung des Oberflächenmodells entfernt, wo Positionen nur auf %2 m genau bleiben</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>das Raster ist nicht georeferenziert: es hat weder GeoTIFF-Passpunkt und Pixelgröße noch ein World-File</translation></message>
   <message><source>raster_rotated_error</source><translation>das Raster ist gedreht, oder seine Pixel sind nicht quadratisch</translation></message>

@@ -66,6 +66,8 @@
   <message><source>elevation_cells_error</source><translation>le celle del raster sono larghe %1 m e alte %2 m, e un modello di superficie richiede celle quadrate</translation></message>
   <message><source>elevation_memory_error</source><translation>il raster di %1 × %2 celle richiede %3 GB di memoria, e ne sono liberi %4 GB</translation></message>
   <message><source>elevation_cells_left_out_note</source><translation>%1 celle del raster sono state tralasciate: le loro quote sono infinite o troppo grandi per essere conservate</translation></message>
+  <message><source>raster_other_system_note</source><translation>Le coordinate del file sono in %1 e vengono prese così come sono nel sistema %2 del progetto: non vengono convertite</translation></message>
+  <message><source>raster_system_in_local_note</source><translation>Le coordinate del file sono in %1 e vengono prese così come sono nelle coordinate locali del progetto: non vengono convertite</translation></message>
   <message><source>elevation_precision_warning</source><translation>Alcune celle distano fino a %1 m dall'origine del modello di superficie, dove le posizioni sono conservate solo a %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>il raster non è georeferenziato: non ha punto di aggancio e scala del pixel GeoTIFF, né file world</translation></message>
   <message><source>raster_rotated_error</source><translation>il raster è ruotato, o i suoi pixel non sono quadrati</translation></message>

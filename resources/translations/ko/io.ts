@@ -66,6 +66,8 @@
   <message><source>elevation_cells_error</source><translation>래스터의 셀은 너비 %1 m, 높이 %2 m이지만 표면 모델에는 정사각형 셀이 필요합니다</translation></message>
   <message><source>elevation_memory_error</source><translation>%1 × %2 셀의 래스터에는 %3 GB의 메모리가 필요하지만 사용 가능한 메모리는 %4 GB입니다</translation></message>
   <message><source>elevation_cells_left_out_note</source><translation>래스터의 셀 %1개를 제외했습니다: 높이가 무한대이거나 저장하기에 너무 큽니다</translation></message>
+  <message><source>raster_other_system_note</source><translation>파일의 좌표는 %1이며, 변환 없이 그대로 프로젝트의 %2 좌표로 사용됩니다</translation></message>
+  <message><source>raster_system_in_local_note</source><translation>파일의 좌표는 %1이며, 변환 없이 그대로 프로젝트의 로컬 좌표로 사용됩니다</translation></message>
   <message><source>elevation_precision_warning</source><translation>표면 모델의 원점에서 최대 %1 m 떨어진 셀이 있으며, 그곳에서는 위치가 %2 m 단위로만 유지됩니다</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>래스터에 지리참조가 없습니다: GeoTIFF 타이 포인트와 픽셀 축척도, 월드 파일도 없습니다</translation></message>
   <message><source>raster_rotated_error</source><translation>래스터가 회전되어 있거나 픽셀이 정사각형이 아닙니다</translation></message>

@@ -279,6 +279,7 @@ LoadedElevations readElevations(const LoadSaveContext& context) {
     const auto [columnCount, rowCount] = std::pair(rows.size().width(), rows.size().height());
     const std::optional<geotiff::Sidecar> sidecar = geotiff::readSidecar(context.path);
     const io::FileUnits units = geotiff::readUnits(file, sidecar).over(io::FileUnits(context));
+    const std::optional<QString> systemNote = geotiff::otherSystemNote(file, sidecar, *context.csHandler);
 
     const geotiff::Reference place = placeOf(file, sidecar, context.path);
     const auto reference = place.isSouthUp() ? place.upsideDown(rowCount) : place;
@@ -307,6 +308,8 @@ LoadedElevations readElevations(const LoadSaveContext& context) {
     makeGreyVertices(*dsm);
 
     LoadedElevations loaded{.dsm = dsm};
+    if (systemNote)
+        loaded.notes << *systemNote;
     if (leftOut > 0)
         loaded.notes << loadSaveMessage(kCellsLeftOut).arg(QLocale().toString(qulonglong(leftOut)));
     if (const auto warning = io::precisionWarning(*dsm, Eigen::Vector3d::Zero(), kPrecisionWarning))

@@ -59,6 +59,14 @@ bool isOwnUndeclaredHeight(const io::GeoKeys& keys) {
            !keys.shortValue(GeographicTypeGeoKey) && !keys.shortValue(GeogAngularUnitsGeoKey);
 }
 
+std::optional<io::GeoKeys> geoKeysOf(const TIFFHandler& file) {
+    std::uint16_t count = 0;
+    std::uint16_t* directory = nullptr;
+    if (!TIFFGetField(file.file(), TIFFTAG_GEOKEYDIRECTORY, &count, &directory) || !directory)
+        return {};
+    return io::GeoKeys(std::span(directory, count), doublesOf(file.file(), TIFFTAG_GEODOUBLEPARAMS));
+}
+
 } // namespace
 
 std::optional<Reference> readReference(const TIFFHandler& file) {
@@ -106,15 +114,21 @@ std::optional<SampleScale> readSampleScale(const TIFFHandler& file) {
 }
 
 io::DeclaredUnits readUnits(const TIFFHandler& file) {
-    std::uint16_t count = 0;
-    std::uint16_t* directory = nullptr;
-    if (!TIFFGetField(file.file(), TIFFTAG_GEOKEYDIRECTORY, &count, &directory) || !directory)
+    const std::optional<io::GeoKeys> keys = geoKeysOf(file);
+    if (!keys)
         return {};
-    const io::GeoKeys keys(std::span(directory, count), doublesOf(file.file(), TIFFTAG_GEODOUBLEPARAMS));
-    io::DeclaredUnits units = keys.units();
-    if (!units.vertical && isOwnUndeclaredHeight(keys))
+    io::DeclaredUnits units = keys->units();
+    if (!units.vertical && isOwnUndeclaredHeight(*keys))
         units.vertical = units.horizontal;
     return units;
+}
+
+std::optional<int> readSystemCode(const TIFFHandler& file) {
+    const std::optional<io::GeoKeys> keys = geoKeysOf(file);
+    const auto code = keys ? keys->shortValue(ProjectedCSTypeGeoKey) : std::nullopt;
+    if (!code || *code == 0 || *code == KvUserDefined)
+        return {};
+    return *code;
 }
 
 RowReader::RowReader(const TIFFHandler& file)

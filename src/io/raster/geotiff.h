@@ -54,6 +54,9 @@ std::optional<SampleScale> readSampleScale(const TIFFHandler& file);
 /// it declared their unit are in the unit of x and y.
 io::DeclaredUnits readUnits(const TIFFHandler& file);
 
+/// The EPSG code of the projected system that the file's keys name; none where they name none, or one of their own.
+std::optional<int> readSystemCode(const TIFFHandler& file);
+
 /// Reads a raster of samples of whole bytes, or of up to 16 bits packed, from the top, whether it is stored in strips
 /// or in tiles, with its samples interleaved or in planes. Rows come interleaved; bits are packed from the highest. A
 /// block that the file leaves empty (GDAL writes them so where asked for a sparse file) reads as zeros. Throws

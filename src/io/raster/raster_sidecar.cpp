@@ -1,5 +1,7 @@
 #include "io/raster/raster_sidecar.h"
 
+#include "crs/crs.h"
+#include "crs/cs_handler.h"
 #include "io/formats/format_kit.h"
 #include "io/formats/number_text.h"
 
@@ -12,6 +14,28 @@ namespace geotiff {
 namespace {
 
 constexpr qint64 kLongestSidecar = 64 << 20;
+constexpr const char* kOtherSystem = QT_TRANSLATE_NOOP("LoadSaveMessages", "raster_other_system_note");
+constexpr const char* kSystemInLocal = QT_TRANSLATE_NOOP("LoadSaveMessages", "raster_system_in_local_note");
+
+/// Of the horizontal part of the system that `wkt` defines, where that is a projected one of EPSG's.
+std::optional<int> projectedCodeOf(const QString& wkt) {
+    const MorvaneCRS crs = MorvaneCRS::fromUserInput(wkt);
+    if (!crs.isValid())
+        return {};
+    MorvaneCRS horizontal = crs.baseCrs();
+    if (horizontal.type() == MorvaneCRS::Type::Compound)
+        horizontal = horizontal.components().front().baseCrs();
+    bool isNumber = false;
+    const int code = horizontal.code().toInt(&isNumber);
+    if (horizontal.type() != MorvaneCRS::Type::Projected || horizontal.authority() != QLatin1String("EPSG") ||
+        !isNumber || code <= 0)
+        return {};
+    return code;
+}
+
+QString epsgName(int code) {
+    return QStringLiteral("EPSG:%1").arg(code);
+}
 
 double numberIn(const QString& text) {
     const QByteArray bytes = text.trimmed().toLatin1();
@@ -93,6 +117,23 @@ std::optional<double> readNoData(const TIFFHandler& file, const std::optional<Si
 
 io::DeclaredUnits readUnits(const TIFFHandler& file, const std::optional<Sidecar>& sidecar) {
     return sidecar && !sidecar->crs.isEmpty() ? io::unitsOfCrs(sidecar->crs) : readUnits(file);
+}
+
+std::optional<int> readSystemCode(const TIFFHandler& file, const std::optional<Sidecar>& sidecar) {
+    return sidecar && !sidecar->crs.isEmpty() ? projectedCodeOf(sidecar->crs) : readSystemCode(file);
+}
+
+std::optional<QString> otherSystemNote(const TIFFHandler& file, const std::optional<Sidecar>& sidecar,
+                                       const CsHandler& project) {
+    const std::optional<int> named = readSystemCode(file, sidecar);
+    const std::optional<int> own = project.projectedEpsgCode();
+    if (!named || named == own)
+        return {};
+    if (own)
+        return loadSaveMessage(kOtherSystem).arg(epsgName(*named), epsgName(*own));
+    if (project.isLocal())
+        return loadSaveMessage(kSystemInLocal).arg(epsgName(*named));
+    return {};
 }
 
 } // namespace geotiff

@@ -303,6 +303,8 @@ LoadSaveStatus TIFLoadSaveFormat<MorvaneDOF>::load(const LoadSaveContext& contex
         geotiff::RowReader reader(file);
         const std::optional<geotiff::Sidecar> sidecar = geotiff::readSidecar(context.path);
         const LoadSaveContext declared = inDeclaredUnits(context, file, sidecar);
+        if (const auto note = geotiff::otherSystemNote(file, sidecar, *context.csHandler))
+            notes << *note;
         NoDataPixels noData(geotiff::readNoData(file, sidecar), reader.size().width());
         QImage::Format format = QImage::Format_RGB888;
         RowSource readRow;
