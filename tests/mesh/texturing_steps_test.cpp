@@ -1,11 +1,14 @@
+#include "core/progress/approximator.h"
 #include "fixtures.h"
 #include "mesh/texturing/face_projections.h"
+#include "mesh/texturing/offset_solver.h"
 #include "mesh/texturing/oklab_mean.h"
 #include "mesh/texturing/potts_labelling.h"
 #include "mesh/texturing/texture_atlas.h"
 #include "support/common/every_report.h"
 
 #include <gmock/gmock.h>
+#include <tbb/task_arena.h>
 
 using testing::ElementsAre;
 
@@ -94,6 +97,43 @@ TEST(PottsLabelling, AnEndAfterTwoOfItsFiveCyclesLeapsByLittleOfTheBar) {
     const double afterTheLastCut = moves[cuts - 1];
     EXPECT_LE(1 - afterTheLastCut, 0.15);
     EXPECT_NEAR(moves[cuts / 2 - 1], afterTheLastCut / 2, 1e-9);
+}
+
+/// Offsets on a strip of `rows` x 4 whose halves meet only at seams: their red steps are all 12, their green ones
+/// vary, and their blue ones are zero, so that the blue channel's solves end before they begin and the others end after
+/// different numbers of iterations.
+constexpr double kRedStep = 12;
+
+OffsetProblem stripOfOffsets(std::uint32_t rows) {
+    support::Dice dice;
+    OffsetProblem problem{rows * 4};
+    for (std::uint32_t row = 0; row < rows; ++row) {
+        for (std::uint32_t column = 0; column < 4; ++column) {
+            const std::uint32_t offset = row * 4 + column;
+            if (column + 1 < 4 && column != 1)
+                problem.neighbours.emplace_back(offset, offset + 1);
+            if (row + 1 < rows)
+                problem.neighbours.emplace_back(offset, offset + 4);
+        }
+        if (row % 3 == 0)
+            problem.seams.push_back({row * 4 + 1, row * 4 + 2, {kRedStep, dice.between(-3, 3) * double(row % 7), 0.0}});
+    }
+    return problem;
+}
+
+TEST(OffsetSolver, GivesTheSameOffsetsToTheBitOnAnyNumberOfThreads) {
+    // Enough rows for the matrix's products to be shared out in many blocks.
+    const OffsetProblem problem = stripOfOffsets(30'000);
+    const auto solveOn = [&](int threads) {
+        Approximator::Root progress;
+        return tbb::task_arena(threads).execute([&] { return solveOffsets(problem, progress); });
+    };
+    const Eigen::MatrixX3d alone = solveOn(1);
+    EXPECT_TRUE(alone.col(2).isZero(0));
+    for (const OffsetProblem::Seam& seam : {problem.seams.front(), problem.seams.back()})
+        EXPECT_NEAR(alone(seam.b, 0) - alone(seam.a, 0), kRedStep, 0.25 * kRedStep);
+    for (const int threads : {2, 3, 7})
+        EXPECT_EQ(solveOn(threads), alone) << threads << " threads";
 }
 
 TEST(FaceProjections, GradientIsSobelsAndSaturates) {

@@ -14,6 +14,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace {
@@ -126,13 +127,15 @@ NormalEquations linearize(const OffsetProblem& problem, const Eigen::MatrixX3d& 
 
 /// Conjugate gradients with the diagonal as preconditioner, for one channel, in as many calls as the caller likes. The
 /// arithmetic is that of Eigen's `ConjugateGradient` on the same matrix and right-hand side, step for step, so the
-/// result is the same to the bit; only the loop lets the caller count its iterations.
+/// result is the same to the bit; only the loop lets the caller count its iterations, and the product of the matrix
+/// and the search direction is left to the caller, who makes those of all three channels in one pass over the matrix.
 template <typename Rhs>
 class ChannelSolver {
 public:
     ChannelSolver(const Laplacian& matrix, const Eigen::DiagonalPreconditioner<double>& preconditioner, const Rhs& rhs)
-        : m_matrix(matrix), m_preconditioner(preconditioner), m_x(Eigen::VectorXd::Zero(matrix.cols())) {
-        m_residual = rhs - m_matrix * m_x;
+        : m_preconditioner(preconditioner), m_x(Eigen::VectorXd::Zero(matrix.cols())) {
+        m_residual = rhs - matrix * m_x;
+        m_product.resize(matrix.rows());
         const double rhsNorm2 = rhs.squaredNorm();
         if (rhsNorm2 == 0) {
             m_converged = true;
@@ -150,15 +153,12 @@ public:
     bool done() const { return m_converged || m_iterations >= kMaxLinearIterations; }
     const Eigen::VectorXd& step() const { return m_x; }
 
-    /// Runs up to `count` more iterations.
-    void iterate(int count) {
-        for (const int end = std::min(m_iterations + count, kMaxLinearIterations); !m_converged && m_iterations < end;)
-            iterateOnce();
-    }
+    /// The vector that the matrix multiplies in the next iteration, and where its product goes.
+    const Eigen::VectorXd& direction() const { return m_direction; }
+    Eigen::VectorXd& product() { return m_product; }
 
-private:
-    void iterateOnce() {
-        m_product.noalias() = m_matrix * m_direction;
+    /// The rest of an iteration, once `product()` holds the matrix times `direction()`.
+    void iterateAfterProduct() {
         const double alpha = m_absNew / m_direction.dot(m_product);
         m_x += alpha * m_direction;
         m_residual -= alpha * m_product;
@@ -172,7 +172,7 @@ private:
         ++m_iterations;
     }
 
-    const Laplacian& m_matrix;
+private:
     const Eigen::DiagonalPreconditioner<double>& m_preconditioner;
     Eigen::VectorXd m_x, m_residual, m_direction, m_product, m_preconditioned;
     double m_threshold = 0;
@@ -180,6 +180,56 @@ private:
     int m_iterations = 0;
     bool m_converged = false;
 };
+
+/// The rows of the matrix that one task multiplies.
+constexpr Eigen::Index kRowsPerProductBlock = 8192;
+constexpr std::size_t kChannels = 3;
+
+/// `matrix` (compressed, as `assembleByRows` makes it) times the direction of each of `channels`, into its product, in
+/// one pass over the matrix, which reads more than the rest of an iteration. Each row's sum is the one that Eigen's
+/// product of a row-major matrix and a vector adds to a zeroed vector, term by term in the row's order, so that the
+/// products are the same to the bit whatever the tasks.
+template <typename Solver>
+void multiplyDirections(const Laplacian& matrix, std::span<Solver* const> channels) {
+    const int* starts = matrix.outerIndexPtr();
+    const int* columns = matrix.innerIndexPtr();
+    const double* values = matrix.valuePtr();
+    std::array<const double*, kChannels> directions{};
+    std::array<double*, kChannels> products{};
+    const std::size_t count = std::min(channels.size(), kChannels);
+    for (std::size_t c = 0; c < count; ++c) {
+        directions[c] = channels[c]->direction().data();
+        products[c] = channels[c]->product().data();
+    }
+    const auto multiplyRows = [&]<std::size_t kCount>(Eigen::Index first, Eigen::Index end) {
+        for (Eigen::Index row = first; row < end; ++row) {
+            std::array<double, kCount> sums{};
+            for (int entry = starts[row]; entry < starts[row + 1]; ++entry)
+                for (std::size_t c = 0; c < kCount; ++c)
+                    sums[c] += values[entry] * directions[c][columns[entry]];
+            for (std::size_t c = 0; c < kCount; ++c)
+                products[c][row] = 0.0 + 1.0 * sums[c];
+        }
+    };
+    const Eigen::Index rows = matrix.rows();
+    const Eigen::Index blocks = (rows + kRowsPerProductBlock - 1) / kRowsPerProductBlock;
+    tbb::parallel_for(Eigen::Index(0), blocks, [&](Eigen::Index block) {
+        const Eigen::Index first = block * kRowsPerProductBlock, end = std::min(rows, first + kRowsPerProductBlock);
+        switch (count) {
+        case 3:
+            multiplyRows.template operator()<3>(first, end);
+            break;
+        case 2:
+            multiplyRows.template operator()<2>(first, end);
+            break;
+        case 1:
+            multiplyRows.template operator()<1>(first, end);
+            break;
+        default:
+            break;
+        }
+    });
+}
 
 /// The steps of the solve of Gauss-Newton iteration `iteration`, by its share of the growth.
 std::uint64_t solveSteps(int iteration) {
@@ -216,17 +266,27 @@ int takeStep(const NormalEquations& equations, Eigen::MatrixX3d& offsets, double
              Approximator::Stepper& stepper) {
     using Column = decltype(equations.descent.col(0));
     const Eigen::DiagonalPreconditioner<double> preconditioner(equations.matrix);
-    std::vector<std::optional<ChannelSolver<Column>>> channels(3);
-    tbb::parallel_for(0, 3, [&](int channel) {
+    std::vector<std::optional<ChannelSolver<Column>>> channels(kChannels);
+    tbb::parallel_for(0, int(kChannels), [&](int channel) {
         channels[std::size_t(channel)].emplace(equations.matrix, preconditioner, equations.descent.col(channel));
     });
     const auto stepsAfter = [&](int iterations) {
         return std::uint64_t(double(steps) * solveShareAfter(iterations, foreseen));
     };
+    using Solver = ChannelSolver<Column>;
+    std::vector<Solver*> running;
     int iteration = 0;
-    for (; !std::ranges::all_of(channels, [](const auto& channel) { return channel->done(); }); ++iteration) {
+    for (;; ++iteration) {
+        running.clear();
+        for (auto& channel : channels)
+            if (!channel->done())
+                running.push_back(&*channel);
+        if (running.empty())
+            break;
         stepper.checkHalt();
-        tbb::parallel_for(0, 3, [&](int channel) { channels[std::size_t(channel)]->iterate(1); });
+        multiplyDirections<Solver>(equations.matrix, running);
+        tbb::parallel_for(std::size_t(0), running.size(),
+                          [&](std::size_t channel) { running[channel]->iterateAfterProduct(); });
         stepper.advance(stepsAfter(iteration + 1) - stepsAfter(iteration));
     }
     stepper.advance(steps - stepsAfter(iteration));
