@@ -380,7 +380,7 @@ Replay replay(const WalkedJob& job) {
 // Medium there, whose surface has 1.8 times the guess, showed 0.495 of the time left as its mesh ended (2.02 times).
 // With the stages after the maps weighed as on the machine of the weights, as its maps ended the flight at Low there
 // showed 0.60 to 0.63 of the time left (1.60 to 1.68 times) and `ranch` at Medium 0.51 to 0.52 (1.92 to 1.96); weighed
-// at the pace that the maps measure there, 1.13 to 1.16 and 1.43 to 1.50.
+// at the pace that the maps measure there, they are at worst 1.13 to 1.16 and 1.43 to 1.50 times off.
 TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithinAQuarter) {
     for (const WalkedJob& job : kWalkedJobs) {
         SCOPED_TRACE(job.name);
