@@ -1,5 +1,6 @@
 #include "dense/reconstruction.h"
 
+#include "core/settings/fields.h"
 #include "dense/cloud/dense_cloud.h"
 #include "dense/depthmaps/shared_depth_maps.h"
 #include "dense/reconstruction_costs.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-enum Step : std::size_t { kCloud, kMesh, kMeshCopy, kOrthophoto, kSteps };
+enum Step : std::size_t { kDepthMaps, kCloud, kMesh, kMeshCopy, kOrthophoto, kSteps };
 
 /// What the cloud's receiver takes to write its copy, against the filtering and fusion of its depth maps: 0.013 on the
 /// rendered flight of 168 photographs at Low, and about 0.04 at Medium, whose cloud has more points for each map.
@@ -50,33 +51,38 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
                               const DenseReconstructionOptionsStereo::Ptr& dense, const ReconstructionResults& results,
                               Approximator::Proxy& progress) {
     const auto parts = progress.toMain(kSteps);
-    // The cloud's part holds the depth maps, which the mesh then shares. Each part is weighed by what it costs on this
-    // job. The true orthophoto's is weighed again by the surface's triangles and extent as soon as the surface is made:
-    // after the texture has begun, the job's last part would have the rest of the bar, whatever its weight. The
-    // texture's, within the mesh's, and the mesh's copy are weighed again by the mesh's triangles as the texture
-    // begins.
+    // The depth maps come first, which the cloud and the mesh then share. Each part is weighed by what it costs on this
+    // job, and those after the maps at this machine's pace as the maps measure it. The true orthophoto's is weighed
+    // again by the surface's triangles and extent as soon as the surface is made: after the texture has begun, the
+    // job's last part would have the rest of the bar, whatever its weight. The texture's, within the mesh's, and the
+    // mesh's copy are weighed again by the mesh's triangles as the texture begins.
+    checkFields(*dense);
     const bool wantsOrthophoto = plan.mesh && plan.mesh->textureLevel && plan.orthophotoResolution;
     ReconstructionSizes sizes = reconstructionSizes(*images, dense.get(), plan.mesh ? &*plan.mesh : nullptr,
                                                     wantsOrthophoto ? plan.orthophotoResolution : std::nullopt);
-    const double depthMaps = depthMapSeconds(sizes);
+    const bool wantsMaps = plan.cloud || plan.mesh;
+    const double depthMaps = wantsMaps ? depthMapSeconds(sizes) : 0;
     const double cloudCopy = kCloudCopyShareOfFusion * cloudFusionSeconds(sizes);
-    const double meshBeforeItsTexture =
-        (plan.cloud ? 0 : depthMaps) + surfaceSeconds(sizes) + finishingSeconds(sizes) - textureSeconds(sizes);
-    parts->setPart(kCloud, plan.cloud ? depthMaps + cloudFusionSeconds(sizes) + cloudCopy : 0, "Point cloud");
-    parts->setPart(kMesh, plan.mesh ? meshBeforeItsTexture + textureSeconds(sizes) : 0, "Mesh");
+    const double meshBeforeItsTexture = surfaceSeconds(sizes) + finishingSeconds(sizes) - textureSeconds(sizes);
+    parts->setPart(kDepthMaps, depthMaps, "Depth maps");
+    MachinePace pace(*parts, kDepthMaps, depthMaps);
+    pace.setPart(kCloud, plan.cloud ? cloudFusionSeconds(sizes) + cloudCopy : 0, "Point cloud");
+    pace.setPart(kMesh, plan.mesh ? meshBeforeItsTexture + textureSeconds(sizes) : 0, "Mesh");
     // The mesh's copy is weighed by the atlases foreseen, then by its own once they are made.
-    parts->setPart(kMeshCopy, plan.mesh ? meshCopySeconds(sizes) : 0, "Mesh copy");
-    parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes), "True orthophoto");
+    pace.setPart(kMeshCopy, plan.mesh ? meshCopySeconds(sizes) : 0, "Mesh copy");
+    pace.setPart(kOrthophoto, trueOrthophotoSeconds(sizes), "True orthophoto");
     // Until then the triangles are a guess from the depth maps' pixels, which may put the time left out.
     std::optional<TrianglesForesight> foresight;
     if (plan.mesh)
-        foresight.emplace(*parts, sizes, plan.mesh->maxTriangles,
-                          (plan.cloud ? depthMaps + cloudFusionSeconds(sizes) + cloudCopy : 0) + meshBeforeItsTexture +
-                              textureSeconds(sizes) + meshCopySeconds(sizes) + trueOrthophotoSeconds(sizes));
+        foresight.emplace(*parts, sizes, plan.mesh->maxTriangles, pace.seconds(), &pace);
     SharedDepthMaps shared(images, dense);
+    if (wantsMaps)
+        shared.workspace(parts->part(kDepthMaps));
+    else
+        parts->part(kDepthMaps).finish();
     if (plan.cloud)
         makeCloud([&](Approximator::Proxy& part) { return reconstructDenseCloud(images, dense, shared, part); },
-                  depthMaps + cloudFusionSeconds(sizes), results.cloud, cloudCopy, parts->part(kCloud));
+                  cloudFusionSeconds(sizes), results.cloud, cloudCopy, parts->part(kCloud));
     else
         parts->part(kCloud).finish();
     if (!plan.mesh) {
@@ -87,18 +93,18 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     }
     const auto weighOrthophoto = [&](const MorvaneMesh& surface) {
         learnSurface(sizes, surface, plan.mesh->maxTriangles, plan.orthophotoResolution);
-        parts->setPart(kOrthophoto, trueOrthophotoSeconds(sizes));
+        pace.setPart(kOrthophoto, trueOrthophotoSeconds(sizes));
     };
     const auto weighTexture = [&](const MorvaneMesh& simplified) {
         learnTexturedTriangles(sizes, double(simplified.triangleCount()), plan.mesh->maxTriangles);
-        parts->setPart(kMesh, meshBeforeItsTexture + textureSeconds(sizes));
-        parts->setPart(kMeshCopy, meshCopySeconds(sizes));
+        pace.setPart(kMesh, meshBeforeItsTexture + textureSeconds(sizes));
+        pace.setPart(kMeshCopy, meshCopySeconds(sizes));
         foresight->textureWeighed();
     };
     const MorvaneMesh::Ptr mesh =
         meshFromImages(images, *plan.mesh, shared, parts->part(kMesh),
                        wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>(), weighTexture);
-    parts->setPart(kMeshCopy, meshCopySeconds(*mesh));
+    pace.setPart(kMeshCopy, meshCopySeconds(*mesh));
     Approximator::HaltCheck{progress}();
     if (results.mesh)
         results.mesh(mesh, parts->part(kMeshCopy));

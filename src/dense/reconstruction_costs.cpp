@@ -272,17 +272,124 @@ double afterTheSurfaceSeconds(ReconstructionSizes sizes, double factor, std::uin
 
 } // namespace
 
-bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t maxTriangles, double rest) {
-    const double foreseen = afterTheSurfaceSeconds(sizes);
-    const double more = afterTheSurfaceSeconds(sizes, kTrianglesDoubt, maxTriangles) - foreseen;
-    const double fewer = foreseen - afterTheSurfaceSeconds(sizes, 1 / kTrianglesDoubt, maxTriangles);
-    // More work than foreseen makes the time left too short, less makes it too long: by the tolerance either way.
+namespace {
+
+/// Whether an estimate of `rest` holds within the tolerance where the work to come may be `more` longer or `fewer`
+/// shorter: more work makes the time left too short, less makes it too long, by the tolerance either way.
+bool holdsWithin(double rest, double more, double fewer) {
     return more <= kTrianglesTolerance * rest && fewer * (1 + kTrianglesTolerance) <= kTrianglesTolerance * rest;
 }
 
+MachinePace::Clock clockFromNow() {
+    return [start = std::chrono::steady_clock::now()] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    };
+}
+
+} // namespace
+
+double machinePace(double mapsPace) {
+    if (!(mapsPace > 0))
+        return 1;
+    return std::clamp(mapsPace / kMapsFitSpread, kLeastPace, 1.0);
+}
+
+bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t maxTriangles, double rest,
+                                double afterTheMaps) {
+    const double foreseen = afterTheSurfaceSeconds(sizes);
+    const double more = afterTheSurfaceSeconds(sizes, kTrianglesDoubt, maxTriangles) - foreseen;
+    const double fewer = foreseen - afterTheSurfaceSeconds(sizes, 1 / kTrianglesDoubt, maxTriangles);
+    return holdsWithin(rest, afterTheMaps * more, afterTheMaps * fewer);
+}
+
+double weightAfterTheMaps(double seconds, double pace, double exponent) {
+    return seconds * std::pow(pace, exponent - 1);
+}
+
+bool holdsWithThePaceDoubt(double mapsLeft, double afterTheMaps, double pace) {
+    const double foreseen = weightAfterTheMaps(afterTheMaps, pace);
+    const double nearerTheMaps = weightAfterTheMaps(afterTheMaps, pace, kPaceExponentAfterTheMaps + kPaceExponentDoubt);
+    const double nearerTheModel =
+        weightAfterTheMaps(afterTheMaps, pace, kPaceExponentAfterTheMaps - kPaceExponentDoubt);
+    return holdsWithin(mapsLeft + foreseen, std::max(nearerTheMaps, nearerTheModel) - foreseen,
+                       foreseen - std::min(nearerTheMaps, nearerTheModel));
+}
+
+MachinePace::MachinePace(Approximator::Main& parts, std::size_t maps, double mapsSeconds, Clock clock)
+    : m_parts(parts), m_maps(maps), m_mapsSeconds(mapsSeconds), m_clock(clock ? std::move(clock) : clockFromNow()) {
+    Approximator::Proxy& part = m_parts.part(m_maps);
+    m_connection = QObject::connect(
+        &part, &Approximator::Base::progressChanged, &part,
+        [this](double progress, std::chrono::milliseconds, std::chrono::milliseconds) { update(progress); },
+        Qt::DirectConnection);
+}
+
+MachinePace::~MachinePace() {
+    QObject::disconnect(m_connection);
+}
+
+void MachinePace::setPart(std::size_t index, double seconds, const QString& name) {
+    double weight = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_afterTheMaps[index] = seconds;
+        weight = weightAfterTheMaps(seconds, m_pace);
+    }
+    m_parts.setPart(index, weight, name);
+}
+
+double MachinePace::afterTheMaps() const {
+    const std::lock_guard lock(m_mutex);
+    return weightAfterTheMaps(1, m_pace);
+}
+
+double MachinePace::seconds() const {
+    const std::lock_guard lock(m_mutex);
+    double sum = m_mapsSeconds;
+    for (const auto& [index, seconds] : m_afterTheMaps)
+        sum += weightAfterTheMaps(seconds, m_pace);
+    return sum;
+}
+
+bool MachinePace::holdsWithThePaceDoubt() const {
+    const std::lock_guard lock(m_mutex);
+    if (m_measures == 0 || m_mapsDone >= 1)
+        return true;
+    double afterTheMaps = 0;
+    for (const auto& [index, seconds] : m_afterTheMaps)
+        afterTheMaps += seconds;
+    return ::holdsWithThePaceDoubt((1 - m_mapsDone) * m_mapsSeconds, afterTheMaps, m_pace);
+}
+
+void MachinePace::update(double mapsDone) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_mapsDone = std::max(m_mapsDone, std::clamp(mapsDone, 0.0, 1.0));
+        if (m_measures >= kPaceMeasuredAt.size() || m_mapsDone < kPaceMeasuredAt[m_measures] || m_mapsDone >= 1 ||
+            !(m_mapsSeconds > 0))
+            return;
+        while (m_measures < kPaceMeasuredAt.size() && m_mapsDone >= kPaceMeasuredAt[m_measures])
+            ++m_measures;
+        const double seconds = double(m_clock().count()) / 1000;
+        m_pace = machinePace(seconds / (m_mapsDone * m_mapsSeconds));
+    }
+    weighAfterTheMaps();
+}
+
+void MachinePace::weighAfterTheMaps() {
+    std::map<std::size_t, double> weights;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const auto& [index, seconds] : m_afterTheMaps)
+            weights[index] = weightAfterTheMaps(seconds, m_pace);
+    }
+    for (const auto& [index, weight] : weights)
+        m_parts.setPart(index, weight);
+}
+
 TrianglesForesight::TrianglesForesight(Approximator::Main& parts, const ReconstructionSizes& sizes,
-                                       std::uint64_t maxTriangles, double seconds)
-    : m_keys(parts.keys()), m_sizes(sizes), m_maxTriangles(maxTriangles), m_seconds(seconds) {
+                                       std::uint64_t maxTriangles, double seconds, const MachinePace* pace)
+    : m_keys(parts.keys()), m_sizes(sizes), m_maxTriangles(maxTriangles), m_seconds(seconds), m_pace(pace) {
     m_connection = QObject::connect(
         &parts, &Approximator::Base::progressChanged, &parts,
         [this](double progress, std::chrono::milliseconds, std::chrono::milliseconds) { update(progress); },
@@ -302,12 +409,15 @@ void TrianglesForesight::textureWeighed() {
 
 void TrianglesForesight::update(double progress) {
     const std::lock_guard lock(m_mutex);
+    const bool paceHolds = !m_pace || m_pace->holdsWithThePaceDoubt();
     // From the texture's first report on, once its stage has begun: the stage before it is not taken for the rest's
     // pace in the meantime.
     if (m_textureWeighed) {
-        m_keys.setRestForeseeable(true);
+        m_keys.setRestForeseeable(paceHolds);
         return;
     }
-    const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * m_seconds;
-    m_keys.setRestForeseeable(holdsWithTheTrianglesDoubt(m_sizes, m_maxTriangles, rest));
+    const double seconds = m_pace ? m_pace->seconds() : m_seconds;
+    const double afterTheMaps = m_pace ? m_pace->afterTheMaps() : 1;
+    const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * seconds;
+    m_keys.setRestForeseeable(paceHolds && holdsWithTheTrianglesDoubt(m_sizes, m_maxTriangles, rest, afterTheMaps));
 }

@@ -12,7 +12,12 @@
 #include "ortho/true_ortho/true_orthophoto_cost.h"
 
 #include <QMetaObject>
+#include <QString>
 
+#include <array>
+#include <chrono>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -91,18 +96,98 @@ constexpr double kTrianglesDoubt = 1.8;
 constexpr double kTrianglesTolerance = 0.25;
 
 /// Whether the time left of work weighed `rest` seconds, of which the texture, the mesh's copy and the true orthophoto
-/// are foreseen by `sizes`, holds within `kTrianglesTolerance` whether the surface has `kTrianglesDoubt` times as many
-/// triangles as foreseen, within `maxTriangles`, or as many times fewer.
-bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t maxTriangles, double rest);
+/// are foreseen by `sizes`, each of their seconds weighing `afterTheMaps` (`MachinePace::afterTheMaps`), holds within
+/// `kTrianglesTolerance` whether the surface has `kTrianglesDoubt` times as many triangles as foreseen, within
+/// `maxTriangles`, or as many times fewer.
+bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t maxTriangles, double rest,
+                                double afterTheMaps = 1);
+
+/// The seconds above were measured on one kind of machine. On another the depth maps may run twice as fast against
+/// them while the stages after the maps run only about as fast as the geometric middle of the maps' pace and the
+/// model's: as the maps end, the whole job's rate, which they make, then foresees half the time left. The pace is the
+/// maps' seconds over those that their weight foresees for the share done; the stages after them are foreseen to take
+/// their seconds times the pace to this power.
+constexpr double kPaceExponentAfterTheMaps = 0.5;
+/// How far that power may lie either way: on the walks of the other kind of machine, whose maps took 0.46 of their
+/// seconds, the stages after them took 0.6 to 0.77 of theirs, powers of 0.34 to 0.66.
+constexpr double kPaceExponentDoubt = 0.25;
+/// The shares of the maps at whose end their pace is measured, from the maps' start: once its first seconds have
+/// passed, and again with more of the maps behind it.
+constexpr std::array<double, 2> kPaceMeasuredAt = {0.2, 0.5};
+/// On the machine of the seconds the maps took 0.83 to 1.0 of theirs in the walks, as their fit lies within 0.85 to
+/// 1.15 of each: a machine is told for another kind only beyond that.
+constexpr double kMapsFitSpread = 0.85;
+/// The least pace that a measure is taken for: a faster one is a machine of a kind that the seconds cannot speak for.
+constexpr double kLeastPace = 0.25;
+
+/// The pace of this machine against the model's, from `mapsPace`, the maps' seconds over those that their weight
+/// foresees, beyond the spread of their own fit. A slower pace is taken for other work beside the job, under which the
+/// stages' rates move against each other beyond what any weight foresees (on the walks under load the stages after the
+/// maps slowed both less and more than the maps): 1 there.
+double machinePace(double mapsPace);
+
+/// Weighs the parts of `parts` after the depth maps at the pace of this machine as their maps measure it, and tells
+/// whether the doubt of that pace could put the time left out by more than `kTrianglesTolerance`. `maps` is the part
+/// that holds the depth maps, weighed `mapsSeconds` as `depthMapSeconds` weighs them; it is built as they begin, and
+/// `clock` tells the time worked since then (the steady clock where none). Until the pace is measured every part
+/// weighs its seconds. Reports come from any thread; the parts are weighed through it from the job's thread. The pace
+/// is measured only while the maps run, before any part after them is weighed anew.
+class MachinePace {
+public:
+    using Clock = std::function<std::chrono::milliseconds()>;
+
+    MachinePace(Approximator::Main& parts, std::size_t maps, double mapsSeconds, Clock clock = {});
+    MachinePace(const MachinePace&) = delete;
+    MachinePace& operator=(const MachinePace&) = delete;
+    ~MachinePace();
+
+    /// Weighs part `index`, which comes after the maps, by `seconds` at this machine's pace. A null name keeps the old
+    /// one.
+    void setPart(std::size_t index, double seconds, const QString& name = {});
+    /// What a second of the model's after the maps weighs against one of the maps': 1 until their pace is measured.
+    double afterTheMaps() const;
+    /// Every part's weight together: the maps' and the parts' after them at this machine's pace.
+    double seconds() const;
+    /// Whether the time left holds within `kTrianglesTolerance` whether the stages after the maps go at the pace to
+    /// the power `kPaceExponentAfterTheMaps` less or more `kPaceExponentDoubt` (`::holdsWithThePaceDoubt`): true until
+    /// the pace is measured, and once the maps are done, when the stages after them tell their own rate.
+    bool holdsWithThePaceDoubt() const;
+
+private:
+    void update(double mapsDone);
+    /// Weighs every part after the maps anew; not under the lock, as the parts lock their own.
+    void weighAfterTheMaps();
+
+    Approximator::Main& m_parts;
+    const std::size_t m_maps;
+    const double m_mapsSeconds;
+    const Clock m_clock;
+    mutable std::mutex m_mutex;
+    std::map<std::size_t, double> m_afterTheMaps;
+    double m_pace = 1;
+    double m_mapsDone = 0;
+    std::size_t m_measures = 0;
+    QMetaObject::Connection m_connection;
+};
+
+/// The weight of `seconds` after the maps, against the maps' own, on a machine whose maps take `pace` times the
+/// seconds foreseen, where the stages after them take their seconds times `pace` to the power `exponent`.
+double weightAfterTheMaps(double seconds, double pace, double exponent = kPaceExponentAfterTheMaps);
+/// Whether the time left of `mapsLeft` seconds of the maps and `afterTheMaps` seconds after them, as the model counts
+/// them, holds within `kTrianglesTolerance` on a machine whose maps take `pace` times their seconds, whether the stages
+/// after them take their seconds times the pace to the power `kPaceExponentAfterTheMaps` less or more
+/// `kPaceExponentDoubt`.
+bool holdsWithThePaceDoubt(double mapsLeft, double afterTheMaps, double pace);
 
 /// Tells the job that its rest is foreseeable only while the doubt of the triangles foreseen cannot put the time left
 /// out by more than its tolerance (`holdsWithTheTrianglesDoubt`), from the share of the bar of `parts` that is left,
 /// which stands for the work to come by their weights, `seconds` in all: until the texture, weighed by the triangles
-/// that it works through, first reports.
+/// that it works through, first reports. Where `pace` weighs the parts, the triangles' seconds weigh at its pace, the
+/// parts weigh what it says, and the rest is foreseeable only while its doubt holds too.
 class TrianglesForesight {
 public:
     TrianglesForesight(Approximator::Main& parts, const ReconstructionSizes& sizes, std::uint64_t maxTriangles,
-                       double seconds);
+                       double seconds, const MachinePace* pace = nullptr);
     TrianglesForesight(const TrianglesForesight&) = delete;
     TrianglesForesight& operator=(const TrianglesForesight&) = delete;
     ~TrianglesForesight();
@@ -116,6 +201,7 @@ private:
     const ReconstructionSizes m_sizes;
     const std::uint64_t m_maxTriangles;
     const double m_seconds;
+    const MachinePace* const m_pace;
     /// Reports come from any thread: once the texture is weighed, none of them says otherwise.
     std::mutex m_mutex;
     bool m_textureWeighed = false;

@@ -156,11 +156,11 @@ WalkedJob walk(WalkedJob job, const char* name, int cores, const std::array<doub
     return job;
 }
 
-/// Under load, or on another kind of machine, the stages' rates against each other move, which no weight foresees:
-/// there the walks' own limit holds, a factor of two.
+/// Under load the stages' rates against each other move, which no weight foresees: there the walks' own limit holds, a
+/// factor of two.
 constexpr double kUnderLoad = 2;
 
-/// A walk under load or on another kind of machine, held to `kUnderLoad`.
+/// A walk under load, held to `kUnderLoad`.
 WalkedJob walkUnderLoad(const WalkedJob& job, const char* name, int cores, const std::array<double, kStages>& seconds) {
     WalkedJob walked = walk(job, name, cores, seconds);
     walked.within = kUnderLoad;
@@ -207,25 +207,28 @@ const WalkedJob kWalkedJobs[] = {
     walk(kFlightAtMedium, "the flight at Medium, a later build", 8, {11.2, 4243.3, 91.3, 4.0, 458.4, 98.0, 3.7, 8.8}),
     // On another kind of machine, whose cores ran the depth maps 2.1 to 2.2 times as fast as the machine of the walks
     // above and the surface, the texture and the true orthophoto only 1.2 to 1.6 times, beside other work on the other
-    // seven cores (load 10 to 27). The weights, fitted on the one kind, cannot foresee how the stages' rates stand
-    // against each other on another: there the walks' own limit holds. The copy's time is not printed there: it is
-    // taken as the same share of the texture's as above.
-    walkUnderLoad(kFlightAtLow, "the flight at Low on another machine", 8, {4.9, 65.8, 2.0, 0.1, 14.9, 11.3, 1.6, 5.0}),
-    walkUnderLoad(kFlightAtMedium, "the flight at Medium on another machine", 8,
-                  {9.6, 1961.1, 77.8, 2.6, 304.5, 78.9, 2.9, 6.4}),
+    // seven cores (load 10 to 27). The stages after the maps are weighed at the pace that the maps measure there
+    // (`MachinePace`), and each walk is held to its level's limit. The copy's time is not printed there: it is taken as
+    // the same share of the texture's as above.
+    walk(kFlightAtLow, "the flight at Low on another machine", 8, {4.9, 65.8, 2.0, 0.1, 14.9, 11.3, 1.6, 5.0}),
+    walk(kFlightAtMedium, "the flight at Medium on another machine", 8,
+         {9.6, 1961.1, 77.8, 2.6, 304.5, 78.9, 2.9, 6.4}),
     // Two later walks on that machine: on its seven other cores beside a walk on the eight (load 5 to 13), and on the
     // eight beside other work on the seven (load 3 to 14).
-    walkUnderLoad(kFlightAtLow, "the flight at Low on another machine, on seven cores", 7,
-                  {5.2, 72.8, 2.1, 0.1, 16.5, 11.7, 1.7, 5.1}),
-    walkUnderLoad(kFlightAtLow, "the flight at Low on another machine, walked again", 8,
-                  {4.6, 66.1, 1.9, 0.0, 15.2, 11.2, 1.6, 5.0}),
+    walk(kFlightAtLow, "the flight at Low on another machine, on seven cores", 7,
+         {5.2, 72.8, 2.1, 0.1, 16.5, 11.7, 1.7, 5.1}),
+    walk(kFlightAtLow, "the flight at Low on another machine, walked again", 8,
+         {4.6, 66.1, 1.9, 0.0, 15.2, 11.2, 1.6, 5.0}),
     // On the other kind of machine, alone: on fifteen cores the maps went 1.8 times as fast as on eight, the surface
     // 1.3 times and the texture and the true orthophoto no faster, as on the project's machine of eight cores whose
-    // maps go as fast.
+    // maps go as fast. On fifteen cores the surface there went nearly at the maps' pace, 1.9 times as fast as on the
+    // machine of the weights, and the fusion at 1.4 times its share: the fusion's own rate, taken for all the rest as
+    // it ends, foresees 1.35 times the time left whatever the weight of the stages after it, and that walk keeps the
+    // walks' own limit.
     walkUnderLoad(kBeachAtHigh, "beach at High on another machine, fifteen cores", 15,
                   {0.8, 113.1, 5.5, 0.4, 49.3, 11.6, 0.3, 1.3}),
-    walkUnderLoad(kBeachAtHigh, "beach at High on another machine, eight cores", 8,
-                  {1.2, 202.1, 7.4, 0.4, 66.2, 11.9, 0.3, 1.3}),
+    walk(kBeachAtHigh, "beach at High on another machine, eight cores", 8,
+         {1.2, 202.1, 7.4, 0.4, 66.2, 11.9, 0.3, 1.3}),
     walk(kRanchAtMedium, "ranch at Medium on eight cores", 8, {1.2, 612.0, 13.1, 0.4, 100.4, 33.7, 1.0, 3.5}),
     // Beside the flight's walk under a load of 21, where the surface slowed 3.4 times and the maps 2.3 times against
     // the walk on eight cores.
@@ -235,19 +238,21 @@ const WalkedJob kWalkedJobs[] = {
     // went 2.1 times as fast against the machine of the weights and the texture 1.3 times: its surface has 1.8 times
     // the triangles that its depth maps foresee, and its texture took 7.0 % of the job for 2.2 % of the bar weighed by
     // them. The copy's time is not printed there: it is taken as the same share of the texture's as above.
-    walkUnderLoad(kRanchAtMedium, "ranch at Medium on another machine", 8,
-                  {0.945, 279.9, 9.8, 0.2, 63.3, 25.8, 0.8, 2.5}),
+    walk(kRanchAtMedium, "ranch at Medium on another machine", 8, {0.945, 279.9, 9.8, 0.2, 63.3, 25.8, 0.8, 2.5}),
     // On that machine once the texture's steps and the surface's parts were weighed by their cost on the job's cores:
     // `ranch` on eight cores beside other work on the other seven (load 2 to 12), the flight on eight beside heavier
-    // work (load 2 to 28). The copy's time is taken as the same share of the texture's as above.
-    walkUnderLoad(kRanchAtLow, "ranch at Low on another machine, its texture weighed by its steps", 8,
-                  {0.6, 10.9, 0.2, 0.1, 2.6, 1.6, 0.2, 2.4}),
-    walkUnderLoad(kRanchAtMedium, "ranch at Medium on another machine, its texture weighed by its steps", 8,
-                  {0.9, 285.0, 10.4, 0.3, 63.9, 28.0, 0.9, 2.7}),
+    // work (load 2 to 28). The copy's time is taken as the same share of the texture's as above. In the flight's walk
+    // at Low the load slowed the maps (81.4 s against 66 s in the walks above), so that they measured a slower pace,
+    // while its texture and true orthophoto went no faster than on the machine of the weights: as the mesh ends the
+    // time left reads 0.75 of the truth, and that walk keeps the walks' own limit.
+    walk(kRanchAtLow, "ranch at Low on another machine, its texture weighed by its steps", 8,
+         {0.6, 10.9, 0.2, 0.1, 2.6, 1.6, 0.2, 2.4}),
+    walk(kRanchAtMedium, "ranch at Medium on another machine, its texture weighed by its steps", 8,
+         {0.9, 285.0, 10.4, 0.3, 63.9, 28.0, 0.9, 2.7}),
     walkUnderLoad(kFlightAtLow, "the flight at Low on another machine, its texture weighed by its steps", 8,
                   {5.1, 81.4, 2.2, 0.1, 16.3, 14.3, 2.0, 6.4}),
-    walkUnderLoad(kFlightAtMedium, "the flight at Medium on another machine, its texture weighed by its steps", 8,
-                  {9.2, 2085.6, 81.2, 1.2, 298.6, 82.1, 2.9, 6.9}),
+    walk(kFlightAtMedium, "the flight at Medium on another machine, its texture weighed by its steps", 8,
+         {9.2, 2085.6, 81.2, 1.2, 298.6, 82.1, 2.9, 6.9}),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
@@ -270,9 +275,10 @@ struct Replay {
 };
 
 /// The job replayed as the dialog estimates it, five times a second, on the bar that the stages' weights make of its
-/// measured times, each stage going evenly: as the reconstruction does, the orthophoto is weighed again by the
-/// surface once it is made, the texture and the copy by its triangles as the texture begins, and until then the rest
-/// is foreseeable only while the doubt of the triangles foreseen cannot put the time left out by more than a quarter.
+/// measured times, each stage going evenly: as the reconstruction does, the stages after the maps are weighed at the
+/// pace that the maps measure, the orthophoto again by the surface once it is made, the texture and the copy by its
+/// triangles as the texture begins, and until then the rest is foreseeable only while the doubt of the triangles
+/// foreseen, and that of the pace, cannot put the time left out by more than a quarter.
 Replay replay(const WalkedJob& job) {
     Approximator::Root root;
     RemainingTime estimate;
@@ -289,11 +295,19 @@ Replay replay(const WalkedJob& job) {
     const ReconstructionSizes sizes = sizesOf(job, false);
     const std::array<double, kStages> foreseen = weightsOf(sizes, job, false);
     const std::array<double, kStages> learnt = weightsOf(sizesOf(job, true), job, false);
-    const auto main = root.main(kStages);
-    for (std::size_t part = 0; part < kStages; ++part)
-        main->setPart(part, foreseen[part]);
-    TrianglesForesight foresight(*main, sizes, kDialogsMaxTriangles,
-                                 std::accumulate(foreseen.begin(), foreseen.end(), 0.0));
+    // As the reconstruction's, the depth maps' part holds their preparation and their maps; each stage after them has a
+    // part of its own, weighed at the machine's pace.
+    const auto main = root.main(kStages - kDepthMaps);
+    main->setPart(0, foreseen[kPreparation] + foreseen[kDepthMaps]);
+    const auto maps = main->part(0).main({foreseen[kPreparation], foreseen[kDepthMaps]});
+    MachinePace pace(*main, 0, foreseen[kPreparation] + foreseen[kDepthMaps], [&] { return now; });
+    const auto partOf = [](std::size_t stage) { return stage - kDepthMaps; };
+    const auto proxyOf = [&](std::size_t stage) -> Approximator::Proxy& {
+        return stage <= kDepthMaps ? maps->part(stage) : main->part(partOf(stage));
+    };
+    for (std::size_t stage = kFusion; stage < kStages; ++stage)
+        pace.setPart(partOf(stage), foreseen[stage]);
+    TrianglesForesight foresight(*main, sizes, kDialogsMaxTriangles, pace.seconds(), &pace);
 
     double end = 0;
     std::array<double, kStages + 1> starts{};
@@ -305,15 +319,15 @@ Replay replay(const WalkedJob& job) {
         const double t = tick * 0.2;
         now = milliseconds(tick * 200);
         while (part < kStages && t > starts[part + 1]) {
-            main->part(part).finish();
+            proxyOf(part).finish();
             ++part;
             if (part == kTexture) {
-                main->setPart(kTexture, learnt[kTexture]);
-                main->setPart(kCopy, learnt[kCopy]);
+                pace.setPart(partOf(kTexture), learnt[kTexture]);
+                pace.setPart(partOf(kCopy), learnt[kCopy]);
                 foresight.textureWeighed();
             }
             if (part == kCopy)
-                main->setPart(kCopy, job.copyWeight);
+                pace.setPart(partOf(kCopy), job.copyWeight);
             if (part < kStages && part != kDepthMaps && part != kCopy)
                 estimate.beginStage(milliseconds(std::llround(starts[part] * 1000)));
         }
@@ -321,10 +335,10 @@ Replay replay(const WalkedJob& job) {
             // The reconstruction weighs the true orthophoto again, the texture once the mesh is simplified and
             // coloured.
             surfaceMade = true;
-            main->setPart(kOrthophoto, learnt[kOrthophoto]);
+            pace.setPart(partOf(kOrthophoto), learnt[kOrthophoto]);
         }
         if (part < kStages)
-            Q_EMIT main->part(part).progressChanged((t - starts[part]) / job.seconds[part], now, 0ms);
+            Q_EMIT proxyOf(part).progressChanged((t - starts[part]) / job.seconds[part], now, 0ms);
         if (t >= end - 0.2)
             continue;
         ++result.counted;
@@ -364,6 +378,9 @@ Replay replay(const WalkedJob& job) {
 // job's rate, the flight at Low there on seven cores had an estimate at 13 of the 184 reports after the maps, and at
 // 65 % of all. With the texture weighed by the triangles guessed from the depth maps' pixels to its end, `ranch` at
 // Medium there, whose surface has 1.8 times the guess, showed 0.495 of the time left as its mesh ended (2.02 times).
+// With the stages after the maps weighed as on the machine of the weights, as its maps ended the flight at Low there
+// showed 0.60 to 0.63 of the time left (1.60 to 1.68 times) and `ranch` at Medium 0.51 to 0.52 (1.92 to 1.96); weighed
+// at the pace that the maps measure there, they are at worst 1.13 to 1.16 and 1.43 to 1.50 times off.
 TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithinAQuarter) {
     for (const WalkedJob& job : kWalkedJobs) {
         SCOPED_TRACE(job.name);
@@ -421,4 +438,100 @@ TEST(ReconstructionCosts, TheRestIsForeseeableOnlyWhileTheTrianglesGuessedCannot
         Q_EMIT main->part(0).progressChanged(share + 0.01, 0ms, 0ms);
         EXPECT_TRUE(root.keys().isRestForeseeable());
     }
+}
+
+// A machine is told for another kind only where its maps' pace lies beyond the spread of their own fit, and faster:
+// a slower pace is load, under which the weights stay.
+TEST(ReconstructionCosts, TheMachinesPaceIsTheMapsBeyondTheirFitAndNeverSlower) {
+    struct Case {
+        double mapsPace;
+        double pace;
+    };
+    for (const auto& [mapsPace, pace] :
+         {Case{0.9, 1}, Case{kMapsFitSpread, 1}, Case{0.425, 0.5}, Case{2, 1}, Case{0.1, kLeastPace}, Case{0, 1}}) {
+        SCOPED_TRACE(mapsPace);
+        EXPECT_DOUBLE_EQ(machinePace(mapsPace), pace);
+    }
+}
+
+// On a machine whose maps go four times as fast as the weights', the stages after them go at half their seconds, which
+// the doubt of their power puts anywhere from 0.35 to 0.71 of them: 10 s of them are foreseeable while the maps have
+// 13.1 s or more to go, and any rest at the pace of a machine twice as fast, or of the weights' own.
+TEST(ReconstructionCosts, TheRestIsForeseeableOnlyWhileThePaceAfterTheMapsCannotPutItOutByMoreThanAQuarter) {
+    struct Case {
+        double pace;
+        double mapsLeft;
+        bool foreseeable;
+    };
+    for (const auto& [pace, mapsLeft, foreseeable] :
+         {Case{1, 0, true}, Case{0.5, 0, true}, Case{0.25, 10, false}, Case{0.25, 15, true}, Case{0.25, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << pace << " with " << mapsLeft << " s of the maps left");
+        EXPECT_EQ(holdsWithThePaceDoubt(mapsLeft, 10, pace), foreseeable);
+    }
+}
+
+// The maps measure the pace at a fifth and at half of their share, and the parts after them weigh anew at it: the bar
+// keeps what it showed, and its rest stands for the work by the new weights. Until the pace is measured, and once the
+// maps are done, its doubt holds.
+TEST(ReconstructionCosts, ThePartsAfterTheMapsWeighAtThePaceThatTheMapsMeasure) {
+    Approximator::Root root;
+    milliseconds now{0};
+    std::vector<std::pair<double, double>> remaps;
+    std::vector<double> bar;
+    QObject::connect(&root, &Approximator::Base::barRemapped,
+                     [&](double shown, double work) { remaps.emplace_back(shown, work); });
+    QObject::connect(&root, &Approximator::Base::progressChanged,
+                     [&](double progress, milliseconds, milliseconds) { bar.push_back(progress); });
+    const auto main = root.main(2);
+    constexpr double kMaps = 100;
+    constexpr double kAfter = 50;
+    main->setPart(0, kMaps);
+    MachinePace pace(*main, 0, kMaps, [&] { return now; });
+    pace.setPart(1, kAfter);
+    const auto report = [&](double mapsDone, double seconds) {
+        now = milliseconds(std::llround(seconds * 1000));
+        Q_EMIT main->part(0).progressChanged(mapsDone, now, 0ms);
+    };
+    // Four times as fast as the weights beyond their fit's spread: the stages after them at twice their weight.
+    const double mapsPace = 0.25 * kMapsFitSpread;
+    report(0.1, 0.1 * kMaps * mapsPace);
+    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 1);
+    EXPECT_DOUBLE_EQ(pace.seconds(), kMaps + kAfter);
+    EXPECT_TRUE(pace.holdsWithThePaceDoubt());
+    report(0.2, 0.2 * kMaps * mapsPace);
+    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 2);
+    EXPECT_DOUBLE_EQ(pace.seconds(), kMaps + 2 * kAfter);
+    ASSERT_EQ(remaps.size(), 1u);
+    EXPECT_DOUBLE_EQ(remaps[0].first, 0.2 * kMaps / (kMaps + kAfter));
+    EXPECT_DOUBLE_EQ(remaps[0].second, 0.2 * kMaps / (kMaps + 2 * kAfter));
+    EXPECT_TRUE(pace.holdsWithThePaceDoubt()) << "80 s of the maps left";
+    // Measured again at half, at the same pace: the weights stay, and 50 s of the maps cannot hide 100 s after them.
+    report(0.5, 0.5 * kMaps * mapsPace);
+    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 2);
+    EXPECT_EQ(remaps.size(), 1u);
+    EXPECT_FALSE(pace.holdsWithThePaceDoubt());
+    // Beyond half the maps are not measured again, however they go.
+    report(0.9, 10 * kMaps);
+    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 2);
+    report(1, 10 * kMaps);
+    EXPECT_TRUE(pace.holdsWithThePaceDoubt());
+    // A part weighed anew after the maps weighs at the pace too.
+    pace.setPart(1, 2 * kAfter);
+    EXPECT_DOUBLE_EQ(pace.seconds(), kMaps + 4 * kAfter);
+    EXPECT_TRUE(std::ranges::is_sorted(bar));
+}
+
+// Under load the maps go more slowly than their weights foresee, and the stages after them keep their weights.
+TEST(ReconstructionCosts, ASlowerPaceOfTheMapsLeavesTheWeights) {
+    Approximator::Root root;
+    milliseconds now{0};
+    const auto main = root.main(2);
+    main->setPart(0, 100);
+    MachinePace pace(*main, 0, 100, [&] { return now; });
+    pace.setPart(1, 50);
+    now = 40s;
+    Q_EMIT main->part(0).progressChanged(0.2, now, 0ms);
+    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 1);
+    EXPECT_DOUBLE_EQ(pace.seconds(), 150);
+    EXPECT_TRUE(pace.holdsWithThePaceDoubt());
 }
