@@ -21,6 +21,41 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+/// The fields of a point record that `Point` does not hold, one bit each, in the order of the record. The formats 0
+/// to 5 have no overlap flag and no scanner channel.
+enum UnkeptField : std::uint16_t {
+    kSyntheticFlag = 1 << 0,
+    kKeyPointFlag = 1 << 1,
+    kWithheldFlag = 1 << 2,
+    kOverlapFlag = 1 << 3,
+    kScannerChannel = 1 << 4,
+    kScanDirectionFlag = 1 << 5,
+    kEdgeOfFlightLineFlag = 1 << 6,
+    kScanAngle = 1 << 7,
+    kUserData = 1 << 8,
+    kPointSourceId = 1 << 9,
+};
+constexpr int kUnkeptFieldCount = 10;
+/// What the flags layer of the compressed formats from 6 on holds.
+constexpr std::uint16_t kLayeredFlags =
+    kSyntheticFlag | kKeyPointFlag | kWithheldFlag | kOverlapFlag | kScanDirectionFlag | kEdgeOfFlightLineFlag;
+
+/// Of a number of points, which `UnkeptField`s they carry.
+struct UnkeptFields {
+    /// Some point holds another value than 0.
+    std::uint16_t held = 0;
+    /// Kept in compressed layers that are not decoded and not empty, so that some point may hold another value than
+    /// 0; never one of `held`.
+    std::uint16_t unread = 0;
+
+    UnkeptFields& operator|=(const UnkeptFields& other) {
+        held |= other.held;
+        unread = (unread | other.unread) & ~held;
+        return *this;
+    }
+    bool operator==(const UnkeptFields&) const = default;
+};
+
 /// Where a point format keeps its fields; an offset of 0 means that it has no such field.
 struct RecordFormat {
     /// Without the extra bytes that a file may add.
@@ -31,6 +66,8 @@ struct RecordFormat {
     bool extended;
 
     Point unpack(const std::uint8_t* record) const;
+    /// The `UnkeptField`s that the record holds with another value than 0.
+    std::uint16_t unkeptFieldsOf(const std::uint8_t* record) const;
     /// Into zeroed bytes. Up to format 5 returns are capped at 7 and a class above 31 becomes 0; from 6 on returns are
     /// capped at 15 and every class is kept.
     void pack(const Point& point, std::uint8_t* record) const;
