@@ -76,13 +76,13 @@ std::vector<Point> Reader::readBlock(std::size_t index, UnkeptFields& unkept) co
 
     const RecordFormat& format = m_header.format();
     std::vector<Point> points(block.points);
-    std::uint16_t held = 0;
+    UnkeptBytes held(format.extended);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const std::uint8_t* record = &bytes[i * m_recordLength];
         points[i] = format.unpack(record);
-        held |= format.unkeptFieldsOf(record);
+        held.add(record);
     }
-    unkept |= {.held = held};
+    unkept |= {.held = format.unkeptFieldsOf(held.bytes().data())};
     return points;
 }
 

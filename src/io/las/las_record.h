@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace las {
 
@@ -54,6 +55,30 @@ struct UnkeptFields {
         return *this;
     }
     bool operator==(const UnkeptFields&) const = default;
+};
+
+/// The bytes that hold the `UnkeptField`s, or-ed over many records of one point format: as each field counts where
+/// any of its bits is set, `RecordFormat::unkeptFieldsOf` of `bytes()` gives what any of the records holds.
+class UnkeptBytes {
+public:
+    explicit UnkeptBytes(bool extended) : m_first(extended ? 14 : 12) {}
+
+    void add(const std::uint8_t* record) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, record + m_first, sizeof bytes);
+        m_bytes |= bytes;
+    }
+    /// Where the records keep them; the bytes before are 0.
+    std::array<std::uint8_t, 22> bytes() const {
+        std::array<std::uint8_t, 22> record{};
+        std::memcpy(&record[m_first], &m_bytes, sizeof m_bytes);
+        return record;
+    }
+
+private:
+    /// Eight bytes that end with the point source ID, within the shortest record of either kind.
+    int m_first;
+    std::uint64_t m_bytes = 0;
 };
 
 /// Where a point format keeps its fields; an offset of 0 means that it has no such field.

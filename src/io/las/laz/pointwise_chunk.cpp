@@ -136,16 +136,17 @@ std::vector<las::Point> decompressPointwise(std::span<const std::uint8_t> chunk,
         throw DamagedFile("A chunk ends early");
     const las::RecordFormat& format = layout.format();
     std::vector points{format.unpack(chunk.data())};
-    std::uint16_t held = format.unkeptFieldsOf(chunk.data());
+    las::UnkeptBytes held(format.extended);
+    held.add(chunk.data());
     points.reserve(std::min<std::size_t>(count, chunk.size()));
     RecordModel model(chunk.data(), layout);
     Decoder decoder(chunk.subspan(layout.recordLength));
     while (points.size() < count) {
         const std::uint8_t* record = model.code(decoder, chunk.data());
         points.push_back(format.unpack(record));
-        held |= format.unkeptFieldsOf(record);
+        held.add(record);
     }
-    unkept |= {.held = held};
+    unkept |= {.held = format.unkeptFieldsOf(held.bytes().data())};
     return points;
 }
 
