@@ -10,8 +10,16 @@
 namespace support {
 
 /// The layers of the point formats from 6 on, in the order of the file.
-enum LazLayer { kPlanLayer, kHeightLayer, kClassLayer, kFlagsLayer, kIntensityLayer, kScanAngleLayer, kUserDataLayer,
-                kSourceLayer };
+enum LazLayer {
+    kPlanLayer,
+    kHeightLayer,
+    kClassLayer,
+    kFlagsLayer,
+    kIntensityLayer,
+    kScanAngleLayer,
+    kUserDataLayer,
+    kSourceLayer
+};
 
 /// A LAS 1.4 file, of scale 0.001, that holds one chunk of `points` points in point format `format` (6, 7 or 8) with
 /// one extra byte: the chunk's first record as `first` begins it, then the streams of `layers` in their order, and an
