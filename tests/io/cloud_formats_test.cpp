@@ -7,6 +7,7 @@
 #include "io/las/las_format.h"
 #include "io/ply/ply_format.h"
 #include "io/points/text_point_formats.h"
+#include "layered_laz.h"
 #include "project/cad/geometry_data.h"
 #include "scan_decoders.h"
 #include "standard_las.h"
@@ -535,6 +536,72 @@ write_las(sys.argv[1] + "/plain.las", points, scale, offset, 4, point_format=7)
         EXPECT_EQ(told, notes) << name;
         EXPECT_EQ(cloud->size(), 10u) << name;
     }
+}
+
+/// Flags and fields that a cloud does not keep, as a writer that follows the standard sets them, on one point of ten;
+/// a file that carries none of them loads without a word. A compressed layer that is not read, but holds something,
+/// is said to be unread.
+TEST_F(CloudFormats, AnyFieldOfTheRecordsThatACloudDoesNotKeepIsNamed) {
+    const ToolResult made = runPython(QString(kStandardLasWriter) + R"(
+import sys
+scale, offset = (0.001, 0.001, 0.001), (583000.0, 4507000.0, 0.0)
+def points(**fields):
+    return [(583000.125 + i, 4507000.25, 101.5, 2, 1, 1, fields if i == 6 else {}) for i in range(10)]
+for name, format, fields in [("f1_none", 1, {}), ("f1_flags", 1, dict(flags=5, angle=-12, source=7)),
+                             ("f1_scan", 1, dict(direction=1, edge=1, user=9)), ("f1_key", 1, dict(flags=2)),
+                             ("f6_none", 6, {}), ("f6_flags", 6, dict(flags=10, channel=2, edge=1, angle=300)),
+                             ("f6_source", 6, dict(direction=1, user=1, source=256)), ("f6_withheld", 6, dict(flags=4))]:
+    write_las(sys.argv[1] + "/" + name + ".las", points(**fields), scale, offset, 4 if format == 6 else 2,
+              point_format=format)
+)",
+                                      {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    // The names are listed as the language lists them.
+    RunningLanguage english;
+    english.load(":/translations/i18n_en.qm");
+    io::Bytes sourced(31);
+    sourced[20] = 2;
+    put("unread.laz", layeredLaz(6, 1, sourced, {{}, {}, {}, io::Bytes(8, 1), {}, io::Bytes(8, 1)}));
+    put("user.laz", layeredLaz(6, 1, io::Bytes(31), {{}, {}, {}, {}, {}, {}, io::Bytes(8, 1)}));
+    const auto notKept = [](const char* fields) {
+        return QStringList(QString("The points' %1 are not kept").arg(fields));
+    };
+    const QString extraByte = "The 1 extra bytes of each point are not kept";
+    for (const auto& [name, notes] : {
+             std::pair{"f1_none.las", QStringList()},
+             {"f1_flags.las", notKept("synthetic flags, withheld flags, scan angles, and point source IDs")},
+             {"f1_scan.las", notKept("scan direction flags, edge of flight line flags, and user data")},
+             {"f1_key.las", notKept("key-point flags")},
+             {"f6_none.las", QStringList()},
+             {"f6_flags.las",
+              notKept("key-point flags, overlap flags, scanner channels, edge of flight line flags, and "
+                      "scan angles")},
+             {"f6_source.las", notKept("scan direction flags, user data, and point source IDs")},
+             {"f6_withheld.las", notKept("withheld flags")},
+             {"unread.laz",
+              QStringList(
+                  {"The points' point source IDs are not kept; their synthetic flags, key-point flags, withheld "
+                   "flags, overlap flags, scan direction flags, edge of flight line flags, and scan angles are "
+                   "not read from their compressed layers, and any values they hold are not kept either",
+                   extraByte})},
+             {"user.laz",
+              QStringList({"The points' user data are not read from their compressed layers, and any values "
+                           "they hold are not kept",
+                           extraByte})},
+         }) {
+        QStringList told;
+        Approximator::Root progress;
+        const auto cloud = loadPointCloud(LASLoadSaveFormat(), path(name), progress, *axes, &told);
+        EXPECT_EQ(told, notes) << name;
+        EXPECT_EQ(cloud->size(), QString(name).endsWith(".laz") ? 1u : 10u) << name;
+    }
+    RunningLanguage german;
+    german.load(":/translations/i18n_de.qm");
+    QStringList told;
+    Approximator::Root progress;
+    loadPointCloud(LASLoadSaveFormat(), path("f6_source.las"), progress, *axes, &told);
+    EXPECT_EQ(told, QStringList("Diese Felder der Punkte werden nicht behalten: Scanrichtungs-Flags, Benutzerdaten und "
+                                "Punktquellen-IDs"));
 }
 
 /// A record shorter than its point format is refused with both lengths, in the user's language.

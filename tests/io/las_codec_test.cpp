@@ -1,4 +1,5 @@
 #include "io/las/las_file.h"
+#include "layered_laz.h"
 #include "scan_decoders.h"
 #include "support/common/damage.h"
 
@@ -10,11 +11,14 @@ using namespace support;
 
 namespace {
 
-std::vector<las::Point> readAll(const QString& path) {
+std::vector<las::Point> readAll(const QString& path, las::UnkeptFields* unkept = nullptr) {
     const las::Reader reader(path);
     std::vector<las::Point> points;
+    las::UnkeptFields carried;
     for (std::size_t block = 0; block < reader.blockCount(); ++block)
-        std::ranges::copy(reader.readBlock(block), std::back_inserter(points));
+        std::ranges::copy(reader.readBlock(block, carried), std::back_inserter(points));
+    if (unkept)
+        *unkept = carried;
     return points;
 }
 
@@ -61,11 +65,28 @@ std::vector<las::Point> awkwardPoints(std::size_t count) {
 
 } // namespace
 
+// What the plain twin carries, the compressed one says that it holds, or, of a layer that is not decoded, that it may
+// hold; and never more.
 TEST(LasCodec, CompressedSamplesEqualTheirPlainTwins) {
     SKIP_WITHOUT_TEST_DATA();
-    for (const auto& [laz, las] :
-         {std::pair{"simple.laz", "simple.las"}, {"1_4_w_evlr.laz", "1_4_w_evlr.las"}, {"extra.laz", "extrabytes.las"}})
-        EXPECT_TRUE(samePoints(readAll(testDataPath("las/") + laz), readAll(testDataPath("las/") + las))) << laz;
+    for (const auto& [laz, las] : {std::pair{"simple.laz", "simple.las"},
+                                   {"1_4_w_evlr.laz", "1_4_w_evlr.las"},
+                                   {"extra.laz", "extrabytes.las"}}) {
+        las::UnkeptFields compressed, plain;
+        EXPECT_TRUE(
+            samePoints(readAll(testDataPath("las/") + laz, &compressed), readAll(testDataPath("las/") + las, &plain)))
+            << laz;
+        EXPECT_NE(plain.held, 0) << las;
+        EXPECT_EQ(plain.unread, 0) << las;
+        EXPECT_EQ(compressed.held & ~plain.held, 0) << laz;
+        EXPECT_EQ(plain.held & ~(compressed.held | compressed.unread), 0) << laz;
+        if (las::Reader(testDataPath("las/") + las).header().format().extended)
+            EXPECT_EQ(
+                compressed.unread & ~las::kLayeredFlags & ~las::kScanAngle & ~las::kUserData & ~las::kPointSourceId, 0)
+                << laz;
+        else
+            EXPECT_EQ(compressed, plain) << laz;
+    }
     EXPECT_THROW(readAll(testDataPath("las/fullwave.laz")), UnsupportedFile);
 }
 
@@ -110,35 +131,12 @@ TEST(LasCodec, RandomLayersDecodeAsInTheIndependentDecoder) {
     constexpr std::uint32_t kLayerBytes = 20 * kPoints;
     const QTemporaryDir folder;
     for (const int format : {6, 7, 8}) {
-        const laz::Layout layout{format, las::kRecordFormats[format].length + 1, kPoints};
-        const int layers = format + 4;
-        io::Bytes chunk(layout.recordLength, 0x21);
-        io::appendLittle<std::uint32_t>(chunk, kPoints);
-        for (int layer = 0; layer < layers; ++layer)
-            io::appendLittle<std::uint32_t>(chunk, kLayerBytes);
-        std::generate_n(std::back_inserter(chunk), layers * kLayerBytes, std::mt19937(format));
-
-        const io::Bytes description = layout.serialize();
-        io::Bytes file{'L', 'A', 'S', 'F'};
-        file.resize(375 + 54);
-        file[24] = 1;
-        file[25] = 4;
-        io::storeLittle<std::uint16_t>(&file[94], 375);
-        io::storeLittle<std::uint32_t>(&file[96], file.size() + description.size());
-        file[100] = 1;
-        file[104] = format | laz::kCompressedFlag;
-        file[105] = layout.recordLength;
-        io::storeLittle<std::uint64_t>(&file[247], kPoints);
-        std::ranges::copy(laz::kRecordUser, &file[375 + 2]);
-        io::storeLittle<std::uint16_t>(&file[375 + 18], laz::kRecordId);
-        file[375 + 20] = description.size();
-        std::ranges::copy(description, std::back_inserter(file));
-        io::appendLittle<std::uint64_t>(file, file.size() + 8 + chunk.size());
-        std::ranges::copy(chunk, std::back_inserter(file));
-        std::ranges::copy(laz::writeChunkTable({{{kPoints, std::uint32_t(chunk.size())}}}), std::back_inserter(file));
-
+        std::vector<io::Bytes> layers(format + 4);
+        std::mt19937 random(format);
+        for (io::Bytes& layer : layers)
+            std::generate_n(std::back_inserter(layer), kLayerBytes, std::ref(random));
         const QString path = folder.filePath("random.laz");
-        writeBytes(path, QByteArray(reinterpret_cast<const char*>(file.data()), file.size()));
+        writeBytes(path, layeredLaz(format, kPoints, io::Bytes(las::kRecordFormats[format].length + 1, 0x21), layers));
         auto ours = readAll(path);
         auto theirs = decodeLazIndependently(path);
         for (auto* points : {&ours, &theirs})
@@ -148,11 +146,47 @@ TEST(LasCodec, RandomLayersDecodeAsInTheIndependentDecoder) {
     }
 }
 
+// A layer that is not decoded and holds nothing leaves the first record's field to every point of the chunk; one that
+// holds something may give any point another value.
+TEST(LasCodec, TheLayersThatAreNotDecodedSayWhatTheyMayHold) {
+    const QTemporaryDir folder;
+    const auto record = [](std::initializer_list<std::pair<int, std::uint8_t>> bytes) {
+        io::Bytes first(31);
+        for (const auto& [at, value] : bytes)
+            first[at] = value;
+        return first;
+    };
+    const io::Bytes some(8, 0x5a);
+    const io::Bytes none;
+    const struct {
+        io::Bytes first;
+        std::vector<io::Bytes> layers;
+        las::UnkeptFields unkept;
+    } cases[] = {
+        {record({}), {}, {}},
+        {record({{21, 1}}),
+         {none, none, none, some, none, some},
+         {las::kPointSourceId, las::kLayeredFlags | las::kScanAngle}},
+        {record({{15, 4}}), {none, none, none, some}, {las::kWithheldFlag, las::kLayeredFlags & ~las::kWithheldFlag}},
+        {record({{15, 0x10}, {18, 1}}),
+         {none, none, none, none, none, none, some, some},
+         {las::kScannerChannel | las::kScanAngle, las::kUserData | las::kPointSourceId}},
+        {record({{15, 0xc0}, {17, 3}}), {}, {las::kScanDirectionFlag | las::kEdgeOfFlightLineFlag | las::kUserData}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const QString path = folder.filePath("one.laz");
+        writeBytes(path, layeredLaz(6, 1, cases[i].first, cases[i].layers));
+        las::UnkeptFields unkept;
+        EXPECT_EQ(readAll(path, &unkept).size(), 1u) << i;
+        EXPECT_EQ(unkept, cases[i].unkept) << i << ": " << unkept.held << " " << unkept.unread;
+    }
+}
+
 TEST(LasCodec, DamagedFilesFailCleanly) {
     SKIP_WITHOUT_TEST_DATA();
     for (const char* name :
          {"las/1_4_w_evlr.las", "las/extrabytes.las", "las/1_4_w_evlr.laz", "las/extra.laz", "las/simple.copc.laz"}) {
-        forEachMutatedFile(testDataPath(name), 300, readAll);
+        forEachMutatedFile(testDataPath(name), 300, [](const QString& path) { readAll(path); });
         const QTemporaryDir folder;
         const QByteArray whole = fileBytes(testDataPath(name));
         writeBytes(folder.filePath("cut"), whole.left(whole.size() / 2));

@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>点格式 %1 只能保存最大为 31 的类别和最多 7 次回波：%2 个点以类别 0 或最多 7 次回波写入；LAS 1.4 的点格式 6、7 或 8 可以保存它们</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>未保留点的近红外值</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>未保留每个点的 %1 个附加字节</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>未保留点的以下字段：%1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>未从压缩层读取点的以下字段，其中的值不会保留：%1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>未保留点的以下字段：%1；另有以下字段未从压缩层读取，其中的值也不会保留：%2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>合成点标志</translation></message>
+  <message><source>las_key_point_flags</source><translation>关键点标志</translation></message>
+  <message><source>las_withheld_flags</source><translation>剔除点标志</translation></message>
+  <message><source>las_overlap_flags</source><translation>重叠标志</translation></message>
+  <message><source>las_scanner_channels</source><translation>扫描仪通道</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>扫描方向标志</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>航线边缘标志</translation></message>
+  <message><source>las_scan_angles</source><translation>扫描角</translation></message>
+  <message><source>las_user_data</source><translation>用户数据</translation></message>
+  <message><source>las_point_source_ids</source><translation>点源 ID</translation></message>
   <message><source>geographic_coordinates_error</source><translation>文件的坐标是地理坐标，即以度或其他角度单位表示的经度和纬度，而不是长度：请先将文件投影到以米或英尺为单位的坐标系</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS 是封闭格式，既不能读取也不能写入；请将其转换为 LAS 或 LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 文件头中有一行无法理解</translation></message>

@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Formát bodů %1 pojme jen třídy do 31 a nejvýše 7 odrazů: %2 bodů bylo zapsáno s třídou 0 nebo s nejvýše 7 odrazy; LAS 1.4 je pojme ve formátu bodů 6, 7 nebo 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Blízké infračervené hodnoty bodů se neuchovávají</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatečných bajtů každého bodu se neuchovává</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Tato pole bodů se neuchovávají: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Tato pole bodů se nečtou z jejich komprimovaných vrstev a hodnoty, které obsahují, se neuchovávají: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Tato pole bodů se neuchovávají: %1; tato se nečtou z jejich komprimovaných vrstev a ani hodnoty, které obsahují, se neuchovávají: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>příznaky syntetických bodů</translation></message>
+  <message><source>las_key_point_flags</source><translation>příznaky klíčových bodů</translation></message>
+  <message><source>las_withheld_flags</source><translation>příznaky vyřazených bodů</translation></message>
+  <message><source>las_overlap_flags</source><translation>příznaky překryvu</translation></message>
+  <message><source>las_scanner_channels</source><translation>kanály skeneru</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>příznaky směru skenování</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>příznaky okraje letové linie</translation></message>
+  <message><source>las_scan_angles</source><translation>úhly skenování</translation></message>
+  <message><source>las_user_data</source><translation>uživatelská data</translation></message>
+  <message><source>las_point_source_ids</source><translation>ID zdroje bodů</translation></message>
   <message><source>geographic_coordinates_error</source><translation>souřadnice souboru jsou zeměpisné, zeměpisné délky a šířky ve stupních nebo jiné úhlové jednotce, ne délky: nejprve soubor převeďte do souřadnicového systému v metrech nebo stopách</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavřený formát, který nelze číst ani zapisovat; převeďte jej na LAS nebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje řádek, kterému nelze porozumět</translation></message>

@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Punktformat %1 fasst nur Klassen bis 31 und höchstens 7 Echos: %2 Punkte wurden mit Klasse 0 oder mit höchstens 7 Echos geschrieben; LAS 1.4 fasst sie in den Punktformaten 6, 7 oder 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Die Nahinfrarotwerte der Punkte werden nicht behalten</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>Die %1 zusätzlichen Bytes jedes Punkts werden nicht behalten</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Diese Felder der Punkte werden nicht behalten: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Diese Felder der Punkte werden nicht aus ihren komprimierten Schichten gelesen, und was sie enthalten, wird nicht behalten: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Diese Felder der Punkte werden nicht behalten: %1; diese werden nicht aus ihren komprimierten Schichten gelesen, und was sie enthalten, wird ebenfalls nicht behalten: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>Synthetic-Flags</translation></message>
+  <message><source>las_key_point_flags</source><translation>Key-Point-Flags</translation></message>
+  <message><source>las_withheld_flags</source><translation>Withheld-Flags</translation></message>
+  <message><source>las_overlap_flags</source><translation>Overlap-Flags</translation></message>
+  <message><source>las_scanner_channels</source><translation>Scannerkanäle</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>Scanrichtungs-Flags</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>Flugstreifenrand-Flags</translation></message>
+  <message><source>las_scan_angles</source><translation>Scanwinkel</translation></message>
+  <message><source>las_user_data</source><translation>Benutzerdaten</translation></message>
+  <message><source>las_point_source_ids</source><translation>Punktquellen-IDs</translation></message>
   <message><source>geographic_coordinates_error</source><translation>die Koordinaten der Datei sind geographisch, Längen und Breiten in Grad oder einem anderen Winkelmaß, keine Längenmaße: projizieren Sie die Datei zuerst in ein Koordinatensystem in Metern oder Fuß</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS ist ein geschlossenes Format, das weder gelesen noch geschrieben werden kann; wandeln Sie es in LAS oder LAZ um</translation></message>
   <message><source>ply_header_line_error</source><translation>der PLY-Kopf hat eine Zeile, die nicht verstanden wird</translation></message>

@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Point format %1 holds classes only up to 31 and at most 7 returns: %2 points were written with class 0 or with 7 returns at most; LAS 1.4 holds them in point format 6, 7 or 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>The points' near-infrared values are not kept</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>The %1 extra bytes of each point are not kept</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>The points' %1 are not kept</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>The points' %1 are not read from their compressed layers, and any values they hold are not kept</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>The points' %1 are not kept; their %2 are not read from their compressed layers, and any values they hold are not kept either</translation></message>
+  <message><source>las_synthetic_flags</source><translation>synthetic flags</translation></message>
+  <message><source>las_key_point_flags</source><translation>key-point flags</translation></message>
+  <message><source>las_withheld_flags</source><translation>withheld flags</translation></message>
+  <message><source>las_overlap_flags</source><translation>overlap flags</translation></message>
+  <message><source>las_scanner_channels</source><translation>scanner channels</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>scan direction flags</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>edge of flight line flags</translation></message>
+  <message><source>las_scan_angles</source><translation>scan angles</translation></message>
+  <message><source>las_user_data</source><translation>user data</translation></message>
+  <message><source>las_point_source_ids</source><translation>point source IDs</translation></message>
   <message><source>geographic_coordinates_error</source><translation>the file's coordinates are geographic, longitudes and latitudes in degrees or another angle, not lengths: project the file to a coordinate system in metres or feet first</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is a closed format, which can be neither read nor written; convert it to LAS or LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>the PLY header has a line that is not understood</translation></message>

@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>El formato de punto %1 solo contiene clases hasta 31 y como mucho 7 retornos: %2 puntos se escribieron con la clase 0 o con 7 retornos como mucho; LAS 1.4 los contiene en los formatos de punto 6, 7 u 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Los valores de infrarrojo cercano de los puntos no se conservan</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>Los %1 bytes adicionales de cada punto no se conservan</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Estos campos de los puntos no se conservan: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Estos campos de los puntos no se leen de sus capas comprimidas, y los valores que contengan no se conservan: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Estos campos de los puntos no se conservan: %1; estos otros no se leen de sus capas comprimidas, y los valores que contengan tampoco se conservan: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>indicadores de punto sintético</translation></message>
+  <message><source>las_key_point_flags</source><translation>indicadores de punto clave</translation></message>
+  <message><source>las_withheld_flags</source><translation>indicadores de punto retenido</translation></message>
+  <message><source>las_overlap_flags</source><translation>indicadores de solape</translation></message>
+  <message><source>las_scanner_channels</source><translation>canales del escáner</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>indicadores de dirección de escaneo</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>indicadores de borde de línea de vuelo</translation></message>
+  <message><source>las_scan_angles</source><translation>ángulos de escaneo</translation></message>
+  <message><source>las_user_data</source><translation>datos de usuario</translation></message>
+  <message><source>las_point_source_ids</source><translation>ID de fuente de puntos</translation></message>
   <message><source>geographic_coordinates_error</source><translation>las coordenadas del archivo son geográficas, longitudes y latitudes en grados u otro ángulo, no longitudes métricas: proyecte primero el archivo a un sistema de coordenadas en metros o pies</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS es un formato cerrado que no se puede leer ni escribir; conviértalo a LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>la cabecera PLY tiene una línea que no se entiende</translation></message>

@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Le format de point %1 ne contient que des classes jusqu'à 31 et au plus 7 retours : %2 points ont été écrits avec la classe 0 ou avec 7 retours au plus ; LAS 1.4 les contient aux formats de point 6, 7 ou 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Les valeurs proche infrarouge des points ne sont pas conservées</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>Les %1 octets supplémentaires de chaque point ne sont pas conservés</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Ces champs des points ne sont pas conservés : %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Ces champs des points ne sont pas lus dans leurs couches compressées, et les valeurs qu'ils contiennent ne sont pas conservées : %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Ces champs des points ne sont pas conservés : %1 ; ceux-ci ne sont pas lus dans leurs couches compressées, et les valeurs qu'ils contiennent ne sont pas conservées non plus : %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>indicateurs de point synthétique</translation></message>
+  <message><source>las_key_point_flags</source><translation>indicateurs de point clé</translation></message>
+  <message><source>las_withheld_flags</source><translation>indicateurs de point retenu</translation></message>
+  <message><source>las_overlap_flags</source><translation>indicateurs de recouvrement</translation></message>
+  <message><source>las_scanner_channels</source><translation>canaux du scanner</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>indicateurs de sens de balayage</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>indicateurs de bord de ligne de vol</translation></message>
+  <message><source>las_scan_angles</source><translation>angles de balayage</translation></message>
+  <message><source>las_user_data</source><translation>données utilisateur</translation></message>
+  <message><source>las_point_source_ids</source><translation>identifiants de source de points</translation></message>
   <message><source>geographic_coordinates_error</source><translation>les coordonnées du fichier sont géographiques, des longitudes et latitudes en degrés ou dans un autre angle, et non des longueurs : projetez d'abord le fichier dans un système de coordonnées en mètres ou en pieds</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS est un format fermé, qui ne peut être ni lu ni écrit ; convertissez-le en LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'en-tête PLY contient une ligne incomprise</translation></message>

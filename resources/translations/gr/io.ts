@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Η μορφή σημείων %1 χωρά κλάσεις μόνο έως 31 και το πολύ 7 επιστροφές: %2 σημεία γράφτηκαν με κλάση 0 ή με το πολύ 7 επιστροφές· το LAS 1.4 τα χωρά στις μορφές σημείων 6, 7 ή 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Οι τιμές εγγύς υπερύθρου των σημείων δεν διατηρούνται</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>Τα %1 πρόσθετα byte κάθε σημείου δεν διατηρούνται</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Αυτά τα πεδία των σημείων δεν διατηρούνται: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Αυτά τα πεδία των σημείων δεν διαβάζονται από τα συμπιεσμένα στρώματά τους, και οι τιμές που περιέχουν δεν διατηρούνται: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Αυτά τα πεδία των σημείων δεν διατηρούνται: %1· αυτά δεν διαβάζονται από τα συμπιεσμένα στρώματά τους, και ούτε οι τιμές που περιέχουν διατηρούνται: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>σημαίες συνθετικών σημείων</translation></message>
+  <message><source>las_key_point_flags</source><translation>σημαίες σημείων-κλειδιών</translation></message>
+  <message><source>las_withheld_flags</source><translation>σημαίες αποκλεισμένων σημείων</translation></message>
+  <message><source>las_overlap_flags</source><translation>σημαίες επικάλυψης</translation></message>
+  <message><source>las_scanner_channels</source><translation>κανάλια σαρωτή</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>σημαίες κατεύθυνσης σάρωσης</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>σημαίες άκρου γραμμής πτήσης</translation></message>
+  <message><source>las_scan_angles</source><translation>γωνίες σάρωσης</translation></message>
+  <message><source>las_user_data</source><translation>δεδομένα χρήστη</translation></message>
+  <message><source>las_point_source_ids</source><translation>αναγνωριστικά πηγής σημείων</translation></message>
   <message><source>geographic_coordinates_error</source><translation>οι συντεταγμένες του αρχείου είναι γεωγραφικές, γεωγραφικά μήκη και πλάτη σε μοίρες ή άλλη γωνιακή μονάδα, όχι μήκη: προβάλετε πρώτα το αρχείο σε σύστημα συντεταγμένων σε μέτρα ή πόδια</translation></message>
   <message><source>zlas_closed_error</source><translation>το zLAS είναι κλειστή μορφή, που ούτε διαβάζεται ούτε γράφεται· μετατρέψτε το σε LAS ή LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>η κεφαλίδα PLY έχει μια γραμμή που δεν γίνεται κατανοητή</translation></message>

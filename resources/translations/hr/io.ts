@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Format točaka %1 sadrži samo klase do 31 i najviše 7 povrata: %2 točaka zapisano je s klasom 0 ili s najviše 7 povrata; LAS 1.4 ih sadrži u formatu točaka 6, 7 ili 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Vrijednosti bliskog infracrvenog točaka ne čuvaju se</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatnih bajtova svake točke ne čuva se</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Ova polja točaka ne čuvaju se: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Ova polja točaka ne čitaju se iz njihovih sažetih slojeva, a vrijednosti koje sadrže ne čuvaju se: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Ova polja točaka ne čuvaju se: %1; ova se ne čitaju iz njihovih sažetih slojeva, a ni vrijednosti koje sadrže ne čuvaju se: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>oznake sintetičkih točaka</translation></message>
+  <message><source>las_key_point_flags</source><translation>oznake ključnih točaka</translation></message>
+  <message><source>las_withheld_flags</source><translation>oznake izuzetih točaka</translation></message>
+  <message><source>las_overlap_flags</source><translation>oznake preklapanja</translation></message>
+  <message><source>las_scanner_channels</source><translation>kanali skenera</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>oznake smjera skeniranja</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>oznake ruba linije leta</translation></message>
+  <message><source>las_scan_angles</source><translation>kutovi skeniranja</translation></message>
+  <message><source>las_user_data</source><translation>korisnički podaci</translation></message>
+  <message><source>las_point_source_ids</source><translation>ID-ovi izvora točaka</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke su geografske, geografske dužine i širine u stupnjevima ili drugoj kutnoj jedinici, a ne duljine: najprije projicirajte datoteku u koordinatni sustav u metrima ili stopama</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima redak koji se ne razumije</translation></message>

@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>A(z) %1. pontformátum csak 31-ig tárol osztályokat és legfeljebb 7 visszaverődést: %2 pont 0-s osztállyal vagy legfeljebb 7 visszaverődéssel lett kiírva; a LAS 1.4 a 6., 7. vagy 8. pontformátumban tárolja őket</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>A pontok közeli infravörös értékei nem maradnak meg</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>Az egyes pontok %1 további bájtja nem marad meg</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>A pontok alábbi mezői nem maradnak meg: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>A pontok alábbi mezői nem olvasódnak be a tömörített rétegeikből, és a bennük lévő értékek nem maradnak meg: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>A pontok alábbi mezői nem maradnak meg: %1; ezek pedig nem olvasódnak be a tömörített rétegeikből, így a bennük lévő értékek sem maradnak meg: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>szintetikuspont-jelzők</translation></message>
+  <message><source>las_key_point_flags</source><translation>kulcspont-jelzők</translation></message>
+  <message><source>las_withheld_flags</source><translation>visszatartottpont-jelzők</translation></message>
+  <message><source>las_overlap_flags</source><translation>átfedésjelzők</translation></message>
+  <message><source>las_scanner_channels</source><translation>szkennercsatornák</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>szkennelésiirány-jelzők</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>repülési sáv szélét jelzők</translation></message>
+  <message><source>las_scan_angles</source><translation>szkennelési szögek</translation></message>
+  <message><source>las_user_data</source><translation>felhasználói adatok</translation></message>
+  <message><source>las_point_source_ids</source><translation>pontforrás-azonosítók</translation></message>
   <message><source>geographic_coordinates_error</source><translation>a fájl koordinátái földrajziak, fokban vagy más szögegységben megadott hosszúságok és szélességek, nem hosszak: előbb vetítse a fájlt méterben vagy lábban megadott koordináta-rendszerbe</translation></message>
   <message><source>zlas_closed_error</source><translation>a zLAS zárt formátum, amely sem nem olvasható, sem nem írható; alakítsa át LAS vagy LAZ formátumra</translation></message>
   <message><source>ply_header_line_error</source><translation>a PLY fejlécében van egy nem értelmezhető sor</translation></message>

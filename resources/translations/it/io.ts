@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Il formato di punto %1 contiene solo classi fino a 31 e al più 7 ritorni: %2 punti sono stati scritti con la classe 0 o con al più 7 ritorni; LAS 1.4 li contiene nei formati di punto 6, 7 o 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>I valori nel vicino infrarosso dei punti non vengono conservati</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>I %1 byte aggiuntivi di ogni punto non vengono conservati</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Questi campi dei punti non vengono conservati: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Questi campi dei punti non vengono letti dai loro strati compressi, e i valori che contengono non vengono conservati: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Questi campi dei punti non vengono conservati: %1; questi altri non vengono letti dai loro strati compressi, e nemmeno i valori che contengono vengono conservati: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>flag di punto sintetico</translation></message>
+  <message><source>las_key_point_flags</source><translation>flag di punto chiave</translation></message>
+  <message><source>las_withheld_flags</source><translation>flag di punto escluso</translation></message>
+  <message><source>las_overlap_flags</source><translation>flag di sovrapposizione</translation></message>
+  <message><source>las_scanner_channels</source><translation>canali dello scanner</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>flag di direzione di scansione</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>flag di bordo della linea di volo</translation></message>
+  <message><source>las_scan_angles</source><translation>angoli di scansione</translation></message>
+  <message><source>las_user_data</source><translation>dati utente</translation></message>
+  <message><source>las_point_source_ids</source><translation>ID della sorgente dei punti</translation></message>
   <message><source>geographic_coordinates_error</source><translation>le coordinate del file sono geografiche, longitudini e latitudini in gradi o in un altro angolo, non lunghezze: proiettare prima il file in un sistema di coordinate in metri o piedi</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS è un formato chiuso, che non si può né leggere né scrivere; convertirlo in LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'intestazione PLY ha una riga che non viene compresa</translation></message>

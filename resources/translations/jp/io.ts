@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>点フォーマット %1 が保持できるのは 31 までのクラスと最大 7 つのリターンだけです。%2 個の点をクラス 0 または最大 7 リターンで書き出しました。LAS 1.4 の点フォーマット 6、7、8 ならそのまま保持できます</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>点の近赤外値は保持されません</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>各点の %1 バイトの追加バイトは保持されません</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>点の次のフィールドは保持されません：%1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>点の次のフィールドは圧縮レイヤーから読み取られず、含まれる値は保持されません：%1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>点の次のフィールドは保持されません：%1。また、次のフィールドは圧縮レイヤーから読み取られず、含まれる値も保持されません：%2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>合成点フラグ</translation></message>
+  <message><source>las_key_point_flags</source><translation>キーポイントフラグ</translation></message>
+  <message><source>las_withheld_flags</source><translation>除外点フラグ</translation></message>
+  <message><source>las_overlap_flags</source><translation>オーバーラップフラグ</translation></message>
+  <message><source>las_scanner_channels</source><translation>スキャナーチャンネル</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>スキャン方向フラグ</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>飛行ライン端フラグ</translation></message>
+  <message><source>las_scan_angles</source><translation>スキャン角</translation></message>
+  <message><source>las_user_data</source><translation>ユーザーデータ</translation></message>
+  <message><source>las_point_source_ids</source><translation>ポイントソース ID</translation></message>
   <message><source>geographic_coordinates_error</source><translation>ファイルの座標は地理座標で、度などの角度で表した経度と緯度であり、長さではありません。先にファイルをメートルまたはフィートの座標系に投影してください</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS はクローズドな形式で、読み込みも書き出しもできません。LAS または LAZ に変換してください</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY ヘッダーに解釈できない行があります</translation></message>

@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>점 형식 %1은(는) 31까지의 클래스와 최대 7개의 반사만 담습니다: 점 %2개를 클래스 0 또는 최대 7개의 반사로 기록했습니다. LAS 1.4의 점 형식 6, 7, 8은 이를 담을 수 있습니다</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>점의 근적외선 값은 유지되지 않습니다</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>각 점의 추가 바이트 %1개는 유지되지 않습니다</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>점의 다음 필드는 유지되지 않습니다: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>점의 다음 필드는 압축된 레이어에서 읽지 않으며, 들어 있는 값은 유지되지 않습니다: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>점의 다음 필드는 유지되지 않습니다: %1. 또한 다음 필드는 압축된 레이어에서 읽지 않으며, 들어 있는 값도 유지되지 않습니다: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>합성 점 플래그</translation></message>
+  <message><source>las_key_point_flags</source><translation>키포인트 플래그</translation></message>
+  <message><source>las_withheld_flags</source><translation>제외 점 플래그</translation></message>
+  <message><source>las_overlap_flags</source><translation>중첩 플래그</translation></message>
+  <message><source>las_scanner_channels</source><translation>스캐너 채널</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>스캔 방향 플래그</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>비행 라인 가장자리 플래그</translation></message>
+  <message><source>las_scan_angles</source><translation>스캔 각도</translation></message>
+  <message><source>las_user_data</source><translation>사용자 데이터</translation></message>
+  <message><source>las_point_source_ids</source><translation>포인트 소스 ID</translation></message>
   <message><source>geographic_coordinates_error</source><translation>파일의 좌표는 지리 좌표, 즉 도 또는 다른 각도 단위의 경도와 위도이며 길이가 아닙니다: 먼저 파일을 미터 또는 피트 단위의 좌표계로 투영하십시오</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS는 폐쇄 형식이라 읽을 수도 쓸 수도 없습니다. LAS 또는 LAZ로 변환하십시오</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 헤더에 이해할 수 없는 줄이 있습니다</translation></message>

@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Puntformaat %1 bevat alleen klassen tot 31 en ten hoogste 7 echo's: %2 punten zijn geschreven met klasse 0 of met ten hoogste 7 echo's; LAS 1.4 bevat ze in puntformaat 6, 7 of 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>De nabij-infraroodwaarden van de punten worden niet bewaard</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>De %1 extra bytes van elk punt worden niet bewaard</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Deze velden van de punten worden niet bewaard: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Deze velden van de punten worden niet uit hun gecomprimeerde lagen gelezen, en wat ze bevatten wordt niet bewaard: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Deze velden van de punten worden niet bewaard: %1; deze worden niet uit hun gecomprimeerde lagen gelezen, en wat ze bevatten wordt evenmin bewaard: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>vlaggen voor synthetische punten</translation></message>
+  <message><source>las_key_point_flags</source><translation>vlaggen voor sleutelpunten</translation></message>
+  <message><source>las_withheld_flags</source><translation>vlaggen voor achtergehouden punten</translation></message>
+  <message><source>las_overlap_flags</source><translation>overlapvlaggen</translation></message>
+  <message><source>las_scanner_channels</source><translation>scannerkanalen</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>scanrichtingsvlaggen</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>vlaggen voor de rand van de vliegstrook</translation></message>
+  <message><source>las_scan_angles</source><translation>scanhoeken</translation></message>
+  <message><source>las_user_data</source><translation>gebruikersgegevens</translation></message>
+  <message><source>las_point_source_ids</source><translation>puntbron-ID's</translation></message>
   <message><source>geographic_coordinates_error</source><translation>de coördinaten van het bestand zijn geografisch, lengtes en breedtes in graden of een andere hoekeenheid, geen lengtematen: projecteer het bestand eerst naar een coördinatenstelsel in meters of voeten</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is een gesloten formaat dat niet gelezen of geschreven kan worden; zet het om naar LAS of LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>de PLY-header heeft een regel die niet wordt begrepen</translation></message>

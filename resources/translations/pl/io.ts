@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Format punktów %1 mieści tylko klasy do 31 i najwyżej 7 odbić: %2 punktów zapisano z klasą 0 lub z najwyżej 7 odbiciami; LAS 1.4 mieści je w formacie punktów 6, 7 lub 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Wartości bliskiej podczerwieni punktów nie są zachowywane</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatkowych bajtów każdego punktu nie jest zachowywanych</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Te pola punktów nie są zachowywane: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Te pola punktów nie są odczytywane z ich skompresowanych warstw, a wartości, które zawierają, nie są zachowywane: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Te pola punktów nie są zachowywane: %1; te nie są odczytywane z ich skompresowanych warstw, a wartości, które zawierają, również nie są zachowywane: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>flagi punktów syntetycznych</translation></message>
+  <message><source>las_key_point_flags</source><translation>flagi punktów kluczowych</translation></message>
+  <message><source>las_withheld_flags</source><translation>flagi punktów wstrzymanych</translation></message>
+  <message><source>las_overlap_flags</source><translation>flagi nakładania</translation></message>
+  <message><source>las_scanner_channels</source><translation>kanały skanera</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>flagi kierunku skanowania</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>flagi krawędzi linii lotu</translation></message>
+  <message><source>las_scan_angles</source><translation>kąty skanowania</translation></message>
+  <message><source>las_user_data</source><translation>dane użytkownika</translation></message>
+  <message><source>las_point_source_ids</source><translation>identyfikatory źródła punktów</translation></message>
   <message><source>geographic_coordinates_error</source><translation>współrzędne pliku są geograficzne, to długości i szerokości geograficzne w stopniach lub innej jednostce kąta, a nie długości: najpierw przekształć plik do układu współrzędnych w metrach lub stopach</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS to format zamknięty, którego nie można ani wczytać, ani zapisać; przekonwertuj go do LAS lub LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>nagłówek PLY ma wiersz, którego nie rozumiemy</translation></message>

@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>O formato de ponto %1 só contém classes até 31 e no máximo 7 retornos: %2 pontos foram gravados com a classe 0 ou com no máximo 7 retornos; o LAS 1.4 os contém nos formatos de ponto 6, 7 ou 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Os valores de infravermelho próximo dos pontos não são mantidos</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>Os %1 bytes extras de cada ponto não são mantidos</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Estes campos dos pontos não são mantidos: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Estes campos dos pontos não são lidos das suas camadas comprimidas, e os valores que contenham não são mantidos: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Estes campos dos pontos não são mantidos: %1; estes outros não são lidos das suas camadas comprimidas, e os valores que contenham também não são mantidos: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>sinalizadores de ponto sintético</translation></message>
+  <message><source>las_key_point_flags</source><translation>sinalizadores de ponto-chave</translation></message>
+  <message><source>las_withheld_flags</source><translation>sinalizadores de ponto retido</translation></message>
+  <message><source>las_overlap_flags</source><translation>sinalizadores de sobreposição</translation></message>
+  <message><source>las_scanner_channels</source><translation>canais do scanner</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>sinalizadores de direção de varredura</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>sinalizadores de borda da linha de voo</translation></message>
+  <message><source>las_scan_angles</source><translation>ângulos de varredura</translation></message>
+  <message><source>las_user_data</source><translation>dados do usuário</translation></message>
+  <message><source>las_point_source_ids</source><translation>IDs de fonte de pontos</translation></message>
   <message><source>geographic_coordinates_error</source><translation>as coordenadas do arquivo são geográficas, longitudes e latitudes em graus ou outro ângulo, não comprimentos: projete primeiro o arquivo para um sistema de coordenadas em metros ou pés</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS é um formato fechado, que não pode ser lido nem gravado; converta-o para LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>o cabeçalho PLY tem uma linha que não é entendida</translation></message>

@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Формат точек %1 вмещает только классы до 31 и не более 7 отражений: %2 точек записано с классом 0 или не более чем с 7 отражениями; LAS 1.4 вмещает их в форматах точек 6, 7 или 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Значения ближнего инфракрасного канала точек не сохраняются</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>%1 дополнительных байт каждой точки не сохраняются</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Эти поля точек не сохраняются: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Эти поля точек не читаются из их сжатых слоёв, и значения, которые они содержат, не сохраняются: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Эти поля точек не сохраняются: %1; эти не читаются из их сжатых слоёв, и значения, которые они содержат, тоже не сохраняются: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>флаги синтетических точек</translation></message>
+  <message><source>las_key_point_flags</source><translation>флаги ключевых точек</translation></message>
+  <message><source>las_withheld_flags</source><translation>флаги исключённых точек</translation></message>
+  <message><source>las_overlap_flags</source><translation>флаги перекрытия</translation></message>
+  <message><source>las_scanner_channels</source><translation>каналы сканера</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>флаги направления сканирования</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>флаги края полосы полёта</translation></message>
+  <message><source>las_scan_angles</source><translation>углы сканирования</translation></message>
+  <message><source>las_user_data</source><translation>пользовательские данные</translation></message>
+  <message><source>las_point_source_ids</source><translation>идентификаторы источника точек</translation></message>
   <message><source>geographic_coordinates_error</source><translation>координаты файла географические — долготы и широты в градусах или другой угловой единице, а не длины: сначала перепроецируйте файл в систему координат в метрах или футах</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS — закрытый формат, его нельзя ни прочитать, ни записать; преобразуйте его в LAS или LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>в заголовке PLY есть непонятная строка</translation></message>

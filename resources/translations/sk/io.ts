@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Formát bodov %1 pojme len triedy do 31 a najviac 7 odrazov: %2 bodov bolo zapísaných s triedou 0 alebo s najviac 7 odrazmi; LAS 1.4 ich pojme vo formáte bodov 6, 7 alebo 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Blízke infračervené hodnoty bodov sa neuchovávajú</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatočných bajtov každého bodu sa neuchováva</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Tieto polia bodov sa neuchovávajú: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Tieto polia bodov sa nečítajú z ich komprimovaných vrstiev a hodnoty, ktoré obsahujú, sa neuchovávajú: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Tieto polia bodov sa neuchovávajú: %1; tieto sa nečítajú z ich komprimovaných vrstiev a ani hodnoty, ktoré obsahujú, sa neuchovávajú: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>príznaky syntetických bodov</translation></message>
+  <message><source>las_key_point_flags</source><translation>príznaky kľúčových bodov</translation></message>
+  <message><source>las_withheld_flags</source><translation>príznaky vyradených bodov</translation></message>
+  <message><source>las_overlap_flags</source><translation>príznaky prekrytia</translation></message>
+  <message><source>las_scanner_channels</source><translation>kanály skenera</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>príznaky smeru skenovania</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>príznaky okraja letovej línie</translation></message>
+  <message><source>las_scan_angles</source><translation>uhly skenovania</translation></message>
+  <message><source>las_user_data</source><translation>používateľské údaje</translation></message>
+  <message><source>las_point_source_ids</source><translation>ID zdroja bodov</translation></message>
   <message><source>geographic_coordinates_error</source><translation>súradnice súboru sú zemepisné, zemepisné dĺžky a šírky v stupňoch alebo inej uhlovej jednotke, nie dĺžky: najprv súbor prepočítajte do súradnicového systému v metroch alebo stopách</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavretý formát, ktorý sa nedá čítať ani zapisovať; preveďte ho na LAS alebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje riadok, ktorému nerozumieme</translation></message>

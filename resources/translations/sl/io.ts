@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Format točk %1 hrani le razrede do 31 in največ 7 odbojev: %2 točk je bilo zapisanih z razredom 0 ali z največ 7 odboji; LAS 1.4 jih hrani v formatu točk 6, 7 ali 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Vrednosti bližnje infrardeče svetlobe točk se ne ohranijo</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatnih bajtov vsake točke se ne ohrani</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Ta polja točk se ne ohranijo: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Ta polja točk se ne preberejo iz njihovih stisnjenih plasti, vrednosti, ki jih vsebujejo, pa se ne ohranijo: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Ta polja točk se ne ohranijo: %1; ta se ne preberejo iz njihovih stisnjenih plasti, tudi vrednosti, ki jih vsebujejo, se ne ohranijo: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>oznake sintetičnih točk</translation></message>
+  <message><source>las_key_point_flags</source><translation>oznake ključnih točk</translation></message>
+  <message><source>las_withheld_flags</source><translation>oznake izločenih točk</translation></message>
+  <message><source>las_overlap_flags</source><translation>oznake prekrivanja</translation></message>
+  <message><source>las_scanner_channels</source><translation>kanali skenerja</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>oznake smeri skeniranja</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>oznake roba linije leta</translation></message>
+  <message><source>las_scan_angles</source><translation>koti skeniranja</translation></message>
+  <message><source>las_user_data</source><translation>uporabniški podatki</translation></message>
+  <message><source>las_point_source_ids</source><translation>ID-ji vira točk</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke so geografske, zemljepisne dolžine in širine v stopinjah ali drugi kotni enoti, ne dolžine: datoteko najprej projicirajte v koordinatni sistem v metrih ali čevljih</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zaprta oblika, ki je ni mogoče ne brati ne pisati; pretvorite jo v LAS ali LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>glava PLY ima vrstico, ki je ni mogoče razumeti</translation></message>

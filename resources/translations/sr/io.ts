@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Format tačaka %1 sadrži samo klase do 31 i najviše 7 povrataka: %2 tačaka upisano je sa klasom 0 ili sa najviše 7 povrataka; LAS 1.4 ih sadrži u formatu tačaka 6, 7 ili 8</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Vrednosti bliskog infracrvenog tačaka se ne čuvaju</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>%1 dodatnih bajtova svake tačke se ne čuva</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Ova polja tačaka se ne čuvaju: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Ova polja tačaka se ne čitaju iz njihovih komprimovanih slojeva, a vrednosti koje sadrže se ne čuvaju: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Ova polja tačaka se ne čuvaju: %1; ova se ne čitaju iz njihovih komprimovanih slojeva, a ni vrednosti koje sadrže se ne čuvaju: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>oznake sintetičkih tačaka</translation></message>
+  <message><source>las_key_point_flags</source><translation>oznake ključnih tačaka</translation></message>
+  <message><source>las_withheld_flags</source><translation>oznake izuzetih tačaka</translation></message>
+  <message><source>las_overlap_flags</source><translation>oznake preklapanja</translation></message>
+  <message><source>las_scanner_channels</source><translation>kanali skenera</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>oznake smera skeniranja</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>oznake ivice linije leta</translation></message>
+  <message><source>las_scan_angles</source><translation>uglovi skeniranja</translation></message>
+  <message><source>las_user_data</source><translation>korisnički podaci</translation></message>
+  <message><source>las_point_source_ids</source><translation>ID-ovi izvora tačaka</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke su geografske, geografske dužine i širine u stepenima ili drugoj ugaonoj jedinici, a ne dužine: najpre projektujte datoteku u koordinatni sistem u metrima ili stopama</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima red koji se ne razume</translation></message>

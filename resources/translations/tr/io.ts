@@ -35,6 +35,19 @@
   <message><source>las_points_cut_note</source><translation>Nokta biçimi %1 yalnızca 31'e kadar sınıfları ve en çok 7 yansımayı tutar: %2 nokta sınıf 0 ile veya en çok 7 yansımayla yazıldı; LAS 1.4 bunları nokta biçimi 6, 7 veya 8 ile tutar</translation></message>
   <message><source>las_infrared_not_kept_note</source><translation>Noktaların yakın kızılötesi değerleri tutulmaz</translation></message>
   <message><source>las_extra_bytes_not_kept_note</source><translation>Her noktanın %1 ek baytı tutulmaz</translation></message>
+  <message><source>las_fields_not_kept_note</source><translation>Noktaların şu alanları tutulmaz: %1</translation></message>
+  <message><source>las_fields_not_read_note</source><translation>Noktaların şu alanları sıkıştırılmış katmanlarından okunmaz ve içerdikleri değerler tutulmaz: %1</translation></message>
+  <message><source>las_fields_not_kept_nor_read_note</source><translation>Noktaların şu alanları tutulmaz: %1; şu alanları ise sıkıştırılmış katmanlarından okunmaz ve içerdikleri değerler de tutulmaz: %2</translation></message>
+  <message><source>las_synthetic_flags</source><translation>sentetik nokta bayrakları</translation></message>
+  <message><source>las_key_point_flags</source><translation>anahtar nokta bayrakları</translation></message>
+  <message><source>las_withheld_flags</source><translation>dışlanmış nokta bayrakları</translation></message>
+  <message><source>las_overlap_flags</source><translation>örtüşme bayrakları</translation></message>
+  <message><source>las_scanner_channels</source><translation>tarayıcı kanalları</translation></message>
+  <message><source>las_scan_direction_flags</source><translation>tarama yönü bayrakları</translation></message>
+  <message><source>las_edge_of_flight_line_flags</source><translation>uçuş hattı kenarı bayrakları</translation></message>
+  <message><source>las_scan_angles</source><translation>tarama açıları</translation></message>
+  <message><source>las_user_data</source><translation>kullanıcı verileri</translation></message>
+  <message><source>las_point_source_ids</source><translation>nokta kaynağı kimlikleri</translation></message>
   <message><source>geographic_coordinates_error</source><translation>dosyanın koordinatları coğrafidir, derece veya başka bir açı biriminde boylam ve enlemlerdir, uzunluk değildir: dosyayı önce metre veya fit cinsinden bir koordinat sistemine dönüştürün</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS kapalı bir biçimdir, ne okunabilir ne yazılabilir; LAS veya LAZ biçimine dönüştürün</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY başlığında anlaşılmayan bir satır var</translation></message>

@@ -70,6 +70,8 @@ public:
     std::size_t blockCount() const { return m_blocks.size(); }
     /// Safe from many threads at once.
     std::vector<Point> readBlock(std::size_t index) const;
+    /// Also adds to `unkept` what the block's points carry that `Point` does not hold.
+    std::vector<Point> readBlock(std::size_t index, UnkeptFields& unkept) const;
 
 private:
     struct Block {

@@ -29,6 +29,22 @@ constexpr const char* kExtendedFormatNote = QT_TRANSLATE_NOOP("LoadSaveMessages"
 constexpr const char* kPointsCutNote = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_points_cut_note");
 constexpr const char* kInfraredNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_infrared_not_kept_note");
 constexpr const char* kExtraBytesNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_extra_bytes_not_kept_note");
+constexpr const char* kFieldsNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_fields_not_kept_note");
+constexpr const char* kFieldsNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "las_fields_not_read_note");
+constexpr const char* kFieldsNotKeptNorRead =
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_fields_not_kept_nor_read_note");
+/// In the order of the bits of `las::UnkeptField`.
+constexpr const char* kUnkeptFieldNames[las::kUnkeptFieldCount] = {
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_synthetic_flags"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_key_point_flags"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_withheld_flags"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_overlap_flags"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_scanner_channels"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_scan_direction_flags"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_edge_of_flight_line_flags"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_scan_angles"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_user_data"),
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "las_point_source_ids")};
 /// What the point formats 0 to 5 hold at most.
 constexpr int kLegacyLargestClass = 31;
 constexpr int kLegacyMostReturns = 7;
@@ -46,14 +62,15 @@ struct Block {
     std::vector<std::uint8_t> returns;
     /// Some channel exceeds 8 bits, and all colours were taken as 16-bit ones.
     bool wideColors;
+    las::UnkeptFields unkept;
 };
 
-Block convert(const std::vector<las::Point>& records, const las::Header& header, const io::FileUnits& units,
-              const Eigen::Vector3d& origin) {
+Block convert(const std::vector<las::Point>& records, const las::UnkeptFields& unkept, const las::Header& header,
+              const io::FileUnits& units, const Eigen::Vector3d& origin) {
     const auto isWide = [](const las::Point& record) {
         return (record.color[0] | record.color[1] | record.color[2]) > 255;
     };
-    Block block{.wideColors = std::ranges::any_of(records, isWide)};
+    Block block{.wideColors = std::ranges::any_of(records, isWide), .unkept = unkept};
     const int shift = block.wideColors ? 8 : 0;
     block.points.reserve(records.size());
     for (const las::Point& record : records) {
@@ -75,12 +92,15 @@ class BlockJoiner {
 public:
     explicit BlockJoiner(MorvanePointCloud& cloud) : m_cloud(cloud) {}
 
+    const las::UnkeptFields& unkept() const { return m_unkept; }
+
     void append(Block block) {
         // As 16-bit colours, those taken for 8-bit ones are darker than the first step.
         if (block.wideColors != m_wideColors)
             for (PointXYZRGBL& point : block.wideColors ? m_cloud.storedPoints() : block.points)
                 point.setRgb(0, 0, 0);
         m_wideColors |= block.wideColors;
+        m_unkept |= block.unkept;
         extend(m_cloud.storedPoints(), block.points);
         extend(m_cloud.intensity(), block.intensity);
         extend(m_cloud.gpsTimes(), block.gpsTimes);
@@ -99,6 +119,7 @@ private:
 
     MorvanePointCloud& m_cloud;
     bool m_wideColors = false;
+    las::UnkeptFields m_unkept;
 };
 
 /// An attribute that is incomplete, or that holds for every point what a cloud without it gives, tells nothing.
@@ -136,13 +157,34 @@ QString count(std::uint64_t number) {
     return QLocale().toString(qulonglong(number));
 }
 
+QString namesOf(std::uint16_t fields) {
+    QStringList names;
+    for (int bit = 0; bit < las::kUnkeptFieldCount; ++bit)
+        if (fields & 1 << bit)
+            names << loadSaveMessage(kUnkeptFieldNames[bit]);
+    return QLocale().createSeparatedList(names);
+}
+
+/// One note for the fields that some point holds with another value than 0, and those of compressed layers that are
+/// not read but hold something; none where there is neither.
+QStringList unkeptFieldNotes(const las::UnkeptFields& unkept) {
+    if (unkept.held && unkept.unread)
+        return {loadSaveMessage(kFieldsNotKeptNorRead, {namesOf(unkept.held), namesOf(unkept.unread)})};
+    if (unkept.held)
+        return {loadSaveMessage(kFieldsNotKept, {namesOf(unkept.held)})};
+    if (unkept.unread)
+        return {loadSaveMessage(kFieldsNotRead, {namesOf(unkept.unread)})};
+    return {};
+}
+
 /// Said where the header counts fewer points than the file holds, as those after its count are not read, and where the
-/// points carry what a cloud does not keep: near-infrared values, extra bytes.
-QStringList notesOf(const las::Reader& reader) {
+/// points carry what a cloud does not keep: flags, scan angles and other fields, near-infrared values, extra bytes.
+QStringList notesOf(const las::Reader& reader, const las::UnkeptFields& unkept) {
     QStringList notes;
     if (reader.heldPointCount() > reader.header().pointCount)
         notes << loadSaveMessage(kPointsNotCounted,
                                  {count(reader.header().pointCount), count(reader.heldPointCount())});
+    notes << unkeptFieldNotes(unkept);
     if (reader.header().pointCount > 0 && reader.header().hasInfrared())
         notes << loadSaveMessage(kInfraredNotKept);
     if (reader.header().pointCount > 0 && reader.extraBytes() > 0)
@@ -150,7 +192,8 @@ QStringList notesOf(const las::Reader& reader) {
     return notes;
 }
 
-/// What the load has to say: that the header counts fewer points than the file holds, that positions are coarser.
+/// What the load has to say: that the header counts fewer points than the file holds, what the points carry that the
+/// cloud does not keep, that positions are coarser.
 QStringList readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) {
     const las::Reader reader(context.path);
     const las::Header& header = reader.header();
@@ -163,7 +206,9 @@ QStringList readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) 
     BlockJoiner joiner(cloud);
     const auto readBlock = [&](std::size_t index) {
         stepper->checkHalt();
-        return convert(reader.readBlock(index), header, units, cloud.origin());
+        las::UnkeptFields unkept;
+        const std::vector<las::Point> records = reader.readBlock(index, unkept);
+        return convert(records, unkept, header, units, cloud.origin());
     };
     processInOrder(reader.blockCount(), readBlock, [&](Block block) {
         stepper->advance(block.points.size());
@@ -176,7 +221,7 @@ QStringList readCloud(const LoadSaveContext& context, MorvanePointCloud& cloud) 
     cloud.setGpsTimesRelative(!header.standardGpsTime);
     cloud.resetHistory();
     cloud.rebuildPointClasses();
-    QStringList notes = notesOf(reader);
+    QStringList notes = notesOf(reader, joiner.unkept());
     if (const auto warning =
             io::precisionWarning(cloud, header.scale.cwiseAbs().cwiseProduct(units.factors()), kPrecisionWarning))
         notes << *warning;

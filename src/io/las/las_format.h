@@ -8,8 +8,9 @@ class MorvanePointCloud;
 /// with colours scaled to 16 bits and without a coordinate system. Loading takes the units that the file's coordinate
 /// system declares, in GeoKeys or WKT, as GeoTIFF does (`io/formats/geo_keys.h`), and the colours of a file as 8-bit
 /// ones when every channel of every point fits 8 bits, and as 16-bit ones otherwise; it keeps intensities, GPS times
-/// and returns unless every point has 0 or is the only return of one, and says when the points carry near-infrared
-/// values or extra bytes, which are not kept. zLAS is a closed format and always gives a file error.
+/// and returns unless every point has 0 or is the only return of one, and says when the points carry what is not kept:
+/// flags, scanner channels, scan angles, user data or point source IDs other than 0, near-infrared values or extra
+/// bytes. zLAS is a closed format and always gives a file error.
 class LASLoadSaveFormat final : public LoadSaveFormat<MorvanePointCloud> {
 public:
     /// 3 with GPS times, else 2; but LAS 1.4 in point format 7, or 6 where every point is black, for a cloud of

@@ -63,15 +63,26 @@ Reader::Reader(const QString& path) : m_file(path) {
 }
 
 std::vector<Point> Reader::readBlock(std::size_t index) const {
+    UnkeptFields unkept;
+    return readBlock(index, unkept);
+}
+
+std::vector<Point> Reader::readBlock(std::size_t index, UnkeptFields& unkept) const {
     const Block& block = m_blocks.at(index);
     const io::Bytes bytes = m_file.read(block.offset, block.bytes);
     if (m_compression)
         return (m_header.format().extended ? laz::decompressLayered : laz::decompressPointwise)(bytes, block.points,
-                                                                                                *m_compression);
+                                                                                                *m_compression, unkept);
 
+    const RecordFormat& format = m_header.format();
     std::vector<Point> points(block.points);
-    for (std::size_t i = 0; i < points.size(); ++i)
-        points[i] = m_header.format().unpack(&bytes[i * m_recordLength]);
+    UnkeptBytes held(format.extended);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::uint8_t* record = &bytes[i * m_recordLength];
+        points[i] = format.unpack(record);
+        held.add(record);
+    }
+    unkept |= {.held = format.unkeptFieldsOf(held.bytes().data())};
     return points;
 }
 

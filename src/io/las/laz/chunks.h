@@ -45,10 +45,12 @@ io::Bytes writeChunkTable(std::span<const ChunkSize> chunks);
 /// `records` holds at least one record, of a format from 0 to 3.
 io::Bytes compressPointwise(std::span<const std::uint8_t> records, const Layout& layout);
 
-/// `count` is at least 1. Memory grows with what the chunk really holds, not with `count`.
+/// `count` is at least 1. Memory grows with what the chunk really holds, not with `count`. Both add to `unkept` what
+/// the points carry that `las::Point` does not hold. The layered scheme decodes neither the flags, nor the scan angles,
+/// user data or point source IDs: where the layer of one of them holds anything, it counts as unread.
 std::vector<las::Point> decompressPointwise(std::span<const std::uint8_t> chunk, std::uint32_t count,
-                                            const Layout& layout);
+                                            const Layout& layout, las::UnkeptFields& unkept);
 std::vector<las::Point> decompressLayered(std::span<const std::uint8_t> chunk, std::uint32_t count,
-                                          const Layout& layout);
+                                          const Layout& layout, las::UnkeptFields& unkept);
 
 } // namespace laz

@@ -27,6 +27,18 @@ public:
 
     Decoder* operator[](Layer layer) { return m_decoders[layer] ? &*m_decoders[layer] : nullptr; }
 
+    /// The fields of the layers that are not decoded and hold something.
+    std::uint16_t unreadFields() const {
+        constexpr std::pair<Layer, std::uint16_t> kUnread[] = {{kFlags, las::kLayeredFlags},
+                                                               {kScanAngle, las::kScanAngle},
+                                                               {kUserData, las::kUserData},
+                                                               {kSource, las::kPointSourceId}};
+        std::uint16_t fields = 0;
+        for (const auto& [layer, field] : kUnread)
+            fields |= m_decoders[layer] ? field : 0;
+        return fields;
+    }
+
 private:
     std::span<const std::uint8_t> take(std::size_t count) {
         if (count > m_rest.size())
@@ -147,12 +159,14 @@ private:
 } // namespace
 
 std::vector<las::Point> decompressLayered(std::span<const std::uint8_t> chunk, std::uint32_t count,
-                                          const Layout& layout) {
+                                          const Layout& layout, las::UnkeptFields& unkept) {
     constexpr int kChannelOffset = 15;
     Layers layers(chunk, layout);
     if (count > 1 && !layers[kPlan])
         throw DamagedFile("A chunk holds no positions");
 
+    // A field without a layer keeps the first point's value throughout the chunk.
+    std::uint16_t held = layout.format().unkeptFieldsOf(chunk.data());
     std::vector points{layout.format().unpack(chunk.data())};
     points.reserve(std::min<std::size_t>(count, chunk.size()));
     int channel = chunk[kChannelOffset] >> 4 & 3;
@@ -163,8 +177,10 @@ std::vector<las::Point> decompressLayered(std::span<const std::uint8_t> chunk, s
     while (points.size() < count) {
         ChannelModel& previous = *channels[channel];
         const std::uint32_t changes = previous.readChanges(*layers[kPlan]);
-        if (changes & kChannelChange)
+        if (changes & kChannelChange) {
             channel = (channel + previous.readChannelStep(*layers[kPlan])) % kChannels;
+            held |= channel != 0 ? las::kScannerChannel : 0;
+        }
         if (!channels[channel])
             channels[channel].emplace(previous.last());
         las::Point& point = points.emplace_back(channels[channel]->readPoint(layers, changes));
@@ -172,6 +188,7 @@ std::vector<las::Point> decompressLayered(std::span<const std::uint8_t> chunk, s
         if (layers[kColor])
             point.color = colors.read(*layers[kColor], changes & kChannelChange ? channel : 0);
     }
+    unkept |= {.held = held, .unread = layers.unreadFields()};
     return points;
 }
 

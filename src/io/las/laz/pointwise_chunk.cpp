@@ -131,15 +131,22 @@ io::Bytes compressPointwise(std::span<const std::uint8_t> records, const Layout&
 }
 
 std::vector<las::Point> decompressPointwise(std::span<const std::uint8_t> chunk, std::uint32_t count,
-                                            const Layout& layout) {
+                                            const Layout& layout, las::UnkeptFields& unkept) {
     if (std::ssize(chunk) < layout.recordLength)
         throw DamagedFile("A chunk ends early");
-    std::vector points{layout.format().unpack(chunk.data())};
+    const las::RecordFormat& format = layout.format();
+    std::vector points{format.unpack(chunk.data())};
+    las::UnkeptBytes held(format.extended);
+    held.add(chunk.data());
     points.reserve(std::min<std::size_t>(count, chunk.size()));
     RecordModel model(chunk.data(), layout);
     Decoder decoder(chunk.subspan(layout.recordLength));
-    while (points.size() < count)
-        points.push_back(layout.format().unpack(model.code(decoder, chunk.data())));
+    while (points.size() < count) {
+        const std::uint8_t* record = model.code(decoder, chunk.data());
+        points.push_back(format.unpack(record));
+        held.add(record);
+    }
+    unkept |= {.held = format.unkeptFieldsOf(held.bytes().data())};
     return points;
 }
 
