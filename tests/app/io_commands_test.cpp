@@ -1048,8 +1048,10 @@ TEST_F(IoCommands, LoadsEveryFormatThatItReadsThroughTheMenu) {
 
     SKIP_WITHOUT_TEST_DATA();
     {
-        // Files of other places: the load says how far they lie from the rest.
+        // Files of other places: the load says how far they lie from the rest, and which of their points' fields the
+        // clouds do not keep.
         const auto far = expectMessage("km from the project's other data");
+        const auto fields = expectMessage("scan angles, user data, point source IDs are not kept");
         load("Load Point Cloud",
              {testDataPath("las/simple.las"), testDataPath("las/simple.laz"), testDataPath("las/1_4_w_evlr.laz")});
     }
