@@ -63,14 +63,24 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     const bool wantsMaps = plan.cloud || plan.mesh;
     const double depthMaps = wantsMaps ? depthMapSeconds(sizes) : 0;
     const double cloudCopy = kCloudCopyShareOfFusion * cloudFusionSeconds(sizes);
-    const double meshBeforeItsTexture = surfaceSeconds(sizes) + finishingSeconds(sizes) - textureSeconds(sizes);
+    const PartSeconds meshBeforeItsTexture = PartSeconds::of(sizes, [](const ReconstructionSizes& foreseen) {
+        return surfaceSeconds(foreseen) + finishingSeconds(foreseen) - textureSeconds(foreseen);
+    });
+    const auto meshSeconds = [&] {
+        return meshBeforeItsTexture +
+               PartSeconds::of(sizes, [](const ReconstructionSizes& learnt) { return textureSeconds(learnt); });
+    };
+    const auto orthophotoSeconds = [&] {
+        return PartSeconds::of(sizes, [](const ReconstructionSizes& learnt) { return trueOrthophotoSeconds(learnt); });
+    };
     parts->setPart(kDepthMaps, depthMaps, "Depth maps");
     MachinePace pace(*parts, kDepthMaps, depthMaps);
-    pace.setPart(kCloud, plan.cloud ? cloudFusionSeconds(sizes) + cloudCopy : 0, "Point cloud");
-    pace.setPart(kMesh, plan.mesh ? meshBeforeItsTexture + textureSeconds(sizes) : 0, "Mesh");
+    pace.setPart(kCloud, PartSeconds::of(sizes, cloudFusionSeconds) * (plan.cloud ? 1 + kCloudCopyShareOfFusion : 0),
+                 "Point cloud");
+    pace.setPart(kMesh, plan.mesh ? meshSeconds() : PartSeconds{}, "Mesh");
     // The mesh's copy is weighed by the atlases foreseen, then by its own once they are made.
     pace.setPart(kMeshCopy, plan.mesh ? meshCopySeconds(sizes) : 0, "Mesh copy");
-    pace.setPart(kOrthophoto, trueOrthophotoSeconds(sizes), "True orthophoto");
+    pace.setPart(kOrthophoto, orthophotoSeconds(), "True orthophoto");
     // Until then the triangles are a guess from the depth maps' pixels, which may put the time left out.
     std::optional<TrianglesForesight> foresight;
     if (plan.mesh)
@@ -93,11 +103,11 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     }
     const auto weighOrthophoto = [&](const MorvaneMesh& surface) {
         learnSurface(sizes, surface, plan.mesh->maxTriangles, plan.orthophotoResolution);
-        pace.setPart(kOrthophoto, trueOrthophotoSeconds(sizes));
+        pace.setPart(kOrthophoto, orthophotoSeconds());
     };
     const auto weighTexture = [&](const MorvaneMesh& simplified) {
         learnTexturedTriangles(sizes, double(simplified.triangleCount()), plan.mesh->maxTriangles);
-        pace.setPart(kMesh, meshBeforeItsTexture + textureSeconds(sizes));
+        pace.setPart(kMesh, meshSeconds());
         pace.setPart(kMeshCopy, meshCopySeconds(sizes));
         foresight->textureWeighed();
     };

@@ -121,6 +121,11 @@ double onTheJobsCores(const ReconstructionSizes& sizes, double seconds, double o
     return seconds * (1 - onAllCores + onAllCores * sizes.allCoresShare);
 }
 
+/// The same for a stage after the maps, which goes with the cores as the machine's kind has it.
+double afterTheMapsOnTheJobsCores(const ReconstructionSizes& sizes, double seconds, double onAllCores) {
+    return onTheJobsCores(sizes, seconds, sizes.afterTheMapsOnAllCores.value_or(onAllCores));
+}
+
 /// The sizes that follow from the depth maps' and the mesh's.
 void foresee(ReconstructionSizes& sizes, const MeshFromImagesOptions* mesh, std::optional<QSize> orthophoto) {
     if (!mesh)
@@ -206,23 +211,23 @@ double depthMapSeconds(const ReconstructionSizes& sizes) {
 }
 
 double cloudFusionSeconds(const ReconstructionSizes& sizes) {
-    return onTheJobsCores(sizes,
-                          kFusionSecondsPerView * sizes.depthMaps.views +
-                              kFusionSecondsPerMegapixel * sizes.depthMaps.mapMegapixels,
-                          kFusionOnAllCores);
+    return afterTheMapsOnTheJobsCores(sizes,
+                                      kFusionSecondsPerView * sizes.depthMaps.views +
+                                          kFusionSecondsPerMegapixel * sizes.depthMaps.mapMegapixels,
+                                      kFusionOnAllCores);
 }
 
 double textureSeconds(const ReconstructionSizes& sizes) {
     if (sizes.textureMegapixels <= 0)
         return 0;
-    return onTheJobsCores(sizes,
-                          kTextureSecondsPerMegapixel * sizes.views * sizes.textureMegapixels +
-                              kTextureSecondsPerMillionTriangles * sizes.triangles / 1e6,
-                          kTextureOnAllCores);
+    return afterTheMapsOnTheJobsCores(sizes,
+                                      kTextureSecondsPerMegapixel * sizes.views * sizes.textureMegapixels +
+                                          kTextureSecondsPerMillionTriangles * sizes.triangles / 1e6,
+                                      kTextureOnAllCores);
 }
 
 double surfaceSeconds(const ReconstructionSizes& sizes) {
-    const double withItsFinishing = onTheJobsCores(
+    const double withItsFinishing = afterTheMapsOnTheJobsCores(
         sizes, kSurfaceSecondsPerJob + kSurfaceSecondsPerMegapixel * sizes.depthMaps.mapMegapixels, kSurfaceOnAllCores);
     return std::max(0.0, withItsFinishing - (1 - kTextureShareOfFinishing) * finishingSeconds(sizes));
 }
@@ -246,12 +251,12 @@ double trueOrthophotoSeconds(const ReconstructionSizes& sizes) {
         return 0;
     const TrueOrthophotoWork& work = *sizes.orthophoto;
     const double pixels = double(work.image.width()) * double(work.image.height());
-    return onTheJobsCores(sizes,
-                          kOrthophotoSecondsPerJob + kOrthophotoSecondsPerMegapixel * pixels / 1e6 +
-                              kOrthophotoSecondsPerGigatexel * work.texels / 1e9 +
-                              kOrthophotoSecondsPerMillionTrianglesInABlock * work.triangles / 1e6 *
-                                  double(trueOrthophotoBlocks(work.image)),
-                          kOrthophotoOnAllCores);
+    return afterTheMapsOnTheJobsCores(sizes,
+                                      kOrthophotoSecondsPerJob + kOrthophotoSecondsPerMegapixel * pixels / 1e6 +
+                                          kOrthophotoSecondsPerGigatexel * work.texels / 1e9 +
+                                          kOrthophotoSecondsPerMillionTrianglesInABlock * work.triangles / 1e6 *
+                                              double(trueOrthophotoBlocks(work.image)),
+                                      kOrthophotoOnAllCores);
 }
 
 namespace {
@@ -287,6 +292,21 @@ MachinePace::Clock clockFromNow() {
 }
 
 } // namespace
+
+ReconstructionSizes onTheOtherKind(ReconstructionSizes sizes) {
+    sizes.afterTheMapsOnAllCores = kAfterTheMapsOnAllCoresOfTheOtherKind;
+    return sizes;
+}
+
+PartSeconds PartSeconds::of(const ReconstructionSizes& sizes,
+                            const std::function<double(const ReconstructionSizes&)>& cost) {
+    return {cost(sizes), cost(::onTheOtherKind(sizes))};
+}
+
+double PartSeconds::at(double pace) const {
+    const double otherKind = pace < 1 ? std::clamp(std::log(pace) / std::log(kPaceOfTheOtherKind), 0.0, 1.0) : 0.0;
+    return onTheModelsKind + otherKind * (onTheOtherKind - onTheModelsKind);
+}
 
 double machinePace(double mapsPace) {
     if (!(mapsPace > 0))
@@ -328,12 +348,12 @@ MachinePace::~MachinePace() {
     QObject::disconnect(m_connection);
 }
 
-void MachinePace::setPart(std::size_t index, double seconds, const QString& name) {
+void MachinePace::setPart(std::size_t index, PartSeconds seconds, const QString& name) {
     double weight = 0;
     {
         const std::lock_guard lock(m_mutex);
         m_afterTheMaps[index] = seconds;
-        weight = weightAfterTheMaps(seconds, m_pace);
+        weight = weightAfterTheMaps(seconds.at(m_pace), m_pace);
     }
     m_parts.setPart(index, weight, name);
 }
@@ -347,7 +367,7 @@ double MachinePace::seconds() const {
     const std::lock_guard lock(m_mutex);
     double sum = m_mapsSeconds;
     for (const auto& [index, seconds] : m_afterTheMaps)
-        sum += weightAfterTheMaps(seconds, m_pace);
+        sum += weightAfterTheMaps(seconds.at(m_pace), m_pace);
     return sum;
 }
 
@@ -357,7 +377,7 @@ bool MachinePace::holdsWithThePaceDoubt() const {
         return true;
     double afterTheMaps = 0;
     for (const auto& [index, seconds] : m_afterTheMaps)
-        afterTheMaps += seconds;
+        afterTheMaps += seconds.at(m_pace);
     return ::holdsWithThePaceDoubt((1 - m_mapsDone) * m_mapsSeconds, afterTheMaps, m_pace);
 }
 
@@ -381,7 +401,7 @@ void MachinePace::weighAfterTheMaps() {
     {
         const std::lock_guard lock(m_mutex);
         for (const auto& [index, seconds] : m_afterTheMaps)
-            weights[index] = weightAfterTheMaps(seconds, m_pace);
+            weights[index] = weightAfterTheMaps(seconds.at(m_pace), m_pace);
     }
     for (const auto& [index, weight] : weights)
         m_parts.setPart(index, weight);

@@ -46,6 +46,9 @@ struct ReconstructionSizes {
     /// Eight, the cores on which the seconds were measured, over the cores that the job has. Each stage has a part that
     /// goes with the cores, which this scales, and one that does not.
     double allCoresShare = 1;
+    /// Of each stage after the depth maps, the part that goes with the cores where it is not the stage's own, as on a
+    /// machine of the other kind (`onTheOtherKind`).
+    std::optional<double> afterTheMapsOnAllCores;
 };
 
 /// `allCoresShare` on `cores`.
@@ -119,6 +122,37 @@ constexpr std::array<double, 2> kPaceMeasuredAt = {0.2, 0.5};
 constexpr double kMapsFitSpread = 0.85;
 /// The least pace that a measure is taken for: a faster one is a machine of a kind that the seconds cannot speak for.
 constexpr double kLeastPace = 0.25;
+/// The pace of the other kind of machine, whose maps took 0.44 to 0.5 of their seconds (`machinePace`).
+constexpr double kPaceOfTheOtherKind = 0.54;
+/// On the machine of the seconds the stages after the maps went little faster on fifteen cores than on eight (the
+/// surface 1.14 times, the texture 1.06, the true orthophoto 1.1); on the other kind the surface and the fusion went
+/// 1.35 to 1.45 times as fast, the texture and the true orthophoto 1.0 to 1.5 times from walk to walk: of the surface
+/// and the fusion 0.55 to 0.67 goes with the cores there, against 0.3 of the surface on the machine of the seconds. On
+/// eight cores, where the seconds were measured, it makes no difference.
+constexpr double kAfterTheMapsOnAllCoresOfTheOtherKind = 0.6;
+
+/// `sizes` on a machine of the other kind: its stages after the maps go with the cores as they do there.
+ReconstructionSizes onTheOtherKind(ReconstructionSizes sizes);
+
+/// What a part after the maps costs on the job's cores: as the stages go with the cores on the machine of the seconds,
+/// and on a machine of the other kind.
+struct PartSeconds {
+    double onTheModelsKind = 0;
+    double onTheOtherKind = 0;
+
+    /// A part that costs `seconds` on either kind.
+    static PartSeconds same(double seconds) { return {seconds, seconds}; }
+    /// What `cost` foresees of `sizes` on either kind.
+    static PartSeconds of(const ReconstructionSizes& sizes,
+                          const std::function<double(const ReconstructionSizes&)>& cost);
+    PartSeconds operator+(const PartSeconds& other) const {
+        return {onTheModelsKind + other.onTheModelsKind, onTheOtherKind + other.onTheOtherKind};
+    }
+    PartSeconds operator*(double factor) const { return {factor * onTheModelsKind, factor * onTheOtherKind}; }
+    /// On a machine of `pace` (`machinePace`): how far it is of the other kind goes by the logarithm of its pace, from
+    /// none at the model's pace to all at `kPaceOfTheOtherKind` and beyond.
+    double at(double pace) const;
+};
 
 /// The pace of this machine against the model's, from `mapsPace`, the maps' seconds over those that their weight
 /// foresees, beyond the spread of their own fit. A slower pace is taken for other work beside the job, under which the
@@ -143,7 +177,11 @@ public:
 
     /// Weighs part `index`, which comes after the maps, by `seconds` at this machine's pace. A null name keeps the old
     /// one.
-    void setPart(std::size_t index, double seconds, const QString& name = {});
+    void setPart(std::size_t index, PartSeconds seconds, const QString& name = {});
+    /// The same for a part that costs as much on either kind of machine.
+    void setPart(std::size_t index, double seconds, const QString& name = {}) {
+        setPart(index, PartSeconds::same(seconds), name);
+    }
     /// What a second of the model's after the maps weighs against one of the maps': 1 until their pace is measured.
     double afterTheMaps() const;
     /// Every part's weight together: the maps' and the parts' after them at this machine's pace.
@@ -163,7 +201,7 @@ private:
     const double m_mapsSeconds;
     const Clock m_clock;
     mutable std::mutex m_mutex;
-    std::map<std::size_t, double> m_afterTheMaps;
+    std::map<std::size_t, PartSeconds> m_afterTheMaps;
     double m_pace = 1;
     double m_mapsDone = 0;
     std::size_t m_measures = 0;

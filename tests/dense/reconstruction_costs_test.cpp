@@ -219,14 +219,16 @@ const WalkedJob kWalkedJobs[] = {
          {5.2, 72.8, 2.1, 0.1, 16.5, 11.7, 1.7, 5.1}),
     walk(kFlightAtLow, "the flight at Low on another machine, walked again", 8,
          {4.6, 66.1, 1.9, 0.0, 15.2, 11.2, 1.6, 5.0}),
-    // On the other kind of machine, alone: on fifteen cores the maps went 1.8 times as fast as on eight, the surface
-    // 1.3 times and the texture and the true orthophoto no faster, as on the project's machine of eight cores whose
-    // maps go as fast. On fifteen cores the surface there went nearly at the maps' pace, 1.9 times as fast as on the
-    // machine of the weights, and the fusion at 1.4 times its share: the fusion's own rate, taken for all the rest as
-    // it ends, foresees 1.35 times the time left whatever the weight of the stages after it, and that walk keeps the
-    // walks' own limit.
-    walkUnderLoad(kBeachAtHigh, "beach at High on another machine, fifteen cores", 15,
-                  {0.8, 113.1, 5.5, 0.4, 49.3, 11.6, 0.3, 1.3}),
+    // On the other kind of machine on fifteen cores, alone and again beside other work that began on the same cores
+    // (load up to 12): the maps went 1.7 to 1.8 times as fast as on eight, the surface 1.35 to 1.45 times, the texture
+    // and the true orthophoto 1.0 to 1.5 times, nearly at the maps' pace against the machine of the weights. Weighed as
+    // the stages after the maps go with the cores on the machine of the weights, the time left read 1.35 and 1.42 times
+    // the truth as the maps ended; they are weighed as they go with the cores there
+    // (`kAfterTheMapsOnAllCoresOfTheOtherKind`).
+    walk(kBeachAtHigh, "beach at High on another machine, fifteen cores", 15,
+         {0.8, 113.1, 5.5, 0.4, 49.3, 11.6, 0.3, 1.3}),
+    walk(kBeachAtHigh, "beach at High on another machine, fifteen cores, walked again", 15,
+         {0.8, 118.8, 5.5, 0.3, 48.6, 9.4, 0.3, 1.2}),
     walk(kBeachAtHigh, "beach at High on another machine, eight cores", 8,
          {1.2, 202.1, 7.4, 0.4, 66.2, 11.9, 0.3, 1.3}),
     walk(kRanchAtMedium, "ranch at Medium on eight cores", 8, {1.2, 612.0, 13.1, 0.4, 100.4, 33.7, 1.0, 3.5}),
@@ -295,6 +297,12 @@ Replay replay(const WalkedJob& job) {
     const ReconstructionSizes sizes = sizesOf(job, false);
     const std::array<double, kStages> foreseen = weightsOf(sizes, job, false);
     const std::array<double, kStages> learnt = weightsOf(sizesOf(job, true), job, false);
+    const std::array<double, kStages> foreseenElsewhere = weightsOf(onTheOtherKind(sizes), job, false);
+    const std::array<double, kStages> learntElsewhere = weightsOf(onTheOtherKind(sizesOf(job, true)), job, false);
+    const auto onEitherKind = [](const std::array<double, kStages>& model, const std::array<double, kStages>& other,
+                                 std::size_t stage) {
+        return PartSeconds{model[stage], other[stage]};
+    };
     // As the reconstruction's, the depth maps' part holds their preparation and their maps; each stage after them has a
     // part of its own, weighed at the machine's pace.
     const auto main = root.main(kStages - kDepthMaps);
@@ -306,7 +314,7 @@ Replay replay(const WalkedJob& job) {
         return stage <= kDepthMaps ? maps->part(stage) : main->part(partOf(stage));
     };
     for (std::size_t stage = kFusion; stage < kStages; ++stage)
-        pace.setPart(partOf(stage), foreseen[stage]);
+        pace.setPart(partOf(stage), onEitherKind(foreseen, foreseenElsewhere, stage));
     TrianglesForesight foresight(*main, sizes, kDialogsMaxTriangles, pace.seconds(), &pace);
 
     double end = 0;
@@ -322,7 +330,7 @@ Replay replay(const WalkedJob& job) {
             proxyOf(part).finish();
             ++part;
             if (part == kTexture) {
-                pace.setPart(partOf(kTexture), learnt[kTexture]);
+                pace.setPart(partOf(kTexture), onEitherKind(learnt, learntElsewhere, kTexture));
                 pace.setPart(partOf(kCopy), learnt[kCopy]);
                 foresight.textureWeighed();
             }
@@ -335,7 +343,7 @@ Replay replay(const WalkedJob& job) {
             // The reconstruction weighs the true orthophoto again, the texture once the mesh is simplified and
             // coloured.
             surfaceMade = true;
-            pace.setPart(partOf(kOrthophoto), learnt[kOrthophoto]);
+            pace.setPart(partOf(kOrthophoto), onEitherKind(learnt, learntElsewhere, kOrthophoto));
         }
         if (part < kStages)
             Q_EMIT proxyOf(part).progressChanged((t - starts[part]) / job.seconds[part], now, 0ms);
@@ -519,6 +527,32 @@ TEST(ReconstructionCosts, ThePartsAfterTheMapsWeighAtThePaceThatTheMapsMeasure) 
     pace.setPart(1, 2 * kAfter);
     EXPECT_DOUBLE_EQ(pace.seconds(), kMaps + 4 * kAfter);
     EXPECT_TRUE(std::ranges::is_sorted(bar));
+}
+
+// A machine of the other kind weighs the stages after the maps by its own share of the cores, and by none of it at the
+// model's pace; on eight cores, where the seconds were measured, as the model does. The maps keep their own share.
+TEST(ReconstructionCosts, TheOtherKindOfMachineWeighsTheStagesAfterTheMapsByHowTheyGoWithItsCores) {
+    const auto sizesOn = [](int cores) {
+        return reconstructionSizes(75, kRanch, kMedium, kSourceViews, kDialogsMaxTriangles, 0, {8471, 8432}, cores);
+    };
+    using Cost = double (*)(const ReconstructionSizes&);
+    const Cost afterTheMaps[] = {cloudFusionSeconds, surfaceSeconds, textureSeconds, trueOrthophotoSeconds};
+    for (const Cost cost : afterTheMaps)
+        EXPECT_DOUBLE_EQ(cost(onTheOtherKind(sizesOn(8))), cost(sizesOn(8)));
+    const ReconstructionSizes many = sizesOn(15);
+    EXPECT_DOUBLE_EQ(depthMapSeconds(onTheOtherKind(many)), depthMapSeconds(many));
+    // A third of the surface goes with the cores on the model's machine, more on the other kind; most of the fusion.
+    EXPECT_LT(surfaceSeconds(onTheOtherKind(many)), 0.9 * surfaceSeconds(many));
+    EXPECT_GT(cloudFusionSeconds(onTheOtherKind(many)), cloudFusionSeconds(many));
+
+    const PartSeconds part{.onTheModelsKind = 10, .onTheOtherKind = 6};
+    const struct {
+        double pace;
+        double seconds;
+    } cases[] = {{1, 10}, {std::sqrt(kPaceOfTheOtherKind), 8}, {kPaceOfTheOtherKind, 6}, {kLeastPace, 6}};
+    for (const auto& [pace, seconds] : cases)
+        EXPECT_NEAR(part.at(pace), seconds, 1e-12) << "at " << pace;
+    EXPECT_DOUBLE_EQ(PartSeconds::same(7).at(kPaceOfTheOtherKind), 7);
 }
 
 // Under load the maps go more slowly than their weights foresee, and the stages after them keep their weights.
