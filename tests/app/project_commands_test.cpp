@@ -752,6 +752,43 @@ TEST_F(MainWindow, SearchesForMovedImagesAndDisablesTheRest) {
     EXPECT_EQ(images.enabledImageCount(), 2u);
 }
 
+/// The folder found for moved images is the project's until the user declines to save it; one that found none is not.
+TEST_F(MainWindow, AFolderFoundForMovedImagesIsKeptAtQuit) {
+    MorvaneProject project;
+    project.imageSet()->setBaseDirectory(folder.path());
+    addCameras(*project.imageSet(), {{0, 0, 9}, {5, 0, 9}});
+    project.setFilePath(folder.filePath("flight.qvx"));
+    QDir(folder.path()).mkdir("moved");
+    QDir(folder.path()).mkdir("empty");
+    for (const char* name : {"moved/photo0.jpg", "moved/photo1.jpg"})
+        ASSERT_TRUE(fourColorImage().save(folder.filePath(name)));
+    start();
+    {
+        const auto browse = answerWith<QvImageSearch>("Browse");
+        const auto wrong = expectFileDialog({folder.filePath("empty")});
+        const auto ignore = answerWith<QvImageSearch>("Ignore");
+        commands().loadProjectInternal(project.filePath());
+    }
+    EXPECT_TRUE(window->close()) << "nothing was found, so nothing is asked";
+
+    show(*window);
+    {
+        const auto browse = answerWith<QvImageSearch>("Browse");
+        const auto chosen = expectFileDialog({folder.filePath("moved")});
+        commands().loadProjectInternal(project.filePath());
+    }
+    ASSERT_EQ(window->project()->imageSet()->enabledImageCount(), 2u);
+    {
+        const auto question = expectDialog<QMessageBox>([](QMessageBox& box) {
+            EXPECT_THAT(box.text().toStdString(), testing::HasSubstr("Do you want to save changes"));
+            clickButton(box, "Yes");
+        });
+        EXPECT_TRUE(window->close());
+    }
+    const MorvaneProject::Ptr saved = MorvaneProject::load(project.filePath());
+    EXPECT_TRUE(saved->missingImages().empty());
+}
+
 /// As a step that a tab runs asks for it, through the host that the project's view is to its tabs.
 TEST_F(MainWindow, AutosaveNeedsAFolderAndTheOption) {
     const QString path = saveSite();

@@ -304,8 +304,11 @@ void ProjectCommands::loadProjectInternal(const QString& path) {
     };
     if (const auto loaded = host().run(true, load)) {
         QvUtils::addRecentProject(file);
-        locateMissingImages(**loaded);
+        const bool imagesFound = locateMissingImages(**loaded);
         install(*loaded, autosave.value_or(QString()));
+        // Else the folder that the user looked for is forgotten at quit, and asked for at each opening.
+        if (imagesFound)
+            m_changes->markUnsaved();
         m_fileStamp = opened;
         if (const QString note = (*loaded)->imageSet()->outsideFolderNote(); !note.isEmpty())
             QvUtils::showLoadNotes(mainWindow(), tr("loading_ardentis_project"), {note});
@@ -322,14 +325,17 @@ void ProjectCommands::initProject(const QStringList& files) {
     logEvent("startup", {{"load", file != files.end()}, {"version", QCoreApplication::applicationVersion()}});
 }
 
-void ProjectCommands::locateMissingImages(MorvaneProject& loaded) {
+bool ProjectCommands::locateMissingImages(MorvaneProject& loaded) {
+    const std::size_t missingAtOpen = loaded.missingImages().size();
     while (wantsToSearchImages(loaded, mainWindow())) {
         const QString folder = QvUtils::getExistingDirectory(
             kFolderKey, mainWindow(), tr("missing_images_select_folder"), loaded.projectDirectory());
         if (!folder.isEmpty())
             loaded.rebasePaths(folder, true);
     }
+    const bool found = loaded.missingImages().size() < missingAtOpen;
     disableMissingImages(loaded);
+    return found;
 }
 
 void ProjectCommands::loadMissingMetadata() {

@@ -81,7 +81,9 @@ private:
     QStringList projectFolders() const;
     void populateRecentProjectsMenu();
     QString askProjectToLoad();
-    void locateMissingImages(MorvaneProject& loaded);
+    /// Asks for the folder of the images that `loaded` misses, and disables those still missing. True when fewer are
+    /// missing than before: the project then holds a folder that its file lacks.
+    bool locateMissingImages(MorvaneProject& loaded);
     void loadMissingMetadata();
 
     /// Whether the files that were made for the user before the project had a folder, such as screen captures, may go
