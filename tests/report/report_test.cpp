@@ -1,3 +1,5 @@
+#include "core/files/file_error.h"
+#include "core/progress/approximator.h"
 #include "core/settings/languages.h"
 #include "core/text.h"
 #include "crs/crs.h"
@@ -281,6 +283,38 @@ TEST(Reports, OfAProjectWithoutResultsSaySo) {
         MorMeasurementsReport(*project, {.projectName = "Empty", .outputFolder = folder.path()}).generate());
     EXPECT_THAT(measurements.paragraphs, Contains("The report holds no volumes and no profiles."));
     EXPECT_EQ(measurements.pictures, 0);
+}
+
+/// A folder that is not there is refused before any of the report is drawn, with the reason and the folder named.
+TEST(Reports, RefuseAFolderThatDoesNotExistBeforeTheyAreDrawn) {
+    const auto project = MorvaneProject::create();
+    QTemporaryDir temporary;
+    const QString folder = temporary.filePath("typo");
+    const auto refusal = [&](const std::function<void(Approximator::Proxy&)>& generate) {
+        Approximator::Root progress;
+        double reached = 0;
+        QObject::connect(&progress, &Approximator::Base::progressChanged,
+                         [&](double value, auto...) { reached = std::max(reached, value); });
+        try {
+            generate(progress);
+        } catch (const FileError& error) {
+            EXPECT_EQ(reached, 0) << "the report was drawn before the folder was refused";
+            return QString::fromStdString(error.what());
+        }
+        return QString();
+    };
+    for (const QString& message :
+         {refusal([&](Approximator::Proxy& progress) {
+              MorReport(*project, {.projectName = "Site", .outputFolder = folder}).generate(&progress);
+          }),
+          refusal([&](Approximator::Proxy& progress) {
+              MorMeasurementsReport(*project, {.projectName = "Site", .outputFolder = folder}).generate(&progress);
+          })}) {
+        EXPECT_THAT(message.toStdString(), HasSubstr(folder.toStdString()));
+        EXPECT_THAT(message.toStdString(),
+                    HasSubstr(QCoreApplication::translate("LoadSaveMessages", "no_such_file_error").toStdString()));
+    }
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty());
 }
 
 /// From a level square to one that rises eastwards by `rise` over its 20 m.

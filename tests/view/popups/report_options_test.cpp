@@ -5,10 +5,12 @@
 #include "view/popups/report/report_options_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <gmock/gmock.h>
 
@@ -176,6 +178,33 @@ TEST(ReportOptions, ChoosesTheFolderThroughTheFileDialogAndKeepsItWhenThatIsCanc
                   },
                   "Create", [&] { return request; });
     EXPECT_EQ(chosen.outputFolder, folder.path());
+}
+
+/// A folder typed wrong is refused as Create is pressed, before any work, and the dialog stays open to be mended.
+TEST(ReportOptions, RefusesAFolderThatDoesNotExistAndStaysOpen) {
+    const auto project = reportableProject(true);
+    QTemporaryDir folder;
+    MeasurementsReportRequest measurements{.projectName = "Site", .outputFolder = folder.path()};
+    project->addVolumes({named<MorvaneVolume>("Pile")});
+    ReportRequest general{.projectName = "Site", .outputFolder = folder.path()};
+    const auto refuseThenMend = [&](QDialog& dialog) {
+        auto& edit = *dialog.findChild<QLineEdit*>("folderEdit");
+        typeText(edit, folder.filePath("typo"));
+        {
+            const auto refusal = expectMessage(QCoreApplication::translate("LoadSaveMessages", "no_such_file_error"));
+            clickButton(dialog, "Create");
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        typeText(edit, folder.path());
+    };
+    const ReportRequest chosen =
+        runDialog([&] { return std::make_unique<QvReportOptions>(CsHandler::metric(), *project, general); },
+                  refuseThenMend, "Create", [&] { return general; });
+    EXPECT_EQ(chosen.outputFolder, folder.path());
+    const MeasurementsReportRequest measured = runDialog(
+        [&] { return std::make_unique<QvMeasurementsReportOptions>(CsHandler::metric(), *project, measurements); },
+        refuseThenMend, "Create", [&] { return measurements; });
+    EXPECT_EQ(measured.outputFolder, folder.path());
 }
 
 } // namespace
