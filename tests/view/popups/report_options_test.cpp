@@ -18,12 +18,16 @@ using namespace support;
 
 namespace {
 
+/// A profile's `id` is shared by the longitudinal profile and the cross-sections of one calculation, and its group is
+/// one for each station, as the project numbers them.
 template <class T>
-std::shared_ptr<T> named(const QString& name, int groupId = 0) {
+std::shared_ptr<T> named(const QString& name, int id = 0, int groupId = 0) {
     auto object = std::make_shared<T>();
     object->setName(name);
-    if constexpr (std::is_base_of_v<MorvaneProfile, T>)
+    if constexpr (std::is_base_of_v<MorvaneProfile, T>) {
+        object->id = id;
         object->groupId = groupId;
+    }
     return object;
 }
 
@@ -52,10 +56,10 @@ class MeasurementsReportOptions : public testing::Test {
 protected:
     MeasurementsReportOptions() {
         project->addVolumes({named<MorvaneVolume>("Pile A"), named<MorvaneVolume>("Pile B")});
-        project->insertProfile(named<MorvaneTransverseProfile>("Orphan 1", 7));
-        project->insertProfile(named<MorvaneProfile>("Road", 7));
-        project->insertProfile(named<MorvaneTransverseProfile>("Road 0+10", 7));
-        project->insertProfile(named<MorvaneTransverseProfile>("Road 0+20", 7));
+        project->insertProfile(named<MorvaneTransverseProfile>("Orphan 1", 7, 11));
+        project->insertProfile(named<MorvaneProfile>("Road", 7, 10));
+        project->insertProfile(named<MorvaneTransverseProfile>("Road 0+10", 7, 11));
+        project->insertProfile(named<MorvaneTransverseProfile>("Road 0+20", 7, 12));
         for (const MorvaneVolume::Ptr& volume : project->volumes())
             volume->setRendered(false);
         for (const MorvaneProfile::Ptr& profile : project->profiles())

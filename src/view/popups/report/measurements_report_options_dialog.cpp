@@ -196,12 +196,13 @@ void QvMeasurementsReportOptions::buildVolumeTree() {
 }
 
 void QvMeasurementsReportOptions::buildProfileTree() {
-    std::map<int, QvMeasurementsReportProfilesTreeModel::Item*> longitudinalByGroup;
+    // A calculation gives each of its cross-sections a group of its own, one for each station, and the same id as the
+    // longitudinal profile that they cross: the id is what ties them to it.
+    std::map<int, QvMeasurementsReportProfilesTreeModel::Item*> longitudinalById;
     for (const MorvaneProfile::Ptr& profile : m_project.profiles()) {
         if (!profile->isTransverse()) {
-            longitudinalByGroup[profile->groupId] = m_profiles->root().addChild(profile, profile->isRendered());
-        } else if (const auto parent = longitudinalByGroup.find(profile->groupId);
-                   parent != longitudinalByGroup.end()) {
+            longitudinalById[profile->id] = m_profiles->root().addChild(profile, profile->isRendered());
+        } else if (const auto parent = longitudinalById.find(profile->id); parent != longitudinalById.end()) {
             parent->second->addChild(profile, profile->isRendered());
         }
     }
