@@ -8,7 +8,9 @@
 #include "view/render2d/items/volume_item.h"
 #include "view/render2d/profile/profile_chart.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -23,6 +25,8 @@ constexpr int kHeightIntervals = 10;
 /// The chart is stretched upwards until its height is at least this share of its length.
 constexpr double kChartAspect = 0.3;
 constexpr double kMaxExaggeration = 20;
+/// Height labels stand at least this many of their own heights apart.
+constexpr double kLabelSpacing = 1.5;
 constexpr double kHeatmapOpacity = 0.8;
 /// Around the measurements, as a share of their extent, so that the plan shows where they lie.
 constexpr double kPlanMargin = 0.25;
@@ -161,12 +165,19 @@ QImage profileChartPicture(const MorvaneProfile::Ptr& profile, const CsHandler& 
     if (groups.isEmpty())
         return {};
     const Group& group = groups.first();
-    const RenderInfo info = computeRenderInfo(kHeightIntervals, rendered, sorted, offsets, display);
     const double length = shortestDefinitionLength(group);
     const StationAxis axis = stationAxis(length, display);
-    const double heightSpan = std::max(info.heightMax - info.heightMin, 1e-3);
+    const RenderInfo first = computeRenderInfo(kHeightIntervals, rendered, sorted, offsets, display);
+    const double heightSpan = std::max(first.heightMax - first.heightMin, 1e-3);
     const float exaggeration =
         float(std::clamp(std::ceil(kChartAspect * (length - axis.start) / heightSpan), 1.0, kMaxExaggeration));
+    // Label sizes follow the chart's length, so that every chart reads alike at the page's width.
+    const float textFactor = float(std::max(length - axis.start, 1.0) / 800);
+    constexpr float kTextSize = 2.0f;
+    // The height step is made coarser where the exaggerated chart would set its labels closer than they are high.
+    const double labelHeight = QFontMetricsF(QGraphicsSimpleTextItem().font()).height() * textFactor * kTextSize;
+    const RenderInfo info = computeRenderInfo(kHeightIntervals, rendered, sorted, offsets, display,
+                                              kLabelSpacing * labelHeight / exaggeration);
     const QTransform transform = chartTransform(0, axis.start, info.heightMin, info.heightMax, exaggeration);
 
     QGraphicsScene scene;
@@ -175,9 +186,6 @@ QImage profileChartPicture(const MorvaneProfile::Ptr& profile, const CsHandler& 
     QPen centrePen(Qt::black, 0.05);
     centrePen.setDashPattern({1, 2});
     const QBrush textBrush(Qt::black);
-    // Label sizes follow the chart's length, so that every chart reads alike at the page's width.
-    const float textFactor = float(std::max(length - axis.start, 1.0) / 800);
-    constexpr float kTextSize = 2.0f;
     QList<QGraphicsItem*> labels;
     const double reference = sorted.front()->origin.z();
     drawAxes(scene, axisPen, transform, length, axis.start, info.heightMin, info.heightMax);

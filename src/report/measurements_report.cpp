@@ -62,6 +62,7 @@ MorMeasurementsReport::MorMeasurementsReport(const MorvaneProject& project, Meas
     : m_project(project), m_request(std::move(request)) {}
 
 QString MorMeasurementsReport::generate(Approximator::Proxy* progress) const {
+    report::checkOutputFolder(m_request.outputFolder);
     const CsHandler& display = report::displayOf(m_request.display);
     const MorvaneVolume::Vector& volumes = m_request.volumes;
     const MorvaneProfile::Vector& profiles = m_request.profiles;

@@ -364,6 +364,7 @@ MorReport::MorReport(const MorvaneProject& project, ReportRequest request)
     : m_project(project), m_request(std::move(request)) {}
 
 QString MorReport::generate(Approximator::Proxy* progress) const {
+    report::checkOutputFolder(m_request.outputFolder);
     const CsHandler& display = report::displayOf(m_request.display);
     const Bundle& bundle = *m_project.imageSet()->bundle();
     const bool hasOverlap = m_request.dsm && bundle.hasOrientedViews();

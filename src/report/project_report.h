@@ -17,7 +17,8 @@ public:
 
     /// Writes "<project name> report.docx" into the request's folder, replacing a file of that name, and returns its
     /// absolute path. Parts whose objects are missing say so. Runs on any thread; `progress` may be null. Throws
-    /// `FileError` when the document cannot be written, `std::runtime_error` when an orthophoto tile cannot be decoded,
+    /// `FileError` when the document cannot be written, before any work when the folder does not exist or cannot be
+    /// written in, `std::runtime_error` when an orthophoto tile cannot be decoded,
     /// and `StopError`.
     QString generate(Approximator::Proxy* progress = nullptr) const;
 

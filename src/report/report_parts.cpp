@@ -1,5 +1,6 @@
 #include "report/report_parts.h"
 
+#include "core/files/file_error.h"
 #include "core/files/names.h"
 #include "core/settings/application_settings.h"
 #include "core/text.h"
@@ -9,11 +10,15 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 
+#include <cerrno>
 #include <cmath>
 #include <mutex>
+
+#include <unistd.h>
 
 namespace report {
 
@@ -28,6 +33,16 @@ QString tr(const char* key) {
 QString documentPath(const QString& folder, const QString& name) {
     const QString file = QvUtils::sanitizeFileName(name, '_') + ".docx";
     return QvUtils::makeFileName(QDir(folder).absoluteFilePath(file), " (%1)");
+}
+
+void checkOutputFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    const int error = folder.isEmpty() || !info.exists()               ? ENOENT
+                      : !info.isDir()                                  ? ENOTDIR
+                      : ::access(QFile::encodeName(folder), W_OK) != 0 ? errno
+                                                                       : 0;
+    if (error != 0)
+        throw FileError(FileReason::kWrite).atFile(QDir::toNativeSeparators(folder), error);
 }
 
 const CsHandler& displayOf(const std::shared_ptr<const CsHandler>& display) {

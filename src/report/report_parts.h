@@ -25,6 +25,9 @@ constexpr double kPictureWidthCm = 17;
 /// Where the report `name` is written in `folder`: "<name>.docx", with the characters that file names refuse replaced.
 /// Beside an earlier report of that name it is the first free "<name> (n).docx", so that both are kept.
 QString documentPath(const QString& folder, const QString& name);
+/// Throws the `FileError` of a write into `folder` when it is not a folder that exists and can be written in: called
+/// before a report is drawn, so that a mistyped folder is refused before the work and not after it.
+void checkOutputFolder(const QString& folder);
 
 /// `display` or, when null, metres on X, Y and Z.
 const CsHandler& displayOf(const std::shared_ptr<const CsHandler>& display);

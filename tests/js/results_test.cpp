@@ -203,6 +203,8 @@ TEST_F(Results, BadCallsAreCaughtAndChangeNothing) {
         {"project.calculateProfile(cloud, line, {transverseLength: {left: 1}})", "TypeError: 'transverseLength'"},
         {"project.calculateContours(dsm, NaN)", "RangeError: 'equidistance'"},
         {"project.calculateVolume(null, null, square(1))", "Error: digital_surface_model is not a DigitalSurfaceModel"},
+        {"project.calculateVolume(dsm, mesh, square(12))", "TypeError: 'after' is not a DigitalSurfaceModel"},
+        {"project.calculateVolume(mesh, dsm, square(12))", "TypeError: 'before' is not a DigitalSurfaceModel"},
         {"project.calculateVolume(dsm, [at(0, 0), Vector3(0, 0, 0)])",
          "TypeError: 'perimeter' is not a an array of Vector2"},
         {"project.calculateVolume(dsm, [at(0, 0)])", "Error: "},

@@ -1,3 +1,5 @@
+#include "core/files/file_error.h"
+#include "core/progress/approximator.h"
 #include "core/settings/languages.h"
 #include "core/text.h"
 #include "crs/crs.h"
@@ -20,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace {
 
@@ -283,6 +287,38 @@ TEST(Reports, OfAProjectWithoutResultsSaySo) {
     EXPECT_EQ(measurements.pictures, 0);
 }
 
+/// A folder that is not there is refused before any of the report is drawn, with the reason and the folder named.
+TEST(Reports, RefuseAFolderThatDoesNotExistBeforeTheyAreDrawn) {
+    const auto project = MorvaneProject::create();
+    QTemporaryDir temporary;
+    const QString folder = temporary.filePath("typo");
+    const auto refusal = [&](const std::function<void(Approximator::Proxy&)>& generate) {
+        Approximator::Root progress;
+        double reached = 0;
+        QObject::connect(&progress, &Approximator::Base::progressChanged,
+                         [&](double value, auto...) { reached = std::max(reached, value); });
+        try {
+            generate(progress);
+        } catch (const FileError& error) {
+            EXPECT_EQ(reached, 0) << "the report was drawn before the folder was refused";
+            return QString::fromStdString(error.what());
+        }
+        return QString();
+    };
+    for (const QString& message :
+         {refusal([&](Approximator::Proxy& progress) {
+              MorReport(*project, {.projectName = "Site", .outputFolder = folder}).generate(&progress);
+          }),
+          refusal([&](Approximator::Proxy& progress) {
+              MorMeasurementsReport(*project, {.projectName = "Site", .outputFolder = folder}).generate(&progress);
+          })}) {
+        EXPECT_THAT(message.toStdString(), HasSubstr(folder.toStdString()));
+        EXPECT_THAT(message.toStdString(),
+                    HasSubstr(QCoreApplication::translate("LoadSaveMessages", "no_such_file_error").toStdString()));
+    }
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty());
+}
+
 /// From a level square to one that rises eastwards by `rise` over its 20 m.
 MorvaneVolume::Ptr wedgeVolume(const QString& name, const Eigen::Vector2d& offset, float rise) {
     auto volume = std::make_shared<MorvaneVolume>();
@@ -312,6 +348,45 @@ MorvaneProfile::Ptr hillProfile() {
         profile->line2d << point;
     }
     return profile;
+}
+
+/// The rows of `picture` right of column `left` that hold dark pixels, as runs of (first row, height).
+std::vector<std::pair<int, int>> darkBands(const QImage& picture, int left) {
+    std::vector<std::pair<int, int>> bands;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool dark = false;
+        for (int x = left; x < picture.width() && !dark; ++x)
+            dark = qGray(picture.pixel(x, y)) < 128;
+        if (dark && (bands.empty() || bands.back().first + bands.back().second < y))
+            bands.emplace_back(y, 1);
+        else if (dark)
+            bands.back().second = y - bands.back().first + 1;
+    }
+    return bands;
+}
+
+/// A beach profile of 39 m that falls by 0.7 m: the chart is stretched upwards, and its height labels still stand
+/// apart, each a band of its own beside the chart with room above and below it.
+TEST(MorMeasurementsReport, SetsTheHeightLabelsOfAStretchedChartApart) {
+    auto profile = std::make_shared<MorvaneProfile>();
+    profile->setName("Beach");
+    profile->origin = kSite + Eigen::Vector3d(0, 0, 163.4);
+    profile->definitionLine = QPolygonF(QVector<QPointF>{{kSite.x(), kSite.y()}, {kSite.x() + 39, kSite.y()}});
+    for (int i = 0; i <= 39; ++i)
+        profile->points2d << QPointF(i, -0.7 * i / 39 + 0.05 * std::sin(i));
+    profile->line2d = profile->points2d;
+    const QImage chart = report::profileChartPicture(profile, CsHandler::metric());
+    ASSERT_FALSE(chart.isNull());
+    support::saveScreenshot(chart, "report_profile_chart_beach");
+    EXPECT_GT(chart.text("exaggeration").toDouble(), 5);
+    // The height labels lie right of the chart's end, which is the rightmost grid line, in the last 15 % of the width.
+    const auto bands = darkBands(chart, chart.width() * 88 / 100);
+    ASSERT_GE(bands.size(), 3u) << "the labels run together";
+    const auto [shortest, tallest] = std::ranges::minmax(bands | std::views::values);
+    EXPECT_LT(tallest, 1.5 * shortest) << "two labels touch";
+    for (std::size_t i = 1; i < bands.size(); ++i)
+        EXPECT_GE(bands[i].first - (bands[i - 1].first + bands[i - 1].second), 0.3 * tallest)
+            << "labels " << i - 1 << " and " << i << " all but touch";
 }
 
 TEST(MorMeasurementsReport, TabulatesTheVolumesWithTheirSumsAndDrawsEveryPicture) {

@@ -171,6 +171,10 @@ QJSValue Project::calculateVolume(const QJSValue& before, const QJSValue& after,
     return guarded([&] {
         if (!objectOf<DigitalSurfaceModel>(before) && !objectOf<DigitalSurfaceModel>(after))
             throw noSurfaceModelError();
+        // Anything else, such as a mesh, would be measured as the surface spanned over the other one.
+        for (const auto& [value, name] : {std::pair(&before, "before"), {&after, "after"}})
+            if (!value->isNull() && !value->isUndefined() && !objectOf<DigitalSurfaceModel>(*value))
+                throw typeError(QString("'%1' is not a DigitalSurfaceModel").arg(name));
         const NamedPolygon outline{.polygon = pointsOf(perimeter, 1, "perimeter")};
         const auto first = nativeOf<DigitalSurfaceModel>(before);
         const auto second = nativeOf<DigitalSurfaceModel>(after);

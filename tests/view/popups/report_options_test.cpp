@@ -5,10 +5,12 @@
 #include "view/popups/report/report_options_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <gmock/gmock.h>
 
@@ -16,12 +18,16 @@ using namespace support;
 
 namespace {
 
+/// A profile's `id` is shared by the longitudinal profile and the cross-sections of one calculation, and its group is
+/// one for each station, as the project numbers them.
 template <class T>
-std::shared_ptr<T> named(const QString& name, int groupId = 0) {
+std::shared_ptr<T> named(const QString& name, int id = 0, int groupId = 0) {
     auto object = std::make_shared<T>();
     object->setName(name);
-    if constexpr (std::is_base_of_v<MorvaneProfile, T>)
+    if constexpr (std::is_base_of_v<MorvaneProfile, T>) {
+        object->id = id;
         object->groupId = groupId;
+    }
     return object;
 }
 
@@ -50,10 +56,10 @@ class MeasurementsReportOptions : public testing::Test {
 protected:
     MeasurementsReportOptions() {
         project->addVolumes({named<MorvaneVolume>("Pile A"), named<MorvaneVolume>("Pile B")});
-        project->insertProfile(named<MorvaneTransverseProfile>("Orphan 1", 7));
-        project->insertProfile(named<MorvaneProfile>("Road", 7));
-        project->insertProfile(named<MorvaneTransverseProfile>("Road 0+10", 7));
-        project->insertProfile(named<MorvaneTransverseProfile>("Road 0+20", 7));
+        project->insertProfile(named<MorvaneTransverseProfile>("Orphan 1", 7, 11));
+        project->insertProfile(named<MorvaneProfile>("Road", 7, 10));
+        project->insertProfile(named<MorvaneTransverseProfile>("Road 0+10", 7, 11));
+        project->insertProfile(named<MorvaneTransverseProfile>("Road 0+20", 7, 12));
         for (const MorvaneVolume::Ptr& volume : project->volumes())
             volume->setRendered(false);
         for (const MorvaneProfile::Ptr& profile : project->profiles())
@@ -176,6 +182,33 @@ TEST(ReportOptions, ChoosesTheFolderThroughTheFileDialogAndKeepsItWhenThatIsCanc
                   },
                   "Create", [&] { return request; });
     EXPECT_EQ(chosen.outputFolder, folder.path());
+}
+
+/// A folder typed wrong is refused as Create is pressed, before any work, and the dialog stays open to be mended.
+TEST(ReportOptions, RefusesAFolderThatDoesNotExistAndStaysOpen) {
+    const auto project = reportableProject(true);
+    QTemporaryDir folder;
+    MeasurementsReportRequest measurements{.projectName = "Site", .outputFolder = folder.path()};
+    project->addVolumes({named<MorvaneVolume>("Pile")});
+    ReportRequest general{.projectName = "Site", .outputFolder = folder.path()};
+    const auto refuseThenMend = [&](QDialog& dialog) {
+        auto& edit = *dialog.findChild<QLineEdit*>("folderEdit");
+        typeText(edit, folder.filePath("typo"));
+        {
+            const auto refusal = expectMessage(QCoreApplication::translate("LoadSaveMessages", "no_such_file_error"));
+            clickButton(dialog, "Create");
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        typeText(edit, folder.path());
+    };
+    const ReportRequest chosen =
+        runDialog([&] { return std::make_unique<QvReportOptions>(CsHandler::metric(), *project, general); },
+                  refuseThenMend, "Create", [&] { return general; });
+    EXPECT_EQ(chosen.outputFolder, folder.path());
+    const MeasurementsReportRequest measured = runDialog(
+        [&] { return std::make_unique<QvMeasurementsReportOptions>(CsHandler::metric(), *project, measurements); },
+        refuseThenMend, "Create", [&] { return measurements; });
+    EXPECT_EQ(measured.outputFolder, folder.path());
 }
 
 } // namespace

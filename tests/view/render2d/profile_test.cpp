@@ -266,6 +266,64 @@ TEST_F(ProfileViewTest, LabelsOfManyChartsOnALaptopAreReadableAndApart) {
     EXPECT_EQ(overlaps, 0);
 }
 
+/// How many pairs of texts of the view lie over each other on the screen.
+int overlappingTexts(const QGraphicsView& view) {
+    std::vector<QRect> texts;
+    for (QGraphicsItem* item : view.scene()->items())
+        if (dynamic_cast<const AlignedTextItem*>(item) || dynamic_cast<const QGraphicsTextItem*>(item)) {
+            const QRect onScreen = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
+            // A text item's rectangle has a margin around the letters.
+            const int margin = dynamic_cast<const QGraphicsTextItem*>(item) ? onScreen.height() / 4 : 0;
+            texts.push_back(onScreen.adjusted(margin, margin, -margin, -margin));
+        }
+    int overlaps = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            overlaps += texts[i].intersects(texts[j]);
+    return overlaps;
+}
+
+/// In Czech, on a laptop's screen, a longitudinal profile of 40 m and cross-sections of 5 m to either side, each its
+/// own chart: the cross-sections' ends "-5,00" and "5,00" stand apart and clear of the height labels at the chart's
+/// corner, at any exaggeration and zoom.
+TEST_F(ProfileViewTest, CrossSectionsEndsStandApartFromEachOtherAndFromTheHeightLabels) {
+    RunningLanguage czech;
+    czech.load(":/translations/i18n_cs.qm");
+    m_view.resize(870, 600);
+    MorvaneProfile::Vector profiles = {crossSection(0)};
+    for (int group = 1; group <= 5; ++group) {
+        auto across = std::make_shared<MorvaneTransverseProfile>();
+        across->setName(QString("Section 0+%1").arg(5 * group));
+        across->setRendered(true);
+        across->groupId = group;
+        across->transverseDistanceLeft = 5;
+        across->origin = kOrigin;
+        across->definitionLine = QPolygonF()
+                                 << QPointF(kOrigin.x(), kOrigin.y()) << QPointF(kOrigin.x(), kOrigin.y() + 10);
+        across->line2d = QPolygonF({{0, 2.5}, {5, 2.6}, {10, 2.2}});
+        across->points2d = across->line2d;
+        profiles.push_back(across);
+    }
+    showProfiles(profiles, 1);
+    support::saveScreenshot(m_view.grab().toImage(), "profile_view_cross_sections_cs");
+    QStringList ends;
+    for (QGraphicsItem* item : m_view.scene()->items())
+        if (const auto* text = dynamic_cast<const AlignedTextItem*>(item))
+            ends << text->text();
+    EXPECT_EQ(ends.count("-5,00"), 5);
+    EXPECT_EQ(ends.count("5,00"), 5);
+    EXPECT_EQ(overlappingTexts(m_view), 0);
+    for (const float exaggeration : {3.0f, 10.0f}) {
+        m_view.setVerticalExaggeration(exaggeration);
+        m_view.reloadProfiles(true);
+        m_view.ensureBuilt();
+        for (const double zoom : {1.0, 4.0, 0.25}) {
+            m_view.scale(zoom, zoom);
+            EXPECT_EQ(overlappingTexts(m_view), 0) << exaggeration << " x, zoom " << zoom;
+        }
+    }
+}
+
 TEST_F(ProfileViewTest, DraggingAnAnchorPointMovesTheStoredVertexByTheDraggedAmount) {
     const auto profile = crossSection(0);
     // A second profile higher up in the same chart, which shares the height of the first.

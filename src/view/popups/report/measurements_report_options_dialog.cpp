@@ -2,8 +2,10 @@
 
 #include "crs/cs_handler.h"
 #include "project/project.h"
+#include "report/report_parts.h"
 #include "view/popups/report/report_output_group.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -194,12 +196,13 @@ void QvMeasurementsReportOptions::buildVolumeTree() {
 }
 
 void QvMeasurementsReportOptions::buildProfileTree() {
-    std::map<int, QvMeasurementsReportProfilesTreeModel::Item*> longitudinalByGroup;
+    // A calculation gives each of its cross-sections a group of its own, one for each station, and the same id as the
+    // longitudinal profile that they cross: the id is what ties them to it.
+    std::map<int, QvMeasurementsReportProfilesTreeModel::Item*> longitudinalById;
     for (const MorvaneProfile::Ptr& profile : m_project.profiles()) {
         if (!profile->isTransverse()) {
-            longitudinalByGroup[profile->groupId] = m_profiles->root().addChild(profile, profile->isRendered());
-        } else if (const auto parent = longitudinalByGroup.find(profile->groupId);
-                   parent != longitudinalByGroup.end()) {
+            longitudinalById[profile->id] = m_profiles->root().addChild(profile, profile->isRendered());
+        } else if (const auto parent = longitudinalById.find(profile->id); parent != longitudinalById.end()) {
             parent->second->addChild(profile, profile->isRendered());
         }
     }
@@ -213,6 +216,9 @@ void QvMeasurementsReportOptions::refreshButtonState() {
 }
 
 void QvMeasurementsReportOptions::accept() {
+    // Refused here, with the dialog still open, rather than once the report has been drawn.
+    if (!QvUtils::showingErrors(this, windowTitle(), [&] { report::checkOutputFolder(m_output->folder()); }))
+        return;
     m_request.projectName = m_output->name();
     m_request.outputFolder = m_output->folder();
     m_request.display = m_handler.makeShared();

@@ -2,8 +2,10 @@
 
 #include "crs/cs_handler.h"
 #include "project/project.h"
+#include "report/report_parts.h"
 #include "view/popups/report/report_output_group.h"
 #include "view/widgets/dialogs/dialog_parts.h"
+#include "view/widgets/dialogs/message_boxes.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -77,6 +79,9 @@ void QvReportOptions::refreshButtonState() {
 }
 
 void QvReportOptions::accept() {
+    // Refused here, with the dialog still open, rather than once the report has been drawn.
+    if (!QvUtils::showingErrors(this, windowTitle(), [&] { report::checkOutputFolder(m_output->folder()); }))
+        return;
     m_request.projectName = m_output->name();
     m_request.outputFolder = m_output->folder();
     m_request.display = m_handler.makeShared();

@@ -33,6 +33,14 @@ QGraphicsLineItem* addLine(QGraphicsScene& scene, const QTransform& transform, Q
     return scene.addLine(QLineF(transform.map(a), transform.map(b)), pen);
 }
 
+/// Whether `rect` meets the rectangle of a label or title already in the scene.
+bool overlapsText(const QGraphicsScene& scene, const QRectF& rect) {
+    const QList<QGraphicsItem*> near = scene.items(rect, Qt::IntersectsItemBoundingRect);
+    return std::ranges::any_of(near, [](const QGraphicsItem* item) {
+        return dynamic_cast<const QGraphicsSimpleTextItem*>(item) || dynamic_cast<const QGraphicsTextItem*>(item);
+    });
+}
+
 } // namespace
 
 AlignedTextItem::AlignedTextItem(const QString& text, int alignment, QGraphicsItem* parent)
@@ -210,31 +218,46 @@ QRectF drawStationGrid(bool outlined, QGraphicsScene& scene, const QPen& gridPen
                        double start, double bottom, double top, double step, float textFactor, float textSize,
                        QList<QGraphicsItem*>& labels, const CsHandler& csHandler) {
     const double unit = csHandler.axis(1).unitFactor;
-    const auto addLabel = [&](const QString& text, double x) {
-        auto* label = new AlignedTextItem(text, Qt::AlignHCenter | Qt::AlignBottom);
+    const qsizetype first = labels.size();
+    QRectF united;
+    // A label that would lie over a text drawn before, such as a height label beside the chart's corner, is left out;
+    // its grid line stays. The chart's start, crossing and end are placed first, so that they are the ones kept.
+    const auto addLabel = [&](const QString& text, double x, int alignment) {
+        auto* label = new AlignedTextItem(text, alignment | Qt::AlignBottom);
         label->setPos(transform.map(QPointF(x, bottom)) + QPointF(0, kLabelOffset * textFactor));
         styleLabel(label, outlined, textBrush, textFactor * textSize);
+        if (overlapsText(scene, label->sceneBoundingRect())) {
+            delete label;
+            return;
+        }
         scene.addItem(label);
         labels << label;
-        return label;
+        united |= label->sceneBoundingRect();
     };
-    QRectF united;
-    bool centreDrawn = false;
+    const auto station = [&](double x) { return plainNumber((x - centreOffset) / unit, 2); };
+    const bool transverse = centreOffset > 0;
+    std::vector<double> lines;
     if (step > 0)
-        for (int i = 0; start + i * step < start + length - step * 1e-9; ++i) {
-            const double x = start + i * step;
-            addLine(scene, transform, {x, bottom}, {x, top}, gridPen);
-            if (!centreDrawn && x - centreOffset >= 0 && centreOffset > 0) {
-                centreDrawn = true;
-                addLine(scene, transform, {centreOffset + start, bottom}, {centreOffset + start, top}, centrePen);
-                addLabel(plainNumber(0.0, 2), centreOffset + start);
-            }
-            united |= addLabel(plainNumber((x - centreOffset) / unit, 2), x)->sceneBoundingRect();
-        }
+        for (int i = 0; start + i * step < start + length - step * 1e-9; ++i)
+            lines.push_back(start + i * step);
+    for (const double x : lines)
+        addLine(scene, transform, {x, bottom}, {x, top}, gridPen);
     addLine(scene, transform, {length, bottom}, {length, top}, gridPen);
+    if (transverse && !lines.empty() && lines.back() - centreOffset >= 0)
+        addLine(scene, transform, {centreOffset + start, bottom}, {centreOffset + start, top}, centrePen);
+
+    if (!lines.empty())
+        addLabel(station(lines.front()), lines.front(), Qt::AlignHCenter);
+    if (transverse && !lines.empty() && lines.back() - centreOffset >= 0)
+        addLabel(plainNumber(0.0, 2), centreOffset + start, Qt::AlignHCenter);
     // The end of a transverse chart lies (length - centre offset) from the crossing, whatever the two sides measure.
-    if (centreOffset > 0)
-        addLabel(plainNumber((length - centreOffset) / unit, 2), length);
+    // Its label ends at the chart's end, clear of the height labels that begin there.
+    if (transverse)
+        addLabel(station(length), length, Qt::AlignLeft);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        addLabel(station(lines[i]), lines[i], Qt::AlignHCenter);
+    std::stable_sort(labels.begin() + first, labels.end(),
+                     [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->pos().x() < b->pos().x(); });
     return united;
 }
 

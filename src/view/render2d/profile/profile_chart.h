@@ -94,7 +94,8 @@ QRectF drawHeightGrid(bool outlined, QGraphicsScene& scene, const QPen& gridPen,
                       double top, double step, float offsetFactor, float textFactor, float textSize,
                       QList<QGraphicsItem*>& labels, const CsHandler& csHandler);
 /// Station lines and labels counted from `centreOffset`, with a centre line there when it is positive, and a closing
-/// line at `length`.
+/// line at `length`. A label that would lie over a text already in the scene is left out; the labels that are drawn go
+/// into `labels` from left to right.
 QRectF drawStationGrid(bool outlined, QGraphicsScene& scene, const QPen& gridPen, const QPen& centrePen,
                        const QBrush& textBrush, const QTransform& transform, double centreOffset, double length,
                        double start, double bottom, double top, double step, float textFactor, float textSize,
