@@ -1472,16 +1472,16 @@ make("32633-sidecar", "EPSG:32633", ("PROFILE=BASELINE",))
     }
 }
 
-/// A system that a file defines without an EPSG code, as ArcGIS writes it in a citation, as GDAL writes it in the keys'
-/// projection parameters or in its sidecar, is said as an EPSG-coded one is where it is not the project's, and named by
-/// its own name; one that defines the project's system says nothing.
+/// A system that a file defines without an EPSG code, as GIS programs write it in a citation, as GDAL writes it in the
+/// keys' projection parameters or in its sidecar, is said as an EPSG-coded one is where it is not the project's, and
+/// named by its own name; one that defines the project's system says nothing.
 TEST_F(RasterFormats, ASystemWithoutAnEpsgCodeIsSaidWhereItIsNotTheProjects) {
     const QString coastGrid =
         R"(PROJCS["Coast_Grid",GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,298.257223563]],)"
         R"(PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]],PROJECTION["Transverse_Mercator"],)"
         R"(PARAMETER["False_Easting",500000.0],PARAMETER["False_Northing",0.0],PARAMETER["Central_Meridian",13.5],)"
         R"(PARAMETER["Scale_Factor",0.9996],PARAMETER["Latitude_Of_Origin",0.0],UNIT["Meter",1.0]])";
-    // UTM zone 33 north as ArcGIS writes it: with no authority's code.
+    // UTM zone 33 north as those programs write it: with no authority's code.
     const QString utm33 =
         R"(PROJCS["WGS_1984_UTM_Zone_33N",GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,)"
         R"(298.257223563]],PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]],)"

@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::uint32_t kLongestSide = 1'000'000;
 constexpr std::uint64_t kLargestBandBytes = 1 << 30;
-/// How ArcGIS starts the citation in which it keeps the WKT of a system that has no EPSG code.
+/// How GIS programs that write ESRI's WKT start the citation in which they keep a system that has no EPSG code.
 constexpr std::string_view kEsriPeString = "ESRI PE String = ";
 
 std::span<const double> doublesOf(tiff* file, std::uint32_t tag) {
@@ -195,7 +195,7 @@ MorvaneCRS readSystem(const TIFFHandler& file) {
     if (const std::optional<int> code = readSystemCode(file))
         return MorvaneCRS::fromAuthorityCode(QStringLiteral("EPSG"), QString::number(*code));
     const std::optional<io::GeoKeys> keys = geoKeysOf(file);
-    // ArcGIS leaves the model type user-defined where it gives the system in a citation.
+    // Such programs leave the model type user-defined where they give the system in a citation.
     const auto model = keys ? keys->shortValue(GTModelTypeGeoKey) : std::nullopt;
     if (model != ModelTypeProjected && model != KvUserDefined)
         return {};

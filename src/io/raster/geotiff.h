@@ -58,9 +58,9 @@ io::DeclaredUnits readUnits(const TIFFHandler& file);
 /// The EPSG code of the projected system that the file's keys name; none where they name none, or one of their own.
 std::optional<int> readSystemCode(const TIFFHandler& file);
 
-/// The projected system that the file's keys name: by its EPSG code; else, for one of its own, by the WKT that ArcGIS
-/// keeps in a citation, else by the keys' projection parameters. Invalid where the keys name none, or none that PROJ
-/// reads.
+/// The projected system that the file's keys name: by its EPSG code; else, for one of its own, by the WKT that GIS
+/// programs keep in a citation, else by the keys' projection parameters. Invalid where the keys name none, or none
+/// that PROJ reads.
 MorvaneCRS readSystem(const TIFFHandler& file);
 
 /// Reads a raster of samples of whole bytes, or of up to 16 bits packed, from the top, whether it is stored in strips
