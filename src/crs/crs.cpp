@@ -255,6 +255,19 @@ QString MorvaneCRS::code() const {
     return m_data ? codeOf(*m_data->object) : QString();
 }
 
+bool MorvaneCRS::isEquivalentTo(const MorvaneCRS& other) const {
+    if (!m_data || !other.m_data)
+        return false;
+    try {
+        const DatabaseAccess database;
+        return m_data->object->isEquivalentTo(other.m_data->object.get(),
+                                              proj::util::IComparable::Criterion::EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS,
+                                              database.databaseContext());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 QString MorvaneCRS::toWkt(WKTConvention convention) const {
     return m_data ? wktOf(*m_data->object, convention) : QString();
 }

@@ -85,6 +85,9 @@ public:
     QString name() const;
     QString authority() const;
     QString code() const;
+    /// Whether the two define the same system, whatever their names, identifiers and the order of a geographic
+    /// system's axes; false where either is invalid.
+    bool isEquivalentTo(const MorvaneCRS& other) const;
     /// Projects store `Wkt2_2019`, which can express every CRS. Throws when the convention cannot express this one.
     QString toWkt(WKTConvention convention = WKTConvention::Wkt2_2019) const;
 

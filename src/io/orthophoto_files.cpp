@@ -84,10 +84,11 @@ MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString&
 }
 
 void saveDOF(const LoadSaveFormat<MorvaneDOF>& format, const MorvaneDOF& orthophoto, const QString& path,
-             Approximator::Proxy& progress, const CsHandler& csHandler, QStringList* notes) {
+             Approximator::Proxy& progress, const CsHandler& csHandler, QStringList* notes, QStringList* written) {
     progress.setStatus(QCoreApplication::translate("MorvaneDOF", "saving_dof"));
-    QStringList told;
-    saveWithFormat(format, orthophoto, path, progress, csHandler, &told);
+    const LoadSaveStatus status = format.save({path, &progress, csHandler.makeShared(), written}, orthophoto);
+    status.throwIfFailed(path);
+    const QStringList& told = status.messages;
     for (const QString& note : told)
         logOut() << note.toStdString() << '\n';
     if (notes)

@@ -20,9 +20,11 @@ MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString&
                         const CsHandler& csHandler, QStringList* notes = nullptr);
 
 /// What the format tells of a save that succeeds, such as that a JPEG holds no transparency, goes to the log and is
-/// appended, translated, to `notes` when that is given, for the window to show.
+/// appended, translated, to `notes` when that is given, for the window to show. A raster format appends to `written`,
+/// when that is given, each file that holds the raster: `path`, or the parts that the raster was cut into.
 void saveDOF(const LoadSaveFormat<MorvaneDOF>& format, const MorvaneDOF& orthophoto, const QString& path,
-             Approximator::Proxy& progress, const CsHandler& csHandler, QStringList* notes = nullptr);
+             Approximator::Proxy& progress, const CsHandler& csHandler, QStringList* notes = nullptr,
+             QStringList* written = nullptr);
 
 /// Beside a raster written at `path`, its coordinate system in a file of the same name with the suffix ".prj", as
 /// the WKT that GIS programs read beside a world file (ESRI's WKT 1, or WKT 2 where that cannot hold the system).

@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTreeView>
 #include <QtEndian>
 
@@ -887,6 +888,34 @@ TEST_F(IoCommands, TheRasterExportsWriteTheirCoordinateSystemBeside) {
     window->project()->setProjection(MorvaneCRS());
     save("Save Orthophoto as...", file("o5.tif"), kAccept);
     EXPECT_FALSE(QFileInfo::exists(file("o5.prj")));
+}
+
+/// A raster cut into parts names its system beside each part, and beside no file at the path that it leaves unwritten.
+TEST_F(IoCommands, ARasterCutIntoPartsHasItsCoordinateSystemBesideEachPart) {
+    QImage image(600, 120, QImage::Format_RGBA8888);
+    image.fill(QColor(90, 90, 90));
+    MorvaneDOF::Subimages tiles;
+    tiles.emplace_back(std::make_unique<UncompressedImageContainer>(image), QPoint());
+    const auto wide = MorvaneDOF::create(std::move(tiles), makeWorldInfo(kPixel, -kPixel, kCorner), "wide");
+    wide->setRendered(true);
+    window->project()->removeDOFs({orthophoto});
+    window->project()->addDOF(wide);
+    window->refreshCommands();
+    save("Save Orthophoto as...", file("parts.png"), [](LoadSaveDialog& dialog) {
+        setChecked(*dialog.findChild<QCheckBox*>("split"), true);
+        typeText(*dialog.findChild<QSpinBox*>("max_tile_size"), "300");
+    });
+    EXPECT_FALSE(QFileInfo::exists(file("parts.png")));
+    EXPECT_FALSE(QFileInfo::exists(file("parts.prj")));
+    for (const QString part : {"parts-1", "parts-2"}) {
+        SCOPED_TRACE(part.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(file(part + ".png")));
+        const QString prj = file(part + ".prj");
+        ASSERT_TRUE(QFileInfo::exists(prj));
+        const ToolResult read = runPython(kCrsReader, {prj, "32633"});
+        ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+        EXPECT_EQ(read.output.trimmed(), "1") << fileBytes(prj).toStdString();
+    }
 }
 
 TEST_F(IoCommands, FormatOptionsReachTheFile) {

@@ -1471,3 +1471,83 @@ make("32633-sidecar", "EPSG:32633", ("PROFILE=BASELINE",))
         EXPECT_EQ(cornersOf(*dsm), cornersOf(*meshIn("32615-dsm.tif")));
     }
 }
+
+/// A system that a file defines without an EPSG code, as GIS programs write it in a citation, as GDAL writes it in the
+/// keys' projection parameters or in its sidecar, is said as an EPSG-coded one is where it is not the project's, and
+/// named by its own name; one that defines the project's system says nothing.
+TEST_F(RasterFormats, ASystemWithoutAnEpsgCodeIsSaidWhereItIsNotTheProjects) {
+    const QString coastGrid =
+        R"(PROJCS["Coast_Grid",GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,298.257223563]],)"
+        R"(PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]],PROJECTION["Transverse_Mercator"],)"
+        R"(PARAMETER["False_Easting",500000.0],PARAMETER["False_Northing",0.0],PARAMETER["Central_Meridian",13.5],)"
+        R"(PARAMETER["Scale_Factor",0.9996],PARAMETER["Latitude_Of_Origin",0.0],UNIT["Meter",1.0]])";
+    // UTM zone 33 north as those programs write it: with no authority's code.
+    const QString utm33 =
+        R"(PROJCS["WGS_1984_UTM_Zone_33N",GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,)"
+        R"(298.257223563]],PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]],)"
+        R"(PROJECTION["Transverse_Mercator"],PARAMETER["False_Easting",500000.0],PARAMETER["False_Northing",0.0],)"
+        R"(PARAMETER["Central_Meridian",15.0],PARAMETER["Scale_Factor",0.9996],PARAMETER["Latitude_Of_Origin",0.0],)"
+        R"(UNIT["Meter",1.0]])";
+    const auto made = runPython(R"(
+import sys
+from osgeo import gdal, osr
+gdal.UseExceptions()
+folder, coast, utm33 = sys.argv[1] + "/", sys.argv[2], sys.argv[3]
+def make(stem, system, options=()):
+    for suffix, bands, kind in (("-ortho.tif", 3, gdal.GDT_Byte), ("-dsm.tif", 1, gdal.GDT_Float32)):
+        raster = gdal.GetDriverByName("GTiff").Create(folder + stem + suffix, 4, 3, bands, kind, list(options))
+        raster.SetGeoTransform((500000.0, 2.0, 0, 5094000.0, 0, -2.0))
+        if system:
+            raster.SetProjection(system)
+        for band in range(bands):
+            raster.GetRasterBand(band + 1).Fill(40 + band)
+        raster = None
+        if stem == "sidecar-utm33":
+            open(folder + stem + suffix + ".aux.xml", "w").write(
+                "<PAMDataset><SRS>%s</SRS></PAMDataset>" % utm33.replace("&", "&amp;").replace("<", "&lt;"))
+make("citation-coast", coast, ("GEOTIFF_KEYS_FLAVOR=ESRI_PE",))
+make("keys-coast", coast)
+make("sidecar-utm33", None)
+)",
+                                {folder.path(), coastGrid, utm33});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+
+    const QString other = "The file's coordinates are in %1, and are taken as they stand in the project's %2: they "
+                          "are not converted";
+    const QString inLocal = "The file's coordinates are in %1, and are taken as they stand in the project's local "
+                            "coordinates: they are not converted";
+    const QString ownSystem = "a coordinate system of its own";
+    struct Case {
+        QString project; ///< Empty for local coordinates.
+        QString file;
+        QString note; ///< Empty for none.
+    };
+    const Case cases[] = {
+        {"EPSG:32615", "citation-coast", other.arg("Coast_Grid", "EPSG:32615")},
+        {"", "citation-coast", inLocal.arg("Coast_Grid")},
+        {"EPSG:32615", "keys-coast", other.arg(ownSystem, "EPSG:32615")},
+        {"", "keys-coast", inLocal.arg(ownSystem)},
+        {"EPSG:32633", "keys-coast", other.arg(ownSystem, "EPSG:32633")},
+        {"EPSG:32615", "sidecar-utm33", other.arg("WGS 84 / UTM zone 33N", "EPSG:32615")},
+        {"EPSG:32633", "sidecar-utm33", ""},
+        {"EPSG:32633+5773", "sidecar-utm33", ""},
+    };
+    for (const Case& with : cases) {
+        SCOPED_TRACE((with.project + " " + with.file).toStdString());
+        axes = with.project.isEmpty()
+                   ? CsHandler::metric().makeShared()
+                   : CsHandler::fromCrs(MorvaneCRS::fromUserInput(with.project), CsHandler::metric()).makeShared();
+        const QStringList wanted = with.note.isEmpty() ? QStringList() : QStringList(with.note);
+        QStringList notes;
+        const auto orthophoto = orthophotoIn(with.file + "-ortho.tif", &notes);
+        EXPECT_EQ(notes, wanted);
+        EXPECT_EQ(orthophoto->pixelToWorld({0, 0}), QPointF(500000, 5094000)) << "the coordinates stand";
+
+        notes.clear();
+        Approximator::Root progress;
+        const QString dsmName = with.file + "-dsm.tif";
+        const auto dsm = loadMesh(*meshFormatForExtension(dsmName), path(dsmName), progress, *axes, &notes);
+        EXPECT_EQ(notes, wanted);
+        ASSERT_EQ(dsm->size(), 12u);
+    }
+}

@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>栅格中有 %1 个单元被略去：其高程为无穷大或过大，无法保存</translation></message>
   <message><source>raster_other_system_note</source><translation>文件的坐标位于 %1，按原样作为项目的 %2 坐标使用：不进行转换</translation></message>
   <message><source>raster_system_in_local_note</source><translation>文件的坐标位于 %1，按原样作为项目的局部坐标使用：不进行转换</translation></message>
+  <message><source>raster_unnamed_system</source><translation>自定义坐标系</translation></message>
   <message><source>elevation_precision_warning</source><translation>单元距表面模型原点最远达 %1 m，在那里位置只能保持到 %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>该栅格没有地理参考：既没有 GeoTIFF 连接点和像素比例，也没有世界文件</translation></message>
   <message><source>raster_rotated_error</source><translation>该栅格是旋转的，或其像素不是正方形</translation></message>

@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>%1 buněk rastru bylo vynecháno: jejich výšky jsou nekonečné nebo příliš velké na uložení</translation></message>
   <message><source>raster_other_system_note</source><translation>Souřadnice souboru jsou v %1 a jsou převzaty beze změny do systému %2 projektu: nejsou převedeny</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Souřadnice souboru jsou v %1 a jsou převzaty beze změny do místních souřadnic projektu: nejsou převedeny</translation></message>
+  <message><source>raster_unnamed_system</source><translation>vlastním souřadnicovém systému</translation></message>
   <message><source>elevation_precision_warning</source><translation>Buňky leží až %1 m od počátku modelu povrchu, kde se polohy uchovávají jen na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>rastr není georeferencovaný: nemá vazební bod a měřítko pixelu GeoTIFF ani soubor world</translation></message>
   <message><source>raster_rotated_error</source><translation>rastr je otočený nebo jeho pixely nejsou čtvercové</translation></message>

@@ -82,6 +82,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>%1 Zellen des Rasters wurden ausgelassen: ihre Höhen sind unendlich oder zu groß, um gehalten zu werden</translation></message>
   <message><source>raster_other_system_note</source><translation>Die Koordinaten der Datei sind in %1 und werden unverändert in das System %2 des Projekts übernommen: sie werden nicht umgerechnet</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Die Koordinaten der Datei sind in %1 und werden unverändert in die lokalen Koordinaten des Projekts übernommen: sie werden nicht umgerechnet</translation></message>
+  <message><source>raster_unnamed_system</source><translation>einem eigenen Koordinatensystem</translation></message>
   <message><source>elevation_precision_warning</source><translation>Zellen liegen bis zu %1 m vom Ursprung des Oberflächenmodells entfernt, wo Positionen nur auf %2 m genau bleiben</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>das Raster ist nicht georeferenziert: es hat weder GeoTIFF-Passpunkt und Pixelgröße noch ein World-File</translation></message>
   <message><source>raster_rotated_error</source><translation>das Raster ist gedreht, oder seine Pixel sind nicht quadratisch</translation></message>

@@ -82,6 +82,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>%1 cells of the raster were left out: their heights are infinite or too large to be held</translation></message>
   <message><source>raster_other_system_note</source><translation>The file's coordinates are in %1, and are taken as they stand in the project's %2: they are not converted</translation></message>
   <message><source>raster_system_in_local_note</source><translation>The file's coordinates are in %1, and are taken as they stand in the project's local coordinates: they are not converted</translation></message>
+  <message><source>raster_unnamed_system</source><translation>a coordinate system of its own</translation></message>
   <message><source>elevation_precision_warning</source><translation>Cells lie up to %1 m from the surface model's origin, where positions are kept only to %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>the raster is not georeferenced: it has no GeoTIFF tie point and pixel scale, nor a world file</translation></message>
   <message><source>raster_rotated_error</source><translation>the raster is rotated, or its pixels are not square</translation></message>

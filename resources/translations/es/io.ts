@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>se omitieron %1 celdas del ráster: sus alturas son infinitas o demasiado grandes para guardarse</translation></message>
   <message><source>raster_other_system_note</source><translation>Las coordenadas del archivo están en %1 y se toman tal cual en el sistema %2 del proyecto: no se convierten</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Las coordenadas del archivo están en %1 y se toman tal cual en las coordenadas locales del proyecto: no se convierten</translation></message>
+  <message><source>raster_unnamed_system</source><translation>un sistema de coordenadas propio</translation></message>
   <message><source>elevation_precision_warning</source><translation>Hay celdas hasta a %1 m del origen del modelo de superficie, donde las posiciones solo se conservan con %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>el ráster no está georreferenciado: no tiene punto de enlace ni escala de píxel GeoTIFF, ni archivo world</translation></message>
   <message><source>raster_rotated_error</source><translation>el ráster está girado, o sus píxeles no son cuadrados</translation></message>

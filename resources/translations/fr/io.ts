@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>%1 cellules du raster ont été omises : leurs hauteurs sont infinies ou trop grandes pour être conservées</translation></message>
   <message><source>raster_other_system_note</source><translation>Les coordonnées du fichier sont en %1, et sont prises telles quelles dans le système %2 du projet : elles ne sont pas converties</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Les coordonnées du fichier sont en %1, et sont prises telles quelles dans les coordonnées locales du projet : elles ne sont pas converties</translation></message>
+  <message><source>raster_unnamed_system</source><translation>un système de coordonnées qui lui est propre</translation></message>
   <message><source>elevation_precision_warning</source><translation>Des cellules se trouvent jusqu'à %1 m de l'origine du modèle de surface, où les positions ne sont gardées qu'à %2 m près</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>le raster n'est pas géoréférencé : il n'a ni point d'attache et échelle de pixel GeoTIFF, ni fichier world</translation></message>
   <message><source>raster_rotated_error</source><translation>le raster est tourné, ou ses pixels ne sont pas carrés</translation></message>

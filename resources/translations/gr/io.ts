@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>παραλείφθηκαν %1 κελιά του ράστερ: τα ύψη τους είναι άπειρα ή πολύ μεγάλα για να διατηρηθούν</translation></message>
   <message><source>raster_other_system_note</source><translation>Οι συντεταγμένες του αρχείου είναι σε %1 και λαμβάνονται ως έχουν στο σύστημα %2 του έργου: δεν μετατρέπονται</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Οι συντεταγμένες του αρχείου είναι σε %1 και λαμβάνονται ως έχουν στις τοπικές συντεταγμένες του έργου: δεν μετατρέπονται</translation></message>
+  <message><source>raster_unnamed_system</source><translation>δικό του σύστημα συντεταγμένων</translation></message>
   <message><source>elevation_precision_warning</source><translation>Κελιά απέχουν έως %1 m από την αρχή του μοντέλου επιφάνειας, όπου οι θέσεις διατηρούνται μόνο με ακρίβεια %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>το ράστερ δεν είναι γεωαναφερμένο: δεν έχει σημείο σύνδεσης και κλίμακα εικονοστοιχείου GeoTIFF, ούτε αρχείο world</translation></message>
   <message><source>raster_rotated_error</source><translation>το ράστερ είναι περιστραμμένο ή τα εικονοστοιχεία του δεν είναι τετράγωνα</translation></message>

@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>izostavljeno je %1 ćelija rastera: njihove su visine beskonačne ili prevelike za pohranu</translation></message>
   <message><source>raster_other_system_note</source><translation>Koordinate datoteke su u %1 i preuzete su nepromijenjene u sustav %2 projekta: ne pretvaraju se</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Koordinate datoteke su u %1 i preuzete su nepromijenjene u lokalne koordinate projekta: ne pretvaraju se</translation></message>
+  <message><source>raster_unnamed_system</source><translation>vlastitom koordinatnom sustavu</translation></message>
   <message><source>elevation_precision_warning</source><translation>Ćelije leže do %1 m od ishodišta modela površine, gdje se položaji čuvaju samo na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nije georeferenciran: nema GeoTIFF veznu točku i mjerilo piksela ni datoteku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zakrenut ili mu pikseli nisu kvadratni</translation></message>

@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>a raszter %1 cellája kimaradt: a magasságuk végtelen vagy túl nagy a tároláshoz</translation></message>
   <message><source>raster_other_system_note</source><translation>A fájl koordinátái %1 rendszerben vannak, és változatlanul kerülnek a projekt %2 rendszerébe: nincsenek átszámítva</translation></message>
   <message><source>raster_system_in_local_note</source><translation>A fájl koordinátái %1 rendszerben vannak, és változatlanul kerülnek a projekt helyi koordinátáiba: nincsenek átszámítva</translation></message>
+  <message><source>raster_unnamed_system</source><translation>saját</translation></message>
   <message><source>elevation_precision_warning</source><translation>Cellák vannak a felületmodell origójától legfeljebb %1 m-re, ahol a helyzetek csak %2 m pontossággal maradnak meg</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>a raszter nincs georeferálva: nincs GeoTIFF illesztőpontja és pixelmérete, sem world fájlja</translation></message>
   <message><source>raster_rotated_error</source><translation>a raszter el van forgatva, vagy a pixelei nem négyzetesek</translation></message>

@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>%1 celle del raster sono state tralasciate: le loro quote sono infinite o troppo grandi per essere conservate</translation></message>
   <message><source>raster_other_system_note</source><translation>Le coordinate del file sono in %1 e vengono prese così come sono nel sistema %2 del progetto: non vengono convertite</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Le coordinate del file sono in %1 e vengono prese così come sono nelle coordinate locali del progetto: non vengono convertite</translation></message>
+  <message><source>raster_unnamed_system</source><translation>un sistema di coordinate proprio</translation></message>
   <message><source>elevation_precision_warning</source><translation>Alcune celle distano fino a %1 m dall'origine del modello di superficie, dove le posizioni sono conservate solo a %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>il raster non è georeferenziato: non ha punto di aggancio e scala del pixel GeoTIFF, né file world</translation></message>
   <message><source>raster_rotated_error</source><translation>il raster è ruotato, o i suoi pixel non sono quadrati</translation></message>

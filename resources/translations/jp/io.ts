@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>ラスターの %1 個のセルを省きました: 高さが無限大か、保持できないほど大きいためです</translation></message>
   <message><source>raster_other_system_note</source><translation>ファイルの座標は %1 であり、そのままプロジェクトの %2 として扱われます: 変換はされません</translation></message>
   <message><source>raster_system_in_local_note</source><translation>ファイルの座標は %1 であり、そのままプロジェクトのローカル座標として扱われます: 変換はされません</translation></message>
+  <message><source>raster_unnamed_system</source><translation>独自の座標系</translation></message>
   <message><source>elevation_precision_warning</source><translation>表面モデルの原点から最大 %1 m のセルがあり、そこでは位置が %2 m 単位でしか保持されません</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>ラスターにジオリファレンスがありません: GeoTIFF のタイポイントとピクセル寸法もワールドファイルもありません</translation></message>
   <message><source>raster_rotated_error</source><translation>ラスターが回転しているか、ピクセルが正方形ではありません</translation></message>

@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>래스터의 셀 %1개를 제외했습니다: 높이가 무한대이거나 저장하기에 너무 큽니다</translation></message>
   <message><source>raster_other_system_note</source><translation>파일의 좌표는 %1이며, 변환 없이 그대로 프로젝트의 %2 좌표로 사용됩니다</translation></message>
   <message><source>raster_system_in_local_note</source><translation>파일의 좌표는 %1이며, 변환 없이 그대로 프로젝트의 로컬 좌표로 사용됩니다</translation></message>
+  <message><source>raster_unnamed_system</source><translation>자체 좌표계</translation></message>
   <message><source>elevation_precision_warning</source><translation>표면 모델의 원점에서 최대 %1 m 떨어진 셀이 있으며, 그곳에서는 위치가 %2 m 단위로만 유지됩니다</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>래스터에 지리참조가 없습니다: GeoTIFF 타이 포인트와 픽셀 축척도, 월드 파일도 없습니다</translation></message>
   <message><source>raster_rotated_error</source><translation>래스터가 회전되어 있거나 픽셀이 정사각형이 아닙니다</translation></message>

@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>%1 cellen van het raster zijn weggelaten: hun hoogten zijn oneindig of te groot om te bewaren</translation></message>
   <message><source>raster_other_system_note</source><translation>De coördinaten van het bestand zijn in %1 en worden ongewijzigd overgenomen in het stelsel %2 van het project: ze worden niet omgerekend</translation></message>
   <message><source>raster_system_in_local_note</source><translation>De coördinaten van het bestand zijn in %1 en worden ongewijzigd overgenomen in de lokale coördinaten van het project: ze worden niet omgerekend</translation></message>
+  <message><source>raster_unnamed_system</source><translation>een eigen coördinatenstelsel</translation></message>
   <message><source>elevation_precision_warning</source><translation>Cellen liggen tot %1 m van de oorsprong van het oppervlaktemodel, waar posities slechts tot op %2 m bewaard blijven</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>het raster is niet gegeorefereerd: het heeft geen GeoTIFF-koppelpunt en pixelschaal, en geen world-bestand</translation></message>
   <message><source>raster_rotated_error</source><translation>het raster is gedraaid, of de pixels zijn niet vierkant</translation></message>

@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>pominięto %1 komórek rastra: ich wysokości są nieskończone lub zbyt duże, by je zachować</translation></message>
   <message><source>raster_other_system_note</source><translation>Współrzędne pliku są w %1 i zostają przyjęte bez zmian w układzie %2 projektu: nie są przeliczane</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Współrzędne pliku są w %1 i zostają przyjęte bez zmian we współrzędnych lokalnych projektu: nie są przeliczane</translation></message>
+  <message><source>raster_unnamed_system</source><translation>własnym układzie współrzędnych</translation></message>
   <message><source>elevation_precision_warning</source><translation>Komórki leżą do %1 m od początku modelu powierzchni, gdzie położenia są zachowywane tylko z dokładnością %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nie jest georeferencjonowany: nie ma punktu wiążącego i skali piksela GeoTIFF ani pliku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster jest obrócony lub jego piksele nie są kwadratowe</translation></message>

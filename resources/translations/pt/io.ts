@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>%1 células do raster foram omitidas: suas alturas são infinitas ou grandes demais para serem armazenadas</translation></message>
   <message><source>raster_other_system_note</source><translation>As coordenadas do arquivo estão em %1 e são tomadas tal como estão no sistema %2 do projeto: não são convertidas</translation></message>
   <message><source>raster_system_in_local_note</source><translation>As coordenadas do arquivo estão em %1 e são tomadas tal como estão nas coordenadas locais do projeto: não são convertidas</translation></message>
+  <message><source>raster_unnamed_system</source><translation>um sistema de coordenadas próprio</translation></message>
   <message><source>elevation_precision_warning</source><translation>Há células a até %1 m da origem do modelo de superfície, onde as posições são mantidas apenas a %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>o raster não está georreferenciado: não tem ponto de ligação nem escala de pixel GeoTIFF, nem arquivo world</translation></message>
   <message><source>raster_rotated_error</source><translation>o raster está girado, ou seus pixels não são quadrados</translation></message>

@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>пропущено ячеек растра: %1; их высоты бесконечны или слишком велики для хранения</translation></message>
   <message><source>raster_other_system_note</source><translation>Координаты файла заданы в %1 и принимаются как есть в системе %2 проекта: они не пересчитываются</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Координаты файла заданы в %1 и принимаются как есть в локальных координатах проекта: они не пересчитываются</translation></message>
+  <message><source>raster_unnamed_system</source><translation>собственной системе координат</translation></message>
   <message><source>elevation_precision_warning</source><translation>Ячейки лежат до %1 м от начала модели поверхности, где положения сохраняются лишь с точностью %2 м</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>растр не привязан: у него нет точки привязки и размера пикселя GeoTIFF и нет файла привязки</translation></message>
   <message><source>raster_rotated_error</source><translation>растр повёрнут, или его пиксели не квадратные</translation></message>

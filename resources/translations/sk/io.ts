@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>%1 buniek rastra bolo vynechaných: ich výšky sú nekonečné alebo príliš veľké na uchovanie</translation></message>
   <message><source>raster_other_system_note</source><translation>Súradnice súboru sú v %1 a sú prevzaté bez zmeny do systému %2 projektu: nie sú prevedené</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Súradnice súboru sú v %1 a sú prevzaté bez zmeny do miestnych súradníc projektu: nie sú prevedené</translation></message>
+  <message><source>raster_unnamed_system</source><translation>vlastnom súradnicovom systéme</translation></message>
   <message><source>elevation_precision_warning</source><translation>Bunky ležia až %1 m od počiatku modelu povrchu, kde sa polohy uchovávajú len na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nie je georeferencovaný: nemá väzobný bod a mierku pixela GeoTIFF ani súbor world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je otočený alebo jeho pixely nie sú štvorcové</translation></message>

@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>%1 celic rastra je bilo izpuščenih: njihove višine so neskončne ali prevelike za hrambo</translation></message>
   <message><source>raster_other_system_note</source><translation>Koordinate datoteke so v %1 in so prevzete nespremenjene v sistem %2 projekta: ne pretvorijo se</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Koordinate datoteke so v %1 in so prevzete nespremenjene v lokalne koordinate projekta: ne pretvorijo se</translation></message>
+  <message><source>raster_unnamed_system</source><translation>lastnem koordinatnem sistemu</translation></message>
   <message><source>elevation_precision_warning</source><translation>Celice ležijo do %1 m od izhodišča modela površja, kjer se položaji hranijo le na %2 m natančno</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster ni georeferenciran: nima vezne točke in merila slikovne točke GeoTIFF niti datoteke world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zasukan ali njegove slikovne točke niso kvadratne</translation></message>

@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>izostavljeno je %1 ćelija rastera: njihove visine su beskonačne ili prevelike za čuvanje</translation></message>
   <message><source>raster_other_system_note</source><translation>Koordinate datoteke su u %1 i preuzete su nepromenjene u sistem %2 projekta: ne pretvaraju se</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Koordinate datoteke su u %1 i preuzete su nepromenjene u lokalne koordinate projekta: ne pretvaraju se</translation></message>
+  <message><source>raster_unnamed_system</source><translation>sopstvenom koordinatnom sistemu</translation></message>
   <message><source>elevation_precision_warning</source><translation>Ćelije leže do %1 m od ishodišta modela površi, gde se položaji čuvaju samo na %2 m</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster nije georeferenciran: nema GeoTIFF veznu tačku i razmeru piksela niti datoteku world</translation></message>
   <message><source>raster_rotated_error</source><translation>raster je zarotiran ili mu pikseli nisu kvadratni</translation></message>

@@ -81,6 +81,7 @@
   <message><source>elevation_cells_left_out_note</source><translation>rasterin %1 hücresi dışarıda bırakıldı: yükseklikleri sonsuz ya da tutulamayacak kadar büyük</translation></message>
   <message><source>raster_other_system_note</source><translation>Dosyanın koordinatları %1 sistemindedir ve projenin %2 sistemine olduğu gibi alınır: dönüştürülmez</translation></message>
   <message><source>raster_system_in_local_note</source><translation>Dosyanın koordinatları %1 sistemindedir ve projenin yerel koordinatlarına olduğu gibi alınır: dönüştürülmez</translation></message>
+  <message><source>raster_unnamed_system</source><translation>kendine özgü bir koordinat</translation></message>
   <message><source>elevation_precision_warning</source><translation>Hücreler yüzey modelinin başlangıcından %1 m uzağa kadar uzanıyor; orada konumlar yalnızca %2 m hassasiyetle tutulur</translation></message>
   <message><source>raster_not_georeferenced_error</source><translation>raster coğrafi olarak referanslanmamış: GeoTIFF bağlantı noktası ve piksel ölçeği de, world dosyası da yok</translation></message>
   <message><source>raster_rotated_error</source><translation>raster döndürülmüş ya da pikselleri kare değil</translation></message>

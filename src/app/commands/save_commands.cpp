@@ -131,9 +131,11 @@ void SaveCommands::saveDofAs(const std::shared_ptr<MorvaneDOF>& orthophoto) {
     const MorvaneCRS crs = project()->projection();
     QStringList notes;
     if (runSave(tr("saving_dof"), path, [&](Approximator::Proxy& progress) {
-            saveDOF(*format, *orthophoto, path, progress, csHandler, &notes);
+            QStringList written;
+            saveDOF(*format, *orthophoto, path, progress, csHandler, &notes, &written);
             if (isPlacedRaster(path))
-                saveCrsBeside(path, crs);
+                for (const QString& file : written)
+                    saveCrsBeside(file, crs);
         }))
         nameAfter(*orthophoto, path);
     QvUtils::showLoadNotes(mainWindow(), tr("save_dof_as"), notes);

@@ -43,6 +43,9 @@ struct LoadSaveContext {
     /// Never null; the format casts it.
     Approximator::Proxy* progress;
     std::shared_ptr<CsHandler> csHandler;
+    /// Where given, a save of a raster appends the path of each file that it wrote the raster to: `path`, or the parts
+    /// that it cut the raster into.
+    QStringList* written = nullptr;
 };
 
 template <class T>

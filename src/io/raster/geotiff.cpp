@@ -3,19 +3,25 @@
 #include "io/formats/format_kit.h"
 #include "io/formats/geo_keys.h"
 
+#include <geo_normalize.h>
 #include <geotiff.h>
 #include <geovalues.h>
 #include <xtiffio.h>
 
+#include <QScopeGuard>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 namespace geotiff {
 namespace {
 
 constexpr std::uint32_t kLongestSide = 1'000'000;
 constexpr std::uint64_t kLargestBandBytes = 1 << 30;
+/// How GIS programs that write ESRI's WKT start the citation in which they keep a system that has no EPSG code.
+constexpr std::string_view kEsriPeString = "ESRI PE String = ";
 
 std::span<const double> doublesOf(tiff* file, std::uint32_t tag) {
     std::uint16_t count = 0;
@@ -129,6 +135,76 @@ std::optional<int> readSystemCode(const TIFFHandler& file) {
     if (!code || *code == 0 || *code == KvUserDefined)
         return {};
     return *code;
+}
+
+namespace {
+
+/// Frees libgeotiff's reading of the keys with it.
+struct KeyReading {
+    explicit KeyReading(tiff* file) : keys(GTIFNew(file)) {}
+    ~KeyReading() {
+        if (keys)
+            GTIFFree(keys);
+    }
+    KeyReading(const KeyReading&) = delete;
+    KeyReading& operator=(const KeyReading&) = delete;
+
+    GTIF* keys;
+};
+
+std::string citationOf(GTIF* keys, geokey_t key) {
+    int size = 0;
+    tagtype_t type = TYPE_UNKNOWN;
+    const int count = GTIFKeyInfo(keys, key, &size, &type);
+    if (count <= 0 || type != TYPE_ASCII)
+        return {};
+    std::string text(std::size_t(count) + 1, '\0');
+    GTIFKeyGet(keys, key, text.data(), 0, count);
+    text.resize(std::strlen(text.c_str()));
+    return text;
+}
+
+MorvaneCRS fromEsriCitation(GTIF* keys) {
+    for (const geokey_t key : {PCSCitationGeoKey, GTCitationGeoKey}) {
+        const std::string citation = citationOf(keys, key);
+        if (const std::size_t start = citation.find(kEsriPeString); start != std::string::npos)
+            return MorvaneCRS::fromUserInput(QString::fromStdString(citation.substr(start + kEsriPeString.size())));
+    }
+    return {};
+}
+
+/// Of the projection's parameters that the keys give, named after the keys' citation.
+MorvaneCRS fromProjectionKeys(GTIF* keys) {
+    GTIFDefn* definition = GTIFAllocDefn();
+    if (!definition)
+        return {};
+    const auto freed = qScopeGuard([&] { GTIFFreeDefn(definition); });
+    if (!GTIFGetDefn(keys, definition) || definition->Model != ModelTypeProjected)
+        return {};
+    char* proj4 = GTIFGetProj4Defn(definition);
+    if (!proj4)
+        return {};
+    const QString text = QString::fromLatin1(proj4);
+    GTIFFreeMemory(proj4);
+    return MorvaneCRS::fromUserInput(text + QStringLiteral(" +type=crs"));
+}
+
+} // namespace
+
+MorvaneCRS readSystem(const TIFFHandler& file) {
+    if (const std::optional<int> code = readSystemCode(file))
+        return MorvaneCRS::fromAuthorityCode(QStringLiteral("EPSG"), QString::number(*code));
+    const std::optional<io::GeoKeys> keys = geoKeysOf(file);
+    // Such programs leave the model type user-defined where they give the system in a citation.
+    const auto model = keys ? keys->shortValue(GTModelTypeGeoKey) : std::nullopt;
+    if (model != ModelTypeProjected && model != KvUserDefined)
+        return {};
+    const KeyReading reading(file.file());
+    if (!reading.keys)
+        return {};
+    if (const MorvaneCRS esri = fromEsriCitation(reading.keys); esri.isValid())
+        return esri;
+    return model == ModelTypeProjected ? fromProjectionKeys(reading.keys) : MorvaneCRS();
 }
 
 RowReader::RowReader(const TIFFHandler& file)

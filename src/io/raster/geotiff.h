@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/files/file_replacement.h"
+#include "crs/crs.h"
 #include "image/raster/tiff_handler.h"
 #include "io/binary/little_endian.h"
 #include "io/formats/geo_keys.h"
@@ -56,6 +57,11 @@ io::DeclaredUnits readUnits(const TIFFHandler& file);
 
 /// The EPSG code of the projected system that the file's keys name; none where they name none, or one of their own.
 std::optional<int> readSystemCode(const TIFFHandler& file);
+
+/// The projected system that the file's keys name: by its EPSG code; else, for one of its own, by the WKT that GIS
+/// programs keep in a citation, else by the keys' projection parameters. Invalid where the keys name none, or none
+/// that PROJ reads.
+MorvaneCRS readSystem(const TIFFHandler& file);
 
 /// Reads a raster of samples of whole bytes, or of up to 16 bits packed, from the top, whether it is stored in strips
 /// or in tiles, with its samples interleaved or in planes. Rows come interleaved; bits are packed from the highest. A

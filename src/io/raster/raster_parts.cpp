@@ -169,6 +169,8 @@ LoadSaveStatus saveRaster(const LoadSaveContext& context, const MorvaneDOF& orth
             part.orthophoto.transformAtPixel(part.rect.topLeft()).convertedFor(context.csHandler->normalized(), true);
         writeNaming(part.path, [&] { write(part, place); });
         writeCompanion(companion, part, place);
+        if (context.written)
+            *context.written << part.path;
     };
     return attempt(kSaveOrthophoto, word, [&] { forEachRasterPart(context, orthophoto, cut, writePart); });
 }

@@ -16,15 +16,20 @@ namespace {
 constexpr qint64 kLongestSidecar = 64 << 20;
 constexpr const char* kOtherSystem = QT_TRANSLATE_NOOP("LoadSaveMessages", "raster_other_system_note");
 constexpr const char* kSystemInLocal = QT_TRANSLATE_NOOP("LoadSaveMessages", "raster_system_in_local_note");
+constexpr const char* kUnnamedSystem = QT_TRANSLATE_NOOP("LoadSaveMessages", "raster_unnamed_system");
+/// What PROJ and GDAL name a system that its definition leaves unnamed.
+constexpr const char* kUnknownName = "unknown";
 
-/// Of the horizontal part of the system that `wkt` defines, where that is a projected one of EPSG's.
-std::optional<int> projectedCodeOf(const QString& wkt) {
-    const MorvaneCRS crs = MorvaneCRS::fromUserInput(wkt);
-    if (!crs.isValid())
-        return {};
+/// The horizontal part of `crs`: of a compound system, its first component.
+MorvaneCRS horizontalOf(const MorvaneCRS& crs) {
     MorvaneCRS horizontal = crs.baseCrs();
     if (horizontal.type() == MorvaneCRS::Type::Compound)
         horizontal = horizontal.components().front().baseCrs();
+    return horizontal;
+}
+
+/// Of a projected system of EPSG's.
+std::optional<int> projectedCodeOf(const MorvaneCRS& horizontal) {
     bool isNumber = false;
     const int code = horizontal.code().toInt(&isNumber);
     if (horizontal.type() != MorvaneCRS::Type::Projected || horizontal.authority() != QLatin1String("EPSG") ||
@@ -35,6 +40,24 @@ std::optional<int> projectedCodeOf(const QString& wkt) {
 
 QString epsgName(int code) {
     return QStringLiteral("EPSG:%1").arg(code);
+}
+
+/// "EPSG:32633", else the system's own name, else a word for a system of its own.
+QString nameOf(const MorvaneCRS& horizontal) {
+    if (const std::optional<int> code = projectedCodeOf(horizontal))
+        return epsgName(*code);
+    const QString name = horizontal.name().trimmed();
+    if (name.isEmpty() || name.compare(QLatin1String(kUnknownName), Qt::CaseInsensitive) == 0)
+        return loadSaveMessage(kUnnamedSystem);
+    return name;
+}
+
+/// Whether `horizontal` is the projected system of EPSG's `code`: by its code, or, where it has none, by what it
+/// defines.
+bool isSystem(const MorvaneCRS& horizontal, int code) {
+    if (const std::optional<int> named = projectedCodeOf(horizontal))
+        return named == code;
+    return horizontal.isEquivalentTo(MorvaneCRS::fromAuthorityCode(QStringLiteral("EPSG"), QString::number(code)));
 }
 
 double numberIn(const QString& text) {
@@ -119,21 +142,26 @@ io::DeclaredUnits readUnits(const TIFFHandler& file, const std::optional<Sidecar
     return sidecar && !sidecar->crs.isEmpty() ? io::unitsOfCrs(sidecar->crs) : readUnits(file);
 }
 
-std::optional<int> readSystemCode(const TIFFHandler& file, const std::optional<Sidecar>& sidecar) {
-    return sidecar && !sidecar->crs.isEmpty() ? projectedCodeOf(sidecar->crs) : readSystemCode(file);
+MorvaneCRS readSystem(const TIFFHandler& file, const std::optional<Sidecar>& sidecar) {
+    const MorvaneCRS named =
+        sidecar && !sidecar->crs.isEmpty() ? MorvaneCRS::fromUserInput(sidecar->crs) : readSystem(file);
+    if (!named.isValid())
+        return {};
+    const MorvaneCRS horizontal = horizontalOf(named);
+    return horizontal.type() == MorvaneCRS::Type::Projected ? horizontal : MorvaneCRS();
 }
 
 std::optional<QString> otherSystemNote(const TIFFHandler& file, const std::optional<Sidecar>& sidecar,
                                        const CsHandler& project) {
-    const std::optional<int> named = readSystemCode(file, sidecar);
     const std::optional<int> own = project.projectedEpsgCode();
-    if (!named || named == own)
+    if (!own && !project.isLocal())
+        return {};
+    const MorvaneCRS named = readSystem(file, sidecar);
+    if (!named.isValid() || (own && isSystem(named, *own)))
         return {};
     if (own)
-        return loadSaveMessage(kOtherSystem).arg(epsgName(*named), epsgName(*own));
-    if (project.isLocal())
-        return loadSaveMessage(kSystemInLocal).arg(epsgName(*named));
-    return {};
+        return loadSaveMessage(kOtherSystem).arg(nameOf(named), epsgName(*own));
+    return loadSaveMessage(kSystemInLocal).arg(nameOf(named));
 }
 
 } // namespace geotiff

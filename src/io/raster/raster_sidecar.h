@@ -34,14 +34,15 @@ std::optional<double> readNoData(const TIFFHandler& file, const std::optional<Si
 /// Of the sidecar's coordinate system where it names one, as GDAL takes it first, else of the file's keys.
 io::DeclaredUnits readUnits(const TIFFHandler& file, const std::optional<Sidecar>& sidecar);
 
-/// The EPSG code of the projected system of x and y that the file names, as GDAL takes it: the sidecar's where it names
-/// one, else the file's keys'. Of a compound system, that of its horizontal part. None where it names none, or one of
-/// its own.
-std::optional<int> readSystemCode(const TIFFHandler& file, const std::optional<Sidecar>& sidecar);
+/// The horizontal, projected system of x and y that the file names, as GDAL takes it: the sidecar's where it names
+/// one, else the file's keys' (`readSystem` of the file). Of a compound system, its horizontal part. Invalid where it
+/// names none, or no projected one.
+MorvaneCRS readSystem(const TIFFHandler& file, const std::optional<Sidecar>& sidecar);
 
 /// The load's note where the file names another system than the `project`'s, or one in a project of local coordinates:
-/// its coordinates are taken as they stand, not converted. Empty where the two agree, where the file names none, and
-/// where the project's system has no EPSG code to compare with.
+/// its coordinates are taken as they stand, not converted. A system of the file's own, without an EPSG code, is the
+/// project's where it defines the same; the note names it by its name. Empty where the two agree, where the file names
+/// none, and where the project's system has no EPSG code to compare with.
 std::optional<QString> otherSystemNote(const TIFFHandler& file, const std::optional<Sidecar>& sidecar,
                                        const CsHandler& project);
 

@@ -370,8 +370,10 @@ bool DOFExportWizard::exportFile() {
         const auto parts = stream->begin(tr("exporting")).main({0.6, 0.4});
         Q_EMIT stream->streamOut(QFileInfo(path).fileName());
         const MorvaneDOF::Ptr image = renderDofImage(*project, handler, what, pixelSize, parts->part(0));
-        saveDOF(*format, *image, path, parts->part(1), handler, &notes);
-        saveCrsBeside(path, crs);
+        QStringList written;
+        saveDOF(*format, *image, path, parts->part(1), handler, &notes, &written);
+        for (const QString& file : written)
+            saveCrsBeside(file, crs);
     });
     if (exported)
         QvUtils::showLoadNotes(this, windowTitle(), notes);
