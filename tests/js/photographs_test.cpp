@@ -1,4 +1,5 @@
 #include "core/log.h"
+#include "core/settings/languages.h"
 #include "js/script_fixture.h"
 #include "support/flight/flight.h"
 
@@ -106,6 +107,15 @@ TEST_F(Photographs, AScenePlacedByAPoorGpsIsWarnedOfOnTheOutput) {
     run("same(project.georeferenceWithTelemetry() !== undefined, true)");
     EXPECT_THAT(tilted.text(), testing::HasSubstr("Warning: the GPS of the photographs places the scene poorly"));
     EXPECT_THAT(tilted.text(), testing::HasSubstr("tilted 40 degrees"));
+
+    // A surveyor who works in Spanish reads it in Spanish, with decimal commas.
+    RunningLanguage spanish;
+    spanish.load(":/translations/i18n_es.qm");
+    const ConsoleCapture inSpanish;
+    run("same(project.georeferenceWithTelemetry() !== undefined, true)");
+    EXPECT_THAT(inSpanish.text(), testing::ContainsRegex("Advertencia: el GPS de las fotografías sitúa mal la escena: "
+                                                         "se desvía un RMS de [0-9]+,[0-9][0-9] m en planta"));
+    EXPECT_THAT(inSpanish.text(), testing::HasSubstr("está inclinado 40 grados"));
 }
 
 /// Opening a project for a script tells the console, as a load's notes are told, of photographs outside its folder.

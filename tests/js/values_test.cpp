@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "js/script_fixture.h"
 #include "support/common/damage.h"
 
@@ -59,6 +60,14 @@ TEST_F(Values, BadArguments) {
         {"Polygon([]).vertices = [1]", "TypeError: Element in 'vertices' is not a 'Vector2'"},
         {"importCameraParameters('missing')", "Error: "},
     });
+}
+
+TEST_F(Values, AnUncaughtErrorIsToldInTheUsersLanguageWithItsLine) {
+    RunningLanguage turkish;
+    turkish.load(":/translations/i18n_tr.qm");
+    const ConsoleCapture console;
+    EXPECT_FALSE(m_engine.evaluate("const one = 1;\nthrow new RangeError('İ')"));
+    EXPECT_EQ(console.text(), "2. satırda yakalanmamış istisna: RangeError: İ\n");
 }
 
 // A sparse array claims billions of elements that would each become a comma, the engine wraps lengths beyond 2^31
