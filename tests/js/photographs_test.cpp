@@ -53,6 +53,11 @@ TEST_F(Photographs, ImagesAndTelemetry) {
         {"project.bundleAdjustment({featuresLevel: 0})", "TypeError: 'featuresLevel' is not a FeaturesLevel"},
         {"project.bundleAdjustment({maxFeatures: '9'})", "TypeError: 'maxFeatures' is not a number"},
         {"project.bundleAdjustment({maxFeatures: 0, maxThreads: -1})", "Error: "},
+        // Not wrapped round into the limits, nor told as 0.
+        {"project.bundleAdjustment({maxFeatures: 2 ** 32 + 5000})",
+         "Error: maxFeatures is 4.294972e+09; it must lie between 1000 and 250000"},
+        {"project.bundleAdjustment({maxFeatures: Number('5.000,5')})",
+         "Error: maxFeatures is nan; it must lie between 1000 and 250000"},
         {"project.loadImages('missing'); telemetry.x = 1", "ReferenceError"},
     });
 }
