@@ -176,6 +176,9 @@ TEST_F(Photographs, OrientationAndGroundControl) {
          "Error: Error parsing GCP C1. Image with name 'nowhere'"},
         {"place(points, detections, {coordinateSystem: '32633'})", "TypeError: 'coordinateSystem'"},
         {"place(points, {[first]: detections[first]})", "Error: "},
+        // As the list's numbers with a decimal comma give it.
+        {"place(Object.assign({}, points, {C2: Vector3('500020,3', 5093978.9, 302)}), detections)",
+         "RangeError: The position of the ground control point C2 is not a number in each coordinate"},
     });
     run("same(cameras[0].center, before); var bundle = place(points, detections, {coordinateSystem: 32633})");
     expectFirstCameraInPlace();
