@@ -47,6 +47,11 @@ TEST_F(Values, CoordinateSystems) {
         {"project.setCoordinateSystem(4326)", "Error: Coordinate reference system is not projected type"},
         {"project.setCoordinateSystem(123456789)",
          "Error: Could not find coordinate reference system with code: 123456789"},
+        // As Number() makes of a word, and not the code that the engine's conversion would wrap it round to.
+        {"project.setCoordinateSystem(Number('utm'))",
+         "Error: Could not find coordinate reference system with code: NaN"},
+        {"project.setCoordinateSystem(2 ** 32 + 32633)",
+         "Error: Could not find coordinate reference system with code: 4294999929"},
         {"project.setCoordinateSystem(utm); project.setCoordinateSystem(32632)",
          "Error: Project coordinate system already set"},
     });
