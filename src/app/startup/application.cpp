@@ -77,7 +77,10 @@ void MorvaneApp::choosePlatform(int argc, char** argv) {
         return;
     // A script needs no display: one that is named but cannot be reached (a closed remote session, a server that is
     // not running) would otherwise end the run before the script starts.
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen");
+    const char* platform = !qEnvironmentVariableIsEmpty("DISPLAY")           ? "xcb;offscreen"
+                           : !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "wayland;offscreen"
+                                                                             : "offscreen";
+    qputenv("QT_QPA_PLATFORM", platform);
 }
 
 void MorvaneApp::showFatalError(const QString& message) const {
