@@ -142,7 +142,7 @@ bool Engine::evaluate(const QString& program, const QString& fileName) {
     if (result.strictlyEquals(sentinel))
         return true;
     const QString line = QString::number(result.property("lineNumber").toInt());
-    logError(QString("Uncaught exception at line %1: %2").arg(line, result.toString()));
+    logError(tr("script_uncaught_exception").arg(line, result.toString()));
     return false;
 }
 

@@ -48,6 +48,18 @@ TEST_F(HeadlessStart, EveryFailureIsStatusOneAndOneLine) {
     }
 }
 
+// As from a remote session that has been closed, or a desktop that is not running.
+TEST_F(HeadlessStart, RunsWhereTheDisplayNamedCannotBeReached) {
+    support::writeBytes(m_folder.filePath("s.js"), "print('ran')");
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":4711");
+    const bool withDisplay = true;
+    const auto result = support::runProgram(m_folder.path(), {"--script", "s.js"}, withDisplay);
+    display.isNull() ? qunsetenv("DISPLAY") : qputenv("DISPLAY", display);
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_EQ(result.output, "ran\n");
+}
+
 TEST_F(HeadlessStart, ProjectAndScriptMayBothBeRelative) {
     QDir(m_folder.path()).mkdir("site");
     ASSERT_EQ(run("project.setCoordinateSystem(32633); project.loadImages('site'); project.save('a.QVX')").errors, "");

@@ -1,4 +1,5 @@
 #include "core/log.h"
+#include "core/settings/languages.h"
 #include "js/script_fixture.h"
 #include "support/flight/flight.h"
 
@@ -52,6 +53,11 @@ TEST_F(Photographs, ImagesAndTelemetry) {
         {"project.bundleAdjustment({featuresLevel: 0})", "TypeError: 'featuresLevel' is not a FeaturesLevel"},
         {"project.bundleAdjustment({maxFeatures: '9'})", "TypeError: 'maxFeatures' is not a number"},
         {"project.bundleAdjustment({maxFeatures: 0, maxThreads: -1})", "Error: "},
+        // Not wrapped round into the limits, nor told as 0.
+        {"project.bundleAdjustment({maxFeatures: 2 ** 32 + 5000})",
+         "Error: maxFeatures is 4.294972e+09; it must lie between 1000 and 250000"},
+        {"project.bundleAdjustment({maxFeatures: Number('5.000,5')})",
+         "Error: maxFeatures is nan; it must lie between 1000 and 250000"},
         {"project.loadImages('missing'); telemetry.x = 1", "ReferenceError"},
     });
 }
@@ -106,6 +112,15 @@ TEST_F(Photographs, AScenePlacedByAPoorGpsIsWarnedOfOnTheOutput) {
     run("same(project.georeferenceWithTelemetry() !== undefined, true)");
     EXPECT_THAT(tilted.text(), testing::HasSubstr("Warning: the GPS of the photographs places the scene poorly"));
     EXPECT_THAT(tilted.text(), testing::HasSubstr("tilted 40 degrees"));
+
+    // A surveyor who works in Spanish reads it in Spanish, with decimal commas.
+    RunningLanguage spanish;
+    spanish.load(":/translations/i18n_es.qm");
+    const ConsoleCapture inSpanish;
+    run("same(project.georeferenceWithTelemetry() !== undefined, true)");
+    EXPECT_THAT(inSpanish.text(), testing::ContainsRegex("Advertencia: el GPS de las fotografías sitúa mal la escena: "
+                                                         "se desvía un RMS de [0-9]+,[0-9][0-9] m en planta"));
+    EXPECT_THAT(inSpanish.text(), testing::HasSubstr("está inclinado 40 grados"));
 }
 
 /// Opening a project for a script tells the console, as a load's notes are told, of photographs outside its folder.
@@ -161,6 +176,9 @@ TEST_F(Photographs, OrientationAndGroundControl) {
          "Error: Error parsing GCP C1. Image with name 'nowhere'"},
         {"place(points, detections, {coordinateSystem: '32633'})", "TypeError: 'coordinateSystem'"},
         {"place(points, {[first]: detections[first]})", "Error: "},
+        // As the list's numbers with a decimal comma give it.
+        {"place(Object.assign({}, points, {C2: Vector3('500020,3', 5093978.9, 302)}), detections)",
+         "RangeError: The position of the ground control point C2 is not a number in each coordinate"},
     });
     run("same(cameras[0].center, before); var bundle = place(points, detections, {coordinateSystem: 32633})");
     expectFirstCameraInPlace();

@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "js/script_fixture.h"
 #include "support/common/damage.h"
 
@@ -46,6 +47,11 @@ TEST_F(Values, CoordinateSystems) {
         {"project.setCoordinateSystem(4326)", "Error: Coordinate reference system is not projected type"},
         {"project.setCoordinateSystem(123456789)",
          "Error: Could not find coordinate reference system with code: 123456789"},
+        // As Number() makes of a word, and not the code that the engine's conversion would wrap it round to.
+        {"project.setCoordinateSystem(Number('utm'))",
+         "Error: Could not find coordinate reference system with code: NaN"},
+        {"project.setCoordinateSystem(2 ** 32 + 32633)",
+         "Error: Could not find coordinate reference system with code: 4294999929"},
         {"project.setCoordinateSystem(utm); project.setCoordinateSystem(32632)",
          "Error: Project coordinate system already set"},
     });
@@ -59,6 +65,14 @@ TEST_F(Values, BadArguments) {
         {"Polygon([]).vertices = [1]", "TypeError: Element in 'vertices' is not a 'Vector2'"},
         {"importCameraParameters('missing')", "Error: "},
     });
+}
+
+TEST_F(Values, AnUncaughtErrorIsToldInTheUsersLanguageWithItsLine) {
+    RunningLanguage turkish;
+    turkish.load(":/translations/i18n_tr.qm");
+    const ConsoleCapture console;
+    EXPECT_FALSE(m_engine.evaluate("const one = 1;\nthrow new RangeError('İ')"));
+    EXPECT_EQ(console.text(), "2. satırda yakalanmamış istisna: RangeError: İ\n");
 }
 
 // A sparse array claims billions of elements that would each become a comma, the engine wraps lengths beyond 2^31

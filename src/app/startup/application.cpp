@@ -34,11 +34,6 @@ namespace {
 
 constexpr double kRestoredScreenShare = 0.8;
 
-bool hasPlatformChoice() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 /// The logo on white, below the room for a message.
 QPixmap splashPicture() {
     constexpr int kMargin = 30;
@@ -78,8 +73,14 @@ void MorvaneApp::choosePlatform(int argc, char** argv) {
     QStringList arguments;
     for (const char* argument : std::span(argv, std::size_t(argc)))
         arguments.append(QString::fromLocal8Bit(argument));
-    if (CommandLine::parse(arguments).script && !hasPlatformChoice())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!CommandLine::parse(arguments).script || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    // A script needs no display: one that is named but cannot be reached (a closed remote session, a server that is
+    // not running) would otherwise end the run before the script starts.
+    const char* platform = !qEnvironmentVariableIsEmpty("DISPLAY")           ? "xcb;offscreen"
+                           : !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "wayland;offscreen"
+                                                                             : "offscreen";
+    qputenv("QT_QPA_PLATFORM", platform);
 }
 
 void MorvaneApp::showFatalError(const QString& message) const {

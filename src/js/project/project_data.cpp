@@ -121,7 +121,7 @@ void Project::setCoordinateSystem(const QJSValue& crs) {
     guarded([&] {
         const MorvaneCRS chosen = crsOf(crs);
         if (!chosen.isValid() && crs.isNumber())
-            throw plainError(QString("Could not find coordinate reference system with code: %1").arg(crs.toInt()));
+            throw plainError(QString("Could not find coordinate reference system with code: %1").arg(crs.toString()));
         if (!chosen.isValid())
             throw typeError("Undefined coordinate reference system");
         if (!chosen.isProjected())

@@ -118,6 +118,10 @@ Points pointsOfObject(const QJSValue& object) {
                               .accuracy = point->accuracy()});
         else
             throw typeError("gcp_position is neither a Vector3 nor a GroundControlPoint");
+        // A coordinate read from text with a decimal comma is NaN; the adjustment would only find too few points.
+        if (!points.back().position.allFinite())
+            throw rangeError(
+                QString("The position of the ground control point %1 is not a number in each coordinate").arg(name));
     }
     return points;
 }

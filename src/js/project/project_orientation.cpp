@@ -9,6 +9,7 @@
 #include "sfm/bundle/bundle_operations.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <set>
 
@@ -67,25 +68,25 @@ std::map<std::uint64_t, QString> copyTargets(const MorvaneImageSet& images, cons
     return targets;
 }
 
-/// What the window warns of a scene placed by its telemetry, on the script's output.
+QString metres(double value) {
+    return QLocale().toString(value, 'f', 2);
+}
+
+/// What the window warns of a scene placed by its telemetry, on the script's output, in the user's language.
 void warnOfPoorPlacement(const Bundle& scene) {
     if (scene.local)
         return;
     if (isPriorDataMisaligned(scene)) {
-        tellNotes({"Warning: Telemetry and ground control data seem to be misaligned. Please check if all data is "
-                   "correctly imported."});
+        tellNotes({Project::tr("prior_data_misaligned")});
         return;
     }
     const PriorResiduals residuals = priorResiduals(scene);
     const std::optional<double> tilt = cameraPlaneTilt(scene);
     if (residuals.views < 3 || !isPlacedPoorly(residuals, tilt))
         return;
-    tellNotes({QString("Warning: the GPS of the photographs places the scene poorly: it misses by RMS %1 m in plan and "
-                       "%2 m in height%3. Use ground control points to survey with it.")
-                   .arg(residuals.planRms, 0, 'f', 2)
-                   .arg(residuals.heightRms, 0, 'f', 2)
-                   .arg(tilt ? QString(", and the plane through the cameras is tilted %1 degrees").arg(*tilt, 0, 'f', 0)
-                             : QString())});
+    const QString plan = metres(residuals.planRms), height = metres(residuals.heightRms);
+    tellNotes({tilt ? Project::tr("poor_gps_placement_tilted").arg(plan, height, QLocale().toString(*tilt, 'f', 0))
+                    : Project::tr("poor_gps_placement").arg(plan, height)});
 }
 
 } // namespace

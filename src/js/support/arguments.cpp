@@ -95,6 +95,12 @@ double Options::requiredNumber(const char* key) const {
     throw wrongKind(key, "number");
 }
 
+void Options::refuseBeyond(const char* key, const FieldLimits& limits) const {
+    const bool bounded = std::isfinite(limits.least) || std::isfinite(limits.most);
+    if (const auto given = number(key); given && bounded && !limits.contain(*given))
+        throw FieldRangeError(key, *given, limits);
+}
+
 std::optional<QJSValue> Options::checked(const char* key, bool (*fits)(const QJSValue&), const char* kind) const {
     const QJSValue given = value(key);
     if (given.isUndefined())

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace Morvane::js {
@@ -102,17 +103,25 @@ public:
     template <class Record>
     requires HasFields<Record>
     void readFields(Record& record, const SpecialReads& special = {}) const {
-        visitFields(record, [&](const char* name, auto& field, const auto&, const FieldLimits&) {
-            if (const auto own = special.find(name); own != special.end())
+        visitFields(record, [&](const char* name, auto& field, const auto&, const FieldLimits& limits) {
+            using Field = std::remove_cvref_t<decltype(field)>;
+            if (const auto own = special.find(name); own != special.end()) {
                 own->second();
-            else
-                read(name, field);
+                return;
+            }
+            if constexpr (std::is_integral_v<Field> && !std::is_same_v<Field, bool>)
+                refuseBeyond(name, limits);
+            read(name, field);
         });
     }
 
     static constexpr double kMaxCount = 0x1p62;
 
 private:
+    /// A whole number is checked as it was given, before the engine's conversion drops its fraction or wraps it round
+    /// (or makes 0 of NaN), so that the error names the value the script gave.
+    void refuseBeyond(const char* key, const FieldLimits& limits) const;
+
     std::optional<QJSValue> checked(const char* key, bool (*fits)(const QJSValue&), const char* kind) const;
     std::optional<QJSValue> checkedNumber(const char* key) const;
     ScriptError wrongKind(const char* key, const char* kind) const;

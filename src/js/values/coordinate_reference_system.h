@@ -34,8 +34,12 @@ private:
 
 /// Of a `CoordinateReferenceSystem`, or of a number that is an EPSG code. Invalid for any other value.
 inline MorvaneCRS crsOf(const QJSValue& value) {
+    // A code is a whole number: NaN, a fraction or one beyond 32 bits names none, rather than the one that the
+    // engine's conversion would make of it.
     if (value.isNumber())
-        return MorvaneCRS::fromAuthorityCode("EPSG", QString::number(value.toInt()));
+        return value.toNumber() == double(value.toInt())
+                   ? MorvaneCRS::fromAuthorityCode("EPSG", QString::number(value.toInt()))
+                   : MorvaneCRS();
     const auto* object = objectOf<CoordinateReferenceSystem>(value);
     return object ? object->crs() : MorvaneCRS();
 }
