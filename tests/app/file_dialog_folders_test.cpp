@@ -6,6 +6,7 @@
 #include "support/gui/input.h"
 #include "support/gui/menus.h"
 #include "support/view/view_fixture.h"
+#include "view/popups/io/load_save_dialog.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/widgets/dialogs/file_dialogs.h"
 #include "view/widgets/widget_settings.h"
@@ -76,6 +77,7 @@ TEST_F(FileDialogFolders, ACloudSavedFromItsRowAtTheDialogsStartIsKeptAfterQuit)
     QString start;
     {
         const auto dialog = acceptAtStartFolder("kept.ply", &start);
+        const auto options = expectDialog<LoadSaveDialog>([](LoadSaveDialog& shown) { clickButton(shown, "OK"); });
         saveFirstCloudFromItsRow();
     }
     ASSERT_TRUE(waitUntilNoJobRuns());

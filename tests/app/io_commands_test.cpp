@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTreeView>
 #include <QtEndian>
@@ -634,6 +635,81 @@ TEST_F(IoCommands, SaveMeshAsSavesTheHighlightedMesh) {
     EXPECT_FALSE(QFileInfo::exists(file("square.ply")));
 }
 
+/// A row's "Save as..." in the point cloud tab is the menu's "Save point cloud as...": its title and formats, each
+/// with its own suffix, its option page, and the cloud named after the file. Accepted as proposed under each filter,
+/// the file is written with that filter's suffix.
+TEST_F(IoCommands, ACloudRowSavesAsTheMenuDoes) {
+    window->project()->setFilePath(file("site.qvx"));
+    showTab(window->view().sideTabs(), "Point clouds");
+    QvPointCloudTab& tab = window->view().pointCloudTab();
+    const auto row = [&] {
+        const QAbstractItemModel& model = *tab.tree().model();
+        for (int top = 0; top < model.rowCount(); ++top)
+            for (int child = 0; child < model.rowCount(model.index(top, 0)); ++child)
+                if (const QModelIndex index = model.index(child, 0, model.index(top, 0));
+                    index.data(Qt::UserRole).value<MorvanePointCloud::Ptr>() == cloud)
+                    return index;
+        return QModelIndex();
+    };
+    ASSERT_TRUE(waitUntil([&] { return tab.isVisible() && row().isValid(); }));
+    const auto saveFromRow = [&] {
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(row()));
+        findAction(*menu, "Save as...").trigger();
+    };
+
+    QStringList filters;
+    {
+        const auto dialog = expectDialog<QFileDialog>([&](QFileDialog& chooser) {
+            EXPECT_EQ(chooser.windowTitle(), "Save point cloud as...");
+            filters = chooser.nameFilters();
+            dismiss(chooser);
+        });
+        saveFromRow();
+    }
+    for (const char* pattern :
+         {"*.ply", "*.las", "*.laz", "*.koo", "*.txt", "*.xyz", "*.dsv", "*.csv", "*.pts", "*.cl3", "*.e57"})
+        EXPECT_TRUE(filters.join(' ').contains(pattern)) << pattern;
+    EXPECT_FALSE(filters.join(' ').contains("*.*"));
+
+    for (int index = 0; index < filters.size(); ++index) {
+        const QString filter = filters[index];
+        SCOPED_TRACE(filter.toStdString());
+        const QString suffix = QRegularExpression(R"(\*\.(\w+))").match(filter).captured(1);
+        ASSERT_FALSE(suffix.isEmpty());
+        cloud->setName("row");
+        QString chosen;
+        {
+            const auto fileDialog = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+                QObject::connect(&dialog, &QFileDialog::fileSelected, [&](const QString& path) { chosen = path; });
+                dialog.setOption(QFileDialog::DontConfirmOverwrite);
+                chooseEntry(*dialog.findChild<QComboBox*>("fileTypeCombo"), index);
+                hitKey(*dialog.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+            });
+            const auto note = expectLeftOutNote();
+            const std::unique_ptr<ExpectedDialog> options(
+                suffix == "e57" ? nullptr : new ExpectedDialog(LoadSaveDialog::staticMetaObject, [](QDialog& dialog) {
+                    clickButton(dialog, "OK");
+                }));
+            saveFromRow();
+        }
+        EXPECT_EQ(takeJobError(), "");
+        EXPECT_EQ(chosen, file("row." + suffix));
+        ASSERT_TRUE(QFileInfo(chosen).isFile());
+        if (QStringList{"ply", "las", "laz", "e57", "cl3"}.contains(suffix)) {
+            Approximator::Root progress;
+            EXPECT_EQ(
+                loadPointCloud(*pointCloudFormatForExtension(chosen), chosen, progress, CsHandler::metric())->size(),
+                cloud->size());
+        } else {
+            // Text of points, which only the import of delimited text reads: a line a point, and perhaps a header.
+            const qsizetype lines = fileBytes(chosen).trimmed().count('\n') + 1;
+            EXPECT_GE(lines, qsizetype(cloud->size()));
+            EXPECT_LE(lines, qsizetype(cloud->size()) + 1);
+        }
+        EXPECT_EQ(cloud->name(), "row");
+    }
+}
+
 /// A row's "Save as..." in the mesh tab is the menu's "Save mesh as...": its title and formats (GeoTIFF last for a
 /// surface model only), its option page, and the mesh named after the file.
 TEST_F(IoCommands, AMeshRowSavesAsTheMenuDoes) {
@@ -1003,6 +1079,8 @@ TEST_F(IoCommands, ACloudSavedAsPlySaysInTheWindowWhichAttributesItsFileLeftOut)
     {
         const auto note = keepNote();
         const auto fileDialog = expectFileDialog({file("row.ply")});
+        // The row saves as the menu does, with the format's option page.
+        const auto options = expectDialog<LoadSaveDialog>([](LoadSaveDialog& dialog) { clickButton(dialog, "OK"); });
         std::unique_ptr<QMenu> menu(tab.makeContextMenu(row));
         ASSERT_TRUE(menu);
         findAction(*menu, "Save as...").trigger();

@@ -241,8 +241,10 @@ void QvMorvane::createView() {
         .saveImageAs = [this](const MorvaneDOF::Ptr& image) { m_commands->saves.saveDofAs(image); }};
     const QvMeshTab::WindowCommands meshCommands{
         .saveMeshAs = [this](const MorvaneMesh::Ptr& mesh) { m_commands->saves.saveMeshAs(mesh); }};
+    const QvPointCloudTab::WindowCommands cloudCommands{
+        .savePointCloudAs = [this](const MorvanePointCloud::Ptr& cloud) { m_commands->saves.savePointCloudAs(cloud); }};
     m_view = std::make_unique<ProjectView>(m_project, !m_project->hasFilePath(), *this, m_commands.get(), xrayCommands,
-                                           meshCommands);
+                                           meshCommands, cloudCommands);
     setCentralWidget(m_view.get());
     m_commands->follow(*m_view);
 }

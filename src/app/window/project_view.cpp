@@ -80,7 +80,8 @@ QString describeAxes(const CsHandler& handler) {
 
 ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
                          ImagesTabCommands* imagesCommands, QvXrayTab::WindowCommands xrayCommands,
-                         QvMeshTab::WindowCommands meshCommands, QWidget* parent)
+                         QvMeshTab::WindowCommands meshCommands, QvPointCloudTab::WindowCommands cloudCommands,
+                         QWidget* parent)
     : QWidget(parent),
       m_project(std::move(project)),
       m_window(window),
@@ -96,7 +97,7 @@ ProjectView::ProjectView(std::shared_ptr<MorvaneProject> project, bool withStart
         m_viewStack->addWidget(m_startupView);
     }
     makeViews(QvRenderArea::isOpenGlUsable());
-    makeTabs(imagesCommands, std::move(xrayCommands), std::move(meshCommands));
+    makeTabs(imagesCommands, std::move(xrayCommands), std::move(meshCommands), std::move(cloudCommands));
     connectViews();
     if (!m_startupView)
         showViewsOfTab();
@@ -150,14 +151,14 @@ void ProjectView::makeViews(bool withOpenGl) {
 }
 
 void ProjectView::makeTabs(ImagesTabCommands* imagesCommands, QvXrayTab::WindowCommands xrayCommands,
-                           QvMeshTab::WindowCommands meshCommands) {
+                           QvMeshTab::WindowCommands meshCommands, QvPointCloudTab::WindowCommands cloudCommands) {
     m_tabs = new QTabWidget;
     m_tabs->setObjectName("tabs");
     if (imagesCommands) {
         m_imagesTab = new QvImagesTab(*this, *imagesCommands);
         m_tabs->addTab(m_imagesTab, WindowTexts::tr("images"));
     }
-    m_pointCloudTab = new QvPointCloudTab(*this);
+    m_pointCloudTab = new QvPointCloudTab(*this, std::move(cloudCommands));
     m_tabs->addTab(m_pointCloudTab, WindowTexts::tr("point_clouds_tab"));
     m_meshTab = new QvMeshTab(*this, std::move(meshCommands));
     m_tabs->addTab(m_meshTab, WindowTexts::tr("meshes_tab"));

@@ -2,6 +2,7 @@
 
 #include "app/commands/transform_box_command.h"
 #include "crs/cs_handler.h"
+#include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/meshes/mesh_tab.h"
 #include "view/tabs/tab_host.h"
 #include "view/tabs/xray/xray_tab.h"
@@ -24,7 +25,6 @@ class QvContoursTab;
 class QvDofRenderArea;
 class QvDofTab;
 class QvImagesTab;
-class QvPointCloudTab;
 class QvProfileTab;
 class QvVolumesTab;
 class QvRenderAreaRecorder;
@@ -41,11 +41,12 @@ class ProjectView : public QWidget, public TabHost {
     Q_OBJECT
 
 public:
-    /// Without `imagesCommands` there is no images tab; `xrayCommands` and `meshCommands` are what the X-ray and mesh
-    /// tabs ask of the window.
+    /// Without `imagesCommands` there is no images tab; `xrayCommands`, `meshCommands` and `cloudCommands` are what
+    /// the X-ray, mesh and point cloud tabs ask of the window.
     ProjectView(std::shared_ptr<MorvaneProject> project, bool withStartPage, WindowHost& window,
                 ImagesTabCommands* imagesCommands = nullptr, QvXrayTab::WindowCommands xrayCommands = {},
-                QvMeshTab::WindowCommands meshCommands = {}, QWidget* parent = nullptr);
+                QvMeshTab::WindowCommands meshCommands = {}, QvPointCloudTab::WindowCommands cloudCommands = {},
+                QWidget* parent = nullptr);
     ~ProjectView() override;
 
     /// Null for a project that came from a file, and once the user has turned to a tab or loaded photographs.
@@ -102,7 +103,7 @@ public:
 private:
     QWidget* makeRenderPage();
     void makeTabs(ImagesTabCommands* imagesCommands, QvXrayTab::WindowCommands xrayCommands,
-                  QvMeshTab::WindowCommands meshCommands);
+                  QvMeshTab::WindowCommands meshCommands, QvPointCloudTab::WindowCommands cloudCommands);
     void makeViews(bool withOpenGl);
     void connectViews();
     /// Each tab has its view: the images tab the image viewer, the orthophoto, X-ray and profile tabs their 2D views,

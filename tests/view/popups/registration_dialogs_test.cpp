@@ -1,3 +1,4 @@
+#include "core/files/folders.h"
 #include "core/settings/languages.h"
 #include "core/settings/setting.h"
 #include "crs/cs_handler.h"
@@ -18,6 +19,7 @@
 #include "view/popups/registration/point_picker_area.h"
 #include "view/popups/registration/point_picker_widget.h"
 #include "view/popups/registration/registration_reports.h"
+#include "view/popups/registration/report_choice.h"
 #include "view/popups/registration/transform_box_popup.h"
 #include "view/widgets/controls/grouped_combo_box.h"
 
@@ -26,6 +28,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -262,6 +265,39 @@ TEST_F(PickerAreas, KeepTypedSurveyCoordinatesExactThroughLaterEdits) {
     clickOn(find<QCheckBox>(dialog, "generate_report"));
     EXPECT_EQ(dialog.reportPath(), QDir(folder.path()).absoluteFilePath("Qvproject/results/site_.._a_b.pdf"));
     dialog.reject();
+}
+
+/// A report is proposed where it lasts: beside the photographs, else beside the saved project, else at home; never in
+/// the working folder that the program removes at exit, which a project without photographs has as its base.
+TEST(RegistrationReports, AreProposedInAFolderThatLasts) {
+    registerProjectMetaTypes();
+    const QTemporaryDir photographs;
+    const QTemporaryDir saved;
+    const QString working = programWorkingFolder().absolutePath();
+    struct Case {
+        const char* name;
+        QString base;
+        QString projectFile;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"photographs", photographs.path(), saved.filePath("site.qvx"),
+         QDir(photographs.path()).absoluteFilePath("Qvproject/results")},
+        {"no photographs, saved", working, saved.filePath("site.qvx"),
+         QDir(saved.path()).absoluteFilePath("Qvproject/results")},
+        {"no photographs, never saved", working, {}, QDir::homePath()},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto project = MorvaneProject::create();
+        project->imageSet()->setBaseDirectory(QDir(each.base));
+        if (!each.projectFile.isEmpty())
+            project->setFilePath(each.projectFile);
+        const QString folder = registrationResultsFolder(*project);
+        EXPECT_EQ(folder, each.expected);
+        EXPECT_FALSE(isInDisposableFolder(folder));
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+    }
 }
 
 /// The editor that the table has open, once the rows have followed the last edit.

@@ -1,4 +1,3 @@
-#include "io/object_files.h"
 #include "pointcloud/color/color_based_selection.h"
 #include "support/view/view_fixture.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
@@ -10,7 +9,6 @@
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/clouds_fixture.h"
 #include "view/widgets/controls/colorbox_selector.h"
-#include "view/widgets/widget_settings.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -19,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTreeView>
 
 using namespace support;
@@ -255,7 +252,7 @@ TEST_F(PointCloudTab, OffersTheEntriesOfEachKindOfRow) {
     view.enablePointClouds();
     view.resize(200, 150);
     support::show(view);
-    tab = std::make_unique<QvPointCloudTab>(host);
+    tab = std::make_unique<QvPointCloudTab>(host, QvPointCloudTab::WindowCommands{[](const auto&) {}});
     const PointCloudListModel& model = tab->treeModel();
     const QModelIndex clouds = model.index(0, 0);
 
@@ -377,11 +374,13 @@ void drawSquares(MorvaneGeometryData& drawing, const Eigen::Vector3d& corner) {
     }
 }
 
-TEST_F(PointCloudTab, ClipsByEachLayerAndSavesAsTheFileSays) {
+TEST_F(PointCloudTab, ClipsByEachLayerAndSavesThroughTheWindow) {
     auto cloud = gridOfPoints("site", 100);
     project().addPointCloud(cloud);
     drawSquares(*project().geometryData(), cloud->origin());
-    tab = std::make_unique<QvPointCloudTab>(host);
+    MorvanePointCloud::Vector saved;
+    tab = std::make_unique<QvPointCloudTab>(
+        host, QvPointCloudTab::WindowCommands{[&](const MorvanePointCloud::Ptr& chosen) { saved.push_back(chosen); }});
     support::show(*tab);
     // The rows are made anew when a cloud arrives.
     const auto choose = [&](const QString& text) {
@@ -409,37 +408,13 @@ TEST_F(PointCloudTab, ClipsByEachLayerAndSavesAsTheFileSays) {
     EXPECT_EQ(sizes, std::vector<std::size_t>({100, 25, 9}));
     EXPECT_FALSE(cloud->isRendered());
 
-    const QTemporaryDir folder;
-    const QString path = folder.filePath("site.ply");
-    {
-        const auto file = expectFileDialog({path});
-        choose("Save as...");
-    }
-    Approximator::Root progress;
-    const auto saved = loadPointCloud(*pointCloudFormatForExtension(path), path, progress, host.csHandler());
-    ASSERT_EQ(saved->size(), cloud->size());
-    EXPECT_LT((saved->worldPosition(99) - cloud->worldPosition(99)).norm(), 1e-3);
-
-    // A closed format typed all the same is no format of the dialog's: the chosen one's suffix is added.
-    const QString closed = folder.filePath("site.zlas");
-    {
-        const auto file = expectFileDialog({closed});
-        choose("Save as...");
-    }
-    EXPECT_FALSE(QFileInfo::exists(closed));
-    EXPECT_TRUE(QFileInfo::exists(closed + ".las"));
-
-    // The proposal of a name with a dot, accepted as it stands.
-    cloud->setName("site_0.05m");
-    WidgetSettings::kLastFolder.arg("point_cloud").setValue(folder.path());
-    {
-        const auto file = expectProposalAccepted();
-        choose("Save as...");
-    }
-    const QString proposed = folder.filePath("site_0.05m.las");
-    ASSERT_TRUE(QFileInfo::exists(proposed));
-    EXPECT_EQ(loadPointCloud(*pointCloudFormatForExtension(proposed), proposed, progress, host.csHandler())->size(),
-              cloud->size());
+    // "Save as..." is the window's own save of the row's cloud, with the window's formats and option pages.
+    choose("Save as...");
+    EXPECT_EQ(saved, MorvanePointCloud::Vector({cloud}));
+    tab = std::make_unique<QvPointCloudTab>(host);
+    const QModelIndex row = tab->treeModel().index(0, 0, tab->treeModel().index(0, 0));
+    std::unique_ptr<QMenu> menu(tab->makeContextMenu(row));
+    EXPECT_TRUE(std::ranges::none_of(menu->actions(), [](QAction* action) { return action->text() == "Save as..."; }));
 }
 
 /// The clip box of the 3D view limits a selection by colour only while it is shown.

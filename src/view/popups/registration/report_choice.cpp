@@ -4,6 +4,7 @@
 #include "project/project.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,7 +33,12 @@ QString ReportChoice::chosenPath() const {
 }
 
 QString registrationResultsFolder(const MorvaneProject& project) {
-    const QDir base = project.imageSet()->baseDirectory();
+    // A project without photographs has the program's working folder as its base, which goes at exit with the report.
+    QDir base = project.imageSet()->baseDirectory();
+    if (isInDisposableFolder(base.absolutePath()) && project.hasFilePath())
+        base = QFileInfo(project.filePath()).absoluteDir();
+    if (isInDisposableFolder(base.absolutePath()))
+        return QDir::homePath();
     ensureResultsDirectory(base);
     return resultsDirectory(base).absolutePath();
 }

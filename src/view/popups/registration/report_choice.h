@@ -21,5 +21,7 @@ struct ReportChoice {
     QPushButton* browse;
 };
 
-/// The folder of the reports, "Qvproject/results" under the image set's base folder, made when missing.
+/// The folder of the reports, "Qvproject/results" under the image set's base folder, made when missing. Where that
+/// folder is one that the program removes, the project's folder takes its place, and without a saved project the home
+/// folder.
 QString registrationResultsFolder(const MorvaneProject& project);

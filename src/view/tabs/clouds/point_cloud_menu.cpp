@@ -160,10 +160,11 @@ void QvPointCloudTab::addCloudEntries(QMenu& menu, const MorvanePointCloud::Ptr&
     }
     addAttributeEntries(menu, cloud);
     menu.addSeparator();
-    menu.addAction(QCoreApplication::translate("QvMorvane", "save_as"), this, [this, cloud] {
-        closeColorSelectDialog();
-        PointCloudCommands::saveAs(host(), cloud, this);
-    });
+    if (m_commands.savePointCloudAs)
+        menu.addAction(QCoreApplication::translate("QvMorvane", "save_as"), this, [this, cloud] {
+            closeColorSelectDialog();
+            m_commands.savePointCloudAs(cloud);
+        });
     TabParts::addDeleteAction(menu, [this, cloud] {
         closeColorSelectDialog();
         removeObjectsWithConfirmation({cloud});

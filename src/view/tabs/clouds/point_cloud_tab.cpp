@@ -70,8 +70,9 @@ private:
 
 } // namespace
 
-QvPointCloudTab::QvPointCloudTab(TabHost& host, QWidget* parent)
+QvPointCloudTab::QvPointCloudTab(TabHost& host, WindowCommands commands, QWidget* parent)
     : QvTab(host, host.project()->pointClouds(), true, parent),
+      m_commands(std::move(commands)),
       m_model(new PointCloudListModel(host.project(), this)),
       m_tree(new QTreeView),
       m_listCheckBox(new QCheckBox(tr("list_of_point_clouds"))),

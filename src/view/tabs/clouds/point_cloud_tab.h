@@ -14,6 +14,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class PointCloudListModel;
 class QCheckBox;
 class QLabel;
@@ -25,7 +27,13 @@ class QvPointCloudTab : public QvTab<MorvanePointCloud> {
     Q_OBJECT
 
 public:
-    explicit QvPointCloudTab(TabHost& host, QWidget* parent = nullptr);
+    /// What the tab asks of the main window. A row offers "Save as..." only when `savePointCloudAs` is given: the
+    /// window's own save of that cloud, with its formats, option page and renaming.
+    struct WindowCommands {
+        std::function<void(const MorvanePointCloud::Ptr& cloud)> savePointCloudAs;
+    };
+
+    explicit QvPointCloudTab(TabHost& host, WindowCommands commands = {}, QWidget* parent = nullptr);
     ~QvPointCloudTab() override;
 
     PointCloudListModel& treeModel() const { return *m_model; }
@@ -102,6 +110,7 @@ private:
     void connectColorDialog(ColorBasedSelectionDialog& dialog, const std::shared_ptr<ColorBasedSelection>& options);
     void previewHoveredColor();
 
+    WindowCommands m_commands;
     PointCloudListModel* m_model;
     QTreeView* m_tree;
     QCheckBox* m_listCheckBox;

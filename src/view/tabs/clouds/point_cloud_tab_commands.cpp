@@ -1,7 +1,6 @@
 #include "view/tabs/clouds/point_cloud_tab_commands.h"
 
 #include "core/event_logger.h"
-#include "io/object_files.h"
 #include "pointcloud/color/cloud_colorizer.h"
 #include "pointcloud/color/color_based_selection.h"
 #include "pointcloud/normals/cloud_normals_calculator.h"
@@ -22,8 +21,6 @@
 #include "view/render/render_area.h"
 #include "view/tabs/tab_host.h"
 #include "view/tabs/xray/xray_tab_commands.h"
-#include "view/widgets/dialogs/file_dialogs.h"
-#include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/jobs/out_stream.h"
 #include "view/widgets/models/display_texts.h"
@@ -223,25 +220,6 @@ bool selectByColor(TabHost& host, ColorBasedSelection& options) {
             options.selectPointsByColor(&parts.part(index));
         }
     });
-}
-
-bool saveAs(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* parent) {
-    const QString filter = QvExtensionFilter::filterString(
-        false, {FileFormats::las, FileFormats::ply, FileFormats::e57, FileFormats::pointCloudGeneric});
-    const QString path = QvUtils::getSaveFileName(
-        "point_cloud", parent, QCoreApplication::translate("QvMorvane", "save_as"), {}, cloud->name(), filter);
-    LoadSaveFormat<MorvanePointCloud>::Ptr format;
-    if (path.isEmpty() || !QvUtils::showingErrors(parent, QCoreApplication::applicationName(),
-                                                  [&] { format = pointCloudSaveFormatForExtension(path); }))
-        return false;
-    const CsHandler& handler = host.csHandler();
-    const QString title = QCoreApplication::translate("QvMorvane", "save_as");
-    QStringList notes;
-    const bool saved = host.runTask(true, [&](MorOutStream* stream) {
-        saveWithFormat(*format, *cloud, path, stream->begin(title), handler, &notes);
-    });
-    QvUtils::showLoadNotes(parent, title, notes);
-    return saved;
 }
 
 QVariantMap profileEventData(const ProfileCalculation::Options& options, bool fromCad) {

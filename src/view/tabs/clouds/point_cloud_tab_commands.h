@@ -44,8 +44,6 @@ bool clipByCadLayers(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget
 /// Adds the points of every rendered cloud whose colour is near that of `options` to the selection, inside the 3D
 /// view's clip box while it is shown, and everywhere otherwise.
 bool selectByColor(TabHost& host, ColorBasedSelection& options);
-/// Writes the cloud to a file that the user chooses, in the format of its ending.
-bool saveAs(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* parent);
 
 /// The usage event of a profile calculation along CAD lines (`fromCad`) or a line that the user drew.
 QVariantMap profileEventData(const ProfileCalculation::Options& options, bool fromCad);
