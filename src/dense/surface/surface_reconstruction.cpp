@@ -119,10 +119,11 @@ MorvaneMesh::Ptr cleanedUp(const MorvaneMesh::Ptr& mesh, const Eigen::AlignedBox
 
 /// The depth maps' filtering and the workspace's set-up, of the surface's time on eight cores, for each source that a
 /// view's depth map is checked against: 3.4 to 3.7 % in the walks of `beach` at High, whose views have 11.4 sources
-/// each, 6.0 % on `ranch` at Medium and 7.7 % on the rendered flight at Low, whose have the most, 20. The fusion's work
-/// grows with the depth maps' pixels alone, the filtering's with them times the sources. Weighed at 6 % on every job,
-/// the bar of `beach` ran ahead in the surface's first seconds, and the time left that the slower pace after it foresaw
-/// was half as long again as the truth.
+/// each, 6.0 % on `ranch` and 7.7 % on the rendered flight of large photographs, both at Medium, whose views have the
+/// most, 20 (at Low, where the surface takes seconds, 4.4 and 5.2 %). The fusion's work grows with the depth maps'
+/// pixels, the filtering's with them times the sources. Weighed at 6 % on every job, the bar of `beach` ran ahead in
+/// the surface's first seconds, and the time left that the slower pace after it foresaw was half as long again as the
+/// truth.
 constexpr double kFilteringSharePerSource = 0.0032;
 /// Of the filtering's time on eight cores, what does not go with the cores: `beach` at High took 2.3 s on eight cores
 /// and 1.5 s on fifteen.
