@@ -37,7 +37,8 @@ protected:
         for (const WatchedJob& job : watch.jobs()) {
             const ProgressFigures figures = figuresOf(job);
             std::cout << figures.summary(job.title) << '\n'
-                      << timelineOf(job) << figures.stageShares() << "The last seconds:\n"
+                      << timelineOf(job) << figures.stageShares() << "The stages' first seconds:\n"
+                      << startsOf(job, 15s) << "The last seconds:\n"
                       << endOf(job, 40s) << std::endl;
             if (figures.duration >= longest.duration)
                 longest = figures;

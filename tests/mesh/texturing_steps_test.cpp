@@ -90,13 +90,15 @@ TEST(PottsLabelling, AnEndAfterTwoOfItsFiveCyclesLeapsByLittleOfTheBar) {
     EXPECT_TRUE(std::ranges::is_sorted(shares));
     ASSERT_GT(shares.size(), cuts);
     EXPECT_EQ(shares.back(), 1);
-    // Each cut moves the bar, the two cycles alike, and the three cycles not run are a small step at the end.
+    // Each cut moves the bar, the second cycle by 0.73 of the first, as their times on real photographs are, and the
+    // three cycles not run are a small step at the end.
     const std::set<double> distinct(shares.begin(), shares.end());
     const std::vector<double> moves(distinct.begin(), distinct.end());
     ASSERT_EQ(moves.size(), cuts + 1) << testing::PrintToString(shares);
     const double afterTheLastCut = moves[cuts - 1];
-    EXPECT_LE(1 - afterTheLastCut, 0.15);
-    EXPECT_NEAR(moves[cuts / 2 - 1], afterTheLastCut / 2, 1e-9);
+    EXPECT_LE(1 - afterTheLastCut, 0.06);
+    const double firstCycle = moves[cuts / 2 - 1];
+    EXPECT_NEAR((afterTheLastCut - firstCycle) / firstCycle, 0.73, 1e-9);
 }
 
 /// Offsets on a strip of `rows` x 4 whose halves meet only at seams: their red steps are all 12, their green ones

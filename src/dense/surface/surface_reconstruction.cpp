@@ -12,6 +12,7 @@
 #include "dense/surface/simplify_mesh_io.h"
 #include "io/object_files.h"
 #include "mesh/mesh_trimming.h"
+#include "stereo/fusion/depthmap_filter.h"
 #include "stereo/meshfusion/adaptive_mesh_fusion.h"
 
 #include <QCoreApplication>
@@ -116,19 +117,34 @@ MorvaneMesh::Ptr cleanedUp(const MorvaneMesh::Ptr& mesh, const Eigen::AlignedBox
                     {.boxMin = range.min().cast<double>(), .boxMax = range.max().cast<double>(), .clipToBox = true});
 }
 
-/// The depth maps' filtering and the workspace's set-up, of the surface's time on eight cores: 3.5 to 8 % in the walks
-/// of `beach`, `ranch` and the rendered flight at Low and Medium. Weighed more, the bar ran ahead in the surface's
-/// first seconds, and the time left that their pace foresaw was half the truth.
-constexpr double kFilteringShare = 0.06;
+/// The depth maps' filtering and the workspace's set-up, of the surface's time on eight cores, for each source that a
+/// view's depth map is checked against: 3.4 to 3.7 % in the walks of `beach` at High, whose views have 11.4 sources
+/// each, 6.0 % on `ranch` and 7.7 % on the rendered flight of large photographs, both at Medium, whose views have the
+/// most, 20 (at Low, where the surface takes seconds, 4.4 and 5.2 %). The fusion's work grows with the depth maps'
+/// pixels, the filtering's with them times the sources. Weighed at 6 % on every job, the bar of `beach` ran ahead in
+/// the surface's first seconds, and the time left that the slower pace after it foresaw was half as long again as the
+/// truth.
+constexpr double kFilteringSharePerSource = 0.0032;
 /// Of the filtering's time on eight cores, what does not go with the cores: `beach` at High took 2.3 s on eight cores
 /// and 1.5 s on fifteen.
 constexpr double kFilteringAlone = 0.23;
 
-std::shared_ptr<Approximator::Main> splitProgress(Approximator::Proxy& progress, double allCoresShare) {
+/// The sources that the filtering checks each view's depth map against, on average.
+double meanFilteredSources(const stereo::Workspace& workspace) {
+    const int most = stereo::DepthmapFilter(nullptr).maxSourceViews;
+    double sources = 0;
+    for (const stereo::WorkspaceView& view : workspace.views)
+        sources += double(std::min<std::size_t>(view.sources.size(), std::size_t(std::max(most, 0))));
+    return workspace.views.empty() ? 0 : sources / double(workspace.views.size());
+}
+
+std::shared_ptr<Approximator::Main> splitProgress(Approximator::Proxy& progress, const stereo::Workspace& workspace,
+                                                  double allCoresShare) {
+    // A part of no weight still has its end counted.
+    const double filtering = std::max(kFilteringSharePerSource * meanFilteredSources(workspace), 1e-9);
     const auto parts = progress.toMain(2);
-    parts->setPart(0, kFilteringShare * (kFilteringAlone + (1 - kFilteringAlone) * allCoresShare),
-                   "Depthmap filtering");
-    parts->setPart(1, (1 - kFilteringShare) * stereo::meshFusionCoresFactor(allCoresShare), "Surface reconstruction");
+    parts->setPart(0, filtering * (kFilteringAlone + (1 - kFilteringAlone) * allCoresShare), "Depthmap filtering");
+    parts->setPart(1, (1 - filtering) * stereo::meshFusionCoresFactor(allCoresShare), "Surface reconstruction");
     parts->setStatus(QCoreApplication::translate("QvMorvane", "calculating_mesh"));
     return parts;
 }
@@ -148,7 +164,7 @@ MorvaneMesh::Ptr SurfaceReconstruction::run(Approximator::Proxy* progress) {
     Approximator::Root unobserved;
     // The parts that run on one core take the larger share of the time the more cores the job has.
     const double onTheCores = ::allCoresShare(tbb::this_task_arena::max_concurrency());
-    const auto parts = splitProgress(progress ? *progress : unobserved, onTheCores);
+    const auto parts = splitProgress(progress ? *progress : unobserved, *workspace, onTheCores);
 
     dense::filterDepthMaps(workspace, kFilterLimits, parts->part(0));
     timing.addStep("Workspace setup");

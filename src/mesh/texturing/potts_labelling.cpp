@@ -18,11 +18,12 @@ using Choice = PottsProblem::Choice;
 constexpr double kMinGainPerCycle = 0.01;
 constexpr Node kNoNode = std::numeric_limits<Node>::max();
 
-/// How much of a cycle's time each cycle is foreseen to take, in hundredths: the first cycle gains much from the
-/// choices made without seams, and few problems gain enough in the second to go on, or in the first to need a second.
-/// An end after two cycles then leaps by an eighth of the cuts' bar, one after the first by a half, and a later cycle
-/// still moves it.
-constexpr std::array<std::uint64_t, mostPottsCycles> kCycleWeights{100, 100, 15, 10, 5};
+/// How much of the first cycle's time each cycle is foreseen to take, in hundredths: the first gains much from the
+/// choices made without seams and moves more of them. The second took 0.66 to 0.81 of the first's time, and every
+/// labelling measured ended after it, on `beach` (18 photographs), `ranch` (75) and a rendered flight (168): an end
+/// after two cycles then leaps by a twentieth of the cuts' bar, and a later cycle still moves it. Weighed alike, the
+/// first cycle's bar went at three quarters of the second's pace, and the end leapt by an eighth.
+constexpr std::array<std::uint64_t, mostPottsCycles> kCycleWeights{100, 73, 5, 3, 2};
 
 /// Counts each cut as a step within its cycle's share of the bar, weighed by the choices of its label, as the
 /// expansion's work grows with them. The steps of the cycles not run are counted at the end.

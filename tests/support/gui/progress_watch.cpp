@@ -82,25 +82,41 @@ std::string seconds(milliseconds time) {
     return QString::number(double(time.count()) / 1000, 'f', 1).toStdString();
 }
 
-/// Each stage from its first sample to the first of the next, the last until the end with the bar full.
-std::vector<StageShare> stageSharesOf(const std::vector<ProgressSample>& samples, milliseconds end) {
-    std::vector<StageShare> stages;
-    const auto add = [&](const QString& stage, milliseconds time, int bar) {
-        auto known = std::ranges::find(stages, stage, &StageShare::stage);
-        if (known == stages.end())
-            known = stages.insert(stages.end(), StageShare{stage});
-        known->time += time;
-        known->bar += double(bar) / kBarSteps;
-    };
+/// One stage's run of samples, from its first to the first of the next stage, and the bar from where it began to
+/// where the next began (full at the end).
+struct StageRun {
+    std::size_t first = 0;
+    std::size_t last = 0; ///< past its last sample
+    milliseconds end{0};
+    int barAtEnd = 0;
+};
+
+std::vector<StageRun> stageRunsOf(const WatchedJob& job) {
+    std::vector<StageRun> runs;
+    const auto& samples = job.samples;
+    const milliseconds end = job.end.value_or(samples.empty() ? milliseconds(0) : samples.back().at);
     std::size_t first = 0;
     for (std::size_t index = 1; index <= samples.size(); ++index) {
-        const QString stage = stageOf(samples[first].message);
-        if (index < samples.size() && stageOf(samples[index].message) == stage)
+        if (index < samples.size() && stageOf(samples[index].message) == stageOf(samples[first].message))
             continue;
-        const milliseconds until = index < samples.size() ? samples[index].at : end;
-        const int barAtEnd = index < samples.size() ? std::max(samples[index].bar, 0) : kBarSteps;
-        add(stage, until - samples[first].at, barAtEnd - std::max(samples[first].bar, 0));
+        const bool isLast = index == samples.size();
+        runs.push_back(
+            {first, index, isLast ? end : samples[index].at, isLast ? kBarSteps : std::max(samples[index].bar, 0)});
         first = index;
+    }
+    return runs;
+}
+
+/// Each stage's time and bar; a stage named again adds to its first.
+std::vector<StageShare> stageSharesOf(const WatchedJob& job) {
+    std::vector<StageShare> stages;
+    for (const StageRun& run : stageRunsOf(job)) {
+        const ProgressSample& first = job.samples[run.first];
+        auto known = std::ranges::find(stages, stageOf(first.message), &StageShare::stage);
+        if (known == stages.end())
+            known = stages.insert(stages.end(), StageShare{stageOf(first.message)});
+        known->time += run.end - first.at;
+        known->bar += double(run.barAtEnd - std::max(first.bar, 0)) / kBarSteps;
     }
     return stages;
 }
@@ -238,7 +254,7 @@ ProgressFigures figuresOf(const WatchedJob& job) {
     }
     // The bar that ends full closes with the dialog; one that stands before the end has stood till then.
     stillUntil(end);
-    figures.stages = stageSharesOf(job.samples, end);
+    figures.stages = stageSharesOf(job);
     return figures;
 }
 
@@ -285,6 +301,38 @@ std::string endOf(const WatchedJob& job, milliseconds span) {
                   << "  " << QString::number(double((end - sample.at).count()) / 1000, 'f', 1).toStdString()
                   << " s to go\n";
         last = &sample;
+    }
+    return lines.str();
+}
+
+std::string startsOf(const WatchedJob& job, milliseconds span) {
+    std::ostringstream lines;
+    const milliseconds end = job.end.value_or(job.samples.empty() ? milliseconds(0) : job.samples.back().at);
+    for (const StageRun& run : stageRunsOf(job)) {
+        const ProgressSample& first = job.samples[run.first];
+        const double time = double((run.end - first.at).count());
+        const double bar = double(run.barAtEnd - std::max(first.bar, 0));
+        lines << '"' << first.message.toStdString() << "\" from " << seconds(first.at) << " s, "
+              << seconds(run.end - first.at) << " s for " << percent(int(bar)) << " of the bar:\n";
+        const ProgressSample* last = nullptr;
+        for (std::size_t index = run.first; index < run.last; ++index) {
+            const ProgressSample& sample = job.samples[index];
+            if (sample.at > first.at + span)
+                break;
+            if (last && sample.bar == last->bar && sample.remaining == last->remaining) {
+                last = &sample;
+                continue;
+            }
+            const double timeShare = double((sample.at - first.at).count()) / std::max(time, 1.0);
+            const double barShare = double(std::max(sample.bar, 0) - std::max(first.bar, 0)) / std::max(bar, 1.0);
+            lines << "  +" << seconds(sample.at - first.at) << " s  " << percent(sample.bar) << "  "
+                  << (sample.remaining ? std::to_string(sample.remaining->count() / 1000) + " s left"
+                                       : std::string("-"))
+                  << "  " << seconds(end - sample.at) << " s to go  pace "
+                  << (timeShare > 0 ? QString::number(barShare / timeShare, 'f', 2).toStdString() : std::string("-"))
+                  << '\n';
+            last = &sample;
+        }
     }
     return lines.str();
 }

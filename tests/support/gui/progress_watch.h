@@ -95,6 +95,11 @@ std::string timelineOf(const WatchedJob& job, std::chrono::milliseconds still = 
 /// estimates went as the last stages gave way to each other.
 std::string endOf(const WatchedJob& job, std::chrono::milliseconds span);
 
+/// For each stage, a line for each sample of its first `span` whose bar or remaining time differs from the one before:
+/// how evenly the bar set out. Besides the bar and the time left, each line says the stage's pace so far, the share of
+/// its bar moved over the share of its time gone, where 1 is the stage's own average; a stage named again starts anew.
+std::string startsOf(const WatchedJob& job, std::chrono::milliseconds span);
+
 class ProgressWatch : public QObject {
 public:
     /// Samples every `interval` each progress dialog that shows from now on.

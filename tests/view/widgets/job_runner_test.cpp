@@ -594,6 +594,36 @@ TEST(ProgressDialog, TheWatcherReadsTheTimeLeftInEveryLanguage) {
     }
 }
 
+// The walks print how each stage set out: its first seconds report by report, with its pace so far against its own
+// average. A stage that jumps a third of its bar in its first tenth, then creeps, reads so; the sample that repeats the
+// one before, and those past the span, are left out; a stage named again starts anew.
+TEST(ProgressDialog, TheStartsOfTheStagesShowHowEvenlyEachBarSetOut) {
+    const auto at = [](int ms) { return std::chrono::milliseconds(ms); };
+    WatchedJob job{"Reconstruction",
+                   {{at(0), "Meshing", 0},
+                    {at(1000), "Meshing", 30'000},
+                    {at(1100), "Meshing", 30'000},
+                    {at(5000), "Meshing", 40'000},
+                    {at(9000), "Meshing", 50'000},
+                    {at(10'000), "Texturing", 50'000, false, 4s},
+                    {at(11'000), "Texturing", 75'000, false, 3s},
+                    {at(12'000), "Meshing", 80'000},
+                    {at(13'000), "Meshing", 90'000}},
+                   at(14'000)};
+    const std::string starts = startsOf(job, 5s);
+    std::cout << starts;
+    EXPECT_EQ(starts, "\"Meshing\" from 0.0 s, 10.0 s for 50.00 % of the bar:\n"
+                      "  +0.0 s  0.00 %  -  14.0 s to go  pace -\n"
+                      "  +1.0 s  30.00 %  -  13.0 s to go  pace 6.00\n"
+                      "  +5.0 s  40.00 %  -  9.0 s to go  pace 1.60\n"
+                      "\"Texturing\" from 10.0 s, 2.0 s for 30.00 % of the bar:\n"
+                      "  +0.0 s  50.00 %  4 s left  4.0 s to go  pace -\n"
+                      "  +1.0 s  75.00 %  3 s left  3.0 s to go  pace 1.67\n"
+                      "\"Meshing\" from 12.0 s, 2.0 s for 20.00 % of the bar:\n"
+                      "  +0.0 s  80.00 %  -  2.0 s to go  pace -\n"
+                      "  +1.0 s  90.00 %  -  1.0 s to go  pace 1.00\n");
+}
+
 /// A steady job on a clock of the test's own: `steps` reports, each `every` after the last and `share` more of the
 /// work than it. `now` is the clock's time, moved on by the caller between its reads of the times.
 void reportSteadily(MorProgressDialog& dialog, MorProgressDialog::Clock::time_point& now, int steps,
