@@ -32,8 +32,8 @@ constexpr double kPerPhotographTriangle = 3.0e-8; ///< The visibility of a trian
 constexpr double kPerCheckedView = 6.0e-8;        ///< A foreseen view of a triangle in the check of their colours.
 constexpr double kPerProblemView = 1.0e-8;
 constexpr double kPerProblemTriangle = 2.0e-8;
-constexpr double kPerCutTriangle =
-    1.144e-6; ///< In the first cycle, times the photographs to the power `kCutPhotographsPower`.
+/// In the first cycle, times the photographs to the power `kCutPhotographsPower`.
+constexpr double kPerCutTriangle = 1.144e-6;
 constexpr double kCutPhotographsPower = 0.63;
 constexpr double kForeseenViewsPerTriangle = 8;
 } // namespace cost
