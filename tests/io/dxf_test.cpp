@@ -339,7 +339,15 @@ for name, scale in ('3d.dxf', 1), ('2d.dxf', 0):
     assert [e.dxf.elevation.z for e in m[:2]] == [312.5 * scale, 313 * scale] and m[2].dxf.text == '312.50'
     near(corners(m[0])[2][:2], at(2, 9, 0)[:2])
     near(m[2].dxf.align_point.xyz, at(1, 9, 0)[:2] + (312.5 * scale,))
+    assert all(v.dxf.location.z == e.dxf.elevation.z for e in m[:2] for v in e.vertices)
+    from osgeo import ogr
+    source = ogr.Open(name)
+    line = next(f for f in source.GetLayer(0) if f.GetField('Layer') == 'Pile 0.5 index')
+    near([p[2] for p in line.GetGeometryRef().GetPoints()], [312.5 * scale] * 3)
 )");
+    const auto back = drawingIn("3d.dxf");
+    ASSERT_EQ(back->lines().size(), 6);
+    EXPECT_TRUE(liesAt(*back, back->lines()[0].vertices[2].position, {2, 9, 0.375}));
 }
 
 TEST_F(DxfFiles, ProfileCharts) {

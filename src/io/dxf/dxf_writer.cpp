@@ -323,7 +323,7 @@ void DxfWriter::writeStyledPolyline(const DxfStyle& style, std::span<const Vecto
     writeGroups(66, 1, 10, kZero, 70, polylineFlags(closed));
     writeColor(style.color);
     writeLineweight(style.weight);
-    writeVertices(style.layer, points, true);
+    writeVertices(style.layer, points, std::nullopt);
 }
 
 void DxfWriter::writeStyledCircle(const DxfStyle& style, const Vector& centre, float radius, const Vector& extrusion) {
@@ -382,7 +382,7 @@ void DxfWriter::writePolyline(const QString& layer, std::span<const Vector> poin
     beginRecord("POLYLINE");
     writeGroups(8, layer, 39, 0.0, 100, "AcDbEntity", 100, "AcDb3dPolyline");
     writeGroups(66, 1, 10, kZero, 70, polylineFlags(closed));
-    writeVertices(layer, points, true);
+    writeVertices(layer, points, std::nullopt);
 }
 
 void DxfWriter::write2dPolyline(const QString& layer, std::span<const Vector> points, double elevation) {
@@ -391,16 +391,17 @@ void DxfWriter::write2dPolyline(const QString& layer, std::span<const Vector> po
     beginRecord("POLYLINE");
     writeGroups(8, layer, 39, 0.0, 100, "AcDbEntity", 100, "AcDb2dPolyline");
     writeGroups(66, 1, 10, Vector(0, 0, elevation), 70, 0);
-    writeVertices(layer, points, false);
+    writeVertices(layer, points, elevation);
 }
 
-void DxfWriter::writeVertices(const QString& layer, std::span<const Vector> points, bool withHeights) {
+/// Without `elevation` the vertices are those of a 3D polyline, with their own heights.
+void DxfWriter::writeVertices(const QString& layer, std::span<const Vector> points, std::optional<double> elevation) {
     for (const Vector& point : points) {
         beginEntity("VERTEX", layer, "AcDbVertex");
-        if (withHeights)
-            writeGroups(100, "AcDb3dPolylineVertex", 10, point);
+        if (elevation)
+            writeGroups(100, "AcDb2dVertex", 10, Vector(point.x(), point.y(), *elevation));
         else
-            writeGroups(100, "AcDb2dVertex", 10, point.x(), 20, point.y());
+            writeGroups(100, "AcDb3dPolylineVertex", 10, point);
     }
     beginRecord("SEQEND");
     writeGroup(100, "AcDbEntity");

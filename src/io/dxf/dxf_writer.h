@@ -81,7 +81,8 @@ public:
     void writeCircle(const QString& layer, const Vector& centre, float radius, int colorIndex);
     void writeText(const QString& layer, const Vector& position, const QString& text, float height,
                    Alignment alignment);
-    /// These two write nothing without points. The second is open, and ignores the points' own heights.
+    /// These two write nothing without points. The second is open, and ignores the points' own heights: each vertex
+    /// lies at `elevation`, which it also carries, since readers such as GDAL take a vertex's height from the vertex.
     void writePolyline(const QString& layer, std::span<const Vector> points, bool closed = false);
     void write2dPolyline(const QString& layer, std::span<const Vector> points, double elevation);
 
@@ -123,7 +124,7 @@ private:
     void writeLayer(const DxfLayer& layer);
     void writeEmptyTable(const char* name);
     void writeBlock(const char* name, bool paperSpace);
-    void writeVertices(const QString& layer, std::span<const Vector> points, bool withHeights);
+    void writeVertices(const QString& layer, std::span<const Vector> points, std::optional<double> elevation);
     void writeDictionary(Handle handle, Handle owner);
     void writeImageObjects(Handle dictionary, Handle root);
 
