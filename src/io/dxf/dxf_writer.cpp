@@ -160,6 +160,10 @@ void DxfWriter::beginTableEntry(const char* type, const char* subclass) {
 
 // The frame of the file
 
+void DxfWriter::declareUnit(const io::FileUnits& units) {
+    m_unit = Dxf::drawingUnitOf(units);
+}
+
 void DxfWriter::writeHeader(const std::vector<DxfLayer>& layers, std::vector<QString> texts) {
     for (const DxfLayer& layer : layers)
         texts.push_back(layer.name);
@@ -168,6 +172,8 @@ void DxfWriter::writeHeader(const std::vector<DxfLayer>& layers, std::vector<QSt
     writeGroups(0, "SECTION", 2, "HEADER");
     writeGroups(9, "$ACADVER", 1, page ? "AC1015" : kUnicodeRelease, 9, "$DWGCODEPAGE", 3,
                 kCodePages[page.value_or(0)].first, 9, "$HANDSEED", 5, kHandleSeed, 9, "$INSBASE", 10, kZero);
+    if (m_unit)
+        writeGroups(9, "$INSUNITS", 70, m_unit->code, 9, "$MEASUREMENT", 70, m_unit->metric ? 1 : 0);
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "TABLES");
     writeTables(layers);
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "BLOCKS");

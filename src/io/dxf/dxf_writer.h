@@ -3,6 +3,7 @@
 /// without escapes, which strict readers refuse in names.
 #pragma once
 
+#include "io/dxf/dxf_units.h"
 #include "io/formats/format_kit.h"
 
 #include <QRgb>
@@ -61,6 +62,10 @@ public:
 
     explicit DxfWriter(const QString& path) : m_file(path) {}
 
+    /// Names the unit of the coordinates that follow in the header ("$INSUNITS" and "$MEASUREMENT"), so that other
+    /// programs place the drawing at its scale; call it before `writeHeader`. Without it, or where DXF has no such
+    /// unit, the drawing declares none.
+    void declareUnit(const io::FileUnits& units);
     /// The layer "0" is added unless it is listed. The code page is chosen for the layers' names and `texts`, which
     /// should hold the names and texts that follow.
     void writeHeader(const std::vector<DxfLayer>& layers, std::vector<QString> texts = {});
@@ -130,6 +135,7 @@ private:
 
     io::OutputFile m_file;
     const QTextCodec* m_codec = nullptr; ///< UTF-8 where null.
+    const Dxf::DrawingUnit* m_unit = nullptr;
     std::string m_pending;
     std::uint64_t m_lastHandle = 0;
     std::vector<ImageRecord> m_images;
