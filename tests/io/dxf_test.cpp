@@ -26,11 +26,13 @@ struct DxfFiles : CadFixture {
 } // namespace
 
 TEST_F(DxfFiles, EzdxfAndOgrReadADrawing) {
-    for (const double unit : {1.0, kUsFoot}) {
+    for (const double unit : {1.0, kUsFoot, 0.5}) {
         axes = CsHandler::fromUnit("u", unit).makeShared();
         save(*makeDrawing(), "a.dxf");
         judge(R"(
 m = model('a.dxf')
+header = m.doc.header
+assert [header.get(name) for name in ('$INSUNITS', '$MEASUREMENT')] == {1: [6, 1], 0.5: [None, None]}.get(unit, [21, 0])
 roads = m.doc.layers.get('Roads')
 assert (tuple(roads.rgb), roads.dxf.lineweight, roads.is_off(), roads.is_locked()) == ((255, 128, 0), 40, True, True)
 triangle, measurement = m.query('POLYLINE')
@@ -329,6 +331,7 @@ TEST_F(DxfFiles, Contours) {
 for name, scale in ('3d.dxf', 1), ('2d.dxf', 0):
     m = list(model(name))
     assert len(m) == 12
+    assert (m[0].doc.units, m[0].doc.header['$MEASUREMENT']) == (6, 1)
     assert [e.dxf.layer for e in m[4:8]] == ['pile 0.5 (2) index', 'pile 0.5 (2)', 'pile 0.5 (2) index labels',
                                              'pile 0.5 (2) labels'], [e.dxf.layer for e in m]
     assert m[8].dxf.layer == 'Site_ 2 index'
@@ -339,7 +342,15 @@ for name, scale in ('3d.dxf', 1), ('2d.dxf', 0):
     assert [e.dxf.elevation.z for e in m[:2]] == [312.5 * scale, 313 * scale] and m[2].dxf.text == '312.50'
     near(corners(m[0])[2][:2], at(2, 9, 0)[:2])
     near(m[2].dxf.align_point.xyz, at(1, 9, 0)[:2] + (312.5 * scale,))
+    assert all(v.dxf.location.z == e.dxf.elevation.z for e in m[:2] for v in e.vertices)
+    from osgeo import ogr
+    source = ogr.Open(name)
+    line = next(f for f in source.GetLayer(0) if f.GetField('Layer') == 'Pile 0.5 index')
+    near([p[2] for p in line.GetGeometryRef().GetPoints()], [312.5 * scale] * 3)
 )");
+    const auto back = drawingIn("3d.dxf");
+    ASSERT_EQ(back->lines().size(), 6);
+    EXPECT_TRUE(liesAt(*back, back->lines()[0].vertices[2].position, {2, 9, 0.375}));
 }
 
 TEST_F(DxfFiles, ProfileCharts) {

@@ -228,6 +228,7 @@ bool exportContoursDxf(const MorvaneContourLines::Vector& contours, const QStrin
     for (const ContourLayers& named : layers)
         std::ranges::copy(named.table(), std::back_inserter(table));
     return writeDxfFile(path, [&](DxfWriter& writer) {
+        writer.declareUnit(units);
         writer.writeHeader(table);
         for (std::size_t set = 0; set < contours.size(); ++set) {
             const ContourLayers& named = layers[set];
@@ -253,6 +254,7 @@ bool exportProfilesDxf(const ProfileGroups& groups, const QString& path, const P
         for (const MorvaneProfile::Ptr& profile : profiles)
             names.push_back(profile->name());
     return writeDxfFile(path, [&](DxfWriter& writer) {
+        writer.declareUnit(units);
         writer.writeLayers(names);
         std::size_t drawn = 0;
         for (const auto& [id, profiles] : groups)

@@ -2,6 +2,7 @@
 #include "crs/cs_handler.h"
 #include "io/dxf/dxf_formats.h"
 #include "io/dxf/dxf_parser.h"
+#include "io/dxf/dxf_units.h"
 #include "io/formats/cad_kit.h"
 #include "io/formats/format_kit.h"
 
@@ -34,53 +35,21 @@ QString countsByType(const std::map<std::string, std::int64_t>& counts) {
     return parts.join(", ");
 }
 
-struct DeclaredUnit {
-    const char* symbol;
-    double metres;
-};
-
-/// The units of "$INSUNITS", by their number; 0 declares none.
-constexpr std::array<DeclaredUnit, 25> kDeclaredUnits{{{"", 0},
-                                                       {"in", 0.0254},
-                                                       {"ft", 0.3048},
-                                                       {"mi", 1609.344},
-                                                       {"mm", 0.001},
-                                                       {"cm", 0.01},
-                                                       {"m", 1},
-                                                       {"km", 1000},
-                                                       {"µin", 2.54e-8},
-                                                       {"mil", 2.54e-5},
-                                                       {"yd", 0.9144},
-                                                       {"Å", 1e-10},
-                                                       {"nm", 1e-9},
-                                                       {"µm", 1e-6},
-                                                       {"dm", 0.1},
-                                                       {"dam", 10},
-                                                       {"hm", 100},
-                                                       {"Gm", 1e9},
-                                                       {"au", 149'597'870'700},
-                                                       {"ly", 9'460'730'472'580'800},
-                                                       {"pc", 3.085677581491367e16},
-                                                       {"US ft", 1200.0 / 3937},
-                                                       {"US in", 100.0 / 3937},
-                                                       {"US yd", 3600.0 / 3937},
-                                                       {"US mi", 6'336'000.0 / 3937}}};
-
 /// Coordinates are read in the project's unit, as other readers of DXF read them, whatever the drawing declares: where
 /// that is another unit, the load says so. Empty where it is the same or none.
 QString declaredUnitNote(const std::optional<int>& declared, const LoadSaveContext& context) {
     if (!declared || *declared == 0)
         return {};
-    if (*declared < 0 || *declared >= int(kDeclaredUnits.size())) {
+    const Dxf::DrawingUnit* unit = Dxf::drawingUnit(*declared);
+    if (!unit) {
         logNote() << "DXF unit not known: $INSUNITS" << *declared;
         return {};
     }
-    const DeclaredUnit& unit = kDeclaredUnits[std::size_t(*declared)];
     const io::FileUnits units(context);
-    if (!units.isAngular() && std::abs(unit.metres / units.lengthFactor() - 1) < 1e-12)
+    if (!units.isAngular() && std::abs(unit->metres / units.lengthFactor() - 1) < 1e-12)
         return {};
     return loadSaveMessage(kDeclaredUnitNotApplied)
-        .arg(QString::fromUtf8(unit.symbol))
+        .arg(QString::fromUtf8(unit->symbol))
         .arg(*declared)
         .arg(context.csHandler->normalized().axis(1).unitSymbol);
 }

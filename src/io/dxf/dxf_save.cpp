@@ -130,6 +130,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::save(const LoadSaveContex
                                                             const MorvaneGeometryData& data) const {
     return io::attempt(io::kSaveCad, "DXF", [&] {
         DxfWriter writer(context.path);
+        writer.declareUnit(io::FileUnits(context));
         writer.writeHeader(layerTable(data, *this), textsOf(data));
         const ElementWriter elements{writer, data, *this, io::FileUnits(context)};
         elements.writeSelected(data.lines());
@@ -149,6 +150,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneMesh>::save(const LoadSaveContext& conte
         const QString layer = Dxf::layerName(mesh.name());
         const auto stepper = context.progress->toStepper(mesh.triangleCount());
         DxfWriter writer(context.path);
+        writer.declareUnit(units);
         writer.writeLayers({layer});
         for (const MorvaneMesh::Triangle& ids : mesh.triangles()) {
             stepper->checkHalt();
@@ -167,6 +169,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneDOF>::save(const LoadSaveContext& contex
         const WorldInfo place = orthophoto.worldInfo().convertedFor(context.csHandler->normalized(), true);
         const auto stepper = context.progress->toStepper(orthophoto.subimages().size() + 1);
         DxfWriter writer(context.path);
+        writer.declareUnit(io::FileUnits(context));
         writer.writeHeader({}, {QFileInfo(context.path).completeBaseName()});
         for (const MorvaneDOF::Subimage& tile : orthophoto.subimages())
             writer.writeImage("0", imageOf(tile, place, tileName(context.path, orthophoto, tile)));

@@ -160,6 +160,10 @@ void DxfWriter::beginTableEntry(const char* type, const char* subclass) {
 
 // The frame of the file
 
+void DxfWriter::declareUnit(const io::FileUnits& units) {
+    m_unit = Dxf::drawingUnitOf(units);
+}
+
 void DxfWriter::writeHeader(const std::vector<DxfLayer>& layers, std::vector<QString> texts) {
     for (const DxfLayer& layer : layers)
         texts.push_back(layer.name);
@@ -168,6 +172,8 @@ void DxfWriter::writeHeader(const std::vector<DxfLayer>& layers, std::vector<QSt
     writeGroups(0, "SECTION", 2, "HEADER");
     writeGroups(9, "$ACADVER", 1, page ? "AC1015" : kUnicodeRelease, 9, "$DWGCODEPAGE", 3,
                 kCodePages[page.value_or(0)].first, 9, "$HANDSEED", 5, kHandleSeed, 9, "$INSBASE", 10, kZero);
+    if (m_unit)
+        writeGroups(9, "$INSUNITS", 70, m_unit->code, 9, "$MEASUREMENT", 70, m_unit->metric ? 1 : 0);
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "TABLES");
     writeTables(layers);
     writeGroups(0, "ENDSEC", 0, "SECTION", 2, "BLOCKS");
@@ -323,7 +329,7 @@ void DxfWriter::writeStyledPolyline(const DxfStyle& style, std::span<const Vecto
     writeGroups(66, 1, 10, kZero, 70, polylineFlags(closed));
     writeColor(style.color);
     writeLineweight(style.weight);
-    writeVertices(style.layer, points, true);
+    writeVertices(style.layer, points, std::nullopt);
 }
 
 void DxfWriter::writeStyledCircle(const DxfStyle& style, const Vector& centre, float radius, const Vector& extrusion) {
@@ -382,7 +388,7 @@ void DxfWriter::writePolyline(const QString& layer, std::span<const Vector> poin
     beginRecord("POLYLINE");
     writeGroups(8, layer, 39, 0.0, 100, "AcDbEntity", 100, "AcDb3dPolyline");
     writeGroups(66, 1, 10, kZero, 70, polylineFlags(closed));
-    writeVertices(layer, points, true);
+    writeVertices(layer, points, std::nullopt);
 }
 
 void DxfWriter::write2dPolyline(const QString& layer, std::span<const Vector> points, double elevation) {
@@ -391,16 +397,17 @@ void DxfWriter::write2dPolyline(const QString& layer, std::span<const Vector> po
     beginRecord("POLYLINE");
     writeGroups(8, layer, 39, 0.0, 100, "AcDbEntity", 100, "AcDb2dPolyline");
     writeGroups(66, 1, 10, Vector(0, 0, elevation), 70, 0);
-    writeVertices(layer, points, false);
+    writeVertices(layer, points, elevation);
 }
 
-void DxfWriter::writeVertices(const QString& layer, std::span<const Vector> points, bool withHeights) {
+/// Without `elevation` the vertices are those of a 3D polyline, with their own heights.
+void DxfWriter::writeVertices(const QString& layer, std::span<const Vector> points, std::optional<double> elevation) {
     for (const Vector& point : points) {
         beginEntity("VERTEX", layer, "AcDbVertex");
-        if (withHeights)
-            writeGroups(100, "AcDb3dPolylineVertex", 10, point);
+        if (elevation)
+            writeGroups(100, "AcDb2dVertex", 10, Vector(point.x(), point.y(), *elevation));
         else
-            writeGroups(100, "AcDb2dVertex", 10, point.x(), 20, point.y());
+            writeGroups(100, "AcDb3dPolylineVertex", 10, point);
     }
     beginRecord("SEQEND");
     writeGroup(100, "AcDbEntity");

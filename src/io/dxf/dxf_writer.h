@@ -3,6 +3,7 @@
 /// without escapes, which strict readers refuse in names.
 #pragma once
 
+#include "io/dxf/dxf_units.h"
 #include "io/formats/format_kit.h"
 
 #include <QRgb>
@@ -61,6 +62,10 @@ public:
 
     explicit DxfWriter(const QString& path) : m_file(path) {}
 
+    /// Names the unit of the coordinates that follow in the header ("$INSUNITS" and "$MEASUREMENT"), so that other
+    /// programs place the drawing at its scale; call it before `writeHeader`. Without it, or where DXF has no such
+    /// unit, the drawing declares none.
+    void declareUnit(const io::FileUnits& units);
     /// The layer "0" is added unless it is listed. The code page is chosen for the layers' names and `texts`, which
     /// should hold the names and texts that follow.
     void writeHeader(const std::vector<DxfLayer>& layers, std::vector<QString> texts = {});
@@ -81,7 +86,8 @@ public:
     void writeCircle(const QString& layer, const Vector& centre, float radius, int colorIndex);
     void writeText(const QString& layer, const Vector& position, const QString& text, float height,
                    Alignment alignment);
-    /// These two write nothing without points. The second is open, and ignores the points' own heights.
+    /// These two write nothing without points. The second is open, and ignores the points' own heights: each vertex
+    /// lies at `elevation`, which it also carries, since readers such as GDAL take a vertex's height from the vertex.
     void writePolyline(const QString& layer, std::span<const Vector> points, bool closed = false);
     void write2dPolyline(const QString& layer, std::span<const Vector> points, double elevation);
 
@@ -123,12 +129,13 @@ private:
     void writeLayer(const DxfLayer& layer);
     void writeEmptyTable(const char* name);
     void writeBlock(const char* name, bool paperSpace);
-    void writeVertices(const QString& layer, std::span<const Vector> points, bool withHeights);
+    void writeVertices(const QString& layer, std::span<const Vector> points, std::optional<double> elevation);
     void writeDictionary(Handle handle, Handle owner);
     void writeImageObjects(Handle dictionary, Handle root);
 
     io::OutputFile m_file;
     const QTextCodec* m_codec = nullptr; ///< UTF-8 where null.
+    const Dxf::DrawingUnit* m_unit = nullptr;
     std::string m_pending;
     std::uint64_t m_lastHandle = 0;
     std::vector<ImageRecord> m_images;
