@@ -235,3 +235,47 @@ TEST_F(Contours, TheContextMenuAndTheListFollowTheProject) {
 }
 
 } // namespace
+
+namespace {
+
+/// The box at the head of a flat list shows the sets' state after a tick of a row or of the box, and the rows follow
+/// a tick of the box.
+TEST_F(Contours, TheListBoxShowsHowManySetsAreShown) {
+    QvContoursTab tab(host);
+    show(tab);
+    for (const char* name : {"A", "B", "C"}) {
+        auto lines = std::make_shared<MorvaneContourLines>(MorvaneContourLines::Levels{}, 1.0, kTerrainOrigin);
+        lines->setName(name);
+        project().addContourLines(lines);
+    }
+    QCheckBox* box = nullptr;
+    for (QCheckBox* candidate : tab.findChildren<QCheckBox*>())
+        if (candidate->isTristate())
+            box = candidate;
+    ASSERT_TRUE(box);
+    ObjectListWidget<MorvaneContourLines>& list = tab.list();
+    // The box's state and the ticks of the rows, as "C:ABC" for checked with all three ticked.
+    const auto shows = [&](const QString& expected) {
+        return waitUntil([&] {
+            QString seen = QString("UPC").mid(box->checkState(), 1) + ":";
+            for (int row = 0; row < list.count(); ++row)
+                if (list.item(row)->checkState() == Qt::Checked)
+                    seen += list.item(row)->text();
+            return seen == expected;
+        });
+    };
+    EXPECT_TRUE(shows("C:ABC"));
+    for (const auto& [row, expected] : {std::pair{"A", "P:BC"}, {"B", "P:C"}, {"C", "U:"}, {"B", "P:B"}}) {
+        clickCheckBoxOf(list, row);
+        EXPECT_TRUE(shows(expected)) << "after a tick of " << row << ": " << expected;
+    }
+    clickOn(*box);
+    EXPECT_TRUE(shows("C:ABC")) << "a partial box shows all";
+    clickOn(*box);
+    EXPECT_TRUE(shows("U:"));
+    EXPECT_TRUE(project().renderedContourLines().empty());
+    clickOn(*box);
+    EXPECT_TRUE(shows("C:ABC")) << "an unchecked box shows all";
+}
+
+} // namespace

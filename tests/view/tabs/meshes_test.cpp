@@ -263,3 +263,38 @@ TEST_F(Meshes, AStoppedClipLeavesTheSourceShown) {
 }
 
 } // namespace
+
+/// The box at the head of the list shows the meshes' state after every change: from a row, from the box itself, from
+/// a command and from a mesh that is added.
+TEST_F(Meshes, TheListBoxShowsHowManyMeshesAreShown) {
+    for (const char* name : {"A", "B", "C"})
+        project().addMesh(fullMesh(name));
+    QvMeshTab tab(host);
+    show(tab);
+    auto& box = find<QCheckBox>(tab, 0);
+    ASSERT_EQ(box.text(), "List of Meshes:");
+    const auto boxShows = [&](Qt::CheckState state) { return waitUntil([&] { return box.checkState() == state; }); };
+    EXPECT_TRUE(boxShows(Qt::Checked));
+
+    clickCheckBoxOf(tab.tree(), "A");
+    EXPECT_FALSE(project().meshes()[0]->isRendered());
+    EXPECT_TRUE(boxShows(Qt::PartiallyChecked)) << "two of three are shown: " << box.checkState();
+    clickCheckBoxOf(tab.tree(), "B");
+    EXPECT_TRUE(boxShows(Qt::PartiallyChecked)) << "one of three is shown: " << box.checkState();
+    clickCheckBoxOf(tab.tree(), "C");
+    EXPECT_TRUE(boxShows(Qt::Unchecked)) << box.checkState();
+
+    clickOn(box);
+    EXPECT_TRUE(std::ranges::all_of(project().meshes(), [](const auto& mesh) { return mesh->isRendered(); }));
+    EXPECT_TRUE(boxShows(Qt::Checked)) << box.checkState();
+    clickCheckBoxOf(tab.tree(), "B");
+    EXPECT_TRUE(boxShows(Qt::PartiallyChecked)) << box.checkState();
+    clickOn(box);
+    EXPECT_TRUE(boxShows(Qt::Checked)) << "a partial box shows all: " << box.checkState();
+    clickOn(box);
+    EXPECT_TRUE(std::ranges::none_of(project().meshes(), [](const auto& mesh) { return mesh->isRendered(); }));
+    EXPECT_TRUE(boxShows(Qt::Unchecked)) << box.checkState();
+
+    project().addMesh(fullMesh("D"));
+    EXPECT_TRUE(boxShows(Qt::PartiallyChecked)) << "one added of four: " << box.checkState();
+}
