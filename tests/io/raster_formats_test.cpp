@@ -112,6 +112,27 @@ struct RasterFormats : FormatFixture {
         const auto result = runTool("gdal_translate", options.split(' ', Qt::SkipEmptyParts) << path(from) << path(to));
         ASSERT_EQ(result.exitCode, 0) << result.errors;
     }
+
+    /// Loads "<file>-ortho.tif" as an orthophoto and "<file>-dsm.tif" as a surface model in a project of `project`, in
+    /// local coordinates where it is empty: each load says `note`, nothing where it is empty, and the orthophoto's
+    /// coordinates stand. Returns the surface model.
+    auto loadsOfBothSaying(const QString& project, const QString& file, const QString& note) {
+        axes = project.isEmpty()
+                   ? CsHandler::metric().makeShared()
+                   : CsHandler::fromCrs(MorvaneCRS::fromUserInput(project), CsHandler::metric()).makeShared();
+        const QStringList wanted = note.isEmpty() ? QStringList() : QStringList(note);
+        QStringList notes;
+        const auto orthophoto = orthophotoIn(file + "-ortho.tif", &notes);
+        EXPECT_EQ(notes, wanted);
+        EXPECT_EQ(orthophoto->pixelToWorld({0, 0}), QPointF(500000, 5094000)) << "the coordinates stand";
+
+        notes.clear();
+        Approximator::Root progress;
+        const QString dsmName = file + "-dsm.tif";
+        const auto dsm = loadMesh(*meshFormatForExtension(dsmName), path(dsmName), progress, *axes, &notes);
+        EXPECT_EQ(notes, wanted);
+        return dsm;
+    }
 };
 
 /// Python that compares the exports of orthophotos with the rasters that they were loaded from, as GDAL reads both: its
@@ -1453,20 +1474,7 @@ make("32633-sidecar", "EPSG:32633", ("PROFILE=BASELINE",))
     };
     for (const Case& with : cases) {
         SCOPED_TRACE((with.project + " " + with.file).toStdString());
-        axes = with.project.isEmpty()
-                   ? CsHandler::metric().makeShared()
-                   : CsHandler::fromCrs(MorvaneCRS::fromUserInput(with.project), CsHandler::metric()).makeShared();
-        const QStringList wanted = with.note.isEmpty() ? QStringList() : QStringList(with.note);
-        QStringList notes;
-        const auto orthophoto = orthophotoIn(with.file + "-ortho.tif", &notes);
-        EXPECT_EQ(notes, wanted);
-        EXPECT_EQ(orthophoto->pixelToWorld({0, 0}), QPointF(500000, 5094000)) << "the coordinates stand";
-
-        notes.clear();
-        Approximator::Root progress;
-        const QString dsmName = with.file + "-dsm.tif";
-        const auto dsm = loadMesh(*meshFormatForExtension(dsmName), path(dsmName), progress, *axes, &notes);
-        EXPECT_EQ(notes, wanted);
+        const auto dsm = loadsOfBothSaying(with.project, with.file, with.note);
         ASSERT_EQ(dsm->size(), 12u);
         EXPECT_EQ(cornersOf(*dsm), cornersOf(*meshIn("32615-dsm.tif")));
     }
@@ -1534,20 +1542,6 @@ make("sidecar-utm33", None)
     };
     for (const Case& with : cases) {
         SCOPED_TRACE((with.project + " " + with.file).toStdString());
-        axes = with.project.isEmpty()
-                   ? CsHandler::metric().makeShared()
-                   : CsHandler::fromCrs(MorvaneCRS::fromUserInput(with.project), CsHandler::metric()).makeShared();
-        const QStringList wanted = with.note.isEmpty() ? QStringList() : QStringList(with.note);
-        QStringList notes;
-        const auto orthophoto = orthophotoIn(with.file + "-ortho.tif", &notes);
-        EXPECT_EQ(notes, wanted);
-        EXPECT_EQ(orthophoto->pixelToWorld({0, 0}), QPointF(500000, 5094000)) << "the coordinates stand";
-
-        notes.clear();
-        Approximator::Root progress;
-        const QString dsmName = with.file + "-dsm.tif";
-        const auto dsm = loadMesh(*meshFormatForExtension(dsmName), path(dsmName), progress, *axes, &notes);
-        EXPECT_EQ(notes, wanted);
-        ASSERT_EQ(dsm->size(), 12u);
+        ASSERT_EQ(loadsOfBothSaying(with.project, with.file, with.note)->size(), 12u);
     }
 }

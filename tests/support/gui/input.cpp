@@ -7,9 +7,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace support {
 namespace {
@@ -161,6 +165,18 @@ void showTab(QTabWidget& tabs, const QString& title) {
         }
     }
     throw std::runtime_error("No such tab: " + title.toStdString());
+}
+
+void clickCheckBoxOf(QAbstractItemView& view, const QString& text) {
+    const QModelIndexList found =
+        view.model()->match(view.model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.rect = view.visualRect(found.front());
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view);
+    click(*view.viewport(), QPointF(box.center()));
 }
 
 void setChecked(QAbstractButton& button, bool checked) {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QAbstractItemView;
+
 class QAbstractButton;
 class QComboBox;
 class QTabWidget;
@@ -35,6 +37,9 @@ void leave(QWidget& widget);
 void requestContextMenu(QWidget& widget, Position at = {});
 /// Forgets the held buttons without sending anything.
 void releaseMouseButtons();
+/// Clicks the check box of the row of `view` with this text, where the style draws it; a failure of the test where no
+/// single row has it.
+void clickCheckBoxOf(QAbstractItemView& view, const QString& text);
 
 void pressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void releaseKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});

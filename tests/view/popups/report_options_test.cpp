@@ -31,19 +31,6 @@ std::shared_ptr<T> named(const QString& name, int id = 0, int groupId = 0) {
     return object;
 }
 
-/// Clicks the check box of the entry with this text.
-void clickCheckBox(QTreeView& view, const QString& text) {
-    const QModelIndexList found =
-        view.model()->match(view.model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1) << text.toStdString();
-    QStyleOptionViewItem option;
-    option.initFrom(&view);
-    option.rect = view.visualRect(found.front());
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view);
-    click(*view.viewport(), QPointF(box.center()));
-}
-
 QPushButton& createButton(QDialog& dialog) {
     return static_cast<QPushButton&>(findButton(dialog, "Create"));
 }
@@ -85,7 +72,7 @@ TEST_F(MeasurementsReportOptions, CreatesOnlyWithATickedTopLevelItemAndReportsCh
                       EXPECT_FALSE(profiles.model()->flags(child) & Qt::ItemIsEnabled);
 
                       auto& volumes = find<QTreeView>(dialog, 0);
-                      clickCheckBox(volumes, "Pile B");
+                      clickCheckBoxOf(volumes, "Pile B");
                       EXPECT_TRUE(createButton(dialog).isEnabled());
                       EXPECT_FALSE(noteShown(dialog));
                       auto& name = find<QLineEdit>(dialog, 0);
@@ -94,7 +81,7 @@ TEST_F(MeasurementsReportOptions, CreatesOnlyWithATickedTopLevelItemAndReportsCh
                       EXPECT_FALSE(createButton(dialog).isEnabled());
                       typeText(name, "North pile");
 
-                      clickCheckBox(profiles, "Road");
+                      clickCheckBoxOf(profiles, "Road");
                       EXPECT_TRUE(profiles.model()->flags(child) & Qt::ItemIsEnabled);
                       auto& orthophotos = find<QComboBox>(dialog);
                       EXPECT_FALSE(orthophotos.isEnabled());
@@ -117,7 +104,7 @@ TEST_F(MeasurementsReportOptions, CreatesOnlyWithATickedTopLevelItemAndReportsCh
 TEST_F(MeasurementsReportOptions, CancellingLeavesTheRequest) {
     const MeasurementsReportRequest kept =
         runDialog([&] { return std::make_unique<QvMeasurementsReportOptions>(CsHandler::metric(), *project, request); },
-                  [&](QDialog& dialog) { clickCheckBox(find<QTreeView>(dialog, 0), "Pile A"); }, "Cancel",
+                  [&](QDialog& dialog) { clickCheckBoxOf(find<QTreeView>(dialog, 0), "Pile A"); }, "Cancel",
                   [&] { return request; });
     EXPECT_TRUE(kept.volumes.empty());
     EXPECT_EQ(kept.display, nullptr);

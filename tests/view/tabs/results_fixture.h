@@ -8,10 +8,7 @@
 #include "support/terrain/terrain.h"
 #include "view/widgets/dialogs/file_manager.h"
 
-#include <QAbstractItemView>
 #include <QMenu>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <gmock/gmock.h>
 
 namespace support {
@@ -60,19 +57,6 @@ inline std::vector<std::pair<QString, bool>> entriesOf(const QMenu& menu) {
 }
 
 using Entries = std::vector<std::pair<QString, bool>>;
-
-/// Clicks the check box of the row with this text, where the style draws it.
-inline void clickCheckBoxOf(QAbstractItemView& view, const QString& text) {
-    const QModelIndexList found =
-        view.model()->match(view.model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1) << text.toStdString();
-    QStyleOptionViewItem option;
-    option.initFrom(&view);
-    option.rect = view.visualRect(found.front());
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view);
-    click(*view.viewport(), QPointF(box.center()));
-}
 
 } // namespace support
 
