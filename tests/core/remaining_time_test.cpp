@@ -442,6 +442,25 @@ TEST(RemainingTime, FollowsTheBarOfAJobWhoseWeightsChangeAsItGoes) {
     }
 }
 
+// A job weighed anew at its last report, whose next report comes at the same bar: the work done then is the work that
+// the new weights count, and the estimate goes on. Rounding put the last report a hair beyond it in about one remap in
+// fifteen, and the estimate started over, hidden for as long again as the job had run.
+TEST(RemainingTime, KeepsItsEstimateWhenTheJobIsWeighedAnewAtItsLastReport) {
+    for (int remap = 1; remap < 200; ++remap) {
+        SCOPED_TRACE(remap);
+        RemainingTime estimate;
+        const double rate = 0.001 * (1 + 0.37 * remap / 200.0);
+        double bar = 0;
+        int tick = 1;
+        for (; tick <= 300; ++tick)
+            estimate.add(milliseconds(tick * 100), bar = rate * tick);
+        ASSERT_TRUE(estimate.remaining());
+        estimate.remap(bar, bar * (0.8 + 0.3 * remap / 200.0));
+        estimate.add(milliseconds(tick * 100 + 50), bar);
+        EXPECT_TRUE(estimate.remaining());
+    }
+}
+
 namespace {
 
 /// A job whose stages begin at the times of `stages`, its bar through `bar`.

@@ -21,7 +21,7 @@ struct BarAnchor {
         if (bar >= 1)
             return 1;
         if (!(bar > shown))
-            return shown > 0 ? work * bar / shown : bar;
+            return shown > 0 ? work * (bar / shown) : bar;
         return work + (1 - work) * (bar - shown) / (1 - shown);
     }
 };

@@ -50,7 +50,9 @@ void RemainingTime::remap(double shown, double work) {
         return;
     const double before = m_map.workAt(shown);
     if (before > 0 && work > 0) {
-        scaleWork(work / before);
+        // No report came after the bar's `shown`, so none lies beyond `work`: held there, as rounding would put the
+        // last a hair beyond it, which a report at the same bar then takes for work going back and starts over.
+        scaleWork(work / before, work);
     } else {
         // Nothing done counts by the new weights: the rate so far tells nothing.
         const bool foreseeable = m_restForeseeable;
@@ -60,18 +62,24 @@ void RemainingTime::remap(double shown, double work) {
     m_map = {.work = work, .shown = shown};
 }
 
-void RemainingTime::scaleWork(double factor) {
+void RemainingTime::scaleWork(double factor, double most) {
+    const auto scaled = [&](double progress) { return std::min(progress * factor, most); };
     for (Sample& sample : m_samples) {
-        sample.progress *= factor;
-        sample.projectedEnd /= factor;
+        if (sample.progress * factor > most) {
+            sample.progress = most;
+            sample.projectedEnd = static_cast<double>(sample.worked.count()) / most;
+        } else {
+            sample.progress *= factor;
+            sample.projectedEnd /= factor;
+        }
     }
     for (Mark* mark : {&m_stage, &m_lastMove})
-        mark->progress *= factor;
+        mark->progress = scaled(mark->progress);
     if (m_since)
-        m_since->progress *= factor;
+        m_since->progress = scaled(m_since->progress);
     for (Trail* trail : {&m_stageHalf, &m_recent})
         for (Mark& mark : trail->marks)
-            mark.progress *= factor;
+            mark.progress = scaled(mark.progress);
 }
 
 void RemainingTime::Trail::add(Mark mark, Duration from) {

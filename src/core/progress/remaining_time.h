@@ -117,7 +117,8 @@ private:
     bool stageWasToldApart() const;
     /// The share of the work at which the stage ends, where that is known and not passed.
     std::optional<double> stageEnd() const;
-    void scaleWork(double factor);
+    /// The work done so far counted by `factor` times as much, none of it beyond `most`.
+    void scaleWork(double factor, double most);
 
     /// Those of the later half of the time worked, and the last one before it.
     std::deque<Sample> m_samples;
