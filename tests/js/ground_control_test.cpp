@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "js/script_fixture.h"
 #include "support/flight/flight.h"
 #include "support/gcp_block/gcp_block.h"
@@ -204,6 +205,75 @@ TEST_F(HandHeldGroundControl, NamesTheLinesOfTheListAndOfTheMarksThatItCouldNotR
                    "Error: Error reading ground control file '"}});
     EXPECT_THAT(support::fileBytes(m_folder.filePath("caught")).toStdString(),
                 testing::HasSubstr("line 1 of handheld.txt was not read: it has no field 2 (east)"));
+}
+
+// A surveyor reads the report in the language of the interface, with its decimal mark in every figure and, where that
+// is a comma, a semicolon between the components of a residual: the window's summary page writes its figures so. The
+// list has a header and a point without its height, so that lines of the list and of the marks are named too.
+TEST_F(HandHeldGroundControl, ReportsInTheUsersLanguageWithItsDecimalMarkInEveryFigure) {
+    struct Case {
+        const char* translation;
+        const char* decimal;
+        const char* separator;
+        const char* otherDecimal; ///< A figure written with it is in the wrong locale.
+        const char* heading;
+        const char* residual;
+        const char* mark;
+        const char* listLine;
+        const char* markLine;
+        std::vector<const char*> foreign;
+    };
+    writeList(names());
+    QList<QByteArray> lines = support::fileBytes(m_folder.filePath("photos/handheld.txt")).trimmed().split('\n');
+    lines.back() = lines.back().left(lines.back().lastIndexOf(' '));
+    lines.prepend("Name East North Height");
+    support::writeBytes(m_folder.filePath("photos/handheld.txt"), lines.join('\n') + '\n');
+    const Bundle::Ptr unreferenced = m_project->imageSet()->bundle()->clone(true, true);
+    for (const Case& language :
+         {Case{":/translations/i18n_en.qm",
+               "\\.",
+               ", ",
+               ",[0-9]",
+               "Residuals of the ground control points, surveyed minus adjusted, worst first (accuracy ",
+               "accuracy",
+               " in ",
+               "Warning: line 1 of handheld.txt was not read: field 2 (east), \"East\", is not a number",
+               "of observations.txt was not used: no ground control point is named ",
+               {}},
+          Case{":/translations/i18n_es.qm",
+               ",",
+               "; ",
+               "[0-9]\\.[0-9]",
+               "Residuos de los puntos de control terrestre, medido en campo menos ajustado, del peor al mejor "
+               "(precisión ",
+               "precisión",
+               " en ",
+               "Advertencia: la línea 1 de handheld.txt no se leyó: el campo 2 (este), «East», no es un número",
+               "de observations.txt no se usó: ningún punto de control terrestre se llama ",
+               {"Warning", "Residuals", "accuracy", "line ", " px away", "(not used)"}}}) {
+        SCOPED_TRACE(language.translation);
+        m_project->imageSet()->assignBundle(*unreferenced, false);
+        RunningLanguage running;
+        running.load(language.translation);
+        const ConsoleCapture output;
+        run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
+            "32633})");
+        const std::string text = output.text();
+        RecordProperty(language.translation, text);
+        const std::string figure = std::string("-?[0-9]+") + language.decimal + "[0-9]{3}";
+        EXPECT_THAT(text, testing::HasSubstr(language.heading));
+        EXPECT_THAT(text, testing::ContainsRegex("\n  [CS][0-9]+: [0-9]+" + std::string(language.decimal) +
+                                                 "[0-9]{3,6} m \\(" + figure + language.separator + figure +
+                                                 language.separator + figure + "\\), " + language.residual + " [0-9]+" +
+                                                 language.decimal + "[0-9]{3,6} m\n"));
+        EXPECT_THAT(text, testing::ContainsRegex("\n  [CS][0-9]+" + std::string(language.mark) +
+                                                 "IMG_[0-9]+\\.JPG: [0-9]+" + language.decimal + "[0-9]{2} px\n"));
+        EXPECT_THAT(text, testing::HasSubstr(language.listLine));
+        EXPECT_THAT(text, testing::HasSubstr(language.markLine + m_marks.back().name));
+        EXPECT_THAT(text, testing::Not(testing::ContainsRegex(language.otherDecimal)));
+        for (const char* word : language.foreign)
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(word)));
+    }
 }
 
 // A validation point's residual just beyond its accuracy reads beyond it in the report, with as many decimals as that
