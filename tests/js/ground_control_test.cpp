@@ -207,6 +207,33 @@ TEST_F(HandHeldGroundControl, NamesTheLinesOfTheListAndOfTheMarksThatItCouldNotR
                 testing::HasSubstr("line 1 of handheld.txt was not read: it has no field 2 (east)"));
 }
 
+// A list with its northing before its easting lies thousands of kilometres from where the photographs' GPS puts the
+// flight: the script warns of it, as the window's import of the list does, since the adjustment can fit the block to
+// it turned over and report residuals of millimetres.
+TEST_F(HandHeldGroundControl, WarnsOfAListThatLiesAwayFromTheFlightsGps) {
+    run("same(project.loadTelemetry(TelemetryFormat.Exif), ImportStatus.Success)");
+    const Bundle::Ptr unreferenced = m_project->imageSet()->bundle()->clone(true, true);
+    const std::string warning = "Warning: Telemetry and ground control data seem to be misaligned.";
+    const QString call = "try { project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
+                         "{coordinateSystem: 32633}) } catch (e) { print(String(e)) }";
+    writeList(names());
+    {
+        const ConsoleCapture output;
+        run(call);
+        EXPECT_THAT(output.text(), testing::Not(testing::HasSubstr(warning)));
+    }
+    QByteArray swapped;
+    for (const QByteArray& line : support::fileBytes(m_folder.filePath("photos/handheld.txt")).trimmed().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        swapped += fields[0] + ' ' + fields[2] + ' ' + fields[1] + ' ' + fields[3] + '\n';
+    }
+    support::writeBytes(m_folder.filePath("photos/handheld.txt"), swapped);
+    m_project->imageSet()->assignBundle(*unreferenced, false);
+    const ConsoleCapture output;
+    run(call);
+    EXPECT_THAT(output.text(), testing::HasSubstr(warning));
+}
+
 // A surveyor reads the report in the language of the interface, with its decimal mark in every figure and, where that
 // is a comma, a semicolon between the components of a residual: the window's summary page writes its figures so. The
 // list has a header and a point without its height, so that lines of the list and of the marks are named too.

@@ -8,6 +8,7 @@
 #include "orientation/georeferencing/adjustment_words.h"
 #include "orientation/georeferencing/gcp_residuals.h"
 #include "orientation/georeferencing/orientation.h"
+#include "sfm/bundle/bundle_operations.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -278,6 +279,10 @@ QJSValue Project::georeferenceWithGroundControlPoints(const QJSValue& groundCont
         setAccuracy(points, Options(options).positive("accuracy"));
         MorOrientation job(native().imageSet());
         job.setGroundControlPoints(points, local);
+        // As the window's import warns: a list of which the photographs' GPS covers none of the ground, as one with its
+        // northing before its easting, would otherwise move the block far away, even turn it over, in silence.
+        if (isPriorDataMisaligned(*job.bundle()))
+            tellUser(tr("prior_data_misaligned"));
         setDetections(job, points, detections);
         if (!job.adjust())
             throw plainError(job.adjustmentError());
