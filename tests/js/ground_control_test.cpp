@@ -161,11 +161,15 @@ TEST_F(HandHeldGroundControl, TakesTheAccuracyOfTheListsFifthColumnOrElseOfTheOp
         if (!line.isEmpty())
             text += line + (text.isEmpty() ? " 5\n" : "\n");
     support::writeBytes(m_folder.filePath("photos/handheld.txt"), text);
+    const ConsoleCapture output;
     run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
         "{coordinateSystem: 32633, accuracy: 3})");
     const auto& priors = m_project->imageSet()->bundle()->ground_control_points_prior;
     EXPECT_EQ(priors.at(0).accuracy, 5) << "its own";
     EXPECT_EQ(priors.at(1).accuracy, 3) << "the options'";
+    // No point takes the accuracy drawn from the fit, so the report names none.
+    EXPECT_THAT(output.text(), testing::HasSubstr("Residuals of the ground control points, surveyed minus adjusted, "
+                                                  "worst first:\n"));
     run("same(GroundControlPoint(Vector3(1, 2, 3), true, 0.5).accuracy, 0.5);"
         "same(GroundControlPoint(Vector3(1, 2, 3), true).accuracy, 0)");
     expectErrors({{"GroundControlPoint(Vector3(1, 2, 3), false, -1)", "RangeError: 'accuracy' must be 0 or more"},

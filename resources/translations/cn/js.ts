@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>以及其他未使用或存疑的行：%1</translation></message>
   <message><source>marks_load_error</source><translation>无法从文件加载地面控制点在图像中的位置</translation></message>
   <message><source>gcp_residuals_heading</source><translation>地面控制点残差，测量值减平差值，从最差开始（列表未给出时精度为 %1）：</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>地面控制点残差，测量值减平差值，从最差开始：</translation></message>
   <message><source>gcp_residual</source><translation>%1：%2 (%3)，精度 %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1（检查点）：%2 (%3)，精度 %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>标记残差，从每个标记到其照片显示平差后点的位置，从最差开始：</translation></message>

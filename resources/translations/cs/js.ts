@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>a další nepoužité nebo pochybné řádky: %1</translation></message>
   <message><source>marks_load_error</source><translation>Polohy vlícovacích bodů na fotografiích se nepodařilo načíst ze souboru</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Odchylky vlícovacích bodů, zaměřená poloha minus vyrovnaná, od nejhorší (přesnost %1, kde ji seznam neuvádí):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Odchylky vlícovacích bodů, zaměřená poloha minus vyrovnaná, od nejhorší:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), přesnost %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (kontrolní): %2 (%3), přesnost %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Odchylky značek, od každé k místu, kde její fotografie ukazuje vyrovnaný bod, od nejhorší:</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>weitere nicht verwendete oder zweifelhafte Zeilen: %1</translation></message>
   <message><source>marks_load_error</source><translation>Die Bildpositionen der Passpunkte konnten nicht aus der Datei geladen werden</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Restfehler der Passpunkte, vermessen minus ausgeglichen, der größte zuerst (Genauigkeit %1, wo die Liste keine angibt):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Restfehler der Passpunkte, vermessen minus ausgeglichen, der größte zuerst:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), Genauigkeit %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (Kontrollpunkt): %2 (%3), Genauigkeit %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Restfehler der Markierungen, von jeder bis dorthin, wo ihr Foto den ausgeglichenen Punkt zeigt, der größte zuerst:</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>and %1 more lines were not used or are doubtful</translation></message>
   <message><source>marks_load_error</source><translation>Failed loading gcp image positions from file</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Residuals of the ground control points, surveyed minus adjusted, worst first (accuracy %1 where the list gives none):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Residuals of the ground control points, surveyed minus adjusted, worst first:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), accuracy %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (validation): %2 (%3), accuracy %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Residuals of the marks, from each to where its photograph shows the adjusted point, worst first:</translation></message>

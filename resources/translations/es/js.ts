@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>y otras líneas no usadas o dudosas: %1</translation></message>
   <message><source>marks_load_error</source><translation>No se pudieron cargar del archivo las posiciones de los puntos de control en las imágenes</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Residuos de los puntos de control terrestre, medido en campo menos ajustado, del peor al mejor (precisión %1 donde la lista no da ninguna):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Residuos de los puntos de control terrestre, medido en campo menos ajustado, del peor al mejor:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), precisión %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (validación): %2 (%3), precisión %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Residuos de las marcas, de cada una a donde su foto muestra el punto ajustado, de la peor a la mejor:</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>et d'autres lignes non utilisées ou douteuses : %1</translation></message>
   <message><source>marks_load_error</source><translation>Impossible de charger depuis le fichier les positions des points d'appui sur les images</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Résidus des points d'appui, levé moins compensé, du pire au meilleur (précision %1 là où la liste n'en donne pas) :</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Résidus des points d'appui, levé moins compensé, du pire au meilleur :</translation></message>
   <message><source>gcp_residual</source><translation>%1 : %2 (%3), précision %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (contrôle) : %2 (%3), précision %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Résidus des marques, de chacune à l'endroit où sa photo montre le point compensé, de la pire à la meilleure :</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>και άλλες γραμμές που δεν χρησιμοποιήθηκαν ή είναι αμφίβολες: %1</translation></message>
   <message><source>marks_load_error</source><translation>Δεν ήταν δυνατή η φόρτωση των θέσεων των φωτοσταθερών σημείων στις εικόνες από το αρχείο</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Υπόλοιπα των φωτοσταθερών σημείων, αποτυπωμένη μείον προσαρμοσμένη θέση, από το χειρότερο (ακρίβεια %1 όπου η λίστα δεν δίνει):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Υπόλοιπα των φωτοσταθερών σημείων, αποτυπωμένη μείον προσαρμοσμένη θέση, από το χειρότερο:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), ακρίβεια %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (επαλήθευσης): %2 (%3), ακρίβεια %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Υπόλοιπα των σημαδιών, από το καθένα ως εκεί όπου η φωτογραφία του δείχνει το προσαρμοσμένο σημείο, από το χειρότερο:</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>i drugi neupotrijebljeni ili dvojbeni retci: %1</translation></message>
   <message><source>marks_load_error</source><translation>Položaji orijentacijskih točaka na slikama ne mogu se učitati iz datoteke</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Ostatna odstupanja orijentacijskih točaka, izmjereno minus izjednačeno, od najgoreg (točnost %1 gdje je popis ne daje):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Ostatna odstupanja orijentacijskih točaka, izmjereno minus izjednačeno, od najgoreg:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), točnost %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (kontrolna): %2 (%3), točnost %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Ostatna odstupanja oznaka, od svake do mjesta gdje njezina fotografija pokazuje izjednačenu točku, od najgoreg:</translation></message>

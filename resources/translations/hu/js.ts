@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>további nem használt vagy kétes sorok: %1</translation></message>
   <message><source>marks_load_error</source><translation>Az illesztőpontok képeken lévő helyzetét nem sikerült betölteni a fájlból</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Az illesztőpontok maradék eltérései, bemért mínusz kiegyenlített helyzet, a legrosszabbal kezdve (pontosság %1, ahol a lista nem ad meg):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Az illesztőpontok maradék eltérései, bemért mínusz kiegyenlített helyzet, a legrosszabbal kezdve:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), pontosság %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (ellenőrző): %2 (%3), pontosság %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>A jelölések maradék eltérései, mindegyiktől odáig, ahol a fényképe a kiegyenlített pontot mutatja, a legrosszabbal kezdve:</translation></message>

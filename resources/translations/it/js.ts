@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>e altre righe non usate o dubbie: %1</translation></message>
   <message><source>marks_load_error</source><translation>Impossibile caricare dal file le posizioni dei punti di controllo nelle immagini</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Residui dei punti di controllo a terra, rilevato meno compensato, dal peggiore (precisione %1 dove la lista non ne dà):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Residui dei punti di controllo a terra, rilevato meno compensato, dal peggiore:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), precisione %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (verifica): %2 (%3), precisione %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Residui dei segni, da ciascuno a dove la sua foto mostra il punto compensato, dal peggiore:</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>ほかに使用されなかった行または疑わしい行: %1</translation></message>
   <message><source>marks_load_error</source><translation>ファイルから地上基準点の画像上の位置を読み込めませんでした</translation></message>
   <message><source>gcp_residuals_heading</source><translation>地上基準点の残差 (測量値 − 調整値、悪い順、リストに精度がない点は精度 %1):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>地上基準点の残差 (測量値 − 調整値、悪い順):</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3)、精度 %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (検証点): %2 (%3)、精度 %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>マークの残差 (各マークから、その画像が調整後の点を示す位置まで、悪い順):</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>그 밖에 사용하지 않았거나 의심스러운 행: %1</translation></message>
   <message><source>marks_load_error</source><translation>파일에서 지상기준점의 이미지 위치를 불러오지 못했습니다</translation></message>
   <message><source>gcp_residuals_heading</source><translation>지상기준점 잔차, 측량값 빼기 조정값, 나쁜 순(목록에 없는 곳의 정확도 %1):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>지상기준점 잔차, 측량값 빼기 조정값, 나쁜 순:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), 정확도 %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1(검증점): %2 (%3), 정확도 %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>마크 잔차, 각 마크에서 그 사진이 조정된 점을 보여 주는 곳까지, 나쁜 순:</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>en andere ongebruikte of twijfelachtige regels: %1</translation></message>
   <message><source>marks_load_error</source><translation>De beeldposities van de paspunten konden niet uit het bestand worden geladen</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Residuen van de paspunten, ingemeten min vereffend, slechtste eerst (nauwkeurigheid %1 waar de lijst er geen geeft):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Residuen van de paspunten, ingemeten min vereffend, slechtste eerst:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), nauwkeurigheid %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (controlepunt): %2 (%3), nauwkeurigheid %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Residuen van de markeringen, van elke markering tot waar haar foto het vereffende punt toont, slechtste eerst:</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>i inne nieużyte lub wątpliwe wiersze: %1</translation></message>
   <message><source>marks_load_error</source><translation>Nie udało się wczytać z pliku położeń fotopunktów na zdjęciach</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Odchyłki fotopunktów, pomierzone minus wyrównane, od najgorszej (dokładność %1 tam, gdzie lista jej nie podaje):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Odchyłki fotopunktów, pomierzone minus wyrównane, od najgorszej:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), dokładność %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (kontrolny): %2 (%3), dokładność %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Odchyłki znaczników, od każdego do miejsca, w którym jego zdjęcie pokazuje wyrównany punkt, od najgorszej:</translation></message>

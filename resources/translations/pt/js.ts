@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>e outras linhas não usadas ou duvidosas: %1</translation></message>
   <message><source>marks_load_error</source><translation>Não foi possível carregar do arquivo as posições dos pontos de controle nas imagens</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Resíduos dos pontos de controle, levantado menos ajustado, do pior para o melhor (precisão %1 onde a lista não dá nenhuma):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Resíduos dos pontos de controle, levantado menos ajustado, do pior para o melhor:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), precisão %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (validação): %2 (%3), precisão %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Resíduos das marcas, de cada uma até onde a sua foto mostra o ponto ajustado, da pior para a melhor:</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>и другие неиспользованные или сомнительные строки: %1</translation></message>
   <message><source>marks_load_error</source><translation>Не удалось загрузить из файла положения опорных точек на снимках</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Остаточные отклонения опорных точек, измеренное минус уравненное, от наихудшего (точность %1, где список её не даёт):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Остаточные отклонения опорных точек, измеренное минус уравненное, от наихудшего:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), точность %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (контрольная): %2 (%3), точность %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Остаточные отклонения меток, от каждой до места, где её снимок показывает уравненную точку, от наихудшего:</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>a ďalšie nepoužité alebo pochybné riadky: %1</translation></message>
   <message><source>marks_load_error</source><translation>Polohy vlícovacích bodov na fotografiách sa nepodarilo načítať zo súboru</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Odchýlky vlícovacích bodov, zameraná poloha mínus vyrovnaná, od najhoršej (presnosť %1, kde ju zoznam neuvádza):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Odchýlky vlícovacích bodov, zameraná poloha mínus vyrovnaná, od najhoršej:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), presnosť %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (kontrolný): %2 (%3), presnosť %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Odchýlky značiek, od každej k miestu, kde jej fotografia ukazuje vyrovnaný bod, od najhoršej:</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>in druge neuporabljene ali dvomljive vrstice: %1</translation></message>
   <message><source>marks_load_error</source><translation>Položajev oslonilnih točk na slikah ni bilo mogoče naložiti iz datoteke</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Ostanki oslonilnih točk, izmerjeno minus izravnano, od najslabšega (natančnost %1, kjer je seznam ne navaja):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Ostanki oslonilnih točk, izmerjeno minus izravnano, od najslabšega:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), natančnost %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (kontrolna): %2 (%3), natančnost %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Ostanki oznak, od vsake do mesta, kjer njena fotografija kaže izravnano točko, od najslabšega:</translation></message>

@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>i drugi neupotrebljeni ili sumnjivi redovi: %1</translation></message>
   <message><source>marks_load_error</source><translation>Položaji orijentacionih tačaka na slikama ne mogu da se učitaju iz datoteke</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Zaostala odstupanja orijentacionih tačaka, izmereno minus izravnato, od najgoreg (tačnost %1 gde je spisak ne daje):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Zaostala odstupanja orijentacionih tačaka, izmereno minus izravnato, od najgoreg:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), tačnost %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (kontrolna): %2 (%3), tačnost %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>Zaostala odstupanja oznaka, od svake do mesta gde njena fotografija pokazuje izravnatu tačku, od najgoreg:</translation></message>

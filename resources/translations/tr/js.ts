@@ -37,6 +37,7 @@
   <message><source>marks_more_lines</source><translation>ve kullanılmayan ya da şüpheli diğer satırlar: %1</translation></message>
   <message><source>marks_load_error</source><translation>Yer kontrol noktalarının görüntülerdeki konumları dosyadan yüklenemedi</translation></message>
   <message><source>gcp_residuals_heading</source><translation>Yer kontrol noktalarının artık hataları, ölçülen eksi dengelenen, en kötüden başlayarak (listenin vermediği yerde doğruluk %1):</translation></message>
+  <message><source>gcp_residuals_heading_own</source><translation>Yer kontrol noktalarının artık hataları, ölçülen eksi dengelenen, en kötüden başlayarak:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), doğruluk %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (doğrulama): %2 (%3), doğruluk %4</translation></message>
   <message><source>mark_residuals_heading</source><translation>İşaretlerin artık hataları, her birinden fotoğrafının dengelenmiş noktayı gösterdiği yere, en kötüden başlayarak:</translation></message>

@@ -237,7 +237,11 @@ void setAccuracy(Points& points, std::optional<double> accuracy) {
 void reportResiduals(const MorOrientation& job) {
     constexpr int kDecimals = 3;
     const QString metre = QStringLiteral("m");
-    tellUser(tr("gcp_residuals_heading").arg(numberWithUnit(job.drawnAccuracy(), kDecimals, metre)));
+    // The accuracy drawn from the fit is named only where some point takes it.
+    const bool drawn = std::ranges::any_of(job.groundControlPointPriors(),
+                                           [](const auto& entry) { return !(entry.second.accuracy > 0); });
+    tellUser(drawn ? tr("gcp_residuals_heading").arg(numberWithUnit(job.drawnAccuracy(), kDecimals, metre))
+                   : tr("gcp_residuals_heading_own"));
     for (const auto& [gcpId, residual] : job.residuals()) {
         const BundleGroundControlPointPrior& prior = job.groundControlPointPriors().at(gcpId);
         const double accuracy = job.accuracies().at(gcpId);
