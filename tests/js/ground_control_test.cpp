@@ -178,15 +178,16 @@ TEST_F(HandHeldGroundControl, TakesTheAccuracyOfTheListsFifthColumnOrElseOfTheOp
                    "RangeError: 'accuracy' must be greater than 0"}});
 }
 
-// A list as a receiver's office program writes it, with a header and one point whose height was not surveyed: the
-// script goes on with the points that it could read, and names the lines that it could not, as the window's import
-// does, and so the marks of the point left out. A list of which no line can be read names the lines in its error.
+// A list as a receiver's office program writes it, with a header in its own code page and one point whose height was
+// not surveyed: the script goes on with the points that it could read, and names the lines that it could not, as the
+// window's import does, and so the marks of the point left out, and the lines that it read in a code page. A list of
+// which no line can be read names the lines in its error.
 TEST_F(HandHeldGroundControl, NamesTheLinesOfTheListAndOfTheMarksThatItCouldNotRead) {
     writeList(names());
     QList<QByteArray> lines = support::fileBytes(m_folder.filePath("photos/handheld.txt")).trimmed().split('\n');
     const QByteArray withoutHeight = lines.back().left(lines.back().lastIndexOf(' '));
     lines.back() = withoutHeight;
-    lines.prepend("Name East North Height");
+    lines.prepend("N\xe1zev East North Height");
     support::writeBytes(m_folder.filePath("photos/handheld.txt"), lines.join('\n') + '\n');
     const std::string left = m_marks.back().name;
 
@@ -202,6 +203,8 @@ TEST_F(HandHeldGroundControl, NamesTheLinesOfTheListAndOfTheMarksThatItCouldNotR
                                              .arg(lines.size())
                                              .toStdString()));
     EXPECT_THAT(text, testing::HasSubstr("of observations.txt was not used: no ground control point is named " + left));
+    EXPECT_THAT(text, testing::HasSubstr("Warning: handheld.txt: Lines that are not UTF-8 text: 1. They were read in "
+                                         "the code page "));
 
     support::writeBytes(m_folder.filePath("photos/handheld.txt"), "C1;482010,5;5503020,25;310,75\n");
     expectErrors({{"project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "

@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>%2 的第 %1 行未读取：%3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>以及其他未读取的行：%1</translation></message>
   <message><source>gcp_list_read_error</source><translation>读取地面控制点文件“%1”时出错</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: 非 UTF-8 文本的行：%2。已按界面语言的代码页 %3 读取。</translation></message>
   <message><source>marks_field_count</source><translation>没有 名称;图像;x;y;启用 五个字段：“%1”</translation></message>
   <message><source>marks_unknown_gcp</source><translation>没有名为 %1 的地面控制点</translation></message>
   <message><source>marks_unknown_photograph</source><translation>没有名为 %1 的照片</translation></message>

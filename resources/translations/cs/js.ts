@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>řádek %1 souboru %2 nebyl přečten: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>a další nepřečtené řádky: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Chyba při čtení souboru vlícovacích bodů „%1“</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Řádky, které nejsou textem UTF-8: %2. Byly přečteny v kódové stránce %3 jazyka rozhraní.</translation></message>
   <message><source>marks_field_count</source><translation>nemá pět polí název;fotografie;x;y;aktivní: „%1“</translation></message>
   <message><source>marks_unknown_gcp</source><translation>žádný vlícovací bod se nejmenuje %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>žádná fotografie se nejmenuje %1</translation></message>

@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>Zeile %1 von %2 wurde nicht gelesen: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>weitere nicht gelesene Zeilen: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Fehler beim Lesen der Passpunktdatei „%1“</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Zeilen, die kein UTF-8-Text sind: %2. Sie wurden in der Codepage %3 der Sprache der Oberfläche gelesen.</translation></message>
   <message><source>marks_field_count</source><translation>sie hat nicht die fünf Felder Name;Bild;x;y;aktiv: „%1“</translation></message>
   <message><source>marks_unknown_gcp</source><translation>kein Passpunkt heißt %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>kein Foto heißt %1</translation></message>

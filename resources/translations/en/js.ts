@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>line %1 of %2 was not read: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>and %1 more lines were not read</translation></message>
   <message><source>gcp_list_read_error</source><translation>Error reading ground control file '%1'</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Lines that are not UTF-8 text: %2. They were read in the code page %3, that of the interface's language.</translation></message>
   <message><source>marks_field_count</source><translation>it does not have the five fields name;image;x;y;enabled: "%1"</translation></message>
   <message><source>marks_unknown_gcp</source><translation>no ground control point is named %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>no photograph is named %1</translation></message>

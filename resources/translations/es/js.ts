@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>la línea %1 de %2 no se leyó: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>y otras líneas no leídas: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Error al leer el archivo de puntos de control terrestre «%1»</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Líneas que no son texto UTF-8: %2. Se leyeron en la página de códigos %3, la del idioma de la interfaz.</translation></message>
   <message><source>marks_field_count</source><translation>no tiene los cinco campos nombre;imagen;x;y;activo: «%1»</translation></message>
   <message><source>marks_unknown_gcp</source><translation>ningún punto de control terrestre se llama %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>ninguna fotografía se llama %1</translation></message>

@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>la ligne %1 de %2 n'a pas été lue : %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>et d'autres lignes non lues : %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Erreur de lecture du fichier de points d'appui « %1 »</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1 : Lignes qui ne sont pas du texte UTF-8 : %2. Elles ont été lues dans la page de codes %3, celle de la langue de l'interface.</translation></message>
   <message><source>marks_field_count</source><translation>elle n'a pas les cinq champs nom;image;x;y;actif : « %1 »</translation></message>
   <message><source>marks_unknown_gcp</source><translation>aucun point d'appui ne s'appelle %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>aucune photo ne s'appelle %1</translation></message>

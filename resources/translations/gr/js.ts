@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>η γραμμή %1 του %2 δεν διαβάστηκε: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>και άλλες γραμμές που δεν διαβάστηκαν: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Σφάλμα ανάγνωσης του αρχείου φωτοσταθερών σημείων «%1»</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Γραμμές που δεν είναι κείμενο UTF-8: %2. Διαβάστηκαν στην κωδικοσελίδα %3, της γλώσσας της διεπαφής.</translation></message>
   <message><source>marks_field_count</source><translation>δεν έχει τα πέντε πεδία όνομα;εικόνα;x;y;ενεργό: «%1»</translation></message>
   <message><source>marks_unknown_gcp</source><translation>κανένα φωτοσταθερό σημείο δεν ονομάζεται %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>καμία φωτογραφία δεν ονομάζεται %1</translation></message>

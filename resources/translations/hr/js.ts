@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>redak %1 datoteke %2 nije pročitan: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>i drugi nepročitani retci: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Pogreška pri čitanju datoteke orijentacijskih točaka „%1”</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Retci koji nisu UTF-8 tekst: %2. Pročitani su u kodnoj stranici %3, onoj jezika sučelja.</translation></message>
   <message><source>marks_field_count</source><translation>nema pet polja naziv;slika;x;y;aktivno: „%1”</translation></message>
   <message><source>marks_unknown_gcp</source><translation>nijedna orijentacijska točka ne zove se %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>nijedna fotografija ne zove se %1</translation></message>

@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>a(z) %2 fájl %1. sora nem lett beolvasva: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>további be nem olvasott sorok: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Hiba az illesztőpont-fájl olvasásakor: „%1”</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Nem UTF-8 szövegű sorok: %2. Ezek a felület nyelvének %3 kódlapjával lettek beolvasva.</translation></message>
   <message><source>marks_field_count</source><translation>nincs meg az öt mezője név;kép;x;y;aktív: „%1”</translation></message>
   <message><source>marks_unknown_gcp</source><translation>nincs %1 nevű illesztőpont</translation></message>
   <message><source>marks_unknown_photograph</source><translation>nincs %1 nevű fénykép</translation></message>

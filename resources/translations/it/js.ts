@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>la riga %1 di %2 non è stata letta: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>e altre righe non lette: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Errore nella lettura del file dei punti di controllo a terra «%1»</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Righe che non sono testo UTF-8: %2. Sono state lette nella codepage %3, quella della lingua dell'interfaccia.</translation></message>
   <message><source>marks_field_count</source><translation>non ha i cinque campi nome;immagine;x;y;attivo: «%1»</translation></message>
   <message><source>marks_unknown_gcp</source><translation>nessun punto di controllo a terra si chiama %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>nessuna foto si chiama %1</translation></message>

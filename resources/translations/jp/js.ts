@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>%2 の %1 行目は読み込まれませんでした: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>ほかに読み込まれなかった行: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>地上基準点ファイル「%1」の読み込みエラー</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: UTF-8 テキストでない行: %2。インターフェース言語のコードページ %3 で読み取りました。</translation></message>
   <message><source>marks_field_count</source><translation>名前;画像;x;y;有効 の 5 つのフィールドがありません: 「%1」</translation></message>
   <message><source>marks_unknown_gcp</source><translation>%1 という名前の地上基準点はありません</translation></message>
   <message><source>marks_unknown_photograph</source><translation>%1 という名前の画像はありません</translation></message>

@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>%2의 %1행을 읽지 못했습니다: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>그 밖에 읽지 못한 행: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>지상기준점 파일 “%1”을(를) 읽는 중 오류</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: UTF-8 텍스트가 아닌 행: %2. 인터페이스 언어의 코드 페이지 %3(으)로 읽었습니다.</translation></message>
   <message><source>marks_field_count</source><translation>이름;이미지;x;y;사용 다섯 필드가 없습니다: “%1”</translation></message>
   <message><source>marks_unknown_gcp</source><translation>이름이 %1인 지상기준점이 없습니다</translation></message>
   <message><source>marks_unknown_photograph</source><translation>이름이 %1인 사진이 없습니다</translation></message>

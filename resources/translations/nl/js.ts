@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>regel %1 van %2 is niet gelezen: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>en andere niet gelezen regels: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Fout bij het lezen van het paspuntenbestand ‘%1’</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Regels die geen UTF-8-tekst zijn: %2. Ze zijn gelezen in codetabel %3, die van de taal van de interface.</translation></message>
   <message><source>marks_field_count</source><translation>de regel heeft niet de vijf velden naam;beeld;x;y;actief: ‘%1’</translation></message>
   <message><source>marks_unknown_gcp</source><translation>geen paspunt heet %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>geen foto heet %1</translation></message>

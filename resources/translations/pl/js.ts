@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>wiersz %1 pliku %2 nie został wczytany: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>i inne niewczytane wiersze: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Błąd odczytu pliku fotopunktów „%1”</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Wiersze, które nie są tekstem UTF-8: %2. Odczytano je w stronie kodowej %3 języka interfejsu.</translation></message>
   <message><source>marks_field_count</source><translation>nie ma pięciu pól nazwa;obraz;x;y;aktywny: „%1”</translation></message>
   <message><source>marks_unknown_gcp</source><translation>żaden fotopunkt nie nazywa się %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>żadne zdjęcie nie nazywa się %1</translation></message>

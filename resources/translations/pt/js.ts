@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>a linha %1 de %2 não foi lida: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>e outras linhas não lidas: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Erro ao ler o arquivo de pontos de controle «%1»</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Linhas que não são texto UTF-8: %2. Foram lidas na página de código %3, a do idioma da interface.</translation></message>
   <message><source>marks_field_count</source><translation>não tem os cinco campos nome;imagem;x;y;ativo: «%1»</translation></message>
   <message><source>marks_unknown_gcp</source><translation>nenhum ponto de controle se chama %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>nenhuma foto se chama %1</translation></message>

@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>строка %1 файла %2 не прочитана: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>и другие непрочитанные строки: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Ошибка чтения файла опорных точек «%1»</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Строки не в UTF-8: %2. Они прочитаны в кодовой странице %3 языка интерфейса.</translation></message>
   <message><source>marks_field_count</source><translation>в ней нет пяти полей имя;снимок;x;y;включено: «%1»</translation></message>
   <message><source>marks_unknown_gcp</source><translation>нет опорной точки с именем %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>нет снимка с именем %1</translation></message>

@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>riadok %1 súboru %2 nebol prečítaný: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>a ďalšie neprečítané riadky: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Chyba pri čítaní súboru vlícovacích bodov „%1“</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Riadky, ktoré nie sú textom UTF-8: %2. Boli prečítané v kódovej stránke %3 jazyka rozhrania.</translation></message>
   <message><source>marks_field_count</source><translation>nemá päť polí názov;fotografia;x;y;aktívny: „%1“</translation></message>
   <message><source>marks_unknown_gcp</source><translation>žiadny vlícovací bod sa nevolá %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>žiadna fotografia sa nevolá %1</translation></message>

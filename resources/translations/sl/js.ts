@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>vrstica %1 datoteke %2 ni bila prebrana: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>in druge neprebrane vrstice: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Napaka pri branju datoteke oslonilnih točk »%1«</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Vrstice, ki niso besedilo UTF-8: %2. Prebrane so bile v kodni strani %3, tisti jezika vmesnika.</translation></message>
   <message><source>marks_field_count</source><translation>nima petih polj ime;slika;x;y;vključeno: »%1«</translation></message>
   <message><source>marks_unknown_gcp</source><translation>nobena oslonilna točka se ne imenuje %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>nobena fotografija se ne imenuje %1</translation></message>

@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>red %1 datoteke %2 nije pročitan: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>i drugi nepročitani redovi: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Greška pri čitanju datoteke orijentacionih tačaka „%1”</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: Redovi koji nisu UTF-8 tekst: %2. Pročitani su u kodnoj strani %3, onoj jezika interfejsa.</translation></message>
   <message><source>marks_field_count</source><translation>nema pet polja naziv;slika;x;y;aktivno: „%1”</translation></message>
   <message><source>marks_unknown_gcp</source><translation>nijedna orijentaciona tačka se ne zove %1</translation></message>
   <message><source>marks_unknown_photograph</source><translation>nijedna fotografija se ne zove %1</translation></message>

@@ -26,6 +26,7 @@
   <message><source>gcp_list_line_not_read</source><translation>%2 dosyasının %1. satırı okunmadı: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>ve okunmayan diğer satırlar: %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Yer kontrol noktası dosyası okunurken hata: “%1”</translation></message>
+  <message><source>gcp_list_legacy_code_page</source><translation>%1: UTF-8 metni olmayan satırlar: %2. Arayüz dilinin kod sayfası olan %3 ile okundu.</translation></message>
   <message><source>marks_field_count</source><translation>ad;görüntü;x;y;etkin beş alanı yok: “%1”</translation></message>
   <message><source>marks_unknown_gcp</source><translation>%1 adında yer kontrol noktası yok</translation></message>
   <message><source>marks_unknown_photograph</source><translation>%1 adında fotoğraf yok</translation></message>

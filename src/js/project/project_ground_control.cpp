@@ -121,6 +121,9 @@ Points readPoints(const QString& path, const MorvaneCRS& projectCrs, GenericImpo
         throw plainError((QStringList{tr("gcp_list_read_error").arg(path)} + rejected).join('\n'));
     for (const QString& line : rejected)
         warnUser(line);
+    // As the window's import says: names read in the wrong code page would match no mark.
+    if (const DsvImporter::LegacyLines& legacy = importer.legacyLines(); legacy.count > 0)
+        warnUser(tr("gcp_list_legacy_code_page").arg(QFileInfo(path).fileName(), count(legacy.count), legacy.codePage));
     return points;
 }
 
