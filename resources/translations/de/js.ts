@@ -17,11 +17,11 @@
   <message><source>gcp_column_height</source><translation>Höhe</translation></message>
   <message><source>gcp_column_accuracy</source><translation>Genauigkeit</translation></message>
   <message><source>gcp_column_unused</source><translation>nicht verwendet</translation></message>
-  <message><source>gcp_list_missing_field</source><translation>es hat kein Feld %1 (%2)</translation></message>
+  <message><source>gcp_list_missing_field</source><translation>sie hat kein Feld %1 (%2)</translation></message>
   <message><source>gcp_list_not_a_number</source><translation>Feld %1 (%2), „%3“, ist keine Zahl</translation></message>
   <message><source>gcp_list_empty_field</source><translation>Feld %1 (%2) ist leer</translation></message>
   <message><source>gcp_list_invalid_field</source><translation>Feld %1 (%2), „%3“, kann nicht übernommen werden</translation></message>
-  <message><source>gcp_list_out_of_range</source><translation>seine Koordinaten liegen außerhalb des Koordinatensystems</translation></message>
+  <message><source>gcp_list_out_of_range</source><translation>ihre Koordinaten liegen außerhalb des Koordinatensystems</translation></message>
   <message><source>gcp_list_unusable</source><translation>sie kann nicht verwendet werden</translation></message>
   <message><source>gcp_list_line_not_read</source><translation>Zeile %1 von %2 wurde nicht gelesen: %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>weitere nicht gelesene Zeilen: %1</translation></message>

@@ -17,12 +17,12 @@
   <message><source>gcp_column_height</source><translation>hauteur</translation></message>
   <message><source>gcp_column_accuracy</source><translation>précision</translation></message>
   <message><source>gcp_column_unused</source><translation>inutilisée</translation></message>
-  <message><source>gcp_list_missing_field</source><translation>il n'a pas de champ %1 (%2)</translation></message>
+  <message><source>gcp_list_missing_field</source><translation>elle n'a pas de champ %1 (%2)</translation></message>
   <message><source>gcp_list_not_a_number</source><translation>le champ %1 (%2), « %3 », n'est pas un nombre</translation></message>
   <message><source>gcp_list_empty_field</source><translation>le champ %1 (%2) est vide</translation></message>
   <message><source>gcp_list_invalid_field</source><translation>le champ %1 (%2), « %3 », ne peut pas être pris</translation></message>
   <message><source>gcp_list_out_of_range</source><translation>ses coordonnées sont hors du système de coordonnées</translation></message>
-  <message><source>gcp_list_unusable</source><translation>il ne peut pas être utilisé</translation></message>
+  <message><source>gcp_list_unusable</source><translation>elle ne peut pas être utilisée</translation></message>
   <message><source>gcp_list_line_not_read</source><translation>la ligne %1 de %2 n'a pas été lue : %3</translation></message>
   <message><source>gcp_list_more_not_read</source><translation>et d'autres lignes non lues : %1</translation></message>
   <message><source>gcp_list_read_error</source><translation>Erreur de lecture du fichier de points d'appui « %1 »</translation></message>
