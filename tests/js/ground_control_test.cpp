@@ -243,7 +243,8 @@ TEST_F(HandHeldGroundControl, WarnsOfAListThatLiesAwayFromTheFlightsGps) {
 
 // A surveyor reads the report in the language of the interface, with its decimal mark in every figure and, where that
 // is a comma, a semicolon between the components of a residual: the window's summary page writes its figures so. The
-// list has a header and a point without its height, so that lines of the list and of the marks are named too.
+// list has a header and a point without its height, so that lines of the list and of the marks are named too, and the
+// first point again 1.5 m away, whose marks the first takes: the report names it, as the page has a row for it.
 TEST_F(HandHeldGroundControl, ReportsInTheUsersLanguageWithItsDecimalMarkInEveryFigure) {
     struct Case {
         const char* translation;
@@ -255,12 +256,16 @@ TEST_F(HandHeldGroundControl, ReportsInTheUsersLanguageWithItsDecimalMarkInEvery
         const char* mark;
         const char* listLine;
         const char* markLine;
+        const char* notLocated;
         std::vector<const char*> foreign;
     };
     writeList(names());
     QList<QByteArray> lines = support::fileBytes(m_folder.filePath("photos/handheld.txt")).trimmed().split('\n');
+    QList<QByteArray> again = lines.front().split(' ');
+    again[1] = QByteArray::number(again[1].toDouble() + 1.5, 'f', 3);
     lines.back() = lines.back().left(lines.back().lastIndexOf(' '));
     lines.prepend("Name East North Height");
+    lines.append(again.join(' '));
     support::writeBytes(m_folder.filePath("photos/handheld.txt"), lines.join('\n') + '\n');
     const Bundle::Ptr unreferenced = m_project->imageSet()->bundle()->clone(true, true);
     for (const Case& language :
@@ -273,6 +278,7 @@ TEST_F(HandHeldGroundControl, ReportsInTheUsersLanguageWithItsDecimalMarkInEvery
                " in ",
                "Warning: line 1 of handheld.txt was not read: field 2 (east), \"East\", is not a number",
                "of observations.txt was not used: no ground control point is named ",
+               ": not located by its marks, so not used\n",
                {}},
           Case{":/translations/i18n_es.qm",
                ",",
@@ -284,6 +290,7 @@ TEST_F(HandHeldGroundControl, ReportsInTheUsersLanguageWithItsDecimalMarkInEvery
                " en ",
                "Advertencia: la línea 1 de handheld.txt no se leyó: el campo 2 (este), «East», no es un número",
                "de observations.txt no se usó: ningún punto de control terrestre se llama ",
+               ": sus marcas no lo sitúan, así que no se usa\n",
                {"Warning", "Residuals", "accuracy", "line ", " px away", "(not used)"}}}) {
         SCOPED_TRACE(language.translation);
         m_project->imageSet()->assignBundle(*unreferenced, false);
@@ -304,6 +311,7 @@ TEST_F(HandHeldGroundControl, ReportsInTheUsersLanguageWithItsDecimalMarkInEvery
                                                  "IMG_[0-9]+\\.JPG: [0-9]+" + language.decimal + "[0-9]{2} px\n"));
         EXPECT_THAT(text, testing::HasSubstr(language.listLine));
         EXPECT_THAT(text, testing::HasSubstr(language.markLine + m_marks.back().name));
+        EXPECT_THAT(text, testing::HasSubstr("\n  " + m_marks.front().name + language.notLocated));
         EXPECT_THAT(text, testing::Not(testing::ContainsRegex(language.otherDecimal)));
         for (const char* word : language.foreign)
             EXPECT_THAT(text, testing::Not(testing::HasSubstr(word)));

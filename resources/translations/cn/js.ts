@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>地面控制点残差，测量值减平差值，从最差开始：</translation></message>
   <message><source>gcp_residual</source><translation>%1：%2 (%3)，精度 %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1（检查点）：%2 (%3)，精度 %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1：其标记无法确定其位置，未使用</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1（检查点）：其标记无法确定其位置</translation></message>
   <message><source>mark_residuals_heading</source><translation>标记残差，从每个标记到其照片显示平差后点的位置，从最差开始：</translation></message>
   <message><source>mark_residual</source><translation>%2 中的 %1：%3</translation></message>
 </context>

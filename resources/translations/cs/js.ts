@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Odchylky vlícovacích bodů, zaměřená poloha minus vyrovnaná, od nejhorší:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), přesnost %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (kontrolní): %2 (%3), přesnost %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: značky neurčují jeho polohu, nepoužit</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (kontrolní): značky neurčují jeho polohu</translation></message>
   <message><source>mark_residuals_heading</source><translation>Odchylky značek, od každé k místu, kde její fotografie ukazuje vyrovnaný bod, od nejhorší:</translation></message>
   <message><source>mark_residual</source><translation>%1 v %2: %3</translation></message>
 </context>

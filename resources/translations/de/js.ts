@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Restfehler der Passpunkte, vermessen minus ausgeglichen, der größte zuerst:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), Genauigkeit %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (Kontrollpunkt): %2 (%3), Genauigkeit %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: durch seine Markierungen nicht bestimmt, daher nicht verwendet</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (Kontrollpunkt): durch seine Markierungen nicht bestimmt</translation></message>
   <message><source>mark_residuals_heading</source><translation>Restfehler der Markierungen, von jeder bis dorthin, wo ihr Foto den ausgeglichenen Punkt zeigt, der größte zuerst:</translation></message>
   <message><source>mark_residual</source><translation>%1 in %2: %3</translation></message>
 </context>

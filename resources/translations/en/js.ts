@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Residuals of the ground control points, surveyed minus adjusted, worst first:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), accuracy %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (validation): %2 (%3), accuracy %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: not located by its marks, so not used</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (validation): not located by its marks</translation></message>
   <message><source>mark_residuals_heading</source><translation>Residuals of the marks, from each to where its photograph shows the adjusted point, worst first:</translation></message>
   <message><source>mark_residual</source><translation>%1 in %2: %3</translation></message>
 </context>

@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Residuos de los puntos de control terrestre, medido en campo menos ajustado, del peor al mejor:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), precisión %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (validación): %2 (%3), precisión %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: sus marcas no lo sitúan, así que no se usa</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (validación): sus marcas no lo sitúan</translation></message>
   <message><source>mark_residuals_heading</source><translation>Residuos de las marcas, de cada una a donde su foto muestra el punto ajustado, de la peor a la mejor:</translation></message>
   <message><source>mark_residual</source><translation>%1 en %2: %3</translation></message>
 </context>

@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Résidus des points d'appui, levé moins compensé, du pire au meilleur :</translation></message>
   <message><source>gcp_residual</source><translation>%1 : %2 (%3), précision %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (contrôle) : %2 (%3), précision %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1 : ses marques ne le situent pas, il n'est donc pas utilisé</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (contrôle) : ses marques ne le situent pas</translation></message>
   <message><source>mark_residuals_heading</source><translation>Résidus des marques, de chacune à l'endroit où sa photo montre le point compensé, de la pire à la meilleure :</translation></message>
   <message><source>mark_residual</source><translation>%1 sur %2 : %3</translation></message>
 </context>

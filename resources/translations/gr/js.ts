@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Υπόλοιπα των φωτοσταθερών σημείων, αποτυπωμένη μείον προσαρμοσμένη θέση, από το χειρότερο:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), ακρίβεια %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (επαλήθευσης): %2 (%3), ακρίβεια %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: τα σημάδια του δεν το εντοπίζουν, άρα δεν χρησιμοποιείται</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (επαλήθευσης): τα σημάδια του δεν το εντοπίζουν</translation></message>
   <message><source>mark_residuals_heading</source><translation>Υπόλοιπα των σημαδιών, από το καθένα ως εκεί όπου η φωτογραφία του δείχνει το προσαρμοσμένο σημείο, από το χειρότερο:</translation></message>
   <message><source>mark_residual</source><translation>%1 στη %2: %3</translation></message>
 </context>

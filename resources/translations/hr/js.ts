@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Ostatna odstupanja orijentacijskih točaka, izmjereno minus izjednačeno, od najgoreg:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), točnost %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (kontrolna): %2 (%3), točnost %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: oznake ne određuju njezin položaj, nije upotrijebljena</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (kontrolna): oznake ne određuju njezin položaj</translation></message>
   <message><source>mark_residuals_heading</source><translation>Ostatna odstupanja oznaka, od svake do mjesta gdje njezina fotografija pokazuje izjednačenu točku, od najgoreg:</translation></message>
   <message><source>mark_residual</source><translation>%1 na %2: %3</translation></message>
 </context>

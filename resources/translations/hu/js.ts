@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Az illesztőpontok maradék eltérései, bemért mínusz kiegyenlített helyzet, a legrosszabbal kezdve:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), pontosság %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (ellenőrző): %2 (%3), pontosság %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: a jelölései nem határozzák meg a helyzetét, nem használt</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (ellenőrző): a jelölései nem határozzák meg a helyzetét</translation></message>
   <message><source>mark_residuals_heading</source><translation>A jelölések maradék eltérései, mindegyiktől odáig, ahol a fényképe a kiegyenlített pontot mutatja, a legrosszabbal kezdve:</translation></message>
   <message><source>mark_residual</source><translation>%1, %2: %3</translation></message>
 </context>

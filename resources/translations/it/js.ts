@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Residui dei punti di controllo a terra, rilevato meno compensato, dal peggiore:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), precisione %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (verifica): %2 (%3), precisione %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: i suoi segni non lo collocano, quindi non è usato</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (verifica): i suoi segni non lo collocano</translation></message>
   <message><source>mark_residuals_heading</source><translation>Residui dei segni, da ciascuno a dove la sua foto mostra il punto compensato, dal peggiore:</translation></message>
   <message><source>mark_residual</source><translation>%1 in %2: %3</translation></message>
 </context>

@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>地上基準点の残差 (測量値 − 調整値、悪い順):</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3)、精度 %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (検証点): %2 (%3)、精度 %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: マークから位置を決められないため、使用しません</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (検証点): マークから位置を決められません</translation></message>
   <message><source>mark_residuals_heading</source><translation>マークの残差 (各マークから、その画像が調整後の点を示す位置まで、悪い順):</translation></message>
   <message><source>mark_residual</source><translation>%2 の %1: %3</translation></message>
 </context>

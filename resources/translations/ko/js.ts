@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>지상기준점 잔차, 측량값 빼기 조정값, 나쁜 순:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), 정확도 %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1(검증점): %2 (%3), 정확도 %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: 마크로 위치를 정할 수 없어 사용하지 않습니다</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1(검증점): 마크로 위치를 정할 수 없습니다</translation></message>
   <message><source>mark_residuals_heading</source><translation>마크 잔차, 각 마크에서 그 사진이 조정된 점을 보여 주는 곳까지, 나쁜 순:</translation></message>
   <message><source>mark_residual</source><translation>%2의 %1: %3</translation></message>
 </context>

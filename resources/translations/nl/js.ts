@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Residuen van de paspunten, ingemeten min vereffend, slechtste eerst:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), nauwkeurigheid %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (controlepunt): %2 (%3), nauwkeurigheid %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: niet bepaald door zijn markeringen, dus niet gebruikt</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (controlepunt): niet bepaald door zijn markeringen</translation></message>
   <message><source>mark_residuals_heading</source><translation>Residuen van de markeringen, van elke markering tot waar haar foto het vereffende punt toont, slechtste eerst:</translation></message>
   <message><source>mark_residual</source><translation>%1 in %2: %3</translation></message>
 </context>

@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Odchyłki fotopunktów, pomierzone minus wyrównane, od najgorszej:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), dokładność %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (kontrolny): %2 (%3), dokładność %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: jego znaczniki nie wyznaczają położenia, nieużyty</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (kontrolny): jego znaczniki nie wyznaczają położenia</translation></message>
   <message><source>mark_residuals_heading</source><translation>Odchyłki znaczników, od każdego do miejsca, w którym jego zdjęcie pokazuje wyrównany punkt, od najgorszej:</translation></message>
   <message><source>mark_residual</source><translation>%1 na %2: %3</translation></message>
 </context>

@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Resíduos dos pontos de controle, levantado menos ajustado, do pior para o melhor:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), precisão %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (validação): %2 (%3), precisão %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: as suas marcas não o situam, por isso não é usado</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (validação): as suas marcas não o situam</translation></message>
   <message><source>mark_residuals_heading</source><translation>Resíduos das marcas, de cada uma até onde a sua foto mostra o ponto ajustado, da pior para a melhor:</translation></message>
   <message><source>mark_residual</source><translation>%1 em %2: %3</translation></message>
 </context>

@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Остаточные отклонения опорных точек, измеренное минус уравненное, от наихудшего:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), точность %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (контрольная): %2 (%3), точность %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: метки не определяют её положение, не используется</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (контрольная): метки не определяют её положение</translation></message>
   <message><source>mark_residuals_heading</source><translation>Остаточные отклонения меток, от каждой до места, где её снимок показывает уравненную точку, от наихудшего:</translation></message>
   <message><source>mark_residual</source><translation>%1 на %2: %3</translation></message>
 </context>

@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Odchýlky vlícovacích bodov, zameraná poloha mínus vyrovnaná, od najhoršej:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), presnosť %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (kontrolný): %2 (%3), presnosť %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: značky neurčujú jeho polohu, nepoužitý</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (kontrolný): značky neurčujú jeho polohu</translation></message>
   <message><source>mark_residuals_heading</source><translation>Odchýlky značiek, od každej k miestu, kde jej fotografia ukazuje vyrovnaný bod, od najhoršej:</translation></message>
   <message><source>mark_residual</source><translation>%1 v %2: %3</translation></message>
 </context>

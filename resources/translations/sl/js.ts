@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Ostanki oslonilnih točk, izmerjeno minus izravnano, od najslabšega:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), natančnost %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (kontrolna): %2 (%3), natančnost %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: oznake ne določajo njenega položaja, ni uporabljena</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (kontrolna): oznake ne določajo njenega položaja</translation></message>
   <message><source>mark_residuals_heading</source><translation>Ostanki oznak, od vsake do mesta, kjer njena fotografija kaže izravnano točko, od najslabšega:</translation></message>
   <message><source>mark_residual</source><translation>%1 na %2: %3</translation></message>
 </context>

@@ -41,6 +41,8 @@
   <message><source>gcp_residuals_heading_own</source><translation>Zaostala odstupanja orijentacionih tačaka, izmereno minus izravnato, od najgoreg:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), tačnost %4</translation></message>
   <message><source>gcp_residual_validation</source><translation>%1 (kontrolna): %2 (%3), tačnost %4</translation></message>
+  <message><source>gcp_not_located</source><translation>%1: oznake ne određuju njen položaj, nije upotrebljena</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (kontrolna): oznake ne određuju njen položaj</translation></message>
   <message><source>mark_residuals_heading</source><translation>Zaostala odstupanja oznaka, od svake do mesta gde njena fotografija pokazuje izravnatu tačku, od najgoreg:</translation></message>
   <message><source>mark_residual</source><translation>%1 na %2: %3</translation></message>
 </context>

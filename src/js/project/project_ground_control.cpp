@@ -245,7 +245,8 @@ void reportResiduals(const MorOrientation& job) {
                                            [](const auto& entry) { return !(entry.second.accuracy > 0); });
     tellUser(drawn ? tr("gcp_residuals_heading").arg(numberWithUnit(job.drawnAccuracy(), kDecimals, metre))
                    : tr("gcp_residuals_heading_own"));
-    for (const auto& [gcpId, residual] : job.residuals()) {
+    const std::vector<GcpDeviation> residuals = job.residuals();
+    for (const auto& [gcpId, residual] : residuals) {
         const BundleGroundControlPointPrior& prior = job.groundControlPointPriors().at(gcpId);
         const double accuracy = job.accuracies().at(gcpId);
         const int decimals = residualDecimals(residual.norm(), accuracy, kDecimals);
@@ -257,6 +258,11 @@ void reportResiduals(const MorOrientation& job) {
                             .arg(prior.name, numberWithUnit(residual.norm(), decimals, metre), components,
                                  numberWithUnit(accuracy, decimals, metre)));
     }
+    // As the summary page's table has a row for each point of the list: one that its marks do not locate, as a second
+    // point of a name whose marks the first takes, would otherwise be left out of the report in silence.
+    for (const auto& [gcpId, prior] : job.groundControlPointPriors())
+        if (std::ranges::find(residuals, gcpId, &GcpDeviation::first) == residuals.end())
+            tellUser("  " + (prior.control ? tr("gcp_not_located_validation") : tr("gcp_not_located")).arg(prior.name));
     tellUser(tr("mark_residuals_heading"));
     for (const MarkResidual& mark : job.markResiduals())
         tellUser("  " + tr("mark_residual")
