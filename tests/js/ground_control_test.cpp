@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "js/script_fixture.h"
 #include "support/flight/flight.h"
 #include "support/gcp_block/gcp_block.h"
@@ -160,11 +161,15 @@ TEST_F(HandHeldGroundControl, TakesTheAccuracyOfTheListsFifthColumnOrElseOfTheOp
         if (!line.isEmpty())
             text += line + (text.isEmpty() ? " 5\n" : "\n");
     support::writeBytes(m_folder.filePath("photos/handheld.txt"), text);
+    const ConsoleCapture output;
     run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
         "{coordinateSystem: 32633, accuracy: 3})");
     const auto& priors = m_project->imageSet()->bundle()->ground_control_points_prior;
     EXPECT_EQ(priors.at(0).accuracy, 5) << "its own";
     EXPECT_EQ(priors.at(1).accuracy, 3) << "the options'";
+    // No point takes the accuracy drawn from the fit, so the report names none.
+    EXPECT_THAT(output.text(), testing::HasSubstr("Residuals of the ground control points, surveyed minus adjusted, "
+                                                  "worst first:\n"));
     run("same(GroundControlPoint(Vector3(1, 2, 3), true, 0.5).accuracy, 0.5);"
         "same(GroundControlPoint(Vector3(1, 2, 3), true).accuracy, 0)");
     expectErrors({{"GroundControlPoint(Vector3(1, 2, 3), false, -1)", "RangeError: 'accuracy' must be 0 or more"},
@@ -173,15 +178,16 @@ TEST_F(HandHeldGroundControl, TakesTheAccuracyOfTheListsFifthColumnOrElseOfTheOp
                    "RangeError: 'accuracy' must be greater than 0"}});
 }
 
-// A list as a receiver's office program writes it, with a header and one point whose height was not surveyed: the
-// script goes on with the points that it could read, and names the lines that it could not, as the window's import
-// does, and so the marks of the point left out. A list of which no line can be read names the lines in its error.
+// A list as a receiver's office program writes it, with a header in its own code page and one point whose height was
+// not surveyed: the script goes on with the points that it could read, and names the lines that it could not, as the
+// window's import does, and so the marks of the point left out, and the lines that it read in a code page. A list of
+// which no line can be read names the lines in its error.
 TEST_F(HandHeldGroundControl, NamesTheLinesOfTheListAndOfTheMarksThatItCouldNotRead) {
     writeList(names());
     QList<QByteArray> lines = support::fileBytes(m_folder.filePath("photos/handheld.txt")).trimmed().split('\n');
     const QByteArray withoutHeight = lines.back().left(lines.back().lastIndexOf(' '));
     lines.back() = withoutHeight;
-    lines.prepend("Name East North Height");
+    lines.prepend("N\xe1zev East North Height");
     support::writeBytes(m_folder.filePath("photos/handheld.txt"), lines.join('\n') + '\n');
     const std::string left = m_marks.back().name;
 
@@ -197,6 +203,8 @@ TEST_F(HandHeldGroundControl, NamesTheLinesOfTheListAndOfTheMarksThatItCouldNotR
                                              .arg(lines.size())
                                              .toStdString()));
     EXPECT_THAT(text, testing::HasSubstr("of observations.txt was not used: no ground control point is named " + left));
+    EXPECT_THAT(text, testing::HasSubstr("Warning: handheld.txt: Lines that are not UTF-8 text: 1. They were read in "
+                                         "the code page "));
 
     support::writeBytes(m_folder.filePath("photos/handheld.txt"), "C1;482010,5;5503020,25;310,75\n");
     expectErrors({{"project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
@@ -204,6 +212,110 @@ TEST_F(HandHeldGroundControl, NamesTheLinesOfTheListAndOfTheMarksThatItCouldNotR
                    "Error: Error reading ground control file '"}});
     EXPECT_THAT(support::fileBytes(m_folder.filePath("caught")).toStdString(),
                 testing::HasSubstr("line 1 of handheld.txt was not read: it has no field 2 (east)"));
+}
+
+// A list with its northing before its easting lies thousands of kilometres from where the photographs' GPS puts the
+// flight: the script warns of it, as the window's import of the list does, since the adjustment can fit the block to
+// it turned over and report residuals of millimetres.
+TEST_F(HandHeldGroundControl, WarnsOfAListThatLiesAwayFromTheFlightsGps) {
+    run("same(project.loadTelemetry(TelemetryFormat.Exif), ImportStatus.Success)");
+    const Bundle::Ptr unreferenced = m_project->imageSet()->bundle()->clone(true, true);
+    const std::string warning = "Warning: Telemetry and ground control data seem to be misaligned.";
+    const QString call = "try { project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', "
+                         "{coordinateSystem: 32633}) } catch (e) { print(String(e)) }";
+    writeList(names());
+    {
+        const ConsoleCapture output;
+        run(call);
+        EXPECT_THAT(output.text(), testing::Not(testing::HasSubstr(warning)));
+    }
+    QByteArray swapped;
+    for (const QByteArray& line : support::fileBytes(m_folder.filePath("photos/handheld.txt")).trimmed().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        swapped += fields[0] + ' ' + fields[2] + ' ' + fields[1] + ' ' + fields[3] + '\n';
+    }
+    support::writeBytes(m_folder.filePath("photos/handheld.txt"), swapped);
+    m_project->imageSet()->assignBundle(*unreferenced, false);
+    const ConsoleCapture output;
+    run(call);
+    EXPECT_THAT(output.text(), testing::HasSubstr(warning));
+}
+
+// A surveyor reads the report in the language of the interface, with its decimal mark in every figure and, where that
+// is a comma, a semicolon between the components of a residual: the window's summary page writes its figures so. The
+// list has a header and a point without its height, so that lines of the list and of the marks are named too, and the
+// first point again 1.5 m away, whose marks the first takes: the report names it, as the page has a row for it.
+TEST_F(HandHeldGroundControl, ReportsInTheUsersLanguageWithItsDecimalMarkInEveryFigure) {
+    struct Case {
+        const char* translation;
+        const char* decimal;
+        const char* separator;
+        const char* otherDecimal; ///< A figure written with it is in the wrong locale.
+        const char* heading;
+        const char* residual;
+        const char* mark;
+        const char* listLine;
+        const char* markLine;
+        const char* notLocated;
+        std::vector<const char*> foreign;
+    };
+    writeList(names());
+    QList<QByteArray> lines = support::fileBytes(m_folder.filePath("photos/handheld.txt")).trimmed().split('\n');
+    QList<QByteArray> again = lines.front().split(' ');
+    again[1] = QByteArray::number(again[1].toDouble() + 1.5, 'f', 3);
+    lines.back() = lines.back().left(lines.back().lastIndexOf(' '));
+    lines.prepend("Name East North Height");
+    lines.append(again.join(' '));
+    support::writeBytes(m_folder.filePath("photos/handheld.txt"), lines.join('\n') + '\n');
+    const Bundle::Ptr unreferenced = m_project->imageSet()->bundle()->clone(true, true);
+    for (const Case& language :
+         {Case{":/translations/i18n_en.qm",
+               "\\.",
+               ", ",
+               ",[0-9]",
+               "Residuals of the ground control points, surveyed minus adjusted, worst first (accuracy ",
+               "accuracy",
+               " in ",
+               "Warning: line 1 of handheld.txt was not read: field 2 (east), \"East\", is not a number",
+               "of observations.txt was not used: no ground control point is named ",
+               ": not located by its marks, so not used\n",
+               {}},
+          Case{":/translations/i18n_es.qm",
+               ",",
+               "; ",
+               "[0-9]\\.[0-9]",
+               "Residuos de los puntos de control terrestre, medido en campo menos ajustado, del peor al mejor "
+               "(precisión ",
+               "precisión",
+               " en ",
+               "Advertencia: la línea 1 de handheld.txt no se leyó: el campo 2 (este), «East», no es un número",
+               "de observations.txt no se usó: ningún punto de control terrestre se llama ",
+               ": sus marcas no lo sitúan, así que no se usa\n",
+               {"Warning", "Residuals", "accuracy", "line ", " px away", "(not used)"}}}) {
+        SCOPED_TRACE(language.translation);
+        m_project->imageSet()->assignBundle(*unreferenced, false);
+        RunningLanguage running;
+        running.load(language.translation);
+        const ConsoleCapture output;
+        run("project.georeferenceWithGroundControlPoints('handheld.txt', '../observations.txt', {coordinateSystem: "
+            "32633})");
+        const std::string text = output.text();
+        RecordProperty(language.translation, text);
+        const std::string figure = std::string("-?[0-9]+") + language.decimal + "[0-9]{3}";
+        EXPECT_THAT(text, testing::HasSubstr(language.heading));
+        EXPECT_THAT(text, testing::ContainsRegex("\n  [CS][0-9]+: [0-9]+" + std::string(language.decimal) +
+                                                 "[0-9]{3,6} m \\(" + figure + language.separator + figure +
+                                                 language.separator + figure + "\\), " + language.residual + " [0-9]+" +
+                                                 language.decimal + "[0-9]{3,6} m\n"));
+        EXPECT_THAT(text, testing::ContainsRegex("\n  [CS][0-9]+" + std::string(language.mark) +
+                                                 "IMG_[0-9]+\\.JPG: [0-9]+" + language.decimal + "[0-9]{2} px\n"));
+        EXPECT_THAT(text, testing::HasSubstr(language.listLine));
+        EXPECT_THAT(text, testing::HasSubstr(language.markLine + m_marks.back().name));
+        EXPECT_THAT(text, testing::HasSubstr("\n  " + m_marks.front().name + language.notLocated));
+        EXPECT_THAT(text, testing::Not(testing::ContainsRegex(language.otherDecimal)));
+        for (const char* word : language.foreign)
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(word)));
+    }
 }
 
 // A validation point's residual just beyond its accuracy reads beyond it in the report, with as many decimals as that

@@ -1,4 +1,5 @@
 // Georeferencing by ground control points (GCPs), given as files or as script objects.
+#include "core/text.h"
 #include "io/importers/generic_gcp_importer.h"
 #include "js/project/project.h"
 #include "js/values/coordinate_reference_system.h"
@@ -7,10 +8,12 @@
 #include "orientation/georeferencing/adjustment_words.h"
 #include "orientation/georeferencing/gcp_residuals.h"
 #include "orientation/georeferencing/orientation.h"
+#include "sfm/bundle/bundle_operations.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QJSValueIterator>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -26,45 +29,64 @@ std::vector<std::pair<QString, QJSValue>> propertiesOf(const QJSValue& object) {
     return properties;
 }
 
+QString tr(const char* key) {
+    return Project::tr(key);
+}
+
 /// A line for the script's user, on standard output beside what the script prints: through Qt's message handler with
 /// its source location, which the program's handler writes on the console as well as to the log.
 void tellUser(const QString& line) {
     QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info().noquote() << line;
 }
 
+void warnUser(const QString& warning) {
+    tellUser(tr("gcp_warning").arg(warning));
+}
+
+/// A count or a line number, as the window writes them.
+QString count(std::int64_t value) {
+    return QLocale().toString(qlonglong(value));
+}
+
+/// Between the figures of a list: a decimal comma would make "1,5, 2,5" unclear.
+QString figureSeparator() {
+    return QLocale().decimalPoint() == ',' ? QStringLiteral("; ") : QStringLiteral(", ");
+}
+
 /// What a column of the list holds, as the lines that name it say.
 QString columnWord(const GenericGcpImporter& importer, int column) {
     using enum GenericGcpImporter::GcpColumnType;
     constexpr std::pair<GenericGcpImporter::GcpColumnType, const char*> kWords[] = {
-        {NAME, "name"},      {EASTING, "east"},     {NORTHING, "north"},    {WESTING, "west"},
-        {SOUTHING, "south"}, {ELEVATION, "height"}, {ACCURACY, "accuracy"},
+        {NAME, QT_TR_NOOP("gcp_column_name")},         {EASTING, QT_TR_NOOP("gcp_column_east")},
+        {NORTHING, QT_TR_NOOP("gcp_column_north")},    {WESTING, QT_TR_NOOP("gcp_column_west")},
+        {SOUTHING, QT_TR_NOOP("gcp_column_south")},    {ELEVATION, QT_TR_NOOP("gcp_column_height")},
+        {ACCURACY, QT_TR_NOOP("gcp_column_accuracy")},
     };
     const QVariant type = importer.columnType(column);
     for (const auto& [kind, word] : kWords)
         if (type.isValid() && type == QVariant::fromValue(kind))
-            return word;
-    return "unused";
+            return tr(word);
+    return tr("gcp_column_unused");
 }
 
 QString rejectionText(const GenericGcpImporter& importer, const DsvImporter::Rejection& rejection) {
     using Reason = DsvImporter::Rejection::Reason;
-    const QString field =
-        QString("field %1 (%2)").arg(rejection.column + 1).arg(columnWord(importer, rejection.column));
+    const QString field = count(rejection.column + 1), word = columnWord(importer, rejection.column);
     switch (rejection.reason) {
     case Reason::MissingField:
-        return QString("it has no %1").arg(field);
+        return tr("gcp_list_missing_field").arg(field, word);
     case Reason::NotANumber:
-        return QString("%1, \"%2\", is not a number").arg(field, rejection.field);
+        return tr("gcp_list_not_a_number").arg(field, word, rejection.field);
     case Reason::EmptyField:
-        return QString("%1 is empty").arg(field);
+        return tr("gcp_list_empty_field").arg(field, word);
     case Reason::Invalid:
-        return QString("%1, \"%2\", cannot be taken").arg(field, rejection.field);
+        return tr("gcp_list_invalid_field").arg(field, word, rejection.field);
     case Reason::OutOfRange:
-        return "its coordinates lie beyond the coordinate system";
+        return tr("gcp_list_out_of_range");
     case Reason::Unreadable:
         break;
     }
-    return "it cannot be used";
+    return tr("gcp_list_unusable");
 }
 
 /// The lines of the list that were not read, each with its reason, and how many more there were.
@@ -72,13 +94,12 @@ QStringList rejectedLines(const GenericGcpImporter& importer) {
     const DsvImporter::RejectedLines& rejected = importer.rejectedLines();
     QStringList lines;
     for (std::size_t index = 0; index < rejected.first.size(); ++index)
-        lines << QString("line %1 of %2 was not read: %3")
-                     .arg(rejected.first[index])
-                     .arg(QFileInfo(importer.fileName()).fileName(),
+        lines << tr("gcp_list_line_not_read")
+                     .arg(count(rejected.first[index]), QFileInfo(importer.fileName()).fileName(),
                           rejectionText(importer, index < rejected.reasons.size() ? rejected.reasons[index]
                                                                                   : DsvImporter::Rejection()));
     if (const std::int64_t more = rejected.count - std::ssize(rejected.first); more > 0)
-        lines << QString("and %1 more lines were not read").arg(more);
+        lines << tr("gcp_list_more_not_read").arg(count(more));
     return lines;
 }
 
@@ -97,10 +118,12 @@ Points readPoints(const QString& path, const MorvaneCRS& projectCrs, GenericImpo
     const bool read = importer.canImport() && importer.import(nullptr).testFlag(DsvImporter::Success);
     const QStringList rejected = rejectedLines(importer);
     if (!read)
-        throw plainError(
-            (QStringList{QString("Error reading ground control file '%1'").arg(path)} + rejected).join('\n'));
+        throw plainError((QStringList{tr("gcp_list_read_error").arg(path)} + rejected).join('\n'));
     for (const QString& line : rejected)
-        tellUser("Warning: " + line);
+        warnUser(line);
+    // As the window's import says: names read in the wrong code page would match no mark.
+    if (const DsvImporter::LegacyLines& legacy = importer.legacyLines(); legacy.count > 0)
+        warnUser(tr("gcp_list_legacy_code_page").arg(QFileInfo(path).fileName(), count(legacy.count), legacy.codePage));
     return points;
 }
 
@@ -153,26 +176,21 @@ QString skippedMarkText(const SkippedObservationLine& skipped) {
     using Reason = SkippedObservationLine::Reason;
     switch (skipped.reason) {
     case Reason::FieldCount:
-        return QString("it does not have the five fields name;image;x;y;enabled: \"%1\"").arg(skipped.name);
+        return tr("marks_field_count").arg(skipped.name);
     case Reason::UnknownGcp:
-        return QString("no ground control point is named %1").arg(skipped.name);
+        return tr("marks_unknown_gcp").arg(skipped.name);
     case Reason::UnknownImage:
-        return QString("no photograph is named %1").arg(skipped.name);
+        return tr("marks_unknown_photograph").arg(skipped.name);
     case Reason::CloseToOtherMark:
-        return QString("its mark of %1 lies %2 px from the mark of %3 of line %4 in %5; both are kept")
-            .arg(skipped.name)
-            .arg(skipped.pixels, 0, 'f', 1)
-            .arg(skipped.otherName)
-            .arg(skipped.otherLine)
-            .arg(skipped.image);
+        return tr("marks_close_to_other_mark")
+            .arg(skipped.name, numberWithUnit(skipped.pixels, 1, "px"), skipped.otherName, count(skipped.otherLine),
+                 skipped.image);
     case Reason::Repeated:
-        return QString("it marks %1 in %2 again, in place of line %3")
-            .arg(skipped.name, skipped.image)
-            .arg(skipped.otherLine);
+        return tr("marks_repeated").arg(skipped.name, skipped.image, count(skipped.otherLine));
     case Reason::BadNumber:
         break;
     }
-    return "a pixel coordinate is not a number with a decimal point";
+    return tr("marks_bad_number");
 }
 
 /// The lines of the file of marks that were not used, or used in doubt, as many as the window names.
@@ -181,12 +199,10 @@ QStringList skippedMarkLines(const MorOrientation& job, const QString& path) {
     const std::vector<SkippedObservationLine>& skipped = job.skippedObservationLines();
     QStringList lines;
     for (std::size_t index = 0; index < std::min(skipped.size(), kLinesNamed); ++index)
-        lines << QString("line %1 of %2 %3: %4")
-                     .arg(skipped[index].line)
-                     .arg(QFileInfo(path).fileName(), skipped[index].isUsed() ? "is doubtful" : "was not used",
-                          skippedMarkText(skipped[index]));
+        lines << (skipped[index].isUsed() ? tr("marks_line_doubtful") : tr("marks_line_not_used"))
+                     .arg(count(skipped[index].line), QFileInfo(path).fileName(), skippedMarkText(skipped[index]));
     if (skipped.size() > kLinesNamed)
-        lines << QString("and %1 more lines were not used or are doubtful").arg(skipped.size() - kLinesNamed);
+        lines << tr("marks_more_lines").arg(count(std::int64_t(skipped.size() - kLinesNamed)));
     return lines;
 }
 
@@ -196,9 +212,9 @@ void setDetections(MorOrientation& job, const Points& points, const QJSValue& de
         const bool loaded = job.loadObservations(path);
         const QStringList skipped = skippedMarkLines(job, path);
         if (!loaded)
-            throw typeError((QStringList{"Failed loading gcp image positions from file"} + skipped).join('\n'));
+            throw typeError((QStringList{tr("marks_load_error")} + skipped).join('\n'));
         for (const QString& line : skipped)
-            tellUser("Warning: " + line);
+            warnUser(line);
         return;
     }
     if (!detections.isObject())
@@ -218,31 +234,43 @@ void setAccuracy(Points& points, std::optional<double> accuracy) {
                 point.accuracy = *accuracy;
 }
 
-/// What the summary page of the window shows, and its warnings.
+/// What the summary page of the window shows, and its warnings. Lengths are in metres, in thousandths as the page's
+/// table writes them, or with more decimals where a residual would otherwise read as long as its accuracy; the
+/// components follow the axes of the project's coordinate system.
 void reportResiduals(const MorOrientation& job) {
-    tellUser(QString("Residuals of the ground control points, surveyed minus adjusted, worst first (accuracy %1 m "
-                     "where the list gives none):")
-                 .arg(job.drawnAccuracy(), 0, 'f', 3));
-    for (const auto& [gcpId, residual] : job.residuals()) {
+    constexpr int kDecimals = 3;
+    const QString metre = QStringLiteral("m");
+    // The accuracy drawn from the fit is named only where some point takes it.
+    const bool drawn = std::ranges::any_of(job.groundControlPointPriors(),
+                                           [](const auto& entry) { return !(entry.second.accuracy > 0); });
+    tellUser(drawn ? tr("gcp_residuals_heading").arg(numberWithUnit(job.drawnAccuracy(), kDecimals, metre))
+                   : tr("gcp_residuals_heading_own"));
+    const std::vector<GcpDeviation> residuals = job.residuals();
+    for (const auto& [gcpId, residual] : residuals) {
         const BundleGroundControlPointPrior& prior = job.groundControlPointPriors().at(gcpId);
         const double accuracy = job.accuracies().at(gcpId);
-        const int decimals = residualDecimals(residual.norm(), accuracy, 3);
-        tellUser(QString("  %1%2: %3 m (%4, %5, %6), accuracy %7 m")
-                     .arg(prior.name, prior.control ? " (validation)" : "")
-                     .arg(residual.norm(), 0, 'f', decimals)
-                     .arg(residual.x(), 0, 'f', 3)
-                     .arg(residual.y(), 0, 'f', 3)
-                     .arg(residual.z(), 0, 'f', 3)
-                     .arg(accuracy, 0, 'f', decimals));
+        const int decimals = residualDecimals(residual.norm(), accuracy, kDecimals);
+        const QString components =
+            QStringList{plainNumber(residual.x(), kDecimals), plainNumber(residual.y(), kDecimals),
+                        plainNumber(residual.z(), kDecimals)}
+                .join(figureSeparator());
+        tellUser("  " + (prior.control ? tr("gcp_residual_validation") : tr("gcp_residual"))
+                            .arg(prior.name, numberWithUnit(residual.norm(), decimals, metre), components,
+                                 numberWithUnit(accuracy, decimals, metre)));
     }
-    tellUser("Residuals of the marks, from each to where its photograph shows the adjusted point, worst first:");
+    // As the summary page's table has a row for each point of the list: one that its marks do not locate, as a second
+    // point of a name whose marks the first takes, would otherwise be left out of the report in silence.
+    for (const auto& [gcpId, prior] : job.groundControlPointPriors())
+        if (std::ranges::find(residuals, gcpId, &GcpDeviation::first) == residuals.end())
+            tellUser("  " + (prior.control ? tr("gcp_not_located_validation") : tr("gcp_not_located")).arg(prior.name));
+    tellUser(tr("mark_residuals_heading"));
     for (const MarkResidual& mark : job.markResiduals())
-        tellUser(QString("  %1 in %2: %3")
-                     .arg(job.groundControlPointPriors().at(mark.gcpId).name,
-                          QFileInfo(job.bundle()->views.at(mark.viewId).image_path).fileName(),
-                          markResidualText(mark)));
+        tellUser("  " + tr("mark_residual")
+                            .arg(job.groundControlPointPriors().at(mark.gcpId).name,
+                                 QFileInfo(job.bundle()->views.at(mark.viewId).image_path).fileName(),
+                                 markResidualText(mark)));
     for (const QString& warning : job.adjustmentWarnings())
-        tellUser("Warning: " + warning);
+        warnUser(warning);
 }
 
 } // namespace
@@ -264,6 +292,10 @@ QJSValue Project::georeferenceWithGroundControlPoints(const QJSValue& groundCont
         setAccuracy(points, Options(options).positive("accuracy"));
         MorOrientation job(native().imageSet());
         job.setGroundControlPoints(points, local);
+        // As the window's import warns: a list of which the photographs' GPS covers none of the ground, as one with its
+        // northing before its easting, would otherwise move the block far away, even turn it over, in silence.
+        if (isPriorDataMisaligned(*job.bundle()))
+            tellUser(tr("prior_data_misaligned"));
         setDetections(job, points, detections);
         if (!job.adjust())
             throw plainError(job.adjustmentError());
