@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTranslator>
 
 using namespace support;
@@ -142,8 +143,13 @@ TEST(CameraParametersDialog, AnEditedTabBecomesANewModelOfTheSameKindOnAcceptOnl
     runDialog([&] { return fixture.open(); },
               [](QDialog& dialog) {
                   auto& focal = find<DoubleLineEdit>(initialTab(dialog), "f");
+                  focal.setFocus();
                   typeText(focal, "0");
                   EXPECT_EQ(focal.value(), 3648) << "a focal length of 0 is not acceptable";
+                  hitKey(focal, Qt::Key_Tab);
+                  EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+                  EXPECT_EQ(QToolTip::text(),
+                            "Not taken: 0. This field takes numbers greater than 0 with at most 3 decimals.");
                   chooseEntry(find<QComboBox>(initialTab(dialog), "shutterCombo"), "Rolling shutter");
                   EXPECT_TRUE(textsOnShow(dialog).contains("Camera shutter type*:"));
               },
