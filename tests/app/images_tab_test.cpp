@@ -492,6 +492,48 @@ TEST(ImagesTab, ShowsTheNamesOfTheGcpsAndOfTheirImagesWhole) {
     screenshot(tab, "images_tab_gcps");
 }
 
+/// Frames taken from a video: long names under a camera of no make, model or focal length, whose own row is short and
+/// spans the columns.
+TEST(ImagesTab, ShowsTheNamesOfThePhotographsWhole) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    Bundle& bundle = *images.bundle();
+    const auto nameFrames = [&](const QString& video) {
+        for (auto& [id, view] : bundle.views)
+            view.image_path = QString("%1-%2.jpg").arg(video).arg(id, 7, 10, QChar('0'));
+        images.syncMetadataWithViews();
+    };
+    bundle.intrinsics_prior[0] = {.image_size = {1280, 720}, .camera = bundle.intrinsics_prior[0].camera};
+    nameFrames("flight 1");
+    NoCommands commands;
+    QvImagesTab tab(host, commands);
+    tab.resize(485, 640);
+    show(tab);
+    QTreeView& view = *tab.imagesView();
+    // Beside its check box.
+    const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1) +
+                        view.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &view);
+    const auto expectNamesWhole = [&] {
+        const QAbstractItemModel& model = *view.model();
+        ASSERT_EQ(model.rowCount(model.index(0, 0)), 3);
+        for (int row = 0; row < 3; ++row) {
+            const QModelIndex cell = imageRow(model, row);
+            const QString text = cell.data().toString();
+            EXPECT_GE(view.visualRect(cell).width(), view.fontMetrics().horizontalAdvance(text) + margins)
+                << text.toStdString() << " is cut";
+        }
+    };
+    expectNamesWhole();
+
+    // And frames of another video loaded in their place while the list is on show.
+    nameFrames("prelet nad plážou pri jazere 2");
+    Q_EMIT images.rawFilesModelChanged();
+    processEvents();
+    expectNamesWhole();
+    screenshot(tab, "images_tab_frames");
+}
+
 TEST(ImagesTab, CountsAndEnablesByTheImages) {
     FakeHost host;
     buildScene(*host.currentProject->imageSet());

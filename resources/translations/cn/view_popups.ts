@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>相机</translation></message>
   <message><source>cameras</source><translation>相机</translation></message>
+  <message><source>cancel</source><translation>取消</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>焦距</translation></message>
   <message><source>global_shutter</source><translation>全局快门</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>加载相机参数</translation></message>
   <message><source>locked</source><translation>锁定</translation></message>
   <message><source>no_data</source><translation>无数据</translation></message>
+  <message><source>ok</source><translation>确定</translation></message>
   <message><source>optimized</source><translation>已优化</translation></message>
   <message><source>parameters</source><translation>参数</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>未接受：%1。此字段接受 %2 到 %3 之间的数字，最多 %4 位小数。</translation></message>
+  <message><source>refused_positive</source><translation>未接受：%1。此字段接受大于 0 的数字，最多 %2 位小数。</translation></message>
   <message><source>refused_whole</source><translation>未接受：%1。此字段接受 %2 到 %3 之间的整数。</translation></message>
   <message><source>refused_unbounded</source><translation>未接受：%1。此字段接受最多 %2 位小数的数字。</translation></message>
 </context>

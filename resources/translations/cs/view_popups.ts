@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Kamera</translation></message>
   <message><source>cameras</source><translation>Kamery</translation></message>
+  <message><source>cancel</source><translation>Zrušit</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Ohnisková vzdálenost</translation></message>
   <message><source>global_shutter</source><translation>Globální závěrka</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Načíst parametry kamery</translation></message>
   <message><source>locked</source><translation>Zamčeno</translation></message>
   <message><source>no_data</source><translation>žádná data</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
   <message><source>optimized</source><translation>Optimalizované</translation></message>
   <message><source>parameters</source><translation>Parametry</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

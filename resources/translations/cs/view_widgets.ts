@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Nepřijato: %1. Toto pole přijímá čísla od %2 do %3 s nejvýše %4 desetinnými místy.</translation></message>
+  <message><source>refused_positive</source><translation>Nepřijato: %1. Toto pole přijímá čísla větší než 0 s nejvýše %2 desetinnými místy.</translation></message>
   <message><source>refused_whole</source><translation>Nepřijato: %1. Toto pole přijímá celá čísla od %2 do %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Nepřijato: %1. Toto pole přijímá čísla s nejvýše %2 desetinnými místy.</translation></message>
 </context>

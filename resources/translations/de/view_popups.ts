@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Kamera</translation></message>
   <message><source>cameras</source><translation>Kameras</translation></message>
+  <message><source>cancel</source><translation>Abbrechen</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Brennweite</translation></message>
   <message><source>global_shutter</source><translation>Global Shutter</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Kameraparameter laden</translation></message>
   <message><source>locked</source><translation>Fixiert</translation></message>
   <message><source>no_data</source><translation>keine Daten</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
   <message><source>optimized</source><translation>Optimiert</translation></message>
   <message><source>parameters</source><translation>Parameter</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Nicht übernommen: %1. Dieses Feld nimmt Zahlen von %2 bis %3 mit höchstens %4 Nachkommastellen.</translation></message>
+  <message><source>refused_positive</source><translation>Nicht übernommen: %1. Dieses Feld nimmt Zahlen größer als 0 mit höchstens %2 Nachkommastellen.</translation></message>
   <message><source>refused_whole</source><translation>Nicht übernommen: %1. Dieses Feld nimmt ganze Zahlen von %2 bis %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Nicht übernommen: %1. Dieses Feld nimmt Zahlen mit höchstens %2 Nachkommastellen.</translation></message>
 </context>

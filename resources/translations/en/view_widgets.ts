@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Not taken: %1. This field takes numbers from %2 to %3 with at most %4 decimals.</translation></message>
+  <message><source>refused_positive</source><translation>Not taken: %1. This field takes numbers greater than 0 with at most %2 decimals.</translation></message>
   <message><source>refused_whole</source><translation>Not taken: %1. This field takes whole numbers from %2 to %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Not taken: %1. This field takes numbers with at most %2 decimals.</translation></message>
 </context>

@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Cámara</translation></message>
   <message><source>cameras</source><translation>Cámaras</translation></message>
+  <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Distancia focal</translation></message>
   <message><source>global_shutter</source><translation>Obturador global</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Cargar parámetros de cámara</translation></message>
   <message><source>locked</source><translation>Bloqueado</translation></message>
   <message><source>no_data</source><translation>sin datos</translation></message>
+  <message><source>ok</source><translation>Aceptar</translation></message>
   <message><source>optimized</source><translation>Optimizado</translation></message>
   <message><source>parameters</source><translation>Parámetros</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

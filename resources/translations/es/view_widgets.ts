@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>No aceptado: %1. Este campo admite números de %2 a %3 con %4 decimales como máximo.</translation></message>
+  <message><source>refused_positive</source><translation>No aceptado: %1. Este campo admite números mayores que 0 con %2 decimales como máximo.</translation></message>
   <message><source>refused_whole</source><translation>No aceptado: %1. Este campo admite números enteros de %2 a %3.</translation></message>
   <message><source>refused_unbounded</source><translation>No aceptado: %1. Este campo admite números con %2 decimales como máximo.</translation></message>
 </context>

@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Caméra</translation></message>
   <message><source>cameras</source><translation>Caméras</translation></message>
+  <message><source>cancel</source><translation>Annuler</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Focale</translation></message>
   <message><source>global_shutter</source><translation>Obturateur global</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Charger les paramètres de caméra</translation></message>
   <message><source>locked</source><translation>Fixé</translation></message>
   <message><source>no_data</source><translation>aucune donnée</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
   <message><source>optimized</source><translation>Optimisé</translation></message>
   <message><source>parameters</source><translation>Paramètres</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

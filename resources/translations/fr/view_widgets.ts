@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Refusé : %1. Ce champ accepte les nombres de %2 à %3 avec au plus %4 décimales.</translation></message>
+  <message><source>refused_positive</source><translation>Refusé : %1. Ce champ accepte les nombres supérieurs à 0 avec au plus %2 décimales.</translation></message>
   <message><source>refused_whole</source><translation>Refusé : %1. Ce champ accepte les nombres entiers de %2 à %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Refusé : %1. Ce champ accepte les nombres avec au plus %2 décimales.</translation></message>
 </context>

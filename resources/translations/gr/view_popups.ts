@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Κάμερα</translation></message>
   <message><source>cameras</source><translation>Κάμερες</translation></message>
+  <message><source>cancel</source><translation>Άκυρο</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Εστιακή απόσταση</translation></message>
   <message><source>global_shutter</source><translation>Καθολικό κλείστρο</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Φόρτωση παραμέτρων κάμερας</translation></message>
   <message><source>locked</source><translation>Κλειδωμένες</translation></message>
   <message><source>no_data</source><translation>χωρίς δεδομένα</translation></message>
+  <message><source>ok</source><translation>ΟΚ</translation></message>
   <message><source>optimized</source><translation>Βελτιστοποιημένες</translation></message>
   <message><source>parameters</source><translation>Παράμετροι</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Δεν έγινε δεκτό: %1. Αυτό το πεδίο δέχεται αριθμούς από %2 έως %3 με έως %4 δεκαδικά ψηφία.</translation></message>
+  <message><source>refused_positive</source><translation>Δεν έγινε δεκτό: %1. Αυτό το πεδίο δέχεται αριθμούς μεγαλύτερους από 0 με έως %2 δεκαδικά ψηφία.</translation></message>
   <message><source>refused_whole</source><translation>Δεν έγινε δεκτό: %1. Αυτό το πεδίο δέχεται ακέραιους αριθμούς από %2 έως %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Δεν έγινε δεκτό: %1. Αυτό το πεδίο δέχεται αριθμούς με έως %2 δεκαδικά ψηφία.</translation></message>
 </context>

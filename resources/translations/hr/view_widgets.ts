@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Nije prihvaćeno: %1. Ovo polje prima brojeve od %2 do %3 s najviše %4 decimala.</translation></message>
+  <message><source>refused_positive</source><translation>Nije prihvaćeno: %1. Ovo polje prima brojeve veće od 0 s najviše %2 decimala.</translation></message>
   <message><source>refused_whole</source><translation>Nije prihvaćeno: %1. Ovo polje prima cijele brojeve od %2 do %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Nije prihvaćeno: %1. Ovo polje prima brojeve s najviše %2 decimala.</translation></message>
 </context>

@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Kamera</translation></message>
   <message><source>cameras</source><translation>Kamerák</translation></message>
+  <message><source>cancel</source><translation>Mégse</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Fókusztávolság</translation></message>
   <message><source>global_shutter</source><translation>Globális zár</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Kameraparaméterek betöltése</translation></message>
   <message><source>locked</source><translation>Rögzített</translation></message>
   <message><source>no_data</source><translation>nincs adat</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
   <message><source>optimized</source><translation>Optimalizált</translation></message>
   <message><source>parameters</source><translation>Paraméterek</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

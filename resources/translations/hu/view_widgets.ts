@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Nem elfogadva: %1. Ez a mező %2 és %3 közötti számokat fogad el, legfeljebb %4 tizedesjeggyel.</translation></message>
+  <message><source>refused_positive</source><translation>Nem elfogadva: %1. Ez a mező 0-nál nagyobb, legfeljebb %2 tizedesjegyű számokat fogad el.</translation></message>
   <message><source>refused_whole</source><translation>Nem elfogadva: %1. Ez a mező %2 és %3 közötti egész számokat fogad el.</translation></message>
   <message><source>refused_unbounded</source><translation>Nem elfogadva: %1. Ez a mező legfeljebb %2 tizedesjegyű számokat fogad el.</translation></message>
 </context>

@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Camera</translation></message>
   <message><source>cameras</source><translation>Camere</translation></message>
+  <message><source>cancel</source><translation>Annulla</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Lunghezza focale</translation></message>
   <message><source>global_shutter</source><translation>Otturatore globale</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Carica parametri della camera</translation></message>
   <message><source>locked</source><translation>Bloccati</translation></message>
   <message><source>no_data</source><translation>nessun dato</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
   <message><source>optimized</source><translation>Ottimizzati</translation></message>
   <message><source>parameters</source><translation>Parametri</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

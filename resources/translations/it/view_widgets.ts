@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Non accettato: %1. Questo campo accetta numeri da %2 a %3 con al massimo %4 decimali.</translation></message>
+  <message><source>refused_positive</source><translation>Non accettato: %1. Questo campo accetta numeri maggiori di 0 con al massimo %2 decimali.</translation></message>
   <message><source>refused_whole</source><translation>Non accettato: %1. Questo campo accetta numeri interi da %2 a %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Non accettato: %1. Questo campo accetta numeri con al massimo %2 decimali.</translation></message>
 </context>

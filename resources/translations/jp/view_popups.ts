@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>カメラ</translation></message>
   <message><source>cameras</source><translation>カメラ</translation></message>
+  <message><source>cancel</source><translation>キャンセル</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>焦点距離</translation></message>
   <message><source>global_shutter</source><translation>グローバルシャッター</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>カメラパラメータを読み込む</translation></message>
   <message><source>locked</source><translation>固定</translation></message>
   <message><source>no_data</source><translation>データなし</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
   <message><source>optimized</source><translation>最適化済み</translation></message>
   <message><source>parameters</source><translation>パラメータ</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>受け付けられません: %1。この欄には %2 から %3 までの数値 (小数点以下 %4 桁まで) を入力できます。</translation></message>
+  <message><source>refused_positive</source><translation>受け付けられません: %1。この欄には 0 より大きい数値 (小数点以下 %2 桁まで) を入力できます。</translation></message>
   <message><source>refused_whole</source><translation>受け付けられません: %1。この欄には %2 から %3 までの整数を入力できます。</translation></message>
   <message><source>refused_unbounded</source><translation>受け付けられません: %1。この欄には小数点以下 %2 桁までの数値を入力できます。</translation></message>
 </context>

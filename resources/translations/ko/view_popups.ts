@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>카메라</translation></message>
   <message><source>cameras</source><translation>카메라</translation></message>
+  <message><source>cancel</source><translation>취소</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>초점 거리</translation></message>
   <message><source>global_shutter</source><translation>글로벌 셔터</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>카메라 파라미터 불러오기</translation></message>
   <message><source>locked</source><translation>고정</translation></message>
   <message><source>no_data</source><translation>데이터 없음</translation></message>
+  <message><source>ok</source><translation>확인</translation></message>
   <message><source>optimized</source><translation>최적화됨</translation></message>
   <message><source>parameters</source><translation>파라미터</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>허용되지 않음: %1. 이 필드는 %2에서 %3 사이의 숫자를 소수점 이하 최대 %4자리까지 받습니다.</translation></message>
+  <message><source>refused_positive</source><translation>허용되지 않음: %1. 이 필드는 0보다 큰 숫자를 소수점 이하 최대 %2자리까지 받습니다.</translation></message>
   <message><source>refused_whole</source><translation>허용되지 않음: %1. 이 필드는 %2에서 %3 사이의 정수를 받습니다.</translation></message>
   <message><source>refused_unbounded</source><translation>허용되지 않음: %1. 이 필드는 소수점 이하 최대 %2자리의 숫자를 받습니다.</translation></message>
 </context>

@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Camera</translation></message>
   <message><source>cameras</source><translation>Camera's</translation></message>
+  <message><source>cancel</source><translation>Annuleren</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Brandpuntsafstand</translation></message>
   <message><source>global_shutter</source><translation>Global shutter</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Cameraparameters laden</translation></message>
   <message><source>locked</source><translation>Vergrendeld</translation></message>
   <message><source>no_data</source><translation>geen gegevens</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
   <message><source>optimized</source><translation>Geoptimaliseerd</translation></message>
   <message><source>parameters</source><translation>Parameters</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Niet overgenomen: %1. Dit veld neemt getallen van %2 tot %3 met ten hoogste %4 decimalen.</translation></message>
+  <message><source>refused_positive</source><translation>Niet overgenomen: %1. Dit veld neemt getallen groter dan 0 met ten hoogste %2 decimalen.</translation></message>
   <message><source>refused_whole</source><translation>Niet overgenomen: %1. Dit veld neemt gehele getallen van %2 tot %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Niet overgenomen: %1. Dit veld neemt getallen met ten hoogste %2 decimalen.</translation></message>
 </context>

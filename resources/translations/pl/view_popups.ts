@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Kamera</translation></message>
   <message><source>cameras</source><translation>Kamery</translation></message>
+  <message><source>cancel</source><translation>Anuluj</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Ogniskowa</translation></message>
   <message><source>global_shutter</source><translation>Migawka globalna</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Wczytaj parametry kamery</translation></message>
   <message><source>locked</source><translation>Zablokowane</translation></message>
   <message><source>no_data</source><translation>brak danych</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
   <message><source>optimized</source><translation>Zoptymalizowane</translation></message>
   <message><source>parameters</source><translation>Parametry</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

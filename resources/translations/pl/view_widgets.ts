@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Nie przyjęto: %1. To pole przyjmuje liczby od %2 do %3 z co najwyżej %4 miejscami po przecinku.</translation></message>
+  <message><source>refused_positive</source><translation>Nie przyjęto: %1. To pole przyjmuje liczby większe od 0 z co najwyżej %2 miejscami po przecinku.</translation></message>
   <message><source>refused_whole</source><translation>Nie przyjęto: %1. To pole przyjmuje liczby całkowite od %2 do %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Nie przyjęto: %1. To pole przyjmuje liczby z co najwyżej %2 miejscami po przecinku.</translation></message>
 </context>

@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Câmera</translation></message>
   <message><source>cameras</source><translation>Câmeras</translation></message>
+  <message><source>cancel</source><translation>Cancelar</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Distância focal</translation></message>
   <message><source>global_shutter</source><translation>Obturador global</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Carregar parâmetros da câmera</translation></message>
   <message><source>locked</source><translation>Bloqueado</translation></message>
   <message><source>no_data</source><translation>sem dados</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
   <message><source>optimized</source><translation>Otimizado</translation></message>
   <message><source>parameters</source><translation>Parâmetros</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

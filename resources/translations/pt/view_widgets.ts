@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Não aceite: %1. Este campo aceita números de %2 a %3 com no máximo %4 casas decimais.</translation></message>
+  <message><source>refused_positive</source><translation>Não aceite: %1. Este campo aceita números maiores do que 0 com no máximo %2 casas decimais.</translation></message>
   <message><source>refused_whole</source><translation>Não aceite: %1. Este campo aceita números inteiros de %2 a %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Não aceite: %1. Este campo aceita números com no máximo %2 casas decimais.</translation></message>
 </context>

@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Камера</translation></message>
   <message><source>cameras</source><translation>Камеры</translation></message>
+  <message><source>cancel</source><translation>Отмена</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Фокусное расстояние</translation></message>
   <message><source>global_shutter</source><translation>Глобальный затвор</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Загрузить параметры камеры</translation></message>
   <message><source>locked</source><translation>Зафиксировано</translation></message>
   <message><source>no_data</source><translation>нет данных</translation></message>
+  <message><source>ok</source><translation>ОК</translation></message>
   <message><source>optimized</source><translation>Оптимизированное</translation></message>
   <message><source>parameters</source><translation>Параметры</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

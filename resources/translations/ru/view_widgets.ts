@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Не принято: %1. Это поле принимает числа от %2 до %3 не более чем с %4 знаками после запятой.</translation></message>
+  <message><source>refused_positive</source><translation>Не принято: %1. Это поле принимает числа больше 0 не более чем с %2 знаками после запятой.</translation></message>
   <message><source>refused_whole</source><translation>Не принято: %1. Это поле принимает целые числа от %2 до %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Не принято: %1. Это поле принимает числа не более чем с %2 знаками после запятой.</translation></message>
 </context>

@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Kamera</translation></message>
   <message><source>cameras</source><translation>Kamery</translation></message>
+  <message><source>cancel</source><translation>Zrušiť</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Ohnisková vzdialenosť</translation></message>
   <message><source>global_shutter</source><translation>Globálna uzávierka</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Načítať parametre kamery</translation></message>
   <message><source>locked</source><translation>Uzamknuté</translation></message>
   <message><source>no_data</source><translation>žiadne údaje</translation></message>
+  <message><source>ok</source><translation>OK</translation></message>
   <message><source>optimized</source><translation>Optimalizované</translation></message>
   <message><source>parameters</source><translation>Parametre</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

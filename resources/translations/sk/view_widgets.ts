@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Neprijaté: %1. Toto pole prijíma čísla od %2 do %3 s najviac %4 desatinnými miestami.</translation></message>
+  <message><source>refused_positive</source><translation>Neprijaté: %1. Toto pole prijíma čísla väčšie ako 0 s najviac %2 desatinnými miestami.</translation></message>
   <message><source>refused_whole</source><translation>Neprijaté: %1. Toto pole prijíma celé čísla od %2 do %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Neprijaté: %1. Toto pole prijíma čísla s najviac %2 desatinnými miestami.</translation></message>
 </context>

@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Kamera</translation></message>
   <message><source>cameras</source><translation>Kamere</translation></message>
+  <message><source>cancel</source><translation>Prekliči</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Goriščna razdalja</translation></message>
   <message><source>global_shutter</source><translation>Globalni zaklop</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Naloži parametre kamere</translation></message>
   <message><source>locked</source><translation>Zaklenjeno</translation></message>
   <message><source>no_data</source><translation>ni podatkov</translation></message>
+  <message><source>ok</source><translation>V redu</translation></message>
   <message><source>optimized</source><translation>Optimizirano</translation></message>
   <message><source>parameters</source><translation>Parametri</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Ni sprejeto: %1. To polje sprejme števila od %2 do %3 z največ %4 decimalnimi mesti.</translation></message>
+  <message><source>refused_positive</source><translation>Ni sprejeto: %1. To polje sprejme števila, večja od 0, z največ %2 decimalnimi mesti.</translation></message>
   <message><source>refused_whole</source><translation>Ni sprejeto: %1. To polje sprejme cela števila od %2 do %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Ni sprejeto: %1. To polje sprejme števila z največ %2 decimalnimi mesti.</translation></message>
 </context>

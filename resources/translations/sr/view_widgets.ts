@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Nije prihvaćeno: %1. Ovo polje prima brojeve od %2 do %3 sa najviše %4 decimala.</translation></message>
+  <message><source>refused_positive</source><translation>Nije prihvaćeno: %1. Ovo polje prima brojeve veće od 0 sa najviše %2 decimala.</translation></message>
   <message><source>refused_whole</source><translation>Nije prihvaćeno: %1. Ovo polje prima cele brojeve od %2 do %3.</translation></message>
   <message><source>refused_unbounded</source><translation>Nije prihvaćeno: %1. Ovo polje prima brojeve sa najviše %2 decimala.</translation></message>
 </context>

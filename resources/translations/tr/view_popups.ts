@@ -39,6 +39,7 @@
 <context><name>CameraParametersDialog</name>
   <message><source>camera</source><translation>Kamera</translation></message>
   <message><source>cameras</source><translation>Kameralar</translation></message>
+  <message><source>cancel</source><translation>İptal</translation></message>
   <message><source>f</source><translation>f</translation></message>
   <message><source>focal_length</source><translation>Odak uzaklığı</translation></message>
   <message><source>global_shutter</source><translation>Global deklanşör</translation></message>
@@ -55,6 +56,7 @@
   <message><source>load_title</source><translation>Kamera parametrelerini yükle</translation></message>
   <message><source>locked</source><translation>Kilitli</translation></message>
   <message><source>no_data</source><translation>veri yok</translation></message>
+  <message><source>ok</source><translation>Tamam</translation></message>
   <message><source>optimized</source><translation>Optimize edilmiş</translation></message>
   <message><source>parameters</source><translation>Parametreler</translation></message>
   <message><source>ppx</source><translation>ppx</translation></message>

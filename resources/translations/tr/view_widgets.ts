@@ -175,6 +175,7 @@
 </context>
 <context><name>NumberFields</name>
   <message><source>refused_decimal</source><translation>Kabul edilmedi: %1. Bu alan %2 ile %3 arasındaki sayıları en fazla %4 ondalık basamakla kabul eder.</translation></message>
+  <message><source>refused_positive</source><translation>Kabul edilmedi: %1. Bu alan 0&apos;dan büyük sayıları en fazla %2 ondalık basamakla kabul eder.</translation></message>
   <message><source>refused_whole</source><translation>Kabul edilmedi: %1. Bu alan %2 ile %3 arasındaki tam sayıları kabul eder.</translation></message>
   <message><source>refused_unbounded</source><translation>Kabul edilmedi: %1. Bu alan en fazla %2 ondalık basamaklı sayıları kabul eder.</translation></message>
 </context>

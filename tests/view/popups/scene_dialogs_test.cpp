@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "image/camera/calibration_file.h"
 #include "image/camera/pinhole.h"
 #include "option_cases.h"
@@ -11,9 +12,13 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
+#include <QTranslator>
 
 using namespace support;
 
@@ -138,8 +143,13 @@ TEST(CameraParametersDialog, AnEditedTabBecomesANewModelOfTheSameKindOnAcceptOnl
     runDialog([&] { return fixture.open(); },
               [](QDialog& dialog) {
                   auto& focal = find<DoubleLineEdit>(initialTab(dialog), "f");
+                  focal.setFocus();
                   typeText(focal, "0");
                   EXPECT_EQ(focal.value(), 3648) << "a focal length of 0 is not acceptable";
+                  hitKey(focal, Qt::Key_Tab);
+                  EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+                  EXPECT_EQ(QToolTip::text(),
+                            "Not taken: 0. This field takes numbers greater than 0 with at most 3 decimals.");
                   chooseEntry(find<QComboBox>(initialTab(dialog), "shutterCombo"), "Rolling shutter");
                   EXPECT_TRUE(textsOnShow(dialog).contains("Camera shutter type*:"));
               },
@@ -198,6 +208,37 @@ TEST(CameraParametersDialog, SavesTheShownCalibrationUnderASafeNameAndLoadsOnlyA
         clickButton(*dialog, "Load camera parameters");
     }
     hitKey(*dialog, Qt::Key_Escape);
+}
+
+/// In languages for which the system's Qt has no text of its standard buttons, and with a camera whose name is long.
+TEST(CameraParametersDialog, ShowsItsButtonsAndItsCamerasWholeInTheLanguage) {
+    QTranslator& ofTests = *qApp->findChildren<QTranslator*>().last();
+    QCoreApplication::removeTranslator(&ofTests);
+    const QScopeGuard restore([&] { QCoreApplication::installTranslator(&ofTests); });
+    for (const char* language : {"sk", "gr"}) {
+        SCOPED_TRACE(language);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        const auto tr = [](const char* key) { return QCoreApplication::translate("CameraParametersDialog", key); };
+        CameraFixture fixture;
+        CameraIntrinsicParameters& camera = fixture.scene().intrinsics_prior.at(1);
+        camera.camera_make = "Canon";
+        camera.camera_model = "Canon PowerShot SX260 HS";
+        camera.lens_model = "EF-S 18-135mm f/3.5-5.6 IS USM";
+        runDialog([&] { return fixture.open(); },
+                  [&](QDialog& dialog) {
+                      const QStringList texts = textsOnShow(dialog);
+                      EXPECT_TRUE(texts.contains(tr("cancel"))) << texts.join(", ").toStdString();
+                      EXPECT_FALSE(texts.contains("Cancel"));
+                      const auto& list = find<QListWidget>(dialog, "cameraList");
+                      for (int row = 0; row < list.count(); ++row) {
+                          const QWidget& item = *list.itemWidget(list.item(row));
+                          EXPECT_GE(list.viewport()->width(), item.sizeHint().width()) << "camera " << row << " is cut";
+                      }
+                      screenshot(dialog, QString("camera_parameters_%1").arg(language));
+                  },
+                  tr("cancel"), [] {});
+    }
 }
 
 TEST(CameraParametersDialog, WithoutCamerasBothGroupsAreDisabled) {

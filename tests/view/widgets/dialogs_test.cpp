@@ -338,8 +338,10 @@ TEST(ExtensionFilter, BuildsFilterStringsAndMatchesPaths) {
     EXPECT_FALSE(QvExtensionFilter::matches("/a/las.ply", FileFormats::las));
 }
 
-/// The focal length in pixels after `edit` and Continue, for a camera that the database lacks.
-double confirmedFocal(double knownFocal, int width, const std::function<void(QDialog&)>& edit) {
+/// The focal length in pixels after `edit` and Continue, for a camera that the database lacks. `millimetres` receives
+/// the camera's focal length in millimetres then.
+double confirmedFocal(double knownFocal, int width, const std::function<void(QDialog&)>& edit,
+                      double* millimetres = nullptr) {
     const auto pinhole = std::make_shared<Pinhole>();
     CameraIntrinsicParameters camera{"Acme", "One", {}, {}, knownFocal, {width, 3000}, pinhole};
     auto* dialog = new SensorSizeDialog(&camera);
@@ -347,6 +349,8 @@ double confirmedFocal(double knownFocal, int width, const std::function<void(QDi
     edit(*dialog);
     screenshot(*dialog, "sensor_size_dialog");
     clickButton(*dialog, "Continue");
+    if (millimetres)
+        *millimetres = camera.focal_length;
     return pinhole->focal();
 }
 
@@ -355,9 +359,15 @@ TEST(SensorSizeDialog, SetsAndRemembersTheFocalLength) {
         typeText(find<QDoubleSpinBox>(dialog, 0), "8.8");
         typeText(find<QDoubleSpinBox>(dialog, 1), "13.2");
     };
-    EXPECT_NEAR(confirmedFocal(qQNaN(), 5472, typeBoth), 3648, 0.01);
-    EXPECT_NEAR(confirmedFocal(qQNaN(), 5472, [](QDialog&) {}), 3648, 0.01);
-    EXPECT_EQ(confirmedFocal(qQNaN(), 5472, [](QDialog& dialog) { clickButton(dialog, "Estimate automatically"); }),
+    double millimetres = 0;
+    EXPECT_NEAR(confirmedFocal(qQNaN(), 5472, typeBoth, &millimetres), 3648, 0.01);
+    EXPECT_EQ(millimetres, 8.8) << "the camera names the focal length typed";
+    EXPECT_NEAR(confirmedFocal(
+                    qQNaN(), 5472, [](QDialog&) {}, &millimetres),
+                3648, 0.01);
+    EXPECT_EQ(millimetres, 8.8);
+    EXPECT_EQ(confirmedFocal(
+                  qQNaN(), 5472, [](QDialog& dialog) { clickButton(dialog, "Estimate automatically"); }, &millimetres),
               -1);
 
     const auto typeSensor = [](QDialog& dialog) {

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -77,6 +78,15 @@ QToolButton* makeToolButton(const QString& icon, const QString& tip) {
     return button;
 }
 
+/// Wide enough for the widest of its rows, so that no camera's name or lens is cut: the parameters take what is left.
+void fitListToItems(QListWidget& list) {
+    int widest = 0;
+    for (int row = 0; row < list.count(); ++row)
+        widest = std::max(widest, list.item(row)->sizeHint().width());
+    const int scrollBar = list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    list.setMinimumWidth(widest + scrollBar + 2 * list.frameWidth());
+}
+
 void log(const char* event) {
     SQLITEEventLogger::instance().logEvent(event);
 }
@@ -104,9 +114,8 @@ CameraParametersDialog::CameraParametersDialog(WindowHost& host)
     m_cameras->setObjectName("cameraList");
     auto* parameters = new QGroupBox(tr("parameters"));
     parameters->setLayout(m_pages);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CameraParametersDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Our own texts: Qt's translations of its standard buttons lack some of our languages.
+    QDialogButtonBox* buttons = makeDialogButtons(this, tr("ok"), tr("cancel"));
     auto* row = new QHBoxLayout;
     row->addWidget(cameras);
     row->addWidget(parameters, 1);
@@ -123,6 +132,7 @@ CameraParametersDialog::CameraParametersDialog(WindowHost& host)
                 adjusted != bundle.intrinsics.end() && adjusted->second.camera ? adjusted->second.camera.get()
                                                                                : nullptr);
     }
+    fitListToItems(*m_cameras);
     cameras->setEnabled(m_cameras->count() > 0);
     parameters->setEnabled(m_cameras->count() > 0);
     connect(m_cameras, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {

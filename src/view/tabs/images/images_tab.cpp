@@ -357,12 +357,13 @@ bool QvImagesTab::resetImagesSelection() {
 }
 
 void QvImagesTab::fitColumns() {
-    m_imagesView->resizeColumnToContents(0);
     const QAbstractItemModel* model = m_imagesView->model();
     for (int row = 0; row < model->rowCount(); ++row) {
         m_imagesView->setFirstColumnSpanned(row, QModelIndex(), true);
         m_imagesView->expand(model->index(row, 0));
     }
+    // Measured once the photographs are on show: a camera's row spans the columns, so only their names count.
+    m_imagesView->resizeColumnToContents(0);
 }
 
 void QvImagesTab::orientationReset() {

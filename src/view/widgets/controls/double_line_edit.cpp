@@ -2,6 +2,7 @@
 
 #include "view/widgets/controls/number_fields.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QToolTip>
 
@@ -55,10 +56,22 @@ void DoubleLineEdit::focusOutEvent(QFocusEvent* event) {
     }
     keepFocusAfter(*this, *event, [this] {
         constexpr int kShownMs = 10'000;
-        const QString refusal = refusalText(text(), {}, {}, m_decimals, false);
-        QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal, this, rect(), kShownMs);
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal(), this, rect(), kShownMs);
         placeRefusal(*this);
     });
+}
+
+QString DoubleLineEdit::refusal() const {
+    const double least = m_validator->least();
+    const double most = m_validator->most();
+    const bool unbounded = most == std::numeric_limits<double>::max();
+    if (unbounded && least == std::numeric_limits<double>::lowest())
+        return refusalText(text(), {}, {}, m_decimals, false);
+    // A least below what the decimals can write, such as a focal length's, only keeps 0 and less out.
+    if (unbounded && least > 0 && least < 0.5 * std::pow(10.0, -m_decimals))
+        return QCoreApplication::translate("NumberFields", "refused_positive").arg(text()).arg(m_decimals);
+    return refusalText(text(), plainNumber(least, m_decimals, locale()), plainNumber(most, m_decimals, locale()),
+                       m_decimals, false);
 }
 
 void DoubleLineEdit::showEvent(QShowEvent* event) {

@@ -17,6 +17,8 @@ public:
     double value() const { return m_value; }
     void setValue(double value);
     NumberValidator& validator() const { return *m_validator; }
+    /// Why the text on show is not taken, with the limits of the validator: what leaving the field shows.
+    QString refusal() const;
 
 Q_SIGNALS:
     void doubleValueChanged(double value);

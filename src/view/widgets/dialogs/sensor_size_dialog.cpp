@@ -98,6 +98,8 @@ void SensorSizeDialog::confirm() {
         return;
     if (auto* pinhole = dynamic_cast<Pinhole*>(m_camera->camera.get()))
         pinhole->setFocal(focal * std::max(m_camera->image_size.width(), m_camera->image_size.height()) / sensorWidth);
+    // As a remembered one is: the camera's dialog shows it, and calibration files of the camera are matched by it.
+    m_camera->focal_length = focal;
     forCamera(WidgetSettings::kMissingSensorWidth).setValue(sensorWidth);
     forCamera(WidgetSettings::kMissingFocalLength).setValue(focal);
 }
