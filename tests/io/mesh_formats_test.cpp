@@ -322,6 +322,26 @@ open(sys.argv[2], "w", newline="").write(text.replace("\r\n", "\r"))
     forEachMutatedFile(path("capitals.stl"), 300, [&](const QString& damaged) { meshIn(damaged); });
 }
 
+/// Other programs write an STL text at map coordinates with no origin; a float has quarter-metre steps at a northing
+/// of 3,500,000, so its numbers are read whole, as the same corners in an OBJ file are.
+TEST_F(MeshFormats, AnStlTextAtMapCoordinatesKeepsItsDecimals) {
+    const char* corners[] = {"512345.125 3500000.375 12.5", "512346.125 3500000.375 12.51",
+                             "512346.125 3500001.375 12.52", "512345.125 3500001.375 12.51"};
+    QString obj, stl = "solid  exported part  \r\n";
+    for (const char* corner : corners)
+        obj += QString("v %1\n").arg(corner);
+    obj += "f 1 2 3\nf 1 3 4\n";
+    for (const std::array<int, 3> face : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        stl += "  facet normal  0.0e+00 0.0 1.0\r\n\touter loop\r\n";
+        for (const int corner : face)
+            stl += QString("\t\tvertex\t%1 \r\n").arg(QString(corners[corner]).replace(' ', "   "));
+        stl += "    endloop\r\n  endfacet\r\n";
+    }
+    put("a.obj", obj.toUtf8());
+    put("a.stl", (stl + "endsolid exported part\r\n").toUtf8());
+    EXPECT_EQ(cornersOf(*meshIn("a.stl")), cornersOf(*meshIn("a.obj")));
+}
+
 /// A binary STL whose header counts more triangles than it holds is refused with both counts; one that counts fewer
 /// gives those it counts, and says so.
 TEST_F(MeshFormats, ABinaryStlThatMiscountsItsTrianglesNamesBothCounts) {
