@@ -1,5 +1,6 @@
 #include "format_fixture.h"
 #include "io/binary/little_endian.h"
+#include "io/meshes/mesh_save_notes.h"
 #include "io/meshes/obj_format.h"
 #include "io/ply/ply_format.h"
 #include "io/result_copies.h"
@@ -396,6 +397,21 @@ TEST_F(MeshFormats, TheSurfacesOfALandXmlFileAreJoinedIntoOneMeshThatSaysSo) {
     ASSERT_EQ(mesh->triangleCount(), 2u);
     EXPECT_LT((mesh->worldPosition(mesh->triangle(0)[2]) - Eigen::Vector3d(583010.25, 4507010.5, 102)).norm(), 1e-3);
     EXPECT_LT((mesh->worldPosition(mesh->triangle(1)[2]) - Eigen::Vector3d(583000.25, 4507010.5, 99)).norm(), 1e-3);
+}
+
+/// The count is written as the user's language writes numbers, as the mesh tab writes it.
+TEST_F(MeshFormats, TheTrianglesThatASaveLeavesOutAreCountedInTheUsersLanguage) {
+    MorvaneMesh mesh;
+    mesh.storedPoints() = makeCloud(3)->storedPoints();
+    mesh.triangles().assign(1234, Triangle{0, 1, 2});
+    const QLocale before;
+    for (const auto& [language, count] : {std::pair{QLocale::Italian, "1.234"}, {QLocale::English, "1,234"}}) {
+        QLocale::setDefault(QLocale(language));
+        EXPECT_EQ(io::meshLeftOutNotes(mesh, "TXT", {.triangles = false}).value(0),
+                  QString("A TXT file holds only points: the mesh's %1 triangles were not written, only its vertices")
+                      .arg(count));
+    }
+    QLocale::setDefault(before);
 }
 
 /// A save names what the mesh has and its file, as written, does not get; a file that keeps all says nothing.
