@@ -578,6 +578,42 @@ TEST_F(MeshFormats, ObjTexturesAreFoundAsOtherProgramsNameThemOrSaidToBeMissing)
                                      .arg(QDir::toNativeSeparators(path("gone.mtl")))});
 }
 
+/// As files joined from the tiles of other programs have it, each part names its own material file.
+TEST_F(MeshFormats, AnObjTakesTheMaterialsOfEachFileThatItNames) {
+    for (const auto& [name, color] : {std::pair{"red", Qt::red}, {"blue", Qt::blue}}) {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(color);
+        image.save(path(QString(name) + ".png"));
+        put(QString(name) + ".mtl", QByteArray("newmtl ") + name + "\nmap_Kd " + name + ".png\n");
+    }
+    const QByteArray vertices = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\n";
+    const auto load = [&](const QByteArray& second, QStringList& notes) {
+        put("a.obj", "mtllib red.mtl\n" + vertices + "usemtl red\nf 1/1 2/2 3/3\nmtllib " + second +
+                         "\nusemtl blue\nf 1/1 3/3 2/2\n");
+        Approximator::Root progress;
+        return loadMesh(*meshFormatForExtension("a.obj"), path("a.obj"), progress, *axes, &notes);
+    };
+    QStringList notes;
+    const auto mesh = load("blue.mtl", notes);
+    const auto isRed = [](const MorvaneMesh& loaded, int atlas) {
+        const QRgb pixel = loaded.texture(atlas).image->toImage().pixel(0, 0);
+        return qRed(pixel) > 250 && qBlue(pixel) < 5;
+    };
+    ASSERT_EQ(mesh->textures().size(), 2u);
+    EXPECT_TRUE(isRed(*mesh, 0));
+    EXPECT_GT(qBlue(mesh->texture(1).image->toImage().pixel(0, 0)), 250);
+    EXPECT_THAT(notes, testing::IsEmpty());
+
+    // Where one of them is missing, the faces of the others keep their texture.
+    const auto partly = load("gone.mtl", notes);
+    ASSERT_EQ(partly->textures().size(), 2u);
+    EXPECT_TRUE(isRed(*partly, 0));
+    EXPECT_TRUE(partly->texture(1).image->isNull());
+    EXPECT_EQ(notes, QStringList{QString("The material file %1 that the OBJ file names could not be read: the faces "
+                                         "of its materials have no texture")
+                                     .arg(QDir::toNativeSeparators(path("gone.mtl")))});
+}
+
 TEST_F(MeshFormats, ObjLinesGoOnAfterABackslashAndAreNamedByTheirFirst) {
     put("a.obj", "# exported to C:\\models\\\nv 0 0 \\\n 0\nv 1 0 0\nv 0 1 0\nf 1 2 \\\r\n 3\nf 1 3 9\n");
     EXPECT_EQ(failureOf([&] { meshIn("a.obj"); }),
