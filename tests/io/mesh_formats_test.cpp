@@ -1,5 +1,6 @@
 #include "format_fixture.h"
 #include "io/binary/little_endian.h"
+#include "io/meshes/mesh_save_notes.h"
 #include "io/meshes/obj_format.h"
 #include "io/ply/ply_format.h"
 #include "io/result_copies.h"
@@ -322,6 +323,26 @@ open(sys.argv[2], "w", newline="").write(text.replace("\r\n", "\r"))
     forEachMutatedFile(path("capitals.stl"), 300, [&](const QString& damaged) { meshIn(damaged); });
 }
 
+/// Other programs write an STL text at map coordinates with no origin; a float has quarter-metre steps at a northing
+/// of 3,500,000, so its numbers are read whole, as the same corners in an OBJ file are.
+TEST_F(MeshFormats, AnStlTextAtMapCoordinatesKeepsItsDecimals) {
+    const char* corners[] = {"512345.125 3500000.375 12.5", "512346.125 3500000.375 12.51",
+                             "512346.125 3500001.375 12.52", "512345.125 3500001.375 12.51"};
+    QString obj, stl = "solid  exported part  \r\n";
+    for (const char* corner : corners)
+        obj += QString("v %1\n").arg(corner);
+    obj += "f 1 2 3\nf 1 3 4\n";
+    for (const std::array<int, 3> face : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        stl += "  facet normal  0.0e+00 0.0 1.0\r\n\touter loop\r\n";
+        for (const int corner : face)
+            stl += QString("\t\tvertex\t%1 \r\n").arg(QString(corners[corner]).replace(' ', "   "));
+        stl += "    endloop\r\n  endfacet\r\n";
+    }
+    put("a.obj", obj.toUtf8());
+    put("a.stl", (stl + "endsolid exported part\r\n").toUtf8());
+    EXPECT_EQ(cornersOf(*meshIn("a.stl")), cornersOf(*meshIn("a.obj")));
+}
+
 /// A binary STL whose header counts more triangles than it holds is refused with both counts; one that counts fewer
 /// gives those it counts, and says so.
 TEST_F(MeshFormats, ABinaryStlThatMiscountsItsTrianglesNamesBothCounts) {
@@ -376,6 +397,21 @@ TEST_F(MeshFormats, TheSurfacesOfALandXmlFileAreJoinedIntoOneMeshThatSaysSo) {
     ASSERT_EQ(mesh->triangleCount(), 2u);
     EXPECT_LT((mesh->worldPosition(mesh->triangle(0)[2]) - Eigen::Vector3d(583010.25, 4507010.5, 102)).norm(), 1e-3);
     EXPECT_LT((mesh->worldPosition(mesh->triangle(1)[2]) - Eigen::Vector3d(583000.25, 4507010.5, 99)).norm(), 1e-3);
+}
+
+/// The count is written as the user's language writes numbers, as the mesh tab writes it.
+TEST_F(MeshFormats, TheTrianglesThatASaveLeavesOutAreCountedInTheUsersLanguage) {
+    MorvaneMesh mesh;
+    mesh.storedPoints() = makeCloud(3)->storedPoints();
+    mesh.triangles().assign(1234, Triangle{0, 1, 2});
+    const QLocale before;
+    for (const auto& [language, count] : {std::pair{QLocale::Italian, "1.234"}, {QLocale::English, "1,234"}}) {
+        QLocale::setDefault(QLocale(language));
+        EXPECT_EQ(io::meshLeftOutNotes(mesh, "TXT", {.triangles = false}).value(0),
+                  QString("A TXT file holds only points: the mesh's %1 triangles were not written, only its vertices")
+                      .arg(count));
+    }
+    QLocale::setDefault(before);
 }
 
 /// A save names what the mesh has and its file, as written, does not get; a file that keeps all says nothing.
@@ -539,6 +575,42 @@ TEST_F(MeshFormats, ObjTexturesAreFoundAsOtherProgramsNameThemOrSaidToBeMissing)
     EXPECT_FALSE(load("gone.mtl", notes)->hasTextures());
     EXPECT_EQ(notes, QStringList{QString("The material file %1 that the OBJ file names could not be read: the mesh "
                                          "was loaded without its texture")
+                                     .arg(QDir::toNativeSeparators(path("gone.mtl")))});
+}
+
+/// As files joined from the tiles of other programs have it, each part names its own material file.
+TEST_F(MeshFormats, AnObjTakesTheMaterialsOfEachFileThatItNames) {
+    for (const auto& [name, color] : {std::pair{"red", Qt::red}, {"blue", Qt::blue}}) {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(color);
+        image.save(path(QString(name) + ".png"));
+        put(QString(name) + ".mtl", QByteArray("newmtl ") + name + "\nmap_Kd " + name + ".png\n");
+    }
+    const QByteArray vertices = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\n";
+    const auto load = [&](const QByteArray& second, QStringList& notes) {
+        put("a.obj", "mtllib red.mtl\n" + vertices + "usemtl red\nf 1/1 2/2 3/3\nmtllib " + second +
+                         "\nusemtl blue\nf 1/1 3/3 2/2\n");
+        Approximator::Root progress;
+        return loadMesh(*meshFormatForExtension("a.obj"), path("a.obj"), progress, *axes, &notes);
+    };
+    QStringList notes;
+    const auto mesh = load("blue.mtl", notes);
+    const auto isRed = [](const MorvaneMesh& loaded, int atlas) {
+        const QRgb pixel = loaded.texture(atlas).image->toImage().pixel(0, 0);
+        return qRed(pixel) > 250 && qBlue(pixel) < 5;
+    };
+    ASSERT_EQ(mesh->textures().size(), 2u);
+    EXPECT_TRUE(isRed(*mesh, 0));
+    EXPECT_GT(qBlue(mesh->texture(1).image->toImage().pixel(0, 0)), 250);
+    EXPECT_THAT(notes, testing::IsEmpty());
+
+    // Where one of them is missing, the faces of the others keep their texture.
+    const auto partly = load("gone.mtl", notes);
+    ASSERT_EQ(partly->textures().size(), 2u);
+    EXPECT_TRUE(isRed(*partly, 0));
+    EXPECT_TRUE(partly->texture(1).image->isNull());
+    EXPECT_EQ(notes, QStringList{QString("The material file %1 that the OBJ file names could not be read: the faces "
+                                         "of its materials have no texture")
                                      .arg(QDir::toNativeSeparators(path("gone.mtl")))});
 }
 

@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>文件包含顶点但没有面；它可能被截断了</translation></message>
   <message><source>obj_texture_missing_note</source><translation>无法读取材质文件所指定的纹理 %1：该材质的面没有纹理</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>无法读取 OBJ 文件所指定的材质文件 %1：网格已加载，但不含纹理</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>无法读取 OBJ 文件所指定的材质文件 %1：其材质的面没有纹理</translation></message>
   <message><source>ply_no_faces</source><translation>文件包含 %1 个顶点但没有面，因此网格没有三角形；点云加载会把这些顶点读作点</translation></message>
   <message><source>ply_face_colors_note</source><translation>面的颜色已赋给其顶点：每个顶点取其周围各面颜色的平均值</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>未使用面的颜色，因为顶点有自己的颜色</translation></message>

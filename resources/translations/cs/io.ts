@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>soubor obsahuje vrcholy, ale žádnou plochu; mohl být zkrácen</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Texturu %1, kterou uvádí soubor materiálů, nelze přečíst: plochy jejího materiálu nemají texturu</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Soubor materiálů %1, který uvádí soubor OBJ, nelze přečíst: síť byla načtena bez textury</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>Soubor materiálů %1, který uvádí soubor OBJ, nelze přečíst: plochy jeho materiálů nemají texturu</translation></message>
   <message><source>ply_no_faces</source><translation>Soubor obsahuje %1 vrcholů, ale žádnou plochu, takže síť nemá žádné trojúhelníky; načtení mračna bodů čte vrcholy jako body</translation></message>
   <message><source>ply_face_colors_note</source><translation>Barvy stěn byly předány jejich vrcholům: každý vrchol má průměrnou barvu stěn kolem sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Barvy stěn nebyly použity, protože vrcholy mají vlastní barvy</translation></message>

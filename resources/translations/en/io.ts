@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>the file holds vertices but no face; it may have been cut short</translation></message>
   <message><source>obj_texture_missing_note</source><translation>The texture %1 that the material file names could not be read: the faces of its material have no texture</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>The material file %1 that the OBJ file names could not be read: the mesh was loaded without its texture</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>The material file %1 that the OBJ file names could not be read: the faces of its materials have no texture</translation></message>
   <message><source>ply_no_faces</source><translation>The file holds %1 vertices but no face, so the mesh has no triangles; a point cloud's load reads the vertices as points</translation></message>
   <message><source>ply_face_colors_note</source><translation>The faces' colours were given to their vertices: each vertex has the mean colour of the faces around it</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>The faces' colours were not used, as the vertices have colours of their own</translation></message>

@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>el archivo contiene vértices pero ninguna cara; puede que esté cortado</translation></message>
   <message><source>obj_texture_missing_note</source><translation>No se pudo leer la textura %1 que nombra el archivo de materiales: las caras de su material no tienen textura</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>No se pudo leer el archivo de materiales %1 que nombra el archivo OBJ: la malla se cargó sin su textura</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>No se pudo leer el archivo de materiales %1 que nombra el archivo OBJ: las caras de sus materiales no tienen textura</translation></message>
   <message><source>ply_no_faces</source><translation>El archivo contiene %1 vértices pero ninguna cara, así que la malla no tiene triángulos; la carga de una nube de puntos lee los vértices como puntos</translation></message>
   <message><source>ply_face_colors_note</source><translation>Los colores de las caras se dieron a sus vértices: cada vértice tiene el color medio de las caras que lo rodean</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>No se usaron los colores de las caras, porque los vértices tienen colores propios</translation></message>

@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>το αρχείο έχει κορυφές αλλά καμία όψη· ίσως έχει κοπεί</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Η υφή %1 που ονομάζει το αρχείο υλικών δεν ήταν δυνατό να διαβαστεί: οι όψεις του υλικού της δεν έχουν υφή</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Το αρχείο υλικών %1 που ονομάζει το αρχείο OBJ δεν ήταν δυνατό να διαβαστεί: το πλέγμα φορτώθηκε χωρίς την υφή του</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>Το αρχείο υλικών %1 που ονομάζει το αρχείο OBJ δεν ήταν δυνατό να διαβαστεί: οι όψεις των υλικών του δεν έχουν υφή</translation></message>
   <message><source>ply_no_faces</source><translation>Το αρχείο περιέχει %1 κορυφές αλλά καμία όψη, οπότε το πλέγμα δεν έχει τρίγωνα· η φόρτωση νέφους σημείων διαβάζει τις κορυφές ως σημεία</translation></message>
   <message><source>ply_face_colors_note</source><translation>Τα χρώματα των εδρών δόθηκαν στις κορυφές τους: κάθε κορυφή έχει το μέσο χρώμα των εδρών γύρω της</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Τα χρώματα των εδρών δεν χρησιμοποιήθηκαν, καθώς οι κορυφές έχουν δικά τους χρώματα</translation></message>

@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>datoteka sadrži vrhove, ali nijednu plohu; možda je odrezana</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Tekstura %1 koju navodi datoteka materijala nije se mogla pročitati: plohe njezina materijala nemaju teksturu</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije se mogla pročitati: mreža je učitana bez teksture</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije se mogla pročitati: plohe njezinih materijala nemaju teksturu</translation></message>
   <message><source>ply_no_faces</source><translation>Datoteka sadrži %1 vrhova, ali nijednu plohu, pa mreža nema trokuta; učitavanje oblaka točaka čita vrhove kao točke</translation></message>
   <message><source>ply_face_colors_note</source><translation>Boje ploha dodijeljene su njihovim vrhovima: svaki vrh ima srednju boju ploha oko sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Boje ploha nisu upotrijebljene jer vrhovi imaju vlastite boje</translation></message>

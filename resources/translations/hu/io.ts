@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>a fájl csúcsokat tartalmaz, de lapot nem; lehet, hogy csonka</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Az anyagfájlban megnevezett %1 textúra nem olvasható: az anyagához tartozó lapoknak nincs textúrájuk</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Az OBJ-fájlban megnevezett %1 anyagfájl nem olvasható: a háló textúra nélkül lett betöltve</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>Az OBJ-fájlban megnevezett %1 anyagfájl nem olvasható: az anyagaihoz tartozó lapoknak nincs textúrájuk</translation></message>
   <message><source>ply_no_faces</source><translation>A fájl %1 csúcsot tartalmaz, de egyetlen lapot sem, így a hálónak nincsenek háromszögei; a pontfelhő betöltése a csúcsokat pontokként olvassa be</translation></message>
   <message><source>ply_face_colors_note</source><translation>A lapok színét a csúcsaik kapták meg: minden csúcs a körülötte lévő lapok átlagos színét kapta</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>A lapok színei nem lettek felhasználva, mert a csúcsoknak saját színük van</translation></message>

@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>il file contiene vertici ma nessuna faccia; potrebbe essere stato troncato</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Impossibile leggere la texture %1 indicata dal file dei materiali: le facce del suo materiale non hanno texture</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Impossibile leggere il file dei materiali %1 indicato dal file OBJ: la mesh è stata caricata senza la sua texture</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>Impossibile leggere il file dei materiali %1 indicato dal file OBJ: le facce dei suoi materiali non hanno texture</translation></message>
   <message><source>ply_no_faces</source><translation>Il file contiene %1 vertici ma nessuna faccia, quindi la mesh non ha triangoli; il caricamento di una nuvola di punti legge i vertici come punti</translation></message>
   <message><source>ply_face_colors_note</source><translation>I colori delle facce sono stati dati ai loro vertici: ogni vertice ha il colore medio delle facce che lo circondano</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>I colori delle facce non sono stati usati, perché i vertici hanno colori propri</translation></message>

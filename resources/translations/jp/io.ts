@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>ファイルには頂点がありますが面がありません。途中で切れている可能性があります</translation></message>
   <message><source>obj_texture_missing_note</source><translation>マテリアルファイルが指定するテクスチャ %1 を読み込めませんでした: そのマテリアルの面にはテクスチャがありません</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>OBJ ファイルが指定するマテリアルファイル %1 を読み込めませんでした: メッシュをテクスチャなしで読み込みました</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>OBJ ファイルが指定するマテリアルファイル %1 を読み込めませんでした: そのマテリアルの面にはテクスチャがありません</translation></message>
   <message><source>ply_no_faces</source><translation>ファイルには %1 個の頂点がありますが面がないため、メッシュに三角形はありません。点群として読み込むと頂点を点として読み取ります</translation></message>
   <message><source>ply_face_colors_note</source><translation>面の色をその頂点に与えました。各頂点は周囲の面の平均色になります</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>頂点に独自の色があるため、面の色は使いませんでした</translation></message>

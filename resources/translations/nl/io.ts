@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>het bestand bevat hoekpunten maar geen vlak; het is mogelijk afgekapt</translation></message>
   <message><source>obj_texture_missing_note</source><translation>De textuur %1 die het materiaalbestand noemt, kon niet worden gelezen: de vlakken van het materiaal hebben geen textuur</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Het materiaalbestand %1 dat het OBJ-bestand noemt, kon niet worden gelezen: de mesh is zonder textuur geladen</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>Het materiaalbestand %1 dat het OBJ-bestand noemt, kon niet worden gelezen: de vlakken van zijn materialen hebben geen textuur</translation></message>
   <message><source>ply_no_faces</source><translation>Het bestand bevat %1 hoekpunten maar geen vlak, dus het net heeft geen driehoeken; het laden van een puntenwolk leest de hoekpunten als punten</translation></message>
   <message><source>ply_face_colors_note</source><translation>De kleuren van de vlakken zijn aan hun hoekpunten gegeven: elk hoekpunt heeft de gemiddelde kleur van de vlakken eromheen</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>De kleuren van de vlakken zijn niet gebruikt, omdat de hoekpunten eigen kleuren hebben</translation></message>

@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>o arquivo contém vértices mas nenhuma face; pode ter sido cortado</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Não foi possível ler a textura %1 indicada pelo arquivo de materiais: as faces do seu material não têm textura</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Não foi possível ler o arquivo de materiais %1 indicado pelo arquivo OBJ: a malha foi carregada sem a sua textura</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>Não foi possível ler o arquivo de materiais %1 indicado pelo arquivo OBJ: as faces dos seus materiais não têm textura</translation></message>
   <message><source>ply_no_faces</source><translation>O arquivo contém %1 vértices mas nenhuma face, por isso a malha não tem triângulos; o carregamento de uma nuvem de pontos lê os vértices como pontos</translation></message>
   <message><source>ply_face_colors_note</source><translation>As cores das faces foram dadas aos seus vértices: cada vértice tem a cor média das faces à sua volta</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>As cores das faces não foram usadas, pois os vértices têm cores próprias</translation></message>

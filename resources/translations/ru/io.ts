@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>файл содержит вершины, но ни одной грани; возможно, он обрезан</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Не удалось прочитать текстуру %1, указанную в файле материалов: грани её материала остались без текстуры</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Не удалось прочитать файл материалов %1, указанный в файле OBJ: сетка загружена без текстуры</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>Не удалось прочитать файл материалов %1, указанный в файле OBJ: грани его материалов остались без текстуры</translation></message>
   <message><source>ply_no_faces</source><translation>Файл содержит %1 вершин, но ни одной грани, поэтому у сетки нет треугольников; загрузка облака точек прочитает вершины как точки</translation></message>
   <message><source>ply_face_colors_note</source><translation>Цвета граней переданы их вершинам: каждая вершина получила средний цвет окружающих её граней</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Цвета граней не использованы, так как у вершин есть собственные цвета</translation></message>

@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>súbor obsahuje vrcholy, ale žiadnu plochu; mohol byť skrátený</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Textúru %1, ktorú uvádza súbor materiálov, nebolo možné prečítať: plochy jej materiálu nemajú textúru</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Súbor materiálov %1, ktorý uvádza súbor OBJ, nebolo možné prečítať: sieť bola načítaná bez textúry</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>Súbor materiálov %1, ktorý uvádza súbor OBJ, nebolo možné prečítať: plochy jeho materiálov nemajú textúru</translation></message>
   <message><source>ply_no_faces</source><translation>Súbor obsahuje %1 vrcholov, ale žiadnu plochu, takže sieť nemá žiadne trojuholníky; načítanie mračna bodov prečíta vrcholy ako body</translation></message>
   <message><source>ply_face_colors_note</source><translation>Farby stien boli odovzdané ich vrcholom: každý vrchol má priemernú farbu stien okolo seba</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Farby stien neboli použité, pretože vrcholy majú vlastné farby</translation></message>

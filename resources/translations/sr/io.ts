@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>datoteka sadrži temena, ali nijednu površ; možda je odsečena</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Tekstura %1 koju navodi datoteka materijala nije mogla da se pročita: površi njenog materijala nemaju teksturu</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije mogla da se pročita: mreža je učitana bez teksture</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije mogla da se pročita: površi njenih materijala nemaju teksturu</translation></message>
   <message><source>ply_no_faces</source><translation>Датотека садржи %1 темена, али ниједну страну, па мрежа нема троуглова; учитавање облака тачака чита темена као тачке</translation></message>
   <message><source>ply_face_colors_note</source><translation>Boje površi dodeljene su njihovim temenima: svako teme ima srednju boju površi oko sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Boje površi nisu upotrebljene jer temena imaju sopstvene boje</translation></message>

@@ -56,6 +56,7 @@
   <message><source>obj_no_face_error</source><translation>dosya köşe noktaları içeriyor ama hiç yüz içermiyor; kesilmiş olabilir</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Malzeme dosyasının adını verdiği %1 dokusu okunamadı: malzemesinin yüzlerinde doku yok</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>OBJ dosyasının adını verdiği %1 malzeme dosyası okunamadı: ağ dokusu olmadan yüklendi</translation></message>
+  <message><source>obj_one_material_file_missing_note</source><translation>OBJ dosyasının adını verdiği %1 malzeme dosyası okunamadı: malzemelerinin yüzlerinde doku yok</translation></message>
   <message><source>ply_no_faces</source><translation>Dosyada %1 köşe var ama hiç yüz yok, bu yüzden ağın üçgeni yok; nokta bulutu olarak yükleme köşeleri nokta olarak okur</translation></message>
   <message><source>ply_face_colors_note</source><translation>Yüzlerin renkleri köşelerine verildi: her köşe, çevresindeki yüzlerin ortalama rengini aldı</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Köşelerin kendi renkleri olduğundan yüzlerin renkleri kullanılmadı</translation></message>

@@ -3,6 +3,8 @@
 #include "core/files/file_error.h"
 #include "project/mesh/mesh.h"
 
+#include <QLocale>
+
 namespace io {
 namespace {
 
@@ -48,7 +50,7 @@ QStringList meshLeftOutNotes(const MorvaneMesh& mesh, const QString& format, con
             notes << note;
     };
     if (!contents.triangles && mesh.triangleCount() > 0)
-        notes << loadSaveMessage(kTrianglesNotHeld, {format, QString::number(mesh.triangleCount())});
+        notes << loadSaveMessage(kTrianglesNotHeld, {format, QLocale().toString(qulonglong(mesh.triangleCount()))});
     if (mesh.hasTextures())
         add(partNote(contents.texture, {kTextureNotHeld, kTextureNotChosen},
                      {format, QString::number(mesh.textures().size())}));

@@ -20,6 +20,8 @@ namespace {
 constexpr const char* kIndexError = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_index_error");
 constexpr const char* kNoFaceError = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_no_face_error");
 constexpr const char* kNoMaterialFile = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_material_file_missing_note");
+constexpr const char* kOneMaterialFileMissing =
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_one_material_file_missing_note");
 constexpr const char* kNoTextureImage = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_texture_missing_note");
 constexpr int kUncolored = 127;
 /// The texture position of corners that have none. The file's own, numbered from 1, follow it.
@@ -125,13 +127,10 @@ public:
         if (m_mesh.triangleCount() == 0 && m_mesh.pointCount() > 0)
             throw FileError(kNoFaceError, "The OBJ file has vertices but no face");
 
-        if (m_texturedTriangles > 0 && QFileInfo(m_materialFile).isFile() && QFileInfo(m_materialFile).isReadable()) {
-            readMaterials();
-        } else {
-            if (m_texturedTriangles > 0 && !m_materialFile.isEmpty())
-                m_notes << loadSaveMessage(kNoMaterialFile, {QDir::toNativeSeparators(m_materialFile)});
+        if (m_texturedTriangles > 0)
+            readMaterialFiles();
+        else
             m_mesh.removeTextures();
-        }
         m_mesh.resetHistory();
     }
 
@@ -176,7 +175,7 @@ private:
         else if (keyword == "usemtl")
             useMaterial(wholeLine.atEnd() ? std::nullopt : std::optional(nameIn(wholeLine)));
         else if (keyword == "mtllib")
-            m_materialFile = m_folder.absoluteFilePath(nameIn(wholeLine));
+            addMaterialFile(m_folder.absoluteFilePath(nameIn(wholeLine)));
     }
 
     void readVertex(Words words) {
@@ -257,9 +256,32 @@ private:
         m_material = entry->second;
     }
 
-    void readMaterials() {
+    /// Files that join others, such as those of tiles, name a material file for each part.
+    void addMaterialFile(const QString& path) {
+        if (std::ranges::find(m_materialFiles, path) == m_materialFiles.end())
+            m_materialFiles.push_back(path);
+    }
+
+    /// Without any file that can be read the mesh has no texture; without some, the faces of their materials.
+    void readMaterialFiles() {
+        std::vector<QString> readable;
+        QStringList missing;
+        for (const QString& path : m_materialFiles)
+            if (QFileInfo(path).isFile() && QFileInfo(path).isReadable())
+                readable.push_back(path);
+            else
+                missing << QDir::toNativeSeparators(path);
+        for (const QString& path : missing)
+            m_notes << loadSaveMessage(readable.empty() ? kNoMaterialFile : kOneMaterialFileMissing, {path});
+        if (readable.empty())
+            m_mesh.removeTextures();
+        for (const QString& path : readable)
+            readMaterials(path);
+    }
+
+    void readMaterials(const QString& materialFile) {
         Approximator::Proxy unobserved(m_context.progress->keys());
-        io::InputStream input(m_materialFile, unobserved);
+        io::InputStream input(materialFile, unobserved);
         AbstractImageContainer* atlas = m_mesh.textures().front().image.get();
         while (const auto line = input.nextLine()) {
             Words words(*line);
@@ -269,7 +291,7 @@ private:
                 atlas = entry == m_materials.end() ? nullptr : m_mesh.textures()[entry->second].image.get();
             } else if (atlas && keyword == "map_Kd") {
                 skipMapOptions(words);
-                readImage(*atlas, nameIn(words));
+                readImage(*atlas, materialFile, nameIn(words));
             } else if (atlas && keyword == "Kd" && atlas->isNull()) {
                 fill(*atlas, colorIn(words));
             }
@@ -279,10 +301,10 @@ private:
     /// Programs on Windows separate the folders of a texture's name with backslashes, some take it from the material
     /// file's folder rather than the OBJ file's, and some name it where it lay on their own disk, as C:\maps\a.jpg:
     /// the first of these places that holds a file, then the name alone beside the OBJ file; else the first.
-    QString texturePath(const QString& name) const {
+    QString texturePath(const QString& materialFile, const QString& name) const {
         QString slashed = name;
         slashed.replace('\\', '/');
-        const QDir materialFolder = QFileInfo(m_materialFile).dir();
+        const QDir materialFolder = QFileInfo(materialFile).dir();
         const QString candidates[] = {m_folder.absoluteFilePath(name), m_folder.absoluteFilePath(slashed),
                                       materialFolder.absoluteFilePath(name), materialFolder.absoluteFilePath(slashed),
                                       m_folder.absoluteFilePath(QFileInfo(slashed).fileName())};
@@ -292,9 +314,9 @@ private:
     }
 
     /// An image that cannot be read leaves the atlas as it was, and is named in the notes.
-    void readImage(AbstractImageContainer& atlas, const QString& name) {
+    void readImage(AbstractImageContainer& atlas, const QString& materialFile, const QString& name) {
         m_context.progress->checkHalt();
-        const QString path = texturePath(name);
+        const QString path = texturePath(materialFile, name);
         if (const QImage image = QFileInfo(path).isFile() ? QImageReader(path).read() : QImage(); !image.isNull())
             atlas.setImage(image);
         else
@@ -313,7 +335,7 @@ private:
     io::FileUnits m_units;
     QDir m_folder;
     MorvaneMesh& m_mesh;
-    QString m_materialFile;
+    std::vector<QString> m_materialFiles;
     std::map<QString, std::size_t> m_materials;
     std::optional<std::size_t> m_material;
     std::size_t m_texturedTriangles = 0;

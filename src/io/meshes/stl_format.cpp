@@ -89,10 +89,10 @@ class MeshBuilder {
 public:
     explicit MeshBuilder(MorvaneMesh& mesh) : m_mesh(mesh) {}
 
-    /// `corners` are the file's positions in metres.
-    void addFace(std::span<const Eigen::Vector3f> corners) {
+    /// `corners` are the file's positions in metres: a binary file's floats, or a text's numbers read whole.
+    void addFace(std::span<const Eigen::Vector3d> corners) {
         m_ids.clear();
-        for (const Eigen::Vector3f& corner : corners)
+        for (const Eigen::Vector3d& corner : corners)
             m_ids.push_back(idOf(corner));
         m_cutter.cut(
             m_ids, [&](const MorvaneMesh::Triangle& triangle, std::size_t) { m_mesh.triangles().push_back(triangle); });
@@ -100,14 +100,13 @@ public:
 
     /// Where the file names none, its first position is the origin.
     void finish(const std::optional<Eigen::Vector3d>& origin) {
-        const Eigen::Vector3d first =
-            m_positions.empty() ? Eigen::Vector3d::Zero() : Eigen::Vector3d(m_positions.front().cast<double>());
+        const Eigen::Vector3d first = m_positions.empty() ? Eigen::Vector3d::Zero() : m_positions.front();
         m_mesh.setOrigin(origin.value_or(first));
         const Eigen::Vector3d shift = origin ? Eigen::Vector3d::Zero() : first;
         io::makeDefaultPoints(m_mesh, m_positions.size());
         for (std::size_t i = 0; i < m_positions.size(); ++i) {
             PointXYZRGBL& point = m_mesh.point(i);
-            point.setPosition((m_positions[i].cast<double>() - shift).cast<float>());
+            point.setPosition((m_positions[i] - shift).cast<float>());
             point.color = qRgb(kUncolored, kUncolored, kUncolored);
         }
         m_mesh.resetHistory();
@@ -116,21 +115,22 @@ public:
     QStringList notes() const { return m_cutter.notes(); }
 
 private:
-    using Key = std::array<std::uint32_t, 3>;
+    using Key = std::array<std::uint64_t, 3>;
 
     struct KeyHash {
         std::size_t operator()(const Key& key) const {
-            return std::hash<std::uint64_t>()((std::uint64_t(key[0]) << 32 | key[1]) ^ (std::uint64_t(key[2]) << 16));
+            const std::hash<std::uint64_t> hash;
+            return hash(key[0]) ^ (hash(key[1]) << 1) ^ (hash(key[2]) << 2);
         }
     };
 
-    std::uint32_t idOf(const Eigen::Vector3f& position) {
+    std::uint32_t idOf(const Eigen::Vector3d& position) {
         if (!position.allFinite())
             throw DamagedFile("A coordinate is not finite");
         // Adding zero makes a negative zero positive.
-        const Key key{std::bit_cast<std::uint32_t>(position.x() + 0.0f),
-                      std::bit_cast<std::uint32_t>(position.y() + 0.0f),
-                      std::bit_cast<std::uint32_t>(position.z() + 0.0f)};
+        const Key key{std::bit_cast<std::uint64_t>(position.x() + 0.0),
+                      std::bit_cast<std::uint64_t>(position.y() + 0.0),
+                      std::bit_cast<std::uint64_t>(position.z() + 0.0)};
         if (m_positions.size() == std::numeric_limits<std::uint32_t>::max())
             throw DamagedFile("The STL file has more positions than a mesh can hold");
         const auto [found, added] = m_idOfKey.try_emplace(key, std::uint32_t(m_positions.size()));
@@ -142,7 +142,7 @@ private:
     MorvaneMesh& m_mesh;
     io::FaceCutter m_cutter;
     std::vector<std::uint32_t> m_ids;
-    std::vector<Eigen::Vector3f> m_positions;
+    std::vector<Eigen::Vector3d> m_positions;
     std::unordered_map<Key, std::uint32_t, KeyHash> m_idOfKey;
 };
 
@@ -187,17 +187,18 @@ QStringList readBinary(const LoadSaveContext& context, MeshBuilder& builder) {
         }
     });
     for (const auto& face : corners)
-        builder.addFace(face);
+        builder.addFace(
+            std::array<Eigen::Vector3d, 3>{face[0].cast<double>(), face[1].cast<double>(), face[2].cast<double>()});
     builder.finish(originIn(header.substr(0, header.find('\0'))));
     if (held > triangles)
         return {loadSaveMessage(kTrianglesNotCounted, {count(triangles), count(held)})};
     return {};
 }
 
-Eigen::Vector3f positionIn(io::Words& words) {
-    Eigen::Vector3f position;
-    for (float& coordinate : position)
-        coordinate = words.nextNumber<float>();
+Eigen::Vector3d positionIn(io::Words& words) {
+    Eigen::Vector3d position;
+    for (double& coordinate : position)
+        coordinate = words.nextNumber<double>();
     return position;
 }
 
@@ -205,7 +206,7 @@ Eigen::Vector3f positionIn(io::Words& words) {
 QStringList readText(const LoadSaveContext& context, MeshBuilder& builder) {
     io::TextLines lines(context.path, *context.progress);
     std::optional<Eigen::Vector3d> origin;
-    std::vector<Eigen::Vector3f> face;
+    std::vector<Eigen::Vector3d> face;
     bool started = false;
     while (const auto line = lines.next()) {
         io::Words words(*line);
