@@ -86,6 +86,20 @@ TEST_F(MainWindow, ShowsTheProjectOfARelativePathIn3d) {
     EXPECT_TRUE(labelWith("EPSG:2263").text().contains("Unit: ftUS"));
 }
 
+/// As a file manager's "Open with" starts it on a point cloud.
+TEST_F(MainWindow, SaysThatItOpensOnlyAProjectFromTheCommandLine) {
+    const QString cloud = folder.filePath("cloud.las");
+    const QString notes = folder.filePath("notes.txt");
+    {
+        const auto notice = expectMessage("Not opened: " + cloud + ", " + notes +
+                                          ". Only a Tollvik project (*.qvx) is opened from the command line.");
+        start({cloud, notes});
+        ASSERT_TRUE(waitUntil([&] { return notice.wasAnswered(); }));
+    }
+    EXPECT_FALSE(window->project()->hasFilePath());
+    EXPECT_TRUE(window->view().startupView());
+}
+
 /// The photographs come first; the 3D view behind them waits on what best shows the site.
 TEST_F(MainWindow, OpensTheViewOnTheTexturedMeshRatherThanTheCloud) {
     SKIP_WITHOUT_OPEN_GL();

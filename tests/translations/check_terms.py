@@ -19,6 +19,7 @@ LEFT_OUT = {
     "ru": [(re.compile(r"САПР"), "CAD")],
     "fr": [(re.compile(r"\bGCP"), "point d'appui")],
     "jp": [(re.compile(r"写真"), "画像")],
+    "nl": [(re.compile(r"\bsurvey foot\b", re.IGNORECASE), "landmetersvoet")],
     "pt": [
         (re.compile(r"\bficheiros?\b", re.IGNORECASE), "arquivo"),
         (re.compile(r"píxe(is|l)\b", re.IGNORECASE), "pixel"),

@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>计算断面...</translation></message>
   <message><source>calculate_xray</source><translation>计算 X 射线</translation></message>
+  <message><source>command_line_not_opened</source><translation>未打开：%1。从命令行只打开 Tollvik 项目（*.qvx）。要将点云或其他文件添加到项目中，请将其拖到窗口上，或从菜单中导入。</translation></message>
   <message><source>calculate_xray_tip</source><translation>计算点云的俯视、前视和右视 X 射线视图</translation></message>
   <message><source>check_for_updates</source><translation>检查更新...</translation></message>
   <message><source>checking_for_update</source><translation>正在检查更新 ...</translation></message>

@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Vypočítat profil...</translation></message>
   <message><source>calculate_xray</source><translation>Vypočítat rentgen</translation></message>
+  <message><source>command_line_not_opened</source><translation>Neotevřeno: %1. Z příkazového řádku se otevírá jen projekt Tollvik (*.qvx). Chcete-li do projektu přidat mračno bodů nebo jiný soubor, přetáhněte jej do okna nebo jej importujte z nabídek.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Vypočítat rentgenové pohledy mračna bodů shora, zepředu a zprava</translation></message>
   <message><source>check_for_updates</source><translation>Zkontrolovat aktualizace...</translation></message>
   <message><source>checking_for_update</source><translation>Hledání aktualizací ...</translation></message>

@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Profil berechnen...</translation></message>
   <message><source>calculate_xray</source><translation>Röntgenansicht berechnen</translation></message>
+  <message><source>command_line_not_opened</source><translation>Nicht geöffnet: %1. Von der Befehlszeile wird nur ein Tollvik-Projekt (*.qvx) geöffnet. Um eine Punktwolke oder eine andere Datei einem Projekt hinzuzufügen, ziehen Sie sie auf das Fenster oder importieren Sie sie über die Menüs.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Röntgenansichten einer Punktwolke von oben, vorne und rechts berechnen</translation></message>
   <message><source>check_for_updates</source><translation>Nach Updates suchen...</translation></message>
   <message><source>checking_for_update</source><translation>Suche nach Updates ...</translation></message>

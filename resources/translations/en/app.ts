@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Calculate profile...</translation></message>
   <message><source>calculate_xray</source><translation>Calculate X-ray</translation></message>
+  <message><source>command_line_not_opened</source><translation>Not opened: %1. Only a Tollvik project (*.qvx) is opened from the command line. To add a point cloud or another file to a project, drag it onto the window or import it from the menus.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calculate the top, front and right X-ray views of a point cloud</translation></message>
   <message><source>check_for_updates</source><translation>Check for update...</translation></message>
   <message><source>checking_for_update</source><translation>Checking for update ...</translation></message>

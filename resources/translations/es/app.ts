@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Calcular perfil...</translation></message>
   <message><source>calculate_xray</source><translation>Calcular rayos X</translation></message>
+  <message><source>command_line_not_opened</source><translation>No abierto: %1. Desde la línea de comandos solo se abre un proyecto de Tollvik (*.qvx). Para añadir una nube de puntos u otro archivo a un proyecto, arrástrelo a la ventana o impórtelo desde los menús.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calcula las vistas de rayos X superior, frontal y derecha de una nube de puntos</translation></message>
   <message><source>check_for_updates</source><translation>Buscar actualizaciones...</translation></message>
   <message><source>checking_for_update</source><translation>Buscando actualizaciones ...</translation></message>

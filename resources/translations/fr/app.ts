@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAO</translation></message>
   <message><source>calculate_profile</source><translation>Calculer un profil...</translation></message>
   <message><source>calculate_xray</source><translation>Calculer la vue radiographique</translation></message>
+  <message><source>command_line_not_opened</source><translation>Non ouvert : %1. Seul un projet Tollvik (*.qvx) est ouvert depuis la ligne de commande. Pour ajouter un nuage de points ou un autre fichier à un projet, faites-le glisser sur la fenêtre ou importez-le depuis les menus.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calculer les vues radiographiques de dessus, de face et de droite d'un nuage de points</translation></message>
   <message><source>check_for_updates</source><translation>Rechercher des mises à jour...</translation></message>
   <message><source>checking_for_update</source><translation>Recherche de mises à jour ...</translation></message>

@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Υπολογισμός προφίλ...</translation></message>
   <message><source>calculate_xray</source><translation>Υπολογισμός ακτίνων X</translation></message>
+  <message><source>command_line_not_opened</source><translation>Δεν άνοιξε: %1. Από τη γραμμή εντολών ανοίγει μόνο ένα έργο Tollvik (*.qvx). Για να προσθέσετε ένα νέφος σημείων ή άλλο αρχείο σε ένα έργο, σύρετέ το στο παράθυρο ή εισαγάγετέ το από τα μενού.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Υπολογισμός της κάτοψης, της πρόσοψης και της δεξιάς όψης ακτίνων X ενός νέφους σημείων</translation></message>
   <message><source>check_for_updates</source><translation>Έλεγχος για ενημέρωση...</translation></message>
   <message><source>checking_for_update</source><translation>Αναζήτηση ενημερώσεων ...</translation></message>

@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Izračunaj profil...</translation></message>
   <message><source>calculate_xray</source><translation>Izračunaj rendgen</translation></message>
+  <message><source>command_line_not_opened</source><translation>Nije otvoreno: %1. S naredbenog retka otvara se samo Tollvik projekt (*.qvx). Da biste projektu dodali oblak točaka ili drugu datoteku, povucite je na prozor ili je uvezite iz izbornika.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Izračunaj rendgenske poglede odozgo, sprijeda i zdesna za oblak točaka</translation></message>
   <message><source>check_for_updates</source><translation>Provjeri ažuriranja...</translation></message>
   <message><source>checking_for_update</source><translation>Provjera ažuriranja ...</translation></message>

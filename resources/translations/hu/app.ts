@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Szelvény számítása...</translation></message>
   <message><source>calculate_xray</source><translation>Röntgen számítása</translation></message>
+  <message><source>command_line_not_opened</source><translation>Nem nyílt meg: %1. A parancssorból csak Tollvik-projekt (*.qvx) nyílik meg. Pontfelhő vagy más fájl projekthez adásához húzza a fájlt az ablakra, vagy importálja a menükből.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Egy pontfelhő felül-, elöl- és jobb oldali röntgennézetének számítása</translation></message>
   <message><source>check_for_updates</source><translation>Frissítés keresése...</translation></message>
   <message><source>checking_for_update</source><translation>Frissítések keresése ...</translation></message>

@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Calcola profilo...</translation></message>
   <message><source>calculate_xray</source><translation>Calcola vista a raggi X</translation></message>
+  <message><source>command_line_not_opened</source><translation>Non aperto: %1. Dalla riga di comando si apre solo un progetto Tollvik (*.qvx). Per aggiungere una nuvola di punti o un altro file a un progetto, trascinalo sulla finestra o importalo dai menu.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calcola le viste a raggi X dall'alto, frontale e destra di una nuvola di punti</translation></message>
   <message><source>check_for_updates</source><translation>Verifica aggiornamenti...</translation></message>
   <message><source>checking_for_update</source><translation>Ricerca di aggiornamenti ...</translation></message>

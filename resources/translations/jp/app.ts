@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>断面を計算...</translation></message>
   <message><source>calculate_xray</source><translation>X 線を計算</translation></message>
+  <message><source>command_line_not_opened</source><translation>開かれませんでした: %1。コマンドラインからは Tollvik プロジェクト（*.qvx）だけが開かれます。点群などのファイルをプロジェクトに追加するには、ウィンドウにドラッグするか、メニューからインポートしてください。</translation></message>
   <message><source>calculate_xray_tip</source><translation>点群の上面・正面・右側面の X 線ビューを計算します</translation></message>
   <message><source>check_for_updates</source><translation>更新を確認...</translation></message>
   <message><source>checking_for_update</source><translation>更新を確認しています ...</translation></message>

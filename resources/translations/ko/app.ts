@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>단면 계산...</translation></message>
   <message><source>calculate_xray</source><translation>X-ray 계산</translation></message>
+  <message><source>command_line_not_opened</source><translation>열리지 않음: %1. 명령줄에서는 Tollvik 프로젝트(*.qvx)만 열립니다. 포인트 클라우드나 다른 파일을 프로젝트에 추가하려면 창으로 끌어 놓거나 메뉴에서 가져오십시오.</translation></message>
   <message><source>calculate_xray_tip</source><translation>점군의 위, 앞, 오른쪽 X-ray 뷰 계산</translation></message>
   <message><source>check_for_updates</source><translation>업데이트 확인...</translation></message>
   <message><source>checking_for_update</source><translation>업데이트 확인 중 ...</translation></message>

@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Profiel berekenen...</translation></message>
   <message><source>calculate_xray</source><translation>Röntgen berekenen</translation></message>
+  <message><source>command_line_not_opened</source><translation>Niet geopend: %1. Vanaf de opdrachtregel wordt alleen een Tollvik-project (*.qvx) geopend. Sleep een puntenwolk of een ander bestand naar het venster of importeer het via de menu's om het aan een project toe te voegen.</translation></message>
   <message><source>calculate_xray_tip</source><translation>De röntgenaanzichten boven, voor en rechts van een puntenwolk berekenen</translation></message>
   <message><source>check_for_updates</source><translation>Controleren op updates...</translation></message>
   <message><source>checking_for_update</source><translation>Zoeken naar updates ...</translation></message>

@@ -243,7 +243,7 @@
   <message><source>general_units</source><translation>Eenheden:</translation></message>
   <message><source>general_units_foot_intl</source><translation>Internationale voet</translation></message>
   <message><source>general_units_foot_other</source><translation>Overig</translation></message>
-  <message><source>general_units_foot_us</source><translation>US survey foot</translation></message>
+  <message><source>general_units_foot_us</source><translation>Amerikaanse landmetersvoet</translation></message>
   <message><source>general_units_imperial</source><translation>Imperiaal</translation></message>
   <message><source>general_units_meter</source><translation>Meter</translation></message>
   <message><source>general_units_metric</source><translation>Metrisch</translation></message>

@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Oblicz profil...</translation></message>
   <message><source>calculate_xray</source><translation>Oblicz prześwietlenie</translation></message>
+  <message><source>command_line_not_opened</source><translation>Nie otwarto: %1. Z wiersza poleceń otwierany jest tylko projekt Tollvik (*.qvx). Aby dodać chmurę punktów lub inny plik do projektu, przeciągnij go na okno lub zaimportuj z menu.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Oblicz widoki prześwietlenia chmury punktów z góry, z przodu i z prawej</translation></message>
   <message><source>check_for_updates</source><translation>Sprawdź aktualizacje...</translation></message>
   <message><source>checking_for_update</source><translation>Sprawdzanie aktualizacji ...</translation></message>

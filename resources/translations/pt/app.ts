@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Calcular perfil...</translation></message>
   <message><source>calculate_xray</source><translation>Calcular raio X</translation></message>
+  <message><source>command_line_not_opened</source><translation>Não aberto: %1. Pela linha de comando só é aberto um projeto do Tollvik (*.qvx). Para adicionar uma nuvem de pontos ou outro arquivo a um projeto, arraste-o para a janela ou importe-o pelos menus.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Calcular as vistas de raio X superior, frontal e direita de uma nuvem de pontos</translation></message>
   <message><source>check_for_updates</source><translation>Verificar atualizações...</translation></message>
   <message><source>checking_for_update</source><translation>Procurando atualizações ...</translation></message>

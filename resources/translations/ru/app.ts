@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Построить профиль...</translation></message>
   <message><source>calculate_xray</source><translation>Построить рентген-вид</translation></message>
+  <message><source>command_line_not_opened</source><translation>Не открыто: %1. Из командной строки открывается только проект Tollvik (*.qvx). Чтобы добавить в проект облако точек или другой файл, перетащите его в окно или импортируйте через меню.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Построить рентген-виды облака точек сверху, спереди и справа</translation></message>
   <message><source>check_for_updates</source><translation>Проверить обновления...</translation></message>
   <message><source>checking_for_update</source><translation>Поиск обновлений ...</translation></message>

@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Vypočítať profil...</translation></message>
   <message><source>calculate_xray</source><translation>Vypočítať röntgen</translation></message>
+  <message><source>command_line_not_opened</source><translation>Neotvorené: %1. Z príkazového riadka sa otvára len projekt Tollvik (*.qvx). Ak chcete do projektu pridať mračno bodov alebo iný súbor, presuňte ho do okna alebo ho importujte z ponúk.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Vypočítať röntgenové pohľady mračna bodov zhora, spredu a sprava</translation></message>
   <message><source>check_for_updates</source><translation>Skontrolovať aktualizácie...</translation></message>
   <message><source>checking_for_update</source><translation>Hľadanie aktualizácií ...</translation></message>

@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Izračunaj profil...</translation></message>
   <message><source>calculate_xray</source><translation>Izračunaj rentgen</translation></message>
+  <message><source>command_line_not_opened</source><translation>Ni odprto: %1. Iz ukazne vrstice se odpre le projekt Tollvik (*.qvx). Če želite projektu dodati oblak točk ali drugo datoteko, jo povlecite na okno ali jo uvozite prek menijev.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Izračunaj rentgenske poglede oblaka točk od zgoraj, od spredaj in z desne</translation></message>
   <message><source>check_for_updates</source><translation>Preveri posodobitve...</translation></message>
   <message><source>checking_for_update</source><translation>Iskanje posodobitev ...</translation></message>

@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Izračunaj profil...</translation></message>
   <message><source>calculate_xray</source><translation>Izračunaj rendgen</translation></message>
+  <message><source>command_line_not_opened</source><translation>Nije otvoreno: %1. Iz komandne linije otvara se samo Tollvik projekat (*.qvx). Da biste projektu dodali oblak tačaka ili drugu datoteku, prevucite je na prozor ili je uvezite iz menija.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Izračunaj rendgenske poglede oblaka tačaka odozgo, spreda i zdesna</translation></message>
   <message><source>check_for_updates</source><translation>Proveri ažuriranja...</translation></message>
   <message><source>checking_for_update</source><translation>Provera ažuriranja ...</translation></message>

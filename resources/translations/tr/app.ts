@@ -38,6 +38,7 @@
   <message><source>cad_tab</source><translation>CAD</translation></message>
   <message><source>calculate_profile</source><translation>Profil hesapla...</translation></message>
   <message><source>calculate_xray</source><translation>X-ışını hesapla</translation></message>
+  <message><source>command_line_not_opened</source><translation>Açılmadı: %1. Komut satırından yalnızca bir Tollvik projesi (*.qvx) açılır. Bir nokta bulutunu veya başka bir dosyayı projeye eklemek için pencereye sürükleyin ya da menülerden içe aktarın.</translation></message>
   <message><source>calculate_xray_tip</source><translation>Bir nokta bulutunun üst, ön ve sağ X-ışını görünümlerini hesapla</translation></message>
   <message><source>check_for_updates</source><translation>Güncellemeleri denetle...</translation></message>
   <message><source>checking_for_update</source><translation>Güncellemeler denetleniyor ...</translation></message>

@@ -322,7 +322,17 @@ void ProjectCommands::initProject(const QStringList& files) {
     const auto file = std::ranges::find_if(files, isProjectFile);
     if (file != files.end())
         loadProjectInternal(*file);
+    else if (!files.isEmpty())
+        sayNoProjectWasNamed(files);
     logEvent("startup", {{"load", file != files.end()}, {"version", QCoreApplication::applicationVersion()}});
+}
+
+/// A file manager's "Open with" hands any file to the program, which would otherwise start empty and unexplained.
+void ProjectCommands::sayNoProjectWasNamed(const QStringList& files) {
+    QStringList shown;
+    for (const QString& file : files)
+        shown << QDir::toNativeSeparators(file);
+    QvUtils::warning(mainWindow(), tr("loading_ardentis_project"), tr("command_line_not_opened").arg(shown.join(", ")));
 }
 
 bool ProjectCommands::locateMissingImages(MorvaneProject& loaded) {

@@ -38,7 +38,7 @@ public:
 
     void loadProjectInternal();
     void loadProjectInternal(const QString& path);
-    /// Opens the first project file of the command line.
+    /// Opens the first project file of the command line, or says that it opens no other file.
     void initProject(const QStringList& files);
 
     void saveProject();
@@ -81,6 +81,7 @@ private:
     QStringList projectFolders() const;
     void populateRecentProjectsMenu();
     QString askProjectToLoad();
+    void sayNoProjectWasNamed(const QStringList& files);
     /// Asks for the folder of the images that `loaded` misses, and disables those still missing. True when fewer are
     /// missing than before: the project then holds a folder that its file lacks.
     bool locateMissingImages(MorvaneProject& loaded);

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace cadlabels {
@@ -76,8 +77,13 @@ std::vector<std::pair<QVector3D, QVector3D>> segmentsOf(const std::vector<QVecto
     return segments;
 }
 
+bool isCovered(const QRectF& block, const Clearance& clearance) {
+    return std::ranges::any_of(clearance.toolbars, [&](const QRect& bar) { return block.intersects(QRectF(bar)); });
+}
+
 void paintTotals(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
-                 bool closed, bool total2d, bool total3d, const Units& units, Emphasis emphasis) {
+                 bool closed, bool total2d, bool total3d, const Units& units, Emphasis emphasis,
+                 const Clearance& clearance) {
     if (vertices.empty() || (!total2d && !total3d))
         return;
     double sum2d = 0, sum3d = 0;
@@ -89,16 +95,52 @@ void paintTotals(QPainter* painter, const QvRenderAreaCamera& camera, const std:
     const auto at = camera.projectLocal(anchor, true);
     if (!at)
         return;
-    const double h = QFontMetricsF(painter->font()).height();
+    const QFontMetricsF metrics(painter->font());
+    const double h = metrics.height();
+    const QString text2d = totalText(sum2d, units);
+    const QString text3d = totalText(sum3d, units);
+    const double width =
+        std::max(total2d ? metrics.horizontalAdvance(text2d) : 0.0, total3d ? metrics.horizontalAdvance(text3d) : 0.0);
+    // The slots of the two totals, the first from 1.25 h above the anchor, the second below it.
+    const double top = total2d ? -1.25 * h : -0.25 * h;
+    const double bottom = total3d ? 0.75 * h : -0.25 * h;
+    const QRectF block(at->x() + 0.5 * h, at->y() + top, width, bottom - top);
+    const QRectF placed = clearOfToolbars(block, *at, clearance);
+    const QPointF origin(placed.left(), placed.top() - top);
     drawEmphasised(painter, emphasis, [&] {
         if (total2d)
-            painter->drawText(QPointF(at->x() + 0.5 * h, at->y() - 0.25 * h), totalText(sum2d, units));
+            painter->drawText(QPointF(origin.x(), origin.y() - 0.25 * h), text2d);
         if (total3d)
-            painter->drawText(QPointF(at->x() + 0.5 * h, at->y() + 0.75 * h), totalText(sum3d, units));
+            painter->drawText(QPointF(origin.x(), origin.y() + 0.75 * h), text3d);
     });
 }
 
 } // namespace
+
+QRectF clearOfToolbars(const QRectF& block, const QPointF& anchor, const Clearance& clearance) {
+    if (!isCovered(block, clearance))
+        return block;
+    const QRectF mirrored = block.translated(2 * anchor.x() - block.left() - block.right(), 0);
+    if (!isCovered(mirrored, clearance) && QRectF(clearance.view).contains(mirrored))
+        return mirrored;
+    std::vector<QRectF> shifted;
+    for (const QRectF& side : {block, mirrored})
+        for (const QRect& bar : clearance.toolbars) {
+            if (!side.intersects(QRectF(bar)))
+                continue;
+            const QRectF edges(bar);
+            shifted.push_back(side.translated(0, edges.top() - side.bottom()));
+            shifted.push_back(side.translated(0, edges.bottom() - side.top()));
+        }
+    const auto moved = [&](const QRectF& place) {
+        return std::hypot(place.left() - block.left(), place.top() - block.top());
+    };
+    std::ranges::stable_sort(shifted, {}, moved);
+    for (const QRectF& place : shifted)
+        if (!isCovered(place, clearance) && QRectF(clearance.view).contains(place))
+            return place;
+    return block;
+}
 
 Units Units::of(const CsHandler& handler) {
     Units units;
@@ -138,7 +180,7 @@ QString totalText(double total, const Units& units) {
 
 void paintMeasurementLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
                             const drawing::Measurement& measurement, float lineWidth, const Units& units,
-                            Emphasis emphasis) {
+                            Emphasis emphasis, const Clearance& clearance) {
     if (vertices.empty())
         return;
     const PainterWrapper guard(painter);
@@ -148,11 +190,11 @@ void paintMeasurementLabels(QPainter* painter, const QvRenderAreaCamera& camera,
     for (const auto& [a, b] : segmentsOf(vertices, measurement.closed))
         paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), lineWidth / 2, emphasis);
     paintTotals(painter, camera, vertices, measurement.closed, measurement.displayTotalDistance2d,
-                measurement.displayTotalDistance3d, units, emphasis);
+                measurement.displayTotalDistance3d, units, emphasis, clearance);
 }
 
 void paintAreaLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
-                     const drawing::Measurement& measurement, const Units& units) {
+                     const drawing::Measurement& measurement, const Units& units, const Clearance& clearance) {
     if (vertices.empty() || !measurement.closed || !(measurement.displayArea2d || measurement.displayArea3d))
         return;
     const PainterWrapper guard(painter);
@@ -165,17 +207,26 @@ void paintAreaLabels(QPainter* painter, const QvRenderAreaCamera& camera, const 
     centre /= double(vertices.size());
     const QFontMetrics metrics(painter->font());
     const int offset = measurement.displayArea2d && measurement.displayArea3d ? metrics.height() / 2 : 0;
+    const QString plan = measurement.displayArea2d ? areaText2D(measurement, units.area) : QString();
+    const QString slope = measurement.displayArea3d ? areaText3D(measurement, units.area) : QString();
+    // The baselines lie `offset` above and below the centre; the block spans their texts' ascents and descents.
+    const double width = std::max(metrics.horizontalAdvance(plan), metrics.horizontalAdvance(slope));
+    const double top = (plan.isEmpty() ? offset : -offset) - metrics.ascent();
+    const double bottom = (slope.isEmpty() ? -offset : offset) + metrics.descent();
+    const QRectF block(centre.x() - width / 2, centre.y() + top, width, bottom - top);
+    const QPointF moved = clearOfToolbars(block, centre, clearance).topLeft() - block.topLeft();
     const auto paintCentred = [&](const QString& text, int dy) {
-        painter->drawText(QPointF(centre.x() - metrics.horizontalAdvance(text) / 2.0, centre.y() + dy), text);
+        painter->drawText(QPointF(centre.x() - metrics.horizontalAdvance(text) / 2.0, centre.y() + dy) + moved, text);
     };
-    if (measurement.displayArea2d)
-        paintCentred(areaText2D(measurement, units.area), -offset);
-    if (measurement.displayArea3d)
-        paintCentred(areaText3D(measurement, units.area), offset);
+    if (!plan.isEmpty())
+        paintCentred(plan, -offset);
+    if (!slope.isEmpty())
+        paintCentred(slope, offset);
 }
 
 void paintLineLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
-                     bool closed, const SegmentSwitches& switches, bool total2d, bool total3d, const Units& units) {
+                     bool closed, const SegmentSwitches& switches, bool total2d, bool total3d, const Units& units,
+                     const Clearance& clearance) {
     if (vertices.empty())
         return;
     const PainterWrapper guard(painter);
@@ -183,7 +234,7 @@ void paintLineLabels(QPainter* painter, const QvRenderAreaCamera& camera, const 
     painter->setPen(QColor(255, 255, 255, 255));
     for (const auto& [a, b] : segmentsOf(vertices, closed))
         paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), 0, Emphasis::None);
-    paintTotals(painter, camera, vertices, closed, total2d, total3d, units, Emphasis::None);
+    paintTotals(painter, camera, vertices, closed, total2d, total3d, units, Emphasis::None, clearance);
 }
 
 std::vector<QRectF> paintPointLabel(QPainter* painter, const QvRenderAreaCamera& camera, const QVector3D& local,

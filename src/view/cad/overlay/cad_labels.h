@@ -5,8 +5,11 @@
 #include "crs/units.h"
 #include "project/cad/elements.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QVector3D>
+
+#include <vector>
 
 class QPainter;
 class QvRenderAreaCamera;
@@ -35,6 +38,20 @@ struct Units {
     static Units of(const CsHandler& handler);
 };
 
+/// What the labels of a view keep clear of, in widget pixels: the toolbars that float over it. A block of labels that
+/// one of them would cover moves aside, and stays within `view` as it does.
+struct Clearance {
+    QRect view;
+    std::vector<QRect> toolbars;
+
+    bool operator==(const Clearance& other) const = default;
+};
+
+/// Where the block of labels `block`, placed for `anchor`, is painted: where it is when no toolbar covers it, else
+/// mirrored to the anchor's other side, else above or below the toolbar in its way, whichever moves it least. Where no
+/// such place is clear and within the view, where it is.
+QRectF clearOfToolbars(const QRectF& block, const QPointF& anchor, const Clearance& clearance);
+
 /// The segment label from `a` to `b`: the switched-on values joined with ", ".
 QString segmentText(const QVector3D& a, const QVector3D& b, const SegmentSwitches& switches, const Units& units);
 /// "∑: " and the total.
@@ -45,17 +62,19 @@ QString totalText(double total, const Units& units);
 enum class Emphasis { None, White, WhiteThenBlack };
 
 /// Paints, for one measurement whose vertices are local to the view, the segment labels along each segment and the
-/// totals at its end, in the painter's pen unless emphasised.
+/// totals at its end, in the painter's pen unless emphasised. The totals keep clear of `clearance`.
 void paintMeasurementLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
                             const drawing::Measurement& measurement, float lineWidth, const Units& units,
-                            Emphasis emphasis = Emphasis::None);
+                            Emphasis emphasis = Emphasis::None, const Clearance& clearance = {});
 /// The plan and slope areas of a closed measurement whose vertices are local to the view, in white, centred on its
-/// image, the plan area above the other when both are shown. Nothing for an open one or one that shows no area.
+/// image, the plan area above the other when both are shown, clear of `clearance`. Nothing for an open one or one that
+/// shows no area.
 void paintAreaLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
-                     const drawing::Measurement& measurement, const Units& units);
-/// The labels of one selected or current line, with the controller's switches.
+                     const drawing::Measurement& measurement, const Units& units, const Clearance& clearance = {});
+/// The labels of one selected or current line, with the controller's switches; its totals keep clear of `clearance`.
 void paintLineLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
-                     bool closed, const SegmentSwitches& switches, bool total2d, bool total3d, const Units& units);
+                     bool closed, const SegmentSwitches& switches, bool total2d, bool total3d, const Units& units,
+                     const Clearance& clearance = {});
 /// The stacked name, height and code of a point at `local`; returns the rectangles drawn, none when it is not seen.
 std::vector<QRectF> paintPointLabel(QPainter* painter, const QvRenderAreaCamera& camera, const QVector3D& local,
                                     const drawing::Point& point, double displayedHeight, const Units& units,

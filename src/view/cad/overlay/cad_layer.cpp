@@ -256,6 +256,10 @@ std::vector<QRect> QvCadLayer::shownToolbars() const {
     return shown;
 }
 
+cadlabels::Clearance QvCadLayer::labelClearance() const {
+    return {QRect(QPoint(), m_view->size()), shownToolbars()};
+}
+
 bool QvCadLayer::hasTextInputFocus() const {
     return m_input && m_input->hasInputFocus();
 }
@@ -651,13 +655,15 @@ void QvCadLayer::paintMeasurements(const CadOverlayPainter& overlay, bool stored
     }
     strokes.paint(overlay.painter());
     QPainter* painter = overlay.painter();
+    const cadlabels::Clearance clearance = labelClearance();
     for (const auto& [measurement, origin] : labelled) {
         const drawing::Layer layer = RenderUtility::layerOf(data.get(), measurement->layerId);
         const PainterWrapper guard(painter);
         painter->setPen(QColor(RenderUtility::displayColor(measurement->color, layer.color.value_or(0xff000000))));
         cadlabels::paintMeasurementLabels(painter, overlay.camera(), localVertices(*measurement, origin - centre),
                                           *measurement,
-                                          overlay.lineWidth(measurement->lineWeight, measurement->layerId), units);
+                                          overlay.lineWidth(measurement->lineWeight, measurement->layerId), units,
+                                          cadlabels::Emphasis::None, clearance);
     }
 }
 
@@ -665,7 +671,7 @@ bool QvCadLayer::StoredLabelsKey::operator==(const StoredLabelsKey& other) const
     return screen == other.screen && clipBox == other.clipBox && viewport == other.viewport &&
            revision == other.revision && currentMeasurement == other.currentMeasurement &&
            currentPoint == other.currentPoint && units == other.units && font == other.font &&
-           pixelRatio == other.pixelRatio && widthLimit == other.widthLimit;
+           pixelRatio == other.pixelRatio && widthLimit == other.widthLimit && clearance == other.clearance;
 }
 
 void QvCadLayer::paintStoredElements(const CadOverlayPainter& overlay) {
@@ -693,7 +699,8 @@ void QvCadLayer::paintStoredElements(const CadOverlayPainter& overlay) {
         {units.lengthSymbol, units.lengthFactor, units.heightSymbol, units.heightFactor, units.decimals},
         painter->font(),
         m_view->devicePixelRatioF(),
-        m_widthLimit.value_or(kUnknownWidthLimit)};
+        m_widthLimit.value_or(kUnknownWidthLimit),
+        labelClearance()};
     if (!m_storedKey || !(*m_storedKey == key)) {
         const qreal ratio = key.pixelRatio;
         QImage image((QSizeF(key.viewport.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -777,7 +784,7 @@ void QvCadLayer::paintSelectionLabels(const CadOverlayPainter& overlay) const {
                              [&](int index) { return index >= 0 && index < list.size(); });
         return valid;
     };
-    const SelectionLabels labels{overlay, data.get(), *m_view->csHandler()};
+    const SelectionLabels labels{overlay, data.get(), *m_view->csHandler(), labelClearance()};
     for (int index : selected(cad::LineElement, data->lines()))
         paintLineEmphasisLabels(labels, data->lines()[index], moved);
     for (int index : selected(cad::MeasurementElement, data->measurements()))
@@ -811,20 +818,24 @@ void QvCadLayer::paintSelectionLabels(const CadOverlayPainter& overlay) const {
 }
 
 QvCadLayer::SelectionLabels::SelectionLabels(const CadOverlayPainter& overlay, const MorvaneGeometryData* data,
-                                             const CsHandler& csHandler)
-    : overlay(overlay), data(data), csHandler(csHandler), units(cadlabels::Units::of(csHandler)) {}
+                                             const CsHandler& csHandler, cadlabels::Clearance clearance)
+    : overlay(overlay),
+      data(data),
+      csHandler(csHandler),
+      units(cadlabels::Units::of(csHandler)),
+      clearance(std::move(clearance)) {}
 
 void QvCadLayer::SelectionLabels::measurement(const drawing::Measurement& measurement,
                                               const Eigen::Vector3d& offset) const {
     cadlabels::paintMeasurementLabels(overlay.painter(), overlay.camera(), localVertices(measurement, offset),
                                       measurement, overlay.lineWidth(measurement.lineWeight, measurement.layerId),
-                                      units, cadlabels::Emphasis::WhiteThenBlack);
+                                      units, cadlabels::Emphasis::WhiteThenBlack, clearance);
 }
 
 void QvCadLayer::SelectionLabels::area(const drawing::Measurement& measurement, const Eigen::Vector3d& offset) const {
     if (RenderUtility::layerOf(data, measurement.layerId).visible)
         cadlabels::paintAreaLabels(overlay.painter(), overlay.camera(), localVertices(measurement, offset), measurement,
-                                   units);
+                                   units, clearance);
 }
 
 void QvCadLayer::SelectionLabels::point(const drawing::Point& point, const Eigen::Vector3d& offset,
@@ -842,7 +853,8 @@ void QvCadLayer::paintLineEmphasisLabels(const SelectionLabels& labels, const dr
     const cadlabels::SegmentSwitches switches{info.distance2d, info.distance3d, info.slope, info.heightDifference,
                                               false};
     cadlabels::paintLineLabels(labels.overlay.painter(), labels.overlay.camera(), localVertices(line, offset),
-                               line.closed, switches, info.totalDistance2d, info.totalDistance3d, labels.units);
+                               line.closed, switches, info.totalDistance2d, info.totalDistance3d, labels.units,
+                               labels.clearance);
 }
 
 /// The edited point is left out of the stored labels, and shown as it is edited, whatever its layer.
@@ -855,7 +867,7 @@ void QvCadLayer::paintCurrentPointLabels(const CadOverlayPainter& overlay) const
     QPainter* painter = overlay.painter();
     const PainterWrapper guard(painter);
     painter->setPen(QColor(RenderUtility::displayColor(point->element.color, layer.color.value_or(0xff000000))));
-    const SelectionLabels labels{overlay, data.get(), *m_view->csHandler()};
+    const SelectionLabels labels{overlay, data.get(), *m_view->csHandler(), labelClearance()};
     labels.point(point->element, point->origin - overlay.camera().worldCenter(), cadlabels::Emphasis::None, true);
 }
 

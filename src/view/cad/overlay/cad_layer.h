@@ -110,6 +110,8 @@ private:
     void applyTypedValue(const QVariant& value);
     /// The tool bars over the view, in its pixels, which the info box keeps clear of.
     std::vector<QRect> shownToolbars() const;
+    /// The view's rectangle and its shown toolbars, which the labels keep clear of.
+    cadlabels::Clearance labelClearance() const;
     /// Meshes and volumes.
     void addSurface(AbstractRenderedObject* renderer);
     /// Whether the view's tab shows the drawing, and with it all the tools' feedback. The volumes tab shows only
@@ -133,7 +135,8 @@ private:
     /// The labels of selected, edited and hovered elements, over the others, and the areas of closed measurements.
     void paintSelectionLabels(const CadOverlayPainter& overlay) const;
     struct SelectionLabels {
-        SelectionLabels(const CadOverlayPainter& overlay, const MorvaneGeometryData* data, const CsHandler& csHandler);
+        SelectionLabels(const CadOverlayPainter& overlay, const MorvaneGeometryData* data, const CsHandler& csHandler,
+                        cadlabels::Clearance clearance);
         void measurement(const drawing::Measurement& measurement, const Eigen::Vector3d& offset) const;
         /// Only on a visible layer.
         void area(const drawing::Measurement& measurement, const Eigen::Vector3d& offset) const;
@@ -144,6 +147,7 @@ private:
         const MorvaneGeometryData* data;
         const CsHandler& csHandler;
         cadlabels::Units units;
+        cadlabels::Clearance clearance;
     };
     void paintLineEmphasisLabels(const SelectionLabels& labels, const drawing::Line& line,
                                  const Eigen::Vector3d& offset) const;
@@ -219,6 +223,7 @@ private:
         QFont font;
         qreal pixelRatio = 1;
         float widthLimit = 1;
+        cadlabels::Clearance clearance;
 
         bool operator==(const StoredLabelsKey& other) const;
     };

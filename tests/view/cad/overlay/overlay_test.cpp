@@ -186,6 +186,33 @@ TEST(CadLabels, SegmentTextsFollowTheUnitsAndDecimals) {
     EXPECT_EQ(cadlabels::totalText(30, metres), QString::fromUtf8("∑: 30.000 m"));
 }
 
+// A view of 600 x 400 with its toolbars as the 3D view places them: the main one at the top left, the navigation one
+// down the right edge, and the one of typed lengths along the bottom to its left.
+TEST(CadLabels, ABlockUnderAToolbarMovesBesideItWithinTheView) {
+    const QRect main(12, 12, 308, 50);
+    const QRect navigation(540, 200, 48, 188);
+    const QRect typed(300, 340, 228, 48);
+    const cadlabels::Clearance clearance{QRect(0, 0, 600, 400), {main, navigation, typed}};
+    const struct {
+        const char* where;
+        QPointF anchor;
+        QRectF expected;
+    } cases[] = {
+        {"clear of every bar: where it is", {100, 200}, {110, 180, 90, 40}},
+        {"under the navigation bar: on the anchor's left", {530, 260}, {430, 240, 90, 40}},
+        {"under the bar of typed lengths on both sides: above it", {400, 350}, {410, 300, 90, 40}},
+        {"under the main bar, no room on the left: below it", {100, 40}, {110, 62, 90, 40}},
+        {"under both lower bars: on the left, above the navigation bar", {560, 380}, {460, 160, 90, 40}},
+    };
+    for (const auto& [where, anchor, expected] : cases) {
+        // As the totals lie: 10 px right of their anchor, from 20 px above it to 20 px below.
+        const QRectF block(anchor.x() + 10, anchor.y() - 20, 90, 40);
+        EXPECT_EQ(cadlabels::clearOfToolbars(block, anchor, clearance), expected) << where;
+    }
+    const QRectF tall(110, 20, 90, 420);
+    EXPECT_EQ(cadlabels::clearOfToolbars(tall, {100, 40}, clearance), tall) << "no place is clear: it stays";
+}
+
 TEST(InfoBox, LinesFollowTheAxesAndTheDecimalPlaces) {
     const CsHandler metric = CsHandler::fromUnit("m", 1);
     const InfoData::PointLocation location(Eigen::Vector3f(0.1234f, 0.5f, 0.25f), Origin(500000, 5100000, 312));
@@ -450,6 +477,60 @@ TEST_F(CadInAView, SelectedElementsStandOutAndClosedMeasurementsShowTheirAreas) 
     EXPECT_EQ(emphasis("10.000 m, 10.000 m"), levelSegments);
     view->repaint();
     support::saveScreenshot(view->capture(), "cad_selected_areas");
+}
+
+TEST_F(CadInAView, TheTotalsOfAMeasurementEndingUnderAToolbarAreSeenBesideIt) {
+    auto controller = std::make_shared<cad::Controller>(project);
+    QvCadLayer layer(view.get(), controller);
+    lookFrom(40);
+    waitUntilStill();
+    const QvViewerToolbar* side = nullptr;
+    for (const QvViewerToolbar* bar : view->findChildren<QvViewerToolbar*>())
+        if (bar->isVisible() && bar->height() > bar->width())
+            side = bar;
+    ASSERT_TRUE(side);
+    const QRect bar = side->geometry();
+    // The measurement ends a few pixels inside the bar, halfway down it.
+    Eigen::Vector3d end = Eigen::Vector3d::Zero();
+    for (int step = 0; step < 10000 && placeOf(end).x() < bar.left() + 4; ++step)
+        end.x() += 0.01;
+    for (int step = 0; step < 10000 && placeOf(end).y() < bar.center().y(); ++step)
+        end.y() -= 0.01;
+    ASSERT_TRUE(bar.contains(placeOf(end).toPoint()));
+    drawing::Measurement measurement;
+    measurement.appendVertex({0, 0, 0});
+    measurement.appendVertex(end.cast<float>());
+    measurement.displayTotalDistance2d = true;
+    measurement.displayTotalDistance3d = true;
+    project->geometryData()->addMeasurement(measurement, support::kSite);
+    view->renderCadData(false);
+    ASSERT_TRUE(support::waitUntil([&] { return controller->isRunning(); }));
+    controller->session().applyAreaSelection(false, {}, {}, {}, {0});
+
+    TextRecorder device;
+    {
+        QPainter painter(&device);
+        layer.paintPass(RenderAreaExtension::PainterPass::Drawing, view->camera(), &painter);
+    }
+    QFont font = QPainter(&device).font();
+    font.setPointSize(10);
+    font.setWeight(QFont::Bold);
+    const QFontMetricsF metrics(font, &device);
+    int totals = 0;
+    for (const TextRecorder::Text& text : device.texts()) {
+        if (!text.text.startsWith(QChar(0x2211)))
+            continue;
+        ++totals;
+        const QRectF drawn(text.at.x(), text.at.y() - metrics.ascent(), metrics.horizontalAdvance(text.text),
+                           metrics.height());
+        EXPECT_FALSE(drawn.intersects(QRectF(bar)))
+            << text.text.toStdString() << " at " << text.at.x() << ", " << text.at.y() << " under the bar at "
+            << bar.x() << ", " << bar.y();
+        EXPECT_TRUE(QRectF(view->rect()).contains(drawn));
+    }
+    EXPECT_EQ(totals, 4) << "both totals, each in white and then black";
+    view->repaint();
+    support::saveScreenshot(view->capture(), "cad_totals_beside_the_toolbar");
 }
 
 /// The line tool on, over a grid of cloud points a metre apart.
