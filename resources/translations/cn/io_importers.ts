@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 张影像的元数据中没有位置，保留其原有遥测数据：%2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 张影像的元数据中没有位置，也没有遥测数据：%2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>文件标明 %1 个点，实际读取 %2 个</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 snímků nemá v metadatech polohu a ponechává si svou telemetrii: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 snímků nemá v metadatech polohu ani telemetrii: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>Soubor uvádí %1 bodů, načteno bylo %2</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 Bilder haben keine Position in ihren Metadaten und behalten ihre Telemetrie: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 Bilder haben keine Position in ihren Metadaten und keine Telemetrie: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>Die Datei zählt %1 Punkte, gelesen wurden %2</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 images have no position in their metadata and keep their telemetry: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 images have no position in their metadata and no telemetry: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>The file counts %1 points, and %2 were read</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 imágenes no tienen posición en sus metadatos y conservan su telemetría: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 imágenes no tienen posición en sus metadatos ni telemetría: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>El archivo cuenta %1 puntos, y se leyeron %2</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 images n'ont pas de position dans leurs métadonnées et gardent leur télémétrie : %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 images n'ont ni position dans leurs métadonnées ni télémétrie : %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>Le fichier compte %1 points, et %2 ont été lus</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 εικόνες δεν έχουν θέση στα μεταδεδομένα τους και κρατούν την τηλεμετρία τους: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 εικόνες δεν έχουν θέση στα μεταδεδομένα τους ούτε τηλεμετρία: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>Το αρχείο μετρά %1 σημεία, και διαβάστηκαν %2</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 kép metaadataiban nincs pozíció, ezek megtartják telemetriájukat: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 kép metaadataiban nincs pozíció, és telemetriájuk sincs: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>A fájl %1 pontot számlál, beolvasva: %2</translation></message>

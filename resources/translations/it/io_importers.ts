@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 immagini non hanno una posizione nei metadati e mantengono la loro telemetria: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 immagini non hanno una posizione nei metadati né telemetria: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>Il file conta %1 punti, e ne sono stati letti %2</translation></message>

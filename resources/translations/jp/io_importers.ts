@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 枚の画像はメタデータに位置がないため、テレメトリはそのままです: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 枚の画像はメタデータに位置がなく、テレメトリもありません: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>ファイルには %1 点とありますが、読み込んだのは %2 点です</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>이미지 %1개는 메타데이터에 위치가 없어 기존 텔레메트리를 유지합니다: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>이미지 %1개는 메타데이터에 위치가 없고 텔레메트리도 없습니다: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>파일에는 점이 %1개라고 되어 있으나 %2개를 읽었습니다</translation></message>

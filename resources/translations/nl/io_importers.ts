@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 foto's hebben geen positie in hun metadata en houden hun telemetrie: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 foto's hebben geen positie in hun metadata en geen telemetrie: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>Het bestand telt %1 punten, en er zijn %2 gelezen</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 zdjęć nie ma pozycji w metadanych i zachowuje swoją telemetrię: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 zdjęć nie ma pozycji w metadanych ani telemetrii: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>Plik podaje %1 punktów, a wczytano %2</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 imagens não têm posição nos metadados e mantêm a sua telemetria: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 imagens não têm posição nos metadados nem telemetria: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>O arquivo conta %1 pontos, e foram lidos %2</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>У %1 снимков нет координат в метаданных, их телеметрия не изменена: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>У %1 снимков нет ни координат в метаданных, ни телеметрии: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>В файле указано %1 точек, прочитано %2</translation></message>

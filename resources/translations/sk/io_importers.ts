@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 snímok nemá v metadátach polohu a ponecháva si svoju telemetriu: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 snímok nemá v metadátach polohu ani telemetriu: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>Súbor uvádza %1 bodov, načítaných bolo %2</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 slik nima položaja v metapodatkih in obdrži svojo telemetrijo: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 slik nima položaja v metapodatkih ne telemetrije: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>Datoteka navaja %1 točk, prebranih pa je %2</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 snimaka nema položaj u metapodacima i zadržava svoju telemetriju: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 snimaka nema položaj u metapodacima ni telemetriju: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>Datoteka navodi %1 tačaka, a pročitano je %2</translation></message>

@@ -12,6 +12,7 @@
 </context>
 <context><name>ExifTelemetryImporter</name>
   <message><source>images_without_position</source><translation>%1 görüntünün meta verisinde konum yok, telemetrileri olduğu gibi kalıyor: %2</translation></message>
+  <message><source>images_without_position_or_telemetry</source><translation>%1 görüntünün meta verisinde konum da telemetri de yok: %2</translation></message>
 </context>
 <context><name>GenericPointCloudImporter</name>
   <message><source>point_count_differs</source><translation>Dosya %1 nokta sayıyor ve %2 nokta okundu</translation></message>

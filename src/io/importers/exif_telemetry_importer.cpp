@@ -24,8 +24,10 @@ struct LocatedImage {
 
 struct LocatedImages {
     std::vector<LocatedImage> images;
-    /// The file names of the images without tags or without a complete position.
+    /// The file names of the images without tags or without a complete position: those that keep the telemetry they
+    /// have, and those that have none.
     QStringList unlocated;
+    QStringList unlocatedWithoutTelemetry;
 
     bool addTo(MorvaneCRS::Area::Builder& area) const {
         for (const auto& [view, tags] : images)
@@ -41,20 +43,21 @@ LocatedImages locatedImages(const MorvaneImageSet& set) {
         const Tags* tags = metadata && metadata->tags() ? &*metadata->tags() : nullptr;
         if (tags && tags->latitude && tags->longitude && tags->altitude)
             located.images.push_back({view, *tags});
-        else
+        else if (set.bundle()->poses_prior.contains(view.id_pose))
             located.unlocated << QFileInfo(view.image_path).fileName();
+        else
+            located.unlocatedWithoutTelemetry << QFileInfo(view.image_path).fileName();
     }
     return located;
 }
 
 /// Names the first few.
-QString unlocatedMessage(const QStringList& names) {
+QString unlocatedMessage(const char* text, const QStringList& names) {
     constexpr int kNamed = 10;
-    constexpr const char* kUnlocated = QT_TRANSLATE_NOOP("ExifTelemetryImporter", "images_without_position");
     QString listed = names.mid(0, kNamed).join(", ");
     if (names.size() > kNamed)
         listed += ", …";
-    return QCoreApplication::translate("ExifTelemetryImporter", kUnlocated).arg(QString::number(names.size()), listed);
+    return QCoreApplication::translate("ExifTelemetryImporter", text).arg(QString::number(names.size()), listed);
 }
 
 bool isDjiModel(const Tags& tags, const char* model) {
@@ -98,10 +101,16 @@ bool takeTelemetry(const Tags& tags, const CrsUtils::PointConverter& convert, Bu
 DsvImporter::Status ExifTelemetryImporter::import(Approximator::Proxy* progress, MorvaneCRS* targetCrs) {
     m_messages.clear();
     const LocatedImages located = locatedImages(*m_images);
-    if (!located.unlocated.empty()) {
-        m_messages << unlocatedMessage(located.unlocated);
-        logOut() << m_messages.back().toStdString() << '\n';
-    }
+    constexpr std::pair<const QStringList LocatedImages::*, const char*> kUnlocated[] = {
+        {&LocatedImages::unlocatedWithoutTelemetry,
+         QT_TRANSLATE_NOOP("ExifTelemetryImporter", "images_without_position_or_telemetry")},
+        {&LocatedImages::unlocated, QT_TRANSLATE_NOOP("ExifTelemetryImporter", "images_without_position")},
+    };
+    for (const auto& [names, text] : kUnlocated)
+        if (!(located.*names).empty()) {
+            m_messages << unlocatedMessage(text, located.*names);
+            logOut() << m_messages.back().toStdString() << '\n';
+        }
     const ResolvedSettings resolved =
         resolveSettings([&](MorvaneCRS::Area::Builder& area) { return located.addTo(area); });
     if (!resolved.isGeolocated())
@@ -113,7 +122,8 @@ DsvImporter::Status ExifTelemetryImporter::import(Approximator::Proxy* progress,
     const CrsUtils::PointConverter convert = CrsUtils::makeOperationConverter(resolved.operation);
     Approximator::Root unseen;
     const auto stepper = (progress ? *progress : unseen).stepper(located.images.size());
-    DsvImporter::Status status = located.unlocated.empty() ? DsvImporter::Empty : DsvImporter::Error;
+    const bool allLocated = located.unlocated.empty() && located.unlocatedWithoutTelemetry.empty();
+    DsvImporter::Status status = allLocated ? DsvImporter::Empty : DsvImporter::Error;
     Bundle::ById<BundlePosePrior> priors = scene.poses_prior;
     for (const auto& [view, tags] : located.images) {
         stepper->checkHalt();

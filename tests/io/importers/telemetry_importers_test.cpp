@@ -197,6 +197,18 @@ TEST_F(TelemetryImport, ExifImagesWithoutAPositionMakeTheImportPartialAndAreName
     EXPECT_THAT(exif.messages().front().toStdString(),
                 testing::AllOf(testing::HasSubstr("2 images"), testing::HasSubstr("IMG_20.JPG, IMG_30.JPG")));
     EXPECT_THAT(log.text(), testing::HasSubstr("IMG_20.JPG, IMG_30.JPG"));
+    // Neither had telemetry to keep.
+    EXPECT_THAT(exif.messages().front().toStdString(),
+                testing::AllOf(testing::HasSubstr("no telemetry"), testing::Not(testing::HasSubstr("keep"))));
+
+    priors[30].position = {1, 2, 3};
+    EXPECT_EQ(exif.import(nullptr, nullptr), kPartial);
+    ASSERT_EQ(exif.messages().size(), 2);
+    EXPECT_THAT(exif.messages()[0].toStdString(),
+                testing::AllOf(testing::HasSubstr("1 images"), testing::HasSubstr("no telemetry: IMG_20.JPG")));
+    EXPECT_THAT(exif.messages()[1].toStdString(),
+                testing::AllOf(testing::HasSubstr("1 images"), testing::HasSubstr("keep their telemetry: IMG_30.JPG")));
+    EXPECT_EQ(priors.at(30).position, Vector3d(1, 2, 3));
 
     images.metadata(20)->setTags(locatedTags());
     images.metadata(30)->setTags(locatedTags());

@@ -317,7 +317,7 @@ TEST_F(ImportDialogTest, PhotographsWithoutAPositionInTheirMetadataAreNamed) {
     images.metadata(10)->setTags(Tags{.latitude = 46, .longitude = 15, .altitude = 300});
     images.metadata(20)->setTags(Tags{.make = "DJI", .model = "FC6310"});
     const auto warning =
-        support::expectMessage("1 images have no position in their metadata and keep their telemetry: IMG_20.JPG");
+        support::expectMessage("1 images have no position in their metadata and no telemetry: IMG_20.JPG");
     support::runDialog([&] { return std::make_unique<LoadTelemetryDialog>(host, handler, project); },
                        [&](QDialog& shown) {
                            auto& dialog = static_cast<LoadTelemetryDialog&>(shown);
