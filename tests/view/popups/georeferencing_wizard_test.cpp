@@ -763,6 +763,10 @@ TEST_P(GeoreferencingWizardLanguages, EveryPageShowsItsTextsWholeOnALaptop) {
             for (int page = 0; page < 4; ++page) {
                 ASSERT_EQ(wizard.currentId(), page);
                 look(wizard, names[page]);
+                if (page == 1) {
+                    const QListWidget& photographs = static_cast<QvOrientationLocatePage*>(wizard.page(1))->imageList();
+                    EXPECT_GE(photographs.viewport()->width(), photographs.sizeHintForColumn(0)) << "names cut";
+                }
                 if (page < 3)
                     support::clickOn(*wizard.button(QWizard::NextButton));
             }
