@@ -153,6 +153,42 @@ TEST_F(Georeferencing, ContradictoryGcpsAreRefused) {
     EXPECT_TRUE(block.startJob(7)->adjust()) << "an error of 10 cm belongs in the report";
 }
 
+// A list written northing before easting mirrors the ground, and a similarity meets it only by turning the block over:
+// on flat ground with no misfit at all, on hills with misfits that no few points explain.
+TEST(SwappedAxes, AListWithNorthingBeforeEastingIsRefusedForTurningTheBlockOver) {
+    const support::CapturedConsole console;
+    for (const double relief : {0.0, 5.0}) {
+        support::GcpBlock block{7, {.points = 1500, .relief = relief}};
+        for (GroundControlPointInput& gcp : block.gcps)
+            std::swap(gcp.position.x(), gcp.position.y());
+        const auto poses = block.images->bundle()->poses;
+        for (const bool local : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "relief " << relief << (local ? ", local" : ", with telemetry"));
+            const auto job = block.startJob(7, local);
+            EXPECT_FALSE(job->adjust());
+            EXPECT_THAT(job->adjustmentError().toStdString(), HasSubstr("turn the block over"));
+            EXPECT_THAT(job->adjustmentError().toStdString(), HasSubstr("axis order"));
+            EXPECT_TRUE(job->bundle()->poses == poses) << "the scene is left as it was";
+            EXPECT_TRUE(job->groundControlPoints().empty());
+        }
+    }
+}
+
+// Cameras that look up from below, as under a bridge, where their telemetry stands below the points as well.
+TEST_F(Georeferencing, ABlockThatLooksUpWithItsTelemetryIsAdjusted) {
+    const auto turned = [](Vector3d& position) {
+        position.tail<2>() = 2 * support::kMapOrigin.tail<2>() - position.tail<2>();
+    };
+    for (GroundControlPointInput& gcp : block.gcps)
+        turned(gcp.position);
+    for (auto& [id, prior] : scene().poses_prior)
+        turned(prior.position);
+    const auto job = block.startJob(7);
+    ASSERT_TRUE(job->adjust()) << job->adjustmentError().toStdString();
+    for (const auto& [id, point] : job->groundControlPoints())
+        EXPECT_LT((block.gcps[id].position - point.position).norm(), 4 * block.kGroundPixel) << id;
+}
+
 TEST_F(Georeferencing, ASingleGrossErrorIsRefusedNamingItsPointAlone) {
     const std::vector<SingleGrossError> cases{
         {3, {0, 0, 6}}, {3, {6, 0, 0}}, {0, {0, 0, 6}}, {6, {0, -6, 0}}, {5, {0, 0, -6}}};

@@ -33,6 +33,7 @@
   <message><source>gross_mark</source><translation>%2 中的 %1，相距 %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%2 中的 %1，相距 %3 px，距 %5 的标记 %4 px</translation></message>
   <message><source>swapped_gcps</source><translation>其中两个点与对方的标记比与自己的标记吻合得多，好像它们的坐标在列表中互换了：%1 和 %2（按与临时拟合的距离）。请检查它们的名称和坐标。</translation></message>
+  <message><source>block_turned_over</source><translation>这些地面控制点会使区块上下翻转：相机将位于其拍摄的地面之下并朝上看。请检查列表的坐标轴顺序（东、北、高程；有些接收机先写北坐标）并重新导入。</translation></message>
   <message><source>gross_mark_outside</source><translation>%2 中的 %1，距其点落在照片外的位置 %3 px</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%2 中的 %1，距其点落在照片外的位置 %3 px，距 %5 的标记 %4 px</translation></message>
   <message><source>gross_mark_behind</source><translation>%2 中的 %1，其点位于相机后方</translation></message>

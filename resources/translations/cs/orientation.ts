@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%1 v %2, %3 px vedle</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 v %2, %3 px vedle a %4 px od značky %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dva z nich sedí na značky toho druhého mnohem lépe než na své, jako by jejich souřadnice byly v seznamu prohozeny: %1 a %2, podle vzdálenosti od předběžného proložení. Zkontrolujte jejich názvy a souřadnice.</translation></message>
+  <message><source>block_turned_over</source><translation>Vlícovací body by blok převrátily: kamery by stály pod terénem, který fotografují, a dívaly se vzhůru. Zkontrolujte pořadí os v seznamu (východní souřadnice, severní souřadnice, výška; některé přijímače zapisují severní souřadnici jako první) a načtěte jej znovu.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 v %2, %3 px od místa, kam padá její bod, mimo fotografii</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 v %2, %3 px od místa, kam padá její bod, mimo fotografii, a %4 px od značky %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 v %2, jejíž kamera má bod za sebou</translation></message>

@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%1 in %2, %3 px entfernt</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 in %2, %3 px entfernt und %4 px von der Markierung von %5</translation></message>
   <message><source>swapped_gcps</source><translation>Zwei von ihnen passen weit besser zu den Markierungen des anderen als zu ihren eigenen, als wären ihre Koordinaten in der Liste vertauscht: %1 und %2, nach ihrem Abstand von einer vorläufigen Anpassung. Prüfen Sie ihre Namen und Koordinaten.</translation></message>
+  <message><source>block_turned_over</source><translation>Die Passpunkte würden den Block umdrehen: seine Kameras stünden unter dem Gelände, das sie fotografieren, und blickten nach oben. Prüfen Sie die Achsreihenfolge der Liste (Rechtswert, Hochwert, Höhe; manche Empfänger schreiben den Hochwert zuerst) und importieren Sie sie erneut.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 in %2, %3 px von dort entfernt, wo ihr Punkt außerhalb des Fotos liegt</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 in %2, %3 px von dort entfernt, wo ihr Punkt außerhalb des Fotos liegt, und %4 px von der Markierung von %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 in %2, deren Kamera ihren Punkt hinter sich hat</translation></message>

@@ -33,6 +33,7 @@
   <message><source>gross_mark</source><translation>%1 en %2, a %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 en %2, a %3 px y a %4 px de la marca de %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dos de ellos encajan mucho mejor con las marcas del otro que con las suyas, como si sus coordenadas estuvieran intercambiadas en la lista: %1 y %2, según su distancia a un ajuste provisional. Compruebe sus nombres y coordenadas.</translation></message>
+  <message><source>block_turned_over</source><translation>Los puntos de control terrestre darían la vuelta al bloque: sus cámaras quedarían bajo el terreno que fotografían, mirando hacia arriba. Compruebe el orden de los ejes de la lista (este, norte, altura; algunos receptores escriben primero el norte) e impórtela de nuevo.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 en %2, a %3 px de donde cae su punto, fuera de la foto</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 en %2, a %3 px de donde cae su punto, fuera de la foto, y a %4 px de la marca de %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 en %2, cuya cámara tiene su punto detrás</translation></message>

@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%1 sur %2, à %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 sur %2, à %3 px et à %4 px de la marque de %5</translation></message>
   <message><source>swapped_gcps</source><translation>Deux d'entre eux correspondent bien mieux aux marques l'un de l'autre qu'aux leurs, comme si leurs coordonnées étaient échangées dans la liste : %1 et %2, selon leur distance à un ajustement provisoire. Vérifiez leurs noms et leurs coordonnées.</translation></message>
+  <message><source>block_turned_over</source><translation>Les points d'appui retourneraient le bloc : ses caméras se trouveraient sous le terrain qu'elles photographient, tournées vers le haut. Vérifiez l'ordre des axes de la liste (est, nord, hauteur ; certains récepteurs écrivent le nord en premier) et importez-la à nouveau.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 sur %2, à %3 px de l'endroit où tombe son point, hors de la photo</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 sur %2, à %3 px de l'endroit où tombe son point, hors de la photo, et à %4 px de la marque de %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 sur %2, dont la caméra a son point derrière elle</translation></message>

@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%1 στη %2, σε απόσταση %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 στη %2, σε απόσταση %3 px και %4 px από το σημάδι του %5</translation></message>
   <message><source>swapped_gcps</source><translation>Δύο από αυτά ταιριάζουν πολύ καλύτερα στα σημάδια του άλλου παρά στα δικά τους, σαν να έχουν ανταλλαγεί οι συντεταγμένες τους στη λίστα: %1 και %2, κατά την απόστασή τους από μια προσωρινή προσαρμογή. Ελέγξτε τα ονόματα και τις συντεταγμένες τους.</translation></message>
+  <message><source>block_turned_over</source><translation>Τα σημεία ελέγχου θα αναποδογύριζαν το μπλοκ: οι κάμερές του θα βρίσκονταν κάτω από το έδαφος που φωτογραφίζουν, κοιτώντας προς τα πάνω. Ελέγξτε τη σειρά των αξόνων της λίστας (ανατολή, βορράς, ύψος· ορισμένοι δέκτες γράφουν πρώτα τον βορρά) και εισαγάγετέ τη ξανά.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 στη %2, σε απόσταση %3 px από το σημείο όπου πέφτει το σημείο του, έξω από τη φωτογραφία</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 στη %2, σε απόσταση %3 px από το σημείο όπου πέφτει το σημείο του, έξω από τη φωτογραφία, και %4 px από το σημάδι του %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 στη %2, της οποίας η κάμερα έχει το σημείο του πίσω της</translation></message>

@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%1 na %2, %3 px dalje</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 na %2, %3 px dalje i %4 px od oznake %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dvije od njih bolje odgovaraju oznakama one druge nego svojima, kao da su im koordinate na popisu zamijenjene: %1 i %2, prema udaljenosti od privremenog prilagođavanja. Provjerite njihova imena i koordinate.</translation></message>
+  <message><source>block_turned_over</source><translation>Kontrolne točke prevrnule bi blok: njegove kamere stajale bi ispod terena koji snimaju i gledale prema gore. Provjerite redoslijed osi na popisu (istok, sjever, visina; neki prijemnici prvo zapisuju sjever) i ponovno ga uvezite.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 na %2, %3 px od mjesta na koje pada njezina točka, izvan fotografije</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 na %2, %3 px od mjesta na koje pada njezina točka, izvan fotografije, i %4 px od oznake %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 na %2, čija kamera ima njezinu točku iza sebe</translation></message>

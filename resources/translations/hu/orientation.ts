@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%1 itt: %2, %3 px távolságra</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 itt: %2, %3 px távolságra és %4 px-re %5 jelölésétől</translation></message>
   <message><source>swapped_gcps</source><translation>Kettő közülük sokkal jobban illik a másik jelöléseihez, mint a sajátjaihoz, mintha a koordinátáik fel lennének cserélve a listában: %1 és %2, egy előzetes illesztéstől mért távolságuk szerint. Ellenőrizze a nevüket és koordinátáikat.</translation></message>
+  <message><source>block_turned_over</source><translation>Az illesztőpontok megfordítanák a blokkot: a kamerák a fényképezett terep alatt állnának, felfelé nézve. Ellenőrizze a lista tengelysorrendjét (keleti, északi koordináta, magasság; egyes vevők az északit írják előre), és importálja újra.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 itt: %2, %3 px-re attól a helytől, ahová a pontja esik, a fényképen kívül</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 itt: %2, %3 px-re attól a helytől, ahová a pontja esik, a fényképen kívül, és %4 px-re %5 jelölésétől</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 itt: %2, amelynek kamerája mögött van a pontja</translation></message>

@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%1 in %2, a %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 in %2, a %3 px e a %4 px dal segno di %5</translation></message>
   <message><source>swapped_gcps</source><translation>Due di essi si adattano molto meglio ai segni dell'altro che ai propri, come se le loro coordinate fossero scambiate nell'elenco: %1 e %2, secondo la distanza da un adattamento provvisorio. Controllate nomi e coordinate.</translation></message>
+  <message><source>block_turned_over</source><translation>I punti di controllo capovolgerebbero il blocco: le sue fotocamere starebbero sotto il terreno che fotografano, rivolte verso l'alto. Controllate l'ordine degli assi dell'elenco (est, nord, quota; alcuni ricevitori scrivono prima il nord) e importatelo di nuovo.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 in %2, a %3 px da dove cade il suo punto, fuori dalla foto</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 in %2, a %3 px da dove cade il suo punto, fuori dalla foto, e a %4 px dal segno di %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 in %2, la cui camera ha il suo punto alle spalle</translation></message>

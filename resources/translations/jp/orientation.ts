@@ -33,6 +33,7 @@
   <message><source>gross_mark</source><translation>%2 の %1、%3 px 離れています</translation></message>
   <message><source>gross_mark_on_other</source><translation>%2 の %1、%3 px 離れ、%5 のマークから %4 px</translation></message>
   <message><source>swapped_gcps</source><translation>2 点が自分のマークよりも互いのマークにずっとよく合っており、一覧で座標が入れ替わっているようです: %1 と %2(仮の当てはめからの距離)。名前と座標を確認してください。</translation></message>
+  <message><source>block_turned_over</source><translation>この地上基準点ではブロックが上下逆になります: カメラが撮影した地面の下に立ち、上を向くことになります。一覧の軸の順序（東、北、高さ。受信機によっては北を先に書きます）を確認し、もう一度インポートしてください。</translation></message>
   <message><source>gross_mark_outside</source><translation>%2 の %1、画像の外に落ちる点の位置から %3 px</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%2 の %1、画像の外に落ちる点の位置から %3 px、%5 のマークから %4 px</translation></message>
   <message><source>gross_mark_behind</source><translation>%2 の %1、その点はカメラの後ろにあります</translation></message>

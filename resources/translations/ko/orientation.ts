@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%2의 %1, %3 px 떨어짐</translation></message>
   <message><source>gross_mark_on_other</source><translation>%2의 %1, %3 px 떨어짐, %5의 마크에서 %4 px</translation></message>
   <message><source>swapped_gcps</source><translation>두 점이 자신의 마크보다 서로의 마크에 훨씬 잘 맞아, 목록에서 좌표가 바뀐 것 같습니다: %1 및 %2 (임시 맞춤으로부터의 거리). 이름과 좌표를 확인하십시오.</translation></message>
+  <message><source>block_turned_over</source><translation>이 지상 기준점은 블록을 뒤집습니다: 카메라가 촬영한 지면 아래에서 위를 보게 됩니다. 목록의 축 순서(동, 북, 높이; 일부 수신기는 북을 먼저 씁니다)를 확인하고 다시 가져오십시오.</translation></message>
   <message><source>gross_mark_outside</source><translation>%2의 %1, 점이 사진 밖에 떨어지는 위치에서 %3 px</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%2의 %1, 점이 사진 밖에 떨어지는 위치에서 %3 px, %5의 마크에서 %4 px</translation></message>
   <message><source>gross_mark_behind</source><translation>%2의 %1, 카메라 뒤에 점이 있음</translation></message>

@@ -33,6 +33,7 @@
   <message><source>gross_mark</source><translation>%1 in %2, %3 px ernaast</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 in %2, %3 px ernaast en %4 px van de markering van %5</translation></message>
   <message><source>swapped_gcps</source><translation>Twee ervan passen veel beter bij elkaars markeringen dan bij hun eigen, alsof hun coördinaten in de lijst verwisseld zijn: %1 en %2, naar hun afstand tot een voorlopige aanpassing. Controleer hun namen en coördinaten.</translation></message>
+  <message><source>block_turned_over</source><translation>De grondcontrolepunten zouden het blok omkeren: de camera's zouden onder het terrein staan dat ze fotograferen en omhoog kijken. Controleer de asvolgorde van de lijst (oost, noord, hoogte; sommige ontvangers schrijven noord eerst) en importeer haar opnieuw.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 in %2, %3 px van waar het punt valt, buiten de foto</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 in %2, %3 px van waar het punt valt, buiten de foto, en %4 px van de markering van %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 in %2, waarvan de camera het punt achter zich heeft</translation></message>

@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%1 na %2, %3 px obok</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 na %2, %3 px obok i %4 px od znacznika %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dwa z nich pasują do znaczników drugiego dużo lepiej niż do własnych, jakby ich współrzędne zamieniono na liście: %1 i %2, według odległości od wstępnego dopasowania. Sprawdź ich nazwy i współrzędne.</translation></message>
+  <message><source>block_turned_over</source><translation>Fotopunkty odwróciłyby blok: kamery znalazłyby się pod terenem, który fotografują, patrząc w górę. Sprawdź kolejność osi na liście (współrzędna wschodnia, północna, wysokość; niektóre odbiorniki zapisują najpierw współrzędną północną) i zaimportuj ją ponownie.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 na %2, %3 px od miejsca, w które pada jego punkt, poza zdjęciem</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 na %2, %3 px od miejsca, w które pada jego punkt, poza zdjęciem, i %4 px od znacznika %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 na %2, którego kamera ma jego punkt za sobą</translation></message>

@@ -33,6 +33,7 @@
   <message><source>gross_mark</source><translation>%1 em %2, a %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 em %2, a %3 px e a %4 px da marca de %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dois deles se ajustam muito melhor às marcas um do outro do que às suas, como se as coordenadas estivessem trocadas na lista: %1 e %2, pela distância a um ajuste provisório. Verifique seus nomes e coordenadas.</translation></message>
+  <message><source>block_turned_over</source><translation>Os pontos de controlo virariam o bloco ao contrário: as suas câmaras ficariam abaixo do terreno que fotografam, a olhar para cima. Verifique a ordem dos eixos da lista (este, norte, altura; alguns recetores escrevem primeiro o norte) e importe-a de novo.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 em %2, a %3 px de onde cai o seu ponto, fora da foto</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 em %2, a %3 px de onde cai o seu ponto, fora da foto, e a %4 px da marca de %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 em %2, cuja câmera tem o seu ponto atrás de si</translation></message>

@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%1 на %2, в %3 px</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 на %2, в %3 px и в %4 px от метки %5</translation></message>
   <message><source>swapped_gcps</source><translation>Две из них подходят к меткам друг друга гораздо лучше, чем к своим, как будто их координаты в списке перепутаны: %1 и %2, по расстоянию от предварительной подгонки. Проверьте их имена и координаты.</translation></message>
+  <message><source>block_turned_over</source><translation>Опорные точки перевернули бы блок: его камеры оказались бы под снимаемой местностью и смотрели бы вверх. Проверьте порядок осей в списке (восток, север, высота; некоторые приёмники записывают север первым) и импортируйте его снова.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 на %2, в %3 px от места, куда падает её точка, за пределами снимка</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 на %2, в %3 px от места, куда падает её точка, за пределами снимка, и в %4 px от метки %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 на %2, камера которого видит её точку позади себя</translation></message>

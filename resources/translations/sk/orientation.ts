@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%1 v %2, %3 px vedľa</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 v %2, %3 px vedľa a %4 px od značky %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dva z nich sedia na značky toho druhého oveľa lepšie než na svoje, akoby ich súradnice boli v zozname vymenené: %1 a %2, podľa vzdialenosti od predbežného preloženia. Skontrolujte ich názvy a súradnice.</translation></message>
+  <message><source>block_turned_over</source><translation>Vlícovacie body by blok prevrátili: kamery by stáli pod terénom, ktorý fotografujú, a pozerali by sa nahor. Skontrolujte poradie osí v zozname (východná súradnica, severná súradnica, výška; niektoré prijímače zapisujú severnú súradnicu ako prvú) a načítajte ho znova.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 v %2, %3 px od miesta, kam padá jej bod, mimo fotografie</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 v %2, %3 px od miesta, kam padá jej bod, mimo fotografie, a %4 px od značky %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 v %2, ktorej kamera má bod za sebou</translation></message>

@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%1 na %2, %3 px stran</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 na %2, %3 px stran in %4 px od oznake %5</translation></message>
   <message><source>swapped_gcps</source><translation>Dve od njih se veliko bolje ujemata z oznakami druge kot s svojimi, kot da bi bili njuni koordinati na seznamu zamenjani: %1 in %2, po oddaljenosti od začasnega prileganja. Preverite njuni imeni in koordinate.</translation></message>
+  <message><source>block_turned_over</source><translation>Oslonilne točke bi blok obrnile: njegove kamere bi stale pod terenom, ki ga fotografirajo, in gledale navzgor. Preverite vrstni red osi na seznamu (vzhod, sever, višina; nekateri sprejemniki najprej zapišejo sever) in ga znova uvozite.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 na %2, %3 px od mesta, kamor pade njena točka, zunaj fotografije</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 na %2, %3 px od mesta, kamor pade njena točka, zunaj fotografije, in %4 px od oznake %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 na %2, katere kamera ima njeno točko za seboj</translation></message>

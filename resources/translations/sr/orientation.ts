@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%1 на %2, %3 px даље</translation></message>
   <message><source>gross_mark_on_other</source><translation>%1 на %2, %3 px даље и %4 px од ознаке %5</translation></message>
   <message><source>swapped_gcps</source><translation>Две од њих боље одговарају ознакама оне друге него својим, као да су им координате на списку замењене: %1 и %2, према удаљености од привременог прилагођавања. Проверите њихова имена и координате.</translation></message>
+  <message><source>block_turned_over</source><translation>Контролне тачке би преврнуле блок: његове камере би стајале испод терена који снимају и гледале навише. Проверите редослед оса у списку (исток, север, висина; неки пријемници прво записују север) и поново га увезите.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 na %2, %3 px od mesta na koje pada njena tačka, van fotografije</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 na %2, %3 px od mesta na koje pada njena tačka, van fotografije, i %4 px od oznake %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 na %2, čija kamera ima njenu tačku iza sebe</translation></message>

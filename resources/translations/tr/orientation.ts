@@ -32,6 +32,7 @@
   <message><source>gross_mark</source><translation>%2 içinde %1, %3 px uzakta</translation></message>
   <message><source>gross_mark_on_other</source><translation>%2 içinde %1, %3 px uzakta ve %5 işaretinden %4 px</translation></message>
   <message><source>swapped_gcps</source><translation>İkisi, kendi işaretlerinden çok birbirlerinin işaretlerine uyuyor; sanki koordinatları listede yer değiştirmiş: %1 ve %2, geçici bir uyuşumdan uzaklıklarına göre. Adlarını ve koordinatlarını kontrol edin.</translation></message>
+  <message><source>block_turned_over</source><translation>Yer kontrol noktaları bloğu ters çevirirdi: kameraları fotoğrafladıkları arazinin altında kalır ve yukarı bakardı. Listenin eksen sırasını denetleyin (doğu, kuzey, yükseklik; bazı alıcılar önce kuzeyi yazar) ve yeniden içe aktarın.</translation></message>
   <message><source>gross_mark_outside</source><translation>%2 içinde %1, noktasının fotoğrafın dışına düştüğü yerden %3 px uzakta</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%2 içinde %1, noktasının fotoğrafın dışına düştüğü yerden %3 px uzakta ve %5 işaretinden %4 px</translation></message>
   <message><source>gross_mark_behind</source><translation>%2 içinde %1, kamerası noktasını arkasında görüyor</translation></message>

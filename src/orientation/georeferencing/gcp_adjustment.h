@@ -6,7 +6,8 @@
 
 #include <QDir>
 
-enum class GcpAdjustmentResult { Adjusted, TooFewGcps, ContradictoryGcps, NoSolution };
+/// `TurnedOver`: the GCPs would stand the block on its head, as a list with two of its axes swapped does.
+enum class GcpAdjustmentResult { Adjusted, TooFewGcps, ContradictoryGcps, NoSolution, TurnedOver };
 
 /// Moves the scene by `placement` and adjusts it to its ground control points and, unless it is local, its telemetry.
 /// A GCP with an entry in `accuracies` (a root mean square distance in project units, above 0) moves under a prior at

@@ -9,6 +9,7 @@
 #include "orientation/georeferencing/oriented_view.h"
 #include "orientation/georeferencing/point_pairs.h"
 #include "orientation/georeferencing/single_ray.h"
+#include "orientation/georeferencing/turned_block.h"
 #include "sfm/bundle/bundle_operations.h"
 
 #include <QCoreApplication>
@@ -213,6 +214,9 @@ GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck&
     const GcpPriors& priors = groundControlPointPriors();
     const GcpVectors misfits = misfitsOf(used, priors, *placement);
     const auto gross = grossContradictions(used, priors, accuraciesOf(priors, 0));
+    // Where the fit that the wrong points do not pull turns the block over too, the whole list is wrong, not a few.
+    if (gross.placement && turnsBlockOver(*gross.placement))
+        return GcpAdjustmentResult::TurnedOver;
     if (gross.grossCount > 0) {
         holdContradictions(gross.worstFirst, gross.grossCount, false);
         return GcpAdjustmentResult::ContradictoryGcps;
@@ -226,6 +230,8 @@ GcpAdjustmentResult MorOrientation::tryAdjustment(const Approximator::HaltCheck&
         m_swapped = true;
         return GcpAdjustmentResult::ContradictoryGcps;
     }
+    if (turnsBlockOver(*placement))
+        return GcpAdjustmentResult::TurnedOver;
     m_drawnAccuracy = accuracyFromMisfits(misfits);
     m_accuracies = accuraciesOf(priors, m_drawnAccuracy);
 
@@ -283,6 +289,20 @@ void MorOrientation::findWhatTore(const GcpRecords& used, std::vector<GcpDeviati
             return;
         }
     }
+}
+
+bool MorOrientation::turnsBlockOver(const Similarity3& placement) const {
+    if (!::turnsBlockOver(scene(), m_landmarksByView, placement))
+        return false;
+    if (m_bundle->local)
+        return true;
+    // A camera that truly looks up from below, as under a bridge, has telemetry that places it so too.
+    PointPairs telemetry;
+    for (const auto& [viewId, view] : scene().views)
+        if (scene().isPoseAndIntrinsicDefined(view) && m_imageSet->metadata(viewId)->isEnabled())
+            telemetry.addTelemetry(scene(), view);
+    const auto byTelemetry = telemetry.fit();
+    return !byTelemetry || !::turnsBlockOver(scene(), m_landmarksByView, *byTelemetry);
 }
 
 void MorOrientation::holdContradictions(std::vector<GcpDeviation> worstFirst, std::size_t named, bool blockTorn) {
@@ -356,6 +376,8 @@ QString MorOrientation::refusal(double unitFactor, const QString& unitSymbol) co
     }
     case GcpAdjustmentResult::NoSolution:
         return tr("gcp_adjustment_failed");
+    case GcpAdjustmentResult::TurnedOver:
+        return tr("block_turned_over");
     case GcpAdjustmentResult::Adjusted:
         break;
     }

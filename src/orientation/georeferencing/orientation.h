@@ -201,6 +201,9 @@ private:
     void findWhatTore(const GcpRecords& used, std::vector<GcpDeviation> robustMisfits,
                       const Approximator::HaltCheck& haltCheck);
     void holdContradictions(std::vector<GcpDeviation> worstFirst, std::size_t named, bool blockTorn);
+    /// Whether `placement` turns the block over where its telemetry, if any, does not: the cameras would then look up
+    /// from below the ground that they photograph.
+    bool turnsBlockOver(const multiview::Similarity3& placement) const;
 
     MorvaneImageSet::Ptr m_imageSet;
     Bundle::Ptr m_bundle;

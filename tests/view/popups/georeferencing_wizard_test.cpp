@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "import_fixture.h"
 #include "orientation/georeferencing/orientation.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
@@ -18,12 +19,14 @@
 #include "view/popups/import/load_gcp_dialog.h"
 #include "view/popups/processing/processing_warnings.h"
 #include "view/render2d/markers/orientation_render_area.h"
+#include "view/widgets/dialogs/dialog_parts.h"
 #include "view/widgets/dialogs/file_manager.h"
 #include "view/widgets/jobs/progress_dialog.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QScopeGuard>
@@ -32,6 +35,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextBrowser>
+
+#include <ranges>
 
 namespace {
 
@@ -703,5 +708,73 @@ TEST_F(GeoreferencingWizard, TheLocatePageWalksTheOrientedImagesAndSharesOneSele
     support::clickButton(page, "Clear unknown marks");
     EXPECT_TRUE(job->unknownMarkPositions(view).empty());
 }
+
+/// The wizard as the window opens it on a laptop's screen of 1366 x 768 pixels, in the languages whose texts on its
+/// pages are longest and in those of its users: each page shows its texts whole. Without a window manager it keeps the
+/// size that it took on show. Its pictures are saved to be looked at.
+class GeoreferencingWizardLanguages : public GeoreferencingWizard, public testing::WithParamInterface<const char*> {
+protected:
+    GeoreferencingWizardLanguages() { running.load(QString(":/translations/i18n_%1.qm").arg(GetParam())); }
+
+    /// The circles in the project, of no kind yet, the first four marked in two photographs each.
+    void markFourCircles() const {
+        Bundle& scene = *project->imageSet()->bundle();
+        const auto points = circlePoints();
+        for (std::size_t id = 0; id < points.size(); ++id)
+            scene.ground_control_points_prior[id] = points[id];
+        for (std::size_t gcp = 0; gcp < 4; ++gcp)
+            for (const std::uint64_t view : viewsSeeing(gcp) | std::views::take(2)) {
+                const Eigen::Vector2d pixel = flight().cameras()[view].project(points[gcp].position).value();
+                scene.ground_control_points[gcp].observations[view] = {.position = pixel};
+            }
+    }
+
+    void look(QWizard& wizard, const QString& name) const {
+        support::processEvents();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(support::cutTextsOnShow(wizard), QStringList());
+        support::screenshot(wizard, QString("georeferencing_%1_%2").arg(name, GetParam()));
+    }
+
+    RunningLanguage running;
+};
+
+TEST_P(GeoreferencingWizardLanguages, EveryPageShowsItsTextsWholeOnALaptop) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen.width() != 1366 || screen.height() != 768)
+        GTEST_SKIP() << "the screen is not a laptop's";
+    markFourCircles();
+    // The kind chosen changed the points: Cancel asks whether to keep them.
+    const auto question = support::expectDialog<QMessageBox>([](QMessageBox& box) {
+        support::clickButton(box, QCoreApplication::translate("QvGeoOrientationWizard", "discard_marks"));
+    });
+    support::runDialog(
+        [&] { return std::make_unique<MaximizedDialog<QvGeoOrientationWizard>>(host, project->imageSet()); },
+        [&](QDialog& shown) {
+            auto& wizard = static_cast<QWizard&>(shown);
+            ASSERT_TRUE(support::waitUntil([&] { return wizard.isMaximized(); }));
+            // The window took its size from the points of no kind: the circles' size field widens the first row.
+            auto& configuration = static_cast<QvGcpConfigurationPage*>(wizard.page(0))->configuration();
+            QComboBox& generalType = support::find<QComboBox>(configuration);
+            support::chooseEntry(generalType,
+                                 generalType.itemText(generalType.findData(int(GcpConfiguration::Kind::Circle))));
+            ASSERT_TRUE(configuration.generalParameterBox().isVisible());
+            const char* const names[] = {"configuration", "locate", "verify", "summary"};
+            for (int page = 0; page < 4; ++page) {
+                ASSERT_EQ(wizard.currentId(), page);
+                look(wizard, names[page]);
+                if (page == 1) {
+                    const QListWidget& photographs = static_cast<QvOrientationLocatePage*>(wizard.page(1))->imageList();
+                    EXPECT_GE(photographs.viewport()->width(), photographs.sizeHintForColumn(0)) << "names cut";
+                }
+                if (page < 3)
+                    support::clickOn(*wizard.button(QWizard::NextButton));
+            }
+        },
+        QCoreApplication::translate("QvGeoOrientationWizard", "cancel"), [] { return 0; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GeoreferencingWizardLanguages,
+                         testing::Values("cs", "hu", "de", "ru", "pl", "fr", "gr", "nl", "it"));
 
 } // namespace

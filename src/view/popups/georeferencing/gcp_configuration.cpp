@@ -106,6 +106,13 @@ GcpConfiguration::GcpConfiguration(WindowHost& host, Priors* priors, QWidget* pa
     m_generalParameter = makeSizeBox(unitFactor(), suffix);
     m_generalType = makeTypeCombo();
     m_generalParameterLabel = new QLabel(tr("general_parameter"));
+    // The row keeps room for the size while it is hidden, so that the window, sized before the import, shows the row
+    // whole once a kind with a size appears.
+    for (QWidget* sizeWidget : std::initializer_list<QWidget*>{m_generalParameterLabel, m_generalParameter}) {
+        QSizePolicy policy = sizeWidget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        sizeWidget->setSizePolicy(policy);
+    }
     m_table = new QTableWidget;
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->hide();

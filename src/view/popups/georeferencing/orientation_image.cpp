@@ -6,6 +6,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -56,7 +57,10 @@ QvOrientationImage::QvOrientationImage(const QString& imagePath, const BundleGro
     m_checkBox = new QCheckBox;
     m_checkBox->hide();
     m_checkBox->setCursor(Qt::ArrowCursor);
-    m_label = new QLabel(imagePath);
+    // A whole path would run far beyond the thumbnail: the photograph's name says which it is, the tip where it lies.
+    m_label = new QLabel;
+    m_label->setText(m_label->fontMetrics().elidedText(QFileInfo(imagePath).fileName(), Qt::ElideMiddle, size - 4));
+    m_label->setToolTip(imagePath);
     m_label->hide();
     m_label->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);

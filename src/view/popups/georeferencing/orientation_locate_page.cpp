@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -59,6 +60,9 @@ QvOrientationLocatePage::QvOrientationLocatePage(WindowHost& host, std::shared_p
     m_markNote->setStyleSheet("QLabel { color: red; }");
     m_markNote->hide();
     fillImageList();
+    // The photographs' names stay whole, with room for the scroll bar that a long flight brings.
+    m_imageList->setMinimumWidth(m_imageList->sizeHintForColumn(0) + 2 * m_imageList->frameWidth() +
+                                 m_imageList->verticalScrollBar()->sizeHint().width());
     loadSettings();
     connectViews();
 
