@@ -10,6 +10,7 @@
 #include <QAbstractItemModel>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// A model declares `extern template class TreeRowModel<ItsRow, ItsBase>;` in its header, where its row is incomplete,
@@ -90,15 +91,28 @@ inline bool isChecked(const QVariant& value) {
     return value.value<Qt::CheckState>() == Qt::Checked;
 }
 
-/// A check shows or hides the object, an edit renames it and announces the change; other roles are refused.
+/// The name typed into a row; none where it is empty or only blanks, so that the row keeps the name it had.
+inline std::optional<QString> editedName(const QVariant& value) {
+    if (!value.canConvert<QString>())
+        return std::nullopt;
+    QString name = value.toString();
+    if (name.trimmed().isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+/// A check shows or hides the object, an edit renames it and announces the change; other roles, and a blank name,
+/// are refused.
 template <class Object>
 bool setObjectRowData(Object& object, int role, const QVariant& value) {
     if (role == Qt::CheckStateRole) {
         setShown(object, isChecked(value));
         return true;
     }
-    if (role == Qt::EditRole && value.canConvert<QString>()) {
-        object.setName(value.toString());
+    if (role != Qt::EditRole)
+        return false;
+    if (const std::optional<QString> name = editedName(value)) {
+        object.setName(*name);
         object.notifyModelChanged();
         return true;
     }

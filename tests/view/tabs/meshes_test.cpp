@@ -11,7 +11,9 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeView>
@@ -193,6 +195,33 @@ TEST_F(Meshes, TheTreeGroupsGridsFirstAndMovesWithinAGroup) {
     EXPECT_TRUE(model.dropMimeData(data, Qt::MoveAction, 0, 0, group));
     delete data;
     EXPECT_EQ(project().meshes().objects(), (MorvaneMesh::Vector{dsm, second, first}));
+}
+
+/// A row renamed from its editor takes the name as typed; an empty name, or one of blanks only, keeps the old.
+TEST_F(Meshes, ARowRenamedToNothingKeepsItsName) {
+    const auto mesh = fullMesh("Cava 1");
+    project().addMesh(mesh);
+    QvMeshTab tab(host);
+    show(tab);
+    QTreeView& tree = tab.tree();
+    for (const auto& [typed, kept] : {std::pair{"", "Cava 1"}, {"   ", "Cava 1"}, {" Cava 1/2027", " Cava 1/2027"}}) {
+        SCOPED_TRACE(typed);
+        const QModelIndex row = rowOf(tab, mesh);
+        click(*tree.viewport(), tree.visualRect(row).center());
+        hitKey(tree, Qt::Key_F2);
+        QPointer<QLineEdit> editor;
+        ASSERT_TRUE(waitUntil([&] {
+            editor = tree.viewport()->findChild<QLineEdit*>();
+            return editor && editor->hasFocus();
+        }));
+        editor->selectAll();
+        hitKey(*editor, Qt::Key_Delete);
+        typeText(*editor, typed);
+        hitKey(*editor, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return !editor; }));
+        EXPECT_EQ(mesh->name(), QString(kept));
+        EXPECT_TRUE(waitUntil([&] { return rowOf(tab, mesh).data().toString() == kept; }));
+    }
 }
 
 TEST_F(Meshes, TheButtonsFollowWhatIsShown) {

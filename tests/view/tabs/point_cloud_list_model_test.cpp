@@ -80,6 +80,13 @@ TEST_F(PointCloudTree, ShowingAClassOrRenamingRepaintsWithoutRebuilding) {
     EXPECT_EQ(building.data().toString(), "6 - Houses");
     EXPECT_TRUE(model.setData(cloudRow(0), "renamed", Qt::EditRole));
     EXPECT_EQ(cloud->name(), "renamed");
+    // A blank name is refused, and the row keeps the one it had.
+    for (const char* blank : {"", "  "}) {
+        EXPECT_FALSE(model.setData(cloudRow(0), blank, Qt::EditRole));
+        EXPECT_FALSE(model.setData(building, blank, Qt::EditRole));
+    }
+    EXPECT_EQ(cloud->name(), "renamed");
+    EXPECT_EQ(building.data().toString(), "6 - Houses");
 
     EXPECT_EQ(model.rebuildCount(), rebuilds);
     EXPECT_EQ(resets.count(), 0);

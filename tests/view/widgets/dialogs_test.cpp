@@ -248,6 +248,39 @@ TEST(FileDialogs, SaveWhatTheyProposeWithTheChosenFiltersExtension) {
     }
 }
 
+/// An object's name proposed for a save is a file name in the start folder, whatever characters it holds: a folder
+/// separator in it does not point the dialog into a folder that is not there.
+TEST(FileDialogs, ProposeAnObjectsNameAsAFileNameInTheStartFolder) {
+    const QTemporaryDir folder;
+    const QString clouds = QvExtensionFilter::filterString(false, {FileFormats::las});
+    struct Case {
+        QString proposed;
+        QString saved;
+    };
+    const std::vector<Case> cases = {
+        {"Cava 1/2027", "Cava 1_2027.las"},
+        {"Cava 1\\2027", "Cava 1_2027.las"},
+        {"Cava 1:2027", "Cava 1_2027.las"},
+        {"/2027", "_2027.las"},
+        {"Cava Sant\u2019Andrea/Lecce \u00e8\u00f2\u0161", "Cava Sant\u2019Andrea_Lecce \u00e8\u00f2\u0161.las"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.proposed.toStdString());
+        QString shownFolder, chosen;
+        const auto dialog = expectDialog<QFileDialog>([&](QFileDialog& shown) {
+            QObject::connect(&shown, &QFileDialog::fileSelected, [&](const QString& path) { chosen = path; });
+            shown.setOption(QFileDialog::DontConfirmOverwrite);
+            shownFolder = shown.directory().path();
+            auto& name = *shown.findChild<QLineEdit*>("fileNameEdit");
+            hitKey(name, Qt::Key_Return);
+        });
+        const QString path = QvUtils::getSaveFileName("names", nullptr, "Save", folder.path(), each.proposed, clouds);
+        EXPECT_EQ(shownFolder, folder.path());
+        EXPECT_EQ(path, folder.filePath(each.saved));
+        EXPECT_EQ(chosen, path);
+    }
+}
+
 /// Choosing another type in a save dialog, or accepting a typed name of another type, keeps the name: only an extension
 /// of one of the dialog's types is changed, and only to one of the chosen type. `shown` is the name once the type is
 /// chosen, `typed` what the user then types instead.

@@ -249,6 +249,30 @@ TEST_F(NumberForm, AFieldThatCannotTakeWhatItHoldsKeepsTheFocusAndOkStaysDisable
     }
 }
 
+// A decimal typed in Italian into a whole number field with a unit, as a density's: the field says why at Tab and at
+// Enter, in the user's language, as the decimal fields do.
+TEST_F(NumberForm, AWholeFieldSaysWhyItRefusesADecimal) {
+    open("it");
+    decimals->setSuffix(QString::fromUtf8(" punti/m²"));
+    decimals->setRange(1, 1'000'000);
+    QPushButton& ok = okOf(*dialog);
+    decimals->setFocus();
+    decimals->selectAll();
+    typeText(*decimals, "12,5");
+    EXPECT_FALSE(ok.isEnabled());
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+        QToolTip::hideText();
+        hitKey(*decimals, key);
+        ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+        EXPECT_TRUE(decimals->hasFocus());
+        EXPECT_EQ(QToolTip::text(), decimals->refusal());
+        EXPECT_THAT(decimals->refusal().toStdString(),
+                    testing::AllOf(testing::HasSubstr("12,5"), testing::HasSubstr("numeri interi")));
+        EXPECT_FALSE(ok.isEnabled());
+        EXPECT_TRUE(dialog->isVisible());
+    }
+}
+
 QRect onScreen(const QWidget& widget) {
     return {widget.mapToGlobal(QPoint()), widget.size()};
 }

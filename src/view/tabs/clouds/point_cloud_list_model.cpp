@@ -187,15 +187,19 @@ bool PointCloudListRow::setData(int role, const QVariant& value) const {
                 PointClass changed = entry->second;
                 if (check)
                     changed.visible = isChecked(value);
+                else if (const std::optional<QString> name = TabParts::editedName(value))
+                    changed.name = *name;
                 else
-                    changed.name = value.toString();
+                    return false;
                 cloud->setPointClassInfo(code, changed);
                 return true;
             } else if constexpr (std::is_same_v<Kind, ViewGroupRow>) {
                 const MorvaneExternalViewGroup::Ptr group = row.group;
                 if (!check) {
-                    group->setName(value.toString());
-                    return true;
+                    const std::optional<QString> name = TabParts::editedName(value);
+                    if (name)
+                        group->setName(*name);
+                    return name.has_value();
                 }
                 const bool shown = isChecked(value);
                 for (const auto& view : MorvaneExternalView::Vector(group->views()))

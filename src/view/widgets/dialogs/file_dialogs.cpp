@@ -1,6 +1,7 @@
 #include "view/widgets/dialogs/file_dialogs.h"
 
 #include "core/files/folders.h"
+#include "core/files/names.h"
 #include "view/widgets/dialogs/file_manager.h"
 #include "view/widgets/dialogs/message_boxes.h"
 #include "view/widgets/widget_settings.h"
@@ -318,6 +319,13 @@ private:
     std::optional<QString> m_nameBeforeChoice;
 };
 
+/// A name proposed for a save, often an object's, is a file name: the characters that a file name cannot hold on some
+/// platform, a folder separator among them, become "_". A "/" in "Cava 1/2027" pointed the dialog into a folder that
+/// is not there, and Qt's dialog then opened in the process's working folder, which the program removes at exit.
+QString proposedFileName(const QString& name) {
+    return sanitizeFileName(name, '_');
+}
+
 template <class Dialog = FileDialog>
 QPointer<Dialog> makeDialog(QWidget* parent, const QString& caption, const QString& start, const QString& filter,
                             QFileDialog::Options options, QFileDialog::FileMode mode) {
@@ -409,7 +417,7 @@ QString getSaveFileName(const QString& key, QWidget* parent, const QString& capt
             remembered.emplace_back(purpose, setting.isStored() ? std::optional(setting.value()) : std::nullopt);
         }
         const QPointer<SaveFileDialog> dialog = makeDialog<SaveFileDialog>(
-            parent, caption, QDir(start).absoluteFilePath(fileName), filter, options, QFileDialog::AnyFile);
+            parent, caption, QDir(start).filePath(proposedFileName(fileName)), filter, options, QFileDialog::AnyFile);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         return askSavePath(dialog, selectedFilter);
     });

@@ -29,6 +29,8 @@ QString getOpenFileName(const QString& key, QWidget* parent, const QString& capt
 QStringList getOpenFileNames(const QString& key, QWidget* parent, const QString& caption, const QString& dir = {},
                              const QString& filter = {}, QString* selectedFilter = nullptr,
                              QFileDialog::Options options = {});
+/// `fileName` is a file name, proposed in the start folder: the characters that a file name cannot hold on some
+/// platform, folder separators among them, are replaced by "_".
 /// A name whose extension is none of the chosen filter's gets the first of them added, unless it is one of another of
 /// the filters, which is then chosen; a name without any gets it too. A name in a folder that does not exist is
 /// refused with a message, and the dialog stays open.

@@ -6,6 +6,7 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -91,7 +92,8 @@ void PathField::browse() {
         chosen = QvUtils::getOpenFileName(m_folderKey, window(), caption, {}, m_filter);
         break;
     case Kind::SaveFile:
-        chosen = QvUtils::getSaveFileName(m_folderKey, window(), caption, {}, path(), m_filter);
+        chosen = QvUtils::getSaveFileName(m_folderKey, window(), caption, QFileInfo(path()).path(),
+                                          QFileInfo(path()).fileName(), m_filter);
         break;
     case Kind::Folder:
         chosen = QvUtils::getExistingDirectory(m_folderKey, window(), caption);
