@@ -334,14 +334,15 @@ private:
             .minSamples = sparse ? std::uint32_t(std::max(options.minSamplesPerVoxel, 0)) : 0,
             .chunkNodes = std::clamp(voxelBudget(), kMinChunkNodes, BalancingOptions::kMaxChunkNodes),
             .logName = m_useGPU ? "AdaptiveMeshFusion<1,1>" : "AdaptiveMeshFusion<1,0>"};
-        bool hasNodes = false;
-        timer.measureAndLog(sparse ? "init sparse" : "init dense", [&] {
+        const std::int64_t start = timingNow();
+        std::vector<NodeFile> files;
+        timer.measureAndLog("spawn nodes", [&] {
             const Checkpoint spawning = checkpoint.part(0, kSpawningShare);
-            const std::vector<NodeFile> files =
-                sparse ? initSparse(spawning) : initDense(balancing.chunkNodes, spawning);
-            hasNodes =
-                mergeAndBalanceOctrees(files, store.balancedNodesPath(), balancing, checkpoint.part(kSpawningShare, 1));
+            files = sparse ? initSparse(spawning) : initDense(balancing.chunkNodes, spawning);
         });
+        const bool hasNodes = mergeAndBalanceOctrees(files, store.balancedNodesPath(), balancing,
+                                                     checkpoint.part(kSpawningShare, 1), &timer);
+        logLine("Elapsed time (", sparse ? "init sparse" : "init dense", "): ", timingElapsed(start), " milliseconds.");
         return hasNodes;
     }
 

@@ -158,15 +158,26 @@ void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::funct
 }
 
 bool mergeAndBalanceOctrees(const std::vector<NodeFile>& files, const std::string& output,
-                            const BalancingOptions& options, Checkpoint checkpoint) {
+                            const BalancingOptions& options, Checkpoint checkpoint, StageTimer* timer) {
     if (files.empty())
         return false;
-    const NodeFile merged =
-        mergeFiles(files, output + "_tmp.bin", NodeFormat::WithCount, checkpoint.part(0, kMergeShare));
-    const std::vector<NodeFile> chunkFiles =
-        balanceInChunks(merged, options, checkpoint.part(kMergeShare, 1 - kFinalMergeShare));
-    removeIgnoringErrors(merged.path);
-    mergeFiles(chunkFiles, output, NodeFormat::ScaleOnly, checkpoint.part(1 - kFinalMergeShare, 1));
+    const auto timed = [timer](const std::string& name, const auto& work) {
+        if (timer)
+            timer->measureAndLog(name, work);
+        else
+            work();
+    };
+    NodeFile merged;
+    timed(kNodesMergeTiming, [&] {
+        merged = mergeFiles(files, output + "_tmp.bin", NodeFormat::WithCount, checkpoint.part(0, kMergeShare));
+    });
+    std::vector<NodeFile> chunkFiles;
+    timed(kBalancingTiming, [&] {
+        chunkFiles = balanceInChunks(merged, options, checkpoint.part(kMergeShare, 1 - kFinalMergeShare));
+        removeIgnoringErrors(merged.path);
+    });
+    timed(kLeavesMergeTiming,
+          [&] { mergeFiles(chunkFiles, output, NodeFormat::ScaleOnly, checkpoint.part(1 - kFinalMergeShare, 1)); });
     return !chunkFiles.empty();
 }
 
