@@ -99,12 +99,22 @@ std::vector<NodeRecord> spawnNodes(const View& view, const Eigen::AlignedBox3f& 
     return nodes;
 }
 
+int spawningThreads(std::size_t views) {
+    const auto batches = int((views + kViewsPerBatch - 1) / kViewsPerBatch);
+    return std::max(1, std::min({batches, kMaxBatchesInMemory, tbb::this_task_arena::max_concurrency()}));
+}
+
 std::vector<NodeFile> spawnFromViews(const Workspace& workspace, const std::string& folder,
                                      const AdaptiveMeshFusionOptions& options, Checkpoint checkpoint) {
     const int viewCount = int(workspace.views.size());
     std::vector<std::optional<NodeFile>> batches((viewCount + kViewsPerBatch - 1) / kViewsPerBatch);
     BatchSpawner spawner{workspace, folder, options, checkpoint};
-    tbb::task_arena(std::min(kMaxBatchesInMemory, tbb::this_task_arena::max_concurrency())).execute([&] {
+    std::uint64_t pixels = 0;
+    for (const WorkspaceView& view : workspace.views)
+        pixels += std::uint64_t(view.width) * std::uint64_t(view.height);
+    const int threads = spawningThreads(workspace.views.size());
+    logLine("spawning from ", viewCount, " views of ", pixels, " pixels on ", threads, " threads");
+    tbb::task_arena(threads).execute([&] {
         tbb::parallel_for(0, int(batches.size()), [&](int batch) {
             const int begin = batch * kViewsPerBatch;
             batches[batch] = spawner.spawnViewRange(begin, std::min(begin + kViewsPerBatch, viewCount));

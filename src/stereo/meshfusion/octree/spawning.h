@@ -11,6 +11,10 @@ namespace stereo::meshfusion {
 /// `levelOffset` levels coarser. They come in code order, each once.
 std::vector<NodeRecord> spawnNodes(const View& view, const Eigen::AlignedBox3f& sceneBox, int levelOffset);
 
+/// The threads that spawn from `views` views at once: each spawns from a batch of them, and a few batches are in memory
+/// at a time.
+int spawningThreads(std::size_t views);
+
 /// Spawns from all views, and returns one file for every batch of them. Tells `checkpoint` of each view begun.
 std::vector<NodeFile> spawnFromViews(const Workspace& workspace, const std::string& folder,
                                      const AdaptiveMeshFusionOptions& options, Checkpoint checkpoint);
