@@ -152,8 +152,16 @@ struct CountingOptions {
     CountedCheckpoints counted;
     AdaptiveMeshFusionOptions own;
 };
-/// The spawning's share of the octree's building, as its time on a large flight; merging and balancing have the rest.
-constexpr double kSpawningShare = 0.4;
+/// The dense grid's share of the octree's building, as the spawning's time on a large flight: merging and balancing
+/// have the rest.
+constexpr double kDenseGridShare = 0.4;
+
+/// The spawning's share of the octree's building, as foreseen from the pixels of the depth maps and the threads.
+double spawningShare(const Workspace& workspace) {
+    const SpawningForecast spawning = forecastSpawning(workspace);
+    const double whole = spawning.seconds + mergeAndBalanceSeconds(spawning.nodes, spawning.files);
+    return whole > 0 ? spawning.seconds / whole : 0;
+}
 
 /// Smaller chunks would save no memory worth having, and cost a file each.
 constexpr std::size_t kMinChunkNodes = 1 << 16;
@@ -335,13 +343,14 @@ private:
             .chunkNodes = std::clamp(voxelBudget(), kMinChunkNodes, BalancingOptions::kMaxChunkNodes),
             .logName = m_useGPU ? "AdaptiveMeshFusion<1,1>" : "AdaptiveMeshFusion<1,0>"};
         const std::int64_t start = timingNow();
+        const double spawningEnd = sparse ? spawningShare(m_workspace) : kDenseGridShare;
         std::vector<NodeFile> files;
         timer.measureAndLog("spawn nodes", [&] {
-            const Checkpoint spawning = checkpoint.part(0, kSpawningShare);
+            const Checkpoint spawning = checkpoint.part(0, spawningEnd);
             files = sparse ? initSparse(spawning) : initDense(balancing.chunkNodes, spawning);
         });
         const bool hasNodes = mergeAndBalanceOctrees(files, store.balancedNodesPath(), balancing,
-                                                     checkpoint.part(kSpawningShare, 1), &timer);
+                                                     checkpoint.part(spawningEnd, 1), &timer);
         logLine("Elapsed time (", sparse ? "init sparse" : "init dense", "): ", timingElapsed(start), " milliseconds.");
         return hasNodes;
     }

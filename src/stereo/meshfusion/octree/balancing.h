@@ -23,6 +23,10 @@ struct BalancingOptions {
     std::string logName;
 };
 
+/// What `mergeAndBalanceOctrees` foresees that it takes on one core for `spawnedNodes` nodes in `files` files, in
+/// seconds: only its ratio to other such times counts. It weighs its own parts alike.
+double mergeAndBalanceSeconds(double spawnedNodes, std::size_t files);
+
 /// The parts of `mergeAndBalanceOctrees` in the timing report.
 inline constexpr const char* kNodesMergeTiming = "merge nodes";
 inline constexpr const char* kBalancingTiming = "balance octree";
