@@ -29,11 +29,12 @@ struct CoresSeconds {
 };
 
 /// The steps: building the octree, finding the treetops, sorting, the optimisation, the export, as their seconds on
-/// `beach` at High on eight and on fifteen cores. The octree's spawning, merging and balancing, the finding of the
-/// treetops, which reads the whole balanced octree (0.86 s), the sort, the loading and saving of values and the
-/// export's simplification run on one core. `ranch` at Medium gives the same shares on eight cores within two points.
-/// The optimisation moves the bar with every iteration of every treetop at every level; the other steps, and the
-/// optimisation's other stages, with every checkpoint of their work.
+/// `beach` at High on eight and on fifteen cores. The octree's merging and balancing, the finding of the treetops,
+/// which reads the whole balanced octree (0.86 s), the sort, the loading and saving of values and the export's
+/// simplification run on one core; the octree's spawning runs on a thread for each batch of views in memory, six on
+/// `beach` on either. `ranch` at Medium gives the same shares on eight cores within two points. The optimisation moves
+/// the bar with every iteration of every treetop at every level; the other steps, and the optimisation's other stages,
+/// with every checkpoint of their work.
 constexpr std::size_t kStepCount = 5;
 constexpr std::array<CoresSeconds, kStepCount> kStepSeconds = {
     {{5.2, 0}, {0.86, 0}, {2.14, 0}, {12.3, 31.6}, {9.8, 2.2}}};

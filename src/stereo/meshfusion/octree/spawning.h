@@ -25,7 +25,7 @@ SpawningForecast forecastSpawning(const Workspace& workspace);
 /// at a time.
 int spawningThreads(std::size_t views);
 
-/// Spawns from all views, and returns one file for every batch of them. Tells `checkpoint` of each view begun.
+/// Spawns from all views, and returns one file for every batch of them. Tells `checkpoint` of each view begun and done.
 std::vector<NodeFile> spawnFromViews(const Workspace& workspace, const std::string& folder,
                                      const AdaptiveMeshFusionOptions& options, Checkpoint checkpoint);
 
