@@ -38,12 +38,15 @@ constexpr double kBarSteps = 1e6;
 /// The pace is taken as known once this share of the time has gone.
 constexpr double kPaceKnown = 0.1;
 
-/// What the log lines that begin each part hold, and the part's name in the table. A part ends where the next begins;
-/// the depth maps' filtering opens the run. A line "level: N" begins the optimisation's level N, and "last level
-/// repetition: R" its finest level's round R + 2.
+/// What the log lines that begin each part hold, and the part's name in the table; the longest that a line holds
+/// counts, so that the merge of the leaves, whose line names the balanced file, is told from that of the nodes. A part
+/// ends where the next begins; the depth maps' filtering opens the run. A line "level: N" begins the optimisation's
+/// level N, and "last level repetition: R" its finest level's round R + 2.
 constexpr support::StepStart kPartStarts[] = {
     {"spawning nodes for view", "octree: spawning"},
-    {"k-way merging of partial octrees", "octree: merging, balancing"},
+    {"k-way merging of partial octrees", "octree: merging nodes"},
+    {"Elapsed time (merge nodes)", "octree: balancing"},
+    {"nodes_merged_balanced.bin)", "octree: merging leaves"},
     {"identifying treetop leaf nodes", "treetops"},
     {"treetop leaf nodes:", "sort"},
     {"exporting treetop", "export"},

@@ -29,11 +29,12 @@ struct CoresSeconds {
 };
 
 /// The steps: building the octree, finding the treetops, sorting, the optimisation, the export, as their seconds on
-/// `beach` at High on eight and on fifteen cores. The octree's spawning, merging and balancing, the finding of the
-/// treetops, which reads the whole balanced octree (0.86 s), the sort, the loading and saving of values and the
-/// export's simplification run on one core. `ranch` at Medium gives the same shares on eight cores within two points.
-/// The optimisation moves the bar with every iteration of every treetop at every level; the other steps, and the
-/// optimisation's other stages, with every checkpoint of their work.
+/// `beach` at High on eight and on fifteen cores. The octree's merging and balancing, the finding of the treetops,
+/// which reads the whole balanced octree (0.86 s), the sort, the loading and saving of values and the export's
+/// simplification run on one core; the octree's spawning runs on a thread for each batch of views in memory, six on
+/// `beach` on either. `ranch` at Medium gives the same shares on eight cores within two points. The optimisation moves
+/// the bar with every iteration of every treetop at every level; the other steps, and the optimisation's other stages,
+/// with every checkpoint of their work.
 constexpr std::size_t kStepCount = 5;
 constexpr std::array<CoresSeconds, kStepCount> kStepSeconds = {
     {{5.2, 0}, {0.86, 0}, {2.14, 0}, {12.3, 31.6}, {9.8, 2.2}}};
@@ -152,8 +153,16 @@ struct CountingOptions {
     CountedCheckpoints counted;
     AdaptiveMeshFusionOptions own;
 };
-/// The spawning's share of the octree's building, as its time on a large flight; merging and balancing have the rest.
-constexpr double kSpawningShare = 0.4;
+/// The dense grid's share of the octree's building, as the spawning's time on a large flight: merging and balancing
+/// have the rest.
+constexpr double kDenseGridShare = 0.4;
+
+/// The spawning's share of the octree's building, as foreseen from the pixels of the depth maps and the threads.
+double spawningShare(const Workspace& workspace) {
+    const SpawningForecast spawning = forecastSpawning(workspace);
+    const double whole = spawning.seconds + mergeAndBalanceSeconds(spawning.nodes, spawning.files);
+    return whole > 0 ? spawning.seconds / whole : 0;
+}
 
 /// Smaller chunks would save no memory worth having, and cost a file each.
 constexpr std::size_t kMinChunkNodes = 1 << 16;
@@ -334,14 +343,16 @@ private:
             .minSamples = sparse ? std::uint32_t(std::max(options.minSamplesPerVoxel, 0)) : 0,
             .chunkNodes = std::clamp(voxelBudget(), kMinChunkNodes, BalancingOptions::kMaxChunkNodes),
             .logName = m_useGPU ? "AdaptiveMeshFusion<1,1>" : "AdaptiveMeshFusion<1,0>"};
-        bool hasNodes = false;
-        timer.measureAndLog(sparse ? "init sparse" : "init dense", [&] {
-            const Checkpoint spawning = checkpoint.part(0, kSpawningShare);
-            const std::vector<NodeFile> files =
-                sparse ? initSparse(spawning) : initDense(balancing.chunkNodes, spawning);
-            hasNodes =
-                mergeAndBalanceOctrees(files, store.balancedNodesPath(), balancing, checkpoint.part(kSpawningShare, 1));
+        const std::int64_t start = timingNow();
+        const double spawningEnd = sparse ? spawningShare(m_workspace) : kDenseGridShare;
+        std::vector<NodeFile> files;
+        timer.measureAndLog("spawn nodes", [&] {
+            const Checkpoint spawning = checkpoint.part(0, spawningEnd);
+            files = sparse ? initSparse(spawning) : initDense(balancing.chunkNodes, spawning);
         });
+        const bool hasNodes = mergeAndBalanceOctrees(files, store.balancedNodesPath(), balancing,
+                                                     checkpoint.part(spawningEnd, 1), &timer);
+        logLine("Elapsed time (", sparse ? "init sparse" : "init dense", "): ", timingElapsed(start), " milliseconds.");
         return hasNodes;
     }
 

@@ -142,6 +142,38 @@ TEST_F(OctreeFiles, MergingAndBalancingTellTheShareOfTheirWorkAsTheyGo) {
     }
 }
 
+// The more batches of views see each place, the more records the merge of their files reads for each node that it
+// keeps: it takes more of the bar against the balancing and the merge of the leaves, which go through the kept ones.
+TEST_F(OctreeFiles, MergeOfMoreFilesTakesMoreOfTheBar) {
+    const std::vector<NodeRecord> nodes = gridOfNodes(32, 5);
+    const std::string balanced = folder + "/nodes_merged_sparse_balanced_0.bin";
+    struct BalancingWatch : SharesTold {
+        const std::string& balanced;
+        std::optional<double> atBalancing;
+        explicit BalancingWatch(const std::string& path) : balanced(path) {}
+        void reach(double share) override {
+            if (!atBalancing && fs::exists(balanced))
+                atBalancing = share;
+            SharesTold::reach(share);
+        }
+    };
+    const auto shareAtBalancing = [&](int copies) {
+        std::vector<NodeFile> files;
+        for (int copy = 0; copy < copies; ++copy)
+            files.push_back(write("copy" + std::to_string(copy), nodes));
+        BalancingWatch progress(balanced);
+        EXPECT_TRUE(mergeAndBalanceOctrees(files, output, {}, Checkpoint(&progress)));
+        EXPECT_TRUE(std::ranges::is_sorted(progress.shares)) << copies;
+        EXPECT_EQ(read(output, NodeFormat::ScaleOnly).size(), nodes.size()) << copies;
+        return progress.atBalancing.value_or(-1);
+    };
+    const double alone = shareAtBalancing(1);
+    const double ofSix = shareAtBalancing(6);
+    EXPECT_GT(alone, 0);
+    EXPECT_GT(ofSix, alone + 0.05);
+    EXPECT_LT(ofSix, 1);
+}
+
 // The views in flight check for a stop without moving the bar: a checkpoint for each would let it creep ahead of the
 // views' shares, and stand at the start of every integration until they had caught up.
 TEST(ViewLoader, TellsTheShareOfTheViewsUsed) {

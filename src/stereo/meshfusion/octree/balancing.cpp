@@ -2,16 +2,43 @@
 
 #include <tbb/parallel_sort.h>
 
+#include <cmath>
 #include <filesystem>
 #include <numeric>
 
 namespace stereo::meshfusion {
 namespace {
 
-/// The shares of the merge of the spawned nodes and of the merge of the balanced chunks, as their times on a large
-/// flight; the balancing has the rest.
-constexpr double kMergeShare = 0.4;
-constexpr double kFinalMergeShare = 0.25;
+/// Seconds on one core for each record that a part goes through: the merge of the spawned nodes for each of them, the
+/// balancing, with the reading of its chunks, for each merged node, and the merge of the balanced chunks for each leaf.
+/// On `beach` at High they took 0.94 s, 1.85 s and 1.80 s for 8.05, 4.57 and 13.07 million, as much on a loaded
+/// machine as on an idle one. With the spawning's time they foresee the octree's building within 10 % on `beach` at
+/// High (5.25 s), on `ranch` at Medium (4.90 s) and on the rendered flight at Medium (20.8 s), whose merge reads 56
+/// files against the beach's 6: the merge's time goes with its records, not with the number of its files.
+constexpr double kNodesMergeSeconds = 1.17e-7;
+constexpr double kBalancingSeconds = 4.04e-7;
+constexpr double kLeavesMergeSeconds = 1.38e-7;
+/// The leaves of the balanced octree for each merged node: 2.86 on `beach` at High, 2.98 on `ranch` at Medium, 3.02 on
+/// the rendered flight at Medium.
+constexpr double kLeavesPerNode = 2.9;
+/// The merged nodes for each spawned one, as foreseen before the merge, fall with the root of the files to merge: the
+/// more batches of views, the more of them see each place. 0.57 on `beach` at High of 6 files, 0.33 on `ranch` at
+/// Medium of 25 and 0.18 on the rendered flight at Medium of 56; this foresees 0.59, 0.29 and 0.19.
+constexpr double kMergedPerSpawnedOfOneFile = 1.45;
+
+double foreseenMergedNodes(double spawnedNodes, std::size_t files) {
+    return spawnedNodes *
+           std::min(1.0, kMergedPerSpawnedOfOneFile / std::sqrt(double(std::max<std::size_t>(files, 1))));
+}
+
+/// `part` of `whole`, or none of nothing.
+double shareOf(double part, double whole) {
+    return whole > 0 ? part / whole : 0;
+}
+
+double balancingAndLeavesSeconds(double mergedNodes) {
+    return kBalancingSeconds * mergedNodes + kLeavesMergeSeconds * kLeavesPerNode * mergedNodes;
+}
 
 /// The nodes that have children, by level, each level in code order.
 using InnerNodes = std::array<std::vector<MortonCode>, MortonCode::kMaxLevel + 1>;
@@ -148,7 +175,18 @@ std::vector<NodeFile> balanceInChunks(const NodeFile& merged, const BalancingOpt
     return chunkFiles;
 }
 
+std::uint64_t recordsIn(std::span<const NodeFile> files) {
+    std::uint64_t records = 0;
+    for (const NodeFile& file : files)
+        records += file.records;
+    return records;
+}
+
 } // namespace
+
+double mergeAndBalanceSeconds(double spawnedNodes, std::size_t files) {
+    return kNodesMergeSeconds * spawnedNodes + balancingAndLeavesSeconds(foreseenMergedNodes(spawnedNodes, files));
+}
 
 void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::function<void(const NodeRecord&)>& putLeaf,
                    Checkpoint checkpoint) {
@@ -158,15 +196,33 @@ void balanceOctree(std::span<const NodeRecord> nodes, int mode, const std::funct
 }
 
 bool mergeAndBalanceOctrees(const std::vector<NodeFile>& files, const std::string& output,
-                            const BalancingOptions& options, Checkpoint checkpoint) {
+                            const BalancingOptions& options, Checkpoint checkpoint, StageTimer* timer) {
     if (files.empty())
         return false;
-    const NodeFile merged =
-        mergeFiles(files, output + "_tmp.bin", NodeFormat::WithCount, checkpoint.part(0, kMergeShare));
-    const std::vector<NodeFile> chunkFiles =
-        balanceInChunks(merged, options, checkpoint.part(kMergeShare, 1 - kFinalMergeShare));
-    removeIgnoringErrors(merged.path);
-    mergeFiles(chunkFiles, output, NodeFormat::ScaleOnly, checkpoint.part(1 - kFinalMergeShare, 1));
+    const auto timed = [timer](const std::string& name, const auto& work) {
+        if (timer)
+            timer->measureAndLog(name, work);
+        else
+            work();
+    };
+    // Each part is weighed by the records it goes through, known as it begins, against those foreseen after it.
+    const double spawned = double(recordsIn(files));
+    const double merging = kNodesMergeSeconds * spawned;
+    const double mergeEnd =
+        shareOf(merging, merging + balancingAndLeavesSeconds(foreseenMergedNodes(spawned, files.size())));
+    NodeFile merged;
+    timed(kNodesMergeTiming, [&] {
+        merged = mergeFiles(files, output + "_tmp.bin", NodeFormat::WithCount, checkpoint.part(0, mergeEnd));
+    });
+    const Checkpoint rest = checkpoint.part(mergeEnd, 1);
+    const double balancing = kBalancingSeconds * double(merged.records);
+    const double balanceEnd = shareOf(balancing, balancingAndLeavesSeconds(double(merged.records)));
+    std::vector<NodeFile> chunkFiles;
+    timed(kBalancingTiming, [&] {
+        chunkFiles = balanceInChunks(merged, options, rest.part(0, balanceEnd));
+        removeIgnoringErrors(merged.path);
+    });
+    timed(kLeavesMergeTiming, [&] { mergeFiles(chunkFiles, output, NodeFormat::ScaleOnly, rest.part(balanceEnd, 1)); });
     return !chunkFiles.empty();
 }
 

@@ -23,10 +23,20 @@ struct BalancingOptions {
     std::string logName;
 };
 
+/// What `mergeAndBalanceOctrees` foresees that it takes on one core for `spawnedNodes` nodes in `files` files, in
+/// seconds: only its ratio to other such times counts. It weighs its own parts alike.
+double mergeAndBalanceSeconds(double spawnedNodes, std::size_t files);
+
+/// The parts of `mergeAndBalanceOctrees` in the timing report.
+inline constexpr const char* kNodesMergeTiming = "merge nodes";
+inline constexpr const char* kBalancingTiming = "balance octree";
+inline constexpr const char* kLeavesMergeTiming = "merge leaves";
+
 /// Turns node files with counts, which it deletes, into one file of leaves without. Temporary files go beside that.
 /// Returns false, and writes nothing, when there is no node. Throws `FileError`, also when a file does not hold what
-/// was written to it.
+/// was written to it. Where there is a `timer`, the merge of the nodes, the balancing and the merge of the leaves each
+/// add their time to it.
 bool mergeAndBalanceOctrees(const std::vector<NodeFile>& files, const std::string& output,
-                            const BalancingOptions& options, Checkpoint checkpoint);
+                            const BalancingOptions& options, Checkpoint checkpoint, StageTimer* timer = nullptr);
 
 } // namespace stereo::meshfusion

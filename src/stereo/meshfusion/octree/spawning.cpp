@@ -15,6 +15,21 @@ namespace {
 constexpr int kViewsPerBatch = 3;
 constexpr int kMaxBatchesInMemory = 8;
 constexpr double kPixelsPerNode = 1.5;
+/// Seconds on one core for each pixel of the views' depth maps: loading the map, making a node of each depth and
+/// sorting them. As its time on `beach` at High on an idle machine: 0.66 s for 40.5 million pixels on six threads.
+/// Cores that other work shares make it slower, while the rest of the octree's building, on one core, keeps its pace:
+/// on seven cores under a load of 20 it took 2.3 s.
+constexpr double kSpawningSecondsPerPixel = 0.98e-7;
+/// The nodes spawned for each pixel, as foreseen before the spawning: 0.20 on `beach` at High, where many pixels have
+/// no depth, 0.38 on `ranch` and 0.31 on the rendered flight at Medium.
+constexpr double kNodesPerPixel = 0.25;
+
+double pixelsOf(const Workspace& workspace) {
+    double pixels = 0;
+    for (const WorkspaceView& view : workspace.views)
+        pixels += double(view.width) * double(view.height);
+    return pixels;
+}
 
 int levelForFootprint(float halfFootprint, float rootExtent, int levelOffset) {
     const double fitting = std::ceil(std::log2(rootExtent * 0.5 / (halfFootprint * kPixelsPerNode)));
@@ -60,8 +75,10 @@ struct BatchSpawner {
             checkpoint.done(double(spawnedViews) / double(workspace.views.size()));
             addNodes(nodes, spawnNodes(*view, sceneBox, options.levelOffset));
             ids += '_' + std::to_string(id);
-            logLine("spawning nodes for view ", id, " - ", ++spawnedViews, '/', workspace.views.size(),
+            const int spawned = ++spawnedViews;
+            logLine("spawning nodes for view ", id, " - ", spawned, '/', workspace.views.size(),
                     " - nodes size: ", nodes.size());
+            checkpoint.done(double(spawned) / double(workspace.views.size()));
         }
         if (ids.empty())
             return {};
@@ -99,12 +116,27 @@ std::vector<NodeRecord> spawnNodes(const View& view, const Eigen::AlignedBox3f& 
     return nodes;
 }
 
+SpawningForecast forecastSpawning(const Workspace& workspace) {
+    const double pixels = pixelsOf(workspace);
+    return {.seconds = kSpawningSecondsPerPixel * pixels / spawningThreads(workspace.views.size()),
+            .nodes = kNodesPerPixel * pixels,
+            .files = (workspace.views.size() + kViewsPerBatch - 1) / kViewsPerBatch};
+}
+
+int spawningThreads(std::size_t views) {
+    const auto batches = int((views + kViewsPerBatch - 1) / kViewsPerBatch);
+    return std::max(1, std::min({batches, kMaxBatchesInMemory, tbb::this_task_arena::max_concurrency()}));
+}
+
 std::vector<NodeFile> spawnFromViews(const Workspace& workspace, const std::string& folder,
                                      const AdaptiveMeshFusionOptions& options, Checkpoint checkpoint) {
     const int viewCount = int(workspace.views.size());
     std::vector<std::optional<NodeFile>> batches((viewCount + kViewsPerBatch - 1) / kViewsPerBatch);
     BatchSpawner spawner{workspace, folder, options, checkpoint};
-    tbb::task_arena(std::min(kMaxBatchesInMemory, tbb::this_task_arena::max_concurrency())).execute([&] {
+    const int threads = spawningThreads(workspace.views.size());
+    logLine("spawning from ", viewCount, " views of ", std::uint64_t(pixelsOf(workspace)), " pixels on ", threads,
+            " threads");
+    tbb::task_arena(threads).execute([&] {
         tbb::parallel_for(0, int(batches.size()), [&](int batch) {
             const int begin = batch * kViewsPerBatch;
             batches[batch] = spawner.spawnViewRange(begin, std::min(begin + kViewsPerBatch, viewCount));

@@ -11,7 +11,21 @@ namespace stereo::meshfusion {
 /// `levelOffset` levels coarser. They come in code order, each once.
 std::vector<NodeRecord> spawnNodes(const View& view, const Eigen::AlignedBox3f& sceneBox, int levelOffset);
 
-/// Spawns from all views, and returns one file for every batch of them. Tells `checkpoint` of each view begun.
+/// What `spawnFromViews` foresees of its work from the depth maps' pixels, before it begins.
+struct SpawningForecast {
+    /// On the threads that it has, as `mergeAndBalanceSeconds` counts them: it goes with the cores, up to a thread for
+    /// each batch of views in memory.
+    double seconds = 0;
+    double nodes = 0; ///< In all its files.
+    std::size_t files = 0;
+};
+SpawningForecast forecastSpawning(const Workspace& workspace);
+
+/// The threads that spawn from `views` views at once: each spawns from a batch of them, and a few batches are in memory
+/// at a time.
+int spawningThreads(std::size_t views);
+
+/// Spawns from all views, and returns one file for every batch of them. Tells `checkpoint` of each view begun and done.
 std::vector<NodeFile> spawnFromViews(const Workspace& workspace, const std::string& folder,
                                      const AdaptiveMeshFusionOptions& options, Checkpoint checkpoint);
 
