@@ -1,14 +1,14 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="sr">
 <context><name>QvXrayTab</name>
-  <message><source>nearly_empty_filling</source><translation>При %1 била би отприлике једна тачка по пикселу.</translation></message>
-  <message><source>nearly_empty_image</source><translation>„%1” приказује тачку на %2 својих пиксела при %3.</translation></message>
-  <message><source>nearly_empty_cloud</source><translation>Његов оквир садржи %1 тачака облака, на %2 пиксела: %3 тачака по пикселу.</translation></message>
-  <message><source>nearly_empty_faded</source><translation>Исцртано их је %1 (%2): остале леже на површима окренутим ка погледу, које бледе.</translation></message>
-  <message><source>nearly_empty_faded_only</source><translation>Грубљи пиксели их не би приказали.</translation></message>
-  <message><source>nearly_empty_filling_drawn</source><translation>При %1 била би отприлике једна исцртана тачка по пикселу.</translation></message>
-  <message><source>nearly_empty_coarsest</source><translation>Чак и при %1, најгрубљем пикселу који дијалог прихвата, било би отприлике %2 исцртаних тачака по пикселу.</translation></message>
-  <message><source>nearly_empty_title</source><translation>Готово ништа није приказано</translation></message>
+  <message><source>nearly_empty_filling</source><translation>Pri %1 bila bi otprilike jedna tačka po pikselu.</translation></message>
+  <message><source>nearly_empty_image</source><translation>„%1” prikazuje tačku na %2 svojih piksela pri %3.</translation></message>
+  <message><source>nearly_empty_cloud</source><translation>Njegov okvir sadrži %1 tačaka oblaka, na %2 piksela: %3 tačaka po pikselu.</translation></message>
+  <message><source>nearly_empty_faded</source><translation>Iscrtano ih je %1 (%2): ostale leže na površima okrenutim ka pogledu, koje blede.</translation></message>
+  <message><source>nearly_empty_faded_only</source><translation>Grublji pikseli ih ne bi prikazali.</translation></message>
+  <message><source>nearly_empty_filling_drawn</source><translation>Pri %1 bila bi otprilike jedna iscrtana tačka po pikselu.</translation></message>
+  <message><source>nearly_empty_coarsest</source><translation>Čak i pri %1, najgrubljem pikselu koji dijalog prihvata, bilo bi otprilike %2 iscrtanih tačaka po pikselu.</translation></message>
+  <message><source>nearly_empty_title</source><translation>Gotovo ništa nije prikazano</translation></message>
   <message><source>tools</source><translation>Alati</translation></message>
   <message><source>views</source><translation>Pogledi</translation></message>
   <message><source>align_xray_tooltip</source><translation>Poravnaj model</translation></message>

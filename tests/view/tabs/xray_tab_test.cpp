@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -292,7 +293,7 @@ CellCount countByCell(const MorvaneCloud& cloud, double cell) {
 }
 
 /// The words of the top view of `cloud` at `cell` metres a pixel; empty where it does not hold next to nothing.
-QString nearlyEmptyWords(const MorvaneCloud& cloud, double cell) {
+QString nearlyEmptyWords(const MorvaneCloud& cloud, double cell, QString* title = nullptr) {
     FakeHost host;
     PointCloudXray xray;
     xray.setCloud(&cloud);
@@ -305,6 +306,8 @@ QString nearlyEmptyWords(const MorvaneCloud& cloud, double cell) {
     QString said;
     const auto sparse = expectDialog<QMessageBox>([&](QMessageBox& box) {
         said = box.text();
+        if (title)
+            *title = box.windowTitle();
         box.accept();
     });
     EXPECT_TRUE(warnOfNearlyEmptyImages(host, "X-ray", coverages));
@@ -378,6 +381,22 @@ TEST(XrayCommands, TheWordsOfANearlyEmptyImageMatchTheCloudCountedByCell) {
     EXPECT_THAT(words.toStdString(), testing::HasSubstr(QLocale().toString(31200).toStdString() + " bodů mračna"));
     EXPECT_THAT(words.toStdString(), testing::HasSubstr("0,031 bodů na pixel"));
     EXPECT_FALSE(words.contains("e-"));
+}
+
+TEST(XrayCommands, TheWordsOfANearlyEmptyImageAreWrittenInTheScriptOfTheRestOfTheWindow) {
+    // Serbian is written in Latin letters everywhere else in the window: one message in Cyrillic would stand out.
+    const auto field = terrainCloud(31200, {20, 20}, [](double x, double y) { return 0.01 * x + 0.02 * y; });
+    RunningLanguage serbian;
+    serbian.load(":/translations/i18n_sr.qm");
+    QString title;
+    const QString words = nearlyEmptyWords(*field, 0.02, &title);
+    const auto cyrillic = [](const QString& text) {
+        return std::ranges::any_of(text, [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+    };
+    EXPECT_FALSE(cyrillic(title)) << title.toStdString();
+    EXPECT_FALSE(cyrillic(words)) << words.toStdString();
+    EXPECT_EQ(title, "Gotovo ništa nije prikazano");
+    EXPECT_THAT(words.toStdString(), testing::HasSubstr(" tačaka oblaka"));
 }
 
 /// On the surveyed beach of TOLLVIK_BEACH_SITE, a drone's terrain seen from the top: at the dialog's default 2 cm a
