@@ -21,6 +21,7 @@ using std::chrono::milliseconds;
 namespace {
 
 using multiview::sfm::GlobalSfMReconstructionEngine_RelativeMotions;
+using multiview::sfm::PassClock;
 
 /// The steps of structure from motion as the global engine's and the adjustment's own reports took them, in seconds.
 struct SfmSteps {
@@ -268,11 +269,24 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
         return done;
     };
     constexpr std::size_t kCamerasPass = 2;
+    using Engine = GlobalSfMReconstructionEngine_RelativeMotions;
     // From the second pass on, the engine's clock moves most of a pass's bar through the time foreseen from the seconds
-    // per weight of the passes before it, and its solver the rest.
+    // per weight of the passes before it, and its solver the rest. The clock tells that the rate says nothing of the
+    // time left once the pass outruns that time, or once the doubt of its end exceeds a quarter of the time left, its
+    // own and that of the passes after it; the last pass tells it to the end.
     std::vector<std::shared_ptr<Approximator::Main>> clockedPasses;
-    double passSeconds = 0;
-    double passWeight = 0;
+    const std::size_t lastPass = sfm.passes.size() - 1;
+    const auto foreseenBy = [&](std::size_t pass, std::size_t later) {
+        double seconds = 0;
+        double weight = 0;
+        for (std::size_t earlier = 0; earlier < pass; ++earlier) {
+            seconds += sfm.passes[earlier];
+            weight += passWeights[earlier];
+        }
+        return seconds / weight * passWeights[later] * (later == lastPass ? Engine::kLastPassAllowance : 1);
+    };
+    double lastMiss = 0;
+    bool lastPassOutran = false;
     for (std::size_t pass = 0; pass < sfm.passes.size(); ++pass) {
         const double seconds = sfm.passes[pass];
         const bool decides = pass > kCamerasPass;
@@ -281,20 +295,32 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
         if (pass == 0) {
             add(seconds, passes->part(pass), during);
         } else {
-            const double allowance =
-                pass + 1 == sfm.passes.size() ? GlobalSfMReconstructionEngine_RelativeMotions::kLastPassAllowance : 1;
-            const double foreseen = passSeconds / passWeight * passWeights[pass] * allowance;
-            const double share = GlobalSfMReconstructionEngine_RelativeMotions::kClockShare;
+            const double foreseen = foreseenBy(pass, pass);
+            double after = 0;
+            for (std::size_t later = pass + 1; later < sfm.passes.size(); ++later)
+                after += foreseenBy(pass, later);
+            // As much as the pass before with a clock missed its own, and at least the engine's least doubt.
+            const double doubt =
+                std::max(pass == lastPass ? Engine::kLeastLastPassDoubt : Engine::kLeastPassDoubt, lastMiss) * foreseen;
+            const bool last = pass == lastPass;
+            const double share = Engine::kClockShare;
             const auto& parts = clockedPasses.emplace_back(passes->part(pass).main({share, 1 - share}));
-            timeline.push_back({t, t + std::max(seconds, kInstant), &parts->part(0),
-                                [&onTime, ratio = seconds / foreseen](double done) {
-                                    onTime = done >= 1 || done * ratio <= 1;
-                                    return done >= 1 ? 1 : std::min(1 - 1e-4, done * ratio);
-                                }});
+            timeline.push_back(
+                {t, t + std::max(seconds, kInstant), &parts->part(0),
+                 [&onTime, &lastPassOutran, last, ratio = seconds / foreseen, foreseen, after, doubt](double done) {
+                     const double foreseenDone = done * ratio;
+                     const bool holds =
+                         foreseenDone <= 1 &&
+                         PassClock::timeLeftHolds(PassClock::Seconds(doubt),
+                                                  PassClock::Seconds((1 - foreseenDone) * foreseen + after));
+                     if (last && !holds)
+                         lastPassOutran = true;
+                     onTime = (done >= 1 && !lastPassOutran) || (holds && onTime);
+                     return done >= 1 ? 1 : std::min(1 - 1e-4, foreseenDone);
+                 }});
             add(seconds, parts->part(1), during);
+            lastMiss = std::abs(seconds / foreseen - 1);
         }
-        passSeconds += seconds;
-        passWeight += passWeights[pass];
     }
     add(sfm.adjustedAgain, steps->part(2),
         [&decide, solver = solverPass(sfm.adjustedAgain)](double done) { return solver(decide(done)); });
@@ -359,8 +385,11 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 // that the extraction takes, where structure from motion still had most of its one core. The first adjustment pass
 // moves the bar as the solver does, with a burst at its set-up; each later one moves most of it by the engine's clock,
 // through the time foreseen from the passes before it, and the rest as the solver does; while a pass outruns that time,
-// no time left is shown. Whether the cameras are adjusted again is told after the cameras' pass on all three sets,
-// whose views look one way within 20° (`ranch`'s too, as its walks log it). The telemetry's stage weighs nothing where
+// or the doubt of its end exceeds a quarter of the time left, no time left is shown, and once the last pass's does, not
+// again before the job's end. Whether the cameras are adjusted again is told after the cameras' pass on all three sets,
+// whose views look one way within 20° (`ranch`'s too, as its walks log it). The flight's last walk on eight cores,
+// beside a load of 18, told its passes' solves and set-ups apart, with a second for the taking down and the statistics
+// of each. The telemetry's stage weighs nothing where
 // the block is not adjusted to it, as on `beach` and `ranch`, and on the flight: none of its walks on the machine of
 // the last ones showed that stage. Its older walks are replayed with it as before: their rest of 7.9 s held the
 // colouring on one core, which now takes about a quarter of that, and without the stage their last seconds come out 2
@@ -418,6 +447,9 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
          {}, false},
         {"the rendered flight on seven cores shared with 9 to 15 other jobs, its landmarks coloured on all of them",
          168, 9.72, 20'000, flightPairs, 15e6, 6.26, 131.6, 53.5, {1.5, 7.9, 7.0, {21.5, 34.5, 73.8, 32.2}, 0, 2.1, 0.6},
+         {}, false},
+        {"the rendered flight on eight cores beside a load of 18",
+         168, 9.72, 20'000, flightPairs, 15e6, 7.7, 100.7, 36.9, {1.0, 5.0, 3.9, {19.3, 32.9, 69.1, 27.5}, 0, 1.5, 0.3},
          {}, false},
     };
     // clang-format on

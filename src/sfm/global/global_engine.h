@@ -36,20 +36,20 @@ public:
     /// (`PassClock`); its solver moves the rest, and the clock too once the pass outruns that time. The last pass,
     /// which first removes the outliers, is foreseen to take `kLastPassAllowance` times the seconds that the passes
     /// before it took for their weights: 1.11 to 1.22 times on three walks of the rendered flight of 168 photographs,
-    /// where it takes most of a minute, and 1.19 to 1.21 on three more on another kind of machine; on `ranch` and
-    /// `beach` half as much, under a second.
+    /// where it takes most of a minute, and 1.19 to 1.21 on three more on another kind of machine, 0.99 to 1.19 on
+    /// twelve more (its solve alone against the others'); on `ranch` and `beach` half as much, under a second.
     static constexpr double kClockShare = 0.9;
-    static constexpr double kLastPassAllowance = 1.18;
+    static constexpr double kLastPassAllowance = 1.16;
     /// How early or late against its clock a pass may end, as a share of its foreseen time: as much as the last pass
     /// with a clock before it missed its own, and at least the spread of the last pass's allowance above, about a
     /// twentieth. While that doubt exceeds a quarter of the adjustment's time left the clock tells `passOnTime` false:
     /// a last pass that ended 2.5 s before its clock left "5 s" shown with 2.6 s to go.
     static constexpr double kLeastPassDoubt = 0.06;
     /// The last pass is foreseen by its allowance, whose spread the miss of the pass before it does not tell: on nine
-    /// walks of the rendered flight it took about 0.84 to 1.03 of its foreseen time, the shortest on a loaded machine,
+    /// walks of the rendered flight it took about 0.85 to 1.05 of its foreseen time, the shortest on a loaded machine,
     /// where the doubt of 3 % that the cameras' pass left "8 s" shown with 2.9 s to go. Its doubt is at least this
     /// share.
-    static constexpr double kLeastLastPassDoubt = 0.16;
+    static constexpr double kLeastLastPassDoubt = 0.146;
 
     /// Told the scene once its first structure is triangulated, before any pass of the adjustment: its poses are then
     /// those that the averaging found. The scene is the engine's own, to be read only. What it throws passes through.
