@@ -1,11 +1,13 @@
 #include "format_fixture.h"
 #include "io/kml/kmz_overlay_format.h"
 #include "io/orthophoto_files.h"
+#include "io/raster/geotiff.h"
 #include "support/common/every_report.h"
 #include "support/crs/crs_oracle.h"
 
 #include <QPainter>
 #include <tbb/task_arena.h>
+#include <tiffio.h>
 
 #include <random>
 
@@ -142,6 +144,28 @@ TEST_F(RasterExports, PartsAreTheSameOnAnyNumberOfThreads) {
         EXPECT_EQ(fileBytes(alone[i]), fileBytes(together[i])) << together[i].toStdString();
     }
     EXPECT_EQ(QFileInfo(alone[1]).fileName(), "alone-2.tif");
+}
+
+/// Strips deflated on all cores, a band at a time, are those that libtiff deflates, over more than one band and with a
+/// last strip of fewer rows.
+TEST_F(RasterExports, StripsDeflatedOnAllCoresAreLibtiffsOwn) {
+    const QImage image = grainyImage({3000, 1402}, QImage::Format_RGBA8888, 6);
+    const auto write = [&](const QString& name, bool onAllCores) {
+        geotiff::Writer writer(path(name), image.size(), 4, 8, 3);
+        if (onAllCores) {
+            writer.deflateStrips(1);
+        } else {
+            TIFFSetField(writer.file(), TIFFTAG_COMPRESSION, COMPRESSION_DEFLATE);
+            TIFFSetField(writer.file(), TIFFTAG_ZIPQUALITY, 1);
+        }
+        TIFFSetField(writer.file(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+        for (int y = 0; y < image.height(); ++y)
+            writer.writeRow({image.constScanLine(y), std::size_t(image.bytesPerLine())});
+        writer.commit({.corner = {500000, 5094000, 0}, .scale = {kPixel, kPixel, 0}}, 1);
+    };
+    write("libtiff.tif", false);
+    write("all-cores.tif", true);
+    EXPECT_EQ(fileBytes(path("all-cores.tif")), fileBytes(path("libtiff.tif")));
 }
 
 } // namespace
