@@ -150,6 +150,14 @@ void exportGeoTiffParts(benchmark::State& state) {
 }
 BENCHMARK(exportGeoTiffParts)->Apply(runOnce);
 
+/// At half the orthophoto's own resolution.
+void exportGeoTiffResampled(benchmark::State& state) {
+    const auto format = std::make_shared<TIFLoadSaveFormat<MorvaneDOF>>();
+    format->resolution = 2 * orthophoto().pixelWidth();
+    saveOrthophoto(state, "resampled.tif", format);
+}
+BENCHMARK(exportGeoTiffResampled)->Apply(runOnce);
+
 void exportJpegWithWorldFile(benchmark::State& state) {
     saveOrthophoto(state, "whole.jpg", dofSaveFormatForExtension("a.jpg"));
 }
