@@ -185,9 +185,15 @@ void RasterPart::forEachRow(QImage::Format format, const std::function<void(QIma
             } else {
                 ++entry;
             }
+        std::vector<std::size_t> starting;
         for (std::size_t i = 0; i < tiles.size(); ++i)
             if (shares[i].top() == y)
-                decoded[i] = this->decoded(*tiles[i], format);
+                starting.push_back(i);
+        std::vector<QImage> started(starting.size());
+        tbb::parallel_for(std::size_t(0), starting.size(),
+                          [&](std::size_t i) { started[i] = this->decoded(*tiles[starting[i]], format); });
+        for (std::size_t i = 0; i < starting.size(); ++i)
+            decoded[starting[i]] = std::move(started[i]);
 
         QImage row(rect.width(), 1, format);
         row.fill(0u);
