@@ -8,8 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <tbb/collaborative_call_once.h>
 #include <tbb/parallel_for.h>
-#include <tbb/task_arena.h>
 
 #include <algorithm>
 #include <map>
@@ -117,15 +117,23 @@ public:
 
     QImage get(const MorvaneDOF::Subimage& tile, QImage::Format format) {
         Entry& entry = entryOf(tile);
-        const std::lock_guard lock(entry.mutex);
-        if (entry.image.isNull()) {
-            // The decoders run on all cores: isolated, this thread takes none of the other parts' work meanwhile, which
-            // could wait for this very entry.
-            tbb::this_task_arena::isolate([&] { entry.image = tile.image->toImage().convertToFormat(format); });
-            if (entry.image.isNull())
-                throw FileError(FileReason::kImage);
+        // Threads that wait for a tile help to decode it, on all cores.
+        tbb::collaborative_call_once(entry.decoding, [&] {
+            QImage image = tile.image->toImage().convertToFormat(format);
+            const std::lock_guard lock(entry.mutex);
+            entry.image = std::move(image);
+        });
+        QImage image;
+        {
+            const std::lock_guard lock(entry.mutex);
+            image = entry.image;
         }
-        return entry.image.format() == format ? entry.image : entry.image.convertToFormat(format);
+        // Once every part that reaches into it has let it go, it is decoded anew for one that asks again.
+        if (image.isNull())
+            image = tile.image->toImage().convertToFormat(format);
+        if (image.isNull())
+            throw FileError(FileReason::kImage);
+        return image.format() == format ? image : image.convertToFormat(format);
     }
 
     void release(const MorvaneDOF::Subimage& tile) {
@@ -137,6 +145,7 @@ public:
 
 private:
     struct Entry {
+        tbb::collaborative_once_flag decoding;
         std::mutex mutex;
         int users = 0;
         QImage image;
