@@ -33,6 +33,7 @@ endfunction()
 
 packaged_library(apriltag apriltag)
 packaged_library(clp clp)
+packaged_library(deflate libdeflate)
 packaged_library(exiv2 exiv2)
 packaged_library(ffmpeg libavformat libavcodec libavutil libswscale)
 packaged_library(highway libhwy)

@@ -98,7 +98,8 @@ class PngWriter {
 public:
     /// Begins a file whose rows are 8-bit red, green, blue and, if asked for, alpha. `compressionLevel` is 0 to 9. At
     /// 0 and 1 each row is filtered by its left neighbours only, which costs a fifth of finding the best filter.
-    PngWriter(std::FILE* file, QSize size, bool withAlpha, int compressionLevel);
+    /// `dotsPerMetre` goes into the header where that is not empty.
+    PngWriter(std::FILE* file, QSize size, bool withAlpha, int compressionLevel, QSize dotsPerMetre = {});
     /// The same for rows of one byte of grey, with `dotsPerMetre` in the header where that is not empty.
     static PngWriter grey(std::FILE* file, QSize size, int compressionLevel, QSize dotsPerMetre = {});
     ~PngWriter();

@@ -160,8 +160,8 @@ struct PngWriter::Private : PngHandle {
     std::FILE* file = nullptr;
 };
 
-PngWriter::PngWriter(std::FILE* file, QSize size, bool withAlpha, int compressionLevel)
-    : PngWriter(file, size, withAlpha ? Pixels::Rgba : Pixels::Rgb, compressionLevel, {}) {}
+PngWriter::PngWriter(std::FILE* file, QSize size, bool withAlpha, int compressionLevel, QSize dotsPerMetre)
+    : PngWriter(file, size, withAlpha ? Pixels::Rgba : Pixels::Rgb, compressionLevel, dotsPerMetre) {}
 
 PngWriter PngWriter::grey(std::FILE* file, QSize size, int compressionLevel, QSize dotsPerMetre) {
     return PngWriter(file, size, Pixels::Grey, compressionLevel, dotsPerMetre);

@@ -10,6 +10,9 @@
 
 #include <QScopeGuard>
 #include <QXmlStreamReader>
+#include <libdeflate.h>
+#include <tbb/enumerable_thread_specific.h>
+#include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <cstring>
@@ -394,13 +397,52 @@ Writer::Writer(const QString& path, QSize size, int samplesPerPixel, int bitsPer
     TIFFSetField(file(), TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
 }
 
+void Writer::deflateStrips(int level) {
+    constexpr std::size_t kBandBytes = 16 << 20;
+    TIFFSetField(file(), TIFFTAG_COMPRESSION, COMPRESSION_DEFLATE);
+    TIFFSetField(file(), TIFFTAG_ZIPQUALITY, level);
+    m_level = level;
+    m_bandStrips = std::max<std::size_t>(kBandBytes / std::max<tmsize_t>(TIFFStripSize(file()), 1), 1);
+}
+
 // Whole strips let libtiff use its faster Deflate.
 void Writer::writeRow(std::span<const std::uint8_t> row) {
     m_strip.insert(m_strip.end(), row.begin(), row.end());
-    if (--m_rowsLeft > 0 && m_strip.size() < m_rowsPerStrip * row.size())
+    m_stripBytes = m_rowsPerStrip * row.size();
+    if (--m_rowsLeft > 0 && m_strip.size() < m_bandStrips * m_stripBytes)
         return;
-    if (TIFFWriteEncodedStrip(file(), m_nextStrip++, m_strip.data(), m_strip.size()) < 0)
-        throw io::writeFailure(m_handler->errorNumber());
+    writeBand();
+}
+
+void Writer::writeBand() {
+    if (m_level == 0) {
+        if (TIFFWriteEncodedStrip(file(), m_nextStrip++, m_strip.data(), m_strip.size()) < 0)
+            throw io::writeFailure(m_handler->errorNumber());
+        m_strip.clear();
+        return;
+    }
+    // As libtiff codes a whole strip that it is given at once.
+    const std::size_t strips = (m_strip.size() + m_stripBytes - 1) / m_stripBytes;
+    std::vector<io::Bytes> coded(strips);
+    tbb::enumerable_thread_specific<std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)>> coders(
+        [&] {
+            return std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)>(
+                libdeflate_alloc_compressor(m_level), libdeflate_free_compressor);
+        });
+    tbb::parallel_for(std::size_t(0), strips, [&](std::size_t i) {
+        libdeflate_compressor* coder = coders.local().get();
+        if (!coder)
+            throw std::bad_alloc();
+        const std::size_t begin = i * m_stripBytes;
+        const std::size_t bytes = std::min(m_stripBytes, m_strip.size() - begin);
+        coded[i].resize(libdeflate_zlib_compress_bound(coder, bytes));
+        coded[i].resize(libdeflate_zlib_compress(coder, &m_strip[begin], bytes, coded[i].data(), coded[i].size()));
+        if (coded[i].empty())
+            throw std::logic_error("A strip does not fit its bound");
+    });
+    for (io::Bytes& strip : coded)
+        if (TIFFWriteRawStrip(file(), m_nextStrip++, strip.data(), tmsize_t(strip.size())) < 0)
+            throw io::writeFailure(m_handler->errorNumber());
     m_strip.clear();
 }
 

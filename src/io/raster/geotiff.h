@@ -139,6 +139,10 @@ public:
     /// For further tags, before the first row.
     tiff* file() const { return m_handler->file(); }
 
+    /// Deflates the strips at `level`, 1 to 12, a band of them at a time on all cores: the same bytes as libtiff's own
+    /// coder makes of each whole strip. Before the first row.
+    void deflateStrips(int level);
+
     void writeRow(std::span<const std::uint8_t> row);
     /// `unitFactor` is the metres in a unit of x and y; `heightUnit` the EPSG code of the unit of heights, if any;
     /// `system` the EPSG code of the projected system of x and y, in its own unit, if it has one.
@@ -146,12 +150,20 @@ public:
                 std::optional<int> system = {});
 
 private:
+    /// Codes and writes the strips of the band in hand.
+    void writeBand();
+
     FileReplacement m_replacement;
     std::optional<TIFFHandler> m_handler;
     int m_rowsLeft;
     int m_rowsPerStrip;
+    /// The strips of the band in hand, or of the one strip where libtiff codes them.
     io::Bytes m_strip;
+    std::size_t m_stripBytes = 0;
     std::uint32_t m_nextStrip = 0;
+    /// Where the strips are deflated here: the level, and a band's worth of strips.
+    int m_level = 0;
+    std::size_t m_bandStrips = 1;
 };
 
 } // namespace geotiff

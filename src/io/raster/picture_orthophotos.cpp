@@ -2,6 +2,8 @@
 #include "image/raster/codec_handles.h"
 #include "io/raster/raster_parts.h"
 
+#include <atomic>
+
 namespace {
 
 constexpr int kPngCompressionLevel = 4;
@@ -70,10 +72,11 @@ FileHandle openPicture(const QString& path) {
 
 LoadSaveStatus JPGLoadSaveFormat::save(const LoadSaveContext& context, const MorvaneDOF& orthophoto) const {
     const RasterCut cut{std::min(maxTileSize, JpegWriter::kLongestSide), split, resolution};
-    bool seeThrough = false;
+    std::atomic<bool> seeThrough = false;
     LoadSaveStatus status =
         io::saveRaster(context, orthophoto, "JPG", cut, companion, [&](const io::RasterPart& part, const WorldInfo&) {
-            seeThrough |= writeJpeg(part, background);
+            if (writeJpeg(part, background))
+                seeThrough = true;
         });
     if (seeThrough && !status.failed())
         status.messages << transparencyNote(background);

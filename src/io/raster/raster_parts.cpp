@@ -8,9 +8,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <tbb/collaborative_call_once.h>
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <ranges>
 
 namespace io {
 namespace {
@@ -80,6 +84,11 @@ WorldInfo upsideDown(WorldInfo place, int rows) {
     return place;
 }
 
+/// In the order of the parts: by rows, from the top, and from the left within a row.
+bool rectsInOrder(const QRect& a, const QRect& b) {
+    return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+}
+
 /// Moves each image of `band` into the container of its tile, on all cores.
 void encodeTiles(std::vector<QImage>& band, TileCoding coding, std::span<MorvaneDOF::Subimage> tiles) {
     tbb::parallel_for(std::size_t(0), band.size(), [&](std::size_t i) {
@@ -95,6 +104,64 @@ void encodeTiles(std::vector<QImage>& band, TileCoding coding, std::span<Morvane
 
 } // namespace
 
+/// The decoded tiles of the parts, each decoded once in the format first asked for and let go when the last part that
+/// reaches into it releases it. Safe from any thread.
+class SharedTiles {
+public:
+    /// Of the tiles that reach into each part.
+    explicit SharedTiles(const std::vector<std::vector<const MorvaneDOF::Subimage*>>& tilesOfParts) {
+        for (const auto& tiles : tilesOfParts)
+            for (const MorvaneDOF::Subimage* tile : tiles)
+                ++m_tiles[tile].users;
+    }
+
+    QImage get(const MorvaneDOF::Subimage& tile, QImage::Format format) {
+        Entry& entry = entryOf(tile);
+        // Threads that wait for a tile help to decode it, on all cores.
+        tbb::collaborative_call_once(entry.decoding, [&] {
+            QImage image = tile.image->toImage().convertToFormat(format);
+            const std::lock_guard lock(entry.mutex);
+            entry.image = std::move(image);
+        });
+        QImage image;
+        {
+            const std::lock_guard lock(entry.mutex);
+            image = entry.image;
+        }
+        // Once every part that reaches into it has let it go, it is decoded anew for one that asks again.
+        if (image.isNull())
+            image = tile.image->toImage().convertToFormat(format);
+        if (image.isNull())
+            throw FileError(FileReason::kImage);
+        return image.format() == format ? image : image.convertToFormat(format);
+    }
+
+    void release(const MorvaneDOF::Subimage& tile) {
+        Entry& entry = entryOf(tile);
+        const std::lock_guard lock(entry.mutex);
+        if (--entry.users <= 0)
+            entry.image = {};
+    }
+
+private:
+    struct Entry {
+        tbb::collaborative_once_flag decoding;
+        std::mutex mutex;
+        int users = 0;
+        QImage image;
+    };
+
+    Entry& entryOf(const MorvaneDOF::Subimage& tile) {
+        const auto found = m_tiles.find(&tile);
+        if (found == m_tiles.end())
+            throw std::logic_error("The tile lies in no part");
+        return found->second;
+    }
+
+    /// Made whole before the parts are written, and only read then.
+    std::map<const MorvaneDOF::Subimage*, Entry> m_tiles;
+};
+
 bool RasterPart::hasAlpha() const {
     return std::ranges::any_of(tiles, [](const auto* tile) { return tile->image->hasAlpha(); });
 }
@@ -103,8 +170,15 @@ bool RasterPart::isPremultiplied() const {
     return std::ranges::all_of(tiles, [](const auto* tile) { return tile->image->isPremultiplied(); });
 }
 
+QImage RasterPart::decoded(const MorvaneDOF::Subimage& tile, QImage::Format format) const {
+    return shared.get(tile, format);
+}
+
+void RasterPart::release(const MorvaneDOF::Subimage& tile) const {
+    shared.release(tile);
+}
+
 void RasterPart::forEachRow(QImage::Format format, const std::function<void(QImage&)>& take) const {
-    const auto stepper = progress.toStepper(rect.height());
     std::vector<QRect> shares;
     for (const auto* tile : tiles)
         shares.push_back(tile->rect() & rect);
@@ -112,17 +186,23 @@ void RasterPart::forEachRow(QImage::Format format, const std::function<void(QIma
     // By tile index, so that a later tile covers an earlier one.
     std::map<std::size_t, QImage> decoded;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        stepper->checkHalt();
-        std::erase_if(decoded, [&](const auto& entry) { return shares[entry.first].bottom() < y; });
-        std::vector<std::pair<const MorvaneDOF::Subimage*, QImage*>> starting;
+        pixels.checkHalt();
+        for (auto entry = decoded.begin(); entry != decoded.end();)
+            if (shares[entry->first].bottom() < y) {
+                release(*tiles[entry->first]);
+                entry = decoded.erase(entry);
+            } else {
+                ++entry;
+            }
+        std::vector<std::size_t> starting;
         for (std::size_t i = 0; i < tiles.size(); ++i)
             if (shares[i].top() == y)
-                starting.emplace_back(tiles[i], &decoded[i]);
-        tbb::parallel_for(std::size_t(0), starting.size(), [&](std::size_t i) {
-            *starting[i].second = starting[i].first->image->toImage().convertToFormat(format);
-            if (starting[i].second->isNull())
-                throw FileError(FileReason::kImage);
-        });
+                starting.push_back(i);
+        std::vector<QImage> started(starting.size());
+        tbb::parallel_for(std::size_t(0), starting.size(),
+                          [&](std::size_t i) { started[i] = this->decoded(*tiles[starting[i]], format); });
+        for (std::size_t i = 0; i < starting.size(); ++i)
+            decoded[starting[i]] = std::move(started[i]);
 
         QImage row(rect.width(), 1, format);
         row.fill(0u);
@@ -132,8 +212,10 @@ void RasterPart::forEachRow(QImage::Format format, const std::function<void(QIma
                             (shares[i].left() - tiles[i]->offset.x()) * kPixelBytes,
                         shares[i].width() * kPixelBytes);
         take(row);
-        stepper->advance();
+        pixels.advance(rect.width());
     }
+    for (const auto& entry : decoded)
+        release(*tiles[entry.first]);
 }
 
 void forEachRasterPart(const LoadSaveContext& context, const MorvaneDOF& orthophoto, const RasterCut& cut,
@@ -147,32 +229,52 @@ void forEachRasterPart(const LoadSaveContext& context, const MorvaneDOF& orthoph
     const MorvaneDOF& source = resampled ? *resampled : orthophoto;
     const std::vector<QRect> rects = cut.split ? MorvaneDOF::evenGrid(source.extent(), cut.maxTileSize)
                                                : std::vector{QRect({0, 0}, source.extent())};
-    const auto parts = context.progress->toMain(rects.size());
-    for (std::size_t index = 0; index < rects.size(); ++index) {
-        RasterPart part{source, rects[index], rects.size() == 1 ? context.path : partPath(context.path, index),
-                        parts->part(index)};
+    std::vector<std::vector<const MorvaneDOF::Subimage*>> tilesOfParts(rects.size());
+    for (std::size_t index = 0; index < rects.size(); ++index)
         for (const MorvaneDOF::Subimage& tile : source.subimages())
-            if (tile.image->isValid() && tile.rect().intersects(part.rect))
-                part.tiles.push_back(&tile);
-        if (part.tiles.empty())
-            part.progress.finish();
-        else
-            write(part);
+            if (tile.image->isValid() && tile.rect().intersects(rects[index]))
+                tilesOfParts[index].push_back(&tile);
+    SharedTiles shared(tilesOfParts);
+    // The parts are all known, and their steppers cast, before any is written.
+    const auto progress = context.progress->toMain(rects.size());
+    std::vector<RasterPart> parts;
+    for (std::size_t index = 0; index < rects.size(); ++index) {
+        const QRect& rect = rects[index];
+        const auto stepper = progress->part(index).toStepper(std::uint64_t(rect.width()) * rect.height());
+        parts.push_back({source, rect, rects.size() == 1 ? context.path : partPath(context.path, index), *stepper,
+                         std::move(tilesOfParts[index]), shared});
     }
+    // Each part is written by one thread, and a part is most of a core's work: its coding is all on that thread.
+    tbb::parallel_for(std::size_t(0), parts.size(), std::size_t(1), [&](std::size_t index) {
+        const RasterPart& part = parts[index];
+        if (part.tiles.empty()) {
+            part.pixels.checkHalt();
+            part.pixels.complete();
+        } else {
+            write(part);
+        }
+    });
 }
 
 LoadSaveStatus saveRaster(const LoadSaveContext& context, const MorvaneDOF& orthophoto, const QString& word,
                           const RasterCut& cut, CompanionOutput companion,
                           const std::function<void(const RasterPart&, const WorldInfo&)>& write) {
+    std::mutex writtenMutex;
+    std::map<QRect, QString, decltype(&rectsInOrder)> written(&rectsInOrder);
     const auto writePart = [&](const RasterPart& part) {
         const WorldInfo place =
             part.orthophoto.transformAtPixel(part.rect.topLeft()).convertedFor(context.csHandler->normalized(), true);
         writeNaming(part.path, [&] { write(part, place); });
         writeCompanion(companion, part, place);
-        if (context.written)
-            *context.written << part.path;
+        const std::lock_guard lock(writtenMutex);
+        written[part.rect] = part.path;
     };
-    return attempt(kSaveOrthophoto, word, [&] { forEachRasterPart(context, orthophoto, cut, writePart); });
+    return attempt(kSaveOrthophoto, word, [&] {
+        forEachRasterPart(context, orthophoto, cut, writePart);
+        if (context.written)
+            for (const QString& path : written | std::views::values)
+                *context.written << path;
+    });
 }
 
 MorvaneDOF::Ptr assembleOrthophoto(const LoadSaveContext& context, const WorldInfo& placeInFile, QSize size,

@@ -27,8 +27,7 @@ void writeTiff(const io::RasterPart& part, const WorldInfo& place, double unitFa
     const std::uint16_t alpha = premultiplied ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
     TIFFSetField(writer.file(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     TIFFSetField(writer.file(), TIFFTAG_EXTRASAMPLES, 1, &alpha);
-    TIFFSetField(writer.file(), TIFFTAG_COMPRESSION, COMPRESSION_DEFLATE);
-    TIFFSetField(writer.file(), TIFFTAG_ZIPQUALITY, kFastestDeflate);
+    writer.deflateStrips(kFastestDeflate);
     part.forEachRow(premultiplied ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBA8888, [&](QImage& row) {
         writer.writeRow({row.constBits(), std::size_t(row.sizeInBytes())});
     });
