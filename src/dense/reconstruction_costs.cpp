@@ -45,13 +45,14 @@ constexpr double kSurfaceOnAllCores = 0.3;
 /// the triangles that one photograph sees: each of `beach`'s triangles at High is seen by 6.6 of its 18 photographs,
 /// and its texture took 61 to 65 s a million triangles against the maps' rate on eight and fifteen cores, where those
 /// of `ranch` and the flight at Medium, seen by 13.7 of 75 and 13.4 of 168, took about 1.6 times as long. A small set's
-/// triangle is seen by a share of its photographs, a large one's by as many as its overlaps give. The large sets keep
-/// the 75 s that they were weighed: their surfaces had 1.8 and 0.7 times the triangles that their maps foresee, and
-/// the texture weighs those foreseen until the surface is made, which a heavier weight would put out further on the
-/// flight. The texture went as fast on fifteen cores as on eight: its cuts run on one core.
+/// triangle is seen by a share of its photographs, a large one's by as many as its overlaps give, and each view fewer
+/// takes 1.73 s a million triangles off. The large sets keep the 75 s that they were weighed: their surfaces had 1.8
+/// and 0.7 times the triangles that their maps foresee, and the texture weighs those foreseen until the surface is
+/// made, which a heavier weight would put out further on the flight. The texture went as fast on fifteen cores as on
+/// eight: its cuts run on one core.
 constexpr double kTextureSecondsPerMegapixel = 0.0075;
-constexpr double kTextureSecondsPerMillionTriangles = 51.5;
-constexpr double kTextureSecondsPerMillionTriangleViews = 1.73;
+constexpr double kTextureSecondsPerMillionTriangles = 75;
+constexpr double kTextureSecondsPerMillionTrianglesPerViewFewer = 1.73;
 constexpr double kTextureOnAllCores = 0.1;
 constexpr double kViewsPerTrianglePerPhotograph = 0.37;
 constexpr double kMostViewsPerTriangle = 13.6;
@@ -235,8 +236,9 @@ double cloudFusionSeconds(const ReconstructionSizes& sizes) {
 double textureSeconds(const ReconstructionSizes& sizes) {
     if (sizes.textureMegapixels <= 0)
         return 0;
-    const double perMillionTriangles = kTextureSecondsPerMillionTriangles +
-                                       kTextureSecondsPerMillionTriangleViews * foreseenViewsPerTriangle(sizes.views);
+    const double viewsFewer = kMostViewsPerTriangle - foreseenViewsPerTriangle(sizes.views);
+    const double perMillionTriangles =
+        kTextureSecondsPerMillionTriangles - kTextureSecondsPerMillionTrianglesPerViewFewer * viewsFewer;
     return afterTheMapsOnTheJobsCores(sizes,
                                       kTextureSecondsPerMegapixel * sizes.views * sizes.textureMegapixels +
                                           perMillionTriangles * sizes.triangles / 1e6,
