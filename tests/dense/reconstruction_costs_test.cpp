@@ -260,6 +260,13 @@ const WalkedJob kWalkedJobs[] = {
     // texture's 356,592 triangles were still the 197,000 that its maps foresee. The copy's time is taken as above.
     walk(kRanchAtMedium, "ranch at Medium on another machine, its labelling's cycles weighed by their times", 8,
          {0.9, 276.4, 9.6, 0.2, 62.3, 23.9, 0.8, 2.6}),
+    // Once the texture was weighed by its triangles' views, on the seven other cores beside the flight's walk on the
+    // eight and other work on the seven (load 8 to 34, falling as the maps went): its maps took 1.6 times as long as
+    // above and the stages after them 1.3 times.
+    walkUnderLoad(kRanchAtMedium,
+                  "ranch at Medium on another machine on seven loaded cores, its texture weighed by "
+                  "its triangles' views",
+                  7, {2.7, 436.9, 12.4, 0.3, 89.4, 25.1, 0.8, 2.7}),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
