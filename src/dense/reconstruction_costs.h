@@ -96,8 +96,8 @@ double trueOrthophotoSeconds(const ReconstructionSizes& sizes);
 /// surface at Medium has 1.8 times as many, the rendered flight's 0.7 times.
 constexpr double kTrianglesDoubt = 1.8;
 /// How far the texture's seconds for each triangle may lie from those weighed, as a factor either way: against the
-/// maps' rate `ranch`'s and the flight's at Medium took 1.3 times theirs on the machine of the seconds and 1.4 to 1.6
-/// times on the other kind, `beach`'s at High 0.8 times on both.
+/// maps' rate the walks' textures took 0.95 to 1.3 times theirs on the machine of the seconds, the most on `ranch` and
+/// the flight at Medium, and up to 1.6 times on the other kind.
 constexpr double kSecondsPerTriangleDoubt = 1.25;
 /// How far the time left may lie from the truth for those doubts: a quarter.
 constexpr double kTrianglesTolerance = 0.25;
