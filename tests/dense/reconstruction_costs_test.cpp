@@ -267,6 +267,9 @@ const WalkedJob kWalkedJobs[] = {
                   "ranch at Medium on another machine on seven loaded cores, its texture weighed by "
                   "its triangles' views",
                   7, {2.7, 436.9, 12.4, 0.3, 89.4, 25.1, 0.8, 2.7}),
+    // Walked again beside heavier work on the seven (load 1 to 46), under which the maps took twice as long as above.
+    walkUnderLoad(kRanchAtMedium, "ranch at Medium on another machine on seven loaded cores, walked again", 7,
+                  {1.7, 566.3, 12.0, 0.2, 68.9, 25.1, 0.8, 2.9}),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
