@@ -41,10 +41,21 @@ constexpr double kSurfaceSecondsPerJob = 4.2;
 constexpr double kSurfaceSecondsPerMegapixel = 3.15;
 constexpr double kSurfaceOnAllCores = 0.3;
 /// The texture reads the photographs at its level and labels and colours the triangles; its copy among the results is
-/// weighed apart, by the atlases.
+/// weighed apart, by the atlases. Most of a large mesh's time goes to the labelling's cuts, each of which works through
+/// the triangles that one photograph sees: each of `beach`'s triangles at High is seen by 6.6 of its 18 photographs,
+/// and its texture took 61 to 65 s a million triangles against the maps' rate on eight and fifteen cores, where those
+/// of `ranch` and the flight at Medium, seen by 13.7 of 75 and 13.4 of 168, took about 1.6 times as long. A small set's
+/// triangle is seen by a share of its photographs, a large one's by as many as its overlaps give, and each view fewer
+/// takes 1.73 s a million triangles off. The large sets keep the 75 s that they were weighed: their surfaces had 1.8
+/// and 0.7 times the triangles that their maps foresee, and the texture weighs those foreseen until the surface is
+/// made, which a heavier weight would put out further on the flight. The texture went as fast on fifteen cores as on
+/// eight: its cuts run on one core.
 constexpr double kTextureSecondsPerMegapixel = 0.0075;
 constexpr double kTextureSecondsPerMillionTriangles = 75;
-constexpr double kTextureOnAllCores = 0.3;
+constexpr double kTextureSecondsPerMillionTrianglesPerViewFewer = 1.73;
+constexpr double kTextureOnAllCores = 0.1;
+constexpr double kViewsPerTrianglePerPhotograph = 0.37;
+constexpr double kMostViewsPerTriangle = 13.6;
 /// Of the finishing, the texture's share (`finishMesh`): the simplification and the colours, which go under the
 /// surface's name, have the rest, and the surface's seconds above hold them.
 constexpr double kTextureShareOfFinishing = 0.1 / 0.125;
@@ -114,6 +125,11 @@ double guessedTriangles(const ReconstructionSizes& sizes, std::uint64_t maxTrian
 
 double atlasTexels(const ReconstructionSizes& sizes) {
     return kAtlasTexelsPerPhotoPixel * sizes.views * sizes.textureMegapixels * 1e6;
+}
+
+/// The photographs that are foreseen to see each triangle of a mesh made from `photographs`.
+double foreseenViewsPerTriangle(double photographs) {
+    return std::clamp(kViewsPerTrianglePerPhotograph * photographs, 0.0, kMostViewsPerTriangle);
 }
 
 /// `seconds` on eight cores, of which `onAllCores` go with the cores, on the job's.
@@ -220,9 +236,12 @@ double cloudFusionSeconds(const ReconstructionSizes& sizes) {
 double textureSeconds(const ReconstructionSizes& sizes) {
     if (sizes.textureMegapixels <= 0)
         return 0;
+    const double viewsFewer = kMostViewsPerTriangle - foreseenViewsPerTriangle(sizes.views);
+    const double perMillionTriangles =
+        kTextureSecondsPerMillionTriangles - kTextureSecondsPerMillionTrianglesPerViewFewer * viewsFewer;
     return afterTheMapsOnTheJobsCores(sizes,
                                       kTextureSecondsPerMegapixel * sizes.views * sizes.textureMegapixels +
-                                          kTextureSecondsPerMillionTriangles * sizes.triangles / 1e6,
+                                          perMillionTriangles * sizes.triangles / 1e6,
                                       kTextureOnAllCores);
 }
 
@@ -316,9 +335,12 @@ double machinePace(double mapsPace) {
 
 bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t maxTriangles, double rest,
                                 double afterTheMaps) {
+    // The seconds of each triangle are as doubtful as their number, and the two doubts together weigh as more or
+    // fewer triangles.
+    constexpr double kDoubt = kTrianglesDoubt * kSecondsPerTriangleDoubt;
     const double foreseen = afterTheSurfaceSeconds(sizes);
-    const double more = afterTheSurfaceSeconds(sizes, kTrianglesDoubt, maxTriangles) - foreseen;
-    const double fewer = foreseen - afterTheSurfaceSeconds(sizes, 1 / kTrianglesDoubt, maxTriangles);
+    const double more = afterTheSurfaceSeconds(sizes, kDoubt, maxTriangles) - foreseen;
+    const double fewer = foreseen - afterTheSurfaceSeconds(sizes, 1 / kDoubt, maxTriangles);
     return holdsWithin(rest, afterTheMaps * more, afterTheMaps * fewer);
 }
 

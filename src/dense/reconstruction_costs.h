@@ -95,13 +95,17 @@ double trueOrthophotoSeconds(const ReconstructionSizes& sizes);
 /// How far a surface's triangles may lie from those that its depth maps foresee, as a factor either way: `ranch`'s
 /// surface at Medium has 1.8 times as many, the rendered flight's 0.7 times.
 constexpr double kTrianglesDoubt = 1.8;
-/// How far the time left may lie from the truth for that doubt: a quarter.
+/// How far the texture's seconds for each triangle may lie from those weighed, as a factor either way: against the
+/// maps' rate the walks' textures took 0.95 to 1.3 times theirs on the machine of the seconds, the most on `ranch` and
+/// the flight at Medium, and up to 1.6 times on the other kind.
+constexpr double kSecondsPerTriangleDoubt = 1.25;
+/// How far the time left may lie from the truth for those doubts: a quarter.
 constexpr double kTrianglesTolerance = 0.25;
 
 /// Whether the time left of work weighed `rest` seconds, of which the texture, the mesh's copy and the true orthophoto
 /// are foreseen by `sizes`, each of their seconds weighing `afterTheMaps` (`MachinePace::afterTheMaps`), holds within
-/// `kTrianglesTolerance` whether the surface has `kTrianglesDoubt` times as many triangles as foreseen, within
-/// `maxTriangles`, or as many times fewer.
+/// `kTrianglesTolerance` whether they cost `kTrianglesDoubt` times `kSecondsPerTriangleDoubt` as much as foreseen for
+/// the triangles, as that many times the triangles within `maxTriangles` would, or as many times less.
 bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t maxTriangles, double rest,
                                 double afterTheMaps = 1);
 

@@ -255,6 +255,21 @@ const WalkedJob kWalkedJobs[] = {
                   {5.1, 81.4, 2.2, 0.1, 16.3, 14.3, 2.0, 6.4}),
     walk(kFlightAtMedium, "the flight at Medium on another machine, its texture weighed by its steps", 8,
          {9.2, 2085.6, 81.2, 1.2, 298.6, 82.1, 2.9, 6.9}),
+    // On that machine once the labelling's cycles were weighed by their times, on eight cores beside other work on the
+    // other seven (load 4 to 37): as walked it showed 0.68 of the time left 20 s before the surface's end, where the
+    // texture's 356,592 triangles were still the 197,000 that its maps foresee. The copy's time is taken as above.
+    walk(kRanchAtMedium, "ranch at Medium on another machine, its labelling's cycles weighed by their times", 8,
+         {0.9, 276.4, 9.6, 0.2, 62.3, 23.9, 0.8, 2.6}),
+    // Once the texture was weighed by its triangles' views, on the seven other cores beside the flight's walk on the
+    // eight and other work on the seven (load 8 to 34, falling as the maps went): its maps took 1.6 times as long as
+    // above and the stages after them 1.3 times.
+    walkUnderLoad(kRanchAtMedium,
+                  "ranch at Medium on another machine on seven loaded cores, its texture weighed by "
+                  "its triangles' views",
+                  7, {2.7, 436.9, 12.4, 0.3, 89.4, 25.1, 0.8, 2.7}),
+    // Walked again beside heavier work on the seven (load 1 to 46), under which the maps took twice as long as above.
+    walkUnderLoad(kRanchAtMedium, "ranch at Medium on another machine on seven loaded cores, walked again", 7,
+                  {1.7, 566.3, 12.0, 0.2, 68.9, 25.1, 0.8, 2.9}),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
@@ -416,18 +431,18 @@ TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithin
 }
 
 // Until the texture is weighed by its triangles they are a guess, of which `ranch`'s surface at Medium had 1.8 times
-// and the flight's 0.7: the rest is said to be foreseeable only while that doubt cannot put its time out by more than a
-// quarter. On `ranch` at Medium it is while the maps hold most of the rest, and not from 0.94 of the bar to the
-// mesh's end at 0.974, where the texture, its copy and the orthophoto do; on the flight at Low the texture's
-// photographs weigh more than its triangles, and the doubt holds to the mesh's end at 0.89. Once the texture, weighed
-// by its triangles, first reports, the rest is foreseeable again.
+// and the flight's 0.7, and each triangle's seconds are a quarter either way: the rest is said to be foreseeable only
+// while those doubts cannot put its time out by more than a quarter. On `ranch` at Medium it is while the maps hold
+// most of the rest, and not from 0.90 of the bar to the mesh's end at 0.974, where the texture, its copy and the
+// orthophoto do; on the flight at Low the texture's photographs weigh more than its triangles, and the doubt holds to
+// the mesh's end at 0.89. Once the texture, weighed by its triangles, first reports, the rest is foreseeable again.
 TEST(ReconstructionCosts, TheRestIsForeseeableOnlyWhileTheTrianglesGuessedCannotPutItOutByMoreThanAQuarter) {
     struct Case {
         const WalkedJob& job;
         double share;
         bool foreseeable;
     };
-    for (const auto& [job, share, foreseeable] : {Case{kRanchAtMedium, 0.5, true}, Case{kRanchAtMedium, 0.95, false},
+    for (const auto& [job, share, foreseeable] : {Case{kRanchAtMedium, 0.5, true}, Case{kRanchAtMedium, 0.92, false},
                                                   Case{kFlightAtLow, 0.5, true}, Case{kFlightAtLow, 0.88, true}}) {
         SCOPED_TRACE(testing::Message() << job.levelExponent << " " << job.views << " at " << share);
         const WalkedJob onEightCores = walk(job, "", 8, {});

@@ -344,10 +344,13 @@ TEST_F(Reconstruction, TheStagesOnAllCoresAreWeighedByTheCoresTheJobHas) {
     EXPECT_GT(faster(depthMapSeconds), 3.5);
     EXPECT_LT(faster(depthMapSeconds), 4);
     EXPECT_GT(faster(cloudFusionSeconds), 3.5);
-    for (const auto seconds : {surfaceSeconds, finishingSeconds, trueOrthophotoSeconds}) {
+    for (const auto seconds : {surfaceSeconds, trueOrthophotoSeconds}) {
         EXPECT_GT(faster(seconds), 1.2);
         EXPECT_LT(faster(seconds), 2);
     }
+    // The texture's labelling cuts on one core: it went as fast on fifteen cores as on eight.
+    EXPECT_GT(faster(finishingSeconds), 1.05);
+    EXPECT_LT(faster(finishingSeconds), 1.2);
 }
 
 TEST_F(Reconstruction, AResultThatCannotBeTakenEndsTheOneStepReconstruction) {
