@@ -20,6 +20,8 @@ LEFT_OUT = {
     "fr": [(re.compile(r"\bGCP"), "point d'appui")],
     "jp": [(re.compile(r"写真"), "画像")],
     "nl": [(re.compile(r"\bsurvey foot\b", re.IGNORECASE), "landmetersvoet")],
+    # Serbian is written in Latin letters throughout its window.
+    "sr": [(re.compile(r"[\u0400-\u04FF]+"), "written in Latin letters")],
     "pt": [
         (re.compile(r"\bficheiros?\b", re.IGNORECASE), "arquivo"),
         (re.compile(r"píxe(is|l)\b", re.IGNORECASE), "pixel"),

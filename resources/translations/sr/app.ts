@@ -11,7 +11,7 @@
 <context><name>QvMorvane</name>
   <message><source>far_from_project_data</source><translation>%1 se nalazi %2 km od ostalih podataka projekta, možda u drugom koordinatnom sistemu. „%3” prikazuje deo sa najviše objekata; „%4” u meniju objekta prikazuje %1.</translation></message>
   <message><source>far_orthophoto_from_project_data</source><translation>%1 se nalazi %2 km od ostalih podataka projekta, možda u drugom koordinatnom sistemu. Prikaz ortofotoa prikazuje deo sa najviše ortofotoa; sakrijte ostale da biste videli %1.</translation></message>
-  <message><source>report_written</source><translation>Извештај записан у %1</translation></message>
+  <message><source>report_written</source><translation>Izveštaj zapisan u %1</translation></message>
   <message><source>generate_report_tip</source><translation>Napravi PDF izveštaj trenutnog projekta.</translation></message>
   <message><source>load_external_images_tip</source><translation>Učitaj spoljne slike, npr. sferne slike od 360 stepeni</translation></message>
   <message><source>show_images</source><translation>Fotografija</translation></message>
@@ -108,7 +108,7 @@
   <message><source>keep_results_without_folder</source><translation>Ove datoteke su nastale pre nego što je projekat imao fasciklu i nalaze se u privremenoj fascikli programa, koja se briše pri izlasku: %1. Da li želite da ih zadržite u fascikli po izboru?</translation></message>
   <message><source>keep_results_folder</source><translation>Zadrži datoteke u</translation></message>
   <message><source>results_not_kept</source><translation>Ove datoteke nije bilo moguće premestiti u %1 i još su u privremenoj fascikli programa: %2</translation></message>
-  <message><source>newer_autosave</source><translation>Аутоматски сачувана датотека %1 (записана %2) новија је од пројекта %3 (сачуван %4): може да садржи несачуван рад. Отворити уместо тога аутоматски сачувану датотеку? Ниједна датотека се не мења док не сачувате.</translation></message>
+  <message><source>newer_autosave</source><translation>Automatski sačuvana datoteka %1 (zapisana %2) novija je od projekta %3 (sačuvan %4): može da sadrži nesačuvan rad. Otvoriti umesto toga automatski sačuvanu datoteku? Nijedna datoteka se ne menja dok ne sačuvate.</translation></message>
   <message><source>save_dof_as</source><translation>Sačuvaj ortofoto kao...</translation></message>
   <message><source>save_geom_as</source><translation>Sačuvaj CAD kao...</translation></message>
   <message><source>save_mesh_as</source><translation>Sačuvaj mrežu kao...</translation></message>
@@ -211,7 +211,7 @@
   <message><source>running_dense_reconstruction</source><translation>Izvođenje guste rekonstrukcije</translation></message>
 </context>
 <context><name>QvImagesTab</name>
-  <message><source>telemetry_residuals</source><translation>Постављено према GPS-у %1 снимака; одступање положајно RMS %2 (највише %3), висински RMS %4 (највише %5)</translation></message>
+  <message><source>telemetry_residuals</source><translation>Postavljeno prema GPS-u %1 snimaka; odstupanje položajno RMS %2 (najviše %3), visinski RMS %4 (najviše %5)</translation></message>
   <message><source>bundle_adjustment</source><translation>Izravnanje snopova</translation></message>
   <message><source>cancel</source><translation>Otkaži</translation></message>
   <message><source>continue</source><translation>Nastavi</translation></message>

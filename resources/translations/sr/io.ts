@@ -24,7 +24,7 @@
   <message><source>paper_space_not_read</source><translation>Nepročitani entiteti papirnog prostora (rasporedi i njihovi prozori): %1</translation></message>
   <message><source>dxf_entities_not_read</source><translation>Nepročitani entiteti prostora modela drugih vrsta: %1</translation></message>
   <message><source>dxf_binary_error</source><translation>crtež je binarni DXF; može se čitati samo tekstualni DXF</translation></message>
-  <message><source>dxf_declared_unit_not_applied</source><translation>Цртеж као јединицу наводи %1 ($INSUNITS %2); његове координате преузете су непромењене, у јединици пројекта (%3)</translation></message>
+  <message><source>dxf_declared_unit_not_applied</source><translation>Crtež kao jedinicu navodi %1 ($INSUNITS %2); njegove koordinate preuzete su nepromenjene, u jedinici projekta (%3)</translation></message>
   <message><source>landxml_parcels_not_read</source><translation>Nepročitane parcele: %1</translation></message>
   <message><source>landxml_outside_features_not_read</source><translation>Van planskih elemenata i osovina nije pročitano: %1 linija, %2 lukova</translation></message>
   <message><source>landxml_curves_not_read</source><translation>Lukovi planskih elemenata i osovina koji nisu cele kružnice, nepročitani: %1</translation></message>
@@ -57,11 +57,11 @@
   <message><source>obj_texture_missing_note</source><translation>Tekstura %1 koju navodi datoteka materijala nije mogla da se pročita: površi njenog materijala nemaju teksturu</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije mogla da se pročita: mreža je učitana bez teksture</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije mogla da se pročita: površi njenih materijala nemaju teksturu</translation></message>
-  <message><source>ply_no_faces</source><translation>Датотека садржи %1 темена, али ниједну страну, па мрежа нема троуглова; учитавање облака тачака чита темена као тачке</translation></message>
+  <message><source>ply_no_faces</source><translation>Datoteka sadrži %1 temena, ali nijednu stranu, pa mreža nema trouglova; učitavanje oblaka tačaka čita temena kao tačke</translation></message>
   <message><source>ply_face_colors_note</source><translation>Boje površi dodeljene su njihovim temenima: svako teme ima srednju boju površi oko sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Boje površi nisu upotrebljene jer temena imaju sopstvene boje</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Svojstva temena %1 iz datoteke PLY se ne zadržavaju</translation></message>
-  <message><source>stl_origin_note</source><translation>STL чува положаје у једнострукој прецизности: датотека садржи помаке у метрима од исходишта мреже, x %1, y %2, z %3, које наводи на свом почетку</translation></message>
+  <message><source>stl_origin_note</source><translation>STL čuva položaje u jednostrukoj preciznosti: datoteka sadrži pomake u metrima od ishodišta mreže, x %1, y %2, z %3, koje navodi na svom početku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>zaglavlje navodi %1 trouglova, datoteka sadrži %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trouglova, ali datoteka sadrži %2: trouglovi posle prvih %1 nisu učitani</translation></message>
   <message><source>faces_left_out</source><translation>Izostavljene površi: %1 trouglova koji ponavljaju teme, %2 površi sa manje od tri ugla</translation></message>

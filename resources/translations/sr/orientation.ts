@@ -28,11 +28,11 @@
   <message><source>validation_beyond_accuracy</source><translation>Kontrolne tačke udaljenije od izravnate scene nego što im je tačnost: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, tačnost %3)</translation></message>
   <message><source>focal_length_moved</source><translation>Žižna daljina pomerila se sa %1 px, koliko navode oznake fotografija, na %2 px (%3).</translation></message>
-  <message><source>gross_marks_left_out</source><translation>Ознаке изостављене из изравнања јер леже далеко од своје тачке: %1. Исправите их на списку ознака или их уклоните.</translation></message>
-  <message><source>gross_mark</source><translation>%1 на %2, %3 px даље</translation></message>
-  <message><source>gross_mark_on_other</source><translation>%1 на %2, %3 px даље и %4 px од ознаке %5</translation></message>
-  <message><source>swapped_gcps</source><translation>Две од њих боље одговарају ознакама оне друге него својим, као да су им координате на списку замењене: %1 и %2, према удаљености од привременог прилагођавања. Проверите њихова имена и координате.</translation></message>
-  <message><source>block_turned_over</source><translation>Контролне тачке би преврнуле блок: његове камере би стајале испод терена који снимају и гледале навише. Проверите редослед оса у списку (исток, север, висина; неки пријемници прво записују север) и поново га увезите.</translation></message>
+  <message><source>gross_marks_left_out</source><translation>Oznake izostavljene iz izravnanja jer leže daleko od svoje tačke: %1. Ispravite ih na spisku oznaka ili ih uklonite.</translation></message>
+  <message><source>gross_mark</source><translation>%1 na %2, %3 px dalje</translation></message>
+  <message><source>gross_mark_on_other</source><translation>%1 na %2, %3 px dalje i %4 px od oznake %5</translation></message>
+  <message><source>swapped_gcps</source><translation>Dve od njih bolje odgovaraju oznakama one druge nego svojim, kao da su im koordinate na spisku zamenjene: %1 i %2, prema udaljenosti od privremenog prilagođavanja. Proverite njihova imena i koordinate.</translation></message>
+  <message><source>block_turned_over</source><translation>Kontrolne tačke bi prevrnule blok: njegove kamere bi stajale ispod terena koji snimaju i gledale naviše. Proverite redosled osa u spisku (istok, sever, visina; neki prijemnici prvo zapisuju sever) i ponovo ga uvezite.</translation></message>
   <message><source>gross_mark_outside</source><translation>%1 na %2, %3 px od mesta na koje pada njena tačka, van fotografije</translation></message>
   <message><source>gross_mark_outside_on_other</source><translation>%1 na %2, %3 px od mesta na koje pada njena tačka, van fotografije, i %4 px od oznake %5</translation></message>
   <message><source>gross_mark_behind</source><translation>%1 na %2, čija kamera ima njenu tačku iza sebe</translation></message>

@@ -84,8 +84,8 @@
   <message><source>volume_sum</source><translation>Zbir</translation></message>
   <message><source>volume_total</source><translation>Ukupno</translation></message>
   <message><source>volumes</source><translation>Zapremine</translation></message>
-  <message><source>gcp_error_sign</source><translation>Свака грешка је измерени положај тачке минус положај који мере фотографије.</translation></message>
-  <message><source>gcp_marks</source><translation>Ознаке тачака на фотографијама, најгоре прве</translation></message>
+  <message><source>gcp_error_sign</source><translation>Svaka greška je izmereni položaj tačke minus položaj koji mere fotografije.</translation></message>
+  <message><source>gcp_marks</source><translation>Oznake tačaka na fotografijama, najgore prve</translation></message>
   <message><source>mark_residual</source><translation>Od oznake do izravnate tačke</translation></message>
   <message><source>drawn_accuracy</source><translation>Tačnost izvedena iz prilagođavanja za tačke za koje je spisak ne navodi: %1</translation></message>
   <message><source>rms_plan</source><translation>RMS položajno</translation></message>

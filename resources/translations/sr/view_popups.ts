@@ -787,8 +787,8 @@
   <message><source>rms_gcps</source><translation>RMS orijentacionih tačaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
   <message><source>rms_validation</source><translation>RMS kontrolnih tačaka (%1): %2 položajno, %3 visinski, %4 ukupno</translation></message>
   <message><source>accuracy</source><translation>Tačnost</translation></message>
-  <message><source>mark_point</source><translation>Ознака тачке</translation></message>
-  <message><source>mark_photograph</source><translation>Фотографија</translation></message>
+  <message><source>mark_point</source><translation>Oznaka tačke</translation></message>
+  <message><source>mark_photograph</source><translation>Fotografija</translation></message>
   <message><source>mark_residual</source><translation>Do izravnate tačke</translation></message>
   <message><source>mark_residual_tip</source><translation>Koliko je svaka oznaka udaljena od mesta na kojem njena fotografija prikazuje tačku kako ju je smestilo izravnanje, u pikselima. Kartica snimaka meri oznaku do izmerene tačke.</translation></message>
   <message><source>marked_once</source><translation>Označena samo na %1: tački za upotrebu trebaju oznake na dve fotografije</translation></message>
@@ -832,10 +832,10 @@
   <message><source>cancel</source><translation>Otkaži</translation></message>
   <message><source>contour_lines</source><translation>Izohipse</translation></message>
   <message><source>empty_region</source><translation>Oblast je prazna ili prevelika za veličinu piksela.</translation></message>
-  <message><source>image_pixels</source><translation>%1 × %2 пиксела (%3 мегапиксела)</translation></message>
-  <message><source>image_too_large_for_jpeg</source><translation>Слика би имала %1, а JPEG датотека садржи највише %2 пиксела по страници. Изаберите већу величину пиксела, мању област или TIFF.</translation></message>
-  <message><source>image_too_large_for_memory</source><translation>Слика би имала %1 и требало би јој %2 меморије, а доступно је %3. Изаберите већу величину пиксела или мању област.</translation></message>
-  <message><source>image_large</source><translation>Слика ће имати %1: потребно јој је %2 меморије од доступних %3 и до %4 на диску, где је слободно %5. Извести је?</translation></message>
+  <message><source>image_pixels</source><translation>%1 × %2 piksela (%3 megapiksela)</translation></message>
+  <message><source>image_too_large_for_jpeg</source><translation>Slika bi imala %1, a JPEG datoteka sadrži najviše %2 piksela po stranici. Izaberite veću veličinu piksela, manju oblast ili TIFF.</translation></message>
+  <message><source>image_too_large_for_memory</source><translation>Slika bi imala %1 i trebalo bi joj %2 memorije, a dostupno je %3. Izaberite veću veličinu piksela ili manju oblast.</translation></message>
+  <message><source>image_large</source><translation>Slika će imati %1: potrebno joj je %2 memorije od dostupnih %3 i do %4 na disku, gde je slobodno %5. Izvesti je?</translation></message>
   <message><source>export</source><translation>Izvezi</translation></message>
   <message><source>export_image_title</source><translation>Izvoz ortofota kao slike</translation></message>
   <message><source>export_pdf_title</source><translation>Izvoz ortofota kao PDF</translation></message>
@@ -939,8 +939,8 @@
   <message><source>interpolate_surface</source><translation>Interpoliraj površ</translation></message>
   <message><source>layer_selection_notice</source><translation>Zatvorene linije iz izabranih slojeva koristiće se kao izbor mreže pri proračunu zapremine.</translation></message>
   <message><source>no_interpolation</source><translation>Interpolacija nije dostupna za potpunu 3D mrežu. Izaberite obe površi.</translation></message>
-  <message><source>nothing_selected</source><translation>На %1 у 3D приказу ништа није изабрано: тамо изаберите област запремине или је преузмите из затворених CAD линија помоћу Iz CAD-a.</translation></message>
-  <message><source>nothing_selected_title</source><translation>Ништа није изабрано</translation></message>
+  <message><source>nothing_selected</source><translation>Na %1 u 3D prikazu ništa nije izabrano: tamo izaberite oblast zapremine ili je preuzmite iz zatvorenih CAD linija pomoću Iz CAD-a.</translation></message>
+  <message><source>nothing_selected_title</source><translation>Ništa nije izabrano</translation></message>
   <message><source>second_surface</source><translation>Završna površ:</translation></message>
   <message><source>select_option</source><translation>Izaberite opciju:</translation></message>
   <message><source>surfaces_same</source><translation>Izabrane površi su iste, izaberite različite površi</translation></message>

@@ -126,7 +126,7 @@
   <message><source>no_contours_to_export</source><translation>Najpre označite izohipse za izvoz.</translation></message>
   <message><source>save_contours_dxf</source><translation>Sačuvaj izohipse kao DXF</translation></message>
   <message><source>save_contours_pdf</source><translation>Sačuvaj izohipse kao PDF</translation></message>
-  <message><source>sets_written</source><translation>Записано у %1: %2, сваки на слојевима названим по њему.</translation></message>
+  <message><source>sets_written</source><translation>Zapisano u %1: %2, svaki na slojevima nazvanim po njemu.</translation></message>
   <message><source>show_height</source><translation>Prikaži visinu</translation></message>
   <message><source>simplify</source><translation>Pojednostavi</translation></message>
   <message><source>simplify_contour_lines</source><translation>Pojednostavljenje izohipsi</translation></message>

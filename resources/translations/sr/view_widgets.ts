@@ -149,8 +149,8 @@
   <message><source>exception</source><translation>Došlo je do greške: %1</translation></message>
   <message><source>exception_unknown</source><translation>Došlo je do nepoznate greške</translation></message>
   <message><source>Busy, please wait...</source><translation>Zauzeto, sačekajte...</translation></message>
-  <message><source>file_name_with_quote</source><translation>Назив датотеке не сме да садржи знак ". Унесите назив без њега.</translation></message>
-  <message><source>folder_does_not_exist</source><translation>Фасцикла %1 не постоји. Изаберите постојећу фасциклу или је прво направите.</translation></message>
+  <message><source>file_name_with_quote</source><translation>Naziv datoteke ne sme da sadrži znak ". Unesite naziv bez njega.</translation></message>
+  <message><source>folder_does_not_exist</source><translation>Fascikla %1 ne postoji. Izaberite postojeću fasciklu ili je prvo napravite.</translation></message>
   <message><source>file_location</source><translation>Datoteka je ovde: %1</translation></message>
   <message><source>folder_location</source><translation>Fascikla je ovde: %1</translation></message>
 </context>
