@@ -249,7 +249,18 @@ TEST(InfoBox, FrenchLinesSpaceTheirColons) {
     }
 }
 
-class CadInAView : public support::ViewFixture {};
+class CadInAView : public support::ViewFixture {
+protected:
+    /// Where the tool bar along the view's right edge stands.
+    QRect sideToolbar() const {
+        const QvViewerToolbar* side = nullptr;
+        for (const QvViewerToolbar* bar : view->findChildren<QvViewerToolbar*>())
+            if (bar->isVisible() && bar->height() > bar->width())
+                side = bar;
+        EXPECT_TRUE(side);
+        return side ? side->geometry() : QRect();
+    }
+};
 
 TEST_F(CadInAView, DrawsTheDrawingAndPaintsItsLabels) {
     auto controller = std::make_shared<cad::Controller>(project);
@@ -484,12 +495,8 @@ TEST_F(CadInAView, TheTotalsOfAMeasurementEndingUnderAToolbarAreSeenBesideIt) {
     QvCadLayer layer(view.get(), controller);
     lookFrom(40);
     waitUntilStill();
-    const QvViewerToolbar* side = nullptr;
-    for (const QvViewerToolbar* bar : view->findChildren<QvViewerToolbar*>())
-        if (bar->isVisible() && bar->height() > bar->width())
-            side = bar;
-    ASSERT_TRUE(side);
-    const QRect bar = side->geometry();
+    const QRect bar = sideToolbar();
+    ASSERT_FALSE(bar.isNull());
     // The measurement ends a few pixels inside the bar, halfway down it.
     Eigen::Vector3d end = Eigen::Vector3d::Zero();
     for (int step = 0; step < 10000 && placeOf(end).x() < bar.left() + 4; ++step)
@@ -808,12 +815,8 @@ TEST_F(CadInAView, TheInfoBoxIsWholeWhereverThePointIs) {
     }
     // Left of the tool bar along the view's right edge, so near that the box, whole inside the view on the point's
     // right, would lie under the bar.
-    const QvViewerToolbar* side = nullptr;
-    for (const QvViewerToolbar* bar : view->findChildren<QvViewerToolbar*>())
-        if (bar->isVisible() && bar->height() > bar->width())
-            side = bar;
-    ASSERT_TRUE(side);
-    const QRect bar = side->geometry();
+    const QRect bar = sideToolbar();
+    ASSERT_FALSE(bar.isNull());
     Eigen::Vector3d offset = Eigen::Vector3d::Zero();
     for (int step = 0; step < 10000 && placeOf(offset).x() < bar.left() - middle.width(); ++step)
         offset.x() += 0.01;
