@@ -740,16 +740,21 @@ protected:
 };
 
 TEST_P(GeoreferencingWizardLanguages, EveryPageShowsItsTextsWholeOnALaptop) {
+    // Offscreen, without a display, the screen is 800 x 600; on a larger one the wizard is held to a laptop's.
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    if (screen.width() != 1366 || screen.height() != 768)
-        GTEST_SKIP() << "the screen is not a laptop's";
+    if (screen.width() < 1366 || screen.height() < 768)
+        GTEST_SKIP() << "the screen is smaller than a laptop's";
     markFourCircles();
     // The kind chosen changed the points: Cancel asks whether to keep them.
     const auto question = support::expectDialog<QMessageBox>([](QMessageBox& box) {
         support::clickButton(box, QCoreApplication::translate("QvGeoOrientationWizard", "discard_marks"));
     });
     support::runDialog(
-        [&] { return std::make_unique<MaximizedDialog<QvGeoOrientationWizard>>(host, project->imageSet()); },
+        [&] {
+            auto wizard = std::make_unique<MaximizedDialog<QvGeoOrientationWizard>>(host, project->imageSet());
+            wizard->setMaximumSize(1366, 768);
+            return wizard;
+        },
         [&](QDialog& shown) {
             auto& wizard = static_cast<QWizard&>(shown);
             ASSERT_TRUE(support::waitUntil([&] { return wizard.isMaximized(); }));
