@@ -757,7 +757,10 @@ TEST_P(GeoreferencingWizardLanguages, EveryPageShowsItsTextsWholeOnALaptop) {
         },
         [&](QDialog& shown) {
             auto& wizard = static_cast<QWizard&>(shown);
-            ASSERT_TRUE(support::waitUntil([&] { return wizard.isMaximized(); }));
+            // Maximised under a window manager. Without one the window keeps its size, and a late notice of its state
+            // from the X server may take the maximised state back: the wait only lets the maximising happen.
+            (void)support::waitUntil([&] { return wizard.isMaximized(); }, std::chrono::seconds(2));
+            ASSERT_TRUE(support::waitUntilSteady(wizard));
             // The window took its size from the points of no kind: the circles' size field widens the first row.
             auto& configuration = static_cast<QvGcpConfigurationPage*>(wizard.page(0))->configuration();
             QComboBox& generalType = support::find<QComboBox>(configuration);
