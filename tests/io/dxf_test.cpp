@@ -105,6 +105,38 @@ open('line.csv', 'w').write('WKT,id\n"LINESTRING Z (%r %r %r, %r %r %r)",1\n' % 
         forEachMutatedFile(path(name), 100, [&](const QString& damaged) { drawingIn(damaged); });
 }
 
+/// CAD programs draw neither a layer that is off nor one that is frozen; a frozen one is written back as off.
+TEST_F(DxfFiles, LayersThatTheDrawingHidesStayHidden) {
+    for (const char* release : {"R12", "R2000"}) {
+        judge(QString(R"py(
+document = ezdxf.new('%1'); m = document.modelspace()
+document.layers.add('On', color=1)
+document.layers.add('Off', color=2).off()
+document.layers.add('Frozen', color=3).freeze()
+frozenAndOff = document.layers.add('FrozenAndOff', color=4); frozenAndOff.freeze(); frozenAndOff.off()
+document.layers.add('Locked', color=5).lock()
+for i, layer in enumerate(('On', 'Off', 'Frozen', 'FrozenAndOff', 'Locked')):
+    m.add_line(at(i, 0, 0), at(i, 1, 0), {'layer': layer})
+document.saveas('a.dxf')
+)py")
+                  .arg(release));
+        const auto data = drawingIn("a.dxf");
+        QStringList shown;
+        for (const drawing::Line& line : data->lines())
+            if (data->layer(line.layerId).visible)
+                shown << data->layer(line.layerId).name();
+        EXPECT_EQ(shown, QStringList({"On", "Locked"})) << release;
+
+        save(*data, "ours.dxf");
+        judge(R"py(
+layers = model('ours.dxf').doc.layers
+assert [name for name in ('On', 'Off', 'Frozen', 'FrozenAndOff', 'Locked') if layers.get(name).is_off()] == \
+    ['Off', 'Frozen', 'FrozenAndOff']
+assert tuple(layers.get('Frozen').rgb) == (0, 255, 0) and layers.get('Locked').is_locked()
+)py");
+    }
+}
+
 TEST_F(DxfFiles, UnlistedLayersAreMadeAndEntitiesLeftOutAreCounted) {
     // ezdxf, as most writers, leaves out of the LAYER table the layers that only entities name.
     judge(R"py(

@@ -43,11 +43,13 @@ std::optional<QRgb> colorOf(const Record& record, int colorNumber) {
     return {};
 }
 
+/// A layer that is off has a negative colour; one that is frozen is not drawn either.
 Layer readLayer(const Record& record) {
     const int colorNumber = record.integer(62, kColorByLayer);
+    const int flags = record.integer(70);
     return {.name = record.text(2).value_or(QString()),
-            .visible = colorNumber >= 0,
-            .locked = (record.integer(70) & kLayerLocked) != 0,
+            .visible = colorNumber >= 0 && (flags & kLayerFrozen) == 0,
+            .locked = (flags & kLayerLocked) != 0,
             .lineWidth = lineWidthOf(record),
             .color = colorOf(record, std::abs(colorNumber))};
 }

@@ -21,7 +21,7 @@ namespace Dxf {
 
 struct Layer {
     QString name;
-    bool visible;
+    bool visible; ///< Neither off nor frozen.
     bool locked;
     std::optional<float> lineWidth; ///< On the scale of the CAD line weights.
     std::optional<QRgb> color;
