@@ -729,6 +729,33 @@ document.saveas('plain.dxf')
     }
 }
 
+/// Lines are drawn continuous: the load names the other line types that layers and lines of the drawing have.
+TEST_F(DxfFiles, LineTypesThatAreNotKeptAreNamed) {
+    for (const char* release : {"R12", "R2000"}) {
+        judge(QString(R"py(
+document = ezdxf.new('%1', setup=True); m = document.modelspace()
+document.layers.add('Kerb', linetype='DASHED'); document.layers.add('Plain', linetype='Continuous')
+m.add_line(at(0, 0, 0), at(1, 0, 0), {'layer': 'Kerb'})
+m.add_line(at(0, 1, 0), at(1, 1, 0), {'layer': 'Plain', 'linetype': 'CENTER'})
+m.add_circle(at(5, 5, 0), 1, {'layer': 'Plain', 'linetype': 'DASHED'})
+m.add_polyline3d([at(0, 2, 0), at(1, 2, 1)], dxfattribs={'layer': 'Kerb', 'linetype': 'BYLAYER'})
+m.add_polyline3d([at(0, 3, 0), at(1, 3, 1)], dxfattribs={'linetype': 'Continuous'})
+m.add_text('quota', dxfattribs={'linetype': 'DASHED', 'insert': at(2, 2, 0)})
+document.saveas('a.dxf')
+)py")
+                  .arg(release));
+        MorvaneGeometryData::Ptr data;
+        const LoadSaveStatus status = statusOfLoad(DXFLoadSaveFormat<MorvaneGeometryData>(), "a.dxf", data);
+        EXPECT_EQ(status.messages,
+                  QStringList{"Line types that are not kept, drawn as continuous lines: DASHED 2, CENTER 1"})
+            << release;
+        EXPECT_EQ(data->lines().size(), 4) << release;
+    }
+    putEntities("0|LINE|8|A|6|CONTINUOUS|10|0|20|0|11|1|21|1|0|LINE|6|ByBlock|10|0|20|0|11|1|21|1");
+    MorvaneGeometryData::Ptr data;
+    EXPECT_EQ(statusOfLoad(DXFLoadSaveFormat<MorvaneGeometryData>(), "a.dxf", data).messages, QStringList());
+}
+
 /// Coordinates stay as the drawing gives them, in the project's unit, as GDAL and other readers take them; the load
 /// says which unit the drawing declared where it is another.
 TEST_F(DxfFiles, AnotherUnitThatTheDrawingDeclaresIsNamedAndItsCoordinatesTakenAsTheyStand) {

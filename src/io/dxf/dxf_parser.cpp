@@ -43,6 +43,10 @@ std::optional<QRgb> colorOf(const Record& record, int colorNumber) {
     return {};
 }
 
+QString lineTypeOf(const Record& record) {
+    return record.text(6).value_or(QString()).trimmed();
+}
+
 /// A layer that is off has a negative colour; one that is frozen is not drawn either.
 Layer readLayer(const Record& record) {
     const int colorNumber = record.integer(62, kColorByLayer);
@@ -51,12 +55,13 @@ Layer readLayer(const Record& record) {
             .visible = colorNumber >= 0 && (flags & kLayerFrozen) == 0,
             .locked = (flags & kLayerLocked) != 0,
             .lineWidth = lineWidthOf(record),
-            .color = colorOf(record, std::abs(colorNumber))};
+            .color = colorOf(record, std::abs(colorNumber)),
+            .lineType = lineTypeOf(record)};
 }
 
 Entity readEntity(const Record& record) {
-    return {record.text(8).value_or(QString()), lineWidthOf(record),
-            colorOf(record, record.integer(62, kColorByLayer))};
+    return {record.text(8).value_or(QString()), lineWidthOf(record), colorOf(record, record.integer(62, kColorByLayer)),
+            lineTypeOf(record)};
 }
 
 Vector3d extrusionOf(const Record& record) {

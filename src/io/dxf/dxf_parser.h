@@ -25,12 +25,14 @@ struct Layer {
     bool locked;
     std::optional<float> lineWidth; ///< On the scale of the CAD line weights.
     std::optional<QRgb> color;
+    QString lineType; ///< Empty where the file names none.
 };
 
 struct Entity {
     QString layer;
     std::optional<float> lineWidth;
     std::optional<QRgb> color;
+    QString lineType; ///< Empty where the file names none; "BYLAYER" is the layer's.
 };
 
 struct Circle : Entity {
