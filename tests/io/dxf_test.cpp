@@ -687,6 +687,30 @@ for a, b in zip(source, ours):
     }
 }
 
+/// The codes of special characters in texts stand for the characters that CAD programs draw; others stay.
+TEST_F(DxfFiles, SpecialCharactersOfTextsAreReadAsTheyAreDrawn) {
+    const std::pair<QByteArray, QString> kCases[] = {{"45%%d30'", "45°30'"},
+                                                     {"%%P0,05 %%p1", "±0,05 ±1"},
+                                                     {"%%c12 %%C5", "Ø12 Ø5"},
+                                                     {"5%%% 5% 100%%", "5% 5% 100%%"},
+                                                     {"%%u%%uline %%o %%123", "%%u%%uline %%o %%123"}};
+    for (const auto& [written, read] : kCases) {
+        putEntities("0|TEXT|8|KOTE|10|1|20|2|40|0.5|1|" + written);
+        const auto data = drawingIn("a.dxf");
+        ASSERT_EQ(data->texts().size(), 1) << written.toStdString();
+        EXPECT_EQ(data->texts()[0].text, read) << written.toStdString();
+    }
+    put("b.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n8\nK\n1\n%%d\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n");
+    EXPECT_EQ(drawingIn("b.dxf")->points()[0].name, "%%d") << "only texts have special characters";
+
+    putEntities("0|TEXT|8|KOTE|10|1|20|2|40|0.5|1|12%%d %%p0,5 %%c8");
+    save(*drawingIn("a.dxf"), "ours.dxf");
+    judge(R"py(
+text, = model('ours.dxf').query('TEXT')
+assert text.dxf.text == '12° ±0,5 Ø8' and text.plain_text() == '12° ±0,5 Ø8', text.dxf.text
+)py");
+}
+
 /// A text's width factor, oblique angle, style and mirroring have no place in the drawing: the load says, once, how
 /// many texts had each, and keeps their place, height and rotation.
 TEST_F(DxfFiles, TextAttributesThatAreNotKeptAreCounted) {

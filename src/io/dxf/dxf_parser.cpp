@@ -6,6 +6,7 @@
 #include "io/dxf/dxf_style.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <numbers>
@@ -89,6 +90,22 @@ unsigned otherTextAttributes(const Record& record) {
            ((record.integer(71) & kBackwardOrUpsideDown) != 0 ? kMirroring : 0);
 }
 
+/// The characters that CAD programs draw for the codes "%%d", "%%p", "%%c" and "%%%", of either case: a degree, a
+/// plus-minus, a diameter and a per cent sign. Other codes, such as those that switch underlining, stay as they are.
+QString withSpecialCharacters(const QString& text) {
+    static const QRegularExpression code("%%([dDpPcC%])");
+    QString decoded;
+    int copied = 0;
+    for (auto matches = code.globalMatch(text); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        decoded += text.midRef(copied, match.capturedStart() - copied);
+        const QChar kind = match.captured(1).at(0).toLower();
+        decoded += kind == 'd' ? u'\u00b0' : kind == 'p' ? u'\u00b1' : kind == 'c' ? u'\u00d8' : u'%';
+        copied = match.capturedEnd();
+    }
+    return copied == 0 ? text : decoded + text.mid(copied);
+}
+
 /// The vertical justification counts only beside a horizontal one of left, centre or right.
 Text readText(const Record& record) {
     constexpr int kHorizontalJustifications = 6;
@@ -99,7 +116,7 @@ Text readText(const Record& record) {
     horizontal = horizontal >= 0 && horizontal < kHorizontalJustifications ? horizontal : 0;
     const int vertical = record.integer(73);
     return {readEntity(record),
-            record.text(1).value_or(QString()),
+            withSpecialCharacters(record.text(1).value_or(QString())),
             coordinates.toWorld(pointOf(record, 10)),
             coordinates.toWorld(pointOf(record, 11, Vector3d::Constant(NAN))),
             record.number(40).value_or(1),
