@@ -105,6 +105,38 @@ open('line.csv', 'w').write('WKT,id\n"LINESTRING Z (%r %r %r, %r %r %r)",1\n' % 
         forEachMutatedFile(path(name), 100, [&](const QString& damaged) { drawingIn(damaged); });
 }
 
+/// CAD programs draw neither a layer that is off nor one that is frozen; a frozen one is written back as off.
+TEST_F(DxfFiles, LayersThatTheDrawingHidesStayHidden) {
+    for (const char* release : {"R12", "R2000"}) {
+        judge(QString(R"py(
+document = ezdxf.new('%1'); m = document.modelspace()
+document.layers.add('On', color=1)
+document.layers.add('Off', color=2).off()
+document.layers.add('Frozen', color=3).freeze()
+frozenAndOff = document.layers.add('FrozenAndOff', color=4); frozenAndOff.freeze(); frozenAndOff.off()
+document.layers.add('Locked', color=5).lock()
+for i, layer in enumerate(('On', 'Off', 'Frozen', 'FrozenAndOff', 'Locked')):
+    m.add_line(at(i, 0, 0), at(i, 1, 0), {'layer': layer})
+document.saveas('a.dxf')
+)py")
+                  .arg(release));
+        const auto data = drawingIn("a.dxf");
+        QStringList shown;
+        for (const drawing::Line& line : data->lines())
+            if (data->layer(line.layerId).visible)
+                shown << data->layer(line.layerId).name();
+        EXPECT_EQ(shown, QStringList({"On", "Locked"})) << release;
+
+        save(*data, "ours.dxf");
+        judge(R"py(
+layers = model('ours.dxf').doc.layers
+assert [name for name in ('On', 'Off', 'Frozen', 'FrozenAndOff', 'Locked') if layers.get(name).is_off()] == \
+    ['Off', 'Frozen', 'FrozenAndOff']
+assert tuple(layers.get('Frozen').rgb) == (0, 255, 0) and layers.get('Locked').is_locked()
+)py");
+    }
+}
+
 TEST_F(DxfFiles, UnlistedLayersAreMadeAndEntitiesLeftOutAreCounted) {
     // ezdxf, as most writers, leaves out of the LAYER table the layers that only entities name.
     judge(R"py(
@@ -655,6 +687,30 @@ for a, b in zip(source, ours):
     }
 }
 
+/// The codes of special characters in texts stand for the characters that CAD programs draw; others stay.
+TEST_F(DxfFiles, SpecialCharactersOfTextsAreReadAsTheyAreDrawn) {
+    const std::pair<QByteArray, QString> kCases[] = {{"45%%d30'", "45°30'"},
+                                                     {"%%P0,05 %%p1", "±0,05 ±1"},
+                                                     {"%%c12 %%C5", "Ø12 Ø5"},
+                                                     {"5%%% 5% 100%%", "5% 5% 100%%"},
+                                                     {"%%u%%uline %%o %%123", "%%u%%uline %%o %%123"}};
+    for (const auto& [written, read] : kCases) {
+        putEntities("0|TEXT|8|KOTE|10|1|20|2|40|0.5|1|" + written);
+        const auto data = drawingIn("a.dxf");
+        ASSERT_EQ(data->texts().size(), 1) << written.toStdString();
+        EXPECT_EQ(data->texts()[0].text, read) << written.toStdString();
+    }
+    put("b.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n8\nK\n1\n%%d\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n");
+    EXPECT_EQ(drawingIn("b.dxf")->points()[0].name, "%%d") << "only texts have special characters";
+
+    putEntities("0|TEXT|8|KOTE|10|1|20|2|40|0.5|1|12%%d %%p0,5 %%c8");
+    save(*drawingIn("a.dxf"), "ours.dxf");
+    judge(R"py(
+text, = model('ours.dxf').query('TEXT')
+assert text.dxf.text == '12° ±0,5 Ø8' and text.plain_text() == '12° ±0,5 Ø8', text.dxf.text
+)py");
+}
+
 /// A text's width factor, oblique angle, style and mirroring have no place in the drawing: the load says, once, how
 /// many texts had each, and keeps their place, height and rotation.
 TEST_F(DxfFiles, TextAttributesThatAreNotKeptAreCounted) {
@@ -695,6 +751,33 @@ document.saveas('plain.dxf')
         EXPECT_EQ(statusOfLoad(DXFLoadSaveFormat<MorvaneGeometryData>(), "plain.dxf", data).messages, QStringList())
             << release;
     }
+}
+
+/// Lines are drawn continuous: the load names the other line types that layers and lines of the drawing have.
+TEST_F(DxfFiles, LineTypesThatAreNotKeptAreNamed) {
+    for (const char* release : {"R12", "R2000"}) {
+        judge(QString(R"py(
+document = ezdxf.new('%1', setup=True); m = document.modelspace()
+document.layers.add('Kerb', linetype='DASHED'); document.layers.add('Plain', linetype='Continuous')
+m.add_line(at(0, 0, 0), at(1, 0, 0), {'layer': 'Kerb'})
+m.add_line(at(0, 1, 0), at(1, 1, 0), {'layer': 'Plain', 'linetype': 'CENTER'})
+m.add_circle(at(5, 5, 0), 1, {'layer': 'Plain', 'linetype': 'DASHED'})
+m.add_polyline3d([at(0, 2, 0), at(1, 2, 1)], dxfattribs={'layer': 'Kerb', 'linetype': 'BYLAYER'})
+m.add_polyline3d([at(0, 3, 0), at(1, 3, 1)], dxfattribs={'linetype': 'Continuous'})
+m.add_text('quota', dxfattribs={'linetype': 'DASHED', 'insert': at(2, 2, 0)})
+document.saveas('a.dxf')
+)py")
+                  .arg(release));
+        MorvaneGeometryData::Ptr data;
+        const LoadSaveStatus status = statusOfLoad(DXFLoadSaveFormat<MorvaneGeometryData>(), "a.dxf", data);
+        EXPECT_EQ(status.messages,
+                  QStringList{"Line types that are not kept, drawn as continuous lines: DASHED 2, CENTER 1"})
+            << release;
+        EXPECT_EQ(data->lines().size(), 4) << release;
+    }
+    putEntities("0|LINE|8|A|6|CONTINUOUS|10|0|20|0|11|1|21|1|0|LINE|6|ByBlock|10|0|20|0|11|1|21|1");
+    MorvaneGeometryData::Ptr data;
+    EXPECT_EQ(statusOfLoad(DXFLoadSaveFormat<MorvaneGeometryData>(), "a.dxf", data).messages, QStringList());
 }
 
 /// Coordinates stay as the drawing gives them, in the project's unit, as GDAL and other readers take them; the load

@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>多段线 %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>圆 %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>未保留的文本属性，已略去：%1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>未保留的线型，已按连续线绘制：%1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>%1 个文本的宽度因子</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>%1 个文本的倾斜角</translation></message>
   <message><source>dxf_text_styles</source><translation>%1 个文本的文字样式</translation></message>

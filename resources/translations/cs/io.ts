@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>křivky %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>kružnice %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Nezachované atributy textů, vynechány: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Nezachované typy čar, vykresleny jako plné čáry: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>šířkový faktor u %1 textů</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>úhel sklonu u %1 textů</translation></message>
   <message><source>dxf_text_styles</source><translation>styl textu u %1 textů</translation></message>

@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>Polylinien %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>Kreise %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Nicht übernommene Textattribute, ausgelassen: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Nicht übernommene Linientypen, als durchgehende Linien gezeichnet: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>Breitenfaktor in %1 Texten</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>Neigungswinkel in %1 Texten</translation></message>
   <message><source>dxf_text_styles</source><translation>Textstil in %1 Texten</translation></message>

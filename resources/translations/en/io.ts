@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>polylines %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>circles %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Attributes of texts that are not kept, left out: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Line types that are not kept, drawn as continuous lines: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>width factor in %1 texts</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>oblique angle in %1 texts</translation></message>
   <message><source>dxf_text_styles</source><translation>text style in %1 texts</translation></message>

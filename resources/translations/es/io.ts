@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>polilíneas %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>círculos %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Atributos de textos que no se conservan, omitidos: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Tipos de línea que no se conservan, dibujados como líneas continuas: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>factor de anchura en %1 textos</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>ángulo de inclinación en %1 textos</translation></message>
   <message><source>dxf_text_styles</source><translation>estilo de texto en %1 textos</translation></message>

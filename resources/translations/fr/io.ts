@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>polylignes %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>cercles %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Attributs de textes non conservés, omis : %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Types de ligne non conservés, dessinés en traits continus : %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>facteur de largeur dans %1 textes</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>angle d'inclinaison dans %1 textes</translation></message>
   <message><source>dxf_text_styles</source><translation>style de texte dans %1 textes</translation></message>

@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>πολυγραμμές %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>κύκλοι %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Ιδιότητες κειμένων που δεν διατηρούνται, παραλείφθηκαν: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Τύποι γραμμών που δεν διατηρούνται, σχεδιάστηκαν ως συνεχείς γραμμές: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>συντελεστής πλάτους σε %1 κείμενα</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>γωνία κλίσης σε %1 κείμενα</translation></message>
   <message><source>dxf_text_styles</source><translation>στυλ κειμένου σε %1 κείμενα</translation></message>

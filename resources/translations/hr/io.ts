@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>polilinije %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>kružnice %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Atributi tekstova koji se ne čuvaju, izostavljeni: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Vrste linija koje se ne čuvaju, iscrtane kao pune linije: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>faktor širine u %1 tekstova</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>kut nagiba u %1 tekstova</translation></message>
   <message><source>dxf_text_styles</source><translation>stil teksta u %1 tekstova</translation></message>

@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>vonalláncok %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>körök %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Meg nem őrzött szövegjellemzők, kihagyva: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Meg nem őrzött vonaltípusok, folytonos vonalként rajzolva: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>szélességi tényező %1 szövegben</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>dőlésszög %1 szövegben</translation></message>
   <message><source>dxf_text_styles</source><translation>szövegstílus %1 szövegben</translation></message>

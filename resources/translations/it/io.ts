@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>polilinee %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>cerchi %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Attributi dei testi non conservati, tralasciati: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Tipi di linea non conservati, disegnati come linee continue: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>fattore di larghezza in %1 testi</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>angolo obliquo in %1 testi</translation></message>
   <message><source>dxf_text_styles</source><translation>stile di testo in %1 testi</translation></message>

@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>ポリライン %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>円 %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>保持されないテキストの属性を省きました: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>保持されない線種を実線で描きました: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>%1 個のテキストの幅係数</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>%1 個のテキストの傾斜角度</translation></message>
   <message><source>dxf_text_styles</source><translation>%1 個のテキストの文字スタイル</translation></message>

@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>폴리선 %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>원 %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>유지되지 않는 텍스트 속성을 생략했습니다: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>유지되지 않는 선 종류를 실선으로 그렸습니다: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>텍스트 %1개의 너비 비율</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>텍스트 %1개의 기울기 각도</translation></message>
   <message><source>dxf_text_styles</source><translation>텍스트 %1개의 텍스트 스타일</translation></message>

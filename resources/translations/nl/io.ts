@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>polylijnen %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>cirkels %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Tekstattributen die niet behouden worden, weggelaten: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Lijntypen die niet behouden worden, als doorgetrokken lijnen getekend: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>breedtefactor in %1 teksten</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>schuine hoek in %1 teksten</translation></message>
   <message><source>dxf_text_styles</source><translation>tekststijl in %1 teksten</translation></message>

@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>polilinie %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>okręgi %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Atrybuty tekstów, które nie są zachowywane, pominięte: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Rodzaje linii, które nie są zachowywane, narysowane jako linie ciągłe: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>współczynnik szerokości w %1 tekstach</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>kąt pochylenia w %1 tekstach</translation></message>
   <message><source>dxf_text_styles</source><translation>styl tekstu w %1 tekstach</translation></message>

@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>polilinhas %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>círculos %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Atributos de textos que não são mantidos, omitidos: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Tipos de linha que não são mantidos, desenhados como linhas contínuas: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>fator de largura em %1 textos</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>ângulo oblíquo em %1 textos</translation></message>
   <message><source>dxf_text_styles</source><translation>estilo de texto em %1 textos</translation></message>

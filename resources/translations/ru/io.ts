@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>полилинии %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>окружности %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Атрибуты текстов, которые не сохраняются, опущены: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Типы линий, которые не сохраняются, нарисованы сплошными линиями: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>коэффициент ширины в %1 текстах</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>угол наклона в %1 текстах</translation></message>
   <message><source>dxf_text_styles</source><translation>стиль текста в %1 текстах</translation></message>

@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>krivky %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>kružnice %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Nezachované atribúty textov, vynechané: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Nezachované typy čiar, vykreslené ako plné čiary: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>šírkový faktor pri %1 textoch</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>uhol sklonu pri %1 textoch</translation></message>
   <message><source>dxf_text_styles</source><translation>štýl textu pri %1 textoch</translation></message>

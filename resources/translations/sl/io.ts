@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>polilinije %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>krožnice %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Atributi besedil, ki se ne ohranijo, izpuščeni: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Vrste črt, ki se ne ohranijo, narisane kot neprekinjene črte: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>faktor širine v %1 besedilih</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>kot nagiba v %1 besedilih</translation></message>
   <message><source>dxf_text_styles</source><translation>slog besedila v %1 besedilih</translation></message>

@@ -98,6 +98,7 @@
   <message><source>cad_polylines_left_out</source><translation>çoklu çizgiler %1</translation></message>
   <message><source>cad_circles_left_out</source><translation>daireler %1</translation></message>
   <message><source>dxf_text_attributes_not_kept</source><translation>Korunmayan metin öznitelikleri, atlandı: %1</translation></message>
+  <message><source>dxf_line_types_not_kept</source><translation>Korunmayan çizgi türleri, sürekli çizgi olarak çizildi: %1</translation></message>
   <message><source>dxf_text_width_factors</source><translation>%1 metinde genişlik katsayısı</translation></message>
   <message><source>dxf_text_oblique_angles</source><translation>%1 metinde eğim açısı</translation></message>
   <message><source>dxf_text_styles</source><translation>%1 metinde metin stili</translation></message>

@@ -15,6 +15,7 @@ constexpr const char* kPaperSpaceNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages",
 constexpr const char* kEntitiesNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_entities_not_read");
 constexpr const char* kDeclaredUnitNotApplied = QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_declared_unit_not_applied");
 constexpr const char* kTextAttributesNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_text_attributes_not_kept");
+constexpr const char* kLineTypesNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_line_types_not_kept");
 /// In the order of `Dxf::kTextAttributes`.
 constexpr const char* kTextAttributeCounts[] = {
     QT_TRANSLATE_NOOP("LoadSaveMessages", "dxf_text_width_factors"),
@@ -64,6 +65,30 @@ QString textAttributesNote(const std::vector<Dxf::Text>& texts) {
             count > 0)
             counts << loadSaveMessage(kTextAttributeCounts[i]).arg(count);
     return counts.isEmpty() ? QString() : loadSaveMessage(kTextAttributesNotKept).arg(counts.join(", "));
+}
+
+/// Lines are drawn continuous, which is what these names give.
+bool isContinuous(const QString& lineType) {
+    return lineType.isEmpty() || lineType.compare("CONTINUOUS", Qt::CaseInsensitive) == 0 ||
+           lineType.compare("BYLAYER", Qt::CaseInsensitive) == 0 ||
+           lineType.compare("BYBLOCK", Qt::CaseInsensitive) == 0;
+}
+
+/// "DASHED 3, CENTER 1": the other line types, each with the number of layers and lines that name it; empty where
+/// there are none. Texts and points have no line to draw.
+QString lineTypesNote(const Dxf::Drawing& file) {
+    std::map<std::string, std::int64_t> counts;
+    const auto count = [&](const auto& records) {
+        for (const auto& record : records)
+            if (!isContinuous(record.lineType))
+                ++counts[record.lineType.toStdString()];
+    };
+    count(file.layers);
+    count(file.lines);
+    count(file.polylines);
+    count(file.lwPolylines);
+    count(file.circles);
+    return counts.empty() ? QString() : loadSaveMessage(kLineTypesNotKept).arg(countsByType(counts));
 }
 
 /// Turns the records of a file into elements.
@@ -158,6 +183,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContex
     std::map<std::string, std::int64_t> entitiesNotRead;
     std::optional<int> declaredUnit;
     QString textAttributes;
+    QString lineTypes;
     LoadSaveStatus status = io::attempt(io::kLoadCad, "DXF", [&] {
         const io::FileUnits units(context);
         const Dxf::Drawing file = Dxf::parse(context.path, *context.progress, kArcTolerance / units.lengthFactor());
@@ -165,6 +191,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContex
         entitiesNotRead = file.entitiesNotRead;
         declaredUnit = file.declaredUnit;
         textAttributes = textAttributesNote(file.texts);
+        lineTypes = lineTypesNote(file);
         io::DrawingAddition addition(*data);
         Converter converter(addition, units);
         converter.addAll(file.layers);
@@ -184,5 +211,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContex
         status.messages << note;
     if (!status.failed() && !textAttributes.isEmpty())
         status.messages << textAttributes;
+    if (!status.failed() && !lineTypes.isEmpty())
+        status.messages << lineTypes;
     return status;
 }

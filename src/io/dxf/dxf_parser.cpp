@@ -6,6 +6,7 @@
 #include "io/dxf/dxf_style.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <numbers>
@@ -43,18 +44,25 @@ std::optional<QRgb> colorOf(const Record& record, int colorNumber) {
     return {};
 }
 
+QString lineTypeOf(const Record& record) {
+    return record.text(6).value_or(QString()).trimmed();
+}
+
+/// A layer that is off has a negative colour; one that is frozen is not drawn either.
 Layer readLayer(const Record& record) {
     const int colorNumber = record.integer(62, kColorByLayer);
+    const int flags = record.integer(70);
     return {.name = record.text(2).value_or(QString()),
-            .visible = colorNumber >= 0,
-            .locked = (record.integer(70) & kLayerLocked) != 0,
+            .visible = colorNumber >= 0 && (flags & kLayerFrozen) == 0,
+            .locked = (flags & kLayerLocked) != 0,
             .lineWidth = lineWidthOf(record),
-            .color = colorOf(record, std::abs(colorNumber))};
+            .color = colorOf(record, std::abs(colorNumber)),
+            .lineType = lineTypeOf(record)};
 }
 
 Entity readEntity(const Record& record) {
-    return {record.text(8).value_or(QString()), lineWidthOf(record),
-            colorOf(record, record.integer(62, kColorByLayer))};
+    return {record.text(8).value_or(QString()), lineWidthOf(record), colorOf(record, record.integer(62, kColorByLayer)),
+            lineTypeOf(record)};
 }
 
 Vector3d extrusionOf(const Record& record) {
@@ -82,6 +90,22 @@ unsigned otherTextAttributes(const Record& record) {
            ((record.integer(71) & kBackwardOrUpsideDown) != 0 ? kMirroring : 0);
 }
 
+/// The characters that CAD programs draw for the codes "%%d", "%%p", "%%c" and "%%%", of either case: a degree, a
+/// plus-minus, a diameter and a per cent sign. Other codes, such as those that switch underlining, stay as they are.
+QString withSpecialCharacters(const QString& text) {
+    static const QRegularExpression code("%%([dDpPcC%])");
+    QString decoded;
+    int copied = 0;
+    for (auto matches = code.globalMatch(text); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        decoded += text.midRef(copied, match.capturedStart() - copied);
+        const QChar kind = match.captured(1).at(0).toLower();
+        decoded += kind == 'd' ? u'\u00b0' : kind == 'p' ? u'\u00b1' : kind == 'c' ? u'\u00d8' : u'%';
+        copied = match.capturedEnd();
+    }
+    return copied == 0 ? text : decoded + text.mid(copied);
+}
+
 /// The vertical justification counts only beside a horizontal one of left, centre or right.
 Text readText(const Record& record) {
     constexpr int kHorizontalJustifications = 6;
@@ -92,7 +116,7 @@ Text readText(const Record& record) {
     horizontal = horizontal >= 0 && horizontal < kHorizontalJustifications ? horizontal : 0;
     const int vertical = record.integer(73);
     return {readEntity(record),
-            record.text(1).value_or(QString()),
+            withSpecialCharacters(record.text(1).value_or(QString())),
             coordinates.toWorld(pointOf(record, 10)),
             coordinates.toWorld(pointOf(record, 11, Vector3d::Constant(NAN))),
             record.number(40).value_or(1),

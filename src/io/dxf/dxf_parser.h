@@ -1,7 +1,8 @@
 /// The layers and the plain entities of the model space of a DXF drawing, in file order, in world coordinates and in
 /// the file's own units. Entities of paper space, those of the model space of other types, and the polyface and polygon
 /// meshes that polylines hold, are only counted. Blocks are ignored. The arcs of polylines, which the file gives by the
-/// bulges of their vertices, are cut into straight segments. Texts are decoded by the drawing's code page.
+/// bulges of their vertices, are cut into straight segments. Texts are decoded by the drawing's code page, and the
+/// codes of special characters in them, such as "%%d", become the characters that CAD programs draw.
 #pragma once
 
 #include <Eigen/Core>
@@ -21,16 +22,18 @@ namespace Dxf {
 
 struct Layer {
     QString name;
-    bool visible;
+    bool visible; ///< Neither off nor frozen.
     bool locked;
     std::optional<float> lineWidth; ///< On the scale of the CAD line weights.
     std::optional<QRgb> color;
+    QString lineType; ///< Empty where the file names none.
 };
 
 struct Entity {
     QString layer;
     std::optional<float> lineWidth;
     std::optional<QRgb> color;
+    QString lineType; ///< Empty where the file names none; "BYLAYER" is the layer's.
 };
 
 struct Circle : Entity {

@@ -9,6 +9,7 @@
 namespace Dxf {
 
 // The bits of group 70.
+constexpr int kLayerFrozen = 1;
 constexpr int kLayerLocked = 4;
 constexpr int kLayerReferenced = 64;
 constexpr int kPolylineClosed = 1;
