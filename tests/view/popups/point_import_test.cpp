@@ -172,6 +172,36 @@ TEST_F(PointCloudImportDialog, ReadsTheCloudAndAddsNothingWithoutPoints) {
     EXPECT_FALSE(empty);
 }
 
+// With the file's coordinate system not yet chosen, the line beside the grey Import said in every language that no
+// conversion into the project's system was known. It says where to choose the file's system, or to take the
+// coordinates as local ones, by the selector's own words.
+TEST_F(PointCloudImportDialog, AGreyImportForAFileOfNoChosenSystemSaysWhereToChooseIt) {
+    const QString path = file("500000.1 5000000.2 300\n500001.1 5000001.2 301\n", "scan.xyz");
+    RunningLanguage running;
+    for (const LanguageOption& language : languageOptions()) {
+        SCOPED_TRACE(language.name.toStdString());
+        running.load(language.path);
+        std::shared_ptr<MorvanePointCloud> holder;
+        LoadPointCloudDialog dialog(host, handler, &holder, project, path);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        support::show(dialog);
+        const QString reason = dialog.blockedReasonLabel().text();
+        EXPECT_FALSE(dialog.importPushButton().isEnabled());
+        EXPECT_TRUE(dialog.blockedReasonLabel().isVisible());
+        EXPECT_TRUE(reason.contains(dialog.crsSelectorWidget().localRadio().text())) << reason.toStdString();
+        EXPECT_FALSE(reason.contains('%') || reason.contains(':')) << reason.toStdString();
+        EXPECT_NE(reason, LoadDsvDialog::tr("import_blocked_no_operation")) << reason.toStdString();
+        if (language.path == CoreSettings::kEnglishTranslation) {
+            EXPECT_EQ(reason, "Choose the file's coordinate system at “Input CRS”, or choose “Local coordinates”.");
+            support::screenshot(dialog, "point_cloud_import_no_system");
+        }
+        chooseSource(dialog, "EPSG:32633");
+        EXPECT_TRUE(dialog.importPushButton().isEnabled());
+        EXPECT_FALSE(dialog.blockedReasonLabel().isVisible());
+        dialog.reject();
+    }
+}
+
 // A PTS file as a scanner writes it: the count of the scan's points, then x y z, a signed intensity and the colour;
 // or x y z and the intensity alone. Its columns hold over those that the last text file left.
 TEST_F(PointCloudImportDialog, APtsFileIsReadAtTheDefaultsAsScannersWriteIt) {
