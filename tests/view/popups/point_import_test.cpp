@@ -1,5 +1,7 @@
+#include "core/progress/approximator.h"
 #include "core/settings/languages.h"
 #include "import_fixture.h"
+#include "io/object_files.h"
 #include "project/cad/geometry_data.h"
 #include "project/cloud/point_cloud.h"
 #include "project/images/image_set.h"
@@ -268,6 +270,37 @@ TEST_F(PointCloudImportDialog, APtsFileIsReadAtTheDefaultsAsScannersWriteIt) {
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(cloud->point(i).color | 0xff000000, c.colors[i] | 0xff000000) << i;
         EXPECT_LT((cloud->worldPosition(2) - Vector3d(500002.125, 6650002.25, 13)).norm(), kMillimetre);
+    }
+}
+
+// A PTS file that the program wrote at its defaults parts its fields by commas: its import at the defaults read each
+// line as one field, and Import stayed grey until the user found the delimiter. Every point comes back, coloured.
+TEST_F(PointCloudImportDialog, APtsFileThatTheProgramWroteIsReadBackAtTheDefaults) {
+    project->setProjection(epsg(32633));
+    MorvanePointCloud written;
+    const QRgb colors[] = {qRgb(200, 100, 50), qRgb(10, 20, 30), qRgb(255, 254, 253)};
+    for (int i = 0; i < 3; ++i) {
+        PointXYZRGBL& point = written.storedPoints().emplace_back();
+        point.setPosition({0.5f * i, 0.25f * i, 0.125f * i});
+        point.color = colors[i];
+    }
+    written.setOrigin({500000.125, 6650000.25, 12.5});
+    written.resetHistory();
+    const QString path = file("", "exported.pts");
+    Approximator::Root progress;
+    saveWithFormat(*pointCloudSaveFormatForExtension(path), written, path, progress, handler);
+
+    const auto cloud = runImport(path, [&](LoadPointCloudDialog& dialog) {
+        EXPECT_EQ(dialog.delimiterComboBox().currentText(), "Comma [,]");
+        EXPECT_EQ(dialog.dsvImporter().numberOfColumns(), 6);
+        EXPECT_EQ(dialog.columnCombo(3)->currentText(), "Red");
+        chooseSource(dialog, "EPSG:32633");
+    });
+    ASSERT_TRUE(cloud);
+    ASSERT_EQ(cloud->size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(cloud->point(i).color | 0xff000000, colors[i] | 0xff000000) << i;
+        EXPECT_LT((cloud->worldPosition(i) - written.worldPosition(i)).norm(), kMillimetre) << i;
     }
 }
 
