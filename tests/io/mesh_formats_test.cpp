@@ -205,13 +205,13 @@ TEST_F(MeshFormats, StlFilesOfOtherProgramsAreRead) {
     EXPECT_EQ(failureOf([&] { meshIn("cut.stl"); }), inFile("Error loading STL mesh - parse error", "cut.stl"));
 }
 
-/// As numpy writes them: colours of a real type from 0 to 1, and colours of faces, which vertices without colours of
-/// their own take, each the mean of its faces'.
-TEST_F(MeshFormats, PlyColoursOfARealTypeAndOfFacesAreKept) {
+/// As numpy writes them: colours of a real type from 0 to 1 or from 0 to 255, of 16 bits or of wider whole types from 0
+/// to 255, and colours of faces, which vertices without colours of their own take, each the mean of its faces'.
+TEST_F(MeshFormats, PlyColoursOfARealTypeOfWideTypesAndOfFacesAreKept) {
     const ToolResult made = runPython(R"(
 import sys, numpy as np
 folder = sys.argv[1] + "/"
-names = {"<f4": "float", "<f8": "double", "|u1": "uchar", "<i4": "int"}
+names = {"<f4": "float", "<f8": "double", "|u1": "uchar", "<i4": "int", "<u2": "ushort"}
 def write(name, vertices, faces=None):
     lines = ["ply", "format binary_little_endian 1.0", "element vertex %d" % len(vertices)]
     lines += ["property %s %s" % (names[vertices.dtype[f].str], f) for f in vertices.dtype.names]
@@ -242,6 +242,15 @@ for kind in ("<f4", "<f8"):
     v = vertices(kind)
     v["red"], v["green"], v["blue"] = (colors / 255.0).T
     write("real%s.ply" % kind[-1], v)
+    v["red"], v["green"], v["blue"] = colors.T
+    write("real255-%s.ply" % kind[-1], v)
+v = vertices("<u2")
+v["red"], v["green"], v["blue"] = (colors * 257).T
+write("sixteen.ply", v)
+for kind in ("<u2", "<i4"):
+    v = vertices(kind)
+    v["red"], v["green"], v["blue"] = colors.T
+    write("whole%s.ply" % kind[-1], v)
 write("faces.ply", vertices(), faces("u1"))
 write("real-faces.ply", vertices(), faces("<f4"))
 v = vertices("u1")
@@ -251,7 +260,8 @@ write("both.ply", v, faces("u1"))
                                       {folder.path()});
     ASSERT_EQ(made.exitCode, 0) << made.errors;
     const QRgb colors[] = {qRgb(0, 0, 200), qRgb(255, 128, 0), qRgb(17, 34, 51), qRgb(1, 2, 3), qRgb(254, 253, 252)};
-    for (const char* name : {"real4.ply", "real8.ply"}) {
+    for (const char* name :
+         {"real4.ply", "real8.ply", "real255-4.ply", "real255-8.ply", "sixteen.ply", "whole2.ply", "whole4.ply"}) {
         SCOPED_TRACE(name);
         const auto mesh = meshIn(name);
         const auto cloud = cloudIn(name);

@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>%1、%2和%3需要为文件选择地理坐标系。</translation></message>
   <message><source>import_blocked_grid_source</source><translation>文件的坐标系是地理坐标系：请将其列设为%1、%2和%3，或选择投影坐标系。</translation></message>
   <message><source>import_blocked_no_operation</source><translation>未知从文件坐标系到项目坐标系的转换。</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>请在“%1”中选择文件的坐标系，或选择“%2”。</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>脱字符 [^]</translation></message>

@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>Typy %1, %2 a %3 vyžadují pro soubor zeměpisný souřadnicový systém.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Souřadnicový systém souboru je zeměpisný: přiřaďte sloupcům typy %1, %2 a %3, nebo vyberte projekční systém.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Není známý převod ze souřadnicového systému souboru do systému projektu.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Vyberte souřadnicový systém souboru v poli „%1“, nebo zvolte „%2“.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Stříšky [^]</translation></message>

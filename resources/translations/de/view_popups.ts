@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>%1, %2 und %3 brauchen für die Datei ein geographisches Koordinatensystem.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Das Koordinatensystem der Datei ist geographisch: geben Sie ihren Spalten die Typen %1, %2 und %3, oder wählen Sie ein projiziertes Koordinatensystem.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Es ist keine Umrechnung vom Koordinatensystem der Datei in das des Projekts bekannt.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Wählen Sie das Koordinatensystem der Datei unter „%1“ oder wählen Sie „%2“.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Zirkumflex [^]</translation></message>

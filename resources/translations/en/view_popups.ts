@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>%1, %2 and %3 need a geographic coordinate system for the file.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>The file's coordinate system is geographic: give its columns the types %1, %2 and %3, or choose a projected coordinate system.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>No conversion from the file's coordinate system into the project's is known.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Choose the file's coordinate system at “%1”, or choose “%2”.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Carets [^]</translation></message>

@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>%1, %2 y %3 necesitan un sistema de coordenadas geográfico para el archivo.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>El sistema de coordenadas del archivo es geográfico: asigne a sus columnas los tipos %1, %2 y %3, o elija un sistema proyectado.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>No se conoce ninguna conversión del sistema de coordenadas del archivo al del proyecto.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Elija el sistema de coordenadas del archivo en «%1», o elija «%2».</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Circunflejos [^]</translation></message>

@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>%1, %2 et %3 demandent un système de coordonnées géographiques pour le fichier.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Le système de coordonnées du fichier est géographique : donnez à ses colonnes les types %1, %2 et %3, ou choisissez un système projeté.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Aucune conversion du système de coordonnées du fichier vers celui du projet n'est connue.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Choisissez le système de coordonnées du fichier dans « %1 », ou choisissez « %2 ».</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Accent circonflexe [^]</translation></message>

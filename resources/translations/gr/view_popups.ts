@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>Οι τύποι %1, %2 και %3 χρειάζονται γεωγραφικό σύστημα συντεταγμένων για το αρχείο.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Το σύστημα συντεταγμένων του αρχείου είναι γεωγραφικό: δώστε στις στήλες τους τύπους %1, %2 και %3 ή επιλέξτε προβολικό σύστημα.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Δεν είναι γνωστή μετατροπή από το σύστημα συντεταγμένων του αρχείου σε αυτό του έργου.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Επιλέξτε το σύστημα συντεταγμένων του αρχείου στο «%1» ή επιλέξτε «%2».</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Καρέ [^]</translation></message>

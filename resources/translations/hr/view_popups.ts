@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>Vrste %1, %2 i %3 trebaju geografski koordinatni sustav za datoteku.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Koordinatni sustav datoteke je geografski: stupcima dodijelite vrste %1, %2 i %3 ili odaberite projicirani sustav.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Nije poznata pretvorba iz koordinatnog sustava datoteke u sustav projekta.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Odaberite koordinatni sustav datoteke u polju „%1” ili odaberite „%2”.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Kvačice [^]</translation></message>

@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>A(z) %1, %2 és %3 oszlopokhoz földrajzi koordináta-rendszer kell a fájlnak.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>A fájl koordináta-rendszere földrajzi: adjon az oszlopoknak %1, %2 és %3 típust, vagy válasszon vetületi rendszert.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Nem ismert átszámítás a fájl koordináta-rendszeréből a projektébe.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Válassza ki a fájl koordináta-rendszerét a „%1” mezőben, vagy válassza a „%2” lehetőséget.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Kalapok [^]</translation></message>

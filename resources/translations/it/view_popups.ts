@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>%1, %2 e %3 richiedono un sistema di coordinate geografiche per il file.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Il sistema di coordinate del file è geografico: assegnate alle colonne i tipi %1, %2 e %3, oppure scegliete un sistema proiettato.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Non è nota alcuna conversione dal sistema di coordinate del file a quello del progetto.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Scegliete il sistema di coordinate del file in «%1», oppure scegliete «%2».</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Accento circonflesso [^]</translation></message>

@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>%1・%2・%3には、ファイルの地理座標系が必要です。</translation></message>
   <message><source>import_blocked_grid_source</source><translation>ファイルの座標系は地理座標系です：列に%1・%2・%3を指定するか、投影座標系を選んでください。</translation></message>
   <message><source>import_blocked_no_operation</source><translation>ファイルの座標系からプロジェクトの座標系への変換が見つかりません。</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>「%1」でファイルの座標系を選ぶか、「%2」を選んでください。</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>キャレット [^]</translation></message>

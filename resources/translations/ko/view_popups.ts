@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>%1, %2, %3에는 파일의 지리 좌표계가 필요합니다.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>파일의 좌표계가 지리 좌표계입니다: 열에 %1, %2, %3 유형을 지정하거나 투영 좌표계를 선택하십시오.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>파일 좌표계에서 프로젝트 좌표계로의 변환을 알 수 없습니다.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>“%1”에서 파일의 좌표계를 선택하거나 “%2”을(를) 선택하십시오.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>캐럿 [^]</translation></message>

@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>%1, %2 en %3 vragen een geografisch coördinatenstelsel voor het bestand.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Het coördinatenstelsel van het bestand is geografisch: geef de kolommen de typen %1, %2 en %3, of kies een geprojecteerd stelsel.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Er is geen omrekening bekend van het coördinatenstelsel van het bestand naar dat van het project.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Kies het coördinatenstelsel van het bestand bij ‘%1’, of kies ‘%2’.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Dakjes [^]</translation></message>

@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>Typy %1, %2 i %3 wymagają dla pliku geograficznego układu współrzędnych.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Układ współrzędnych pliku jest geograficzny: nadaj kolumnom typy %1, %2 i %3 albo wybierz układ odwzorowania.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Nie jest znane przeliczenie z układu współrzędnych pliku do układu projektu.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Wybierz układ współrzędnych pliku w polu „%1” albo wybierz „%2”.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Daszek [^]</translation></message>

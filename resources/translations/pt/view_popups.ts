@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>%1, %2 e %3 precisam de um sistema de coordenadas geográfico para o arquivo.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>O sistema de coordenadas do arquivo é geográfico: atribua às colunas os tipos %1, %2 e %3, ou escolha um sistema projetado.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Não se conhece nenhuma conversão do sistema de coordenadas do arquivo para o do projeto.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Escolha o sistema de coordenadas do arquivo em “%1” ou escolha “%2”.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Circunflexos [^]</translation></message>

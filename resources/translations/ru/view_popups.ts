@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>Для типов «%1», «%2» и «%3» файлу нужна географическая система координат.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Система координат файла географическая: назначьте столбцам типы «%1», «%2» и «%3» или выберите проекционную систему.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Неизвестно преобразование из системы координат файла в систему проекта.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Выберите систему координат файла в поле «%1» или выберите «%2».</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Крышка [^]</translation></message>

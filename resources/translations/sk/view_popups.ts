@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>Typy %1, %2 a %3 vyžadujú pre súbor zemepisný súradnicový systém.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Súradnicový systém súboru je zemepisný: priraďte stĺpcom typy %1, %2 a %3, alebo vyberte projekčný systém.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Nie je známy prevod zo súradnicového systému súboru do systému projektu.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Vyberte súradnicový systém súboru v poli „%1“, alebo zvoľte „%2“.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Strieška [^]</translation></message>

@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>Vrste %1, %2 in %3 potrebujejo za datoteko geografski koordinatni sistem.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Koordinatni sistem datoteke je geografski: stolpcem določite vrste %1, %2 in %3 ali izberite projekcijski sistem.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Pretvorba iz koordinatnega sistema datoteke v sistem projekta ni znana.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Izberite koordinatni sistem datoteke v polju »%1« ali izberite »%2«.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Strešice [^]</translation></message>

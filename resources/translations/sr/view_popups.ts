@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>Tipovi %1, %2 i %3 traže geografski koordinatni sistem za datoteku.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Koordinatni sistem datoteke je geografski: kolonama dodelite tipove %1, %2 i %3 ili izaberite projektovani sistem.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Nije poznato pretvaranje iz koordinatnog sistema datoteke u sistem projekta.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Izaberite koordinatni sistem datoteke u polju „%1” ili izaberite „%2”.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Kapice [^]</translation></message>

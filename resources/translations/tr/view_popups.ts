@@ -488,6 +488,7 @@
   <message><source>import_blocked_geographic_source</source><translation>%1, %2 ve %3 için dosyanın coğrafi bir koordinat sistemi olmalıdır.</translation></message>
   <message><source>import_blocked_grid_source</source><translation>Dosyanın koordinat sistemi coğrafi: sütunlarına %1, %2 ve %3 türlerini verin ya da projeksiyonlu bir sistem seçin.</translation></message>
   <message><source>import_blocked_no_operation</source><translation>Dosyanın koordinat sisteminden projeninkine bilinen bir dönüşüm yok.</translation></message>
+  <message><source>import_blocked_no_source_crs</source><translation>Dosyanın koordinat sistemini “%1” alanında seçin ya da “%2” seçeneğini seçin.</translation></message>
 </context>
 <context><name>LoadExternalViewsDsv</name>
   <message><source>Carets [^]</source><translation>Şapka [^]</translation></message>

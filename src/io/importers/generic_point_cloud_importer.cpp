@@ -80,13 +80,22 @@ void GenericPointCloudImporter::setPtsDefaults() {
     constexpr int kWithColor = 7;
     splitAtWhiteSpace();
     clearColumnTypes();
+    if (numberOfColumns() == 1)
+        splitAtCommasWhereTheyPartMore();
     const int columns = numberOfColumns();
     if (columns == kWithIntensity)
         setColumnTypes({EASTING, NORTHING, ELEVATION, INTENSITY});
     else if (columns == kWithColor)
         setColumnTypes({EASTING, NORTHING, ELEVATION, INTENSITY, RED, GREEN, BLUE});
     else
-        setDefaults();
+        setColumnTypes({EASTING, NORTHING, ELEVATION, RED, GREEN, BLUE});
+}
+
+void GenericPointCloudImporter::splitAtCommasWhereTheyPartMore() {
+    setDelimiterString(",");
+    setConsecutiveDelimitersAsOne(false);
+    if (numberOfColumns() <= 1)
+        splitAtWhiteSpace();
 }
 
 DsvImporter::Status GenericPointCloudImporter::import(Approximator::Proxy* progress, MorvaneCRS* targetCrs) {

@@ -38,8 +38,9 @@ public:
     /// White space between a point number, which is not read, easting, northing and elevation.
     void setKooDefaults();
     /// The columns of a PTS file, as scanners write them: easting, northing, elevation and intensity, then red, green
-    /// and blue where its records have seven columns. Records of another width take `setDefaults`. Reads the columns
-    /// from the records of the file that is set.
+    /// and blue where its records have seven columns. Records of another width take the columns of `setDefaults`.
+    /// Fields are parted by white space, or by commas where only those part them, as this program writes PTS files.
+    /// Reads the columns from the records of the file that is set.
     void setPtsDefaults();
 
     /// The cloud emits nothing, and shows the points once the caller has called its `resetHistory`.
@@ -60,6 +61,8 @@ public:
 
 private:
     CoordinateColumns coordinateColumns() const override { return plainCoordinateColumns<PointCloudColumnType>(); }
+    /// Keeps white space where commas part no record into more than one field.
+    void splitAtCommasWhereTheyPartMore();
     std::size_t estimatedRecordCount() const;
     void shiftSignedIntensities(std::int64_t lowest, std::int64_t highest);
 

@@ -9,6 +9,8 @@
 #include "io/ply/ply_reader.h"
 #include "project/cloud/point_cloud.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kNoFaces = QT_TRANSLATE_NOOP("LoadSaveMessages", "ply_no_faces");
@@ -85,6 +87,54 @@ QRgb colorOf(const Eigen::Vector3d& channels) {
     return qRgb(io::channelOf(channels[0]), io::channelOf(channels[1]), io::channelOf(channels[2]));
 }
 
+/// The vertices' colours, whose range is decided once for the file: the least of 0 to 1 (where every colour is of a
+/// real type), 0 to 255 and 0 to 65,535 that holds all of them. So colours of bytes, and real ones of 0 to 1, are read
+/// as before, and neither 16-bit colours nor real ones of 0 to 255 turn white. Colours of bytes are given at once;
+/// others are held until the body is read, when `paint` gives them. Vertices may come from many threads at once.
+class VertexColours {
+public:
+    VertexColours(const ply::Slots& slots, std::uint64_t count)
+        : m_slots(slots), m_held(needsRange(slots) ? count : 0) {}
+
+    /// Black where the colour waits for `paint`.
+    QRgb take(std::uint64_t index, const ply::Vertex& vertex) {
+        if (m_held.empty())
+            return colorOf(channelsOf(vertex, m_slots));
+        for (const ply::Slot slot : {ply::kRed, ply::kGreen, ply::kBlue})
+            m_held[index][slot - ply::kRed] = float(vertex[slot]);
+        return qRgb(0, 0, 0);
+    }
+
+    /// Calls `give(index, colour)` for each held colour.
+    template <class Give>
+    void paint(Give&& give) const {
+        const double factor = 255 / rangeOfHeld();
+        for (std::size_t i = 0; i < m_held.size(); ++i)
+            give(i, colorOf(Eigen::Vector3d(m_held[i][0], m_held[i][1], m_held[i][2]) * factor));
+    }
+
+private:
+    static constexpr ply::Slot kColours[] = {ply::kRed, ply::kGreen, ply::kBlue};
+
+    static bool needsRange(const ply::Slots& slots) {
+        return std::ranges::any_of(kColours, [&](ply::Slot slot) { return slots.real[slot] || slots.wide[slot]; });
+    }
+
+    double rangeOfHeld() const {
+        float highest = 0;
+        for (const std::array<float, 3>& channels : m_held)
+            highest = std::max({highest, channels[0], channels[1], channels[2]});
+        const bool allReal =
+            std::ranges::all_of(kColours, [&](ply::Slot slot) { return !m_slots.present[slot] || m_slots.real[slot]; });
+        if (allReal && highest <= 1)
+            return 1;
+        return highest <= 255 ? 255 : 65535;
+    }
+
+    ply::Slots m_slots;
+    std::vector<std::array<float, 3>> m_held;
+};
+
 /// Gives each vertex that has no colour of its own the mean colour of the faces around it.
 class FaceColors {
 public:
@@ -141,13 +191,13 @@ QStringList readPly(const LoadSaveContext& context, MorvaneCloud& cloud, Morvane
     const io::FileUnits units(context);
     ply::Reader reader(context.path, *context.progress);
     const bool normals = !triangles && reader.has(ply::kNormalX);
-    const ply::Slots& slots = reader.vertexSlots();
+    VertexColours colours(reader.vertexSlots(), reader.vertexCount());
     const auto takeVertex = [&](std::uint64_t index, const ply::Vertex& vertex) {
         if (index == 0)
             cloud.setOrigin(positionOf(vertex, units));
         PointXYZRGBL& point = cloud.point(index);
         point.setPosition((positionOf(vertex, units) - cloud.origin()).cast<float>());
-        point.color = colorOf(channelsOf(vertex, slots));
+        point.color = colours.take(index, vertex);
         if (normals)
             point.setNormal(Eigen::Vector3d(&vertex[ply::kNormalX]).cast<float>());
         point.confidence = float(vertex[ply::kConfidence]);
@@ -163,6 +213,7 @@ QStringList readPly(const LoadSaveContext& context, MorvaneCloud& cloud, Morvane
 
     io::makeDefaultPoints(cloud, reader.vertexCount());
     reader.readBody(takeVertex, triangles ? ply::Reader::FaceSink(takeFace) : nullptr);
+    colours.paint([&](std::size_t index, QRgb color) { cloud.point(index).color = color; });
     faceColors.paint(cloud);
     cloud.setHasNormals(normals);
     cloud.resetHistory();
@@ -199,13 +250,16 @@ LoadSaveStatus loadInto(const LoadSaveContext& context, MorvaneGeometryData& dat
         io::DrawingAddition addition(data);
         const int layerKey = reader.vertexCount() > 0 ? addition.findOrAddLayer(io::layerNamedAfter(context.path)) : 0;
         addition.points.resize(reader.vertexCount());
+        const bool colored = reader.vertexSlots().hasColor();
+        VertexColours colours(reader.vertexSlots(), colored ? reader.vertexCount() : 0);
         reader.readBody([&](std::uint64_t index, const ply::Vertex& vertex) {
             drawing::Point& point = addition.points[index];
             point.layerId = layerKey;
             point.location = addition.offsetOf(positionOf(vertex, units));
-            if (reader.vertexSlots().hasColor())
-                point.color = colorOf(channelsOf(vertex, reader.vertexSlots()));
+            if (colored)
+                point.color = colours.take(index, vertex);
         });
+        colours.paint([&](std::size_t index, QRgb color) { addition.points[index].color = color; });
         addition.commit();
     });
 }

@@ -127,6 +127,7 @@ void Reader::readProperty(io::Words words) {
         Slots& slots = isFace ? m_faceSlots : m_vertexSlots;
         slots.present[property.slot] = true;
         slots.real[property.slot] = property.type == Type::Float32 || property.type == Type::Float64;
+        slots.wide[property.slot] = !slots.real[property.slot] && sizeOf(property.type) > 1;
     }
 }
 

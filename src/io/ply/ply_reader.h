@@ -13,10 +13,13 @@ namespace ply {
 enum Slot { kX, kY, kZ, kRed, kGreen, kBlue, kNormalX, kNormalY, kNormalZ, kConfidence, kValue, kIgnored };
 using Vertex = std::array<double, kIgnored + 1>;
 
-/// Which properties an element declares, and which of them are of a real type (float or double).
+/// Which properties an element declares, and which of them are of a real type (float or double) or of a whole type
+/// wider than a byte.
 struct Slots {
     std::array<bool, kIgnored + 1> present{};
     std::array<bool, kIgnored + 1> real{};
+    /// Of a whole type wider than a byte.
+    std::array<bool, kIgnored + 1> wide{};
 
     bool hasColor() const { return present[kRed] || present[kGreen] || present[kBlue]; }
 };

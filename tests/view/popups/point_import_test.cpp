@@ -1,5 +1,7 @@
+#include "core/progress/approximator.h"
 #include "core/settings/languages.h"
 #include "import_fixture.h"
+#include "io/object_files.h"
 #include "project/cad/geometry_data.h"
 #include "project/cloud/point_cloud.h"
 #include "project/images/image_set.h"
@@ -172,6 +174,36 @@ TEST_F(PointCloudImportDialog, ReadsTheCloudAndAddsNothingWithoutPoints) {
     EXPECT_FALSE(empty);
 }
 
+// With the file's coordinate system not yet chosen, the line beside the grey Import said in every language that no
+// conversion into the project's system was known. It says where to choose the file's system, or to take the
+// coordinates as local ones, by the selector's own words.
+TEST_F(PointCloudImportDialog, AGreyImportForAFileOfNoChosenSystemSaysWhereToChooseIt) {
+    const QString path = file("500000.1 5000000.2 300\n500001.1 5000001.2 301\n", "scan.xyz");
+    RunningLanguage running;
+    for (const LanguageOption& language : languageOptions()) {
+        SCOPED_TRACE(language.name.toStdString());
+        running.load(language.path);
+        std::shared_ptr<MorvanePointCloud> holder;
+        LoadPointCloudDialog dialog(host, handler, &holder, project, path);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        support::show(dialog);
+        const QString reason = dialog.blockedReasonLabel().text();
+        EXPECT_FALSE(dialog.importPushButton().isEnabled());
+        EXPECT_TRUE(dialog.blockedReasonLabel().isVisible());
+        EXPECT_TRUE(reason.contains(dialog.crsSelectorWidget().localRadio().text())) << reason.toStdString();
+        EXPECT_FALSE(reason.contains('%') || reason.contains(':')) << reason.toStdString();
+        EXPECT_NE(reason, LoadDsvDialog::tr("import_blocked_no_operation")) << reason.toStdString();
+        if (language.path == CoreSettings::kEnglishTranslation) {
+            EXPECT_EQ(reason, "Choose the file's coordinate system at “Input CRS”, or choose “Local coordinates”.");
+            support::screenshot(dialog, "point_cloud_import_no_system");
+        }
+        chooseSource(dialog, "EPSG:32633");
+        EXPECT_TRUE(dialog.importPushButton().isEnabled());
+        EXPECT_FALSE(dialog.blockedReasonLabel().isVisible());
+        dialog.reject();
+    }
+}
+
 // A PTS file as a scanner writes it: the count of the scan's points, then x y z, a signed intensity and the colour;
 // or x y z and the intensity alone. Its columns hold over those that the last text file left.
 TEST_F(PointCloudImportDialog, APtsFileIsReadAtTheDefaultsAsScannersWriteIt) {
@@ -238,6 +270,37 @@ TEST_F(PointCloudImportDialog, APtsFileIsReadAtTheDefaultsAsScannersWriteIt) {
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(cloud->point(i).color | 0xff000000, c.colors[i] | 0xff000000) << i;
         EXPECT_LT((cloud->worldPosition(2) - Vector3d(500002.125, 6650002.25, 13)).norm(), kMillimetre);
+    }
+}
+
+// A PTS file that the program wrote at its defaults parts its fields by commas: its import at the defaults read each
+// line as one field, and Import stayed grey until the user found the delimiter. Every point comes back, coloured.
+TEST_F(PointCloudImportDialog, APtsFileThatTheProgramWroteIsReadBackAtTheDefaults) {
+    project->setProjection(epsg(32633));
+    MorvanePointCloud written;
+    const QRgb colors[] = {qRgb(200, 100, 50), qRgb(10, 20, 30), qRgb(255, 254, 253)};
+    for (int i = 0; i < 3; ++i) {
+        PointXYZRGBL& point = written.storedPoints().emplace_back();
+        point.setPosition({0.5f * i, 0.25f * i, 0.125f * i});
+        point.color = colors[i];
+    }
+    written.setOrigin({500000.125, 6650000.25, 12.5});
+    written.resetHistory();
+    const QString path = file("", "exported.pts");
+    Approximator::Root progress;
+    saveWithFormat(*pointCloudSaveFormatForExtension(path), written, path, progress, handler);
+
+    const auto cloud = runImport(path, [&](LoadPointCloudDialog& dialog) {
+        EXPECT_EQ(dialog.delimiterComboBox().currentText(), "Comma [,]");
+        EXPECT_EQ(dialog.dsvImporter().numberOfColumns(), 6);
+        EXPECT_EQ(dialog.columnCombo(3)->currentText(), "Red");
+        chooseSource(dialog, "EPSG:32633");
+    });
+    ASSERT_TRUE(cloud);
+    ASSERT_EQ(cloud->size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(cloud->point(i).color | 0xff000000, colors[i] | 0xff000000) << i;
+        EXPECT_LT((cloud->worldPosition(i) - written.worldPosition(i)).norm(), kMillimetre) << i;
     }
 }
 

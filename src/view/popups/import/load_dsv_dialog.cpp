@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -401,9 +402,17 @@ QString LoadDsvDialog::importBlockedReason() const {
             return text;
         }
     const GenericImporterBase* coordinates = crsSelector ? crsSelector->importer() : nullptr;
-    if (importer->canImport() && coordinates && !coordinates->hasUsableSettings())
+    if (!importer->canImport() || !coordinates || coordinates->hasUsableSettings())
+        return {};
+    if (coordinates->hasSourceCrs())
         return LoadDsvDialog::tr("import_blocked_no_operation");
-    return {};
+    // The selector leaves the operation empty while the file's system is not chosen: the user is told where to choose
+    // it, by the selector's own words.
+    const auto selectorText = [](const char* key) { return QCoreApplication::translate("CrsSelectorWidget", key); };
+    QString field = selectorText("source_crs").trimmed();
+    if (field.endsWith(':'))
+        field = field.chopped(1).trimmed();
+    return LoadDsvDialog::tr("import_blocked_no_source_crs").arg(field, selectorText("local_cs"));
 }
 
 std::optional<LoadDsvDialog::Status>
