@@ -134,7 +134,7 @@ const WalkedJob kBeachAtLow{.views = 18,
 /// As the maps end, `ranch` shows 0.72 to 0.77 of the time left, on either kind of machine alike: the stages after its
 /// maps go at the pace there that the other sets' do (0.63 to 0.71 of their times on the machine of the weights, at a
 /// pace of 0.48 to 0.51), but its rest takes 1.3 to 1.4 times its weight against the maps', the flight's at Medium 0.86
-/// to 0.92 times and `beach`'s at High 0.84 to 0.95. Of what its rest lacks, about 60 % is the texture, weighed by the
+/// to 0.92 times and `beach`'s at High 0.84 to 1.03. Of what its rest lacks, about 60 % is the texture, weighed by the
 /// 197,000 triangles that its maps foresee against the 356,592 that came; 25 % its surface, whose octree holds 0.37
 /// nodes for each pixel of its maps against 0.16 on the flight at Medium and 0.30 to 0.33 on the other sets, with 0.024
 /// to 0.034 triangles for each node on all of them; the rest its fusion. With 9.5 % more seconds for the surface's
@@ -307,6 +307,12 @@ const WalkedJob kWalkedJobs[] = {
          {4.7, 64.4, 1.9, 0.1, 14.5, 11.0, 1.5, 4.9}),
     walk(kBeachAtHigh, "beach at High on another machine, eight cores, the latest build", 8,
          {1.3, 207.2, 7.5, 0.3, 67.5, 10.6, 0.3, 1.4}),
+    // `ranch` on the seven other cores of that machine beside other work on them (load 18 to 29), under which its maps
+    // took 2.5 times as long as on eight, and the stages after them 2.4 times.
+    walkUnderLoad(kRanchAtLow, "ranch at Low on another machine on seven loaded cores, the latest build", 7,
+                  {0.8, 12.0, 0.2, 0.1, 2.6, 1.7, 0.2, 2.3}),
+    walkUnderLoad(kRanchAtMedium, "ranch at Medium on another machine on seven loaded cores, the latest build", 7,
+                  {1.4, 698.9, 26.5, 0.3, 163.0, 37.3, 1.1, 7.8}),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
