@@ -288,7 +288,7 @@ const WalkedJob kWalkedJobs[] = {
     walkUnderLoad(kRanchAtLow, "ranch at Low on another machine on seven loaded cores, walked again", 7,
                   {2.5, 38.7, 0.9, 0.1, 8.2, 3.2, 0.4, 3.5}),
     // Later walks on that machine on eight cores beside other work on the other seven: `ranch` three times (load 4 to
-    // 37, 10 to 31 and 2 to 8), the flight (load 11 to 44) and `beach` at High (load 20 to 29), and the flight at Low
+    // 37, 10 to 31 and 2 to 8), the flight (load 11 to 44) and `beach` at High (load 20 to 29), and the flight
     // once more (load 2 to 72). The copy's time is taken as the same share of the texture's as above.
     walk(kRanchAtLow, "ranch at Low on another machine, its labelling's cycles weighed by their times", 8,
          {0.6, 10.3, 0.3, 0.0, 2.5, 1.5, 0.2, 2.2}),
@@ -305,6 +305,8 @@ const WalkedJob kWalkedJobs[] = {
          {8.2, 2002.0, 80.5, 1.2, 296.4, 73.9, 2.7, 6.5}),
     walk(kFlightAtLow, "the flight at Low on another machine, the latest build walked again", 8,
          {4.7, 64.4, 1.9, 0.1, 14.5, 11.0, 1.5, 4.9}),
+    walk(kFlightAtMedium, "the flight at Medium on another machine, the latest build walked again", 8,
+         {8.0, 1971.5, 79.0, 1.1, 299.0, 73.6, 2.7, 6.4}),
     walk(kBeachAtHigh, "beach at High on another machine, eight cores, the latest build", 8,
          {1.3, 207.2, 7.5, 0.3, 67.5, 10.6, 0.3, 1.4}),
     // `ranch` on the seven other cores of that machine beside other work on them (load 18 to 29), under which its maps
