@@ -130,6 +130,18 @@ const WalkedJob kBeachAtLow{.views = 18,
 /// texture's labelling weighs every photograph that sees each triangle, 13.7 on both against 6.6 on `beach`: the
 /// surface takes 0.8 of its share on the flight and 1.1 on `ranch`, the texture 1.2 to 1.3 on both, which the sizes
 /// known before they begin do not tell apart.
+///
+/// As the maps end, `ranch` shows 0.72 to 0.77 of the time left, on either kind of machine alike: the stages after its
+/// maps go at the pace there that the other sets' do (0.63 to 0.71 of their times on the machine of the weights, at a
+/// pace of 0.48 to 0.51), but its rest takes 1.3 to 1.4 times its weight against the maps', the flight's at Medium 0.86
+/// to 0.92 times and `beach`'s at High 0.84 to 1.03. Of what its rest lacks, about 60 % is the texture, weighed by the
+/// 197,000 triangles that its maps foresee against the 356,592 that came; 25 % its surface, whose octree holds 0.37
+/// nodes for each pixel of its maps against 0.16 on the flight at Medium and 0.30 to 0.33 on the other sets, with 0.024
+/// to 0.034 triangles for each node on all of them; the rest its fusion. With 9.5 % more seconds for the surface's
+/// pixels at Medium it shows 0.77 to 0.82 of the time left as its maps end and 0.73 to 0.77 after them, while the
+/// flight at Medium, whose estimate as its maps end is already 1.09 to 1.16 times the time left, is 1.71 times off
+/// after them; `beach` at High, 1.18 to 1.20 times off as its maps end on the other kind, has no room for more after
+/// them either.
 constexpr double kAtMedium = 1.7;
 const WalkedJob kRanchAtMedium{.views = 75,
                                .photograph = kRanch,
@@ -270,6 +282,39 @@ const WalkedJob kWalkedJobs[] = {
     // Walked again beside heavier work on the seven (load 1 to 46), under which the maps took twice as long as above.
     walkUnderLoad(kRanchAtMedium, "ranch at Medium on another machine on seven loaded cores, walked again", 7,
                   {1.7, 566.3, 12.0, 0.2, 68.9, 25.1, 0.8, 2.9}),
+    // The same walks' jobs at Low, under the same loads.
+    walkUnderLoad(kRanchAtLow, "ranch at Low on another machine on seven loaded cores", 7,
+                  {1.7, 30.4, 0.9, 0.1, 7.4, 3.7, 0.5, 5.6}),
+    walkUnderLoad(kRanchAtLow, "ranch at Low on another machine on seven loaded cores, walked again", 7,
+                  {2.5, 38.7, 0.9, 0.1, 8.2, 3.2, 0.4, 3.5}),
+    // Later walks on that machine on eight cores beside other work on the other seven: `ranch` three times (load 4 to
+    // 37, 10 to 31 and 2 to 8), the flight (load 11 to 44) and `beach` at High (load 20 to 29), and the flight
+    // once more (load 2 to 72). The copy's time is taken as the same share of the texture's as above.
+    walk(kRanchAtLow, "ranch at Low on another machine, its labelling's cycles weighed by their times", 8,
+         {0.6, 10.3, 0.3, 0.0, 2.5, 1.5, 0.2, 2.2}),
+    walk(kRanchAtLow, "ranch at Low on another machine, a later build", 8, {0.7, 10.4, 0.2, 0.0, 2.5, 1.6, 0.2, 2.3}),
+    walk(kRanchAtMedium, "ranch at Medium on another machine, a later build", 8,
+         {1.0, 277.0, 10.1, 0.3, 62.6, 24.5, 0.7, 2.6}),
+    walk(kRanchAtLow, "ranch at Low on another machine, the latest build", 8,
+         {0.6, 10.4, 0.3, 0.0, 2.6, 1.5, 0.2, 2.3}),
+    walk(kRanchAtMedium, "ranch at Medium on another machine, the latest build", 8,
+         {0.9, 276.4, 9.6, 0.2, 61.4, 24.8, 0.7, 2.5}),
+    walk(kFlightAtLow, "the flight at Low on another machine, the latest build", 8,
+         {4.8, 67.3, 1.9, 0.1, 15.0, 11.2, 1.5, 5.2}),
+    walk(kFlightAtMedium, "the flight at Medium on another machine, the latest build", 8,
+         {8.2, 2002.0, 80.5, 1.2, 296.4, 73.9, 2.7, 6.5}),
+    walk(kFlightAtLow, "the flight at Low on another machine, the latest build walked again", 8,
+         {4.7, 64.4, 1.9, 0.1, 14.5, 11.0, 1.5, 4.9}),
+    walk(kFlightAtMedium, "the flight at Medium on another machine, the latest build walked again", 8,
+         {8.0, 1971.5, 79.0, 1.1, 299.0, 73.6, 2.7, 6.4}),
+    walk(kBeachAtHigh, "beach at High on another machine, eight cores, the latest build", 8,
+         {1.3, 207.2, 7.5, 0.3, 67.5, 10.6, 0.3, 1.4}),
+    // `ranch` on the seven other cores of that machine beside other work on them (load 18 to 29), under which its maps
+    // took 2.5 times as long as on eight, and the stages after them 2.4 times.
+    walkUnderLoad(kRanchAtLow, "ranch at Low on another machine on seven loaded cores, the latest build", 7,
+                  {0.8, 12.0, 0.2, 0.1, 2.6, 1.7, 0.2, 2.3}),
+    walkUnderLoad(kRanchAtMedium, "ranch at Medium on another machine on seven loaded cores, the latest build", 7,
+                  {1.4, 698.9, 26.5, 0.3, 163.0, 37.3, 1.1, 7.8}),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
@@ -288,6 +333,8 @@ struct Replay {
     double farthestShare = 1;
     /// As `farthest`, of the reports after the depth maps.
     double farthestAfterTheMaps = 1;
+    /// As `farthestShare`, of the reports in the last tenth of the maps' time.
+    double asTheMapsEnd = 1;
     std::vector<double> bar;
 };
 
@@ -379,6 +426,9 @@ Replay replay(const WalkedJob& job) {
         const double off = std::max(seconds / truth, truth / seconds);
         if (afterTheMaps && std::abs(seconds - truth) > 2)
             result.farthestAfterTheMaps = std::max(result.farthestAfterTheMaps, off);
+        if (part == kDepthMaps && t > starts[kFusion] - 0.1 * job.seconds[kDepthMaps] &&
+            std::abs(seconds - truth) > 2 && off > std::max(result.asTheMapsEnd, 1 / result.asTheMapsEnd))
+            result.asTheMapsEnd = seconds / truth;
         if (std::abs(seconds - truth) > 2 && off > result.farthest) {
             result.farthest = off;
             result.farthestShare = seconds / truth;
@@ -419,8 +469,8 @@ TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithin
                   << result.estimatedAfterTheMaps << " of " << result.countedAfterTheMaps
                   << " after the depth maps, off by at most " << result.farthestAfterTheMaps << "), the first at "
                   << result.firstShown << " s, the farthest off by a factor of " << result.farthest << " ("
-                  << result.farthestShare << " of the time left) at " << result.farthestAt
-                  << " s; each stage's share of the time over its share of the bar:";
+                  << result.farthestShare << " of the time left) at " << result.farthestAt << " s, as the maps end "
+                  << result.asTheMapsEnd << " of it; each stage's share of the time over its share of the bar:";
         const std::array<double, kStages> weights = weightsOf(sizesOf(job, true), job, true);
         const double time = std::accumulate(job.seconds.begin(), job.seconds.end(), 0.0);
         const double weight = std::accumulate(weights.begin(), weights.end(), 0.0);
