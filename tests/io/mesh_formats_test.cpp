@@ -17,6 +17,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <clocale>
+
 using namespace support;
 using testing::ElementsAre;
 using Triangle = MorvaneMesh::Triangle;
@@ -304,7 +306,8 @@ write("both.ply", v, faces("u1"))
 }
 
 /// As programs that print their keywords in capitals write it, with tabs, blank lines and Windows line ends, or the
-/// lone carriage returns of older Macintosh systems.
+/// lone carriage returns of older Macintosh systems; in Turkish too, whose capital "I" has a dotless small letter,
+/// where the machine has that language's locale.
 TEST_F(MeshFormats, AnStlTextInCapitalsIsRead) {
     put("a.obj", "v 12.5 -3.25 100.125\nv 40.75 -3.25 101\nv 40.75 20.5 99.5\nv 12.5 20.5 100\nf 1 2 3\nf 1 3 4\n");
     const ToolResult made = runPython(R"(
@@ -321,15 +324,21 @@ open(sys.argv[2], "w", newline="").write(text.replace("\r\n", "\r"))
 )",
                                       {path("capitals.stl"), path("macintosh.stl")});
     ASSERT_EQ(made.exitCode, 0) << made.errors;
-    for (const char* name : {"capitals.stl", "macintosh.stl"}) {
-        SCOPED_TRACE(name);
-        QStringList notes;
-        Approximator::Root progress;
-        const auto stl = loadMesh(*meshFormatForExtension(name), path(name), progress, *axes, &notes);
-        EXPECT_EQ(stl->size(), 4u);
-        EXPECT_EQ(cornersOf(*stl), cornersOf(*meshIn("a.obj")));
-        EXPECT_EQ(notes, QStringList());
+    const std::string characters = std::setlocale(LC_CTYPE, nullptr);
+    for (const char* locale : {"", "tr_TR.UTF-8"}) {
+        if (*locale && !std::setlocale(LC_CTYPE, locale))
+            continue;
+        for (const char* name : {"capitals.stl", "macintosh.stl"}) {
+            SCOPED_TRACE(std::string(name) + " " + locale);
+            QStringList notes;
+            Approximator::Root progress;
+            const auto stl = loadMesh(*meshFormatForExtension(name), path(name), progress, *axes, &notes);
+            EXPECT_EQ(stl->size(), 4u);
+            EXPECT_EQ(cornersOf(*stl), cornersOf(*meshIn("a.obj")));
+            EXPECT_EQ(notes, QStringList());
+        }
     }
+    std::setlocale(LC_CTYPE, characters.c_str());
     forEachMutatedFile(path("capitals.stl"), 300, [&](const QString& damaged) { meshIn(damaged); });
 }
 

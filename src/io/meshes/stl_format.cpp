@@ -146,10 +146,11 @@ private:
     std::unordered_map<Key, std::uint32_t, KeyHash> m_idOfKey;
 };
 
-/// Writers spell the keywords of the text form in either case.
+/// Writers spell the keywords of the text form in either case. Their letters are lowered by hand: the C library's
+/// `tolower` leaves "I" as it is in a Turkish locale, whose small "i" is dotless.
 bool isKeyword(std::string_view word, std::string_view keyword) {
     return std::ranges::equal(word, keyword,
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                              [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
 }
 
 /// A binary file is as long as its triangle count says; a text one starts with "solid".
