@@ -49,6 +49,10 @@ const TypedCase kTyped[] = {
     {"fr", "1 234,5", 1234.5},    {"fr", "1\u00A0234,5", 1234.5}, {"fr", "1\u202F234,5", 1234.5},
     {"fr", "5 000 000", 5e6},     {"pl", "1\u00A0234,5", 1234.5}, {"pl", "1 234,5", 1234.5},
     {"pl", "1.234,5", 1234.5},
+    {"cs", "1\u00A0234,5", 1234.5}, {"cs", "1 234,5", 1234.5},   {"cs", "0.5", 0.5},
+    // Signs as typed or pasted: the minus sign of typesetting, a plus, spaces around.
+    {"de", "\u22121,5", -1.5},    {"en", "\u22120.25", -0.25},  {"tr", "+1.234,5", 1234.5},
+    {"cs", " \u22121 234,5 ", -1234.5}, {"en", "+12", 12},        {"de", "1,5e\u22123", 0.0015},
     // A point that groups nothing where the language groups with points is a decimal point; where it groups with
     // spaces, a point is one always.
     {"de", "0.250", 0.25},        {"tr", "1.2345", 1.2345},     {"tr", "12.5", 12.5},
@@ -205,6 +209,34 @@ void commitText(QAbstractSpinBox& field, const QString& text) {
     QInputMethodEvent commit;
     commit.setCommitString(text);
     QCoreApplication::sendEvent(field.findChild<QLineEdit*>(), &commit);
+}
+
+/// A text that a field cannot take from key events, as an input method or the clipboard delivers it.
+void pasteInto(QWidget& field, const QString& text) {
+    field.setFocus();
+    auto* edit = qobject_cast<QLineEdit*>(&field) ? qobject_cast<QLineEdit*>(&field) : field.findChild<QLineEdit*>();
+    edit->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(edit, &commit);
+    hitKey(field, Qt::Key_Tab);
+    processEvents();
+}
+
+TEST_F(NumberForm, AGroupedNumberWithTheTypesetMinusSignIsReadWhole) {
+    for (const auto& [language, typed] : {std::pair{"cs", " \u22121\u00A0234,5 "},
+                                          {"de", "\u22121.234,5"},
+                                          {"tr", "\u22121.234,5"},
+                                          {"en", "\u22121,234.5"}}) {
+        SCOPED_TRACE(std::string(language) + ": " + typed);
+        open(language);
+        for (QWidget* field : std::initializer_list<QWidget*>{coordinate, line})
+            pasteInto(*field, QString::fromUtf8(typed));
+        EXPECT_EQ(coordinate->value(), -1234.5);
+        EXPECT_EQ(line->value(), -1234.5);
+        EXPECT_TRUE(coordinate->refusal().isEmpty()) << coordinate->refusal().toStdString();
+        dialog.reset();
+    }
 }
 
 TEST_F(NumberForm, AFieldThatCannotTakeWhatItHoldsKeepsTheFocusAndOkStaysDisabled) {
