@@ -305,6 +305,47 @@ TEST_F(NumberForm, AWholeFieldSaysWhyItRefusesADecimal) {
     }
 }
 
+// A unit typed with the number stood before the field's own: "12,5 m m" was refused as "12,5 m", which the field's
+// limits hold. Turkish writes the percent sign before the number.
+TEST_F(NumberForm, ANumberTypedWithTheFieldsUnitIsTaken) {
+    const struct {
+        const char* language;
+        const char* typed;
+        bool percentage;
+        double read;
+    } cases[] = {
+        {"tr", "%40", true, 40},          {"tr", " %40 ", true, 40},
+        {"tr", "40%", true, 40},          {"de", "40 %", true, 40},
+        {"de", "40\u00A0%", true, 40},    {"en", "40", true, 40},
+        {"de", "12,5 m", false, 12.5},    {"en", "12.5m", false, 12.5},
+        {"tr", "12,5", false, 12.5},      {"de", "12,5 cm", false, kRefused},
+        {"en", "%12.5", false, kRefused},
+    };
+    for (const auto& [language, typed, percentage, read] : cases) {
+        SCOPED_TRACE(std::string(language) + ": " + typed);
+        open(language);
+        decimals->setRange(0, 100);
+        decimals->setSuffix(unitSuffix("%"));
+        QAbstractSpinBox& field = percentage ? static_cast<QAbstractSpinBox&>(*decimals) : *length;
+        const QString text = QString::fromUtf8(typed);
+        // As a user types it, with the number selected; what no key gives, as an input method does.
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+            typeInto(field, text);
+        else
+            pasteInto(field, text);
+        const double value = percentage ? decimals->value() : length->metres();
+        const QString refusal = percentage ? decimals->refusal() : length->refusal();
+        if (std::isnan(read)) {
+            EXPECT_EQ(value, percentage ? 3 : 1);
+            EXPECT_THAT(refusal.toStdString(), testing::HasSubstr(text.trimmed().toStdString()));
+        } else {
+            EXPECT_EQ(value, read);
+            EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+        }
+        dialog.reset();
+    }
+}
+
 QRect onScreen(const QWidget& widget) {
     return {widget.mapToGlobal(QPoint()), widget.size()};
 }
