@@ -48,7 +48,7 @@ QString withoutTypedUnit(QString text, const QString& unit) {
     const int before = int(text.size() - unit.size()) - 1;
     if (text.endsWith(unit) && before >= 0 && (text[before].isDigit() || text[before].isSpace()))
         text.chop(unit.size());
-    else if (unit == QLatin1String("%") && text.startsWith(unit))
+    else if (unit == QLatin1String("%") && text.startsWith(unit) && text.size() > unit.size())
         text.remove(0, unit.size());
     return text.trimmed();
 }
