@@ -53,14 +53,14 @@ struct NumberParts {
     bool hasExponent = false;
 };
 
+/// The minus sign of typeset text, which documents and spreadsheets in every language write and users paste from.
+constexpr char16_t kMinusSign = u'\u2212';
+
 /// Nothing when some character has no place in a number.
 std::optional<NumberParts> splitNumber(const QString& text, const QLocale& locale) {
-    const auto isSign = [&](QChar c) {
-        return c == '-' || c == '+' || c == locale.negativeSign() || c == locale.positiveSign();
-    };
-    const auto signOf = [&](QChar c) {
-        return c == '-' || c == locale.negativeSign() ? QStringLiteral("-") : QString();
-    };
+    const auto isMinus = [&](QChar c) { return c == '-' || c == kMinusSign || c == locale.negativeSign(); };
+    const auto isSign = [&](QChar c) { return isMinus(c) || c == '+' || c == locale.positiveSign(); };
+    const auto signOf = [&](QChar c) { return isMinus(c) ? QStringLiteral("-") : QString(); };
     NumberParts parts;
     int at = 0;
     if (at < text.size() && isSign(text[at]))

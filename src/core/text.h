@@ -37,13 +37,13 @@ struct TypedNumber {
 
 /// Reads what a user typed as a number, whole, as `locale` writes it: its decimal mark, and a plain point where it
 /// writes a comma; its group mark, and in any language a space (plain, no-break, narrow or thin) between groups of
-/// three digits; a sign and an exponent ("1e9", "2,5E-3"); spaces around. Nothing typed is dropped or read as something
-/// else: a text that gives no number in one reading is no number. Where the locale writes a decimal comma and groups
-/// with points, as German and Turkish do, points that stand between groups of three digits group them: "1.250" is 1250,
-/// as those languages write it ("0.250", "1.25" and "587585.5" are decimal points, and "1.234,5" is 1234.5 in every
-/// language with a decimal comma). Where the locale writes a decimal point, a comma is taken only where it groups
-/// thousands exactly ("12,345.5"), as "0,3" is a decimal comma to many and "3" to none. French "1 234,5", with any of
-/// the spaces, is 1234.5. Groups stand only before the decimal mark.
+/// three digits; a sign, the minus sign "−" among them, and an exponent ("1e9", "2,5E-3"); spaces around. Nothing typed
+/// is dropped or read as something else: a text that gives no number in one reading is no number. Where the locale
+/// writes a decimal comma and groups with points, as German and Turkish do, points that stand between groups of three
+/// digits group them: "1.250" is 1250, as those languages write it ("0.250", "1.25" and "587585.5" are decimal points,
+/// and "1.234,5" is 1234.5 in every language with a decimal comma). Where the locale writes a decimal point, a comma is
+/// taken only where it groups thousands exactly ("12,345.5"), as "0,3" is a decimal comma to many and "3" to none.
+/// French "1 234,5", with any of the spaces, is 1234.5. Groups stand only before the decimal mark.
 TypedNumber readTypedNumber(const QString& text, const QLocale& locale);
 /// `value` with `decimals` in `locale`, the interface's by default, without group separators: as fields and coordinates
 /// show numbers, and as `readTypedNumber` reads them back. A value that rounds to zero has no sign ("0,00", not

@@ -1,4 +1,5 @@
 #include "core/files/folders.h"
+#include "core/settings/languages.h"
 #include "import_fixture.h"
 #include "io/importers/generic_gcp_importer.h"
 #include "support/web/loopback_service.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTreeWidget>
@@ -55,6 +57,22 @@ TEST(CrsComponentSelector, FindsACrsByCodeByPartOfItsNameAndByItsArea) {
     support::hitKey(selector.filterEdit(), Qt::Key_Return);
     EXPECT_TRUE(selector.crs().isProjected());
     EXPECT_EQ(PopupSettings::kCrsTypedHistory.value().value(0), selector.filterEdit().text());
+}
+
+TEST(CrsComponentSelector, FindsACrsByNameWithTheTurkishIOfEitherCase) {
+    RunningLanguage running;
+    running.load(":/translations/i18n_tr.qm");
+    CrsComponentSelector selector;
+    support::show(selector);
+    // A Turkish keyboard writes "İ" for the capital of "i", and has "ı" and "I" on a key of their own.
+    for (const char16_t* typed : {u"İTRF2014", u"ıtrf2014", u"ITRF2014", u"itrf2014"}) {
+        selector.filterEdit().setFocus();
+        selector.filterEdit().selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf16(typed));
+        QCoreApplication::sendEvent(&selector.filterEdit(), &commit);
+        EXPECT_THAT(listedCodes(selector), testing::Contains("EPSG:7912")) << QString::fromUtf16(typed).toStdString();
+    }
 }
 
 TEST_F(ImportDialogTest, AProjectWithoutCrsOffersZonesAndPresets) {

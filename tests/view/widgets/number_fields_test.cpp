@@ -49,6 +49,10 @@ const TypedCase kTyped[] = {
     {"fr", "1 234,5", 1234.5},    {"fr", "1\u00A0234,5", 1234.5}, {"fr", "1\u202F234,5", 1234.5},
     {"fr", "5 000 000", 5e6},     {"pl", "1\u00A0234,5", 1234.5}, {"pl", "1 234,5", 1234.5},
     {"pl", "1.234,5", 1234.5},
+    {"cs", "1\u00A0234,5", 1234.5}, {"cs", "1 234,5", 1234.5},   {"cs", "0.5", 0.5},
+    // Signs as typed or pasted: the minus sign of typesetting, a plus, spaces around.
+    {"de", "\u22121,5", -1.5},    {"en", "\u22120.25", -0.25},  {"tr", "+1.234,5", 1234.5},
+    {"cs", " \u22121 234,5 ", -1234.5}, {"en", "+12", 12},        {"de", "1,5e\u22123", 0.0015},
     // A point that groups nothing where the language groups with points is a decimal point; where it groups with
     // spaces, a point is one always.
     {"de", "0.250", 0.25},        {"tr", "1.2345", 1.2345},     {"tr", "12.5", 12.5},
@@ -207,6 +211,34 @@ void commitText(QAbstractSpinBox& field, const QString& text) {
     QCoreApplication::sendEvent(field.findChild<QLineEdit*>(), &commit);
 }
 
+/// A text that a field cannot take from key events, as an input method or the clipboard delivers it.
+void pasteInto(QWidget& field, const QString& text) {
+    field.setFocus();
+    auto* edit = qobject_cast<QLineEdit*>(&field) ? qobject_cast<QLineEdit*>(&field) : field.findChild<QLineEdit*>();
+    edit->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(edit, &commit);
+    hitKey(field, Qt::Key_Tab);
+    processEvents();
+}
+
+TEST_F(NumberForm, AGroupedNumberWithTheTypesetMinusSignIsReadWhole) {
+    for (const auto& [language, typed] : {std::pair{"cs", " \u22121\u00A0234,5 "},
+                                          {"de", "\u22121.234,5"},
+                                          {"tr", "\u22121.234,5"},
+                                          {"en", "\u22121,234.5"}}) {
+        SCOPED_TRACE(std::string(language) + ": " + typed);
+        open(language);
+        for (QWidget* field : std::initializer_list<QWidget*>{coordinate, line})
+            pasteInto(*field, QString::fromUtf8(typed));
+        EXPECT_EQ(coordinate->value(), -1234.5);
+        EXPECT_EQ(line->value(), -1234.5);
+        EXPECT_TRUE(coordinate->refusal().isEmpty()) << coordinate->refusal().toStdString();
+        dialog.reset();
+    }
+}
+
 TEST_F(NumberForm, AFieldThatCannotTakeWhatItHoldsKeepsTheFocusAndOkStaysDisabled) {
     // In each language: a number beyond the limits, and one that the field would have to change to take.
     for (const auto& [language, tooLarge, changed, taken] :
@@ -270,6 +302,47 @@ TEST_F(NumberForm, AWholeFieldSaysWhyItRefusesADecimal) {
                     testing::AllOf(testing::HasSubstr("12,5"), testing::HasSubstr("numeri interi")));
         EXPECT_FALSE(ok.isEnabled());
         EXPECT_TRUE(dialog->isVisible());
+    }
+}
+
+// A unit typed with the number stood before the field's own: "12,5 m m" was refused as "12,5 m", which the field's
+// limits hold. Turkish writes the percent sign before the number.
+TEST_F(NumberForm, ANumberTypedWithTheFieldsUnitIsTaken) {
+    const struct {
+        const char* language;
+        const char* typed;
+        bool percentage;
+        double read;
+    } cases[] = {
+        {"tr", "%40", true, 40},          {"tr", " %40 ", true, 40},
+        {"tr", "40%", true, 40},          {"de", "40 %", true, 40},
+        {"de", "40\u00A0%", true, 40},    {"en", "40", true, 40},
+        {"de", "12,5 m", false, 12.5},    {"en", "12.5m", false, 12.5},
+        {"tr", "12,5", false, 12.5},      {"de", "12,5 cm", false, kRefused},
+        {"en", "%12.5", false, kRefused},
+    };
+    for (const auto& [language, typed, percentage, read] : cases) {
+        SCOPED_TRACE(std::string(language) + ": " + typed);
+        open(language);
+        decimals->setRange(0, 100);
+        decimals->setSuffix(unitSuffix("%"));
+        QAbstractSpinBox& field = percentage ? static_cast<QAbstractSpinBox&>(*decimals) : *length;
+        const QString text = QString::fromUtf8(typed);
+        // As a user types it, with the number selected; what no key gives, as an input method does.
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+            typeInto(field, text);
+        else
+            pasteInto(field, text);
+        const double value = percentage ? decimals->value() : length->metres();
+        const QString refusal = percentage ? decimals->refusal() : length->refusal();
+        if (std::isnan(read)) {
+            EXPECT_EQ(value, percentage ? 3 : 1);
+            EXPECT_THAT(refusal.toStdString(), testing::HasSubstr(text.trimmed().toStdString()));
+        } else {
+            EXPECT_EQ(value, read);
+            EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+        }
+        dialog.reset();
     }
 }
 

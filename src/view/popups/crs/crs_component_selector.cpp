@@ -29,13 +29,23 @@ constexpr int kVerticalNameLength = 30;
 constexpr int kTypedTextsKept = 10;
 constexpr char kVerticalSeparator = '|';
 
+/// `text` as searches compare it: in lower case, with the dotted and the dotless i of Turkish taken as "i", so that
+/// "İTRF2014" typed on a Turkish keyboard in capitals, or "ıtrf", finds "ITRF2014" as "itrf" does.
+QString searchedForm(const QString& text) {
+    QString folded = text.toLower();
+    folded.replace(QStringLiteral("i\u0307"), QStringLiteral("i"));
+    folded.replace(u'\u0130', u'i');
+    folded.replace(u'\u0131', u'i');
+    return folded;
+}
+
 /// Keeps the rows whose search text holds every word of the filter.
 class WordFilter : public QSortFilterProxyModel {
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
     void setWords(const QString& text) {
-        m_words = text.toLower().split(' ', Qt::SkipEmptyParts);
+        m_words = searchedForm(text).split(' ', Qt::SkipEmptyParts);
         invalidateFilter();
     }
 
@@ -86,7 +96,7 @@ EntryLists readEntries() {
             continue;
         const QString code = codeText(row.authority(), row.code());
         Entry entry{code, QString("%1 — %2").arg(code, row.name()),
-                    QString("%1 %2 %3").arg(code, row.name(), row.areaName()).toLower()};
+                    searchedForm(QString("%1 %2 %3").arg(code, row.name(), row.areaName()))};
         (vertical ? lists.vertical : lists.horizontal).push_back(std::move(entry));
     }
     return lists;
@@ -122,7 +132,9 @@ QVariant CrsComponentSelector::Model::data(const QModelIndex& index, int role) c
         return {};
     if (row < m_leading.size()) {
         const auto& [text, code] = m_leading[row];
-        return role == Qt::DisplayRole ? QVariant(text) : role == kCodeRole ? QVariant(code) : QVariant(text.toLower());
+        return role == Qt::DisplayRole ? QVariant(text)
+               : role == kCodeRole     ? QVariant(code)
+                                       : QVariant(searchedForm(text));
     }
     const Entry& entry = entries()[std::size_t(row - m_leading.size())];
     switch (role) {

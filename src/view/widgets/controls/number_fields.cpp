@@ -39,15 +39,31 @@ bool holdsDecimals(double value, int decimals) {
     return std::abs(scaled - std::round(scaled)) <= std::max(kDecimalTolerance, rounding);
 }
 
-/// What remains of a spin box's text without its prefix and suffix, trimmed.
+/// `text` without the unit that the user typed with the number, before the field's own suffix ("12,5 m" of
+/// "12,5 m m"), or, for a percentage, before the number as Turkish writes it ("%40"). A unit that only ends another
+/// ("cm" in a field of metres) stays, and the number is refused with it.
+QString withoutTypedUnit(QString text, const QString& unit) {
+    if (unit.isEmpty())
+        return text;
+    const int before = int(text.size() - unit.size()) - 1;
+    if (text.endsWith(unit) && before >= 0 && (text[before].isDigit() || text[before].isSpace()))
+        text.chop(unit.size());
+    else if (unit == QLatin1String("%") && text.startsWith(unit) && text.size() > unit.size())
+        text.remove(0, unit.size());
+    return text.trimmed();
+}
+
+/// What remains of a spin box's text without its prefix and suffix, and without its unit where the user typed it too,
+/// trimmed.
 QString numberPart(QString text, const QString& prefix, const QString& suffix) {
     if (!prefix.isEmpty() && text.startsWith(prefix))
         text.remove(0, prefix.size());
+    const QString bare = suffix.trimmed();
     if (!suffix.isEmpty() && text.endsWith(suffix))
         text.chop(suffix.size());
-    else if (const QString bare = suffix.trimmed(); !bare.isEmpty() && text.endsWith(bare))
+    else if (!bare.isEmpty() && text.endsWith(bare))
         text.chop(bare.size());
-    return text.trimmed();
+    return withoutTypedUnit(text.trimmed(), bare);
 }
 
 /// Anything but a number that the field takes is still being typed: the field refuses it only when confirmed, with

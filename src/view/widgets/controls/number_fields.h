@@ -1,5 +1,6 @@
 /// The fields in which users type numbers. They read and show numbers in the locale of the interface's language
-/// (`readTypedNumber`: its decimal and group marks, a plain point, grouping spaces) and never drop a typed character
+/// (`readTypedNumber`: its decimal and group marks, a plain point, grouping spaces; the field's unit where the user
+/// types it with the number, the percent sign also before it as Turkish writes it) and never drop a typed character
 /// or turn what was typed into another number: a number that a field cannot take (beyond its limits, with more decimals
 /// than it holds, or not a number) is refused when the user confirms it with Enter or leaves the field, with a tool tip
 /// that shows the field's limits. Enter then goes no further (no dialog is accepted with the old value); leaving by
