@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>nokta yalnızca bir fotoğrafta işaretli</translation></message>
   <message><source>mark_residual_not_located</source><translation>nokta konumlanamadı</translation></message>
   <message><source>mark_not_used</source><translation>%1 (kullanılmadı)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>kapatıldı; noktanın kullanılan işaretleri ikiden az</translation></message>
   <message><source>one_mark_point</source><translation>%1 (%2 içinde)</translation></message>
   <message><source>one_mark_points</source><translation>Yalnızca bir fotoğrafta işaretli, kullanılmak için iki fotoğrafta işaret gereken noktalar: %1. Onları ikinci bir fotoğrafta işaretleyin.</translation></message>
 </context>
