@@ -45,6 +45,28 @@ TEST_F(Exports, TheObservationReaderTakesOnlyLinesThatFit) {
     });
 }
 
+// As field controllers and spreadsheets of every system end their lines: LF, CR LF or a lone CR, after a byte-order
+// mark.
+TEST_F(Exports, TheObservationReaderTakesEveryLineEnd) {
+    scene().ground_control_points_prior = {{0, {.name = "A"}}};
+    support::writeBytes(path, "\xEF\xBB\xBF"
+                              "A;IMG.0;1;1;1\rA;IMG.1;2;2;1\r\nA;IMG_9999;3;3;1\rA;IMG.2;4;4;0\n\rA;IMG.3;5;5;1");
+    std::vector<SkippedObservationLine> skipped;
+    ASSERT_TRUE(readGcpObservations(scene(), path, &skipped));
+    const auto& marks = scene().ground_control_points.at(0).observations;
+    ASSERT_THAT(marks, ElementsAre(Key(0), Key(1), Key(2), Key(3)));
+    EXPECT_EQ(marks.at(0).position, Vector2d(1, 1));
+    EXPECT_EQ(marks.at(1).position, Vector2d(2, 2));
+    EXPECT_EQ(marks.at(2).position, Vector2d(4, 4));
+    EXPECT_FALSE(marks.at(2).enabled);
+    EXPECT_EQ(marks.at(3).position, Vector2d(5, 5));
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(std::tuple(skipped[0].line, skipped[0].reason),
+              std::tuple(3, SkippedObservationLine::Reason::UnknownImage));
+    EXPECT_EQ(std::tuple(skipped[1].line, skipped[1].reason), std::tuple(5, SkippedObservationLine::Reason::FieldCount))
+        << "the empty line between LF and CR";
+}
+
 TEST_F(Exports, TheObservationReaderSaysWhichLinesItSkippedAndWhy) {
     using Reason = SkippedObservationLine::Reason;
     scene().ground_control_points_prior = {{0, {.name = "A"}}};

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <set>
@@ -88,7 +89,16 @@ void nameCloseMarks(const Bundle& bundle, const Bundle::ById<BundleGroundControl
             }
 }
 
-Bundle::ById<BundleGroundControlPoint> parseObservations(const Bundle& bundle, QTextStream& text,
+/// A line ends at LF, CR LF or a lone CR, as field controllers and spreadsheets of every system write them.
+QStringList linesOf(const QString& text) {
+    static const QRegularExpression kLineEnd("\\r\\n|\\r|\\n");
+    QStringList lines = text.split(kLineEnd);
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+Bundle::ById<BundleGroundControlPoint> parseObservations(const Bundle& bundle, const QString& text,
                                                          std::vector<SkippedObservationLine>& skipped) {
     using Reason = SkippedObservationLine::Reason;
     const auto gcpIds = firstIdsByName(bundle.ground_control_points_prior);
@@ -96,7 +106,7 @@ Bundle::ById<BundleGroundControlPoint> parseObservations(const Bundle& bundle, Q
     Bundle::ById<BundleGroundControlPoint> points;
     MarkLines lines;
     std::int64_t number = 0;
-    for (QString line; text.readLineInto(&line);) {
+    for (const QString& line : linesOf(text)) {
         ++number;
         const QStringList fields = line.split(kSeparator);
         if (fields.size() != kFieldCount) {
@@ -135,11 +145,12 @@ bool readGcpObservations(Bundle& bundle, const QString& path, std::vector<Skippe
         skipped = &ignored;
     skipped->clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Not in text mode, which drops every CR and so joins the lines that a lone CR ends.
+    if (!file.open(QIODevice::ReadOnly))
         return false;
     QTextStream text(&file);
     text.setCodec("UTF-8");
-    auto points = parseObservations(bundle, text, *skipped);
+    auto points = parseObservations(bundle, text.readAll(), *skipped);
     if (points.empty() || file.error() != QFile::NoError)
         return false;
     bundle.ground_control_points = std::move(points);
