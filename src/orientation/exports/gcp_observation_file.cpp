@@ -3,7 +3,6 @@
 #include "core/files/file_io.h"
 #include "io/dsv/line_reader.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
