@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QScopeGuard>
 #include <gmock/gmock.h>
 
 namespace {
@@ -43,6 +45,44 @@ TEST_F(Exports, TheObservationReaderTakesOnlyLinesThatFit) {
         std::ignore = readGcpObservations(scene(), damaged);
         EXPECT_FALSE(points.empty());
     });
+}
+
+// As field controllers and spreadsheets of every system end their lines: LF, CR LF or a lone CR, after a byte-order
+// mark.
+TEST_F(Exports, TheObservationReaderTakesEveryLineEnd) {
+    scene().ground_control_points_prior = {{0, {.name = "A"}}};
+    support::writeBytes(path, "\xEF\xBB\xBF"
+                              "A;IMG.0;1;1;1\rA;IMG.1;2;2;1\r\nA;IMG_9999;3;3;1\rA;IMG.2;4;4;0\n\rA;IMG.3;5;5;1");
+    std::vector<SkippedObservationLine> skipped;
+    ASSERT_TRUE(readGcpObservations(scene(), path, &skipped));
+    const auto& marks = scene().ground_control_points.at(0).observations;
+    ASSERT_THAT(marks, ElementsAre(Key(0), Key(1), Key(2), Key(3)));
+    EXPECT_EQ(marks.at(0).position, Vector2d(1, 1));
+    EXPECT_EQ(marks.at(1).position, Vector2d(2, 2));
+    EXPECT_EQ(marks.at(2).position, Vector2d(4, 4));
+    EXPECT_FALSE(marks.at(2).enabled);
+    EXPECT_EQ(marks.at(3).position, Vector2d(5, 5));
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(std::tuple(skipped[0].line, skipped[0].reason),
+              std::tuple(3, SkippedObservationLine::Reason::UnknownImage));
+    EXPECT_EQ(std::tuple(skipped[1].line, skipped[1].reason), std::tuple(5, SkippedObservationLine::Reason::FieldCount))
+        << "the empty line between LF and CR";
+}
+
+// A field controller writes its marks in the code page of its language, as it writes the list: the names match.
+TEST_F(Exports, TheObservationReaderReadsALineThatIsNotUtf8InTheCodePageOfTheLanguage) {
+    const auto restoreLocale = qScopeGuard([previous = QLocale()] { QLocale::setDefault(previous); });
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    scene().ground_control_points_prior = {{0, {.name = "İskele"}}, {1, {.name = "ışık"}}};
+    // "İskele" and "ışık" in Windows-1254, then a line in UTF-8.
+    support::writeBytes(path,
+                        "\xDDskele;IMG.0;1;1;1\n\xFD\xFE\xFDk;IMG.1;2;2;1\n\xC4\xB1\xC5\x9F\xC4\xB1k;IMG.2;3;3;1\n");
+    std::vector<SkippedObservationLine> skipped;
+    ASSERT_TRUE(readGcpObservations(scene(), path, &skipped));
+    EXPECT_TRUE(skipped.empty()) << skipped.front().name.toStdString();
+    ASSERT_THAT(scene().ground_control_points, ElementsAre(Key(0), Key(1)));
+    EXPECT_THAT(scene().ground_control_points.at(0).observations, ElementsAre(Key(0)));
+    EXPECT_THAT(scene().ground_control_points.at(1).observations, ElementsAre(Key(1), Key(2)));
 }
 
 TEST_F(Exports, TheObservationReaderSaysWhichLinesItSkippedAndWhy) {

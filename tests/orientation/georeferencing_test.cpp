@@ -560,6 +560,26 @@ TEST_F(Georeferencing, APointMarkedOnceIsNamedWithItsPhotographAndWhyItIsNotUsed
     EXPECT_THAT(job->oneMarkPoints(), IsEmpty());
 }
 
+// A point whose marks are all switched off is left out; each of its marks says so rather than that the point was marked
+// in one photograph only, and the warning of points marked once does not name it.
+TEST_F(Georeferencing, TheMarksOfAPointWhoseMarksAreAllSwitchedOffSayThatTheyAre) {
+    constexpr std::uint64_t kOff = 6;
+    const auto job = block.startJob(7);
+    for (const auto& [viewId, pixel] : block.marks[kOff])
+        job->setObservationEnabled(kOff, viewId, false);
+    ASSERT_TRUE(job->adjust()) << job->adjustmentError().toStdString();
+    EXPECT_THAT(job->adjustmentWarnings().join('\n').toStdString(), testing::Not(HasSubstr("P6 (in")));
+    std::size_t count = 0;
+    for (const MarkResidual& mark : job->markResiduals())
+        if (mark.gcpId == kOff) {
+            ++count;
+            EXPECT_FALSE(mark.enabled);
+            EXPECT_EQ(markResidualText(mark), "switched off, and the point has fewer than two marks in use");
+        }
+    EXPECT_EQ(count, block.marks[kOff].size());
+    EXPECT_GE(count, 2u);
+}
+
 // What the adjustment found besides the positions, the accuracy drawn from the fit and the marks left out, is kept with
 // the scene, so that a report made after the project is opened again says what the window said.
 TEST_F(HandHeldGcps, WhatTheAdjustmentFoundComesBackWithTheProject) {

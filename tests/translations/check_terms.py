@@ -17,6 +17,8 @@ CHOICES = re.compile(r"column_\w+")
 LEFT_OUT = {
     "pl": [(re.compile(r"\bGCP"), "fotopunkt"), (re.compile(r"\bBRAK\b"), "Brak")],
     "ru": [(re.compile(r"САПР"), "CAD")],
+    # The kind of a point that the adjustment leaves alone reads "Denetim" where the user picks it.
+    "tr": [(re.compile(r"doğrulama", re.IGNORECASE), "denetim")],
     "fr": [(re.compile(r"\bGCP"), "point d'appui")],
     "jp": [(re.compile(r"写真"), "画像")],
     "nl": [(re.compile(r"\bsurvey foot\b", re.IGNORECASE), "landmetersvoet")],

@@ -43,6 +43,7 @@
   <message><source>mark_residual_one_photograph</source><translation>点仅在一张照片中标记</translation></message>
   <message><source>mark_residual_not_located</source><translation>点未定位</translation></message>
   <message><source>mark_not_used</source><translation>%1（未使用）</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>已关闭，且该点使用中的标记不足两个</translation></message>
   <message><source>one_mark_point</source><translation>%1（在 %2 中）</translation></message>
   <message><source>one_mark_points</source><translation>仅在一张照片中标记的点需要在两张照片中标记才能使用：%1。请在第二张照片中标记它们。</translation></message>
 </context>

@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>bod označený jen na jedné fotografii</translation></message>
   <message><source>mark_residual_not_located</source><translation>bod neurčen</translation></message>
   <message><source>mark_not_used</source><translation>%1 (nepoužito)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>vypnuto a bod má v použití méně než dvě značky</translation></message>
   <message><source>one_mark_point</source><translation>%1 (na %2)</translation></message>
   <message><source>one_mark_points</source><translation>Body označené jen na jedné fotografii, které k použití potřebují značky na dvou fotografiích: %1. Označte je na druhé fotografii.</translation></message>
 </context>

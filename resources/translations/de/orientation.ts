@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>Punkt nur in einem Foto markiert</translation></message>
   <message><source>mark_residual_not_located</source><translation>Punkt nicht bestimmt</translation></message>
   <message><source>mark_not_used</source><translation>%1 (nicht verwendet)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>ausgeschaltet, und der Punkt hat weniger als zwei verwendete Markierungen</translation></message>
   <message><source>one_mark_point</source><translation>%1 (in %2)</translation></message>
   <message><source>one_mark_points</source><translation>Punkte, die nur in einem Foto markiert sind und Markierungen in zwei Fotos brauchen, um verwendet zu werden: %1. Markieren Sie sie in einem zweiten Foto.</translation></message>
 </context>

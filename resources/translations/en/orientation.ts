@@ -43,6 +43,7 @@
   <message><source>mark_residual_one_photograph</source><translation>point marked in one photograph only</translation></message>
   <message><source>mark_residual_not_located</source><translation>point not located</translation></message>
   <message><source>mark_not_used</source><translation>%1 (not used)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>switched off, and the point has fewer than two marks in use</translation></message>
   <message><source>one_mark_point</source><translation>%1 (in %2)</translation></message>
   <message><source>one_mark_points</source><translation>Points marked in one photograph only, which need marks in two photographs to be used: %1. Mark them in a second photograph.</translation></message>
 </context>

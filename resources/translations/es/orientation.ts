@@ -43,6 +43,7 @@
   <message><source>mark_residual_one_photograph</source><translation>punto marcado en una sola foto</translation></message>
   <message><source>mark_residual_not_located</source><translation>punto no localizado</translation></message>
   <message><source>mark_not_used</source><translation>%1 (no usada)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>desactivada, y el punto tiene menos de dos marcas en uso</translation></message>
   <message><source>one_mark_point</source><translation>%1 (en %2)</translation></message>
   <message><source>one_mark_points</source><translation>Puntos marcados en una sola foto, que necesitan marcas en dos fotos para usarse: %1. Márquelos en una segunda foto.</translation></message>
 </context>

@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>point marqué sur une seule photo</translation></message>
   <message><source>mark_residual_not_located</source><translation>point non localisé</translation></message>
   <message><source>mark_not_used</source><translation>%1 (non utilisée)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>désactivée, et le point a moins de deux marques utilisées</translation></message>
   <message><source>one_mark_point</source><translation>%1 (sur %2)</translation></message>
   <message><source>one_mark_points</source><translation>Points marqués sur une seule photo, qui ont besoin de marques sur deux photos pour être utilisés : %1. Marquez-les sur une deuxième photo.</translation></message>
 </context>

@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>σημείο σημαδεμένο σε μία μόνο φωτογραφία</translation></message>
   <message><source>mark_residual_not_located</source><translation>σημείο χωρίς θέση</translation></message>
   <message><source>mark_not_used</source><translation>%1 (δεν χρησιμοποιείται)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>απενεργοποιημένο, και το σημείο έχει λιγότερα από δύο σημάδια σε χρήση</translation></message>
   <message><source>one_mark_point</source><translation>%1 (στη %2)</translation></message>
   <message><source>one_mark_points</source><translation>Σημεία σημαδεμένα σε μία μόνο φωτογραφία, που χρειάζονται σημάδια σε δύο φωτογραφίες για να χρησιμοποιηθούν: %1. Σημαδέψτε τα σε δεύτερη φωτογραφία.</translation></message>
 </context>

@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>točka označena samo na jednoj fotografiji</translation></message>
   <message><source>mark_residual_not_located</source><translation>točka nije određena</translation></message>
   <message><source>mark_not_used</source><translation>%1 (nije korištena)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>isključeno, a točka ima manje od dvije oznake u upotrebi</translation></message>
   <message><source>one_mark_point</source><translation>%1 (na %2)</translation></message>
   <message><source>one_mark_points</source><translation>Točke označene samo na jednoj fotografiji, kojima za uporabu trebaju oznake na dvjema fotografijama: %1. Označite ih na drugoj fotografiji.</translation></message>
 </context>

@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>a pont csak egy fényképen jelölve</translation></message>
   <message><source>mark_residual_not_located</source><translation>a pont nincs meghatározva</translation></message>
   <message><source>mark_not_used</source><translation>%1 (nem használt)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>kikapcsolva, és a pontnak kettőnél kevesebb használt jelölése van</translation></message>
   <message><source>one_mark_point</source><translation>%1 (itt: %2)</translation></message>
   <message><source>one_mark_points</source><translation>Csak egy fényképen jelölt pontok, amelyek használatához két fényképen kell jelölés: %1. Jelölje őket egy második fényképen.</translation></message>
 </context>

@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>punto segnato in una sola foto</translation></message>
   <message><source>mark_residual_not_located</source><translation>punto non localizzato</translation></message>
   <message><source>mark_not_used</source><translation>%1 (non usato)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>disattivato, e il punto ha meno di due segni in uso</translation></message>
   <message><source>one_mark_point</source><translation>%1 (in %2)</translation></message>
   <message><source>one_mark_points</source><translation>Punti segnati in una sola foto, che hanno bisogno di segni in due foto per essere usati: %1. Segnateli in una seconda foto.</translation></message>
 </context>

@@ -43,6 +43,7 @@
   <message><source>mark_residual_one_photograph</source><translation>点は 1 枚の画像にのみマーク</translation></message>
   <message><source>mark_residual_not_located</source><translation>点の位置が求まらない</translation></message>
   <message><source>mark_not_used</source><translation>%1（未使用）</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>オフ。この点の使用中のマークは 2 つ未満です</translation></message>
   <message><source>one_mark_point</source><translation>%1（%2）</translation></message>
   <message><source>one_mark_points</source><translation>1 枚の画像にのみマークされた点は、使用するには 2 枚の画像でのマークが必要です: %1。2 枚目の画像でマークしてください。</translation></message>
 </context>

@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>한 사진에만 표시된 점</translation></message>
   <message><source>mark_residual_not_located</source><translation>위치를 찾지 못한 점</translation></message>
   <message><source>mark_not_used</source><translation>%1 (사용 안 함)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>꺼짐, 이 점에 사용 중인 마크가 두 개 미만임</translation></message>
   <message><source>one_mark_point</source><translation>%1 (%2)</translation></message>
   <message><source>one_mark_points</source><translation>한 사진에만 표시되어 사용하려면 두 사진에 마크가 필요한 점: %1. 두 번째 사진에 표시하십시오.</translation></message>
 </context>

@@ -43,6 +43,7 @@
   <message><source>mark_residual_one_photograph</source><translation>punt in maar één foto gemarkeerd</translation></message>
   <message><source>mark_residual_not_located</source><translation>punt niet bepaald</translation></message>
   <message><source>mark_not_used</source><translation>%1 (niet gebruikt)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>uitgeschakeld, en het punt heeft minder dan twee markeringen in gebruik</translation></message>
   <message><source>one_mark_point</source><translation>%1 (in %2)</translation></message>
   <message><source>one_mark_points</source><translation>Punten die in maar één foto gemarkeerd zijn en markeringen in twee foto's nodig hebben om gebruikt te worden: %1. Markeer ze in een tweede foto.</translation></message>
 </context>

@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>punkt oznaczony tylko na jednym zdjęciu</translation></message>
   <message><source>mark_residual_not_located</source><translation>punkt nie wyznaczony</translation></message>
   <message><source>mark_not_used</source><translation>%1 (nie użyty)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>wyłączony, a punkt ma mniej niż dwa używane znaczniki</translation></message>
   <message><source>one_mark_point</source><translation>%1 (na %2)</translation></message>
   <message><source>one_mark_points</source><translation>Punkty oznaczone tylko na jednym zdjęciu, które do użycia potrzebują znaczników na dwóch zdjęciach: %1. Oznacz je na drugim zdjęciu.</translation></message>
 </context>

@@ -43,6 +43,7 @@
   <message><source>mark_residual_one_photograph</source><translation>ponto marcado em uma só foto</translation></message>
   <message><source>mark_residual_not_located</source><translation>ponto não localizado</translation></message>
   <message><source>mark_not_used</source><translation>%1 (não usada)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>desativada, e o ponto tem menos de duas marcas em uso</translation></message>
   <message><source>one_mark_point</source><translation>%1 (em %2)</translation></message>
   <message><source>one_mark_points</source><translation>Pontos marcados em uma só foto, que precisam de marcas em duas fotos para serem usados: %1. Marque-os em uma segunda foto.</translation></message>
 </context>

@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>точка отмечена только на одном снимке</translation></message>
   <message><source>mark_residual_not_located</source><translation>точка не определена</translation></message>
   <message><source>mark_not_used</source><translation>%1 (не используется)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>отключена, и у точки используется меньше двух меток</translation></message>
   <message><source>one_mark_point</source><translation>%1 (на %2)</translation></message>
   <message><source>one_mark_points</source><translation>Точки, отмеченные только на одном снимке, которым для использования нужны метки на двух снимках: %1. Отметьте их на втором снимке.</translation></message>
 </context>

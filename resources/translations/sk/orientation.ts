@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>bod označený len na jednej fotografii</translation></message>
   <message><source>mark_residual_not_located</source><translation>bod neurčený</translation></message>
   <message><source>mark_not_used</source><translation>%1 (nepoužité)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>vypnutá a bod má v použití menej ako dve značky</translation></message>
   <message><source>one_mark_point</source><translation>%1 (na %2)</translation></message>
   <message><source>one_mark_points</source><translation>Body označené len na jednej fotografii, ktoré na použitie potrebujú značky na dvoch fotografiách: %1. Označte ich na druhej fotografii.</translation></message>
 </context>

@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>točka, označena le na eni fotografiji</translation></message>
   <message><source>mark_residual_not_located</source><translation>točka ni določena</translation></message>
   <message><source>mark_not_used</source><translation>%1 (ni uporabljena)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>izklopljena, točka pa ima v uporabi manj kot dve oznaki</translation></message>
   <message><source>one_mark_point</source><translation>%1 (na %2)</translation></message>
   <message><source>one_mark_points</source><translation>Točke, označene le na eni fotografiji, ki za uporabo potrebujejo oznake na dveh fotografijah: %1. Označite jih na drugi fotografiji.</translation></message>
 </context>

@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>tačka označena samo na jednoj fotografiji</translation></message>
   <message><source>mark_residual_not_located</source><translation>tačka nije određena</translation></message>
   <message><source>mark_not_used</source><translation>%1 (nije korišćena)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>isključena, a tačka ima manje od dve oznake u upotrebi</translation></message>
   <message><source>one_mark_point</source><translation>%1 (na %2)</translation></message>
   <message><source>one_mark_points</source><translation>Tačke označene samo na jednoj fotografiji, kojima za upotrebu trebaju oznake na dve fotografije: %1. Označite ih na drugoj fotografiji.</translation></message>
 </context>

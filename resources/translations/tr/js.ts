@@ -40,9 +40,9 @@
   <message><source>gcp_residuals_heading</source><translation>Yer kontrol noktalarının artık hataları, ölçülen eksi dengelenen, en kötüden başlayarak (listenin vermediği yerde doğruluk %1):</translation></message>
   <message><source>gcp_residuals_heading_own</source><translation>Yer kontrol noktalarının artık hataları, ölçülen eksi dengelenen, en kötüden başlayarak:</translation></message>
   <message><source>gcp_residual</source><translation>%1: %2 (%3), doğruluk %4</translation></message>
-  <message><source>gcp_residual_validation</source><translation>%1 (doğrulama): %2 (%3), doğruluk %4</translation></message>
+  <message><source>gcp_residual_validation</source><translation>%1 (denetim): %2 (%3), doğruluk %4</translation></message>
   <message><source>gcp_not_located</source><translation>%1: işaretleri konumunu belirlemiyor, kullanılmadı</translation></message>
-  <message><source>gcp_not_located_validation</source><translation>%1 (doğrulama): işaretleri konumunu belirlemiyor</translation></message>
+  <message><source>gcp_not_located_validation</source><translation>%1 (denetim): işaretleri konumunu belirlemiyor</translation></message>
   <message><source>mark_residuals_heading</source><translation>İşaretlerin artık hataları, her birinden fotoğrafının dengelenmiş noktayı gösterdiği yere, en kötüden başlayarak:</translation></message>
   <message><source>mark_residual</source><translation>%2 içinde %1: %3</translation></message>
 </context>

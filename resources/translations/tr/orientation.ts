@@ -23,9 +23,9 @@
   <message><source>contradicting_gcp</source><translation>%1 (%2)</translation></message>
   <message><source>whole_without_gcp</source><translation>Dengeleme onlara ulaşmak için bloğu yırtıyor; %1 dışarıda bırakılınca, geçici bir uydurmaya uzaklığına göre, blok bütün kalıyor. Onu denetim noktası yapın ya da koordinatlarını ve işaretlerini denetleyin.</translation></message>
   <message><source>torn_without_each</source><translation>Dengeleme onlara ulaşmak için bloğu yırtıyor ve onu en çok çeken %1 noktalarından herhangi birini dışarıda bırakmak onu bütün kılmıyor: birden fazlası yanlış olabilir ya da doğrulukları fazla sıkı. Koordinatlarını, doğruluklarını ve işaretlerini denetleyin.</translation></message>
-  <message><source>gross_gcps</source><translation>Bunlar, etkilemedikleri bir uydurmaya uzaklıklarına göre diğerlerinden çok sapıyor: %1. Onları doğrulama noktası yapın ya da koordinatlarını ve işaretlerini denetleyin.</translation></message>
+  <message><source>gross_gcps</source><translation>Bunlar, etkilemedikleri bir uydurmaya uzaklıklarına göre diğerlerinden çok sapıyor: %1. Onları denetim noktası yapın ya da koordinatlarını ve işaretlerini denetleyin.</translation></message>
   <message><source>gcps_beyond_accuracy</source><translation>Dengelenmiş sahneye doğruluklarından daha uzak yer kontrol noktaları: %1.</translation></message>
-  <message><source>validation_beyond_accuracy</source><translation>Dengelenmiş sahneye doğruluklarından daha uzak doğrulama noktaları: %1.</translation></message>
+  <message><source>validation_beyond_accuracy</source><translation>Dengelenmiş sahneye doğruluklarından daha uzak denetim noktaları: %1.</translation></message>
   <message><source>gcp_residual_accuracy</source><translation>%1 (%2, doğruluk %3)</translation></message>
   <message><source>focal_length_moved</source><translation>Odak uzaklığı, fotoğrafların etiketlerindeki %1 px değerinden %2 px değerine kaydı (%3).</translation></message>
   <message><source>gross_marks_left_out</source><translation>Noktalarından uzakta oldukları için dengelemeden çıkarılan işaretler: %1. İşaret listesinde düzeltin veya kaldırın.</translation></message>
@@ -42,6 +42,7 @@
   <message><source>mark_residual_one_photograph</source><translation>nokta yalnızca bir fotoğrafta işaretli</translation></message>
   <message><source>mark_residual_not_located</source><translation>nokta konumlanamadı</translation></message>
   <message><source>mark_not_used</source><translation>%1 (kullanılmadı)</translation></message>
+  <message><source>mark_switched_off_too_few</source><translation>kapatıldı; noktanın kullanılan işaretleri ikiden az</translation></message>
   <message><source>one_mark_point</source><translation>%1 (%2 içinde)</translation></message>
   <message><source>one_mark_points</source><translation>Yalnızca bir fotoğrafta işaretli, kullanılmak için iki fotoğrafta işaret gereken noktalar: %1. Onları ikinci bir fotoğrafta işaretleyin.</translation></message>
 </context>

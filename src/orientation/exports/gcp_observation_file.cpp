@@ -1,11 +1,10 @@
 #include "orientation/exports/gcp_observation_file.h"
 
 #include "core/files/file_io.h"
+#include "io/dsv/line_reader.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTextStream>
 
 #include <set>
 
@@ -88,7 +87,9 @@ void nameCloseMarks(const Bundle& bundle, const Bundle::ById<BundleGroundControl
             }
 }
 
-Bundle::ById<BundleGroundControlPoint> parseObservations(const Bundle& bundle, QTextStream& text,
+/// A line ends at LF, CR LF or a lone CR, and one that is not UTF-8 is read in the code page of the interface's
+/// language, as the lists of points are: names written so by a field controller then match those of the list.
+Bundle::ById<BundleGroundControlPoint> parseObservations(const Bundle& bundle, LineReader& text,
                                                          std::vector<SkippedObservationLine>& skipped) {
     using Reason = SkippedObservationLine::Reason;
     const auto gcpIds = firstIdsByName(bundle.ground_control_points_prior);
@@ -96,8 +97,9 @@ Bundle::ById<BundleGroundControlPoint> parseObservations(const Bundle& bundle, Q
     Bundle::ById<BundleGroundControlPoint> points;
     MarkLines lines;
     std::int64_t number = 0;
-    for (QString line; text.readLineInto(&line);) {
+    for (std::string_view read; text.next(read);) {
         ++number;
+        const QString line = QString::fromUtf8(read.data(), qsizetype(read.size()));
         const QStringList fields = line.split(kSeparator);
         if (fields.size() != kFieldCount) {
             skipped.push_back({number, Reason::FieldCount, line});
@@ -134,13 +136,11 @@ bool readGcpObservations(Bundle& bundle, const QString& path, std::vector<Skippe
     if (!skipped)
         skipped = &ignored;
     skipped->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    LineReader text(path);
+    if (text.hasFailed())
         return false;
-    QTextStream text(&file);
-    text.setCodec("UTF-8");
     auto points = parseObservations(bundle, text, *skipped);
-    if (points.empty() || file.error() != QFile::NoError)
+    if (points.empty() || text.hasFailed())
         return false;
     bundle.ground_control_points = std::move(points);
     return true;

@@ -102,6 +102,9 @@ QStringList beyondAccuracy(const Bundle& adjusted, bool validation, double unitF
 } // namespace
 
 QString markResidualText(const MarkResidual& mark) {
+    // A switched-off mark of a point left without two marks in use may be one of many that the point has.
+    if (!mark.enabled && mark.sight == PointSight::TooFewMarks)
+        return tr("mark_switched_off_too_few");
     const QString words = residualWords(mark);
     return mark.enabled && isLocatedSight(mark.sight) ? words : tr("mark_not_used").arg(words);
 }

@@ -12,7 +12,8 @@
 #include <span>
 
 /// A mark's entry in a list of marks: its distance from where its photograph shows the point, or why there is none,
-/// and whether it took part. "12.34 px", "3125.40 px, outside the photograph (not used)", ...
+/// and whether it took part. "12.34 px", "3125.40 px, outside the photograph (not used)", "switched off, and the
+/// point has fewer than two marks in use", ...
 QString markResidualText(const MarkResidual& mark);
 
 /// A point whose usable marks lie in one photograph only: two rays locate a point, so no adjustment uses it.
