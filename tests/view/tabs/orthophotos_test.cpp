@@ -344,6 +344,38 @@ TEST_F(Orthophotos, AnImageExportChecksItsSizeFirstAndStopsAsAJob) {
 }
 
 // A pixel size that three decimals do not hold, on a grid whose edges lie on no millimetre.
+TEST_F(Orthophotos, AnImageExportStartsFromTheOrthophotoPickedInTheList) {
+    // B, 5 m at 2 cm, lies inside A, 10 m at 5 cm; both are shown.
+    QObject::connect(&tab, &QvDofTab::renderRequested, &view, &QvDofRenderArea::render);
+    view.resize(800, 600);
+    show(view);
+    show(tab);
+    ASSERT_TRUE(waitUntil([&] { return view.entries().size() == 2; }));
+    view.fitImage();
+    const auto proposed = [&](const QRectF& region, const QString& pixel) {
+        auto* wizard = openImageExport();
+        ASSERT_TRUE(wizard);
+        const QvDofCut& cut = wizard->cut();
+        EXPECT_NEAR(cut.box(0).value(), region.right(), 1e-6);
+        EXPECT_NEAR(cut.box(1).value(), region.bottom(), 1e-6);
+        EXPECT_NEAR(cut.box(2).value(), region.left(), 1e-6);
+        EXPECT_NEAR(cut.box(3).value(), region.top(), 1e-6);
+        EXPECT_EQ(find<LengthField>(*wizard, "pixel_size").text(), pixel);
+        wizard->close();
+        ASSERT_TRUE(waitUntil([&] { return !tab.findChild<DOFExportWizard*>(); }));
+    };
+    proposed(a->worldRect().normalized(), "0.020 m");
+    const auto rowOf = [&](const MorvaneDOF::Ptr& orthophoto) {
+        return tab.list().item(project().dofs().indexOf(orthophoto.get()));
+    };
+    ASSERT_TRUE(waitUntil([&] { return tab.list().count() == 2; }));
+    click(*tab.list().viewport(), tab.list().visualItemRect(rowOf(b)).center() + QPoint(40, 0));
+    ASSERT_TRUE(rowOf(b)->isSelected());
+    proposed(b->worldRect().normalized(), "0.020 m");
+    click(*tab.list().viewport(), tab.list().visualItemRect(rowOf(a)).center() + QPoint(40, 0));
+    proposed(a->worldRect().normalized(), "0.050 m");
+}
+
 TEST_F(Orthophotos, AnImageExportAtItsDefaultsCopiesTheOrthophotoOnItsOwnGrid) {
     const double pixel = 0.055 / 3;
     const QPointF corner(500000.20351, 5000010.40627);

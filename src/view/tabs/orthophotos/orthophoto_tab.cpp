@@ -245,7 +245,12 @@ void QvDofTab::exportDof(int kind) {
     QRectF shown;
     if (m_view)
         shown = m_view->mapToScene(m_view->viewport()->rect()).boundingRect().translated(m_view->sceneOrigin());
-    auto* wizard = new MaximizedDialog<DOFExportWizard>(m_host, shown, static_cast<DOFExportWizard::Kind>(kind), this);
+    MorvaneDOF::Vector picked;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedIndexes())
+        if (const MorvaneDOF::Ptr orthophoto = m_list->objectAt(index))
+            picked.push_back(orthophoto);
+    auto* wizard =
+        new MaximizedDialog<DOFExportWizard>(m_host, shown, static_cast<DOFExportWizard::Kind>(kind), picked, this);
     wizard->show();
 }
 
