@@ -23,10 +23,10 @@ constexpr double kResolutionTolerance = 0.001;
 constexpr int kLongestLoadedSide = 1'000'000;
 constexpr int kPixelBytes = 4;
 
-/// Of an export that resamples, the shares of the bar of the resampling and of the writing, as they took on a real
-/// flight's orthophoto.
-constexpr double kResamplingWeight = 0.7;
-constexpr double kWritingWeight = 0.3;
+/// Of an export that resamples, the shares of the bar of the resampling and of the writing: of a GeoTIFF export of an
+/// orthophoto of 15,264 pixels a side at half its resolution, the resampling took 3.6 s and the writing 0.5 s.
+constexpr double kResamplingWeight = 0.87;
+constexpr double kWritingWeight = 0.13;
 
 bool ownResolution(const MorvaneDOF& orthophoto, double resolution) {
     const WorldInfo& place = orthophoto.worldInfo();
