@@ -42,12 +42,13 @@ public:
         for (int axis = 0; axis < 3; ++axis) // The box of a flat cloud lacks one.
             if (m_sizes[axis] <= kFaceTolerance)
                 m_axes.col(axis) = m_axes.col((axis + 1) % 3).cross(m_axes.col((axis + 2) % 3));
+        m_lastPixel = pixelCounts() - 1;
     }
 
     Vector3d viewDirection() const { return m_axes.col(2); }
 
     QSize imageSize() const {
-        const Eigen::Array3d pixels = (m_sizes / m_resolution).round().max(1);
+        const Eigen::Array3d pixels = pixelCounts();
         return checkedImageSize(pixels.x(), pixels.y());
     }
 
@@ -62,21 +63,25 @@ public:
         return info;
     }
 
-    /// None outside the box. A point on the right or the bottom face belongs to the pixel before it.
+    /// None outside the box. A point on the right or the bottom face belongs to the pixel before it, and so does one in
+    /// the strip of less than half a pixel that the rounding of the image's size leaves beyond its last column or row.
     std::optional<QPoint> pixelOf(const Vector3d& point) const {
         const Eigen::Array3d local = m_axes.transpose() * (point - m_corner);
         if (!((local >= -kFaceTolerance).all() && (local <= m_sizes + kFaceTolerance).all()))
             return std::nullopt;
-        const Eigen::Array3d pixel = local.min(m_sizes - kFaceTolerance).max(0) / m_resolution;
+        const Eigen::Array3d pixel = (local.max(0) / m_resolution).min(m_lastPixel);
         return QPoint(static_cast<int>(pixel.x()), static_cast<int>(pixel.y()));
     }
 
 private:
+    Eigen::Array3d pixelCounts() const { return (m_sizes / m_resolution).round().max(1); }
+
     double m_resolution;
     Vector3d m_corner; ///< Top left, on the front face.
     Vector3d m_depth;
     Eigen::Matrix3d m_axes; ///< Its columns point right, down and away.
     Eigen::Array3d m_sizes;
+    Eigen::Array3d m_lastPixel;
 };
 
 /// Saturating sums are the same in any order, so all threads can share one image.

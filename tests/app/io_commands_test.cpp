@@ -16,6 +16,7 @@
 #include "view/popups/undistortion/undistorted_images_dialog.h"
 #include "view/tabs/clouds/point_cloud_tab.h"
 #include "view/tabs/meshes/mesh_tab.h"
+#include "view/tabs/orthophotos/orthophoto_tab.h"
 #include "view/widgets/dialogs/file_formats.h"
 #include "view/widgets/dialogs/form_rows.h"
 #include "view/widgets/jobs/progress_dialog.h"
@@ -964,6 +965,32 @@ TEST_F(IoCommands, TheRasterExportsWriteTheirCoordinateSystemBeside) {
     window->project()->setProjection(MorvaneCRS());
     save("Save Orthophoto as...", file("o5.tif"), kAccept);
     EXPECT_FALSE(QFileInfo::exists(file("o5.prj")));
+}
+
+/// The orthophoto tab's row menu saves as the window's menu does: with the format's options, and the system beside the
+/// image and its world file.
+TEST_F(IoCommands, TheOrthophotoTabsSaveAsIsTheWindowsSave) {
+    auto* tab = window->findChild<QvDofTab*>();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(waitUntil([&] { return tab->list().count() == 1; }));
+    std::unique_ptr<QMenu> menu(tab->makeContextMenu(tab->list().model()->index(0, 0)));
+    ASSERT_TRUE(menu);
+    {
+        const auto fileDialog = expectFileDialog({file("row.jpg")});
+        bool optionsShown = false;
+        const ExpectedDialog options(LoadSaveDialog::staticMetaObject, [&](QDialog& shown) {
+            optionsShown = shown.findChild<QCheckBox*>("split") != nullptr;
+            clickButton(shown, "OK");
+        });
+        findAction(*menu, "Save as...").trigger();
+        ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(file("row.jpg")); }));
+        EXPECT_TRUE(optionsShown);
+    }
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(file("row.prj")); }));
+    const ToolResult read = runPython(kCrsReader, {file("row.prj"), "32633"});
+    ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
+    EXPECT_EQ(read.output.trimmed(), "1");
+    EXPECT_TRUE(QFileInfo::exists(file("row.jgw")));
 }
 
 /// A raster cut into parts names its system beside each part, and beside no file at the path that it leaves unwritten.

@@ -55,6 +55,32 @@ TEST(Xray, ShowsEachPointWhereTheImageSaysItIs) {
     EXPECT_EQ(qAlpha(DofManipulation::toImage(*xrayOf(*cloud, 1).run(kIdentity)).pixel(10, 14)), 2 * 76);
 }
 
+TEST(Xray, ShowsThePointsOnEveryFaceWhereTheImageSizeWasRoundedDown) {
+    // 4.03 by 3.04 by 2.02 m at 0.1 m a pixel: every side of every view is cut to whole pixels.
+    const Eigen::Vector3d size(4.03, 3.04, 2.02);
+    std::vector<Eigen::Vector3d> places;
+    for (int corner = 0; corner < 8; ++corner)
+        places.push_back(size.cwiseProduct(Eigen::Vector3d(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1)));
+    for (int axis = 0; axis < 3; ++axis)
+        for (const double side : {0.0, 1.0}) {
+            Eigen::Vector3d place = size / 2;
+            place[axis] = side * size[axis];
+            places.push_back(place);
+        }
+    const auto cloud = greyPoints(places);
+    for (const auto& [direction, extent] : {std::pair(0, QSize(40, 30)), {1, {40, 20}}, {2, {30, 20}}}) {
+        XrayCoverage coverage;
+        const auto xray = xrayOf(*cloud, direction).run(kIdentity, nullptr, &coverage);
+        EXPECT_EQ(xray->extent(), extent);
+        EXPECT_EQ(coverage.cloudPoints, std::int64_t(places.size())) << direction;
+        EXPECT_EQ(totalAlpha(*xray), int(places.size()) * 76) << direction;
+        const QImage image = DofManipulation::toImage(*xray);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(extent.width() - 1, 0), QPoint(0, extent.height() - 1),
+                                    QPoint(extent.width() - 1, extent.height() - 1)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 2 * 76) << direction;
+    }
+}
+
 TEST(Xray, LeavesOutOtherClassesWhatFacesTheViewerAndWhatIsOutsideTheBox) {
     const auto cloud = greyPoints({{0, 0, 0}, {4, 3, 2}, {1, 1, 1}, {2, 2, 1}, {3, 2, 1}});
     PointCloudXray xray = xrayOf(*cloud, 0);

@@ -156,6 +156,26 @@ TEST(OrthophotoManipulation, ExtractKeepsContentInPlaceWithoutSeams) {
     }
 }
 
+TEST(OrthophotoManipulation, ExtractReportsItsProgressWithoutChangingItsPixelsAndStops) {
+    const auto source = blobOrthophoto();
+    for (const double ratio : {1.0, 1.5, 3.0}) {
+        const QSize size(static_cast<int>(290 / ratio), static_cast<int>(190 / ratio));
+        Approximator::Root progress;
+        std::vector<double> shown;
+        QObject::connect(&progress, &Approximator::Base::progressChanged,
+                         [&](double value, auto, auto) { shown.push_back(value); });
+        const QImage observed = toImage(*extract(*source, worldOf({3.37, 5.81}), size, ratio * kPixel, &progress));
+        EXPECT_EQ(observed, toImage(*extract(*source, worldOf({3.37, 5.81}), size, ratio * kPixel))) << ratio;
+        ASSERT_FALSE(shown.empty()) << ratio;
+        EXPECT_DOUBLE_EQ(shown.back(), 1) << ratio;
+        EXPECT_TRUE(std::ranges::is_sorted(shown)) << ratio;
+
+        Approximator::Root stopped;
+        stopped.keys().halter().stop();
+        EXPECT_THROW(extract(*source, worldOf({3.37, 5.81}), size, ratio * kPixel, &stopped), StopError) << ratio;
+    }
+}
+
 TEST(OrthophotoManipulation, ExtractLeavesWhatTheSourceDoesNotCoverTransparent) {
     const auto source = blobOrthophoto();
     EXPECT_EQ(coveredPixels(toImage(*extract(*source, worldOf({-10, -10}), {700, 500}, kPixel / 2))),

@@ -162,7 +162,7 @@ void ProjectView::makeTabs(ImagesTabCommands* imagesCommands, QvXrayTab::WindowC
     m_tabs->addTab(m_pointCloudTab, WindowTexts::tr("point_clouds_tab"));
     m_meshTab = new QvMeshTab(*this, std::move(meshCommands));
     m_tabs->addTab(m_meshTab, WindowTexts::tr("meshes_tab"));
-    m_orthophotoTab = new QvDofTab(*this);
+    m_orthophotoTab = new QvDofTab(*this, {.saveAs = xrayCommands.saveImageAs});
     m_tabs->addTab(m_orthophotoTab, WindowTexts::tr("orthophotos_tab"));
     m_contoursTab = new QvContoursTab(*this);
     m_tabs->addTab(m_contoursTab, WindowTexts::tr("contour_lines_tab"));

@@ -23,25 +23,37 @@ constexpr double kResolutionTolerance = 0.001;
 constexpr int kLongestLoadedSide = 1'000'000;
 constexpr int kPixelBytes = 4;
 
-/// Null when the orthophoto serves as it is.
-MorvaneDOF::Ptr resampledFor(const MorvaneDOF& orthophoto, double resolution) {
+/// Of an export that resamples, the shares of the bar of the resampling and of the writing: of a GeoTIFF export of an
+/// orthophoto of 15,264 pixels a side at half its resolution, the resampling took 3.6 s and the writing 0.5 s.
+constexpr double kResamplingWeight = 0.87;
+constexpr double kWritingWeight = 0.13;
+
+bool ownResolution(const MorvaneDOF& orthophoto, double resolution) {
     const WorldInfo& place = orthophoto.worldInfo();
     const double own = std::hypot(place.scaleX, place.skewY);
-    const bool ownResolution =
-        resolution == RasterCut::kOwnResolution || std::abs(resolution - own) <= kResolutionTolerance;
-    if (ownResolution && place.skewX == 0 && place.skewY == 0 && place.scaleX > 0 && place.scaleY < 0)
-        return nullptr;
+    return resolution == RasterCut::kOwnResolution || std::abs(resolution - own) <= kResolutionTolerance;
+}
 
+bool servesAsItIs(const MorvaneDOF& orthophoto, double resolution) {
+    const WorldInfo& place = orthophoto.worldInfo();
+    return ownResolution(orthophoto, resolution) && place.skewX == 0 && place.skewY == 0 && place.scaleX > 0 &&
+           place.scaleY < 0;
+}
+
+/// The orthophoto north up at `resolution`, for one that does not serve as it is.
+MorvaneDOF::Ptr resampledFor(const MorvaneDOF& orthophoto, double resolution, Approximator::Proxy& progress) {
+    const WorldInfo& place = orthophoto.worldInfo();
+    const double own = std::hypot(place.scaleX, place.skewY);
     QPolygonF outline(QRectF({0, 0}, orthophoto.extent()));
     for (QPointF& corner : outline)
         corner = place.pixelToWorld(corner);
     const QRectF bounds = outline.boundingRect();
-    const double pixel = ownResolution ? own : resolution;
+    const double pixel = ownResolution(orthophoto, resolution) ? own : resolution;
     const QSizeF size = bounds.size() / pixel;
     if (!(std::max(size.width(), size.height()) < std::numeric_limits<int>::max()))
         throw FileError(FileReason::kImage);
     return DofManipulation::extract(orthophoto, {bounds.left(), bounds.bottom()}, size.toSize().expandedTo({1, 1}),
-                                    pixel);
+                                    pixel, &progress);
 }
 
 QString partPath(const QString& path, std::size_t index) {
@@ -225,7 +237,14 @@ void forEachRasterPart(const LoadSaveContext& context, const MorvaneDOF& orthoph
     if (!soundResolution || (cut.split && cut.maxTileSize <= 0) || orthophoto.extent().isEmpty())
         throw FileError(FileReason::kImage);
 
-    const MorvaneDOF::Ptr resampled = resampledFor(orthophoto, cut.resolution);
+    Approximator::Proxy* writing = context.progress;
+    std::shared_ptr<Approximator::Main> stages;
+    MorvaneDOF::Ptr resampled;
+    if (!servesAsItIs(orthophoto, cut.resolution)) {
+        stages = context.progress->main({kResamplingWeight, kWritingWeight});
+        resampled = resampledFor(orthophoto, cut.resolution, stages->part(0));
+        writing = &stages->part(1);
+    }
     const MorvaneDOF& source = resampled ? *resampled : orthophoto;
     const std::vector<QRect> rects = cut.split ? MorvaneDOF::evenGrid(source.extent(), cut.maxTileSize)
                                                : std::vector{QRect({0, 0}, source.extent())};
@@ -236,7 +255,7 @@ void forEachRasterPart(const LoadSaveContext& context, const MorvaneDOF& orthoph
                 tilesOfParts[index].push_back(&tile);
     SharedTiles shared(tilesOfParts);
     // The parts are all known, and their steppers cast, before any is written.
-    const auto progress = context.progress->toMain(rects.size());
+    const auto progress = writing->toMain(rects.size());
     std::vector<RasterPart> parts;
     for (std::size_t index = 0; index < rects.size(); ++index) {
         const QRect& rect = rects[index];

@@ -1,5 +1,6 @@
 #include "project/orthophoto/orthophoto_manipulation.h"
 
+#include "core/progress/blocks.h"
 #include "project/cad/cad_utils.h"
 #include "project/orthophoto/tile_painter.h"
 
@@ -98,9 +99,17 @@ Subimages convertTiles(const MorvaneDOF& source, PlaceOf placeOf, Render render)
     return tiles;
 }
 
+/// Of a pixel's painting, the steps of its compression.
+constexpr std::uint64_t kCompressionSteps = 1;
+
 /// Compressed tiles with the source's content at `rectangles` of the raster `grid`. Rectangles are painted in batches,
 /// so that many small ones do not each decode the same large tile.
-Subimages renderTiles(const MorvaneDOF& source, const WorldInfo& grid, const std::vector<QRect>& rectangles) {
+Subimages renderTiles(const MorvaneDOF& source, const WorldInfo& grid, const std::vector<QRect>& rectangles,
+                      Approximator::Proxy* progress = nullptr) {
+    std::uint64_t total = 0;
+    for (const QRect& rectangle : rectangles)
+        total += (kPaintingSteps + kCompressionSteps) * std::uint64_t(pixelCount(rectangle));
+    const Approximator::OptionalStepper steps(progress, total);
     const QImage::Format format = canvasFormat(source);
     Subimages tiles(rectangles.size());
     for (std::size_t first = 0, next = 0; first < rectangles.size(); first = next) {
@@ -111,9 +120,17 @@ Subimages renderTiles(const MorvaneDOF& source, const WorldInfo& grid, const std
                 break;
             canvases.push_back(makeCanvas(rectangles[next].size(), format, grid.movedTo(rectangles[next].topLeft())));
         }
-        paintTiles(source, canvases);
+        // Pixels that no tile covers count as painted.
+        std::uint64_t painted = steps->current();
+        paintTiles(source, canvases, &*steps);
+        for (const Canvas& canvas : canvases)
+            painted += kPaintingSteps * std::uint64_t(pixelCount(canvas.image.rect()));
+        if (steps->current() < painted)
+            steps->advance(painted - steps->current());
+        steps->checkHalt();
         tbb::parallel_for(first, next, [&](std::size_t index) {
             tiles[index] = Subimage(canvases[index - first].image, rectangles[index].topLeft());
+            steps->advance(kCompressionSteps * std::uint64_t(pixelCount(rectangles[index])));
         });
     }
     return tiles;
@@ -141,12 +158,13 @@ MorvaneDOF::Ptr cut(const MorvaneDOF& source, const QRectF& region, CutOptions o
     return MorvaneDOF::create(convertTiles(source, inside, copy), source.worldInfo(), name);
 }
 
-MorvaneDOF::Ptr extract(const MorvaneDOF& source, const QPointF& corner, QSize size, double pixelSize) {
+MorvaneDOF::Ptr extract(const MorvaneDOF& source, const QPointF& corner, QSize size, double pixelSize,
+                        Approximator::Proxy* progress) {
     checkPixelSize(pixelSize);
     if (size.isEmpty() || !std::isfinite(corner.manhattanLength()))
         throw std::invalid_argument("Invalid orthophoto size");
     const WorldInfo grid = makeWorldInfo(pixelSize, -pixelSize, corner);
-    return MorvaneDOF::create(renderTiles(source, grid, fullTiles(size)), grid, source.name());
+    return MorvaneDOF::create(renderTiles(source, grid, fullTiles(size), progress), grid, source.name());
 }
 
 MorvaneDOF::Ptr resample(const MorvaneDOF& source, double pixelSize) {

@@ -4,6 +4,7 @@
 /// throws `std::invalid_argument` before anything is allocated.
 #pragma once
 
+#include "core/progress/approximator.h"
 #include "project/orthophoto/orthophoto.h"
 
 #include <QPolygonF>
@@ -21,8 +22,10 @@ struct CutOptions {
 MorvaneDOF::Ptr cut(const MorvaneDOF& source, const QRectF& region, CutOptions options = {});
 
 /// Interpolates `source` onto a north-up grid whose outer top-left corner is `corner`. Pixels that the source does not
-/// cover are transparent, or black when it has no alpha.
-MorvaneDOF::Ptr extract(const MorvaneDOF& source, const QPointF& corner, QSize size, double pixelSize);
+/// cover are transparent, or black when it has no alpha. `progress` may be null; throws the stop error when the job is
+/// stopped.
+MorvaneDOF::Ptr extract(const MorvaneDOF& source, const QPointF& corner, QSize size, double pixelSize,
+                        Approximator::Proxy* progress = nullptr);
 
 /// The same area, tile by tile, in pixels of at most `pixelSize`.
 MorvaneDOF::Ptr resample(const MorvaneDOF& source, double pixelSize);

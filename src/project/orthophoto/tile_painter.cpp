@@ -21,6 +21,10 @@ constexpr int kKernelReach = 2;
 /// A map entry that `cv::remap` leaves untouched.
 constexpr float kOutside = -100;
 
+std::uint64_t pixelCount(const QRect& rectangle) {
+    return std::uint64_t(rectangle.width()) * std::uint64_t(rectangle.height());
+}
+
 cv::Rect toCv(const QRect& rectangle) {
     return {rectangle.x(), rectangle.y(), rectangle.width(), rectangle.height()};
 }
@@ -89,19 +93,26 @@ public:
         m_pixels = wrap(m_image, const_cast<uchar*>(m_image.constBits()));
     }
 
-    void paint(const Target& target) const {
+    void paint(const Target& target, Approximator::Stepper* steps) const {
         const QRect area = target.pixelsUnder(m_rect);
         if (area.isEmpty())
             return;
         if (target.shift) {
             m_pixels(toCv(area.translated(*target.shift - m_rect.topLeft()))).copyTo(target.pixels(toCv(area)));
+            if (steps)
+                steps->advance((kPaintingSteps - 1) * pixelCount(area));
             return;
         }
         const tbb::blocked_range2d<int> blocks(area.top(), area.bottom() + 1, kBlockSide, area.left(), area.right() + 1,
                                                kBlockSide);
         const auto paintBlock = [&](const auto& block) {
-            interpolate(target, QRect(QPoint(block.cols().begin(), block.rows().begin()),
-                                      QPoint(block.cols().end() - 1, block.rows().end() - 1)));
+            const QRect pixels(QPoint(block.cols().begin(), block.rows().begin()),
+                               QPoint(block.cols().end() - 1, block.rows().end() - 1));
+            if (steps)
+                steps->checkHalt();
+            interpolate(target, pixels);
+            if (steps)
+                steps->advance((kPaintingSteps - 1) * pixelCount(pixels));
         };
         tbb::parallel_for(blocks, paintBlock, tbb::simple_partitioner());
     }
@@ -173,7 +184,7 @@ Canvas makeCanvas(QSize size, QImage::Format format, const WorldInfo& worldInfo)
     return canvas;
 }
 
-void paintTiles(const MorvaneDOF& source, std::span<Canvas> canvases) {
+void paintTiles(const MorvaneDOF& source, std::span<Canvas> canvases, Approximator::Stepper* steps) {
     std::vector<Target> targets;
     for (Canvas& canvas : canvases)
         targets.emplace_back(canvas, source.worldInfo());
@@ -185,8 +196,13 @@ void paintTiles(const MorvaneDOF& source, std::span<Canvas> canvases) {
             needed.push_back(&tile);
     }
     MorvaneDOF::forEachSubimage(needed, [&](const MorvaneDOF::Subimage* tile, const QImage& decoded) {
+        if (steps)
+            steps->checkHalt();
         const TileImage image(decoded, tile->rect(), targets.front().reduction(), canvases.front().image.format());
+        if (steps)
+            for (const Target& target : targets)
+                steps->advance(pixelCount(target.pixelsUnder(tile->rect())));
         for (const Target& target : targets)
-            image.paint(target);
+            image.paint(target, steps);
     });
 }

@@ -110,13 +110,23 @@ protected:
     MorvaneProject& project() { return *host.project(); }
     QString path(const QString& name) const { return m_folder.filePath(name); }
 
+    /// Through the row's menu, whose entry is the window's save; here it writes the file as it stands.
     void saveWithTheMenu(const MorvaneDOF::Ptr& orthophoto, const QString& name) {
         ASSERT_TRUE(waitUntil([&] { return tab.list().count() == int(project().dofs().size()); }));
         const int row = project().dofs().indexOf(orthophoto.get());
         std::unique_ptr<QMenu> menu(tab.makeContextMenu(tab.list().model()->index(row, 0)));
-        const auto file = expectFileDialog({path(name)});
+        m_savePath = path(name);
         findAction(*menu, "Save as...").trigger();
-        ASSERT_TRUE(file.wasAnswered());
+        ASSERT_EQ(saved, (MorvaneDOF::Vector{orthophoto}));
+        saved.clear();
+    }
+
+    void saveAsTheWindowDoes(const MorvaneDOF::Ptr& orthophoto) {
+        saved.push_back(orthophoto);
+        if (m_savePath.isEmpty())
+            return;
+        Approximator::Root progress;
+        saveDOF(*dofSaveFormatForExtension(m_savePath), *orthophoto, m_savePath, progress, host.csHandler());
     }
 
     /// The tab's image export, shown; null, with a failure, where it does not show.
@@ -141,28 +151,28 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    QString m_savePath;
+    MorvaneDOF::Vector saved;
     FakeTabHost host;
     MorvaneDOF::Ptr a = flatOrthophoto("A", Qt::red, kCornerA, {200, 200}, 0.05);
     MorvaneDOF::Ptr b = flatOrthophoto("B", Qt::blue, kCornerB, {250, 250}, 0.02);
     QvDofRenderArea view{host.csHandler(), host.project(), nullptr};
-    QvDofTab tab{host};
+    QvDofTab tab{host, {.saveAs = [this](const MorvaneDOF::Ptr& orthophoto) { saveAsTheWindowDoes(orthophoto); }}};
 };
 
-/// The dialog's proposal, the orthophoto's name with the dots of its cell size, accepted as it stands.
-TEST_F(Orthophotos, SavesWhatItsDialogProposes) {
-    a->setName("Orthophoto_2026_12_31_cellSize0.35_resolution4");
-    WidgetSettings::kLastFolder.arg("dof").setValue(m_folder.path());
-    ASSERT_TRUE(waitUntil([&] { return tab.list().count() == int(project().dofs().size()); }));
-    std::unique_ptr<QMenu> menu(tab.makeContextMenu(tab.list().model()->index(0, 0)));
-    {
-        const auto file = expectProposalAccepted();
+/// A row's "Save as..." is the window's own save of that orthophoto, with its formats' options and the coordinate
+/// system beside the file: the tab asks no file of its own (a dialog that nobody expects fails the test).
+TEST_F(Orthophotos, TheRowMenuSavesThroughTheWindowsSaveOfThatOrthophoto) {
+    ASSERT_TRUE(waitUntil([&] { return tab.list().count() == 2; }));
+    for (const int row : {1, 0}) {
+        std::unique_ptr<QMenu> menu(tab.makeContextMenu(tab.list().model()->index(row, 0)));
         findAction(*menu, "Save as...").trigger();
     }
-    const QString saved = path("Orthophoto_2026_12_31_cellSize0.35_resolution4.tiff");
-    ASSERT_TRUE(QFileInfo::exists(saved));
-    const auto info = runTool("gdalinfo", {"-json", saved});
-    ASSERT_EQ(info.exitCode, 0) << info.errors.toStdString();
-    EXPECT_EQ(QJsonDocument::fromJson(info.output.toUtf8()).object()["size"].toArray(), QJsonArray({200, 200}));
+    EXPECT_EQ(saved, (MorvaneDOF::Vector{b, a}));
+    QvDofTab withoutWindow(host);
+    ASSERT_TRUE(waitUntil([&] { return withoutWindow.list().count() == 2; }));
+    std::unique_ptr<QMenu> menu(withoutWindow.makeContextMenu(withoutWindow.list().model()->index(0, 0)));
+    EXPECT_EQ(entriesOf(*menu), (Entries{{"Clip", true}, {"Delete", true}}));
 }
 
 TEST_F(Orthophotos, ACutFromTheTabHasTheGeoreferenceOfItsSource) {
@@ -344,6 +354,38 @@ TEST_F(Orthophotos, AnImageExportChecksItsSizeFirstAndStopsAsAJob) {
 }
 
 // A pixel size that three decimals do not hold, on a grid whose edges lie on no millimetre.
+TEST_F(Orthophotos, AnImageExportStartsFromTheOrthophotoPickedInTheList) {
+    // B, 5 m at 2 cm, lies inside A, 10 m at 5 cm; both are shown.
+    QObject::connect(&tab, &QvDofTab::renderRequested, &view, &QvDofRenderArea::render);
+    view.resize(800, 600);
+    show(view);
+    show(tab);
+    ASSERT_TRUE(waitUntil([&] { return view.entries().size() == 2; }));
+    view.fitImage();
+    const auto proposed = [&](const QRectF& region, const QString& pixel) {
+        auto* wizard = openImageExport();
+        ASSERT_TRUE(wizard);
+        const QvDofCut& cut = wizard->cut();
+        EXPECT_NEAR(cut.box(0).value(), region.right(), 1e-6);
+        EXPECT_NEAR(cut.box(1).value(), region.bottom(), 1e-6);
+        EXPECT_NEAR(cut.box(2).value(), region.left(), 1e-6);
+        EXPECT_NEAR(cut.box(3).value(), region.top(), 1e-6);
+        EXPECT_EQ(find<LengthField>(*wizard, "pixel_size").text(), pixel);
+        wizard->close();
+        ASSERT_TRUE(waitUntil([&] { return !tab.findChild<DOFExportWizard*>(); }));
+    };
+    proposed(a->worldRect().normalized(), "0.020 m");
+    const auto rowOf = [&](const MorvaneDOF::Ptr& orthophoto) {
+        return tab.list().item(project().dofs().indexOf(orthophoto.get()));
+    };
+    ASSERT_TRUE(waitUntil([&] { return tab.list().count() == 2; }));
+    click(*tab.list().viewport(), tab.list().visualItemRect(rowOf(b)).center() + QPoint(40, 0));
+    ASSERT_TRUE(rowOf(b)->isSelected());
+    proposed(b->worldRect().normalized(), "0.020 m");
+    click(*tab.list().viewport(), tab.list().visualItemRect(rowOf(a)).center() + QPoint(40, 0));
+    proposed(a->worldRect().normalized(), "0.050 m");
+}
+
 TEST_F(Orthophotos, AnImageExportAtItsDefaultsCopiesTheOrthophotoOnItsOwnGrid) {
     const double pixel = 0.055 / 3;
     const QPointF corner(500000.20351, 5000010.40627);

@@ -122,11 +122,27 @@ QRectF onPixelEdges(const QRectF& region, const MorvaneDOF& grid) {
     return {southWest, northEast};
 }
 
-/// The region that the export starts with (see the wizard).
-QRectF startingRegion(const QRectF& shown, const MorvaneDOF::Vector& orthophotos) {
+QRectF coveredBy(const MorvaneDOF::Vector& orthophotos) {
     QRectF covered;
     for (const MorvaneDOF::Ptr& orthophoto : orthophotos)
         covered |= orthophoto->worldRect().normalized();
+    return covered;
+}
+
+/// Those of `picked` that are among `rendered`.
+MorvaneDOF::Vector pickedRendered(const MorvaneDOF::Vector& picked, const MorvaneDOF::Vector& rendered) {
+    MorvaneDOF::Vector kept;
+    for (const MorvaneDOF::Ptr& orthophoto : picked)
+        if (orthophoto && std::ranges::find(rendered, orthophoto) != rendered.end())
+            kept.push_back(orthophoto);
+    return kept;
+}
+
+/// The region that the export starts with (see the wizard).
+QRectF startingRegion(const QRectF& shown, const MorvaneDOF::Vector& orthophotos, const MorvaneDOF::Vector& picked) {
+    if (!picked.empty())
+        return onPixelEdges(coveredBy(picked), *finestOf(picked));
+    const QRectF covered = coveredBy(orthophotos);
     const QRectF part = shown.isEmpty() ? covered : shown & covered;
     if (part.isEmpty())
         return shown;
@@ -209,8 +225,8 @@ MorvaneDOF::Ptr renderDofImage(const MorvaneProject& project, const CsHandler& h
     return std::make_shared<MorvaneDOF>(std::move(tiles), world, project.name());
 }
 
-DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind, QWidget* parent,
-                                 Qt::WindowFlags flags)
+DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind, const MorvaneDOF::Vector& picked,
+                                 QWidget* parent, Qt::WindowFlags flags)
     : QWizard(parent, flags), m_host(host), m_kind(kind), m_options(std::make_shared<DofManipulation::MergeOptions>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr(kind == Kind::Pdf ? "export_pdf_title" : "export_image_title"));
@@ -219,7 +235,8 @@ DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind
     setButtonText(QWizard::CancelButton, tr("cancel"));
     const auto project = host.project();
     m_options->selected = project->renderedDOFs();
-    m_options->region = startingRegion(rect.normalized(), m_options->selected);
+    const MorvaneDOF::Vector focus = pickedRendered(picked, m_options->selected);
+    m_options->region = startingRegion(rect.normalized(), m_options->selected, focus);
 
     auto* page = new QWizardPage;
     m_cut = new QvDofCut(host.csHandler(), project, m_options, false);
@@ -250,7 +267,7 @@ DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind
         form->addRow(tr("scale"), m_scale);
         m_path = new PathField(PathField::Kind::SaveFile, "dof_export", tr("pdf_filter"));
     } else {
-        const MorvaneDOF* finest = finestOf(m_options->selected);
+        const MorvaneDOF* finest = finestOf(focus.empty() ? m_options->selected : focus);
         m_pixelMetres =
             std::clamp(finest ? finest->pixelWidth() : kPixelSizeWithoutOrthophoto, kLeastPixelSize, kLargestPixelSize);
         const CsHandler& handler = host.csHandler();

@@ -6,7 +6,9 @@
 /// It starts from what the orthophoto view shows: the part of it that the rendered orthophotos cover, grown to the
 /// pixel edges of the finest of them, at that orthophoto's own pixel size, so that at its defaults an image export
 /// lies on that orthophoto's own pixels. Where they cover none of it (or none is rendered), the region is the
-/// rectangle shown. The fields show these values rounded; what they hold is used until the user changes it.
+/// rectangle shown. Where the user picked rendered orthophotos in the list, it starts from their whole extent instead,
+/// at the finest one's pixel size, whatever the view shows: a small image beside a large one is exported alone at its
+/// defaults. The fields show these values rounded; what they hold is used until the user changes it.
 ///
 /// An image's size is checked against the memory and the disk before anything is drawn: what cannot be made is refused
 /// with its figures, and what is large or may not fit is made only when the user confirms it. The image is drawn and
@@ -70,9 +72,10 @@ class DOFExportWizard : public QWizard {
 public:
     enum class Kind { Pdf = 0, Image = 1 };
 
-    /// `rect` is the world rectangle that the orthophoto view shows.
-    DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind, QWidget* parent = nullptr,
-                    Qt::WindowFlags flags = {});
+    /// `rect` is the world rectangle that the orthophoto view shows; `picked` the orthophotos chosen in the list, of
+    /// which only the rendered ones count.
+    DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind, const MorvaneDOF::Vector& picked = {},
+                    QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
     QvDofCut& cut() const { return *m_cut; }
     PathField& pathField() const { return *m_path; }

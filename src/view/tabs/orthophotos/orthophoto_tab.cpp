@@ -44,9 +44,10 @@ QString morvaneText(const char* key) {
 
 } // namespace
 
-QvDofTab::QvDofTab(TabHost& host, QWidget* parent)
+QvDofTab::QvDofTab(TabHost& host, WindowCommands commands, QWidget* parent)
     : QWidget(parent),
       m_host(host),
+      m_commands(std::move(commands)),
       m_listCheckBox(new QCheckBox(tr("list_of_dofs"))),
       m_list(new ObjectListWidget<MorvaneDOF>(host.project()->dofs(), *m_listCheckBox)) {
     const auto project = host.project();
@@ -171,21 +172,9 @@ QMenu* QvDofTab::makeContextMenu(const QModelIndex& index) {
     connect(menu->addAction(morvaneText("clip")), &QAction::triggered, this,
             [this, orthophoto] { clipByLayers(orthophoto); });
     menu->addSeparator();
-    connect(menu->addAction(morvaneText("save_as")), &QAction::triggered, this, [this, orthophoto] {
-        const QString path =
-            QvUtils::getSaveFileName("dof", this, morvaneText("save_as"), {}, orthophoto->name(),
-                                     QvExtensionFilter::filterString(false, {FileFormats::geotiff, FileFormats::jpeg,
-                                                                             FileFormats::png, FileFormats::kmz}));
-        if (path.isEmpty())
-            return;
-        const CsHandler& handler = m_host.csHandler();
-        QStringList notes;
-        if (m_host.runTask(true, [&](MorOutStream* stream) {
-                saveDOF(*dofSaveFormatForExtension(path), *orthophoto, path, stream->begin(morvaneText("save_as")),
-                        handler, &notes);
-            }))
-            QvUtils::showLoadNotes(this, morvaneText("save_as"), notes);
-    });
+    if (m_commands.saveAs)
+        connect(menu->addAction(morvaneText("save_as")), &QAction::triggered, this,
+                [this, orthophoto] { m_commands.saveAs(orthophoto); });
     TabParts::addDeleteAction(*menu, [this, orthophoto] { deleteDofs({orthophoto}); });
     return menu;
 }
@@ -245,7 +234,12 @@ void QvDofTab::exportDof(int kind) {
     QRectF shown;
     if (m_view)
         shown = m_view->mapToScene(m_view->viewport()->rect()).boundingRect().translated(m_view->sceneOrigin());
-    auto* wizard = new MaximizedDialog<DOFExportWizard>(m_host, shown, static_cast<DOFExportWizard::Kind>(kind), this);
+    MorvaneDOF::Vector picked;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedIndexes())
+        if (const MorvaneDOF::Ptr orthophoto = m_list->objectAt(index))
+            picked.push_back(orthophoto);
+    auto* wizard =
+        new MaximizedDialog<DOFExportWizard>(m_host, shown, static_cast<DOFExportWizard::Kind>(kind), picked, this);
     wizard->show();
 }
 

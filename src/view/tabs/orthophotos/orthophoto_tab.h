@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QMenu;
 class QPushButton;
@@ -22,7 +23,13 @@ class QvDofTab : public QWidget {
     Q_OBJECT
 
 public:
-    explicit QvDofTab(TabHost& host, QWidget* parent = nullptr);
+    /// What the tab asks of the window beyond its host; an empty function hides its menu entry.
+    struct WindowCommands {
+        /// The window's save of an orthophoto, with its formats' options and the coordinate system beside the file.
+        std::function<void(const MorvaneDOF::Ptr& orthophoto)> saveAs;
+    };
+
+    explicit QvDofTab(TabHost& host, WindowCommands commands = {}, QWidget* parent = nullptr);
 
     /// The window's orthophoto view, on which the tools draw; none in a window without it.
     void setOrthophotoView(QvDofRenderArea* view);
@@ -60,6 +67,7 @@ private:
     MorvaneDOF::Vector hideRendered();
 
     TabHost& m_host;
+    WindowCommands m_commands;
     QPointer<QvDofRenderArea> m_view;
     QCheckBox* m_listCheckBox;
     ObjectListWidget<MorvaneDOF>* m_list;
