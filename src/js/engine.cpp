@@ -142,7 +142,9 @@ bool Engine::evaluate(const QString& program, const QString& fileName) {
     if (result.strictlyEquals(sentinel))
         return true;
     const QString line = QString::number(result.property("lineNumber").toInt());
-    logError(tr("script_uncaught_exception").arg(line, result.toString()));
+    // Named as compilers name a file, so that the line can be found whatever script the console shows it under.
+    const QString file = fileName.isEmpty() ? QString() : fileName + ": ";
+    logError(file + tr("script_uncaught_exception").arg(line, result.toString()));
     return false;
 }
 

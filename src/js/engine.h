@@ -27,7 +27,7 @@ public:
 
     /// Evaluates a UTF-8 file. A relative `path` is taken from `folder`.
     bool run(const QString& path, const QDir& folder = QDir::current());
-    /// `fileName` shows in stack traces.
+    /// `fileName` shows in stack traces, and before the message of an uncaught exception.
     bool evaluate(const QString& program, const QString& fileName = {});
 
 private:

@@ -30,8 +30,8 @@ TEST_F(HeadlessStart, EveryFailureIsStatusOneAndOneLine) {
         QStringList arguments;
         const char* line;
     } cases[] = {{"print(1)", {"--script", "missing.js"}, "Can not read script from path: missing.js"},
-                 {"print(1);\nlet x = ;", {}, "Uncaught exception at line 2: SyntaxError"},
-                 {"\n\nthrow new Error('no')", {}, "Uncaught exception at line 3: Error: no"},
+                 {"print(1);\nlet x = ;", {}, "s.js: Uncaught exception at line 2: SyntaxError"},
+                 {"\n\nthrow new Error('no')", {}, "s.js: Uncaught exception at line 3: Error: no"},
                  {"throw 'text'", {}, ": text"},
                  {"throw undefined", {}, ": undefined"},
                  {"(function f() { f() })()", {}, "RangeError"},
