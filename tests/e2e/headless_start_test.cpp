@@ -48,6 +48,30 @@ TEST_F(HeadlessStart, EveryFailureIsStatusOneAndOneLine) {
     }
 }
 
+// As where the "--" before a survey's own arguments was left out: the script runs, but is told of every word it lost.
+TEST_F(HeadlessStart, WordsBeforeTheSeparatorThatOpenNoProjectAreNamed) {
+    QDir(m_folder.path()).mkdir("site");
+    ASSERT_EQ(run("project.setCoordinateSystem(32633); project.loadImages('site'); project.save('a.qvx')").errors, "");
+    const struct {
+        QStringList arguments;
+        const char* output;
+        QStringList passedOver;
+    } cases[] = {{{"photos", "out", "32633"}, "false 1\n", {"photos", "out", "32633"}},
+                 {{"site/a.qvx", "out", "--", "x"}, "true 2\n", {"out"}},
+                 {{"site/a.qvx", "--", "out"}, "true 2\n", {}}};
+    for (const auto& [arguments, output, passedOver] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto result = run("print(project.getCoordinateSystem().isValid(), argv.length)", arguments);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.output, output);
+        QString expected;
+        for (const QString& word : passedOver)
+            expected += word + " is passed over: only the project (a .qvx file) comes before --, and the script's own "
+                               "arguments after it\n";
+        EXPECT_EQ(result.errors, expected);
+    }
+}
+
 // As from a remote session that has been closed, or a desktop that is not running.
 TEST_F(HeadlessStart, RunsWhereTheDisplayNamedCannotBeReached) {
     support::writeBytes(m_folder.filePath("s.js"), "print('ran')");
