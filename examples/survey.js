@@ -22,10 +22,16 @@ function absolute(path) {
     return fs.join([project.workingDirectory, path]);
 }
 
+const LEVELS = ["Extreme", "High", "Medium", "Low"];
+
 function readArguments() {
     const [, photos, out, epsg, level = "High", outline] = argv;
-    if (argv.length < 4 || typeof ReconstructionLevel[level] !== "number")
+    if (argv.length < 4)
         throw new Error(USAGE);
+    if (!/^[0-9]+$/.test(epsg))
+        throw new Error(`'${epsg}' is not an EPSG code, such as 32633. ${USAGE}`);
+    if (!LEVELS.includes(level))
+        throw new Error(`'${level}' is not a level: give ${LEVELS.join(", ")}. ${USAGE}`);
     return { photos: absolute(photos), out: absolute(out), epsg: Number(epsg), level: ReconstructionLevel[level],
              outline: outline && readOutline(outline) };
 }
@@ -34,7 +40,16 @@ function readOutline(path) {
     const text = fs.readfile(path);
     if (text === undefined)
         throw new Error(`Cannot read ${path}`);
-    return JSON.parse(text).map(corner => Vector2(corner[0], corner[1]));
+    let corners;
+    try {
+        corners = JSON.parse(text);
+    } catch (error) {
+        throw new Error(`${path} is not JSON: ${error.message}`);
+    }
+    const isCorner = corner => Array.isArray(corner) && corner.length === 2 && corner.every(Number.isFinite);
+    if (!Array.isArray(corners) || corners.length < 3 || !corners.every(isCorner))
+        throw new Error(`${path} does not hold a list of at least three [x, y] corners`);
+    return corners.map(corner => Vector2(corner[0], corner[1]));
 }
 
 // Runs `work` and prints its time, and what `describe` says of its result.
@@ -126,10 +141,12 @@ function writeResults(folder, results) {
 }
 
 function survey(job) {
+    if (!fs.isdir(job.photos))
+        throw new Error(`There is no folder ${job.photos}`);
+    step("Photographs", () => loadPhotographs(job.photos, job.epsg), images => `${images.length} loaded`);
     if (!fs.mkdir(job.out, true))
         throw new Error(`Cannot create ${job.out}`);
 
-    step("Photographs", () => loadPhotographs(job.photos, job.epsg), images => `${images.length} loaded`);
     step("Orientation", () => project.bundleAdjustment(), bundle => `${orientedCameras(bundle).length} oriented`);
     const cameras = step("Georeferencing", georeference, () => project.getCoordinateSystem().name);
     const middle = middleOfFlight(cameras);

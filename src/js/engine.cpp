@@ -87,10 +87,14 @@ constexpr auto kBoundedTexts = R"js(
     }
 })(Array.prototype, String.prototype))js";
 
+bool isProjectFile(const QString& path) {
+    return path.endsWith(".qvx", Qt::CaseInsensitive);
+}
+
 } // namespace
 
 std::shared_ptr<MorvaneProject> openProject(const QString& path) try {
-    if (!path.endsWith(".qvx", Qt::CaseInsensitive))
+    if (!isProjectFile(path))
         return MorvaneProject::create();
     const auto project = MorvaneProject::load(path);
     QDir::setCurrent(project->imageSet()->baseDirectory().path());
@@ -108,6 +112,13 @@ std::shared_ptr<MorvaneProject> openProject(const QString& path) try {
     // A failure at start-up is one line: the message, which names the file and the cause. The reasons nested below it
     // are left out; only a decoding failure's was logged, where it was caught.
     throw std::runtime_error(error.message().toStdString());
+}
+
+void tellPassedOverArguments(const QStringList& positional) {
+    for (qsizetype index = 0; index < positional.size(); ++index)
+        if (index > 0 || !isProjectFile(positional[index]))
+            QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).warning().noquote()
+                << Engine::tr("script_argument_passed_over").arg(positional[index]);
 }
 
 Engine::Engine(const std::shared_ptr<MorvaneProject>& project, QObject* parent)
@@ -142,7 +153,9 @@ bool Engine::evaluate(const QString& program, const QString& fileName) {
     if (result.strictlyEquals(sentinel))
         return true;
     const QString line = QString::number(result.property("lineNumber").toInt());
-    logError(tr("script_uncaught_exception").arg(line, result.toString()));
+    // Named as compilers name a file, so that the line can be found whatever script the console shows it under.
+    const QString file = fileName.isEmpty() ? QString() : fileName + ": ";
+    logError(file + tr("script_uncaught_exception").arg(line, result.toString()));
     return false;
 }
 

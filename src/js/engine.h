@@ -16,6 +16,11 @@ namespace Morvane::js {
 /// as a load's notes do. Throws `std::runtime_error` with one line, which names the file and the cause.
 std::shared_ptr<MorvaneProject> openProject(const QString& path);
 
+/// Names on the console, as passed over, each word of the command line before "--" that opens no project: any after
+/// the first, and a first that is not a project file, as where the "--" before a script's own arguments was left out.
+/// `positional` are the command line's words before "--" that are no option, the project's first.
+void tellPassedOverArguments(const QStringList& positional);
+
 /// A script runs to its end on the calling thread, which must be the main one. A failure is a false result and one
 /// critical message; what the script did until then stays done.
 class Engine : public QObject {
@@ -27,7 +32,7 @@ public:
 
     /// Evaluates a UTF-8 file. A relative `path` is taken from `folder`.
     bool run(const QString& path, const QDir& folder = QDir::current());
-    /// `fileName` shows in stack traces.
+    /// `fileName` shows in stack traces, and before the message of an uncaught exception.
     bool evaluate(const QString& program, const QString& fileName = {});
 
 private:

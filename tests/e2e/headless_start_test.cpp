@@ -30,8 +30,8 @@ TEST_F(HeadlessStart, EveryFailureIsStatusOneAndOneLine) {
         QStringList arguments;
         const char* line;
     } cases[] = {{"print(1)", {"--script", "missing.js"}, "Can not read script from path: missing.js"},
-                 {"print(1);\nlet x = ;", {}, "Uncaught exception at line 2: SyntaxError"},
-                 {"\n\nthrow new Error('no')", {}, "Uncaught exception at line 3: Error: no"},
+                 {"print(1);\nlet x = ;", {}, "s.js: Uncaught exception at line 2: SyntaxError"},
+                 {"\n\nthrow new Error('no')", {}, "s.js: Uncaught exception at line 3: Error: no"},
                  {"throw 'text'", {}, ": text"},
                  {"throw undefined", {}, ": undefined"},
                  {"(function f() { f() })()", {}, "RangeError"},
@@ -45,6 +45,30 @@ TEST_F(HeadlessStart, EveryFailureIsStatusOneAndOneLine) {
         EXPECT_EQ(result.output, "");
         EXPECT_THAT(result.errors.toStdString(), testing::HasSubstr(line));
         EXPECT_EQ(result.errors.count('\n'), 1);
+    }
+}
+
+// As where the "--" before a survey's own arguments was left out: the script runs, but is told of every word it lost.
+TEST_F(HeadlessStart, WordsBeforeTheSeparatorThatOpenNoProjectAreNamed) {
+    QDir(m_folder.path()).mkdir("site");
+    ASSERT_EQ(run("project.setCoordinateSystem(32633); project.loadImages('site'); project.save('a.qvx')").errors, "");
+    const struct {
+        QStringList arguments;
+        const char* output;
+        QStringList passedOver;
+    } cases[] = {{{"photos", "out", "32633"}, "false 1\n", {"photos", "out", "32633"}},
+                 {{"site/a.qvx", "out", "--", "x"}, "true 2\n", {"out"}},
+                 {{"site/a.qvx", "--", "out"}, "true 2\n", {}}};
+    for (const auto& [arguments, output, passedOver] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto result = run("print(project.getCoordinateSystem().isValid(), argv.length)", arguments);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.output, output);
+        QString expected;
+        for (const QString& word : passedOver)
+            expected += word + " is passed over: only the project (a .qvx file) comes before --, and the script's own "
+                               "arguments after it\n";
+        EXPECT_EQ(result.errors, expected);
     }
 }
 

@@ -182,6 +182,34 @@ TEST_F(Survey, ASecondRunOnPhotographsInUseSaysSoAndTheFirstEndsAsIfAlone) {
     EXPECT_EQ(measureResults("out"), measureResults("alone"));
 }
 
+// Each is refused before any work, with what was given, and leaves no results folder behind.
+TEST_F(Survey, AWrongArgumentIsNamed) {
+    QDir(m_folder.path()).mkdir("empty");
+    support::writeBytes(m_folder.filePath("cut.json"), "[[1, 2], [3, 4],\n");
+    support::writeBytes(m_folder.filePath("object.json"), R"({"corners": [[1, 2], [3, 4], [5, 6]]})");
+    const struct {
+        QStringList arguments;
+        std::string error;
+    } cases[] = {
+        {{"empty", "out"}, "Usage: "},
+        {{"empty", "out", "3261x", "Low"}, "'3261x' is not an EPSG code"},
+        {{"empty", "out", "32633", "low"}, "'low' is not a level: give Extreme, High, Medium, Low"},
+        {{"empty", "out", "32633", "toString"}, "'toString' is not a level"},
+        {{"empty", "out", "32633", "Low", "cut.json"}, "cut.json is not JSON"},
+        {{"empty", "out", "32633", "Low", "object.json"}, "object.json does not hold a list of at least three"},
+        {{"missing", "out", "32633", "Low"}, "There is no folder " + m_folder.filePath("missing").toStdString()},
+        {{"empty", "out", "32633", "Low"}, "There are no JPEG photographs in "},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto run = support::runProgram(
+            m_folder.path(), QStringList{"--script", support::sourcePath("examples/survey.js"), "--"} + arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.errors.toStdString(), testing::HasSubstr(error));
+        EXPECT_FALSE(QFileInfo::exists(m_folder.filePath("out")));
+    }
+}
+
 TEST_F(Survey, ExamplesOfTheManualRun) {
     copyFlight(support::Flight({.width = 480, .height = 360, .strips = 2, .photosPerStrip = 3}));
     const QRegularExpression example("```js\n(.*?)```", QRegularExpression::DotMatchesEverythingOption);

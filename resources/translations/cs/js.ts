@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Skript nelze přečíst z cesty: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Nezachycená výjimka na řádku %1: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 je přeskočen: před -- patří jen projekt (soubor .qvx), vlastní argumenty skriptu až za ně</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Upozornění: GPS fotografií umisťuje scénu špatně: odchylka RMS %1 m polohově a %2 m výškově. Pro měření použijte vlícovací body.</translation></message>

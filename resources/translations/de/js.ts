@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Skript kann nicht gelesen werden aus: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Nicht abgefangene Ausnahme in Zeile %1: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 wird übergangen: vor -- steht nur das Projekt (eine .qvx-Datei), die eigenen Argumente des Skripts stehen danach</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Warnung: das GPS der Fotos platziert die Szene schlecht: es weicht um RMS %1 m in der Lage und %2 m in der Höhe ab. Vermessen Sie mit Passpunkten.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Can not read script from path: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Uncaught exception at line %1: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 is passed over: only the project (a .qvx file) comes before --, and the script's own arguments after it</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Warning: the GPS of the photographs places the scene poorly: it misses by RMS %1 m in plan and %2 m in height. Use ground control points to survey with it.</translation></message>

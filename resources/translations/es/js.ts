@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>No se puede leer el script de la ruta: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Excepción no capturada en la línea %1: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 se omite: antes de -- solo va el proyecto (un archivo .qvx), y los argumentos propios del script después</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Advertencia: el GPS de las fotografías sitúa mal la escena: se desvía un RMS de %1 m en planta y %2 m en altura. Levante con puntos de control terrestre.</translation></message>

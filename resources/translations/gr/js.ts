@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Δεν είναι δυνατή η ανάγνωση σεναρίου από τη διαδρομή: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Μη αντιμετωπισμένη εξαίρεση στη γραμμή %1: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>Το %1 παραλείπεται: πριν από το -- μπαίνει μόνο το έργο (ένα αρχείο .qvx), και τα ορίσματα του ίδιου του σεναρίου μετά</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Προειδοποίηση: το GPS των φωτογραφιών τοποθετεί κακώς τη σκηνή: αποκλίνει κατά RMS %1 m οριζοντιογραφικά και %2 m υψομετρικά. Χρησιμοποιήστε φωτοσταθερά σημεία για την αποτύπωση.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Nije moguće pročitati skriptu s putanje: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Neuhvaćena iznimka u retku %1: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 se preskače: prije -- dolazi samo projekt (datoteka .qvx), a vlastiti argumenti skripte nakon toga</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Upozorenje: GPS fotografija loše smješta scenu: odstupa za RMS %1 m položajno i %2 m visinski. Za izmjeru upotrijebite orijentacijske točke.</translation></message>

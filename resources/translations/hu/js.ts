@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>A szkript nem olvasható erről az útvonalról: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Nem kezelt kivétel a(z) %1. sorban: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 kimarad: a -- elé csak a projekt (egy .qvx fájl) kerül, a szkript saját argumentumai utána</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Figyelmeztetés: a fényképek GPS-e rosszul helyezi el a jelenetet: RMS eltérése %1 m vízszintesen és %2 m magasságban. A felméréshez használjon illesztőpontokat.</translation></message>

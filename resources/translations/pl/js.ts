@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Nie można odczytać skryptu ze ścieżki: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Nieprzechwycony wyjątek w wierszu %1: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 zostaje pominięty: przed -- podaje się tylko projekt (plik .qvx), a własne argumenty skryptu po nim</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Ostrzeżenie: GPS zdjęć źle umieszcza scenę: odchyłka RMS wynosi %1 m sytuacyjnie i %2 m wysokościowo. Do pomiaru użyj fotopunktów.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Не удалось прочитать сценарий: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Неперехваченное исключение в строке %1: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 пропущен: до -- указывается только проект (файл .qvx), а собственные аргументы скрипта после него</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Предупреждение: GPS фотографий плохо размещает сцену: СКО отклонения %1 m в плане и %2 m по высоте. Для съёмки используйте опорные точки.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Skript nemožno prečítať z cesty: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Nezachytená výnimka na riadku %1: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 je preskočený: pred -- patrí len projekt (súbor .qvx), vlastné argumenty skriptu až zaň</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Upozornenie: GPS fotografií umiestňuje scénu zle: odchýlka RMS %1 m polohovo a %2 m výškovo. Na meranie použite vlícovacie body.</translation></message>

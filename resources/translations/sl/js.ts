@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Skripte ni mogoče prebrati s poti: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Neujeta izjema v vrstici %1: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 je izpuščen: pred -- je le projekt (datoteka .qvx), lastni argumenti skripta pa za tem</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Opozorilo: GPS fotografij slabo umesti sceno: odstopa za RMS %1 m po legi in %2 m po višini. Za izmero uporabite oslonilne točke.</translation></message>

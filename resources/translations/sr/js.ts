@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Nije moguće pročitati skriptu sa putanje: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Neuhvaćen izuzetak u redu %1: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 se preskače: pre -- dolazi samo projekat (datoteka .qvx), a sopstveni argumenti skripte posle toga</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Upozorenje: GPS fotografija loše smešta scenu: odstupa za RMS %1 m položajno i %2 m visinski. Za premer koristite orijentacione tačke.</translation></message>

@@ -3,6 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Betik şu yoldan okunamıyor: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>%1. satırda yakalanmamış istisna: %2</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 atlanıyor: -- işaretinden önce yalnızca proje (bir .qvx dosyası) gelir, betiğin kendi bağımsız değişkenleri ondan sonra</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Uyarı: fotoğrafların GPS verisi sahneyi kötü yerleştiriyor: planda %1 m, yükseklikte %2 m RMS sapma var. Ölçüm için yer kontrol noktaları kullanın.</translation></message>

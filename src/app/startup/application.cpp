@@ -115,6 +115,7 @@ void MorvaneApp::runScript() {
     prepareSharedTables();
     // Loading a project moves the current folder.
     const QDir startFolder = QDir::current();
+    Morvane::js::tellPassedOverArguments(m_commandLine.files);
     const MorvaneProject::Ptr project = Morvane::js::openProject(m_commandLine.files.value(0));
     const bool succeeded = Morvane::js::Engine(project).run(*m_commandLine.script, startFolder);
     QMetaObject::invokeMethod(this, "exit", Qt::QueuedConnection, Q_ARG(int, succeeded ? EXIT_SUCCESS : EXIT_FAILURE));
