@@ -256,6 +256,28 @@ TEST_F(MainWindow, RemovesTheAutosavesOfAProjectThatWasSavedOrLetGo) {
     EXPECT_TRUE(QFile::exists(autosaved)) << "a window that went without closing, as in a crash, leaves it";
 }
 
+/// As when a killed run's autosave is opened as a project of its own: its file is the one that autosave would write.
+TEST_F(MainWindow, AProjectFiledUnderTheAutosavesNameIsWrittenOnlyBySave) {
+    const QString site = saveSite("autosave.qvx");
+    const QByteArray saved = fileBytes(site);
+    start({site});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->hasFilePath(); }));
+
+    window->project()->addPointCloud(gridCloud(1));
+    static_cast<WindowHost&>(window->view()).autosave();
+    EXPECT_EQ(fileBytes(site), saved) << "the file stays as it was saved";
+
+    hitShortcut(Qt::Key_S);
+    EXPECT_EQ(MorvaneProject::load(site)->pointClouds().size(), 2u) << "saved without asking whether to replace it";
+    {
+        const auto answer = answerSaveQuestion(QMessageBox::No);
+        window->project()->addPointCloud(gridCloud(2));
+        static_cast<WindowHost&>(window->view()).autosave();
+        EXPECT_TRUE(window->close());
+    }
+    EXPECT_EQ(MorvaneProject::load(site)->pointClouds().size(), 2u) << "what was let go is not in the file";
+}
+
 /// What a run that ended without saving left beside the project is offered on opening, and nothing is written.
 TEST_F(MainWindow, OpeningAProjectWithANewerAutosaveSaysSoAndChangesNeither) {
     const QString site = saveSite();

@@ -372,6 +372,11 @@ void ProjectCommands::autosave() {
     if (!ApplicationSettings::instance().autosave || folder.isEmpty())
         return;
     const QString path = QDir(folder).filePath(kAutosaveName);
+    // A project filed under the autosave's name, as one opened from the autosave of a run that was killed, is written
+    // by Save alone: else its file would hold work that the user may yet let go, and Save would take this window's own
+    // write for another program's.
+    if (project()->hasFilePath() && QFileInfo(path) == QFileInfo(project()->filePath()))
+        return;
     if (runSaveJob(path, [&path, saved = project()](Approximator::Proxy* progress) { saved->saveAs(path, progress); }))
         m_autosaves[path] = FileStamp::of(path);
 }
