@@ -1,13 +1,17 @@
 #include "stereo/fusion/depthmap_filter.h"
 
 #include "compute/for_each.h"
+#include "core/log.h"
 #include "core/pipeline.h"
 #include "stereo/errors.h"
 #include "stereo/workspace/map_files.h"
 
+#include <tbb/task_arena.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 
 namespace stereo {
@@ -19,11 +23,26 @@ constexpr unsigned char kKept = 255;
 /// A view's check counts in bands of its rows: on a large flight one view's check takes seconds.
 constexpr int kCheckSteps = 8;
 
+using Clock = std::chrono::steady_clock;
+
+std::int64_t millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+/// What a view's filtering took, for the log.
+struct FilterTimes {
+    int loads = 0;
+    std::int64_t loadMilliseconds = 0;
+    std::int64_t depthPixels = 0;
+    std::int64_t checkMilliseconds = 0;
+};
+
 /// A view to be filtered. `reference` is null when it could not be loaded.
 struct Neighbourhood {
     int id = 0;
     LoadedView reference;
     std::vector<LoadedView> sources;
+    FilterTimes times;
 };
 
 /// Shares loaded views between the neighbourhoods in flight, and keeps those of the last one for the next, which
@@ -43,12 +62,14 @@ public:
 
     /// Counts one step of `progress` for each view of the neighbourhood as it is ready, loaded or kept.
     Neighbourhood acquireWithSources(int id, AbstractProgress* progress) {
+        const Clock::time_point start = Clock::now();
         const int size = neighbourhoodSize(id);
-        LoadedView reference = acquire(id);
+        std::atomic<int> loads = 0;
+        LoadedView reference = acquire(id, loads);
         if (!reference) {
             if (progress)
                 progress->increment(size);
-            return {id};
+            return {id, {}, {}, {.loads = loads, .loadMilliseconds = millisecondsSince(start)}};
         }
         if (progress)
             progress->increment(1);
@@ -59,26 +80,30 @@ public:
         m_last = {};
         compute::forEachOnHost(std::ssize(sources), [&](std::int64_t i) {
             if (!sources[i])
-                sources[i] = load(sourceIds[i]);
+                sources[i] = load(sourceIds[i], loads);
             if (progress)
                 progress->increment(1);
         });
         for (std::size_t i = 0; i < sources.size(); ++i)
             m_views[sourceIds[i]] = sources[i];
         std::erase(sources, nullptr);
-        m_last = {id, std::move(reference), std::move(sources)};
+        m_last = {id,
+                  std::move(reference),
+                  std::move(sources),
+                  {.loads = loads, .loadMilliseconds = millisecondsSince(start)}};
         return m_last;
     }
 
 private:
-    LoadedView acquire(int id) {
+    LoadedView acquire(int id, std::atomic<int>& loads) {
         LoadedView view = m_views[id].lock();
         if (!view)
-            m_views[id] = view = load(id);
+            m_views[id] = view = load(id, loads);
         return view;
     }
 
-    LoadedView load(int id) const {
+    LoadedView load(int id, std::atomic<int>& loads) const {
+        loads.fetch_add(1, std::memory_order_relaxed);
         auto view = makeSrcView(m_workspace.views[id]);
         const bool loaded = m_workspace.load(id, m_geometric, {.color = true, .depth = true, .normal = true}, *view);
         return loaded ? view : nullptr;
@@ -185,6 +210,8 @@ private:
 struct ViewMask {
     int id = 0;
     Image<unsigned char> mask; ///< Empty when the view could not be loaded.
+    FilterTimes times;
+    std::size_t sources = 0;
 };
 
 /// Counts `kCheckSteps` steps of `progress`, which may be null, as the rows are checked, whichever thread checks them.
@@ -192,22 +219,31 @@ ViewMask computeMask(const DepthmapFilter& limits, const Neighbourhood& views, A
     if (!views.reference) {
         if (progress)
             progress->increment(kCheckSteps);
-        return {views.id};
+        return {views.id, {}, views.times};
     }
+    const Clock::time_point start = Clock::now();
     Image<unsigned char> mask(views.reference->width, views.reference->height);
     const std::int64_t rows = mask.height();
     std::atomic<std::int64_t> rowsDone = 0;
+    std::atomic<std::int64_t> depthPixels = 0;
     compute::forEachOnHost(rows, [&](std::int64_t y) {
         ConsistencyTest test(limits, views);
-        for (int x = 0; x < mask.width(); ++x)
+        std::int64_t withDepth = 0;
+        for (int x = 0; x < mask.width(); ++x) {
+            withDepth += views.reference->depth(int(y), x) != 0;
             mask(int(y), x) = test.checkPixel(x, int(y)) ? kKept : 0;
+        }
+        depthPixels.fetch_add(withDepth, std::memory_order_relaxed);
         const std::int64_t done = rowsDone.fetch_add(1, std::memory_order_relaxed) + 1;
         if (progress && done * kCheckSteps / rows > (done - 1) * kCheckSteps / rows)
             progress->increment(int(done * kCheckSteps / rows - (done - 1) * kCheckSteps / rows));
     });
     if (progress && rows == 0)
         progress->increment(kCheckSteps);
-    return {views.id, std::move(mask)};
+    FilterTimes times = views.times;
+    times.depthPixels = depthPixels;
+    times.checkMilliseconds = millisecondsSince(start);
+    return {views.id, std::move(mask), times, views.sources.size()};
 }
 
 } // namespace
@@ -215,6 +251,9 @@ ViewMask computeMask(const DepthmapFilter& limits, const Neighbourhood& views, A
 DepthmapFilter::DepthmapFilter(std::shared_ptr<Workspace> workspace) : m_workspace(std::move(workspace)) {}
 
 void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
+    const Clock::time_point begun = Clock::now();
+    logOut() << "filtering " << m_workspace->views.size() << " views on " << tbb::this_task_arena::max_concurrency()
+             << " threads\n";
     SmartCache cache(*m_workspace, geometric, maxSourceViews);
     // The first neighbourhood loads all its views before any mask is made: loading counts as the checking does.
     int steps = 0;
@@ -230,6 +269,11 @@ void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
         return computeMask(*this, views, progress);
     };
     const auto write = [&](const ViewMask& view) {
+        logOut() << "filtering view " << view.id << ": " << view.times.loads << " views loaded in "
+                 << view.times.loadMilliseconds << " ms, " << view.times.depthPixels << " pixels of depth of "
+                 << view.mask.width() * std::int64_t(view.mask.height()) << " checked against " << view.sources
+                 << " sources in " << view.times.checkMilliseconds << " ms, done at " << millisecondsSince(begun)
+                 << " ms\n";
         const std::string path = m_workspace->maskPath(view.id, geometric);
         errno = 0;
         if (!view.mask.empty() && !writeMap(path, view.mask))
