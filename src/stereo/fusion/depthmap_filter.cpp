@@ -31,8 +31,8 @@ constexpr unsigned char kKept = 255;
 /// cores, with no trend. The loading of the next view runs beside the check of the last, so both take the cores' time.
 constexpr double kLoadSecondsPerPixel = 0.05e-6;
 constexpr double kCheckSecondsPerDepthPixel = 0.8e-6;
-/// Every this many rows of a depth map are read to foresee how many of its pixels have a depth: the maps of one flight
-/// hold from a tenth to all of their pixels.
+/// Every this many rows of a depth map are read to foresee how many of its pixels have a depth: those of `beach` hold
+/// from a sixth to two thirds of their pixels, the emptier ones first.
 constexpr int kSampledRowStep = 8;
 /// The units of the bar that the whole filtering counts.
 constexpr double kBarUnits = 1'000'000;
