@@ -84,8 +84,8 @@ void depthMapFilter(benchmark::State& state) {
         const Times loading = timed([&] {
             for (int id = 0; id < 21; ++id) {
                 stereo::SrcView view(640, 480);
-                benchmark::DoNotOptimize(scene.workspace->load(
-                    id, false, {.color = true, .depth = true, .normal = true}, view));
+                benchmark::DoNotOptimize(
+                    scene.workspace->load(id, false, {.color = true, .depth = true, .normal = true}, view));
             }
         });
         stereo::DepthmapFilter filter(scene.workspace);
