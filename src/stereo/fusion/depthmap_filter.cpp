@@ -27,8 +27,10 @@ constexpr unsigned char kKept = 255;
 /// What the filtering's parts cost, in seconds of a core, as measured on `beach` at High on seven cores: loading a
 /// view, whose colour is decoded from its photograph, goes with its pixels (110 ms for 2.25 million); checking a view
 /// goes with its pixels that have a depth (0.8 s for a million), and hardly with its sources: a pixel is mostly
-/// confirmed by its first few, and its views of 8 to 16 sources took 113 to 193 ms a million pixels of depth on seven
-/// cores, with no trend. The loading of the next view runs beside the check of the last, so both take the cores' time.
+/// confirmed by its first few. The views of `beach`, of 8 to 16 sources, took 113 to 193 ms a million pixels of depth
+/// on seven cores with no trend, and `bench_stereo depthMapFilter` 0.87 to 1.0 s of a core for a million with 5, 10 and
+/// 20 sources, on one thread as on seven. The loading of the next view runs beside the check of the last, so both take
+/// the cores' time.
 constexpr double kLoadSecondsPerPixel = 0.05e-6;
 constexpr double kCheckSecondsPerDepthPixel = 0.8e-6;
 /// Every this many rows of a depth map are read to foresee how many of its pixels have a depth: those of `beach` hold
