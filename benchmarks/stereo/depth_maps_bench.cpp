@@ -1,3 +1,4 @@
+#include "core/progress/approximator.h"
 #include "stereo/depthmaps/controller.h"
 #include "stereo/depthmaps/stereo_engine.h"
 #include "stereo/fusion/depthmap_filter.h"
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <hwy/targets.h>
+#include <tbb/global_control.h>
 
 #include <chrono>
 #include <ctime>
@@ -68,5 +70,35 @@ void filterAndFusion(benchmark::State& state) {
     }
 }
 BENCHMARK(filterAndFusion)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The depth maps' filtering of 21 views of 640 x 480 whose every pixel has a depth, with at most as many sources as
+/// its first argument, on as many threads as its second, reporting to a job's bar where the third is 1: the seconds of
+/// the whole filtering, and of loading each view once, for a million pixels, and their cores' seconds.
+void depthMapFilter(benchmark::State& state) {
+    const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, std::size_t(state.range(1)));
+    const QTemporaryDir folder;
+    const support::RenderedScene scene({.views = 21, .width = 640, .height = 480});
+    scene.writePhotographs(folder.path().toStdString());
+    scene.writeTrueMaps();
+    const double megapixels = 21 * 640 * 480 / 1e6;
+    for (auto _ : state) {
+        const Times loading = timed([&] {
+            for (int id = 0; id < 21; ++id) {
+                stereo::SrcView view(640, 480);
+                benchmark::DoNotOptimize(
+                    scene.workspace->load(id, false, {.color = true, .depth = true, .normal = true}, view));
+            }
+        });
+        stereo::DepthmapFilter filter(scene.workspace);
+        filter.maxSourceViews = int(state.range(0));
+        Approximator::Root job;
+        stereo::AbstractProgress bar(job);
+        const Times filtering = timed([&] { filter.run(false, state.range(2) ? &bar : nullptr); });
+        state.counters["load_s_per_Mpx"] = loading.wall / megapixels;
+        state.counters["filter_s_per_Mpx"] = filtering.wall / megapixels;
+        state.counters["filter_core_s_per_Mpx"] = filtering.cpu / megapixels;
+    }
+}
+BENCHMARK(depthMapFilter)->ArgsProduct({{5, 10, 20}, {1, 7}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -106,17 +106,53 @@ TEST_F(FusionTest, FilterCountsEachPixelOnceAndFollowsThoseThatAgree) {
     EXPECT_GT(keptWith(3, 4, 1.5f), 0.2);
 }
 
-TEST_F(FusionTest, FilterCountsEachViewThatANeighbourhoodLoadsAndItsCheckInBandsOfRows) {
-    constexpr int kCheckBands = 8;
-    filter.run(false, &progress);
-    int loads = 0;
-    for (const WorkspaceView& view : workspace.views)
-        loads += 1 + int(std::min<std::size_t>(view.sources.size(), filter.maxSourceViews));
-    EXPECT_GT(loads, 2 * kViews) << "the views have sources";
-    EXPECT_EQ(progress.totalSteps(), loads + kCheckBands * kViews);
-    EXPECT_EQ(progress.increments, loads + kCheckBands * kViews);
-    EXPECT_EQ(progress.currentStep(), progress.totalSteps());
-    EXPECT_EQ(progress.largestIncrement, 1);
+/// Where the bar stands as each view's check begins, and all that it was moved by.
+struct CheckStarts : support::RecordingProgress {
+    std::vector<double> shares;
+    std::atomic<std::int64_t> counted = 0;
+
+    void checkpoint(int steps) override {
+        if (steps > 0)
+            shares.push_back(double(currentStep()) / totalSteps());
+        RecordingProgress::checkpoint(steps);
+    }
+    void increment(int steps) override {
+        counted += steps;
+        RecordingProgress::increment(steps);
+    }
+};
+
+TEST_F(FusionTest, FilterMovesTheBarByThePixelsOfDepthThatEachViewChecks) {
+    // The first three views keep a depth in their top eight rows only: a ninth of the others' work.
+    for (int view = 0; view < 3; ++view) {
+        const auto truth = scene.truth(view);
+        for (int y = 8; y < 72; ++y)
+            for (int x = 0; x < 96; ++x)
+                truth->depth(y, x) = 0;
+        ASSERT_TRUE(workspace.save(view, true, false, false, *truth));
+    }
+    CheckStarts bar;
+    filter.run(false, &bar);
+    ASSERT_EQ(bar.shares.size(), std::size_t(kViews));
+    EXPECT_TRUE(std::ranges::is_sorted(bar.shares));
+    EXPECT_LT(bar.shares[3] - bar.shares[0], 0.15) << "the sparse views' checks";
+    for (int view = 4; view < kViews; ++view)
+        EXPECT_GT(bar.shares[view] - bar.shares[view - 1], 0.15) << "the check of the full view " << view - 1;
+    EXPECT_EQ(bar.counted, bar.totalSteps());
+    EXPECT_EQ(bar.currentStep(), bar.totalSteps());
+}
+
+TEST_F(FusionTest, FilterCountsItsWholeBarWhereAViewCannotLoadOrHasFewerSources) {
+    for (const int sources : {6, 2}) {
+        filter.maxSourceViews = sources;
+        std::filesystem::remove(workspace.depthMapPath(2, false));
+        CheckStarts bar;
+        filter.run(false, &bar);
+        EXPECT_EQ(bar.shares.size(), std::size_t(kViews)) << sources;
+        EXPECT_EQ(bar.counted, bar.totalSteps()) << sources;
+        EXPECT_EQ(bar.currentStep(), bar.totalSteps()) << sources;
+        EXPECT_LT(bar.largestIncrement, bar.totalSteps() / kViews) << "the bar moves within each view's check";
+    }
 }
 
 TEST_F(FusionTest, MakesAPointOfEveryKeptPixelOfTheViewsThatLoad) {

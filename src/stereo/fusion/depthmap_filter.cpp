@@ -1,14 +1,21 @@
 #include "stereo/fusion/depthmap_filter.h"
 
 #include "compute/for_each.h"
+#include "core/log.h"
 #include "core/pipeline.h"
 #include "stereo/errors.h"
 #include "stereo/workspace/map_files.h"
 
+#include <tbb/task_arena.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <numeric>
+#include <span>
 
 namespace stereo {
 namespace {
@@ -16,14 +23,167 @@ namespace {
 using LoadedView = std::shared_ptr<const SrcView>;
 
 constexpr unsigned char kKept = 255;
-/// A view's check counts in bands of its rows: on a large flight one view's check takes seconds.
-constexpr int kCheckSteps = 8;
+
+/// What the filtering's parts cost, in seconds of a core, as measured on `beach` at High on seven cores: loading a
+/// view, whose colour is decoded from its photograph, goes with its pixels (110 ms for 2.25 million); checking a view
+/// goes with its pixels that have a depth (0.8 s for a million), and hardly with its sources: a pixel is mostly
+/// confirmed by its first few. The views of `beach`, of 8 to 16 sources, took 113 to 193 ms a million pixels of depth
+/// on seven cores with no trend, and `bench_stereo depthMapFilter` 0.87 to 1.0 s of a core for a million with 5, 10 and
+/// 20 sources, on one thread as on seven. The loading of the next view runs beside the check of the last, so both take
+/// the cores' time.
+constexpr double kLoadSecondsPerPixel = 0.05e-6;
+constexpr double kCheckSecondsPerDepthPixel = 0.8e-6;
+/// Every this many rows of a depth map are read to foresee how many of its pixels have a depth: those of `beach` hold
+/// from a sixth to two thirds of their pixels, the emptier ones first.
+constexpr int kSampledRowStep = 8;
+/// The units of the bar that the whole filtering counts.
+constexpr double kBarUnits = 1'000'000;
+
+using Clock = std::chrono::steady_clock;
+
+std::int64_t millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+/// What a view's filtering took, for the log.
+struct FilterTimes {
+    int loads = 0;
+    std::int64_t loadMilliseconds = 0;
+    std::int64_t depthPixels = 0;
+    std::int64_t checkMilliseconds = 0;
+};
+
+/// The views that the neighbourhood of a view holds: the view and its sources.
+std::span<const int> sourcesOf(const WorkspaceView& view, int maxSourceViews) {
+    return std::span(view.sources).first(std::min(view.sources.size(), std::size_t(std::max(maxSourceViews, 0))));
+}
+
+/// The pixels of a view's depth map that have a depth, foreseen from every `kSampledRowStep`th row: all of them when
+/// the map is no ".bin" file, none when it cannot be read.
+double foreseenDepthPixels(const Workspace& workspace, int id, bool geometric) {
+    const WorkspaceView& view = workspace.views[id];
+    const double pixels = double(view.width) * view.height;
+    const std::string path = workspace.depthMapPath(id, geometric);
+    if (!path.ends_with(".bin"))
+        return pixels;
+    std::ifstream stream(path, std::ios::binary);
+    if (!readBinaryImageHeader(stream, view.width, view.height, sizeof(float)))
+        return 0;
+    const std::streamoff first = stream.tellg();
+    std::vector<float> row(std::size_t(view.width));
+    std::int64_t sampledRows = 0;
+    std::int64_t withDepth = 0;
+    for (int y = 0; y < view.height; y += kSampledRowStep) {
+        stream.seekg(first + std::streamoff(y) * view.width * std::streamoff(sizeof(float)));
+        if (!stream.read(reinterpret_cast<char*>(row.data()), std::streamsize(row.size() * sizeof(float))))
+            return 0;
+        withDepth += std::ranges::count_if(row, [](float depth) { return depth != 0; });
+        ++sampledRows;
+    }
+    return sampledRows == 0 ? 0 : double(withDepth) * view.height / double(sampledRows);
+}
+
+/// The units of the bar that each view's filtering counts, by what its parts cost: the loading of the views of its
+/// neighbourhood that the one before did not hold, as they load, then its check, as its pixels of depth are checked.
+/// The cache may hold more views than the neighbourhood before: what a neighbourhood's loading did not count goes with
+/// its check. `progress` may be null; the operations may be called from any thread.
+class FilterBar {
+public:
+    FilterBar(const Workspace& workspace, bool geometric, int maxSourceViews, AbstractProgress* progress)
+        : m_progress(progress), m_views(workspace.views.size()) {
+        std::vector<double> depthPixels(m_views.size());
+        compute::forEachOnHost(std::ssize(m_views), [&](std::int64_t id) {
+            depthPixels[std::size_t(id)] = foreseenDepthPixels(workspace, int(id), geometric);
+        });
+        std::vector<double> loading(m_views.size());
+        std::vector<double> checking(m_views.size());
+        for (std::size_t id = 0; id < m_views.size(); ++id) {
+            const WorkspaceView& view = workspace.views[id];
+            loading[id] = kLoadSecondsPerPixel * double(view.width) * view.height;
+            checking[id] = kCheckSecondsPerDepthPixel * depthPixels[id];
+        }
+        const std::vector<std::vector<int>> loaded = loadedByEach(workspace, maxSourceViews);
+        double seconds = 0;
+        for (std::size_t id = 0; id < m_views.size(); ++id) {
+            seconds += checking[id];
+            for (const int view : loaded[id])
+                seconds += loading[std::size_t(view)];
+        }
+        const double unitsPerSecond = seconds > 0 ? kBarUnits / seconds : 0;
+        m_loadUnits.resize(m_views.size());
+        for (std::size_t id = 0; id < m_views.size(); ++id)
+            m_loadUnits[id] = std::int64_t(loading[id] * unitsPerSecond);
+        for (std::size_t id = 0; id < m_views.size(); ++id) {
+            for (const int view : loaded[id])
+                m_views[id].loading += m_loadUnits[std::size_t(view)];
+            m_views[id].checking = std::max<std::int64_t>(1, std::int64_t(checking[id] * unitsPerSecond));
+            m_total += m_views[id].loading + m_views[id].checking;
+        }
+    }
+
+    int total() const { return int(m_total); }
+    /// The units of `id`'s loading, and of loading `view` once.
+    std::int64_t loading(int id) const { return m_views[std::size_t(id)].loading; }
+    std::int64_t loadOf(int view) const { return m_loadUnits[std::size_t(view)]; }
+    std::int64_t checking(int id) const { return m_views[std::size_t(id)].checking; }
+
+    void count(std::int64_t units) const {
+        if (m_progress && units > 0)
+            m_progress->increment(int(units));
+    }
+
+private:
+    struct ViewUnits {
+        std::int64_t loading = 0;
+        std::int64_t checking = 0;
+    };
+
+    /// The views that each neighbourhood loads where the cache holds the neighbourhood before and nothing else.
+    static std::vector<std::vector<int>> loadedByEach(const Workspace& workspace, int maxSourceViews) {
+        std::vector<std::vector<int>> loaded(workspace.views.size());
+        std::vector<int> before;
+        for (std::size_t id = 0; id < workspace.views.size(); ++id) {
+            std::vector<int> held = {int(id)};
+            std::ranges::copy(sourcesOf(workspace.views[id], maxSourceViews), std::back_inserter(held));
+            for (const int view : held)
+                if (std::ranges::find(before, view) == before.end())
+                    loaded[id].push_back(view);
+            before = std::move(held);
+        }
+        return loaded;
+    }
+
+    AbstractProgress* m_progress;
+    std::vector<ViewUnits> m_views;
+    std::vector<std::int64_t> m_loadUnits;
+    std::int64_t m_total = 0;
+};
+
+/// Counts units of the bar as work is done, up to a budget, from any thread.
+class Budget {
+public:
+    explicit Budget(std::int64_t units) : m_units(units) {}
+
+    /// The units of `units` more that are within the budget.
+    std::int64_t spend(std::int64_t units) {
+        const std::int64_t before = m_spent.fetch_add(units, std::memory_order_relaxed);
+        return std::clamp<std::int64_t>(m_units - before, 0, units);
+    }
+    std::int64_t left() const { return std::max<std::int64_t>(0, m_units - m_spent.load(std::memory_order_relaxed)); }
+
+private:
+    std::int64_t m_units;
+    std::atomic<std::int64_t> m_spent = 0;
+};
 
 /// A view to be filtered. `reference` is null when it could not be loaded.
 struct Neighbourhood {
     int id = 0;
     LoadedView reference;
     std::vector<LoadedView> sources;
+    FilterTimes times;
+    /// What the neighbourhood's loading left of its units.
+    std::int64_t loadingLeft = 0;
 };
 
 /// Shares loaded views between the neighbourhoods in flight, and keeps those of the last one for the next, which
@@ -33,60 +193,60 @@ public:
     SmartCache(const Workspace& workspace, bool geometric, int maxSourceViews)
         : m_workspace(workspace),
           m_geometric(geometric),
-          m_maxSourceViews(std::max(maxSourceViews, 0)),
+          m_maxSourceViews(maxSourceViews),
           m_views(workspace.views.size()) {}
 
-    /// The views that the neighbourhood of `id` holds: the view and its sources.
-    int neighbourhoodSize(int id) const {
-        return 1 + int(std::min(m_workspace.views[id].sources.size(), m_maxSourceViews));
-    }
-
-    /// Counts one step of `progress` for each view of the neighbourhood as it is ready, loaded or kept.
-    Neighbourhood acquireWithSources(int id, AbstractProgress* progress) {
-        const int size = neighbourhoodSize(id);
-        LoadedView reference = acquire(id);
-        if (!reference) {
-            if (progress)
-                progress->increment(size);
-            return {id};
-        }
-        if (progress)
-            progress->increment(1);
-        const std::vector<int>& sourceIds = m_workspace.views[id].sources;
-        std::vector<LoadedView> sources(size - 1);
+    /// Counts the units of `bar` for each view of the neighbourhood that it loads, as it is loaded.
+    Neighbourhood acquireWithSources(int id, const FilterBar& bar) {
+        const Clock::time_point start = Clock::now();
+        std::atomic<int> loads = 0;
+        Budget loading(bar.loading(id));
+        const auto loaded = [&](int view) { bar.count(loading.spend(bar.loadOf(view))); };
+        LoadedView reference = acquire(id, loads, loaded);
+        if (!reference)
+            return {id, {}, {}, {.loads = loads, .loadMilliseconds = millisecondsSince(start)}, loading.left()};
+        const std::span<const int> sourceIds = sourcesOf(m_workspace.views[id], m_maxSourceViews);
+        std::vector<LoadedView> sources(sourceIds.size());
         for (std::size_t i = 0; i < sources.size(); ++i)
             sources[i] = m_views.at(sourceIds[i]).lock();
         m_last = {};
         compute::forEachOnHost(std::ssize(sources), [&](std::int64_t i) {
             if (!sources[i])
-                sources[i] = load(sourceIds[i]);
-            if (progress)
-                progress->increment(1);
+                sources[i] = load(sourceIds[i], loads, loaded);
         });
         for (std::size_t i = 0; i < sources.size(); ++i)
             m_views[sourceIds[i]] = sources[i];
         std::erase(sources, nullptr);
-        m_last = {id, std::move(reference), std::move(sources)};
+        m_last = {id,
+                  std::move(reference),
+                  std::move(sources),
+                  {.loads = loads, .loadMilliseconds = millisecondsSince(start)},
+                  loading.left()};
         return m_last;
     }
 
 private:
-    LoadedView acquire(int id) {
+    template <class Loaded>
+    LoadedView acquire(int id, std::atomic<int>& loads, const Loaded& loaded) {
         LoadedView view = m_views[id].lock();
         if (!view)
-            m_views[id] = view = load(id);
+            m_views[id] = view = load(id, loads, loaded);
         return view;
     }
 
-    LoadedView load(int id) const {
+    /// Calls `loaded` with the view's id once it is loaded or failed to.
+    template <class Loaded>
+    LoadedView load(int id, std::atomic<int>& loads, const Loaded& loaded) const {
+        loads.fetch_add(1, std::memory_order_relaxed);
         auto view = makeSrcView(m_workspace.views[id]);
-        const bool loaded = m_workspace.load(id, m_geometric, {.color = true, .depth = true, .normal = true}, *view);
-        return loaded ? view : nullptr;
+        const bool read = m_workspace.load(id, m_geometric, {.color = true, .depth = true, .normal = true}, *view);
+        loaded(id);
+        return read ? view : nullptr;
     }
 
     const Workspace& m_workspace;
     bool m_geometric;
-    std::size_t m_maxSourceViews;
+    int m_maxSourceViews;
     std::vector<std::weak_ptr<const SrcView>> m_views;
     Neighbourhood m_last;
 };
@@ -185,29 +345,49 @@ private:
 struct ViewMask {
     int id = 0;
     Image<unsigned char> mask; ///< Empty when the view could not be loaded.
+    FilterTimes times;
+    std::size_t sources = 0;
 };
 
-/// Counts `kCheckSteps` steps of `progress`, which may be null, as the rows are checked, whichever thread checks them.
-ViewMask computeMask(const DepthmapFilter& limits, const Neighbourhood& views, AbstractProgress* progress) {
+/// The pixels of the view that have a depth, row by row.
+std::vector<std::int64_t> depthPixelsByRow(const SrcView& view) {
+    std::vector<std::int64_t> rows(std::size_t(view.height));
+    compute::forEachOnHost(view.height, [&](std::int64_t y) {
+        for (int x = 0; x < view.width; ++x)
+            rows[std::size_t(y)] += view.depth(int(y), x) != 0;
+    });
+    return rows;
+}
+
+/// Counts the units of `bar` of the view's check, and those that its loading left, as its pixels of depth are checked,
+/// whichever thread checks them.
+ViewMask computeMask(const DepthmapFilter& limits, const Neighbourhood& views, const FilterBar& bar) {
+    const std::int64_t units = bar.checking(views.id) + views.loadingLeft;
     if (!views.reference) {
-        if (progress)
-            progress->increment(kCheckSteps);
-        return {views.id};
+        bar.count(units);
+        return {views.id, {}, views.times};
     }
+    const Clock::time_point start = Clock::now();
     Image<unsigned char> mask(views.reference->width, views.reference->height);
-    const std::int64_t rows = mask.height();
-    std::atomic<std::int64_t> rowsDone = 0;
-    compute::forEachOnHost(rows, [&](std::int64_t y) {
+    const std::vector<std::int64_t> depthPixels = depthPixelsByRow(*views.reference);
+    const std::int64_t allDepthPixels = std::accumulate(depthPixels.begin(), depthPixels.end(), std::int64_t(0));
+    const auto unitsAt = [&](std::int64_t checked) {
+        return allDepthPixels > 0 ? std::int64_t(double(units) * double(checked) / double(allDepthPixels)) : 0;
+    };
+    std::atomic<std::int64_t> checked = 0;
+    compute::forEachOnHost(mask.height(), [&](std::int64_t y) {
         ConsistencyTest test(limits, views);
         for (int x = 0; x < mask.width(); ++x)
             mask(int(y), x) = test.checkPixel(x, int(y)) ? kKept : 0;
-        const std::int64_t done = rowsDone.fetch_add(1, std::memory_order_relaxed) + 1;
-        if (progress && done * kCheckSteps / rows > (done - 1) * kCheckSteps / rows)
-            progress->increment(int(done * kCheckSteps / rows - (done - 1) * kCheckSteps / rows));
+        const std::int64_t row = depthPixels[std::size_t(y)];
+        const std::int64_t before = checked.fetch_add(row, std::memory_order_relaxed);
+        bar.count(unitsAt(before + row) - unitsAt(before));
     });
-    if (progress && rows == 0)
-        progress->increment(kCheckSteps);
-    return {views.id, std::move(mask)};
+    bar.count(units - unitsAt(allDepthPixels));
+    FilterTimes times = views.times;
+    times.depthPixels = allDepthPixels;
+    times.checkMilliseconds = millisecondsSince(start);
+    return {views.id, std::move(mask), times, views.sources.size()};
 }
 
 } // namespace
@@ -215,21 +395,26 @@ ViewMask computeMask(const DepthmapFilter& limits, const Neighbourhood& views, A
 DepthmapFilter::DepthmapFilter(std::shared_ptr<Workspace> workspace) : m_workspace(std::move(workspace)) {}
 
 void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
+    const Clock::time_point begun = Clock::now();
+    logOut() << "filtering " << m_workspace->views.size() << " views on " << tbb::this_task_arena::max_concurrency()
+             << " threads\n";
     SmartCache cache(*m_workspace, geometric, maxSourceViews);
-    // The first neighbourhood loads all its views before any mask is made: loading counts as the checking does.
-    int steps = 0;
-    for (int id = 0; id < int(m_workspace->views.size()); ++id)
-        steps += cache.neighbourhoodSize(id) + kCheckSteps;
+    const FilterBar bar(*m_workspace, geometric, maxSourceViews, progress);
     if (progress)
-        progress->setTotalSteps(steps);
+        progress->setTotalSteps(bar.total());
 
-    const auto acquire = [&](std::size_t id) { return cache.acquireWithSources(int(id), progress); };
+    const auto acquire = [&](std::size_t id) { return cache.acquireWithSources(int(id), bar); };
     const auto check = [&](const Neighbourhood& views) {
         if (progress)
-            progress->checkpoint(kCheckSteps);
-        return computeMask(*this, views, progress);
+            progress->checkpoint(int(bar.checking(views.id) + views.loadingLeft));
+        return computeMask(*this, views, bar);
     };
     const auto write = [&](const ViewMask& view) {
+        logOut() << "filtering view " << view.id << ": " << view.times.loads << " views loaded in "
+                 << view.times.loadMilliseconds << " ms, " << view.times.depthPixels << " pixels of depth of "
+                 << view.mask.width() * std::int64_t(view.mask.height()) << " checked against " << view.sources
+                 << " sources in " << view.times.checkMilliseconds << " ms, done at " << millisecondsSince(begun)
+                 << " ms\n";
         const std::string path = m_workspace->maskPath(view.id, geometric);
         errno = 0;
         if (!view.mask.empty() && !writeMap(path, view.mask))
