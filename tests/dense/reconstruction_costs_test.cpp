@@ -272,7 +272,7 @@ const WalkedJob kWalkedJobs[] = {
                   {1.7, 566.3, 12.0, 0.2, 68.9, 25.1, 0.8, 2.9}),
     // On that machine once the texture was weighed by its triangles' views: `beach` on fifteen cores in two clean
     // clones' runs of every test, beside the other tests; the flight on eight cores beside other work on the other
-    // seven (load 11 to 44, and 2 to 72), at Low and at Medium in one walk and at Low in another. The copy's time is
+    // seven (load 11 to 44, and 2 to 72), at Low and at Medium in each of two walks. The copy's time is
     // taken as above.
     walk(kBeachAtHigh, "beach at High on another machine, fifteen cores, a clean clone's run", 15,
          {0.9, 114.6, 5.8, 0.3, 49.9, 9.3, 0.3, 1.3}),
@@ -284,6 +284,8 @@ const WalkedJob kWalkedJobs[] = {
          {8.2, 2002.0, 80.5, 1.2, 296.4, 73.7, 2.9, 6.5}),
     walk(kFlightAtLow, "the flight at Low on another machine, its texture weighed by its triangles' views, again", 8,
          {4.7, 64.4, 1.9, 0.1, 14.5, 10.9, 1.6, 4.9}),
+    walk(kFlightAtMedium, "the flight at Medium on another machine, its texture weighed by its triangles' views, again",
+         8, {8.0, 1971.5, 79.0, 1.1, 299.0, 73.4, 2.9, 6.4}),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
