@@ -315,6 +315,12 @@ const WalkedJob kWalkedJobs[] = {
                   {0.8, 12.0, 0.2, 0.1, 2.6, 1.7, 0.2, 2.3}),
     walkUnderLoad(kRanchAtMedium, "ranch at Medium on another machine on seven loaded cores, the latest build", 7,
                   {1.4, 698.9, 26.5, 0.3, 163.0, 37.3, 1.1, 7.8}),
+    // `beach` on fifteen cores in two clean clones' runs of every test, beside the other tests, once the texture was
+    // weighed by its triangles' views. The copy's time is taken as above.
+    walk(kBeachAtHigh, "beach at High on another machine, fifteen cores, a clean clone's run", 15,
+         {0.9, 114.6, 5.8, 0.3, 49.9, 9.3, 0.3, 1.3}),
+    walk(kBeachAtHigh, "beach at High on another machine, fifteen cores, another clean clone's run", 15,
+         {0.8, 110.1, 5.6, 0.3, 48.9, 9.2, 0.3, 1.2}),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the

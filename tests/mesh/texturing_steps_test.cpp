@@ -101,6 +101,33 @@ TEST(PottsLabelling, AnEndAfterTwoOfItsFiveCyclesLeapsByLittleOfTheBar) {
     EXPECT_NEAR((afterTheLastCut - firstCycle) / firstCycle, 0.73, 1e-9);
 }
 
+// A cut's flow passes a region that grows with its label's choices, and takes about their square: on a chain of 60
+// nodes that all have the second label and 20 of them the first, the first cut moves the bar by (21 / 61)^2 of the
+// second's.
+TEST(PottsLabelling, ACutMovesTheBarByTheSquareOfItsLabelsChoices) {
+    PottsProblem problem;
+    for (std::uint32_t node = 0; node < 60; ++node) {
+        auto& choices = problem.choices.emplace_back();
+        if (node < 20)
+            choices.push_back({0, 0.4f});
+        choices.push_back({1, node < 20 ? 0.5f : 0.1f});
+        if (node > 0)
+            problem.edges.emplace_back(node - 1, node);
+    }
+    support::EveryReport job;
+    job.run([&] {
+        return solvePottsProblem(
+            problem, [](double) {}, job);
+    });
+    const std::vector<double> shares = job.shares();
+    const std::set<double> distinct(shares.begin(), shares.end());
+    const std::vector<double> moves(distinct.begin(), distinct.end());
+    ASSERT_GE(moves.size(), 2u) << testing::PrintToString(shares);
+    const double first = moves[0];
+    const double second = moves[1] - moves[0];
+    EXPECT_NEAR(first / second, (21.0 * 21.0) / (61.0 * 61.0), 1e-6) << testing::PrintToString(moves);
+}
+
 /// Offsets on a strip of `rows` x 4 whose halves meet only at seams: their red steps are all 12, their green ones
 /// vary, and their blue ones are zero, so that the blue channel's solves end before they begin and the others end after
 /// different numbers of iterations.

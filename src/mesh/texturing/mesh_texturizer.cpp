@@ -17,14 +17,17 @@ namespace {
 constexpr std::uint64_t kMaxLevel = std::countr_zero(unsigned(maxAtlasSize));
 
 /// The seconds of the steps besides the labelling and the colour adjustment, which foresee their own, from the
-/// triangles and the photographs' pixels, on eight cores. Measured on `beach`, `ranch` and a rendered flight.
+/// triangles and the photographs' pixels, on eight cores. Measured on `beach`, `ranch` and a rendered flight. On the
+/// flight at Low, whose 168 photographs of 9.7 megapixels make most of those steps' work, the extraction and the
+/// atlases took 2.4 s where their part of the texture's bar foresaw 1.7 s at the pace of the steps before them: their
+/// pixels weigh 1.4 times what they were first measured at.
 namespace cost {
 constexpr double kAdjacencyPerTriangle = 1.2e-7;
 constexpr double kPatchesPerTriangle = 1.3e-7;
 constexpr double kLayoutPerTriangle = 5e-9;
-constexpr double kExtractionPerPixel = 7e-10; ///< A pass through the photographs.
+constexpr double kExtractionPerPixel = 1e-9; ///< A pass through the photographs.
 constexpr double kExtractionPerTriangle = 3.5e-7;
-constexpr double kAtlasesPerPixel = 6.5e-10; ///< The larger the photographs, the larger the atlases.
+constexpr double kAtlasesPerPixel = 9e-10; ///< The larger the photographs, the larger the atlases.
 constexpr double kAtlasesPerTriangle = 5e-8;
 constexpr double kAtlases = 0.05;
 } // namespace cost

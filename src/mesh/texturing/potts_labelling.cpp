@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -24,15 +25,28 @@ constexpr Node kNoNode = std::numeric_limits<Node>::max();
 /// after two cycles then leaps by a twentieth of the cuts' bar, and a later cycle still moves it. Weighed alike, the
 /// first cycle's bar went at three quarters of the second's pace, and the end leapt by an eighth.
 constexpr std::array<std::uint64_t, mostPottsCycles> kCycleWeights{100, 73, 5, 3, 2};
+/// The steps that the cuts of one cycle share, before its weight.
+constexpr double kStepsPerCycle = 1e9;
 
-/// Counts each cut as a step within its cycle's share of the bar, weighed by the choices of its label, as the
-/// expansion's work grows with them. The steps of the cycles not run are counted at the end.
+/// Counts each cut as a step within its cycle's share of the bar, weighed by the square of the choices of its label: a
+/// cut's flow passes a region that grows with them, and so its augmenting paths grow too. On `beach`, whose photographs
+/// are each a choice of 64,000 to 279,000 of its 658,406 triangles, a cut took from 30 to 820 ms, nearly as the square
+/// of its choices; the first seven photographs' cuts, those of its edge, took a tenth of the first cycle's time, which
+/// the square gives them and the plain count twice over. The steps of the cycles not run are counted at the end.
 class CutSteps {
 public:
-    CutSteps(const PottsProblem& problem, Approximator::Proxy& progress) : m_cutWeights(pottsCutsPerCycle(problem), 1) {
+    CutSteps(const PottsProblem& problem, Approximator::Proxy& progress) : m_cutWeights(pottsCutsPerCycle(problem), 0) {
+        std::vector<double> squares(m_cutWeights.size(), 0);
         for (const std::vector<Choice>& choices : problem.choices)
             for (const Choice& choice : choices)
-                ++m_cutWeights[choice.label];
+                ++squares[choice.label];
+        for (double& square : squares)
+            square = (square + 1) * (square + 1);
+        // In steps of a fixed count a cycle, so that no mesh's squares overflow the steps.
+        const double sum = std::accumulate(squares.begin(), squares.end(), 0.0);
+        for (std::size_t label = 0; label < squares.size(); ++label)
+            m_cutWeights[label] =
+                std::max<std::uint64_t>(1, std::uint64_t(std::llround(squares[label] / sum * kStepsPerCycle)));
         const std::uint64_t cycle = std::accumulate(m_cutWeights.begin(), m_cutWeights.end(), std::uint64_t{0});
         m_steps = progress.stepper(std::max<std::uint64_t>(
             cycle * std::accumulate(kCycleWeights.begin(), kCycleWeights.end(), std::uint64_t{0}), 1));

@@ -25,9 +25,9 @@ struct PottsProblem {
 /// The label of each node, the same in every run. It ends after five cycles through the labels, or one that gains less
 /// than 1 %. `afterCut` receives the energy, which never rises, and may throw.
 ///
-/// Each cut is a step of `progress`, weighed by the choices of its label, within the share of its cycle: each cycle
-/// takes about as long, and the share of each is how often it is foreseen to run. The cycles that an early end leaves
-/// are counted at once. Throws `StopError` when the job is stopped.
+/// Each cut is a step of `progress`, weighed by the square of its label's choices, within the share of its cycle: each
+/// cycle takes about as long, and the share of each is how often it is foreseen to run. The cycles that an early end
+/// leaves are counted at once. Throws `StopError` when the job is stopped.
 std::vector<std::uint32_t> solvePottsProblem(const PottsProblem& problem,
                                              const std::function<void(double energy)>& afterCut,
                                              Approximator::Proxy& progress);
