@@ -3,7 +3,7 @@
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Não é possível ler o script no caminho: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Exceção não capturada na linha %1: %2</translation></message>
-  <message><source>script_argument_passed_over</source><translation>%1 é ignorado: antes de -- vem só o projeto (um ficheiro .qvx), e os argumentos próprios do script depois</translation></message>
+  <message><source>script_argument_passed_over</source><translation>%1 é ignorado: antes de -- vem só o projeto (um arquivo .qvx), e os argumentos próprios do script depois</translation></message>
 </context>
 <context><name>Morvane::js::Project</name>
   <message><source>poor_gps_placement</source><translation>Aviso: o GPS das fotografias posiciona mal a cena: desvia um RMS de %1 m em planta e %2 m em altura. Faça o levantamento com pontos de controle.</translation></message>

@@ -275,10 +275,9 @@ CellCount countByCell(const MorvaneCloud& cloud, double cell) {
     CellCount count{.cells = std::int64_t{columns} * rows};
     for (std::size_t i = 0; i < cloud.size(); ++i) {
         const Eigen::Vector3d p = cloud.worldPosition(i);
-        const std::pair place{int(std::min(p.x() - box.min().x(), box.sizes().x() - 1e-7) / cell),
-                              int(std::min(box.max().y() - p.y(), box.sizes().y() - 1e-7) / cell)};
-        if (place.first >= columns || place.second >= rows)
-            continue; // beyond the image, whose side is rounded
+        // A point in the strip that the rounding of the image's side leaves beyond its last column or row is on it.
+        const std::pair place{std::min(int((p.x() - box.min().x()) / cell), columns - 1),
+                              std::min(int((box.max().y() - p.y()) / cell), rows - 1)};
         const double facing = cloud.hasNormals() ? std::abs(double(cloud.point(i).normal().z())) : 0;
         const bool drawn = kDefaultOpacity * std::pow(1 - facing, 2) * 255 >= 1;
         ++count.points;
