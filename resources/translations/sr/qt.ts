@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>QPlatformTheme</name>
   <message><source>OK</source><translation>U redu</translation></message>
   <message><source>&amp;Yes</source><translation>&amp;Da</translation></message>

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace support;
 
 namespace {
@@ -172,7 +174,17 @@ struct QtLanguage {
     const char* folder;
     /// Words that the language writes as English does.
     QStringList alike = {};
+    /// A script that the language's window does not use, though the language may be written in it.
+    QChar::Script otherScript = QChar::Script_Unknown;
 };
+
+QStringList textsInScript(const QSet<QString>& texts, QChar::Script script) {
+    QStringList inScript;
+    for (const QString& text : texts)
+        if (std::ranges::any_of(text, [script](QChar letter) { return letter.script() == script; }))
+            inScript << text;
+    return inScript;
+}
 
 void PrintTo(const QtLanguage& language, std::ostream* out) {
     *out << language.folder;
@@ -188,15 +200,19 @@ TEST_P(QtTextsInLanguages, NoneIsLeftInEnglish) {
                 english.contains("Show Details...") && english.contains("Finish"))
         << QStringList(english.values()).join(" | ").toStdString();
     running.load(QString(":/translations/i18n_%1.qm").arg(language.folder));
-    QSet<QString> left = qtTextsOnShow(language.folder) & english;
+    const QSet<QString> inLanguage = qtTextsOnShow(language.folder);
+    QSet<QString> left = inLanguage & english;
     for (const QString& same : language.alike)
         left.remove(same);
     EXPECT_TRUE(left.isEmpty()) << QStringList(left.values()).join(" | ").toStdString();
+    EXPECT_EQ(textsInScript(inLanguage, language.otherScript), QStringList());
 }
 
-// The system's Qt has no Greek and no Serbian, and its Slovak lacks the standard buttons.
+// The system's Qt has no Greek and no Serbian, and its Slovak lacks the standard buttons. The program's Serbian is
+// written in Latin letters, also where the language's locale writes sizes and dates.
 INSTANTIATE_TEST_SUITE_P(Languages, QtTextsInLanguages,
-                         testing::Values(QtLanguage{"gr"}, QtLanguage{"sr"}, QtLanguage{"sk", {"OK"}}),
+                         testing::Values(QtLanguage{"gr"}, QtLanguage{"sr", {}, QChar::Script_Cyrillic},
+                                         QtLanguage{"sk", {"OK"}}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
 } // namespace
