@@ -4,8 +4,8 @@
   <message><source>OK</source><translation>OK</translation></message>
   <message><source>&amp;Yes</source><translation>Án&amp;o</translation></message>
   <message><source>&amp;No</source><translation>&amp;Nie</translation></message>
-  <message><source>Yes to &amp;All</source><translation>Áno pre &amp;všetky</translation></message>
-  <message><source>N&amp;o to All</source><translation>N&amp;ie pre všetky</translation></message>
+  <message><source>Yes to &amp;All</source><translation>Áno &amp;všetkým</translation></message>
+  <message><source>N&amp;o to All</source><translation>N&amp;ie všetkým</translation></message>
   <message><source>Open</source><translation>Otvoriť</translation></message>
   <message><source>Save</source><translation>Uložiť</translation></message>
   <message><source>Save All</source><translation>Uložiť všetko</translation></message>
