@@ -1,6 +1,7 @@
 // Qt's own texts in the program's windows (the standard buttons, the file dialog, a message box's details, a wizard's
 // steps, the menus of a line edit and of a spin box), read in the languages of which the system's Qt has no translation
-// or only part of one: none of them is left in English. Their pictures are saved to be looked at (TOLLVIK_SCREENSHOTS).
+// or only part of one: none of them is left in English, the file dialog's cells hold their longer words whole, and
+// Serbian keeps to Latin letters. Their pictures are saved to be looked at (TOLLVIK_SCREENSHOTS).
 #include "core/settings/languages.h"
 #include "support/common/environment.h"
 #include "support/gui/dialogs.h"
@@ -13,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSpinBox>
