@@ -62,7 +62,7 @@ QSet<QWidget*> visibleWindows() {
 }
 
 /// The window's own English texts that a user saw left in other languages. One of Qt's counts where the system's Qt
-/// translation of the language has it.
+/// translation of the language has it, or the program's own translation of Qt's texts.
 struct EnglishText {
     QRegularExpression pattern;
     /// Of Qt's own: its context and source text.
@@ -100,15 +100,18 @@ const std::vector<EnglishText>& englishTexts() {
     return texts;
 }
 
-/// Whether the system's Qt translation of the running language has Qt's text.
-bool systemTranslates(const char* context, const char* source) {
+/// Whether the running language, whose folder name is `language`, has Qt's text: in the system's Qt translation or in
+/// the program's own.
+bool languageTranslates(const char* context, const char* source, const QString& language) {
     static QString loadedFor;
     static QTranslator qts;
-    if (loadedFor != QLocale().name()) {
-        loadedFor = QLocale().name();
+    static QTranslator own;
+    if (loadedFor != language) {
+        loadedFor = language;
         std::ignore = qts.load(QLocale(), "qt", "_", QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+        std::ignore = own.load(QString(":/translations/i18n_%1.qm").arg(language));
     }
-    return !qts.translate(context, source).isEmpty();
+    return !qts.translate(context, source).isEmpty() || !own.translate(context, source).isEmpty();
 }
 
 /// The rows of the lists that are on show, and the status bar's message: what a user reads beside the texts of the
@@ -140,7 +143,7 @@ QStringList englishOnShow(const QWidget& root, const QString& language) {
     QStringList english;
     for (const QString& text : textsOnShow(root) + itemTextsOnShow(root))
         for (const EnglishText& known : englishTexts())
-            if ((!known.qtContext || systemTranslates(known.qtContext, known.qtSource)) &&
+            if ((!known.qtContext || languageTranslates(known.qtContext, known.qtSource, language)) &&
                 (known.onlyIn.isEmpty() || known.onlyIn == language) && !known.notIn.contains(language) &&
                 known.pattern.match(text).hasMatch())
                 english << text;

@@ -4,8 +4,14 @@ Every .ts file of every language folder must be well-formed, hold only contexts 
 same name holds, and every translation must carry the same placeholders (%1, %L2, %n ...) as its English text. Each
 plural form of a text that has them carries those of the English plural.
 With --complete it also lists every English key that some language has no text for, and fails if there is any.
+
+A language's qt.ts holds texts of Qt's own widgets (standard buttons, file dialogs, context menus) that the system's Qt
+translations lack for it. Its contexts and source texts must be Qt's own, as the installed Qt's German catalogue lists
+them, and each translation carries the placeholders of its source text.
 """
+import functools
 import re
+import subprocess
 import sys
 import xml.etree.ElementTree as xml
 from collections import Counter
@@ -42,13 +48,42 @@ def read_folder(folder, problems):
     return files
 
 
+QT_TEXTS = "qt.ts"
+
+
+def qt_query(name):
+    return subprocess.run(["qmake", "-query", name], capture_output=True, text=True, check=True).stdout.strip()
+
+
+def read_qt_sources():
+    """Qt's own contexts and source texts."""
+    catalogue = Path(qt_query("QT_INSTALL_TRANSLATIONS")) / "qtbase_de.qm"
+    listed = subprocess.run([str(Path(qt_query("QT_INSTALL_BINS")) / "lconvert"), "-i", str(catalogue), "-of", "ts",
+                             "-o", "-"], capture_output=True, check=True).stdout
+    return {(context.findtext("name"), message.findtext("source"))
+            for context in xml.fromstring(listed).iter("context") for message in context.iter("message")}
+
+
+def check_qt_texts(where, texts, qt_sources, problems):
+    for (context, source), forms in texts.items():
+        if (context, source) not in qt_sources:
+            problems.append(f"{where}: {context}/{source!r} is not a text of Qt's own")
+        elif any(placeholders(text) != placeholders(source) for text in forms):
+            problems.append(f"{where}: {context}/{source!r} has other placeholders than Qt's text")
+        elif not all(forms):
+            problems.append(f"{where}: {context}/{source!r} has no text")
+
+
 def placeholders(text):
     return Counter(PLACEHOLDER.findall(text))
 
 
-def check_language(folder, english, problems):
+def check_language(folder, english, qt_sources, problems):
     for name, texts in read_folder(folder, problems).items():
         where = f"{folder.name}/{name}"
+        if name == QT_TEXTS:
+            check_qt_texts(where, texts, qt_sources(), problems)
+            continue
         if name not in english:
             problems.append(f"{where}: no English file of this name")
             continue
@@ -79,8 +114,9 @@ def main(arguments):
     problems = []
     english = read_folder(base / "en", problems)
     languages = sorted(folder for folder in base.iterdir() if folder.is_dir() and folder.name != "en")
+    qt_sources = functools.cache(read_qt_sources)
     for folder in languages:
-        check_language(folder, english, problems)
+        check_language(folder, english, qt_sources, problems)
     if complete:
         missing = [line for folder in languages for line in missing_texts(folder, english)]
         problems += [f"{line} has no text" for line in missing]

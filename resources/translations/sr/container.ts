@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>AvroTrException</name>
   <message><source>file_non_existent</source><translation>Ulazna datoteka ne postoji</translation></message>
   <message><source>file_cannot_read</source><translation>Ulaznu datoteku nije moguće otvoriti za čitanje</translation></message>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>CoordinateSystems</name>
   <message><source>local_coordinate_system</source><translation>Lokalni koordinatni sistem</translation></message>
   <message><source>utm_zone_group</source><translation>%1 / grupa UTM zona</translation></message>

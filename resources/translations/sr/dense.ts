@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>MorReconstruction</name>
   <message><source>running_dense_reconstruction</source><translation>Izvođenje guste rekonstrukcije</translation></message>
   <message><source>preparing_dense_reconstruction</source><translation>Priprema guste rekonstrukcije</translation></message>

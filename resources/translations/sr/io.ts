@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>LoadSaveMessages</name>
   <message><source>load_point_cloud_error</source><translation>Greška pri učitavanju oblaka tačaka %1 - %2</translation></message>
   <message><source>load_mesh_error</source><translation>Greška pri učitavanju mreže %1 - %2</translation></message>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>GenericImporterBase</name>
   <message><source>area_detection_empty_result</source><translation>Oblast podataka nije moguće odrediti jer podaci nemaju ispravne koordinate u ulaznom koordinatnom sistemu.</translation></message>
   <message><source>invalid_operation</source><translation>Nije izabrana ispravna transformacija koordinata.</translation></message>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>Morvane::js::Engine</name>
   <message><source>script_read_error</source><translation>Nije moguće pročitati skriptu sa putanje: %1</translation></message>
   <message><source>script_uncaught_exception</source><translation>Neuhvaćen izuzetak u redu %1: %2</translation></message>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>DelaunayMeshCalculator</name>
   <message><source>too_few_points</source><translation>Na izabranim slojevima ima premalo tačaka za pravljenje mreže</translation></message>
 </context>

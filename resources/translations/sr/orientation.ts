@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>MorReconstruction</name>
   <message><source>running_feature_extraction</source><translation>Izdvajanje karakterističnih tačaka</translation></message>
   <message><source>selecting_pairs</source><translation>Izbor parova za uparivanje karakterističnih tačaka</translation></message>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>DofManipulation</name>
   <message><source>blending_images</source><translation>Pretapanje slika</translation></message>
   <message><source>compensating_exposure</source><translation>Kompenzacija ekspozicije</translation></message>

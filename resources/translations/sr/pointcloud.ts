@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>AutomaticMultiviewRegistration</name>
   <message><source>adjustment_failed</source><translation>Oblake tačaka nije bilo moguće izravnati. Njihove normale su možda oštećene.</translation></message>
   <message><source>compute_pose_neighbours</source><translation>Proračun suseda položaja</translation></message>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>CameraPath</name>
   <message><source>error_invalid_file</source><translation>Datoteka je oštećena</translation></message>
   <message><source>error_no_file</source><translation>Datoteka ne postoji</translation></message>

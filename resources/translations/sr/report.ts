@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>MorReport</name>
   <message><source>axes</source><translation>Ose</translation></message>
   <message><source>camera</source><translation>Kamera</translation></message>

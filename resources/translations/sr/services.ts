@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>SupervisorService</name>
   <message><source>error_bad_reply</source><translation>Odgovor servisa za ažuriranje nije moguće pročitati.</translation></message>
   <message><source>error_checksum</source><translation>Preuzeta datoteka se ne poklapa sa kontrolnim zbirom i obrisana je.</translation></message>

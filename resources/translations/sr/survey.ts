@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>AutomaticLineDetection</name>
   <message><source>calculating_optimal_threshold</source><translation>Proračun optimalnog praga</translation></message>
   <message><source>title</source><translation>Automatska detekcija linija</translation></message>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>QvCadItemTriangulationDockWidget</name>
   <message><source>title</source><translation>Triangulacija iz slika</translation></message>
 </context>

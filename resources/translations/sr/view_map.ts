@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>QvMapsRenderArea</name>
   <message><source>elem_ground_control_point</source><translation>Orijentaciona tačka</translation></message>
   <message><source>elem_image_disabled</source><translation>Slika (isključena)</translation></message>

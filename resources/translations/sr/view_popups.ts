@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>BundleAdjustmentWidget</name>
   <message><source>all</source><translation>Sve</translation></message>
   <message><source>all_tooltip</source><translation>Sve: uparivanje svih parova slika</translation></message>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>QvRenderArea</name>
   <message><source>bounding_box</source><translation>Obuhvatni kvadar</translation></message>
   <message><source>cameras</source><translation>Kamere</translation></message>

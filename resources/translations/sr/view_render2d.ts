@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>QvViewObservationRenderArea</name>
   <message><source>delete_this_observation</source><translation>Obriši ovo opažanje</translation></message>
   <message><source>delete_other_observations</source><translation>Obriši ostala opažanja ove tačke</translation></message>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>PointCloudListModel</name>
   <message><source>external_views</source><translation>Spoljne slike</translation></message>
   <message><source>other</source><translation>Ostalo</translation></message>

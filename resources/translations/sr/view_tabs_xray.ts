@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>QvXrayTab</name>
   <message><source>nearly_empty_filling</source><translation>Pri %1 bila bi otprilike jedna tačka po pikselu.</translation></message>
   <message><source>nearly_empty_image</source><translation>„%1” prikazuje tačku na %2 svojih piksela pri %3.</translation></message>

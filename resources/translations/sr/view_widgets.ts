@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
-<TS version="2.1" language="sr">
+<TS version="2.1" language="sr_Latn">
 <context><name>CADInputWidget</name>
   <message><source>length</source><translation>Dužina:</translation></message>
 </context>

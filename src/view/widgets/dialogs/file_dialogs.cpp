@@ -147,6 +147,7 @@ QString withFilterExtension(const QString& name, const QString& filterEntry) {
 
 /// The columns of Qt's detail view of files.
 constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
 
 /// Qt's own dialog writes sizes and dates in the system's locale, beside labels in the program's language: these
@@ -168,7 +169,9 @@ public:
 };
 
 /// Qt's own dialog in the program's language, made when it is first shown: sizes and dates through `LocalisedColumns`,
-/// and columns of the detail view as wide as their headings, and as the language's longest sizes and dates.
+/// and columns of the detail view as wide as their headings, and as the language's longest sizes and dates. A folder's
+/// types, which other languages write in more letters than English ("Datoteka qvx" for "qvx File"), widen their column
+/// when the folder has been read.
 class FileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -191,10 +194,22 @@ private:
         }
     }
 
+    void fitTypes() {
+        auto* details = findChild<QTreeView*>("treeView");
+        if (!details)
+            return;
+        const int before = details->columnWidth(kTypeColumn);
+        details->resizeColumnToContents(kTypeColumn);
+        details->setColumnWidth(kTypeColumn, std::max(before, details->columnWidth(kTypeColumn)));
+    }
+
 protected:
     void showEvent(QShowEvent* event) override {
-        if (!proxyModel())
+        if (!proxyModel()) {
             setProxyModel(new LocalisedColumns(this));
+            if (auto* files = findChild<QFileSystemModel*>())
+                connect(files, &QFileSystemModel::directoryLoaded, this, &FileDialog::fitTypes);
+        }
         if (auto* details = findChild<QTreeView*>("treeView"))
             widenColumns(*details);
         QFileDialog::showEvent(event);
