@@ -49,6 +49,7 @@
   <message><source>profile_name</source><translation>Perfil %1</translation></message>
   <message><source>not_project_file</source><translation>%1 não é um arquivo de projeto: o nome de um arquivo de projeto termina em .qvx</translation></message>
   <message><source>project_file_missing</source><translation>O arquivo de projeto %1 não existe</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>O arquivo de projeto %1 não existe. Um salvamento interrompido deixou o projeto completo em %2: renomeie esse arquivo para %1 para abri-lo</translation></message>
   <message><source>project_not_written</source><translation>Não foi possível salvar o projeto como %1: %2</translation></message>
   <message><source>project_not_read</source><translation>Não foi possível ler o arquivo de projeto %1: %2</translation></message>
 </context>

@@ -5,6 +5,7 @@
 #include "container/frame_stream.h"
 #include "core/files/file_error.h"
 #include "core/files/file_replacement.h"
+#include "core/log.h"
 #include "core/progress/approximator_halter.h"
 #include "core/tr_exception.h"
 #include "project/persistence/object_codecs.h"
@@ -32,6 +33,28 @@ avro::ValidSchema loadProjectSchema() {
     throw std::runtime_error(QCoreApplication::translate("MorvaneProject", "project_not_written")
                                  .arg(QDir::toNativeSeparators(path), cause)
                                  .toStdString());
+}
+
+/// Names, beside the missing file, the whole project that a save of it left when it was interrupted before it could
+/// put it in place: the only copy of that work, which is kept.
+[[noreturn]] void failMissing(const QString& path) {
+    for (const QString& left : abandonedReplacementsOf(QFileInfo(path).absoluteFilePath()))
+        if (isWholeDataFile(left))
+            throw std::runtime_error(QCoreApplication::translate("MorvaneProject", "project_file_missing_save_left")
+                                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(left))
+                                         .toStdString());
+    fail(QT_TRANSLATE_NOOP("MorvaneProject", "project_file_missing"), path);
+}
+
+/// Removes what saves of `file` that were interrupted left beside it, once `file` is whole, as one just read is: then
+/// none of them holds the only copy of a project. Those of saves that may still run stay.
+void removeAbandonedSaves(const QString& file, bool readWhole) {
+    const QStringList abandoned = abandonedReplacementsOf(file);
+    if (abandoned.isEmpty() || (!readWhole && !isWholeDataFile(file)))
+        return;
+    for (const QString& left : abandoned)
+        if (!QFile::remove(left))
+            logWarning() << "Could not remove" << left << ", left by a save that was interrupted";
 }
 
 void requireProjectSuffix(const QString& path) {
@@ -122,9 +145,10 @@ QString storedProjectName(const QString& path) try {
 
 MorvaneProject::Ptr MorvaneProject::load(const QString& path, Approximator::Proxy* progress) {
     if (!QFileInfo::exists(path))
-        fail(QT_TRANSLATE_NOOP("MorvaneProject", "project_file_missing"), path);
+        failMissing(path);
     requireProjectSuffix(path);
     const Ptr project = readProjectFile(path, progress);
+    removeAbandonedSaves(resolvedPath(path), true);
     project->m_filePath = QFileInfo(path).absoluteFilePath();
     project->rebasePaths(project->imageSet()->baseDirectory(), false);
     project->moveToMainThread();
@@ -176,6 +200,7 @@ void MorvaneProject::saveAs(const QString& path, Approximator::Proxy* progress) 
     }
     if (!replacement.commit())
         failToWrite(path, systemErrorText(replacement.errorNumber()));
+    removeAbandonedSaves(replacement.target(), false);
 }
 
 void MorvaneProject::rebasePaths(const QDir& base, bool reset) {
