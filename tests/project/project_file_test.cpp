@@ -223,21 +223,29 @@ TEST_F(ProjectFile, WhatAKilledSaveLeftGoesOnceTheProjectIsReadWholeAndASaveThat
     EXPECT_THAT([&] { MorvaneProject::load(file); }, failsWith("file_corrupt"));
     EXPECT_EQ(hiddenInWork(), runningAndLeft);
     support::writeBytes(file, saved);
-    EXPECT_EQ(MorvaneProject::load(file)->pointClouds().size(), 0u);
+    const MorvaneProject::Ptr opened = MorvaneProject::load(file);
+    EXPECT_EQ(opened->pointClouds().size(), 0u);
+    EXPECT_EQ(opened->interruptedSavesNote(), "");
     EXPECT_EQ(hiddenInWork(), QStringList{QFileInfo(running.temporaryPath()).fileName()});
 }
 
-TEST_F(ProjectFile, AWholeProjectThatAKilledFirstSaveLeftIsNamedAtTheOpenAndKeptUntilTheFileIsSaved) {
+/// Killed while it forced the whole file to the disk, or just before the rename, a save leaves the whole project aside:
+/// it may hold work that the file lacks, or be the only copy of the project.
+TEST_F(ProjectFile, AWholeProjectThatAKilledSaveLeftIsKeptAndNamedAtEachOpen) {
     const QString first = folder.filePath("site/work/first.qvx");
     const QString victim = inThisFolder("site/work/first.qvx");
-    // Killed after the whole file was written, before it was put in place.
     killedAfter([&] {
-        const FileReplacement replacement(victim);
-        project.saveAs(replacement.temporaryPath());
+        const FileReplacement whole(victim);
+        project.saveAs(whole.temporaryPath());
+        const FileReplacement unfinished(victim);
+        support::writeBytes(unfinished.temporaryPath(), saved.chopped(100));
         std::raise(SIGKILL);
     });
-    ASSERT_EQ(hiddenInWork().size(), 1);
-    const QString left = folder.filePath("site/work/" + hiddenInWork()[0]);
+    ASSERT_EQ(hiddenInWork().size(), 2);
+    QString left;
+    for (const QString& name : hiddenInWork())
+        if (fileBytes(folder.filePath("site/work/" + name)) != saved.chopped(100))
+            left = folder.filePath("site/work/" + name);
     EXPECT_THAT(
         [&] { MorvaneProject::load(first); },
         ThrowsMessage<std::runtime_error>(StrEq(
@@ -246,11 +254,19 @@ TEST_F(ProjectFile, AWholeProjectThatAKilledFirstSaveLeftIsNamedAtTheOpenAndKept
                 .toStdString())));
     EXPECT_THAT([&] { MorvaneProject::load(folder.filePath("site/work/other.qvx")); },
                 ThrowsMessage<std::runtime_error>(EndsWith("does not exist")));
-    EXPECT_NO_THROW(MorvaneProject::load(left));
+    EXPECT_EQ(MorvaneProject::load(left)->interruptedSavesNote(), "");
+    EXPECT_EQ(hiddenInWork().size(), 2);
 
-    // Once the file is saved whole, the copy goes.
+    // Once the file is whole the unfinished one goes; the whole one stays, and each open names it.
     project.saveAs(first);
-    EXPECT_EQ(hiddenInWork(), QStringList());
+    EXPECT_EQ(hiddenInWork(), QStringList{QFileInfo(left).fileName()});
+    EXPECT_EQ(MorvaneProject::load(first)->interruptedSavesNote(),
+              "An interrupted save of " + first + " left a whole project in " + left +
+                  ". It is kept, as it may hold work "
+                  "that " +
+                  first + " lacks: open it to see, and delete it once it is not needed");
+    EXPECT_EQ(hiddenInWork(), QStringList{QFileInfo(left).fileName()});
+    EXPECT_EQ(MorvaneProject::load(file)->interruptedSavesNote(), "");
 }
 
 TEST_F(ProjectFile, RefusedSavesChangeNothing) {

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 using namespace MorvaneAvro;
 
 namespace {
@@ -46,15 +48,26 @@ avro::ValidSchema loadProjectSchema() {
     fail(QT_TRANSLATE_NOOP("MorvaneProject", "project_file_missing"), path);
 }
 
-/// Removes what saves of `file` that were interrupted left beside it, once `file` is whole, as one just read is: then
-/// none of them holds the only copy of a project. Those of saves that may still run stay.
-void removeAbandonedSaves(const QString& file, bool readWhole) {
-    const QStringList abandoned = abandonedReplacementsOf(file);
-    if (abandoned.isEmpty() || (!readWhole && !isWholeDataFile(file)))
-        return;
-    for (const QString& left : abandoned)
-        if (!QFile::remove(left))
+/// Removes what saves of `file` that were interrupted left of it unfinished, which cannot be opened, once `file` is
+/// whole: `isWhole` says so where that is known, as for a file just read, else it is checked. A whole project that one
+/// left may hold work that `file` lacks: it is kept, and named in the text returned, empty when there is none. Those of
+/// saves that may still run stay.
+QString removeAbandonedSaves(const QString& file, std::optional<bool> isWhole) {
+    QStringList kept;
+    for (const QString& left : abandonedReplacementsOf(file)) {
+        if (isWholeDataFile(left)) {
+            kept << QDir::toNativeSeparators(left);
+            continue;
+        }
+        if (!isWhole)
+            isWhole = isWholeDataFile(file);
+        if (*isWhole && !QFile::remove(left))
             logWarning() << "Could not remove" << left << ", left by a save that was interrupted";
+    }
+    if (kept.isEmpty())
+        return {};
+    return QCoreApplication::translate("MorvaneProject", "interrupted_save_kept")
+        .arg(kept.join(", "), QDir::toNativeSeparators(file));
 }
 
 void requireProjectSuffix(const QString& path) {
@@ -148,7 +161,7 @@ MorvaneProject::Ptr MorvaneProject::load(const QString& path, Approximator::Prox
         failMissing(path);
     requireProjectSuffix(path);
     const Ptr project = readProjectFile(path, progress);
-    removeAbandonedSaves(resolvedPath(path), true);
+    project->m_interruptedSavesNote = removeAbandonedSaves(resolvedPath(path), true);
     project->m_filePath = QFileInfo(path).absoluteFilePath();
     project->rebasePaths(project->imageSet()->baseDirectory(), false);
     project->moveToMainThread();
@@ -200,7 +213,7 @@ void MorvaneProject::saveAs(const QString& path, Approximator::Proxy* progress) 
     }
     if (!replacement.commit())
         failToWrite(path, systemErrorText(replacement.errorNumber()));
-    removeAbandonedSaves(replacement.target(), false);
+    removeAbandonedSaves(replacement.target(), std::nullopt);
 }
 
 void MorvaneProject::rebasePaths(const QDir& base, bool reset) {
