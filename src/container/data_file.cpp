@@ -177,4 +177,14 @@ void readDataFile(const QString& path, const avro::ValidSchema& schema, Approxim
     reader.finish();
 }
 
+bool isWholeDataFile(const QString& path) try {
+    FrameInputStream stream(path, nullptr);
+    checkMagic(stream);
+    const std::optional<QByteArray> digest = peekContentDigest(stream);
+    // An unfinished file holds zeros in place of its digest.
+    return digest && *digest != QByteArray(kDigestSize, '\0') && stream.hasContent(*digest);
+} catch (const std::exception&) {
+    return false;
+}
+
 } // namespace MorvaneAvro

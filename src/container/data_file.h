@@ -97,4 +97,8 @@ void writeDataFile(const QString& path, const avro::ValidSchema& schema, Approxi
 void readDataFile(const QString& path, const avro::ValidSchema& schema, Approximator::Proxy* progress,
                   const DecodeFields& decodeFields);
 
+/// Whether `path` is a container written to its end, with every frame and the content digest that it carries sound.
+/// False for one that cannot be read, and for one written before the digest was, which cannot tell. Throws nothing.
+bool isWholeDataFile(const QString& path);
+
 } // namespace MorvaneAvro

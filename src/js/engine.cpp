@@ -98,8 +98,10 @@ std::shared_ptr<MorvaneProject> openProject(const QString& path) try {
         return MorvaneProject::create();
     const auto project = MorvaneProject::load(path);
     QDir::setCurrent(project->imageSet()->baseDirectory().path());
-    if (const QString note = project->imageSet()->outsideFolderNote(); !note.isEmpty())
-        tellNotes({note});
+    QStringList notes{project->imageSet()->outsideFolderNote(), project->interruptedSavesNote()};
+    notes.removeAll(QString());
+    if (!notes.isEmpty())
+        tellNotes(notes);
     if (!project->imageSet()->isMetadataComplete()) {
         Approximator::Root progress;
         project->imageSet()->loadMissingMetadata(progress);

@@ -46,6 +46,10 @@ public:
     bool hasFilePath() const { return !m_filePath.isEmpty(); }
     /// The absolute folder of the project file; without one, that of the images; without any, empty.
     QString projectDirectory() const;
+    /// Names the whole projects that saves of the file which `load` read left beside it when they were interrupted
+    /// before they could put them in place: they are kept, as they may hold work that the file lacks. Empty when there
+    /// are none, and for a project that was not loaded.
+    const QString& interruptedSavesNote() const { return m_interruptedSavesNote; }
 
     /// Invalid for a project in local coordinates.
     const MorvaneCRS& projection() const { return m_projection; }
@@ -234,6 +238,7 @@ private:
 
     QString m_name = tr("new_project_name");
     QString m_filePath;
+    QString m_interruptedSavesNote;
     MorvaneCRS m_projection;
     VolumeHeatmapColors m_volumeHeatmapColors;
     MorvaneImageSet::Ptr m_imageSet = std::make_shared<MorvaneImageSet>();

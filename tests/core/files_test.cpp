@@ -6,6 +6,7 @@
 #include "core/files/replacing_file.h"
 #include "core/progress/approximator.h"
 #include "support/common/environment.h"
+#include "support/common/other_run.h"
 
 #include <QDir>
 #include <QImage>
@@ -88,6 +89,51 @@ TEST_F(Files, AReplacementTouchesTheOldFileOnlyOnCommit) {
     ASSERT_TRUE(QFile::link("/dev/full", folder.filePath("full.bin")));
     EXPECT_FALSE(writeFile(folder.filePath("full.bin"), "x"));
     EXPECT_TRUE(QFileInfo(folder.filePath("full.bin")).isSymLink());
+}
+
+/// Set in the second process of the test below: the file whose replacement it begins.
+constexpr char kReplaceAndWait[] = "TOLLVIK_REPLACE_AND_WAIT";
+
+TEST_F(Files, WhatAReplacementLeftIsFoundOnlyOnceItsProcessIsGone) {
+    if (const QString target = qEnvironmentVariable(kReplaceAndWait); !target.isEmpty()) {
+        const FileReplacement replacement(target);
+        writeBytes(replacement.temporaryPath(), "being written");
+        tellAndWait(replacement.temporaryPath());
+        return;
+    }
+    const QString other = folder.filePath("other.qvx");
+    const QString bare = folder.filePath("šite");
+    writeBytes(path, "whole");
+    const auto beginIn = [](const QString& target) {
+        return std::make_unique<SecondProcess>("Files.WhatAReplacementLeftIsFoundOnlyOnceItsProcessIsGone",
+                                               std::map<QString, QString>{{kReplaceAndWait, target}});
+    };
+    const auto running = beginIn(path);
+    const auto killed = beginIn(path);
+    const auto ofOther = beginIn(other);
+    const auto ofBare = beginIn(bare);
+    const FileReplacement own(path);
+    writeBytes(own.temporaryPath(), "this process's");
+    const QString killedTemporary = killed->told();
+    for (const QString& temporary : {running->told(), killedTemporary, ofOther->told(), ofBare->told()})
+        ASSERT_TRUE(QFileInfo::exists(temporary)) << temporary;
+    EXPECT_TRUE(killedTemporary.endsWith(".qvx"));
+    EXPECT_EQ(abandonedReplacementsOf(path), QStringList()) << "their writers run";
+
+    killed->kill();
+    ofOther->kill();
+    ofBare->kill();
+    EXPECT_EQ(abandonedReplacementsOf(path), QStringList{killedTemporary});
+    EXPECT_EQ(abandonedReplacementsOf(other), QStringList{ofOther->told()});
+    EXPECT_EQ(abandonedReplacementsOf(bare), QStringList{ofBare->told()});
+    // Neither one of another host's processes nor one that an earlier version named without its process.
+    const QString hostTag = QFileInfo(killedTemporary).fileName().section('-', 2, 2);
+    writeBytes(QString(killedTemporary).replace("-" + hostTag + "-", "-0000abcd-"), "another host's");
+    writeBytes(folder.filePath(".tollvik-0123456789abcdef0123456789abcdef.qvx"), "an earlier version's");
+    EXPECT_EQ(abandonedReplacementsOf(path), QStringList{killedTemporary});
+
+    EXPECT_EQ(running->finish(), 0);
+    EXPECT_EQ(entries().size(), 7) << "the finished one removed its own";
 }
 
 TEST_F(Files, FreeNamesSurvivePlaceMarkersInTheName) {

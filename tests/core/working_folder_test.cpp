@@ -1,3 +1,4 @@
+#include "core/files/folders.h"
 #include "core/files/working_folder.h"
 #include "core/settings/languages.h"
 
@@ -178,6 +179,52 @@ TEST_F(WorkingFolders, ARunRefusedAtTheLockCleansNothingOfTheOtherRun) {
     EXPECT_TRUE(emptyWorkingFolder(temp("mesh")));
     EXPECT_EQ(QDir(temp("mesh")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{kWorkingFolderMark});
+}
+
+/// Set in the second processes of the test below.
+constexpr char kHoldProgramFolder[] = "TOLLVIK_HOLD_PROGRAM_FOLDER";
+
+TEST(ProgramFolders, ThoseOfRunsThatAreGoneAreRemovedAtTheStartAndThoseOfRunningOnesKept) {
+    if (qEnvironmentVariableIsSet(kHoldProgramFolder)) {
+        ensureResultsDirectory(programWorkingFolder());
+        writeBytes(programWorkingFolder().filePath("Qvproject/results/a.tif"), "a run's");
+        tellAndWait(programWorkingFolder().path());
+        return;
+    }
+    const QTemporaryDir temp;
+    const auto startRun = [&] {
+        return std::make_unique<SecondProcess>(
+            "ProgramFolders.ThoseOfRunsThatAreGoneAreRemovedAtTheStartAndThoseOfRunningOnesKept",
+            std::map<QString, QString>{{kHoldProgramFolder, "1"}, {"TMPDIR", temp.path()}});
+    };
+    const auto running = startRun();
+    const auto killed = startRun();
+    const QString runningFolder = running->told();
+    const QString killedFolder = killed->told();
+    ASSERT_TRUE(runningFolder.startsWith(temp.path() + '/' + QCoreApplication::applicationName() + '-'));
+    ASSERT_TRUE(QFileInfo::exists(killedFolder + "/Qvproject/results/a.tif"));
+    killed->kill();
+
+    // An earlier version's, which has no lock; one that another user or program put in place, as a link.
+    const QString earlier = temp.filePath(QCoreApplication::applicationName() + "-a1B2c3");
+    ensureResultsDirectory(earlier);
+    writeBytes(earlier + "/Qvproject/results/b.tif", "an earlier version's");
+    QDir(temp.path()).mkpath("elsewhere");
+    writeBytes(temp.filePath("elsewhere/.tollvik-run.lock"), "");
+    writeBytes(temp.filePath("elsewhere/keep.txt"), "the user's");
+    ASSERT_TRUE(QFile::link(temp.filePath("elsewhere"), temp.filePath(QCoreApplication::applicationName() + "-link")));
+    auto before = folderListing(temp.path());
+    std::erase_if(before, [&](const auto& entry) { return entry.first.startsWith(killedFolder); });
+
+    const QByteArray temporaryFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    EXPECT_EQ(removeAbandonedProgramFolders(), 1);
+    qputenv("TMPDIR", temporaryFolder);
+    EXPECT_FALSE(QFileInfo::exists(killedFolder));
+    EXPECT_EQ(folderListing(temp.path()), before) << "the running run's folder and the others stay as they were";
+
+    EXPECT_EQ(running->finish(), 0);
+    EXPECT_FALSE(QFileInfo::exists(runningFolder)) << "a run removes its own at its end";
 }
 
 TEST(WorkingFiles, AFailedWriteNamesTheFileAndTheSystemsReasonAndAFullDiskOnlyWhenItIsFull) {

@@ -1,4 +1,5 @@
 #include "core/files/file_error.h"
+#include "core/files/file_replacement.h"
 #include "core/progress/approximator.h"
 #include "core/settings/languages.h"
 #include "core/tr_exception.h"
@@ -61,6 +62,28 @@ protected:
         for (const MorvaneDOF::Ptr& orthophoto : open.dofs())
             EXPECT_EQ(orthophoto->tileData()->imageSet->baseDirectory().absolutePath(),
                       folder.filePath(site + "/older"));
+    }
+
+    /// Runs `work` in a process that is killed at its end, or where it raises SIGKILL, as kill -9 kills a program. The
+    /// process runs this test anew, with `inThisFolder` naming the files of this test's folder there.
+    void killedAfter(const std::function<void()>& work) {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        const QByteArray temporaryFolder = QDir::tempPath().toLocal8Bit();
+        qputenv("TMPDIR", folder.path().toLocal8Bit());
+        EXPECT_EXIT(
+            {
+                work();
+                std::raise(SIGKILL);
+            },
+            KilledBySignal(SIGKILL), "");
+        qputenv("TMPDIR", temporaryFolder);
+    }
+    /// In the process of `killedAfter`, whose temporary folder is this test's, `name` in this test's folder. Taken
+    /// before `killedAfter`, which moves the temporary folder.
+    static QString inThisFolder(const QString& name) { return QDir::temp().filePath(name); }
+
+    QStringList hiddenInWork() const {
+        return QDir(folder.filePath("site/work")).entryList({".*"}, QDir::Files | QDir::Hidden, QDir::Name);
     }
 
     void expectNothingChanged() const {
@@ -179,6 +202,71 @@ TEST_F(ProjectFile, AKilledSaveLeavesTheOldFile) {
     EXPECT_EXIT(saveUntilKilled(), KilledBySignal(SIGKILL), "");
     qputenv("TMPDIR", temporaryFolder);
     EXPECT_TRUE(fileBytes(file) == saved);
+}
+
+TEST_F(ProjectFile, WhatAKilledSaveLeftGoesOnceTheProjectIsReadWholeAndASaveThatRunsKeepsItsOwn) {
+    addLargeCloud();
+    const QString victim = inThisFolder("site/work/quarry.v2.qvx");
+    killedAfter([&] {
+        const support::FullDisk disk(15 * kMegabyte);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        project.saveAs(victim);
+    });
+    const QStringList left = hiddenInWork();
+    ASSERT_EQ(left.size(), 1);
+    FileReplacement running(file);
+    support::writeBytes(running.temporaryPath(), "a save that runs");
+    const QStringList runningAndLeft = hiddenInWork();
+
+    // A damaged project file may leave the only whole copy of the project in what the save left.
+    support::writeBytes(file, saved.chopped(5));
+    EXPECT_THAT([&] { MorvaneProject::load(file); }, failsWith("file_corrupt"));
+    EXPECT_EQ(hiddenInWork(), runningAndLeft);
+    support::writeBytes(file, saved);
+    const MorvaneProject::Ptr opened = MorvaneProject::load(file);
+    EXPECT_EQ(opened->pointClouds().size(), 0u);
+    EXPECT_EQ(opened->interruptedSavesNote(), "");
+    EXPECT_EQ(hiddenInWork(), QStringList{QFileInfo(running.temporaryPath()).fileName()});
+}
+
+/// Killed while it forced the whole file to the disk, or just before the rename, a save leaves the whole project aside:
+/// it may hold work that the file lacks, or be the only copy of the project.
+TEST_F(ProjectFile, AWholeProjectThatAKilledSaveLeftIsKeptAndNamedAtEachOpen) {
+    const QString first = folder.filePath("site/work/first.qvx");
+    const QString victim = inThisFolder("site/work/first.qvx");
+    killedAfter([&] {
+        const FileReplacement whole(victim);
+        project.saveAs(whole.temporaryPath());
+        const FileReplacement unfinished(victim);
+        support::writeBytes(unfinished.temporaryPath(), saved.chopped(100));
+        std::raise(SIGKILL);
+    });
+    ASSERT_EQ(hiddenInWork().size(), 2);
+    QString left;
+    for (const QString& name : hiddenInWork())
+        if (fileBytes(folder.filePath("site/work/" + name)) != saved.chopped(100))
+            left = folder.filePath("site/work/" + name);
+    EXPECT_THAT(
+        [&] { MorvaneProject::load(first); },
+        ThrowsMessage<std::runtime_error>(StrEq(
+            ("The project file " + first + " does not exist. A save of it that was interrupted left it whole as " +
+             left + ": rename that file to " + first + " to open it")
+                .toStdString())));
+    EXPECT_THAT([&] { MorvaneProject::load(folder.filePath("site/work/other.qvx")); },
+                ThrowsMessage<std::runtime_error>(EndsWith("does not exist")));
+    EXPECT_EQ(MorvaneProject::load(left)->interruptedSavesNote(), "");
+    EXPECT_EQ(hiddenInWork().size(), 2);
+
+    // Once the file is whole the unfinished one goes; the whole one stays, and each open names it.
+    project.saveAs(first);
+    EXPECT_EQ(hiddenInWork(), QStringList{QFileInfo(left).fileName()});
+    EXPECT_EQ(MorvaneProject::load(first)->interruptedSavesNote(),
+              "An interrupted save of " + first + " left a whole project in " + left +
+                  ". It is kept, as it may hold work "
+                  "that " +
+                  first + " lacks: open it to see, and delete it once it is not needed");
+    EXPECT_EQ(hiddenInWork(), QStringList{QFileInfo(left).fileName()});
+    EXPECT_EQ(MorvaneProject::load(file)->interruptedSavesNote(), "");
 }
 
 TEST_F(ProjectFile, RefusedSavesChangeNothing) {

@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>断面 %1</translation></message>
   <message><source>not_project_file</source><translation>%1 不是项目文件：项目文件的名称以 .qvx 结尾</translation></message>
   <message><source>project_file_missing</source><translation>项目文件 %1 不存在</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>项目文件 %1 不存在。一次被中断的保存在 %2 留下了完整的项目：将该文件重命名为 %1 即可打开</translation></message>
+  <message><source>interrupted_save_kept</source><translation>%2 的一次被中断的保存在 %1 留下了完整的项目。该文件被保留，因为它可能包含 %2 所没有的工作：打开它查看，不再需要时将其删除</translation></message>
   <message><source>project_not_written</source><translation>无法将项目另存为 %1：%2</translation></message>
   <message><source>project_not_read</source><translation>无法读取项目文件 %1：%2</translation></message>
 </context>

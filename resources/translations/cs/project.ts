@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Profil %1</translation></message>
   <message><source>not_project_file</source><translation>%1 není soubor projektu: název souboru projektu končí na .qvx</translation></message>
   <message><source>project_file_missing</source><translation>Soubor projektu %1 neexistuje</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>Soubor projektu %1 neexistuje. Přerušené uložení zanechalo celý projekt v souboru %2: přejmenujte tento soubor na %1 a otevřete jej</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Přerušené uložení souboru %2 zanechalo celý projekt v souboru %1. Ponechává se, protože může obsahovat práci, která v %2 chybí: otevřete jej a prohlédněte si ho, a až nebude potřeba, smažte jej</translation></message>
   <message><source>project_not_written</source><translation>Projekt nelze uložit jako %1: %2</translation></message>
   <message><source>project_not_read</source><translation>Soubor projektu %1 nelze přečíst: %2</translation></message>
 </context>

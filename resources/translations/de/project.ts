@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Profil %1</translation></message>
   <message><source>not_project_file</source><translation>%1 ist keine Projektdatei: Der Name einer Projektdatei endet auf .qvx</translation></message>
   <message><source>project_file_missing</source><translation>Die Projektdatei %1 existiert nicht</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>Die Projektdatei %1 existiert nicht. Ein unterbrochenes Speichern hat das vollständige Projekt als %2 hinterlassen: Benennen Sie diese Datei in %1 um, um es zu öffnen</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Ein unterbrochenes Speichern von %2 hat ein vollständiges Projekt in %1 hinterlassen. Es bleibt erhalten, da es Arbeit enthalten kann, die %2 fehlt: Öffnen Sie es zur Ansicht und löschen Sie es, wenn es nicht mehr benötigt wird</translation></message>
   <message><source>project_not_written</source><translation>Das Projekt konnte nicht als %1 gespeichert werden: %2</translation></message>
   <message><source>project_not_read</source><translation>Die Projektdatei %1 konnte nicht gelesen werden: %2</translation></message>
 </context>

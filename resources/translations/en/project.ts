@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Profile %1</translation></message>
   <message><source>not_project_file</source><translation>%1 is not a project file: the name of a project file ends in .qvx</translation></message>
   <message><source>project_file_missing</source><translation>The project file %1 does not exist</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>The project file %1 does not exist. A save of it that was interrupted left it whole as %2: rename that file to %1 to open it</translation></message>
+  <message><source>interrupted_save_kept</source><translation>An interrupted save of %2 left a whole project in %1. It is kept, as it may hold work that %2 lacks: open it to see, and delete it once it is not needed</translation></message>
   <message><source>project_not_written</source><translation>The project could not be saved as %1: %2</translation></message>
   <message><source>project_not_read</source><translation>The project file %1 could not be read: %2</translation></message>
 </context>

@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Perfil %1</translation></message>
   <message><source>not_project_file</source><translation>%1 no es un archivo de proyecto: el nombre de un archivo de proyecto termina en .qvx</translation></message>
   <message><source>project_file_missing</source><translation>El archivo de proyecto %1 no existe</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>El archivo de proyecto %1 no existe. Un guardado interrumpido dejó el proyecto completo en %2: cambie el nombre de ese archivo a %1 para abrirlo</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Un guardado interrumpido de %2 dejó un proyecto completo en %1. Se conserva, ya que puede contener trabajo que falta en %2: ábralo para verlo y elimínelo cuando ya no lo necesite</translation></message>
   <message><source>project_not_written</source><translation>No se pudo guardar el proyecto como %1: %2</translation></message>
   <message><source>project_not_read</source><translation>No se pudo leer el archivo de proyecto %1: %2</translation></message>
 </context>

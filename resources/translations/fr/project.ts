@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Profil %1</translation></message>
   <message><source>not_project_file</source><translation>%1 n&apos;est pas un fichier de projet : le nom d&apos;un fichier de projet se termine par .qvx</translation></message>
   <message><source>project_file_missing</source><translation>Le fichier de projet %1 n&apos;existe pas</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>Le fichier de projet %1 n&apos;existe pas. Un enregistrement interrompu a laissé le projet complet dans %2 : renommez ce fichier en %1 pour l&apos;ouvrir</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Un enregistrement interrompu de %2 a laissé un projet complet dans %1. Il est conservé, car il peut contenir un travail absent de %2 : ouvrez-le pour le voir, et supprimez-le lorsqu&apos;il n&apos;est plus utile</translation></message>
   <message><source>project_not_written</source><translation>Le projet n&apos;a pas pu être enregistré sous %1 : %2</translation></message>
   <message><source>project_not_read</source><translation>Le fichier de projet %1 n&apos;a pas pu être lu : %2</translation></message>
 </context>

@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Προφίλ %1</translation></message>
   <message><source>not_project_file</source><translation>Το %1 δεν είναι αρχείο έργου: το όνομα ενός αρχείου έργου τελειώνει σε .qvx</translation></message>
   <message><source>project_file_missing</source><translation>Το αρχείο έργου %1 δεν υπάρχει</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>Το αρχείο έργου %1 δεν υπάρχει. Μια αποθήκευση που διακόπηκε άφησε ολόκληρο το έργο ως %2: μετονομάστε αυτό το αρχείο σε %1 για να το ανοίξετε</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Μια αποθήκευση του %2 που διακόπηκε άφησε ολόκληρο έργο στο %1. Διατηρείται, καθώς μπορεί να περιέχει εργασία που λείπει από το %2: ανοίξτε το για να το δείτε και διαγράψτε το όταν δεν χρειάζεται πια</translation></message>
   <message><source>project_not_written</source><translation>Δεν ήταν δυνατή η αποθήκευση του έργου ως %1: %2</translation></message>
   <message><source>project_not_read</source><translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου έργου %1: %2</translation></message>
 </context>

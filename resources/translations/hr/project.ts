@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Profil %1</translation></message>
   <message><source>not_project_file</source><translation>%1 nije datoteka projekta: naziv datoteke projekta završava s .qvx</translation></message>
   <message><source>project_file_missing</source><translation>Datoteka projekta %1 ne postoji</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>Datoteka projekta %1 ne postoji. Prekinuto spremanje ostavilo je cijeli projekt kao %2: preimenujte tu datoteku u %1 da biste ga otvorili</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Prekinuto spremanje datoteke %2 ostavilo je cijeli projekt u %1. Zadržava se jer može sadržavati rad koji nedostaje u %2: otvorite ga da biste ga pregledali i izbrišite ga kad više nije potreban</translation></message>
   <message><source>project_not_written</source><translation>Projekt nije moguće spremiti kao %1: %2</translation></message>
   <message><source>project_not_read</source><translation>Datoteku projekta %1 nije moguće pročitati: %2</translation></message>
 </context>

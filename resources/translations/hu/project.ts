@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Szelvény %1</translation></message>
   <message><source>not_project_file</source><translation>%1 nem projektfájl: a projektfájl neve .qvx végződésű</translation></message>
   <message><source>project_file_missing</source><translation>A(z) %1 projektfájl nem létezik</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>A(z) %1 projektfájl nem létezik. Egy megszakított mentés a teljes projektet a(z) %2 fájlban hagyta: a megnyitásához nevezze át ezt a fájlt erre: %1</translation></message>
+  <message><source>interrupted_save_kept</source><translation>A(z) %2 megszakított mentése egy teljes projektet hagyott a(z) %1 fájlban. Megmarad, mert olyan munkát tartalmazhat, amely a(z) %2 fájlból hiányzik: nyissa meg, és törölje, ha már nincs rá szükség</translation></message>
   <message><source>project_not_written</source><translation>A projekt nem menthető %1 néven: %2</translation></message>
   <message><source>project_not_read</source><translation>A(z) %1 projektfájl nem olvasható: %2</translation></message>
 </context>

@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Profilo %1</translation></message>
   <message><source>not_project_file</source><translation>%1 non è un file di progetto: il nome di un file di progetto termina con .qvx</translation></message>
   <message><source>project_file_missing</source><translation>Il file di progetto %1 non esiste</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>Il file di progetto %1 non esiste. Un salvataggio interrotto ha lasciato il progetto completo in %2: rinominare quel file in %1 per aprirlo</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Un salvataggio interrotto di %2 ha lasciato un progetto completo in %1. Viene conservato, perché può contenere lavoro che manca in %2: aprirlo per vederlo ed eliminarlo quando non serve più</translation></message>
   <message><source>project_not_written</source><translation>Impossibile salvare il progetto come %1: %2</translation></message>
   <message><source>project_not_read</source><translation>Impossibile leggere il file di progetto %1: %2</translation></message>
 </context>

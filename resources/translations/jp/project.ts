@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>断面 %1</translation></message>
   <message><source>not_project_file</source><translation>%1 はプロジェクトファイルではありません: プロジェクトファイルの名前は .qvx で終わります</translation></message>
   <message><source>project_file_missing</source><translation>プロジェクトファイル %1 が存在しません</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>プロジェクトファイル %1 が存在しません。中断された保存により、完全なプロジェクトが %2 に残っています。開くにはこのファイルの名前を %1 に変更してください</translation></message>
+  <message><source>interrupted_save_kept</source><translation>%2 の中断された保存により、完全なプロジェクトが %1 に残っています。%2 にない作業が含まれている可能性があるため保持されます。開いて確認し、不要になったら削除してください</translation></message>
   <message><source>project_not_written</source><translation>プロジェクトを %1 として保存できませんでした: %2</translation></message>
   <message><source>project_not_read</source><translation>プロジェクトファイル %1 を読み込めませんでした: %2</translation></message>
 </context>

@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>단면 %1</translation></message>
   <message><source>not_project_file</source><translation>%1은(는) 프로젝트 파일이 아닙니다: 프로젝트 파일의 이름은 .qvx로 끝납니다</translation></message>
   <message><source>project_file_missing</source><translation>프로젝트 파일 %1이(가) 없습니다</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>프로젝트 파일 %1이(가) 없습니다. 중단된 저장이 전체 프로젝트를 %2에 남겼습니다. 열려면 이 파일의 이름을 %1(으)로 바꾸십시오</translation></message>
+  <message><source>interrupted_save_kept</source><translation>%2의 중단된 저장이 %1에 전체 프로젝트를 남겼습니다. %2에 없는 작업이 들어 있을 수 있으므로 보존됩니다. 열어서 확인하고 더 이상 필요하지 않으면 삭제하십시오</translation></message>
   <message><source>project_not_written</source><translation>프로젝트를 %1(으)로 저장할 수 없습니다: %2</translation></message>
   <message><source>project_not_read</source><translation>프로젝트 파일 %1을(를) 읽을 수 없습니다: %2</translation></message>
 </context>

@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Profiel %1</translation></message>
   <message><source>not_project_file</source><translation>%1 is geen projectbestand: de naam van een projectbestand eindigt op .qvx</translation></message>
   <message><source>project_file_missing</source><translation>Het projectbestand %1 bestaat niet</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>Het projectbestand %1 bestaat niet. Het onderbroken opslaan ervan heeft het volledige project achtergelaten als %2: hernoem dat bestand naar %1 om het te openen</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Het onderbroken opslaan van %2 heeft een volledig project achtergelaten in %1. Het wordt bewaard, omdat het werk kan bevatten dat in %2 ontbreekt: open het om het te bekijken en verwijder het als het niet meer nodig is</translation></message>
   <message><source>project_not_written</source><translation>Het project kon niet worden opgeslagen als %1: %2</translation></message>
   <message><source>project_not_read</source><translation>Het projectbestand %1 kon niet worden gelezen: %2</translation></message>
 </context>

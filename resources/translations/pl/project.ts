@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Profil %1</translation></message>
   <message><source>not_project_file</source><translation>%1 nie jest plikiem projektu: nazwa pliku projektu kończy się na .qvx</translation></message>
   <message><source>project_file_missing</source><translation>Plik projektu %1 nie istnieje</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>Plik projektu %1 nie istnieje. Przerwany zapis pozostawił cały projekt jako %2: zmień nazwę tego pliku na %1, aby go otworzyć</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Przerwany zapis pliku %2 pozostawił cały projekt w pliku %1. Zostaje zachowany, ponieważ może zawierać pracę, której brakuje w %2: otwórz go, aby sprawdzić, i usuń, gdy nie będzie potrzebny</translation></message>
   <message><source>project_not_written</source><translation>Nie można zapisać projektu jako %1: %2</translation></message>
   <message><source>project_not_read</source><translation>Nie można odczytać pliku projektu %1: %2</translation></message>
 </context>

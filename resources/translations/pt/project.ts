@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Perfil %1</translation></message>
   <message><source>not_project_file</source><translation>%1 não é um arquivo de projeto: o nome de um arquivo de projeto termina em .qvx</translation></message>
   <message><source>project_file_missing</source><translation>O arquivo de projeto %1 não existe</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>O arquivo de projeto %1 não existe. Um salvamento interrompido deixou o projeto completo em %2: renomeie esse arquivo para %1 para abri-lo</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Um salvamento interrompido de %2 deixou um projeto completo em %1. Ele é mantido, pois pode conter trabalho que falta em %2: abra-o para ver e exclua-o quando não for mais necessário</translation></message>
   <message><source>project_not_written</source><translation>Não foi possível salvar o projeto como %1: %2</translation></message>
   <message><source>project_not_read</source><translation>Não foi possível ler o arquivo de projeto %1: %2</translation></message>
 </context>

@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Профиль %1</translation></message>
   <message><source>not_project_file</source><translation>%1 не является файлом проекта: имя файла проекта оканчивается на .qvx</translation></message>
   <message><source>project_file_missing</source><translation>Файл проекта %1 не существует</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>Файл проекта %1 не существует. Прерванное сохранение оставило полный проект в файле %2: переименуйте этот файл в %1, чтобы открыть его</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Прерванное сохранение %2 оставило полный проект в файле %1. Он сохранён, так как может содержать работу, которой нет в %2: откройте его, чтобы посмотреть, и удалите, когда он станет не нужен</translation></message>
   <message><source>project_not_written</source><translation>Не удалось сохранить проект как %1: %2</translation></message>
   <message><source>project_not_read</source><translation>Не удалось прочитать файл проекта %1: %2</translation></message>
 </context>

@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Profil %1</translation></message>
   <message><source>not_project_file</source><translation>%1 nie je súbor projektu: názov súboru projektu končí na .qvx</translation></message>
   <message><source>project_file_missing</source><translation>Súbor projektu %1 neexistuje</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>Súbor projektu %1 neexistuje. Prerušené uloženie zanechalo celý projekt v súbore %2: premenujte tento súbor na %1 a otvorte ho</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Prerušené uloženie súboru %2 zanechalo celý projekt v súbore %1. Ponecháva sa, pretože môže obsahovať prácu, ktorá v %2 chýba: otvorte ho a pozrite si ho, a keď už nebude potrebný, odstráňte ho</translation></message>
   <message><source>project_not_written</source><translation>Projekt nemožno uložiť ako %1: %2</translation></message>
   <message><source>project_not_read</source><translation>Súbor projektu %1 nemožno prečítať: %2</translation></message>
 </context>

@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Profil %1</translation></message>
   <message><source>not_project_file</source><translation>%1 ni projektna datoteka: ime projektne datoteke se konča s .qvx</translation></message>
   <message><source>project_file_missing</source><translation>Projektna datoteka %1 ne obstaja</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>Projektna datoteka %1 ne obstaja. Prekinjeno shranjevanje je pustilo celoten projekt kot %2: preimenujte to datoteko v %1, da jo odprete</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Prekinjeno shranjevanje datoteke %2 je pustilo celoten projekt v %1. Ohranjen je, saj lahko vsebuje delo, ki ga v %2 ni: odprite ga, da ga pregledate, in ga izbrišite, ko ni več potreben</translation></message>
   <message><source>project_not_written</source><translation>Projekta ni bilo mogoče shraniti kot %1: %2</translation></message>
   <message><source>project_not_read</source><translation>Projektne datoteke %1 ni bilo mogoče prebrati: %2</translation></message>
 </context>

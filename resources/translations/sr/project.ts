@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Profil %1</translation></message>
   <message><source>not_project_file</source><translation>%1 nije datoteka projekta: naziv datoteke projekta završava se na .qvx</translation></message>
   <message><source>project_file_missing</source><translation>Datoteka projekta %1 ne postoji</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>Datoteka projekta %1 ne postoji. Prekinuto čuvanje ostavilo je ceo projekat kao %2: preimenujte tu datoteku u %1 da biste ga otvorili</translation></message>
+  <message><source>interrupted_save_kept</source><translation>Prekinuto čuvanje datoteke %2 ostavilo je ceo projekat u %1. Zadržava se jer može sadržati rad koji nedostaje u %2: otvorite ga da biste ga pregledali i izbrišite ga kada više nije potreban</translation></message>
   <message><source>project_not_written</source><translation>Projekat nije moguće sačuvati kao %1: %2</translation></message>
   <message><source>project_not_read</source><translation>Datoteku projekta %1 nije moguće pročitati: %2</translation></message>
 </context>

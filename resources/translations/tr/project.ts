@@ -49,6 +49,8 @@
   <message><source>profile_name</source><translation>Profil %1</translation></message>
   <message><source>not_project_file</source><translation>%1 bir proje dosyası değil: proje dosyasının adı .qvx ile biter</translation></message>
   <message><source>project_file_missing</source><translation>%1 proje dosyası yok</translation></message>
+  <message><source>project_file_missing_save_left</source><translation>%1 proje dosyası yok. Yarıda kesilen bir kaydetme projenin tamamını %2 olarak bıraktı: açmak için bu dosyanın adını %1 olarak değiştirin</translation></message>
+  <message><source>interrupted_save_kept</source><translation>%2 dosyasının yarıda kesilen bir kaydetmesi %1 içinde projenin tamamını bıraktı. %2 içinde olmayan çalışmaları içerebileceği için korunuyor: görmek için açın ve artık gerekmediğinde silin</translation></message>
   <message><source>project_not_written</source><translation>Proje %1 olarak kaydedilemedi: %2</translation></message>
   <message><source>project_not_read</source><translation>%1 proje dosyası okunamadı: %2</translation></message>
 </context>

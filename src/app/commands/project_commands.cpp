@@ -310,8 +310,10 @@ void ProjectCommands::loadProjectInternal(const QString& path) {
         if (imagesFound)
             m_changes->markUnsaved();
         m_fileStamp = opened;
-        if (const QString note = (*loaded)->imageSet()->outsideFolderNote(); !note.isEmpty())
-            QvUtils::showLoadNotes(mainWindow(), tr("loading_ardentis_project"), {note});
+        QStringList notes{(*loaded)->imageSet()->outsideFolderNote(), (*loaded)->interruptedSavesNote()};
+        notes.removeAll(QString());
+        if (!notes.isEmpty())
+            QvUtils::showLoadNotes(mainWindow(), tr("loading_ardentis_project"), notes);
     } else {
         QDir::setCurrent(previousFolder);
     }

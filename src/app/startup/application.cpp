@@ -60,6 +60,8 @@ MorvaneApp::MorvaneApp(int& argc, char** argv) : QApplication(argc, argv) {
     // Qt has just adopted the user's locale, in which C libraries would write decimal commas.
     std::setlocale(LC_NUMERIC, "C");
     setIdentity();
+    // Runs that were killed left their folders; those of runs that still run stay.
+    removeAbandonedProgramFolders();
     m_language.load(storedLanguage());
     if (m_commandLine.script)
         runScript();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /// Replaces a file so that no failure, stop, full disk or power cut can damage the one that is there.
 ///
@@ -8,7 +9,8 @@
 ///     write(replacement.temporaryPath());     // and close it, and check it
 ///     if (!replacement.commit()) ...
 ///
-/// Until `commit` succeeds the old file is untouched; without a commit the temporary file is removed. The old file's
+/// Until `commit` succeeds the old file is untouched; without a commit the temporary file is removed. A process that is
+/// killed leaves it behind, hidden: its name (".tollvik-" and a few tags) tells whose it was. The old file's
 /// permissions are kept. A device or pipe, or a link to one (as "/dev/stdout" is), cannot be replaced and is written
 /// directly.
 ///
@@ -24,6 +26,8 @@ public:
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
+    /// The file that `commit` replaces: absolute, and where a followed link points.
+    const QString& target() const { return m_target; }
     /// An unused name beside the target, with the target's suffix. The caller creates the file.
     const QString& temporaryPath() const { return m_temporary; }
 
@@ -37,3 +41,9 @@ private:
     QString m_temporary;
     int m_errorNumber = 0;
 };
+
+/// The temporaries beside `target` that replacements of it left in processes of this host that are gone, as a program
+/// killed while it writes leaves them. One whose writer may still run, or that another host wrote, is not among them.
+/// Nothing is removed: only the caller can tell whether `target` is whole, and so whether one of them holds the only
+/// copy of what was written.
+QStringList abandonedReplacementsOf(const QString& target);

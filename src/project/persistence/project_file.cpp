@@ -5,6 +5,7 @@
 #include "container/frame_stream.h"
 #include "core/files/file_error.h"
 #include "core/files/file_replacement.h"
+#include "core/log.h"
 #include "core/progress/approximator_halter.h"
 #include "core/tr_exception.h"
 #include "project/persistence/object_codecs.h"
@@ -13,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 using namespace MorvaneAvro;
 
@@ -32,6 +35,39 @@ avro::ValidSchema loadProjectSchema() {
     throw std::runtime_error(QCoreApplication::translate("MorvaneProject", "project_not_written")
                                  .arg(QDir::toNativeSeparators(path), cause)
                                  .toStdString());
+}
+
+/// Names, beside the missing file, the whole project that a save of it left when it was interrupted before it could
+/// put it in place: the only copy of that work, which is kept.
+[[noreturn]] void failMissing(const QString& path) {
+    for (const QString& left : abandonedReplacementsOf(QFileInfo(path).absoluteFilePath()))
+        if (isWholeDataFile(left))
+            throw std::runtime_error(QCoreApplication::translate("MorvaneProject", "project_file_missing_save_left")
+                                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(left))
+                                         .toStdString());
+    fail(QT_TRANSLATE_NOOP("MorvaneProject", "project_file_missing"), path);
+}
+
+/// Removes what saves of `file` that were interrupted left of it unfinished, which cannot be opened, once `file` is
+/// whole: `isWhole` says so where that is known, as for a file just read, else it is checked. A whole project that one
+/// left may hold work that `file` lacks: it is kept, and named in the text returned, empty when there is none. Those of
+/// saves that may still run stay.
+QString removeAbandonedSaves(const QString& file, std::optional<bool> isWhole) {
+    QStringList kept;
+    for (const QString& left : abandonedReplacementsOf(file)) {
+        if (isWholeDataFile(left)) {
+            kept << QDir::toNativeSeparators(left);
+            continue;
+        }
+        if (!isWhole)
+            isWhole = isWholeDataFile(file);
+        if (*isWhole && !QFile::remove(left))
+            logWarning() << "Could not remove" << left << ", left by a save that was interrupted";
+    }
+    if (kept.isEmpty())
+        return {};
+    return QCoreApplication::translate("MorvaneProject", "interrupted_save_kept")
+        .arg(kept.join(", "), QDir::toNativeSeparators(file));
 }
 
 void requireProjectSuffix(const QString& path) {
@@ -122,9 +158,10 @@ QString storedProjectName(const QString& path) try {
 
 MorvaneProject::Ptr MorvaneProject::load(const QString& path, Approximator::Proxy* progress) {
     if (!QFileInfo::exists(path))
-        fail(QT_TRANSLATE_NOOP("MorvaneProject", "project_file_missing"), path);
+        failMissing(path);
     requireProjectSuffix(path);
     const Ptr project = readProjectFile(path, progress);
+    project->m_interruptedSavesNote = removeAbandonedSaves(resolvedPath(path), true);
     project->m_filePath = QFileInfo(path).absoluteFilePath();
     project->rebasePaths(project->imageSet()->baseDirectory(), false);
     project->moveToMainThread();
@@ -176,6 +213,7 @@ void MorvaneProject::saveAs(const QString& path, Approximator::Proxy* progress) 
     }
     if (!replacement.commit())
         failToWrite(path, systemErrorText(replacement.errorNumber()));
+    removeAbandonedSaves(replacement.target(), std::nullopt);
 }
 
 void MorvaneProject::rebasePaths(const QDir& base, bool reset) {
