@@ -16,7 +16,8 @@ namespace {
 /// Writes GeoTIFFs with GDAL and LAS files with GDAL's GeoKeys and WKT, as other programs leave them: with the unit key
 /// and without it, in either flavour of keys, with a vertical system in feet, in a user-defined unit. Prints for each
 /// what GDAL and PROJ make of it in metres: for a raster, the centre of its north-west cell, its cell size and that
-/// cell's height; for a LAS file, the factors of its horizontal and vertical unit.
+/// cell's height; for a LAS file, the factors of its horizontal and vertical unit. A raster's heights are in its plan
+/// unit where no vertical system declares one.
 constexpr const char* kMakeFixtures = R"(
 import struct, sys
 import numpy
@@ -105,8 +106,9 @@ for name in [name for name, _ in rasters if name != "california.tif"] + ["feet-w
     left, size, _, top, _, _ = raster.GetGeoTransform()
     horizontal = system.GetLinearUnits()
     height = float(raster.GetRasterBand(1).ReadAsArray()[0, 0])
+    # Heights that no vertical system declares are in the unit of x and y, as surveys in feet write them.
     print(name, repr((left + size / 2) * horizontal), repr((top - size / 2) * horizontal), repr(size * horizontal),
-          repr(height * vertical_factor(system)))
+          repr(height * (vertical_factor(system) if system.IsCompound() else horizontal)))
 
 for name, source, drop in (("feet-rgb.tif", "feet.tif", False), ("feet-rgb-without-key.tif", "feet.tif", True)):
     translated = gdal.Translate(folder + name, folder + source, outputType=gdal.GDT_Byte, bandList=[1, 1, 1],

@@ -147,6 +147,31 @@ TEST(Volume, SpansTheMissingSurfaceOverTheSurroundings) {
     EXPECT_NEAR(std::abs(signedArea(selected[0]->selectionPolygon)), selected[0]->area2D, 1e-4);
 }
 
+TEST(Volume, SpansTheMissingSurfaceOverGapsOfTheMeasuredOne) {
+    // A gap of 3 m x 3 m on the heap's flank, where the surface model has no heights.
+    const auto dsm = terrainDsm(240, 0.25, coneOnSlope);
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < dsm->size(); ++i)
+        if (std::max(std::abs(dsm->point(i).x - 40), std::abs(dsm->point(i).y - 30)) > 1.5)
+            kept.push_back(i);
+    dsm->keepPoints(kept);
+    const auto ground = terrainDsm(240, 0.25, [](double x, double y) { return 0.1 * x - 0.05 * y; });
+    const QPolygonF circle = circleOnTerrain({30, 30}, 25, 50);
+
+    // Spanned over the ground around the heap, the missing surface is that ground, whatever the gap.
+    const auto onGround = volumeIn(ground, dsm, circle);
+    const auto spanned = volumeIn(nullptr, dsm, circle);
+    EXPECT_NEAR(spanned->fill, onGround->fill, 1e-3);
+    EXPECT_LT(spanned->cut, 1e-3);
+    EXPECT_NEAR(spanned->area2D, onGround->area2D, 1e-6);
+
+    dsm->selectInPolygons({circle}, true);
+    Approximator::Root progress;
+    const auto selected = MorVolumeCalculation::calculate(nullptr, dsm, progress);
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_LT(selected[0]->cut, 1e-3);
+}
+
 TEST(Volume, ComesFromEachOverlapOfSelectedRegions) {
     const auto before = terrainDsm(20, 1, level(0)), after = terrainDsm(40, 0.5, level(2));
     const auto box = [](double x, double y, double width, double height) {

@@ -13,8 +13,9 @@ class TIFLoadSaveFormat;
 /// Loading replaces `mesh` by a new `MorvaneMeshCloud`, grey by height, placed by the GeoTIFF's tags or else by a
 /// world file beside it. It refuses cells that are not square, and a raster too large for the memory. It takes every
 /// sample as a height when the file has no no-data value, and the units from the file where it declares them
-/// (`io/formats/geo_keys.h`). Every cell with a height becomes a vertex, also one that forms no triangle; the status
-/// notes the cells whose heights cannot be held, and positions that single precision cannot keep to a millimetre.
+/// (`io/formats/geo_keys.h`); heights are in the unit of x and y where the file names no unit of their own. Every cell
+/// with a height becomes a vertex, also one that forms no triangle; the status notes the cells whose heights cannot be
+/// held, and positions that single precision cannot keep to a millimetre.
 template <>
 class TIFLoadSaveFormat<MorvaneMesh> final : public LoadSaveFormat<MorvaneMesh> {
 public:

@@ -36,6 +36,30 @@ void connectSquare(Node a, Node b, Node c, Node d, MorvaneMesh::Triangles& trian
     }
 }
 
+/// Marks as `selected` the nodes of the gaps that only selected nodes surround: they lie under what the membrane
+/// replaces, and as free edges they would bend it. Gaps that reach an unselected node or the grid's edge stay.
+void selectEnclosedGaps(Eigen::MatrixXd& membrane, double selected) {
+    Eigen::MatrixXi labels;
+    std::vector<HoleRegion> gaps;
+    labelRegions(membrane, MorvaneMeshCloud::kNoData, labels, gaps);
+    if (gaps.empty())
+        return;
+    std::vector<bool> open(std::size_t(gaps.back().label) + 1);
+    const auto opensGap = [&](Eigen::Index row, Eigen::Index column) {
+        return row < 0 || column < 0 || row >= membrane.rows() || column >= membrane.cols() ||
+               (labels(row, column) == kNoRegion && membrane(row, column) != selected);
+    };
+    for (Eigen::Index column = 0; column < membrane.cols(); ++column)
+        for (Eigen::Index row = 0; row < membrane.rows(); ++row)
+            if (const int label = labels(row, column); label != kNoRegion && !open[label])
+                open[label] = opensGap(row - 1, column) || opensGap(row + 1, column) || opensGap(row, column - 1) ||
+                              opensGap(row, column + 1);
+    for (Eigen::Index column = 0; column < membrane.cols(); ++column)
+        for (Eigen::Index row = 0; row < membrane.rows(); ++row)
+            if (const int label = labels(row, column); label != kNoRegion && !open[label])
+                membrane(row, column) = selected;
+}
+
 } // namespace
 
 MorvaneMeshCloud::MorvaneMeshCloud(int rows, int columns) {
@@ -91,6 +115,7 @@ void MorvaneMeshCloud::flatten(const ApproximatorHalter* halter) {
                 visit(vertex, *height, membrane.data()[height - m_grid.data()]);
     };
     forEachSelectedNode([](PointXYZRGBL&, double&, double& spanned) { spanned = kSelected; });
+    selectEnclosedGaps(membrane, kSelected);
 
     Eigen::MatrixXi labels;
     std::vector<HoleRegion> regions;

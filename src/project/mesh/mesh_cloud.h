@@ -43,7 +43,8 @@ public:
     void fillGridFromVertices(Eigen::Index rows, Eigen::Index columns);
     /// Fits the grid and the origin to the vertices, after these were deleted or moved.
     void rebuildGrid();
-    /// Replaces the heights of the selected vertices by a membrane spanned over their surroundings. Emits. With
+    /// Replaces the heights of the selected vertices by a membrane spanned over their surroundings, and over the gaps
+    /// of the grid that only selected nodes surround, so that these do not bend it. Emits. With
     /// `halter`, a stop throws `StopError` and changes nothing.
     void flatten(const ApproximatorHalter* halter = nullptr);
 
