@@ -34,9 +34,24 @@ QFont labelFont(int pointSize, QFont::Weight weight) {
     return QFont("Arial", pointSize, weight);
 }
 
+namespace {
+
+/// Of the baseline's start.
+QPointF labelPlace(const QSizeF& size, const QPointF& anchor, double lift) {
+    return anchor - QPointF(size.width() / 2, lift * size.height());
+}
+
+} // namespace
+
+QRectF labelBox(QPainter* painter, const QPointF& anchor, const QString& text, double lift) {
+    const QFontMetrics metrics = painter->fontMetrics();
+    const QSizeF size = metrics.size(Qt::TextSingleLine, text);
+    return {labelPlace(size, anchor, lift) - QPointF(0, metrics.ascent()), size};
+}
+
 void paintLabel(QPainter* painter, const QPointF& anchor, const QString& text, double lift) {
     const QSizeF size = painter->fontMetrics().size(Qt::TextSingleLine, text);
-    QPointF place = anchor - QPointF(size.width() / 2, lift * size.height());
+    QPointF place = labelPlace(size, anchor, lift);
     // Glyphs are rendered for each fraction of a pixel at which they are placed: while the camera moves a label would
     // come to new fractions frame after frame, and its glyphs be rendered anew, slowly, in the first frames of a drag.
     if (ShaderPass::isMovingFrame())

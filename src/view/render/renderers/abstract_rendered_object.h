@@ -4,6 +4,7 @@
 #include <Eigen/Geometry>
 #include <QFont>
 #include <QObject>
+#include <QRectF>
 
 #include <cstddef>
 
@@ -109,3 +110,5 @@ QFont labelFont(int pointSize, QFont::Weight weight = QFont::Normal);
 /// Centres `text` over `anchor`, with its baseline `lift` line heights above it; at whole pixels over a frame drawn
 /// while the camera moves.
 void paintLabel(QPainter* painter, const QPointF& anchor, const QString& text, double lift = 0.5);
+/// The box of the line that `paintLabel` paints, in the painter's font, from its ascent to its descent.
+QRectF labelBox(QPainter* painter, const QPointF& anchor, const QString& text, double lift = 0.5);
