@@ -12,42 +12,12 @@
 #include <cmath>
 #include <numeric>
 #include <ranges>
-#include <unordered_map>
 #include <utility>
 
 namespace {
 
 /// The least room between two labels, in pixels.
 constexpr QMarginsF kLabelGap(1, 1, 1, 1);
-
-/// Where `take` has placed the boxes of labels on the screen, in square cells of about two labels' width.
-class LabelRoom {
-public:
-    /// False, and nothing taken, where `box` overlaps one taken before.
-    bool take(const QRectF& box) {
-        const auto [left, top] = cellOf(box.topLeft());
-        const auto [right, bottom] = cellOf(box.bottomRight());
-        for (std::int64_t row = top; row <= bottom; ++row)
-            for (std::int64_t column = left; column <= right; ++column)
-                if (const auto cell = m_cells.find(key(column, row)); cell != m_cells.end())
-                    if (std::ranges::any_of(cell->second, [&](const QRectF& taken) { return taken.intersects(box); }))
-                        return false;
-        for (std::int64_t row = top; row <= bottom; ++row)
-            for (std::int64_t column = left; column <= right; ++column)
-                m_cells[key(column, row)].push_back(box);
-        return true;
-    }
-
-private:
-    static constexpr double kCell = 64;
-
-    static std::pair<std::int64_t, std::int64_t> cellOf(const QPointF& point) {
-        return {std::int64_t(std::floor(point.x() / kCell)), std::int64_t(std::floor(point.y() / kCell))};
-    }
-    static std::int64_t key(std::int64_t column, std::int64_t row) { return (row << 32) ^ (column & 0xffffffff); }
-
-    std::unordered_map<std::int64_t, std::vector<QRectF>> m_cells;
-};
 
 double lengthOf(const MorvaneContourLines::Polyline& polyline) {
     double length = 0;
@@ -72,8 +42,9 @@ std::vector<const MorvaneContourLines::Polyline*> byLength(std::vector<const Mor
 
 } // namespace
 
-ContourLinesRender::ContourLinesRender(const CsHandler* csHandler, MorvaneContourLines::Ptr contourLines)
-    : m_csHandler(csHandler), m_contourLines(std::move(contourLines)) {
+ContourLinesRender::ContourLinesRender(const CsHandler* csHandler, MorvaneContourLines::Ptr contourLines,
+                                       LabelRoom& labelRoom)
+    : m_csHandler(csHandler), m_contourLines(std::move(contourLines)), m_labelRoom(labelRoom) {
     const MorvaneContourLines* source = m_contourLines.get();
     connect(source, &MorvaneContourLines::contourLinesRenderChanged, this, &ContourLinesRender::announceVisibility);
     connect(source, &MorvaneContourLines::contourLinesModelChanged, this, &ContourLinesRender::rebuild);
@@ -149,7 +120,6 @@ void ContourLinesRender::paint(const QvRenderAreaCamera& camera, QPainter* paint
     const PainterWrapper guard(painter);
     painter->setFont(labelFont(8));
     const Eigen::Vector3d& origin = m_contourLines->origin;
-    LabelRoom room;
     // The thick lines' labels first, then the thin ones': where two would overlap, the first placed stays.
     for (const Levels& levels : m_levels | std::views::reverse) {
         painter->setPen(levels.color);
@@ -158,7 +128,7 @@ void ContourLinesRender::paint(const QvRenderAreaCamera& camera, QPainter* paint
             if (!place)
                 continue;
             const QString text = plainNumber((origin.z() + anchor.z()) / m_csHandler->axis(3).unitFactor, 2);
-            if (room.take(labelBox(painter, *place, text).marginsAdded(kLabelGap)))
+            if (m_labelRoom.take(labelBox(painter, *place, text).marginsAdded(kLabelGap)))
                 paintLabel(painter, *place, text);
         }
     }
