@@ -16,8 +16,8 @@
 
 namespace {
 
-/// The least room between two labels, in pixels.
-constexpr QMarginsF kLabelGap(1, 1, 1, 1);
+/// The least room between two labels, in pixels: side by side, about a space, so that two numbers do not read as one.
+constexpr QMarginsF kLabelGap(2, 1, 2, 1);
 
 double lengthOf(const MorvaneContourLines::Polyline& polyline) {
     double length = 0;
