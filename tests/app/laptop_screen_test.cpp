@@ -1,4 +1,5 @@
 /// The window on a laptop's screen: 1366 x 768 pixels with a task bar.
+#include "app/window/startup_view.h"
 #include "core/settings/languages.h"
 #include "image/camera/pinhole.h"
 #include "project/project.h"
@@ -154,6 +155,64 @@ TEST_F(LaptopScreen, TheWindowFitsInEveryLanguage) {
                 }
             EXPECT_EQ(shown, 1);
             screenshot(*window, "laptop_no_open_gl_" + QFileInfo(language.path).completeBaseName());
+        }
+        window.reset();
+    }
+}
+
+/// The width of the first line of text that `tile` shows, from its leftmost to its rightmost lit pixel. The line ends
+/// at the first gap of a few rows, wider than that between a letter and its accent.
+int firstLineWidth(QWidget& tile) {
+    constexpr int kLit = 160;
+    constexpr int kGapBetweenLines = 4;
+    const QImage image = tile.grab().toImage();
+    int left = image.width();
+    int right = -1;
+    int unlitRows = 0;
+    for (int y = 0; y < image.height() && (right < 0 || unlitRows < kGapBetweenLines); ++y) {
+        bool lit = false;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > kLit) {
+                lit = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        unlitRows = lit ? 0 : unlitRows + 1;
+    }
+    return right - left + 1;
+}
+
+/// The titles of the start page's tiles stay whole, in every language, in a window of the first start's size on the
+/// laptop and in one of its least width: a title of Chinese, Japanese or Korean, which may break between any two of
+/// its characters, lost its last one to a second line.
+TEST_F(LaptopScreen, TheStartPageKeepsItsTitlesWholeInEveryLanguage) {
+    constexpr double kFirstStartShare = 0.8;
+    RunningLanguage running;
+    for (const LanguageOption& language : languageOptions()) {
+        SCOPED_TRACE(language.path.toStdString());
+        running.load(language.path);
+        start();
+        QvStartupView& page = *window->view().startupView();
+        const QString name = QFileInfo(language.path).completeBaseName();
+        for (const int width : {int(kLaptopRoom.width() * kFirstStartShare), window->minimumSizeHint().width()}) {
+            window->resize(width, int(kLaptopRoom.height() * kFirstStartShare));
+            ASSERT_TRUE(waitUntilSteady(*window));
+            screenshot(*window, QString("start_page_%1_%2").arg(name).arg(width));
+            int tiles = 0;
+            for (QLabel* tile : page.findChildren<QLabel*>()) {
+                if (tile->property("class") != "new_project" || !tile->isVisible())
+                    continue;
+                for (const char* key : {"new_project", "open_project"}) {
+                    const QString title = QCoreApplication::translate("QvStartupView", key);
+                    if (!tile->text().contains(title.toHtmlEscaped()))
+                        continue;
+                    ++tiles;
+                    const int whole = QFontMetrics(tile->font()).tightBoundingRect(title).width();
+                    EXPECT_GT(firstLineWidth(*tile), 0.95 * whole) << title.toStdString() << " at " << width;
+                }
+            }
+            EXPECT_EQ(tiles, 2);
         }
         window.reset();
     }

@@ -712,15 +712,17 @@ assert text.dxf.text == '12° ±0,5 Ø8' and text.plain_text() == '12° ±0,5 Ø
 }
 
 /// A text's width factor, oblique angle, style and mirroring have no place in the drawing: the load says, once, how
-/// many texts had each, and keeps their place, height and rotation.
+/// many texts had each, and keeps their place, height and rotation. A text whose plane faces down is mirrored as seen
+/// from above, as one written backward is; one standing in an upright plane is not.
 TEST_F(DxfFiles, TextAttributesThatAreNotKeptAreCounted) {
     const std::pair<const char*, const char*> kCases[] = {
         {"R2018", "Attributes of texts that are not kept, left out: width factor in 2 texts, oblique angle in 1 texts, "
-                  "text style in 2 texts, mirroring in 1 texts"},
+                  "text style in 2 texts, mirroring in 2 texts"},
         {"R12", "Attributes of texts that are not kept, left out: width factor in 2 texts, oblique angle in 1 texts, "
-                "text style in 2 texts, mirroring in 1 texts"}};
+                "text style in 2 texts, mirroring in 2 texts"}};
     for (const auto& [release, note] : kCases) {
         judge(QString(R"py(
+from ezdxf.math import OCS
 document = ezdxf.new('%1'); m = document.modelspace()
 document.styles.new('Narrow', dxfattribs={'font': 'DejaVuSansCondensed.ttf', 'width': 0.8})
 m.add_text('plain', height=0.5, rotation=30).set_placement(at(0, 0, 0))
@@ -729,16 +731,20 @@ m.add_text('narrow', dxfattribs={'width': 0.8}).set_placement(at(2, 0, 0))
 m.add_text('styled', dxfattribs={'style': 'Narrow', 'width': 0.8}).set_placement(at(3, 0, 0))
 m.add_text('slanted', dxfattribs={'oblique': 15, 'style': 'Narrow'}).set_placement(at(4, 0, 0))
 m.add_text('backward', dxfattribs={'text_generation_flag': 2}).set_placement(at(5, 0, 0))
+for name, normal in (('below', (0, 0, -1)), ('upright', (1, 0, 0))):
+    m.add_text(name, dxfattribs={'extrusion': normal, 'rotation': 30}).set_placement(OCS(normal).from_wcs(at(6, 0, 0)))
 document.saveas('a.dxf')
 )py")
                   .arg(release));
         MorvaneGeometryData::Ptr data;
         const LoadSaveStatus status = statusOfLoad(DXFLoadSaveFormat<MorvaneGeometryData>(), "a.dxf", data);
         EXPECT_EQ(status.messages, QStringList{note}) << release;
-        ASSERT_EQ(data->texts().size(), 6) << release;
+        ASSERT_EQ(data->texts().size(), 8) << release;
         EXPECT_TRUE(liesAt(*data, data->texts()[4].position, {4, 0, 0})) << release;
         EXPECT_NEAR(data->texts()[0].rotation, 30, 1e-4) << release;
         EXPECT_NEAR(data->texts()[0].height, 0.5, 1e-6) << release;
+        EXPECT_TRUE(liesAt(*data, data->texts()[6].position, {6, 0, 0})) << release;
+        EXPECT_NEAR(data->texts()[6].rotation, 150, 1e-4) << release;
 
         judge(QString(R"py(
 document = ezdxf.new('%1'); m = document.modelspace()

@@ -21,10 +21,12 @@ constexpr char kStyleSheet[] = R"(
     QScrollArea, QWidget.recent_projects_widget { background-color: transparent; border: none; }
 )";
 
-/// A narrow window wraps the description, which the longest translations need.
+/// A narrow window wraps the description, which the longest translations need, and never the title: the tile is as
+/// wide as its title at the least, also where the language may break a line between any two characters.
 ClickableLabel* makeTile(const QString& title, const QString& description) {
-    auto* tile = new ClickableLabel(QString("%1<br><span style='font-size:10pt'>%2</span>")
-                                        .arg(title.toHtmlEscaped(), description.toHtmlEscaped()));
+    auto* tile =
+        new ClickableLabel(QString("<div style='white-space:nowrap'>%1</div><div style='font-size:10pt'>%2</div>")
+                               .arg(title.toHtmlEscaped(), description.toHtmlEscaped()));
     tile->setProperty("class", "new_project");
     tile->setAlignment(Qt::AlignHCenter);
     tile->setWordWrap(true);

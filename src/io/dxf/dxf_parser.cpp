@@ -80,14 +80,17 @@ Polyline readLine(const Record& record) {
     return {readEntity(record), false, {pointOf(record, 10), pointOf(record, 11)}};
 }
 
+/// A text whose plane faces down reads mirrored from above, where the drawing shows it unmirrored, turned to the same
+/// direction.
 unsigned otherTextAttributes(const Record& record) {
     constexpr double kTolerance = 1e-9;
     constexpr int kBackwardOrUpsideDown = 2 | 4;
     const QString style = record.text(7).value_or(QString());
+    const bool facesDown = extrusionOf(record).z() < 0;
     return (std::abs(record.number(41).value_or(1) - 1) > kTolerance ? kWidthFactor : 0) |
            (std::abs(std::remainder(record.number(51).value_or(0), 360)) > kTolerance ? kObliqueAngle : 0) |
            (!style.isEmpty() && style.compare("STANDARD", Qt::CaseInsensitive) != 0 ? kTextStyle : 0) |
-           ((record.integer(71) & kBackwardOrUpsideDown) != 0 ? kMirroring : 0);
+           ((record.integer(71) & kBackwardOrUpsideDown) != 0 || facesDown ? kMirroring : 0);
 }
 
 /// The characters that CAD programs draw for the codes "%%d", "%%p", "%%c" and "%%%", of either case: a degree, a

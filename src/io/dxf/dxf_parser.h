@@ -57,8 +57,8 @@ struct Text : Entity {
     double rotation; ///< In degrees, of its direction as seen from above.
     int horizontal;  ///< Group 72, from 0 to 5; a number outside reads as 0.
     int vertical;    ///< Group 73, from 0 to 3, and 0 where the horizontal one is 3 or more.
-    /// Of `kTextAttributes`: those whose value is not the default, a width factor of 1, an upright, unmirrored text in
-    /// the style "Standard".
+    /// Of `kTextAttributes`: those whose value is not the default, a width factor of 1, an upright text in the style
+    /// "Standard", unmirrored as seen from above.
     unsigned otherAttributes;
 };
 

@@ -791,6 +791,7 @@ std::size_t FramePipeline::overlayParts(const Extensions& extensions) const {
 }
 
 void FramePipeline::paintOverlays(QPaintDevice& device, const Extensions& extensions, std::optional<std::size_t> only) {
+    m_registry.labelRoom().clear();
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
     std::size_t parts = 0;

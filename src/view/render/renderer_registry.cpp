@@ -292,7 +292,7 @@ void RendererRegistry::add(const MorvaneProfile::Ptr& profile) {
 }
 
 void RendererRegistry::add(const MorvaneContourLines::Ptr& lines) {
-    auto renderer = std::make_unique<ContourLinesRender>(m_csHandler, lines);
+    auto renderer = std::make_unique<ContourLinesRender>(m_csHandler, lines, m_labelRoom);
     renderer->setLabelsVisible(m_viewModel.renderContoursText.value);
     adopt(m_contourLines, std::move(renderer));
 }

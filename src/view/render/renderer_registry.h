@@ -58,6 +58,8 @@ public:
     MeshRender* rendererOf(const MorvaneMesh* mesh) const;
     ProfileRender* rendererOf(const MorvaneProfile* profile) const;
     ContourLinesRender* rendererOf(const MorvaneContourLines* lines) const;
+    /// Shared by the labels of the contour lines in a frame.
+    LabelRoom& labelRoom() { return m_labelRoom; }
     VolumeRender* rendererOf(const MorvaneVolume* volume) const;
 
     CameraSetRender& recorderCameras() { return m_recorderCameras; }
@@ -131,6 +133,7 @@ private:
     List<PointCloudRender> m_pointClouds;
     List<MeshRender> m_meshes;
     List<ProfileRender> m_profiles;
+    LabelRoom m_labelRoom;
     List<ContourLinesRender> m_contourLines;
     List<VolumeRender> m_volumes;
     List<SphericalPoseRender> m_sphericalPoses;

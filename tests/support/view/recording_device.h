@@ -1,9 +1,19 @@
 /// For paint devices that record what is painted on them and show nothing.
 #pragma once
 
+#include <QBrush>
+#include <QColor>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPen>
 #include <QSize>
+#include <QStringList>
+#include <QTransform>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace support {
 
@@ -40,6 +50,65 @@ public:
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     Type type() const override { return User; }
+};
+
+/// Records the texts painted on it, where and in which pen, and the shapes painted, whether outlined and filled.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QPointF at; ///< Of the baseline's start, in device pixels.
+        QColor pen;
+    };
+
+    explicit TextRecorder(QSize size = QSize(400, 300)) : m_size(size) {}
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const std::vector<Text>& texts() const { return m_engine.texts; }
+    std::vector<Text> find(const QString& text) const {
+        std::vector<Text> found;
+        std::ranges::copy_if(texts(), std::back_inserter(found), [&](const Text& t) { return t.text == text; });
+        return found;
+    }
+    void clear() { m_engine.texts.clear(); }
+    /// Each shape painted since the last call, and each text.
+    QStringList takeShapes() { return std::exchange(m_engine.shapes, {}); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override { return recordingDeviceMetric(metric, m_size); }
+
+private:
+    struct Engine : RecordingPaintEngine {
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyPen)
+                pen = state.pen();
+            if (state.state() & DirtyBrush)
+                brush = state.brush();
+            if (state.state() & DirtyTransform)
+                transform = state.transform();
+        }
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            texts.push_back({item.text(), transform.map(at), pen.color()});
+            shapes.append("text " + item.text());
+        }
+        void note(const QString& shape) {
+            shapes.append(shape + (pen.style() != Qt::NoPen ? " outlined" : "") +
+                          (brush.style() != Qt::NoBrush ? " filled" : ""));
+        }
+        void drawEllipse(const QRectF&) override { note("ellipse"); }
+        void drawPath(const QPainterPath&) override { note("path"); }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { note("polygon"); }
+        void drawRects(const QRectF*, int) override { note("rectangles"); }
+        void drawLines(const QLineF*, int) override { note("lines"); }
+
+        QPen pen;
+        QBrush brush;
+        QTransform transform;
+        std::vector<Text> texts;
+        QStringList shapes;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
 };
 
 } // namespace support

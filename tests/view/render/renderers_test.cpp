@@ -1,3 +1,5 @@
+#include "core/text.h"
+#include "support/view/recording_device.h"
 #include "support/view/view_fixture.h"
 #include "view/render/gl/gl_functions.h"
 #include "view/render/gl/gl_objects.h"
@@ -8,6 +10,8 @@
 #include "view/widgets/heightmap/heightmap_widget.h"
 #include "view/widgets/models/volume_heatmap_model.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QtMath>
 
 #include <functional>
@@ -965,6 +969,58 @@ TEST_F(Renderers, EveryFifthContourIsThickAndDark) {
 
     model.setRenderContoursText(true);
     EXPECT_NE(view->capture(), withoutLabels);
+}
+
+/// Short lines close together, as a fine interval gives them on rough ground, would pile their labels up: a label that
+/// would overlap one placed in the frame is left out, the thick lines' first, then the longest lines', and so is one
+/// of another set shown with them.
+TEST_F(Renderers, ContourLabelsDoNotOverlap) {
+    const auto line = [](float x, float y, float halfLength, double height) {
+        const auto z = float(height);
+        return MorvaneContourLines::Polyline{{x - halfLength, y - 0.05f, z}, {x, y, z}, {x + halfLength, y - 0.05f, z}};
+    };
+    MorvaneContourLines::Levels levels;
+    // A long thin line with a pile of short thin lines just north of its label.
+    levels[1] = {line(0, 0, 9, 0.1)};
+    for (const int level : {2, 3, 4, 6})
+        levels[level] = {line(0, 0.15f * float(level), 0.5f, 0.1 * level)};
+    // A short thick line, whose label stays over that of a long thin line beside it.
+    levels[10] = {line(-6, 5, 0.3f, 1)};
+    levels[7] = {line(-6, 5.2f, 3, 0.7)};
+    // Far from the others.
+    levels[8] = {line(6, -8, 1, 0.8)};
+    const auto lines = std::make_shared<MorvaneContourLines>(levels, 1, kSite);
+    // A set of another interval: one of its lines lies by the last one above.
+    const auto others = std::make_shared<MorvaneContourLines>(
+        MorvaneContourLines::Levels{{3, {line(6, -7.9f, 1, 0.75)}}, {1, {line(6, 8, 1, 0.25)}}}, 0.25, kSite);
+    project->addContourLines(lines);
+    project->addContourLines(others);
+    lookFrom(30);
+    model.setRenderContoursText(true);
+    saveScreenshot(view->capture(), "view_contour_labels");
+
+    TextRecorder recorder;
+    {
+        LabelRoom room;
+        ContourLinesRender first(&csHandler, lines, room);
+        ContourLinesRender second(&csHandler, others, room);
+        QPainter painter(&recorder);
+        first.paint(view->camera(), &painter);
+        second.paint(view->camera(), &painter);
+    }
+    const QFontMetricsF metrics(labelFont(8), &recorder);
+    std::vector<QRectF> boxes;
+    QStringList texts;
+    for (const TextRecorder::Text& text : recorder.texts()) {
+        texts << text.text;
+        boxes.emplace_back(text.at - QPointF(0, metrics.ascent()), metrics.size(Qt::TextSingleLine, text.text));
+    }
+    for (std::size_t first = 0; first < boxes.size(); ++first)
+        for (std::size_t second = first + 1; second < boxes.size(); ++second)
+            EXPECT_FALSE(boxes[first].intersects(boxes[second]))
+                << texts[int(first)].toStdString() << " and " << texts[int(second)].toStdString();
+    const auto label = [](double height) { return plainNumber(kSite.z() + height, 2); };
+    EXPECT_THAT(texts, testing::UnorderedElementsAre(label(0.1), label(1), label(0.8), label(0.25)));
 }
 
 TEST_F(Renderers, ContoursThatChangeAreMeasuredAtOnceAndDrawnAnewInTheNextFrame) {

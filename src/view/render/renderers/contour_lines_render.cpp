@@ -6,10 +6,45 @@
 #include "view/camera/render_area_camera.h"
 #include "view/widgets/look/painter_wrapper.h"
 
+#include <QMarginsF>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <ranges>
 #include <utility>
 
-ContourLinesRender::ContourLinesRender(const CsHandler* csHandler, MorvaneContourLines::Ptr contourLines)
-    : m_csHandler(csHandler), m_contourLines(std::move(contourLines)) {
+namespace {
+
+/// The least room between two labels, in pixels: side by side, about a space, so that two numbers do not read as one.
+constexpr QMarginsF kLabelGap(2, 1, 2, 1);
+
+double lengthOf(const MorvaneContourLines::Polyline& polyline) {
+    double length = 0;
+    for (std::size_t at = 1; at < polyline.size(); ++at)
+        length += (polyline[at] - polyline[at - 1]).cast<double>().norm();
+    return length;
+}
+
+/// The longest first, of equal lengths the earlier: where labels would overlap, the long lines keep theirs.
+std::vector<const MorvaneContourLines::Polyline*> byLength(std::vector<const MorvaneContourLines::Polyline*> lines) {
+    std::vector<double> lengths;
+    for (const MorvaneContourLines::Polyline* line : lines)
+        lengths.push_back(lengthOf(*line));
+    std::vector<std::size_t> order(lines.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t at) { return lengths[at]; });
+    std::vector<const MorvaneContourLines::Polyline*> sorted;
+    for (const std::size_t at : order)
+        sorted.push_back(lines[at]);
+    return sorted;
+}
+
+} // namespace
+
+ContourLinesRender::ContourLinesRender(const CsHandler* csHandler, MorvaneContourLines::Ptr contourLines,
+                                       LabelRoom& labelRoom)
+    : m_csHandler(csHandler), m_contourLines(std::move(contourLines)), m_labelRoom(labelRoom) {
     const MorvaneContourLines* source = m_contourLines.get();
     connect(source, &MorvaneContourLines::contourLinesRenderChanged, this, &ContourLinesRender::announceVisibility);
     connect(source, &MorvaneContourLines::contourLinesModelChanged, this, &ContourLinesRender::rebuild);
@@ -43,7 +78,7 @@ void ContourLinesRender::collect(Levels& levels) const {
     }
     levels.labelAnchors.clear();
     const auto northing = [](const Eigen::Vector3f& point) { return point.y(); };
-    for (const MorvaneContourLines::Polyline* polyline : drawn)
+    for (const MorvaneContourLines::Polyline* polyline : byLength(drawn))
         levels.labelAnchors.push_back(offsetToQVector(*std::ranges::max_element(*polyline, {}, northing)));
     levels.lines.assign(linesThrough(drawn, 1));
     if (vertices > kMovingVertices)
@@ -85,12 +120,16 @@ void ContourLinesRender::paint(const QvRenderAreaCamera& camera, QPainter* paint
     const PainterWrapper guard(painter);
     painter->setFont(labelFont(8));
     const Eigen::Vector3d& origin = m_contourLines->origin;
-    for (const Levels& levels : m_levels) {
+    // The thick lines' labels first, then the thin ones': where two would overlap, the first placed stays.
+    for (const Levels& levels : m_levels | std::views::reverse) {
         painter->setPen(levels.color);
         for (const QVector3D& anchor : levels.labelAnchors) {
-            const double height = (origin.z() + anchor.z()) / m_csHandler->axis(3).unitFactor;
-            if (const auto place = camera.project(origin, anchor))
-                paintLabel(painter, *place, plainNumber(height, 2));
+            const auto place = camera.project(origin, anchor);
+            if (!place)
+                continue;
+            const QString text = plainNumber((origin.z() + anchor.z()) / m_csHandler->axis(3).unitFactor, 2);
+            if (m_labelRoom.take(labelBox(painter, *place, text).marginsAdded(kLabelGap)))
+                paintLabel(painter, *place, text);
         }
     }
 }

@@ -6,7 +6,9 @@
 
 class CsHandler;
 
-/// Every fifth level is thick and dark. Each line is labelled with its height at its northernmost point.
+/// Every fifth level is thick and dark. Each line is labelled with its height at its northernmost point, unless the
+/// label would overlap one placed before it in the frame: the thick lines' labels are placed first, each kind the
+/// longest lines' first.
 ///
 /// Where the thin or the thick lines have more than `kMovingVertices` vertices, frames drawn while the camera moves
 /// draw them through an even share of their vertices, about that many, each line's ends kept.
@@ -14,8 +16,9 @@ class ContourLinesRender final : public AbstractRenderedObject {
 public:
     static constexpr std::size_t kMovingVertices = 25'000;
 
-    /// `csHandler` gives the unit of the labels and must outlive the renderer.
-    ContourLinesRender(const CsHandler* csHandler, MorvaneContourLines::Ptr contourLines);
+    /// `csHandler` gives the unit of the labels, and `labelRoom` is where they go among those of the other sets of the
+    /// frame; both must outlive the renderer.
+    ContourLinesRender(const CsHandler* csHandler, MorvaneContourLines::Ptr contourLines, LabelRoom& labelRoom);
 
     const MorvaneContourLines::Ptr& contourLines() const { return m_contourLines; }
     void setLabelsVisible(bool visible) { change(m_labelsVisible, visible); }
@@ -49,6 +52,7 @@ private:
 
     const CsHandler* m_csHandler;
     MorvaneContourLines::Ptr m_contourLines;
+    LabelRoom& m_labelRoom;
     bool m_labelsVisible = true;
     std::array<Levels, 2> m_levels{{{QColor(255, 127, 0), 1, false}, {QColor(127, 63, 0), 4, true}}};
     Eigen::AlignedBox3d m_box;

@@ -356,63 +356,7 @@ TEST_F(CadInAView, TextsLieAroundTheirPointAsTheirJustificationSays) {
     }
 }
 
-/// Records the texts painted on it, where and in which pen, and the shapes painted, whether outlined and filled.
-class TextRecorder : public QPaintDevice {
-public:
-    struct Text {
-        QString text;
-        QPointF at; ///< Of the baseline's start, in device pixels.
-        QColor pen;
-    };
-
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    const std::vector<Text>& texts() const { return m_engine.texts; }
-    std::vector<Text> find(const QString& text) const {
-        std::vector<Text> found;
-        std::ranges::copy_if(texts(), std::back_inserter(found), [&](const Text& t) { return t.text == text; });
-        return found;
-    }
-    void clear() { m_engine.texts.clear(); }
-    /// Each shape painted since the last call, and each text.
-    QStringList takeShapes() { return std::exchange(m_engine.shapes, {}); }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        return support::recordingDeviceMetric(metric, QSize(400, 300));
-    }
-
-private:
-    struct Engine : support::RecordingPaintEngine {
-        void updateState(const QPaintEngineState& state) override {
-            if (state.state() & DirtyPen)
-                pen = state.pen();
-            if (state.state() & DirtyBrush)
-                brush = state.brush();
-            if (state.state() & DirtyTransform)
-                transform = state.transform();
-        }
-        void drawTextItem(const QPointF& at, const QTextItem& item) override {
-            texts.push_back({item.text(), transform.map(at), pen.color()});
-            shapes.append("text " + item.text());
-        }
-        void note(const QString& shape) {
-            shapes.append(shape + (pen.style() != Qt::NoPen ? " outlined" : "") +
-                          (brush.style() != Qt::NoBrush ? " filled" : ""));
-        }
-        void drawEllipse(const QRectF&) override { note("ellipse"); }
-        void drawPath(const QPainterPath&) override { note("path"); }
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { note("polygon"); }
-        void drawRects(const QRectF*, int) override { note("rectangles"); }
-        void drawLines(const QLineF*, int) override { note("lines"); }
-
-        QPen pen;
-        QBrush brush;
-        QTransform transform;
-        std::vector<Text> texts;
-        QStringList shapes;
-    };
-    mutable Engine m_engine;
-};
+using support::TextRecorder;
 
 TEST_F(CadInAView, SelectedElementsStandOutAndClosedMeasurementsShowTheirAreas) {
     auto controller = std::make_shared<cad::Controller>(project);
