@@ -443,6 +443,32 @@ TEST(GCPsListModel, ShowsNoErrorForPointsMeasuredInTheScenesOwnFrame) {
     EXPECT_EQ(model.index(2, 5).data().toString(), "0.500 m");
 }
 
+// A point marked in two photographs, one of them switched off, is marked in one photograph in use: it needs a second,
+// as the georeferencing says, until that photograph is switched on again.
+TEST(GCPsListModel, APointMarkedInASwitchedOffPhotographNeedsASecond) {
+    FakeHost host;
+    const auto images = host.currentProject->imageSet();
+    buildScene(*images);
+    Bundle& bundle = *images->bundle();
+    bundle.ground_control_points_prior[0] = {.position = Eigen::Vector3d(10, 20, 10), .name = "A"};
+    BundleGroundControlPoint marked;
+    marked.position = Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
+    marked.observations[0].position = Eigen::Vector2d(500, 400);
+    marked.observations[5].position = Eigen::Vector2d(300, 400);
+    bundle.ground_control_points[0] = marked;
+
+    const GCPsListModel model(host.csHandler(), images);
+    EXPECT_FALSE(model.index(0, 5).data().isValid()) << "marked in two photographs";
+    images->setImagesEnabled({5}, false);
+    processEvents();
+    EXPECT_EQ(model.index(0, 5).data().toString(), "Needs a second photograph");
+    EXPECT_EQ(model.index(0, 5).data(Qt::ToolTipRole).toString(),
+              "Marked only in IMG_0001.jpg: a point needs marks in two photographs to be used");
+    images->setImagesEnabled({5}, true);
+    processEvents();
+    EXPECT_FALSE(model.index(0, 5).data().isValid());
+}
+
 TEST(ImagesTab, ShowsTheNamesOfTheGcpsAndOfTheirImagesWhole) {
     FakeHost host;
     MorvaneImageSet& images = *host.currentProject->imageSet();

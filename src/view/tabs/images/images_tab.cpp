@@ -108,7 +108,7 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
 
     m_gcpView = new QTreeView(this);
     m_gcpView->setObjectName("gcps");
-    m_gcpModel = new GCPsListModel(host.csHandler(), images->bundle(), m_gcpView);
+    m_gcpModel = new GCPsListModel(host.csHandler(), images, m_gcpView);
     m_gcpView->setModel(m_gcpModel);
     widenColumnsToHeadings(*m_gcpView);
     // A GCP's name comes with the count of its marks, and its images' names below it: the column follows them.
