@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "core/text.h"
 #include "image/camera/pinhole.h"
 #include "project/project.h"
@@ -516,6 +517,36 @@ TEST(ImagesTab, ShowsTheNamesOfTheGcpsAndOfTheirImagesWhole) {
     ASSERT_EQ(gcps.model()->rowCount(), 3);
     expectWhole(gcps.model()->index(2, 0));
     screenshot(tab, "images_tab_gcps");
+}
+
+// The error column of a point marked in one photograph only says whole what the point needs, as a Turkish one does.
+TEST(ImagesTab, ShowsWhatAPointMarkedOnceNeedsWhole) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    Bundle& bundle = *images.bundle();
+    bundle.ground_control_points_prior[0] = {.position = Eigen::Vector3d(10, 20, 10), .name = "P4"};
+    BundleGroundControlPoint& marked = bundle.ground_control_points[0];
+    marked.position = Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
+    marked.observations[0].position = Eigen::Vector2d(500, 400);
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        NoCommands commands;
+        QvImagesTab tab(host, commands);
+        tab.resize(485, 640);
+        show(tab);
+        auto& gcps = find<QTreeView>(tab, "gcps");
+        const QModelIndex error = gcps.model()->index(0, 5);
+        const QString text = error.data().toString();
+        ASSERT_EQ(text, QCoreApplication::translate("GCPsListModel", "needs_second_photograph"));
+        const int margins = 2 * (gcps.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &gcps) + 1);
+        EXPECT_GE(gcps.visualRect(error).width(), gcps.fontMetrics().horizontalAdvance(text) + margins)
+            << text.toStdString() << " is cut";
+        if (QString(language) == "tr")
+            screenshot(tab, "images_tab_marked_once_tr");
+    }
 }
 
 /// Frames taken from a video: long names under a camera of no make, model or focal length, whose own row is short and
