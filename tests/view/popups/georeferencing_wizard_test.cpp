@@ -419,6 +419,40 @@ TEST_F(GeoreferencingWizard, ASecondGcpOnAMarkIsRefusedWithItsReasonAndLabelsSta
     EXPECT_LT(std::abs(box.center().y() - mark.y()), box.height());
 }
 
+// A point that the project holds marked in one photograph in use, as a project opened again holds it, marked there
+// alone or also in a photograph switched off: the locating lists it with what it needs, though no ray placed it yet.
+TEST_F(GeoreferencingWizard, APointStoredWithOneMarkInUseIsListedWithWhatItNeeds) {
+    constexpr std::uint64_t kOnce = 4;
+    const std::vector<GroundControlPointInput> points = circlePoints();
+    for (const bool secondSwitchedOff : {false, true}) {
+        SCOPED_TRACE(secondSwitchedOff ? "and in a photograph switched off" : "alone");
+        Bundle& scene = *project->imageSet()->bundle();
+        scene.ground_control_points.clear();
+        for (std::size_t id = 0; id < points.size(); ++id)
+            scene.ground_control_points_prior[id] = points[id];
+        for (std::uint64_t gcp = 0; gcp <= kOnce; ++gcp) {
+            const auto views = viewsSeeing(gcp);
+            ASSERT_GE(views.size(), 2u);
+            for (std::size_t i = 0; i < (gcp < kOnce || secondSwitchedOff ? 2 : 1); ++i)
+                scene.ground_control_points[gcp].observations[views[i]].position =
+                    flight().cameras()[views[i]].project(points[gcp].position).value();
+        }
+        const std::uint64_t second = viewsSeeing(kOnce)[1];
+        project->imageSet()->setImagesEnabled({second}, !secondSwitchedOff);
+        const auto job = std::make_shared<MorOrientation>(project->imageSet());
+        QvOrientationLocatePage page(host, job);
+        page.resize(1200, 700);
+        support::show(page);
+        page.initializePage();
+        const QTableWidget& errors = page.errorTable();
+        QStringList rows;
+        for (int row = 0; row < errors.rowCount(); ++row)
+            rows << errors.verticalHeaderItem(row)->text() + ": " + errors.item(row, 0)->text();
+        EXPECT_TRUE(rows.contains("C5: Needs a second photograph")) << rows.join(" | ").toStdString();
+        project->imageSet()->setImagesEnabled({second}, true);
+    }
+}
+
 TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheirSignAndRms) {
     const auto job = std::make_shared<MorOrientation>(project->imageSet());
     std::vector<GroundControlPointInput> points = circlePoints();
