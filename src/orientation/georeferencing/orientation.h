@@ -105,6 +105,8 @@ public:
     bool hasTargetKind(GcpDetectionKind kind) const;
     /// Ascending; predictions count.
     std::vector<std::uint64_t> observedViews() const;
+    /// Whether the marks in a view count: it is oriented, and its photograph is not switched off.
+    bool isViewInUse(std::uint64_t viewId) const { return scene().isViewOriented(viewId); }
     bool exportObservations(const QString& path) const;
 
     // Placing the scene.

@@ -685,6 +685,26 @@ TEST_F(GeoreferencingWizard, TheTelemetryWizardShowsTheGpsOffsetAndAppliesOnlyOn
     EXPECT_NE(sceneNumbers(*project->imageSet()->bundle()), before);
 }
 
+// A photograph that the user switched off, whose marks count nowhere, is listed grey and skipped as one that the
+// orientation lost, and clicked on it marks no unknown target.
+TEST_F(GeoreferencingWizard, TheLocatePageSkipsAPhotographThatIsSwitchedOff) {
+    project->imageSet()->setImagesEnabled({3}, false);
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    job->setGroundControlPoints(circlePoints(), false);
+    QvOrientationLocatePage page(host, job);
+    page.resize(1200, 700);
+    support::show(page);
+    page.initializePage();
+    EXPECT_EQ(page.imageList().item(3)->foreground().color(), QColor(Qt::gray));
+    EXPECT_NE(page.imageList().item(2)->foreground().color(), QColor(Qt::gray));
+    QList<int> visited;
+    for (int step = 0; step < 9; ++step) {
+        support::clickButton(page, "Next image");
+        visited << page.imageList().currentRow();
+    }
+    EXPECT_EQ(visited, (QList<int>{1, 2, 4, 5, 6, 7, 8, 0, 1}));
+}
+
 TEST_F(GeoreferencingWizard, TheLocatePageWalksTheOrientedImagesAndSharesOneSelection) {
     // A view that the orientation lost is listed grey and skipped.
     Bundle& scene = *project->imageSet()->bundle();

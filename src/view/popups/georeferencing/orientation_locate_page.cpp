@@ -148,7 +148,7 @@ void QvOrientationLocatePage::fillImageList() {
         auto* item = new QListWidgetItem(view.image_path, m_imageList);
         item->setData(Qt::UserRole, qulonglong(viewId));
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        if (!scene.isPoseAndIntrinsicDefined(view))
+        if (!m_orientation->isViewInUse(viewId))
             item->setForeground(Qt::gray);
     }
 }
@@ -204,7 +204,7 @@ void QvOrientationLocatePage::identifyTarget(const QPointF& pixel) {
     if (m_minimap->hasSelection())
         m_minimap->clearSelection();
     const auto viewId = currentViewId();
-    if (!viewId || !m_orientation->imageSet()->bundle()->isViewOriented(*viewId))
+    if (!viewId || !m_orientation->isViewInUse(*viewId))
         return;
     m_host.runTask(false, [this, viewId, pixel](MorOutStream* stream) {
         stream->streamTitle(tr("identifying_targets"));
@@ -223,11 +223,11 @@ void QvOrientationLocatePage::clearMark() {
 void QvOrientationLocatePage::stepImage(int step) {
     const int count = m_imageList->count();
     const int current = m_imageList->currentRow();
-    const Bundle& scene = *m_orientation->imageSet()->bundle();
     for (int tried = 1; tried < count; ++tried) {
         const int row = ((current + step * tried) % count + count) % count;
         const QListWidgetItem* item = m_imageList->item(row);
-        if ((item->flags() & Qt::ItemIsSelectable) && scene.isViewOriented(item->data(Qt::UserRole).toULongLong())) {
+        if ((item->flags() & Qt::ItemIsSelectable) &&
+            m_orientation->isViewInUse(item->data(Qt::UserRole).toULongLong())) {
             m_imageList->setCurrentRow(row);
             return;
         }
