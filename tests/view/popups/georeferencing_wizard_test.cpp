@@ -453,6 +453,35 @@ TEST_F(GeoreferencingWizard, APointStoredWithOneMarkInUseIsListedWithWhatItNeeds
     }
 }
 
+// After the adjustment, a point marked in one photograph in use and one switched off reads as marked once, named with
+// the photograph in use, and the root mean square counts the others.
+TEST_F(GeoreferencingWizard, TheSummaryNamesAPointWhoseSecondMarkIsOnASwitchedOffPhotographAsMarkedOnce) {
+    constexpr std::uint64_t kOnce = 4;
+    const std::vector<GroundControlPointInput> points = circlePoints();
+    const auto views = viewsSeeing(kOnce);
+    ASSERT_GE(views.size(), 2u);
+    project->imageSet()->setImagesEnabled({views[1]}, false);
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    job->setGroundControlPoints(points, false);
+    for (std::size_t gcp = 0; gcp < points.size(); ++gcp)
+        for (const std::uint64_t view :
+             gcp == kOnce ? std::vector(views.begin(), views.begin() + 2) : viewsSeeing(gcp)) {
+            const Eigen::Vector2d pixel = flight().cameras()[view].project(points[gcp].position).value();
+            job->setObservation(gcp, view, {pixel.x(), pixel.y()});
+        }
+    QvOrientationSummaryPage page(host, job);
+    page.resize(900, 600);
+    support::show(page);
+    page.initializePage();
+    ASSERT_TRUE(page.isComplete()) << page.errorLabel().text().toStdString();
+    const QString photograph = QFileInfo(project->imageSet()->bundle()->views.at(views[0]).image_path).fileName();
+    EXPECT_EQ(page.table().verticalHeaderItem(int(kOnce))->text(), "C5");
+    EXPECT_EQ(page.table().item(int(kOnce), 0)->text(),
+              "Marked only in " + photograph + ": a point needs marks in two photographs to be used");
+    EXPECT_THAT(page.rmsLabel().text().toStdString(),
+                testing::HasSubstr(QString("RMS of the GCPs (%1)").arg(points.size() - 1).toStdString()));
+}
+
 TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheirSignAndRms) {
     const auto job = std::make_shared<MorOrientation>(project->imageSet());
     std::vector<GroundControlPointInput> points = circlePoints();
