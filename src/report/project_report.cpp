@@ -377,7 +377,7 @@ QString MorReport::generate(Approximator::Proxy* progress) const {
     report::writeHead(document, tr("project_report"), m_request.projectName, m_project.projection(), display);
     writeImages(document, *m_project.imageSet());
     writeOrientation(document, bundle, display);
-    writeGroundControl(document, bundle, display);
+    writeGroundControl(document, *photographsInUse(bundle, *m_project.imageSet(), false), display);
     if (auto* p = part(0))
         p->finish();
 

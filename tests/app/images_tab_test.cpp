@@ -1,3 +1,4 @@
+#include "core/settings/languages.h"
 #include "core/text.h"
 #include "image/camera/pinhole.h"
 #include "project/project.h"
@@ -443,6 +444,32 @@ TEST(GCPsListModel, ShowsNoErrorForPointsMeasuredInTheScenesOwnFrame) {
     EXPECT_EQ(model.index(2, 5).data().toString(), "0.500 m");
 }
 
+// A point marked in two photographs, one of them switched off, is marked in one photograph in use: it needs a second,
+// as the georeferencing says, until that photograph is switched on again.
+TEST(GCPsListModel, APointMarkedInASwitchedOffPhotographNeedsASecond) {
+    FakeHost host;
+    const auto images = host.currentProject->imageSet();
+    buildScene(*images);
+    Bundle& bundle = *images->bundle();
+    bundle.ground_control_points_prior[0] = {.position = Eigen::Vector3d(10, 20, 10), .name = "A"};
+    BundleGroundControlPoint marked;
+    marked.position = Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
+    marked.observations[0].position = Eigen::Vector2d(500, 400);
+    marked.observations[5].position = Eigen::Vector2d(300, 400);
+    bundle.ground_control_points[0] = marked;
+
+    const GCPsListModel model(host.csHandler(), images);
+    EXPECT_FALSE(model.index(0, 5).data().isValid()) << "marked in two photographs";
+    images->setImagesEnabled({5}, false);
+    processEvents();
+    EXPECT_EQ(model.index(0, 5).data().toString(), "Needs a second photograph");
+    EXPECT_EQ(model.index(0, 5).data(Qt::ToolTipRole).toString(),
+              "Marked only in IMG_0001.jpg: a point needs marks in two photographs to be used");
+    images->setImagesEnabled({5}, true);
+    processEvents();
+    EXPECT_FALSE(model.index(0, 5).data().isValid());
+}
+
 TEST(ImagesTab, ShowsTheNamesOfTheGcpsAndOfTheirImagesWhole) {
     FakeHost host;
     MorvaneImageSet& images = *host.currentProject->imageSet();
@@ -490,6 +517,36 @@ TEST(ImagesTab, ShowsTheNamesOfTheGcpsAndOfTheirImagesWhole) {
     ASSERT_EQ(gcps.model()->rowCount(), 3);
     expectWhole(gcps.model()->index(2, 0));
     screenshot(tab, "images_tab_gcps");
+}
+
+// The error column of a point marked in one photograph only says whole what the point needs, as a Turkish one does.
+TEST(ImagesTab, ShowsWhatAPointMarkedOnceNeedsWhole) {
+    FakeHost host;
+    MorvaneImageSet& images = *host.currentProject->imageSet();
+    buildScene(images);
+    Bundle& bundle = *images.bundle();
+    bundle.ground_control_points_prior[0] = {.position = Eigen::Vector3d(10, 20, 10), .name = "P4"};
+    BundleGroundControlPoint& marked = bundle.ground_control_points[0];
+    marked.position = Eigen::Vector3d::Constant(std::numeric_limits<double>::quiet_NaN());
+    marked.observations[0].position = Eigen::Vector2d(500, 400);
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        RunningLanguage running;
+        running.load(QString(":/translations/i18n_%1.qm").arg(language));
+        NoCommands commands;
+        QvImagesTab tab(host, commands);
+        tab.resize(485, 640);
+        show(tab);
+        auto& gcps = find<QTreeView>(tab, "gcps");
+        const QModelIndex error = gcps.model()->index(0, 5);
+        const QString text = error.data().toString();
+        ASSERT_EQ(text, QCoreApplication::translate("GCPsListModel", "needs_second_photograph"));
+        const int margins = 2 * (gcps.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &gcps) + 1);
+        EXPECT_GE(gcps.visualRect(error).width(), gcps.fontMetrics().horizontalAdvance(text) + margins)
+            << text.toStdString() << " is cut";
+        if (QString(language) == "tr")
+            screenshot(tab, "images_tab_marked_once_tr");
+    }
 }
 
 /// Frames taken from a video: long names under a camera of no make, model or focal length, whose own row is short and

@@ -580,6 +580,77 @@ TEST_F(Georeferencing, TheMarksOfAPointWhoseMarksAreAllSwitchedOffSayThatTheyAre
     EXPECT_GE(count, 2u);
 }
 
+// A photograph that the user switched off takes no part: its marks, however far off, move no point and no camera, the
+// lists of marks and points say what was used, and the marks stay, to count again once it is switched on.
+TEST_F(HandHeldGcps, MarksOnASwitchedOffPhotographTakePartNowhere) {
+    constexpr std::uint64_t kShown = 4, kTwice = 7;
+    const auto both = std::ranges::find_if(block.marks[kShown], [&](const auto& mark) {
+        return block.marks[kTwice].contains(mark.first) && mark.first != block.marks[kTwice].begin()->first;
+    });
+    ASSERT_NE(both, block.marks[kShown].end());
+    const std::uint64_t off = both->first, other = block.marks[kTwice].begin()->first;
+    std::erase_if(block.marks[kTwice], [&](const auto& mark) { return mark.first != off && mark.first != other; });
+    const auto& all = block.marks;
+    const auto withoutOff = [&] {
+        auto marks = all;
+        for (auto& byView : marks)
+            byView.erase(off);
+        return marks;
+    }();
+    const auto originals = block.marks;
+    Bundle unplaced;
+    unplaced.copyFrom(*block.images->bundle());
+
+    block.marks = withoutOff;
+    const auto reference = block.startJob(12);
+    ASSERT_TRUE(reference->adjust()) << reference->adjustmentError().toStdString();
+    const std::string once = QString("P7 (in IMG.%1.JPG)").arg(other).toStdString();
+    ASSERT_THAT(reference->adjustmentWarnings().join('\n').toStdString(), HasSubstr(once));
+
+    for (const QPointF shift : {QPointF(0, 0), QPointF(12, -9), QPointF(40, 30)}) {
+        SCOPED_TRACE(testing::Message() << "P4 on IMG." << off << " moved by " << shift.x() << ", " << shift.y());
+        block.marks = originals;
+        block.marks[kShown][off] += shift;
+        block.images->setImagesEnabled({off}, false);
+        const auto job = block.startJob(12);
+        ASSERT_TRUE(job->adjust()) << job->adjustmentError().toStdString();
+        for (const auto& [gcpId, point] : reference->groundControlPoints()) {
+            const BundleGroundControlPoint& adjusted = job->groundControlPoints().at(gcpId);
+            ASSERT_EQ(isLocated(adjusted), isLocated(point)) << gcpId;
+            if (isLocated(point)) {
+                EXPECT_LT((adjusted.position - point.position).norm(), 1e-6) << gcpId;
+            }
+        }
+        for (const auto& [poseId, pose] : reference->bundle()->poses)
+            EXPECT_LT((job->bundle()->poses.at(poseId).center() - pose.center()).norm(), 1e-6) << poseId;
+        EXPECT_THAT(job->leftOutMarks(), IsEmpty());
+        const std::vector<MarkResidual> marks = job->markResiduals();
+        EXPECT_EQ(marks.size(), reference->markResiduals().size());
+        EXPECT_TRUE(std::ranges::none_of(marks, [&](const MarkResidual& mark) { return mark.viewId == off; }));
+        EXPECT_EQ(job->adjustmentWarnings(), reference->adjustmentWarnings());
+        EXPECT_EQ(
+            summarizeResiduals(job->groundControlPointPriors(), job->groundControlPoints()).gcps.count,
+            summarizeResiduals(reference->groundControlPointPriors(), reference->groundControlPoints()).gcps.count);
+        job->apply();
+        EXPECT_TRUE(block.images->bundle()->ground_control_points.at(kShown).observations.at(off).enabled);
+        block.images->bundle()->copyFrom(unplaced);
+
+        const auto onlyIn = [](const MorOrientation& located) {
+            std::vector<std::pair<std::uint64_t, std::uint64_t>> points;
+            for (const OneMarkPoint& point : located.oneMarkPoints())
+                points.emplace_back(point.gcpId, point.viewId);
+            return points;
+        };
+        EXPECT_THAT(onlyIn(*job), ElementsAre(std::pair(kTwice, other)));
+        block.images->setImagesEnabled({off}, true);
+        const auto switchedOn = block.startJob(12);
+        EXPECT_THAT(onlyIn(*switchedOn), IsEmpty());
+        const Vector3d located = reference->mergedObservations().at(kShown).position;
+        EXPECT_LT((job->mergedObservations().at(kShown).position - located).norm(), 1e-9);
+        EXPECT_GT((switchedOn->mergedObservations().at(kShown).position - located).norm(), 1e-6);
+    }
+}
+
 // What the adjustment found besides the positions, the accuracy drawn from the fit and the marks left out, is kept with
 // the scene, so that a report made after the project is opened again says what the window said.
 TEST_F(HandHeldGcps, WhatTheAdjustmentFoundComesBackWithTheProject) {

@@ -238,6 +238,43 @@ TEST(MorReport, CarriesTheWarningsTheRmsAndTheDrawnAccuracyOfTheGeoreferencing) 
     }
 }
 
+// A photograph switched off in the project: the report counts none of its marks, as the georeferencing did, and a point
+// marked in it and in one other photograph reads as marked once.
+TEST(MorReport, LeavesOutTheMarksOfAPhotographThatIsSwitchedOff) {
+    constexpr std::uint64_t kTwice = 6;
+    const support::CapturedConsole console;
+    support::GcpBlock block{7, {.points = 1500, .relief = 5}};
+    const auto first = block.marks[kTwice].begin();
+    const std::uint64_t other = first->first, off = std::next(first)->first;
+    std::erase_if(block.marks[kTwice], [&](const auto& mark) { return mark.first != off && mark.first != other; });
+    block.images->setImagesEnabled({off}, false);
+    const auto job = block.startJob(7);
+    ASSERT_TRUE(job->adjust()) << job->adjustmentError().toStdString();
+    job->apply();
+    const auto project = MorvaneProject::create();
+    project->imageSet()->assignBundle(*block.images->bundle(), false);
+    project->imageSet()->syncMetadataWithViews();
+    project->imageSet()->setImagesEnabled({off}, false);
+
+    QTemporaryDir folder;
+    const DocxContent content =
+        readWithPythonDocx(MorReport(*project, {.projectName = "block", .outputFolder = folder.path()}).generate());
+    const auto tr = [](const char* key) { return QCoreApplication::translate("MorReport", key); };
+    const QString once = tr("marked_once").arg(QString("IMG.%1.JPG").arg(other));
+    EXPECT_TRUE(content.hasRow({"P6", tr("ground_control_point"), once, "", "", ""}));
+    const QString photograph = QString("IMG.%1.JPG").arg(off);
+    std::size_t marks = 0;
+    for (const auto& table : content.tables)
+        for (const QStringList& row : table)
+            if (row.size() == 3 && row[1].startsWith("IMG.")) {
+                ++marks;
+                EXPECT_NE(row[1], photograph) << row.join(" | ").toStdString();
+            }
+    EXPECT_EQ(marks, job->markResiduals().size());
+    for (const QString& warning : job->adjustmentWarnings())
+        EXPECT_THAT(content.paragraphs, Contains(warning));
+}
+
 /// A report in French, Spanish, Turkish or Czech writes the point density with the language's decimal mark, and its
 /// unit after a space, and the count of points with the language's group mark, as the rest of the window does.
 TEST(MorReport, WritesThePointCountAndDensityInTheLanguagesFormat) {

@@ -1,5 +1,6 @@
 #include "orientation/georeferencing/gcp_records.h"
 
+#include "project/images/image_set.h"
 #include "sfm/bundle/bundle_operations.h"
 
 std::vector<std::uint64_t> usableViews(const Bundle& bundle, const BundleGroundControlPoint& point) {
@@ -8,6 +9,14 @@ std::vector<std::uint64_t> usableViews(const Bundle& bundle, const BundleGroundC
         if (seen.enabled && bundle.isViewOriented(viewId))
             views.push_back(viewId);
     return views;
+}
+
+Bundle::Ptr photographsInUse(const Bundle& scene, const MorvaneImageSet& images, bool withLandmarks) {
+    Bundle::Ptr inUse = scene.clone(withLandmarks, true);
+    for (const auto& [viewId, metadata] : images.allMetadata())
+        if (const auto view = inUse->views.find(viewId); view != inUse->views.end() && !metadata->isEnabled())
+            view->second.id_pose = kUndefinedId;
+    return inUse;
 }
 
 void triangulateAll(const Bundle& bundle, GcpRecords& records) {

@@ -3,6 +3,8 @@
 
 #include "image/scene/bundle.h"
 
+class MorvaneImageSet;
+
 /// By GCP id.
 using GcpRecords = Bundle::ById<BundleGroundControlPoint>;
 using GcpPriors = Bundle::ById<BundleGroundControlPointPrior>;
@@ -13,6 +15,10 @@ inline bool isLocated(const BundleGroundControlPoint& point) {
 
 /// The views, in ascending order, whose observation of the point counts: it is enabled and the view is oriented.
 std::vector<std::uint64_t> usableViews(const Bundle& bundle, const BundleGroundControlPoint& point);
+
+/// `scene` as the georeferencing sees it: the photographs that the user switched off have no pose there, so their marks
+/// count nowhere, as those on photographs that are not oriented. The camera models are shared with `scene`.
+Bundle::Ptr photographsInUse(const Bundle& scene, const MorvaneImageSet& images, bool withLandmarks);
 
 /// A point that cannot be triangulated gets a NaN position.
 void triangulateAll(const Bundle& bundle, GcpRecords& records);

@@ -50,7 +50,8 @@ std::vector<GcpDeviation> worstFirst(const GcpVectors& misfits) {
 MorOrientation::MorOrientation(MorvaneImageSet::Ptr imageSet, QObject* parent)
     : QObject(parent),
       m_imageSet(std::move(imageSet)),
-      m_bundle(scene().clone(true, true)),
+      m_inUse(photographsInUse(storedScene(), *m_imageSet, true)),
+      m_bundle(storedScene().clone(true, true)),
       m_landmarksByView(m_bundle->landmarksPerView()),
       m_confirmedObservations(m_bundle->ground_control_points) {
     logNote() << "MorOrientation::init"
@@ -168,8 +169,8 @@ std::optional<Eigen::Vector3d> MorOrientation::telemetryToGcpOffset() const {
     if (m_bundle->local)
         return std::nullopt;
     PointPairs telemetry, gcps;
-    for (const auto& [viewId, view] : scene().views)
-        telemetry.addTelemetry(scene(), view);
+    for (const auto& [viewId, view] : storedScene().views)
+        telemetry.addTelemetry(storedScene(), view);
     gcps.addGcps(m_mergedObservations, groundControlPointPriors(), true);
     if (telemetry.size() >= PointPairs::kFewestForFit && gcps.size() > 0)
         return meanOffset(telemetry, gcps);
@@ -251,12 +252,20 @@ GcpAdjustmentResult MorOrientation::adjustedWith(Bundle& adjusted, const GcpReco
                                                  const Bundle::ById<double>& accuracies,
                                                  const Approximator::HaltCheck& haltCheck,
                                                  std::shared_ptr<Approximator::Stepper> progress) const {
-    adjusted.copyFrom(scene());
+    adjusted.copyFrom(storedScene());
     adjusted.local = m_bundle->local;
     adjusted.ground_control_points_prior = groundControlPointPriors();
+    // Every camera is adjusted, but only the marks in photographs in use become control; the others come back after.
     adjusted.ground_control_points = used;
-    return adjustToGcps(adjusted, m_imageSet->baseDirectory(), placement,
-                        gcpAccuracies(groundControlPointPriors(), accuracies), haltCheck, std::move(progress));
+    for (auto& [gcpId, point] : adjusted.ground_control_points)
+        std::erase_if(point.observations, [&](const auto& entry) { return !scene().isViewOriented(entry.first); });
+    const GcpAdjustmentResult result =
+        adjustToGcps(adjusted, m_imageSet->baseDirectory(), placement,
+                     gcpAccuracies(groundControlPointPriors(), accuracies), haltCheck, std::move(progress));
+    for (const auto& [gcpId, point] : used)
+        adjusted.ground_control_points.at(gcpId).observations.insert(point.observations.begin(),
+                                                                     point.observations.end());
+    return result;
 }
 
 void MorOrientation::findWhatTore(const GcpRecords& used, std::vector<GcpDeviation> robustMisfits,
@@ -316,7 +325,11 @@ void MorOrientation::holdContradictions(std::vector<GcpDeviation> worstFirst, st
 std::vector<MarkResidual> MorOrientation::markResiduals() const {
     if (m_lastResult != GcpAdjustmentResult::Adjusted)
         return {};
-    return ::markResiduals(*m_bundle);
+    return ::markResiduals(*adjustedInUse());
+}
+
+Bundle::Ptr MorOrientation::adjustedInUse() const {
+    return photographsInUse(*m_bundle, *m_imageSet, false);
 }
 
 QString MorOrientation::leftOutMarksNote() const {
@@ -330,7 +343,7 @@ std::vector<GcpDeviation> MorOrientation::residuals() const {
 QStringList MorOrientation::adjustmentWarnings(double unitFactor, const QString& unitSymbol) const {
     if (m_lastResult != GcpAdjustmentResult::Adjusted)
         return {};
-    return ::adjustmentWarnings(*m_bundle, unitFactor, unitSymbol);
+    return ::adjustmentWarnings(*adjustedInUse(), unitFactor, unitSymbol);
 }
 
 QString MorOrientation::adjustmentError(double unitFactor, const QString& unitSymbol) const {
@@ -342,13 +355,17 @@ QString MorOrientation::adjustmentError(double unitFactor, const QString& unitSy
     GcpRecords used = m_mergedObservations;
     for (const GrossMark& mark : m_leftOutMarks)
         used.at(mark.gcpId).observations.at(mark.viewId).enabled = false;
-    lines << oneMarkPointsNote(*m_bundle, ::oneMarkPoints(*m_bundle, used));
+    lines << oneMarkPointsNote(*m_bundle, ::oneMarkPoints(scene(), used));
     lines.removeAll(QString());
     return lines.join('\n');
 }
 
 std::vector<OneMarkPoint> MorOrientation::oneMarkPoints() const {
-    return ::oneMarkPoints(*m_bundle, m_mergedObservations);
+    return ::oneMarkPoints(scene(), m_mergedObservations);
+}
+
+std::vector<OneMarkPoint> MorOrientation::adjustedOneMarkPoints() const {
+    return ::oneMarkPoints(*adjustedInUse(), groundControlPoints());
 }
 
 QString MorOrientation::refusal(double unitFactor, const QString& unitSymbol) const {
@@ -446,7 +463,7 @@ bool sameObservations(const GcpRecords& a, const GcpRecords& b) {
 } // namespace
 
 bool MorOrientation::hasMarksToKeep() const {
-    const Bundle& stored = scene();
+    const Bundle& stored = storedScene();
     return stored.local != m_bundle->local ||
            !samePriors(stored.ground_control_points_prior, groundControlPointPriors()) ||
            !sameObservations(stored.ground_control_points, marksToKeep());

@@ -10,7 +10,9 @@
 /// predictions and which `adjust` reads. Positions in all three are in the frame of the image set's scene.
 ///
 /// Use a job from one thread at a time, and leave the image set alone meanwhile. An observation of a GCP that has no
-/// prior is a `std::out_of_range`; one on a view that is not oriented is kept and ignored.
+/// prior is a `std::out_of_range`; one on a view that is not oriented, or whose photograph the user switched off, is
+/// kept and ignored: such a photograph's camera follows the block, as its tie points hold it, but its marks pull
+/// nothing.
 #pragma once
 
 #include "orientation/exports/gcp_observation_file.h"
@@ -103,6 +105,8 @@ public:
     bool hasTargetKind(GcpDetectionKind kind) const;
     /// Ascending; predictions count.
     std::vector<std::uint64_t> observedViews() const;
+    /// Whether the marks in a view count: it is oriented, and its photograph is not switched off.
+    bool isViewInUse(std::uint64_t viewId) const { return scene().isViewOriented(viewId); }
     bool exportObservations(const QString& path) const;
 
     // Placing the scene.
@@ -129,6 +133,8 @@ public:
     /// The points whose marks, placed, identified or reviewed, show them in one oriented photograph only: they need a
     /// second to be located, and `adjust` cannot use them. Ascending.
     std::vector<OneMarkPoint> oneMarkPoints() const;
+    /// After `adjust`, those of `groundControlPoints` that it could not use for that reason.
+    std::vector<OneMarkPoint> adjustedOneMarkPoints() const;
     /// Why the last `adjust` failed, for the user, with the marks that it left out and the points marked in one
     /// photograph only; empty when it did not. Lengths are shown divided by `unitFactor`
     /// and followed by `unitSymbol`.
@@ -176,7 +182,11 @@ public:
     void keepMarks();
 
 private:
-    const Bundle& scene() const { return *m_imageSet->bundle(); }
+    /// The image set's scene as the GCPs see it: `photographsInUse`.
+    const Bundle& scene() const { return *m_inUse; }
+    const Bundle& storedScene() const { return *m_imageSet->bundle(); }
+    /// The working copy as the GCPs see it.
+    Bundle::Ptr adjustedInUse() const;
     std::optional<multiview::Similarity3> transformFrom(const GcpRecords& records, bool includeValidation) const;
     /// Adds telemetry to too few GCPs, unless the frame is local.
     std::optional<multiview::Similarity3> completedFit(PointPairs& pairs) const;
@@ -206,6 +216,7 @@ private:
     bool turnsBlockOver(const multiview::Similarity3& placement) const;
 
     MorvaneImageSet::Ptr m_imageSet;
+    Bundle::Ptr m_inUse;
     Bundle::Ptr m_bundle;
     Bundle::ById<std::vector<std::uint64_t>> m_landmarksByView;
     std::vector<BundleGroundControlPoint> m_unknownMarks; ///< Oldest first.

@@ -419,6 +419,69 @@ TEST_F(GeoreferencingWizard, ASecondGcpOnAMarkIsRefusedWithItsReasonAndLabelsSta
     EXPECT_LT(std::abs(box.center().y() - mark.y()), box.height());
 }
 
+// A point that the project holds marked in one photograph in use, as a project opened again holds it, marked there
+// alone or also in a photograph switched off: the locating lists it with what it needs, though no ray placed it yet.
+TEST_F(GeoreferencingWizard, APointStoredWithOneMarkInUseIsListedWithWhatItNeeds) {
+    constexpr std::uint64_t kOnce = 4;
+    const std::vector<GroundControlPointInput> points = circlePoints();
+    for (const bool secondSwitchedOff : {false, true}) {
+        SCOPED_TRACE(secondSwitchedOff ? "and in a photograph switched off" : "alone");
+        Bundle& scene = *project->imageSet()->bundle();
+        scene.ground_control_points.clear();
+        for (std::size_t id = 0; id < points.size(); ++id)
+            scene.ground_control_points_prior[id] = points[id];
+        for (std::uint64_t gcp = 0; gcp <= kOnce; ++gcp) {
+            const auto views = viewsSeeing(gcp);
+            ASSERT_GE(views.size(), 2u);
+            for (std::size_t i = 0; i < (gcp < kOnce || secondSwitchedOff ? 2 : 1); ++i)
+                scene.ground_control_points[gcp].observations[views[i]].position =
+                    flight().cameras()[views[i]].project(points[gcp].position).value();
+        }
+        const std::uint64_t second = viewsSeeing(kOnce)[1];
+        project->imageSet()->setImagesEnabled({second}, !secondSwitchedOff);
+        const auto job = std::make_shared<MorOrientation>(project->imageSet());
+        QvOrientationLocatePage page(host, job);
+        page.resize(1200, 700);
+        support::show(page);
+        page.initializePage();
+        const QTableWidget& errors = page.errorTable();
+        QStringList rows;
+        for (int row = 0; row < errors.rowCount(); ++row)
+            rows << errors.verticalHeaderItem(row)->text() + ": " + errors.item(row, 0)->text();
+        EXPECT_TRUE(rows.contains("C5: Needs a second photograph")) << rows.join(" | ").toStdString();
+        project->imageSet()->setImagesEnabled({second}, true);
+    }
+}
+
+// After the adjustment, a point marked in one photograph in use and one switched off reads as marked once, named with
+// the photograph in use, and the root mean square counts the others.
+TEST_F(GeoreferencingWizard, TheSummaryNamesAPointWhoseSecondMarkIsOnASwitchedOffPhotographAsMarkedOnce) {
+    constexpr std::uint64_t kOnce = 4;
+    const std::vector<GroundControlPointInput> points = circlePoints();
+    const auto views = viewsSeeing(kOnce);
+    ASSERT_GE(views.size(), 2u);
+    project->imageSet()->setImagesEnabled({views[1]}, false);
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    job->setGroundControlPoints(points, false);
+    for (std::size_t gcp = 0; gcp < points.size(); ++gcp)
+        for (const std::uint64_t view :
+             gcp == kOnce ? std::vector(views.begin(), views.begin() + 2) : viewsSeeing(gcp)) {
+            const Eigen::Vector2d pixel = flight().cameras()[view].project(points[gcp].position).value();
+            job->setObservation(gcp, view, {pixel.x(), pixel.y()});
+        }
+    QvOrientationSummaryPage page(host, job);
+    page.resize(900, 600);
+    support::show(page);
+    page.initializePage();
+    ASSERT_TRUE(page.isComplete()) << page.errorLabel().text().toStdString();
+    const QString photograph = QFileInfo(project->imageSet()->bundle()->views.at(views[0]).image_path).fileName();
+    EXPECT_EQ(page.table().verticalHeaderItem(int(kOnce))->text(), "C5");
+    EXPECT_EQ(page.table().item(int(kOnce), 0)->text(),
+              "Marked only in " + photograph + ": a point needs marks in two photographs to be used");
+    EXPECT_THAT(page.rmsLabel().text().toStdString(),
+                testing::HasSubstr(QString("RMS of the GCPs (%1)").arg(points.size() - 1).toStdString()));
+}
+
 TEST_F(GeoreferencingWizard, TheSummaryShowsErrorsOnlyAfterAnAdjustmentWithTheirSignAndRms) {
     const auto job = std::make_shared<MorOrientation>(project->imageSet());
     std::vector<GroundControlPointInput> points = circlePoints();
@@ -649,6 +712,26 @@ TEST_F(GeoreferencingWizard, TheTelemetryWizardShowsTheGpsOffsetAndAppliesOnlyOn
         }
     }
     EXPECT_NE(sceneNumbers(*project->imageSet()->bundle()), before);
+}
+
+// A photograph that the user switched off, whose marks count nowhere, is listed grey and skipped as one that the
+// orientation lost, and clicked on it marks no unknown target.
+TEST_F(GeoreferencingWizard, TheLocatePageSkipsAPhotographThatIsSwitchedOff) {
+    project->imageSet()->setImagesEnabled({3}, false);
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    job->setGroundControlPoints(circlePoints(), false);
+    QvOrientationLocatePage page(host, job);
+    page.resize(1200, 700);
+    support::show(page);
+    page.initializePage();
+    EXPECT_EQ(page.imageList().item(3)->foreground().color(), QColor(Qt::gray));
+    EXPECT_NE(page.imageList().item(2)->foreground().color(), QColor(Qt::gray));
+    QList<int> visited;
+    for (int step = 0; step < 9; ++step) {
+        support::clickButton(page, "Next image");
+        visited << page.imageList().currentRow();
+    }
+    EXPECT_EQ(visited, (QList<int>{1, 2, 4, 5, 6, 7, 8, 0, 1}));
 }
 
 TEST_F(GeoreferencingWizard, TheLocatePageWalksTheOrientedImagesAndSharesOneSelection) {

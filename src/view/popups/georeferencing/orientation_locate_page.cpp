@@ -148,7 +148,7 @@ void QvOrientationLocatePage::fillImageList() {
         auto* item = new QListWidgetItem(view.image_path, m_imageList);
         item->setData(Qt::UserRole, qulonglong(viewId));
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        if (!scene.isPoseAndIntrinsicDefined(view))
+        if (!m_orientation->isViewInUse(viewId))
             item->setForeground(Qt::gray);
     }
 }
@@ -204,7 +204,7 @@ void QvOrientationLocatePage::identifyTarget(const QPointF& pixel) {
     if (m_minimap->hasSelection())
         m_minimap->clearSelection();
     const auto viewId = currentViewId();
-    if (!viewId || !m_orientation->imageSet()->bundle()->isViewOriented(*viewId))
+    if (!viewId || !m_orientation->isViewInUse(*viewId))
         return;
     m_host.runTask(false, [this, viewId, pixel](MorOutStream* stream) {
         stream->streamTitle(tr("identifying_targets"));
@@ -223,11 +223,11 @@ void QvOrientationLocatePage::clearMark() {
 void QvOrientationLocatePage::stepImage(int step) {
     const int count = m_imageList->count();
     const int current = m_imageList->currentRow();
-    const Bundle& scene = *m_orientation->imageSet()->bundle();
     for (int tried = 1; tried < count; ++tried) {
         const int row = ((current + step * tried) % count + count) % count;
         const QListWidgetItem* item = m_imageList->item(row);
-        if ((item->flags() & Qt::ItemIsSelectable) && scene.isViewOriented(item->data(Qt::UserRole).toULongLong())) {
+        if ((item->flags() & Qt::ItemIsSelectable) &&
+            m_orientation->isViewInUse(item->data(Qt::UserRole).toULongLong())) {
             m_imageList->setCurrentRow(row);
             return;
         }
@@ -262,8 +262,14 @@ void QvOrientationLocatePage::updateErrorTable() {
     const std::vector<OneMarkPoint> once = m_orientation->oneMarkPoints();
     const std::vector<std::uint64_t> unlocated =
         errors.empty() ? std::vector<std::uint64_t>() : disagreeingPoints(*m_orientation, errors, once);
+    // A point marked in one photograph is listed whether or not its one ray met the ground.
+    const auto isListed = [&](std::uint64_t gcpId) {
+        return errors.contains(gcpId) || std::ranges::find(unlocated, gcpId) != unlocated.end() ||
+               std::ranges::find(once, gcpId, &OneMarkPoint::gcpId) != once.end();
+    };
     m_errorTable->setColumnCount(3);
-    m_errorTable->setRowCount(int(errors.size() + unlocated.size()));
+    m_errorTable->setRowCount(int(std::ranges::count_if(m_orientation->groundControlPointPriors(),
+                                                        [&](const auto& entry) { return isListed(entry.first); })));
     QStringList names;
     int row = 0;
     const auto words = [&](const QString& text, const QString& tip) {
@@ -274,10 +280,10 @@ void QvOrientationLocatePage::updateErrorTable() {
     };
     // In the order of the list.
     for (const auto& [gcpId, prior] : m_orientation->groundControlPointPriors()) {
+        if (!isListed(gcpId))
+            continue;
         const auto error = errors.find(gcpId);
         const bool disagrees = std::ranges::find(unlocated, gcpId) != unlocated.end();
-        if (error == errors.end() && !disagrees)
-            continue;
         names << prior.name;
         if (disagrees) {
             // Marked in two photographs or more, but the rays of its marks do not meet: one of them is likely on

@@ -157,7 +157,7 @@ void QvOrientationSummaryPage::fillTable() {
     const QBrush validation = QApplication::palette().brush(QPalette::Current, QPalette::AlternateBase);
     // After a good adjustment, those that it could not use; else those that the marks show once.
     const std::vector<OneMarkPoint> once =
-        m_adjusted ? oneMarkPoints(*m_orientation->bundle(), estimates) : m_orientation->oneMarkPoints();
+        m_adjusted ? m_orientation->adjustedOneMarkPoints() : m_orientation->oneMarkPoints();
     std::vector<std::pair<int, QString>> spanned;
     int row = 0;
     for (const auto& [gcpId, prior] : priors) {

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "crs/cs_handler.h"
 #include "orientation/georeferencing/adjustment_words.h"
+#include "project/images/image_set.h"
 #include "sfm/bundle/bundle_operations.h"
 #include "sfm/bundle/scene_conversion.h"
 #include "sfm/scene/sfm_data.h"
@@ -13,6 +14,7 @@
 #include <QPalette>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -36,8 +38,10 @@ QString targetName(const AbstractGCPParameters* parameters) {
 class PointRow final : public AbstractRowItem {
 public:
     /// Without `placed` the scene stands in a frame of its own, where the estimates cannot be compared.
-    PointRow(const CsHandler& handler, const Bundle& bundle, std::uint64_t gcpId, bool placed)
-        : m_handler(handler), m_bundle(bundle), m_gcpId(gcpId), m_placed(placed) {}
+    /// `onlyMark` is the one photograph whose mark the point has, where it needs a second to be located.
+    PointRow(const CsHandler& handler, const Bundle& bundle, std::uint64_t gcpId, bool placed,
+             std::optional<std::uint64_t> onlyMark)
+        : m_handler(handler), m_bundle(bundle), m_gcpId(gcpId), m_placed(placed), m_onlyMark(onlyMark) {}
 
     int columnCount() const override { return GCPsListModel::kColumns; }
 
@@ -94,19 +98,18 @@ private:
 
     /// For a point that the adjustment could not use as it is marked in one photograph only, what it needs.
     QVariant oneMarkCell(int role) const {
-        const std::vector<OneMarkPoint> once = oneMarkPoints(m_bundle, m_bundle.ground_control_points);
-        const auto only = std::ranges::find(once, m_gcpId, &OneMarkPoint::gcpId);
-        if (only == once.end() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        if (!m_onlyMark || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
             return {};
         if (role == Qt::DisplayRole)
             return tr("needs_second_photograph");
-        return tr("needs_second_photograph_tip").arg(QFileInfo(m_bundle.views.at(only->viewId).image_path).fileName());
+        return tr("needs_second_photograph_tip").arg(QFileInfo(m_bundle.views.at(*m_onlyMark).image_path).fileName());
     }
 
     const CsHandler& m_handler;
     const Bundle& m_bundle;
     std::uint64_t m_gcpId;
     bool m_placed;
+    std::optional<std::uint64_t> m_onlyMark;
 };
 
 /// `error` is the distance in pixels between the mark and the surveyed point seen through the camera, or nothing when
@@ -164,6 +167,13 @@ GCPsListModel::GCPsListModel(const CsHandler& handler, Bundle::Ptr bundle, QObje
     });
 }
 
+GCPsListModel::GCPsListModel(const CsHandler& handler, std::shared_ptr<const MorvaneImageSet> images, QObject* parent)
+    : GCPsListModel(handler, images->bundle(), parent) {
+    m_images = std::move(images);
+    connect(m_images.get(), &MorvaneImageSet::metadataChanged, this, &GCPsListModel::scheduleRebuild);
+    rebuild();
+}
+
 int GCPsListModel::columnCount(const QModelIndex& /*parent*/) const {
     return kColumns;
 }
@@ -177,8 +187,12 @@ void GCPsListModel::rebuild() {
     const bool placed = anyOriented && !isSceneInOwnFrame(bundle);
     const auto scene =
         anyOriented ? MorvaneIfaceSfmCommon::bundleToSfmData(QDir(), bundle) : multiview::sfm::SfM_Data();
+    const std::vector<OneMarkPoint> once =
+        oneMarkPoints(m_images ? *photographsInUse(bundle, *m_images, false) : bundle, bundle.ground_control_points);
     for (const auto& [gcpId, prior] : bundle.ground_control_points_prior) {
-        auto row = std::make_unique<PointRow>(m_handler, bundle, gcpId, placed);
+        const auto only = std::ranges::find(once, gcpId, &OneMarkPoint::gcpId);
+        auto row = std::make_unique<PointRow>(m_handler, bundle, gcpId, placed,
+                                              only == once.end() ? std::nullopt : std::optional(only->viewId));
         if (const auto estimated = bundle.ground_control_points.find(gcpId);
             estimated != bundle.ground_control_points.end())
             for (const auto& [viewId, observation] : estimated->second.observations)

@@ -8,6 +8,7 @@
 #include "image/scene/bundle.h"
 
 class CsHandler;
+class MorvaneImageSet;
 
 /// Six columns. A change of the scene, of its priors or of the display units rebuilds the tree once, when control
 /// returns to the event loop. GUI thread only.
@@ -19,6 +20,9 @@ public:
 
     /// Both must outlive the model. Builds the tree at once.
     GCPsListModel(const CsHandler& handler, Bundle::Ptr bundle, QObject* parent = nullptr);
+    /// Of the scene of `images`, whose photographs switched off hold no mark that locates a point; a change of which
+    /// are switched off rebuilds the tree too.
+    GCPsListModel(const CsHandler& handler, std::shared_ptr<const MorvaneImageSet> images, QObject* parent = nullptr);
 
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -28,4 +32,5 @@ public:
 private:
     const CsHandler& m_handler;
     Bundle::Ptr m_bundle;
+    std::shared_ptr<const MorvaneImageSet> m_images;
 };

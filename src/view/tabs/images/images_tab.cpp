@@ -108,11 +108,14 @@ QvImagesTab::QvImagesTab(WindowHost& host, ImagesTabCommands& commands, QWidget*
 
     m_gcpView = new QTreeView(this);
     m_gcpView->setObjectName("gcps");
-    m_gcpModel = new GCPsListModel(host.csHandler(), images->bundle(), m_gcpView);
+    m_gcpModel = new GCPsListModel(host.csHandler(), images, m_gcpView);
     m_gcpView->setModel(m_gcpModel);
     widenColumnsToHeadings(*m_gcpView);
-    // A GCP's name comes with the count of its marks, and its images' names below it: the column follows them.
+    // A GCP's name comes with the count of its marks, and its images' names below it: the column follows them, as the
+    // errors' column follows what a point marked once needs.
     m_gcpView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_gcpView->header()->setStretchLastSection(false);
+    m_gcpView->header()->setSectionResizeMode(GCPsListModel::kColumns - 1, QHeaderView::ResizeToContents);
     connect(m_imagesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &QvImagesTab::imageSelected);
 
     makeButtons();
