@@ -17,12 +17,14 @@
 #include "support/gui/gui.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <ranges>
 
 namespace {
@@ -89,6 +91,41 @@ TEST(DocxDocument, WritesAPackageWhosePartsAreWellFormedAndWhoseTargetsExist) {
     EXPECT_THAT(content.paragraphs, Contains("A caption"));
     EXPECT_TRUE(content.hasRow({"a < b", "1.2345"}));
     EXPECT_EQ(content.pictures, 1);
+}
+
+/// The column widths that the document gives its renderer, in twips.
+std::vector<int> gridColumnWidths(const DocxDocument& document) {
+    std::vector<int> widths;
+    for (const auto& [name, bytes] : document.parts()) {
+        if (name != "word/document.xml")
+            continue;
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("gridCol"))
+                widths.push_back(xml.attributes().value("w:w").toInt());
+    }
+    return widths;
+}
+
+/// A long Dutch word in a header of five columns, as the cameras' table has it, measured in the bold table text of the
+/// font that the system puts in Liberation Sans' place, with the cells' margins.
+TEST(DocxDocument, GivesEachColumnTheRoomOfItsLongestWordWithinTheTextColumn) {
+    const QStringList header{"Camera", "Beelden", "Beeldgrootte", "Nominale brandpuntsafstand",
+                             "Vereffende brandpuntsafstand"};
+    DocxDocument document;
+    document.addTable({.rows = {header, {"Canon PowerShot SX260 HS", "75", "2000 × 1500", "4,50 mm", "1494,64 px"}}});
+    const std::vector<int> widths = gridColumnWidths(document);
+    ASSERT_EQ(widths.size(), header.size());
+
+    QFont font("Liberation Sans");
+    font.setPixelSize(180); // 9 points in twips
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    constexpr double kMarginsTwips = 216;
+    for (int column = 0; column < header.size(); ++column)
+        for (const QString& word : header[column].split(' '))
+            EXPECT_LE(metrics.horizontalAdvance(word) + kMarginsTwips, widths[column]) << word.toStdString();
+    EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), 9638);
 }
 
 /// In the user's language, naming the file and why, as the job's message shows it.

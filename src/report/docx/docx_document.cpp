@@ -6,12 +6,14 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
+#include <QTextBoundaryFinder>
 
 #include <cerrno>
 #include <minizip/zip.h>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -19,6 +21,13 @@ constexpr double kEmuPerCm = 360000;
 constexpr double kTextWidthCm = 17; ///< A4 less two margins of 2 cm.
 constexpr double kMaxPictureHeightCm = 22;
 constexpr int kTextWidthTwips = 9638; ///< The same 17 cm.
+/// The table text's size, 9 points, in twips.
+constexpr double kTableFontTwips = 180;
+/// The width of a character of the table text, bold, in ems, wide enough for the fonts that stand in for Liberation
+/// Sans where it is missing; a character of the wide East Asian scripts takes a whole em.
+constexpr double kCharacterEms = 0.7;
+/// A cell's left and right margins of Word's default, 0.19 cm each.
+constexpr int kCellMarginsTwips = 216;
 
 const char* const kMainNamespace = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 const char* const kRelationshipNamespace = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
@@ -72,6 +81,50 @@ QString tableCell(const QString& text, int widthTwips, bool header, bool right) 
         properties += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"D9D9D9\"/>";
     return QString("<w:tc><w:tcPr>%1</w:tcPr><w:p><w:pPr><w:pStyle w:val=\"TableText\"/>%2</w:pPr>%3</w:p></w:tc>")
         .arg(properties, right ? "<w:jc w:val=\"right\"/>" : "", runs(text, header ? "<w:rPr><w:b/></w:rPr>" : ""));
+}
+
+double textWidthTwips(const QString& text) {
+    double ems = 0;
+    for (const QChar c : text)
+        ems += c.unicode() >= 0x2E80 ? 1 : kCharacterEms;
+    return ems * kTableFontTwips;
+}
+
+/// The widest piece of `text` between two places where a line may break.
+double longestWordTwips(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    double widest = 0;
+    for (qsizetype start = 0, end = finder.toNextBoundary(); end > 0; start = end, end = finder.toNextBoundary())
+        widest = std::max(widest, textWidthTwips(text.mid(start, end - start).trimmed()));
+    return widest;
+}
+
+/// Widths that fill the text column: equal where every line fits so. Else each column gets the room of its longest
+/// word first, so that no word breaks where the table can hold them all, and the rest goes to the columns by how much
+/// room their longest lines lack.
+std::vector<int> columnWidths(const std::vector<QStringList>& rows, int columns) {
+    std::vector<double> least(columns, kCellMarginsTwips), wanted(columns, kCellMarginsTwips);
+    for (const QStringList& row : rows)
+        for (int column = 0; column < std::min(columns, int(row.size())); ++column)
+            for (const QString& line : row[column].split('\n')) {
+                least[column] = std::max(least[column], longestWordTwips(line) + kCellMarginsTwips);
+                wanted[column] = std::max(wanted[column], textWidthTwips(line) + kCellMarginsTwips);
+            }
+    const double leastSum = std::accumulate(least.begin(), least.end(), 0.0);
+    const double wantedSum = std::accumulate(wanted.begin(), wanted.end(), 0.0);
+    std::vector<int> widths(columns, kTextWidthTwips / columns);
+    if (std::ranges::all_of(wanted, [&](double width) { return width <= kTextWidthTwips / columns; }))
+        return widths;
+    for (int column = 0; column < columns; ++column) {
+        double width = least[column] * kTextWidthTwips / leastSum;
+        if (wantedSum <= kTextWidthTwips)
+            width = wanted[column] * kTextWidthTwips / wantedSum;
+        else if (leastSum < kTextWidthTwips)
+            width = least[column] +
+                    (wanted[column] - least[column]) * (kTextWidthTwips - leastSum) / (wantedSum - leastSum);
+        widths[column] = int(width);
+    }
+    return widths;
 }
 
 QString contentTypes() {
@@ -178,17 +231,17 @@ void DocxDocument::addTable(const Table& table) {
     const int columns = int(std::ranges::max_element(table.rows, {}, &QStringList::size)->size());
     if (columns == 0)
         return;
-    const int width = kTextWidthTwips / columns;
+    const std::vector<int> widths = columnWidths(table.rows, columns);
     QString xml = R"(<w:tbl><w:tblPr><w:tblStyle w:val="ReportTable"/><w:tblW w:w="5000" w:type="pct"/>)"
-                  R"(<w:tblLook w:val="04A0"/></w:tblPr><w:tblGrid>)";
-    for (int column = 0; column < columns; ++column)
+                  R"(<w:tblLayout w:type="fixed"/><w:tblLook w:val="04A0"/></w:tblPr><w:tblGrid>)";
+    for (const int width : widths)
         xml += QString("<w:gridCol w:w=\"%1\"/>").arg(width);
     xml += "</w:tblGrid>";
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
         const bool header = table.header && row == 0;
         xml += header ? "<w:tr><w:trPr><w:tblHeader/><w:cantSplit/></w:trPr>" : "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
         for (int column = 0; column < columns; ++column)
-            xml += tableCell(table.rows[row].value(column), width, header, column >= table.firstNumberColumn);
+            xml += tableCell(table.rows[row].value(column), widths[column], header, column >= table.firstNumberColumn);
         xml += "</w:tr>";
     }
     // Word wants a paragraph between two tables, and one after the last.
