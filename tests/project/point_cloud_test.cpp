@@ -143,6 +143,16 @@ TEST(PointCloudAppend, ASubsetCarriesItsAttributes) {
     expectAttributesFollowPoints(subset);
 }
 
+TEST(PointCloudAppend, ASubsetKeepsTheNamesAndVisibilityOfTheClassesOfItsPoints) {
+    const auto cloud = numberedCloud(4);
+    cloud->setClassOfPoints(Indices{1}, 64, {true, "roofs"});
+    cloud->setClassOfPoints(Indices{2}, MorvanePointCloud::GROUND, {false, "soil"});
+    cloud->setClassOfPoints(Indices{3}, 65, {true, "trees"});
+    const MorvanePointCloud subset(*cloud, Indices{2, 1, 0});
+    EXPECT_EQ(subset.pointClasses(),
+              (MorvanePointCloud::PointClasses{{0, {}}, {2, {false, "soil"}}, {64, {true, "roofs"}}}));
+}
+
 TEST(PointClasses, HiddenClassesAreNeitherDeletedNorDeselected) {
     const auto cloud = numberedCloud(4);
     cloud->setClassOfPoints(Indices{1}, MorvanePointCloud::GROUND, {false, {}});

@@ -41,6 +41,9 @@ MorvanePointCloud::MorvanePointCloud(const MorvanePointCloud& source, std::span<
     setOrigin(source.origin());
     setHasNormals(source.hasNormals());
     rebuildPointClasses();
+    for (auto& [code, entry] : m_pointClasses)
+        if (const auto known = source.m_pointClasses.find(code); known != source.m_pointClasses.end())
+            entry = known->second;
     appendOrDrop(source.hasIntensity(), m_intensity, source.m_intensity, indices, indices.size());
     appendOrDrop(source.hasGpsTimes(), m_gpsTimes, source.m_gpsTimes, indices, indices.size());
     appendOrDrop(source.hasReturns(), m_returns, source.m_returns, indices, indices.size());

@@ -51,7 +51,8 @@ public:
 
     MorvanePointCloud() = default;
     MorvanePointCloud(const MorvanePointCloud& other) = default;
-    /// The listed points of `source`, in list order, with their attributes and a fresh class table. It has no name.
+    /// The listed points of `source`, in list order, with their attributes and those of the source's classes that they
+    /// belong to, names and visibility included. It has no name.
     MorvanePointCloud(const MorvanePointCloud& source, std::span<const std::size_t> indices);
 
     /// Adds the shown points of `source`, or the listed ones, and the classes that this cloud lacks. An attribute
