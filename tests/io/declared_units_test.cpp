@@ -414,4 +414,15 @@ TEST_F(DeclaredUnits, LasHeightsAreInTheUnitOfXAndYWhereNoVerticalSystemDeclares
             }
         }
     }
+
+    // Saved in a project of the same system, which writes every axis in its feet, the heights come back as they were.
+    axes = CsHandler::fromCrs(MorvaneCRS::fromUserInput("EPSG:2263"), CsHandler::metric()).makeShared();
+    const auto loaded = cloudIn("keys-2263.las");
+    for (const char* name : {"a.las", "a.laz", "a.ply", "a.ascii.ply", "a.cl3", "a.e57"}) {
+        save(*loaded, name);
+        const auto back = cloudIn(name);
+        ASSERT_EQ(back->size(), loaded->size()) << name;
+        for (std::size_t i = 0; i < back->size(); ++i)
+            EXPECT_LT((back->worldPosition(i) - loaded->worldPosition(i)).norm(), 1e-3) << name << " " << i;
+    }
 }
