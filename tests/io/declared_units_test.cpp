@@ -415,6 +415,31 @@ TEST_F(DeclaredUnits, LasHeightsAreInTheUnitOfXAndYWhereNoVerticalSystemDeclares
         }
     }
 
+    // A compressed file is read by the same rule: the same keys, put in a file that this program compressed.
+    axes = CsHandler::metric().makeShared();
+    const auto inFeet = makeCloud(50);
+    inFeet->setOrigin({987654.25, 201234.75, 31.5});
+    save(*inFeet, "plain.laz");
+    const ToolResult keyed = runPython(R"(
+import struct, sys
+import numpy
+data = bytearray(open(sys.argv[1], "rb").read())
+start, count = struct.unpack_from("<II", data, 96)
+keys = numpy.array([[1, 1, 0, 4], [1024, 0, 1, 1], [1025, 0, 1, 1], [3072, 0, 1, 2263], [3076, 0, 1, 9003]], "<u2")
+body = keys.tobytes()
+blob = struct.pack("<H16sHH32s", 0, b"LASF_Projection", 34735, len(body), b"") + body
+struct.pack_into("<II", data, 96, start + len(blob), count + 1)
+# The chunk table's offset, at the start of the points, counts from the start of the file.
+struct.pack_into("<q", data, start, struct.unpack_from("<q", data, start)[0] + len(blob))
+open(sys.argv[2], "wb").write(data[:start] + blob + data[start:])
+)",
+                                       {path("plain.laz"), path("keys-2263.laz")});
+    ASSERT_EQ(keyed.exitCode, 0) << keyed.errors;
+    const auto compressed = cloudIn("keys-2263.laz");
+    ASSERT_EQ(compressed->size(), inFeet->size());
+    for (std::size_t i = 0; i < compressed->size(); ++i)
+        EXPECT_LT((compressed->worldPosition(i) - inFeet->worldPosition(i) * kUsFoot).norm(), 1e-3) << i;
+
     // Saved in a project of the same system, which writes every axis in its feet, the heights come back as they were.
     axes = CsHandler::fromCrs(MorvaneCRS::fromUserInput("EPSG:2263"), CsHandler::metric()).makeShared();
     const auto loaded = cloudIn("keys-2263.las");
