@@ -395,7 +395,7 @@ for name, minor, keys, definition in cases:
 
 } // namespace
 
-/// Read as metres, the heights of a survey in feet come out 3.28 times too small, and the volumes with them.
+/// Read as metres, the heights of a survey in feet come out 3.28 times too large, and the volumes with them.
 TEST_F(DeclaredUnits, LasHeightsAreInTheUnitOfXAndYWhereNoVerticalSystemDeclaresOne) {
     const ToolResult made = runPython(QString(kStandardLasWriter) + kMakeFeetFixtures, {folder.path()});
     ASSERT_EQ(made.exitCode, 0) << made.errors;
