@@ -696,7 +696,9 @@ for i in range(count):
 }
 
 /// In metres, by the units that the files' coordinate systems declare: feet in the WKT of the last two, also in the
-/// GeoKeys of the last, with no vertical unit.
+/// GeoKeys of the last, with no vertical unit that PROJ reads, so that heights are in feet too: as metres, those of the
+/// first would lie 5.6 km above New Mexico's central zone, and those of the last would differ from the heights of
+/// `simple.copc.laz`, from the same survey, which declares them in US survey feet.
 TEST_F(CloudFormats, LasSamplesFillTheBoundsInTheirHeaders) {
     SKIP_WITHOUT_TEST_DATA();
     const std::pair<const char*, double> samples[] = {{"simple1_1.las", 1},        {"simple.las", 1},
@@ -705,7 +707,7 @@ TEST_F(CloudFormats, LasSamplesFillTheBoundsInTheirHeaders) {
     for (const auto& [name, unit] : samples) {
         const QString sample = testDataPath("las/") + name;
         const auto bounds = io::loadLittle<std::array<double, 6>>(fileBytes(sample).constData() + 179);
-        const Vector3d factors(unit, unit, 1);
+        const Vector3d factors(unit, unit, unit);
         const auto cloud = cloudIn(sample);
         const Eigen::AlignedBox3d box = cloud->boundingBox().translated(cloud->origin());
         EXPECT_LT((box.max() - Vector3d(bounds[0], bounds[2], bounds[4]).cwiseProduct(factors)).norm(), 0.01) << name;

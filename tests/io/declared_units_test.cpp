@@ -16,8 +16,8 @@ namespace {
 /// Writes GeoTIFFs with GDAL and LAS files with GDAL's GeoKeys and WKT, as other programs leave them: with the unit key
 /// and without it, in either flavour of keys, with a vertical system in feet, in a user-defined unit. Prints for each
 /// what GDAL and PROJ make of it in metres: for a raster, the centre of its north-west cell, its cell size and that
-/// cell's height; for a LAS file, the factors of its horizontal and vertical unit. A raster's heights are in its plan
-/// unit where no vertical system declares one.
+/// cell's height; for a LAS file, the factors of its horizontal and vertical unit. Heights are in the plan unit where
+/// no vertical system declares one.
 constexpr const char* kMakeFixtures = R"(
 import struct, sys
 import numpy
@@ -130,7 +130,8 @@ las_with_records("compound-wkt.las", [(2112, crs("EPSG:2229+6360").ExportToWkt()
 for name, definition in (("california-keys.las", "EPSG:2229"), ("california-without-key.las", "EPSG:2229"),
                          ("compound-keys.las", "EPSG:2263+6360"), ("compound-wkt.las", "EPSG:2229+6360")):
     system = crs(definition)
-    print(name, repr(system.GetLinearUnits()), repr(vertical_factor(system)))
+    print(name, repr(system.GetLinearUnits()),
+          repr(vertical_factor(system) if system.IsCompound() else system.GetLinearUnits()))
 )";
 
 using Answers = std::map<QString, QList<double>>;
@@ -341,5 +342,112 @@ TEST_F(DeclaredUnits, DegreesAreRefusedInAProjectOfLengthsAndKeptInOneOfDegrees)
             EXPECT_LT((node.head<2>() - expected.head<2>()).cwiseAbs().maxCoeff(), 1e-8) << name;
             EXPECT_NEAR(node.z(), expected.z(), 1e-3) << name;
         }
+    }
+}
+
+namespace {
+
+/// LAS files of a survey in EPSG:2263 (US survey feet), as other programs write them: 1.2 with GeoKeys, with the unit
+/// key and without it, with a vertical system in feet or in metres or none; 1.4 with the WKT of PROJ, of the plane
+/// system alone or of a compound one. The points are laid out with numpy. Prints for each the factors of its x and y
+/// and of its heights in metres, as GDAL and PROJ take the system that the file stands for; heights that no vertical
+/// system declares are in the unit of x and y.
+constexpr const char* kMakeFeetFixtures = R"(
+import sys
+import numpy
+from osgeo import osr
+osr.UseExceptions()
+folder = sys.argv[1] + "/"
+
+def crs(text):
+    made = osr.SpatialReference()
+    made.SetFromUserInput(text)
+    return made
+
+def geo_keys(entries):
+    # The directory's head (version 1.1.0, the count of keys), then each key with its location 0, count 1 and value.
+    table = numpy.array([[1, 1, 0, len(entries)]] + [[key, 0, 1, value] for key, value in entries], dtype="<u2")
+    return table.tobytes()
+
+rows = numpy.arange(6, dtype=float)
+points = numpy.column_stack([987654.25 + 10.5 * rows, 201234.75 - 7.25 * rows, 31.5 + 12.25 * rows])
+scale, offset = (0.01, 0.01, 0.01), (987000.0, 201000.0, 0.0)
+plane = [(1024, 1), (1025, 1), (3072, 2263)]
+cases = [("keys-2263.las", 2, plane + [(3076, 9003)], "EPSG:2263"),
+         ("keys-2263-without-unit-key.las", 2, plane, "EPSG:2263"),
+         ("keys-2263-vertical-feet.las", 2, plane + [(3076, 9003), (4096, 6360), (4099, 9003)], "EPSG:2263+6360"),
+         ("keys-2263-vertical-metres.las", 2, plane + [(3076, 9003), (4096, 5703), (4099, 9001)], "EPSG:2263+5703"),
+         ("keys-2263-vertical-system-only.las", 2, plane + [(3076, 9003), (4096, 5703)], "EPSG:2263+5703"),
+         ("wkt-2263.las", 4, None, "EPSG:2263"),
+         ("wkt-2263-compound-feet.las", 4, None, "EPSG:2263+6360"),
+         ("wkt-2263-compound-metres.las", 4, None, "EPSG:2263+5703")]
+for name, minor, keys, definition in cases:
+    system = crs(definition)
+    if keys is None:
+        records, encoding = [record(b"LASF_Projection", 2112, system.ExportToWkt(["FORMAT=WKT2"]).encode() + b"\0")], 16
+    else:
+        records, encoding = [record(b"LASF_Projection", 34735, geo_keys(keys))], 0
+    write_las(folder + name, [tuple(point) for point in points], scale, offset, minor, records, encoding)
+    horizontal = system.GetLinearUnits()
+    vertical = system.GetTargetLinearUnits("VERT_CS") if system.IsCompound() else horizontal
+    print(name, repr(horizontal), repr(vertical), *(repr(value) for value in points.ravel()))
+)";
+
+} // namespace
+
+/// Read as metres, the heights of a survey in feet come out 3.28 times too large, and the volumes with them.
+TEST_F(DeclaredUnits, LasHeightsAreInTheUnitOfXAndYWhereNoVerticalSystemDeclaresOne) {
+    const ToolResult made = runPython(QString(kStandardLasWriter) + kMakeFeetFixtures, {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const Answers answers = answersOf(made);
+    ASSERT_EQ(answers.size(), 8u) << made.output;
+
+    for (const double unit : {1.0, kUsFoot}) {
+        axes = CsHandler::fromUnit("u", unit).makeShared();
+        for (const auto& [name, answer] : answers) {
+            const auto cloud = cloudIn(name);
+            ASSERT_EQ(cloud->size(), 6u) << name;
+            const Vector3d factors(answer[0], answer[0], answer[1]);
+            for (std::size_t i = 0; i < cloud->size(); ++i) {
+                const Vector3d inFile(answer[2 + 3 * i], answer[3 + 3 * i], answer[4 + 3 * i]);
+                EXPECT_LT((cloud->worldPosition(i) - inFile.cwiseProduct(factors)).norm(), 1e-3) << name << " " << i;
+            }
+        }
+    }
+
+    // A compressed file is read by the same rule: the same keys, put in a file that this program compressed.
+    axes = CsHandler::metric().makeShared();
+    const auto inFeet = makeCloud(50);
+    inFeet->setOrigin({987654.25, 201234.75, 31.5});
+    save(*inFeet, "plain.laz");
+    const ToolResult keyed = runPython(R"(
+import struct, sys
+import numpy
+data = bytearray(open(sys.argv[1], "rb").read())
+start, count = struct.unpack_from("<II", data, 96)
+keys = numpy.array([[1, 1, 0, 4], [1024, 0, 1, 1], [1025, 0, 1, 1], [3072, 0, 1, 2263], [3076, 0, 1, 9003]], "<u2")
+body = keys.tobytes()
+blob = struct.pack("<H16sHH32s", 0, b"LASF_Projection", 34735, len(body), b"") + body
+struct.pack_into("<II", data, 96, start + len(blob), count + 1)
+# The chunk table's offset, at the start of the points, counts from the start of the file.
+struct.pack_into("<q", data, start, struct.unpack_from("<q", data, start)[0] + len(blob))
+open(sys.argv[2], "wb").write(data[:start] + blob + data[start:])
+)",
+                                       {path("plain.laz"), path("keys-2263.laz")});
+    ASSERT_EQ(keyed.exitCode, 0) << keyed.errors;
+    const auto compressed = cloudIn("keys-2263.laz");
+    ASSERT_EQ(compressed->size(), inFeet->size());
+    for (std::size_t i = 0; i < compressed->size(); ++i)
+        EXPECT_LT((compressed->worldPosition(i) - inFeet->worldPosition(i) * kUsFoot).norm(), 1e-3) << i;
+
+    // Saved in a project of the same system, which writes every axis in its feet, the heights come back as they were.
+    axes = CsHandler::fromCrs(MorvaneCRS::fromUserInput("EPSG:2263"), CsHandler::metric()).makeShared();
+    const auto loaded = cloudIn("keys-2263.las");
+    for (const char* name : {"a.las", "a.laz", "a.ply", "a.ascii.ply", "a.cl3", "a.e57"}) {
+        save(*loaded, name);
+        const auto back = cloudIn(name);
+        ASSERT_EQ(back->size(), loaded->size()) << name;
+        for (std::size_t i = 0; i < back->size(); ++i)
+            EXPECT_LT((back->worldPosition(i) - loaded->worldPosition(i)).norm(), 1e-3) << name << " " << i;
     }
 }

@@ -106,8 +106,10 @@ FileUnits DeclaredUnits::over(const FileUnits& project) const {
     const std::optional<double> across = angular ? angular : horizontal;
     if (across)
         factors.head<2>().setConstant(*across);
-    if (vertical || across)
-        factors.z() = vertical.value_or(1);
+    if (const std::optional<double> heights = vertical ? vertical : horizontal)
+        factors.z() = *heights;
+    else if (angular)
+        factors.z() = 1;
     return FileUnits(factors, project.isAngular());
 }
 

@@ -1,8 +1,9 @@
 /// The units of a file's coordinate system, as GeoTIFF and LAS files declare them: in GeoKeys, or in WKT.
 ///
 /// One rule serves both formats. The horizontal unit is that of the unit key, else that of the projected system that
-/// the file names (through PROJ's database). Heights are scaled only by a vertical unit that the file declares: its
-/// vertical unit key, or its vertical system. A file that names no unit at all is read in the project's units.
+/// the file names (through PROJ's database). Heights are in the vertical unit that the file declares (its vertical unit
+/// key, or its vertical system), else in the unit of x and y, as surveys in feet write them. A file that names no unit
+/// at all is read in the project's units.
 /// Everything here may be called from any thread.
 #pragma once
 
@@ -26,9 +27,9 @@ struct DeclaredUnits {
     /// Degrees per unit, for a file of a geographic system, whose x and y are longitudes and latitudes.
     std::optional<double> angular;
 
-    /// The units to read the file in: `project`'s where the file declares none. Heights are in metres when the file
-    /// declares only its horizontal unit, as GDAL takes them. Throws `FileError` with `kAnglesNotLengths` for angles
-    /// in a project of lengths, which would place them as metres.
+    /// The units to read the file in: `project`'s where the file declares none. Heights are in the horizontal unit
+    /// when the file declares no vertical one, and in metres beside longitudes and latitudes. Throws `FileError` with
+    /// `kAnglesNotLengths` for angles in a project of lengths, which would place them as metres.
     FileUnits over(const FileUnits& project) const;
     /// Throws as `over` does.
     void checkPlaceableIn(const FileUnits& project) const;

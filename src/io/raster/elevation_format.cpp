@@ -266,14 +266,6 @@ void makeGreyVertices(MorvaneMeshCloud& dsm) {
     dsm.resetHistory();
 }
 
-/// A surface model's file that names a unit only for x and y gives its heights in that unit too, as surveys in feet
-/// write them.
-io::DeclaredUnits heightsInPlanUnit(io::DeclaredUnits units) {
-    if (!units.vertical)
-        units.vertical = units.horizontal;
-    return units;
-}
-
 struct LoadedElevations {
     MorvaneMeshCloud::Ptr dsm;
     QStringList notes;
@@ -286,7 +278,7 @@ LoadedElevations readElevations(const LoadSaveContext& context) {
     geotiff::RowReader rows(file);
     const auto [columnCount, rowCount] = std::pair(rows.size().width(), rows.size().height());
     const std::optional<geotiff::Sidecar> sidecar = geotiff::readSidecar(context.path);
-    const io::FileUnits units = heightsInPlanUnit(geotiff::readUnits(file, sidecar)).over(io::FileUnits(context));
+    const io::FileUnits units = geotiff::readUnits(file, sidecar).over(io::FileUnits(context));
     const std::optional<QString> systemNote = geotiff::otherSystemNote(file, sidecar, *context.csHandler);
 
     const geotiff::Reference place = placeOf(file, sidecar, context.path);

@@ -228,6 +228,31 @@ TEST_F(PointImport, CloudKeepsMillimetresAndAttributes) {
     });
 }
 
+/// A survey in feet gives its heights in feet as well, whether it is kept in its own system or projected into one in
+/// metres.
+TEST_F(PointImport, HeightsOfACloudInFeetAreInFeet) {
+    using enum GenericPointCloudImporter::PointCloudColumnType;
+    auto cloud = std::make_shared<MorvanePointCloud>();
+    GenericPointCloudImporter importer(&cloud);
+    importer.setDefaults();
+    importer.setColumnTypes({EASTING, NORTHING, ELEVATION});
+    const Vector3d inFeet[] = {{987654.25, 201234.75, 31.5}, {987664.75, 201227.5, 43.75}};
+    importer.setFileName(file("987654.25 201234.75 31.5\n987664.75 201227.5 43.75\n"));
+    for (const int target : {2263, 32618}) {
+        cloud = std::make_shared<MorvanePointCloud>();
+        importer.setSettings(between(2263, target));
+        Approximator::Root progress;
+        ASSERT_EQ(importer.import(&progress, nullptr), kSuccess) << target;
+        ASSERT_EQ(cloud->pointCount(), 2u) << target;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Vector3d plan = cs2cs("EPSG:2263", QString("EPSG:%1").arg(target), inFeet[i]);
+            const double planFactor = target == 2263 ? kUsFoot : 1;
+            EXPECT_LT((cloud->worldPosition(i).head<2>() - plan.head<2>() * planFactor).norm(), kMillimetre) << target;
+            EXPECT_NEAR(cloud->worldPosition(i).z(), inFeet[i].z() * kUsFoot, kMillimetre) << target;
+        }
+    }
+}
+
 TEST_F(PointImport, CoordinatesBeyondAnyCoordinateSystemAreBadLines) {
     using enum GenericPointCloudImporter::PointCloudColumnType;
     auto cloud = std::make_shared<MorvanePointCloud>();
