@@ -260,6 +260,25 @@ protected:
         EXPECT_TRUE(side);
         return side ? side->geometry() : QRect();
     }
+
+    /// Puts `measurement` alone in the drawing, selects it, and paints the labels over the view into `device`.
+    void paintSelected(const drawing::Measurement& measurement, cad::Controller& controller, QvCadLayer& layer,
+                       support::TextRecorder& device) {
+        project->geometryData()->clear();
+        project->geometryData()->addMeasurement(measurement, support::kSite);
+        view->renderCadData(false);
+        ASSERT_TRUE(support::waitUntil([&] { return controller.isRunning(); }));
+        controller.session().applyAreaSelection(false, {}, {}, {}, {0});
+        QPainter painter(&device);
+        layer.paintPass(RenderAreaExtension::PainterPass::Drawing, view->camera(), &painter);
+    }
+    /// Of the measurement labels painted on `device`, in size 10 and bold.
+    static QFontMetricsF labelMetrics(support::TextRecorder& device) {
+        QFont font = QPainter(&device).font();
+        font.setPointSize(10);
+        font.setWeight(QFont::Bold);
+        return QFontMetricsF(font, &device);
+    }
 };
 
 TEST_F(CadInAView, DrawsTheDrawingAndPaintsItsLabels) {
@@ -447,27 +466,15 @@ TEST_F(CadInAView, SegmentLabelsAtACornerOfShortSegmentsStandApart) {
     };
     lookFrom(40);
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
-        project->geometryData()->clear();
         drawing::Measurement measurement;
         for (const Eigen::Vector3f& vertex : shapes[shape])
             measurement.appendVertex(vertex);
         measurement.closed = shape == 1;
         measurement.displayDist2d = true;
         measurement.displayDist3d = true;
-        project->geometryData()->addMeasurement(measurement, support::kSite);
-        view->renderCadData(false);
-        ASSERT_TRUE(support::waitUntil([&] { return controller->isRunning(); }));
-        controller->session().applyAreaSelection(false, {}, {}, {}, {0});
-
         TextRecorder device;
-        {
-            QPainter painter(&device);
-            layer.paintPass(RenderAreaExtension::PainterPass::Drawing, view->camera(), &painter);
-        }
-        QFont font = QPainter(&device).font();
-        font.setPointSize(10);
-        font.setWeight(QFont::Bold);
-        const QFontMetricsF metrics(font, &device);
+        ASSERT_NO_FATAL_FAILURE(paintSelected(measurement, *controller, layer, device));
+        const QFontMetricsF metrics = labelMetrics(device);
         QStringList texts;
         std::vector<QPolygonF> outlines;
         for (const TextRecorder::Text& text : device.texts()) {
@@ -508,20 +515,9 @@ TEST_F(CadInAView, TheTotalsOfAMeasurementEndingUnderAToolbarAreSeenBesideIt) {
     measurement.appendVertex(end.cast<float>());
     measurement.displayTotalDistance2d = true;
     measurement.displayTotalDistance3d = true;
-    project->geometryData()->addMeasurement(measurement, support::kSite);
-    view->renderCadData(false);
-    ASSERT_TRUE(support::waitUntil([&] { return controller->isRunning(); }));
-    controller->session().applyAreaSelection(false, {}, {}, {}, {0});
-
     TextRecorder device;
-    {
-        QPainter painter(&device);
-        layer.paintPass(RenderAreaExtension::PainterPass::Drawing, view->camera(), &painter);
-    }
-    QFont font = QPainter(&device).font();
-    font.setPointSize(10);
-    font.setWeight(QFont::Bold);
-    const QFontMetricsF metrics(font, &device);
+    ASSERT_NO_FATAL_FAILURE(paintSelected(measurement, *controller, layer, device));
+    const QFontMetricsF metrics = labelMetrics(device);
     int totals = 0;
     for (const TextRecorder::Text& text : device.texts()) {
         if (!text.text.startsWith(QChar(0x2211)))
