@@ -59,6 +59,7 @@ public:
         QString text;
         QPointF at; ///< Of the baseline's start, in device pixels.
         QColor pen;
+        QTransform transform; ///< From the painter's coordinates to the device's, where the text was painted.
     };
 
     explicit TextRecorder(QSize size = QSize(400, 300)) : m_size(size) {}
@@ -88,7 +89,7 @@ private:
                 transform = state.transform();
         }
         void drawTextItem(const QPointF& at, const QTextItem& item) override {
-            texts.push_back({item.text(), transform.map(at), pen.color()});
+            texts.push_back({item.text(), transform.map(at), pen.color(), transform});
             shapes.append("text " + item.text());
         }
         void note(const QString& shape) {

@@ -9,6 +9,7 @@
 
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QTextDocument>
 #include <QThread>
 
 #include <thread>
@@ -111,6 +112,43 @@ TEST(ContourComposition, ColoursMajorLevelsAndLabelsLongLines) {
     const auto labels = itemsOf<QGraphicsTextItem>(scene);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0]->toPlainText(), "112.50");
+}
+
+/// Rings round a heap's top that all start on its east side, as traced lines do, would pile their labels up there: a
+/// label that would overlap one placed is left out, the thick lines' first, then the longest lines'.
+TEST(ContourComposition, LabelsWhereLinesStartTogetherDoNotOverlap) {
+    const CsHandler handler = CsHandler::fromUnit("m", 1);
+    const auto ring = [](double radius, int level) {
+        MorvaneContourLines::Polyline polyline;
+        for (int step = 0; step <= 36; ++step) {
+            const double angle = step * M_PI / 18;
+            polyline.emplace_back(float(radius * std::cos(angle)), float(radius * std::sin(angle)), float(level));
+        }
+        return polyline;
+    };
+    MorvaneContourLines::Levels levels;
+    for (int level = 1; level <= 9; ++level)
+        levels[level] = {ring(12 - 0.3 * level, level)};
+    const auto contours = std::make_shared<MorvaneContourLines>(levels, 1, Eigen::Vector3d(500000, 5000000, 100));
+    for (const bool mirror : {false, true}) {
+        QGraphicsScene scene;
+        drawContourLinesOnScene(scene, {contours}, handler, mirror, true, QPointF(500000, 5000000));
+        QStringList texts;
+        std::vector<QPolygonF> outlines;
+        for (const QGraphicsTextItem* label : itemsOf<QGraphicsTextItem>(scene)) {
+            texts << label->toPlainText();
+            const double margin = label->document()->documentMargin();
+            outlines.push_back(label->mapToScene(label->boundingRect().adjusted(margin, margin, -margin, -margin)));
+        }
+        for (std::size_t first = 0; first < outlines.size(); ++first)
+            for (std::size_t second = first + 1; second < outlines.size(); ++second)
+                EXPECT_FALSE(outlines[first].intersects(outlines[second]))
+                    << texts[int(first)].toStdString() << " and " << texts[int(second)].toStdString();
+        EXPECT_TRUE(texts.contains("105.00")) << "the thick line's";
+        EXPECT_TRUE(texts.contains("101.00")) << "the longest line's";
+        EXPECT_GE(texts.size(), 3) << "a label is left out only where it would overlap";
+        EXPECT_LT(texts.size(), 9);
+    }
 }
 
 TEST(GroundControlPointComposition, ColoursByRoleAndLeavesOutUntriangulatedPoints) {

@@ -5,6 +5,7 @@
 #include "view/camera/measurement.h"
 #include "view/camera/render_area_camera.h"
 #include "view/widgets/cad/cad_text_shape.h"
+#include "view/widgets/look/label_room.h"
 #include "view/widgets/look/painter_wrapper.h"
 #include "view/widgets/models/display_texts.h"
 
@@ -12,6 +13,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTransform>
 #include <QtMath>
 
 #include <algorithm>
@@ -49,9 +51,36 @@ void drawEmphasised(QPainter* painter, Emphasis emphasis, const Draw& draw) {
     }
 }
 
-/// Draws `text` along the window image of the segment, its bottom `lift` pixels above it. False when none is seen.
+/// How many line heights from its place a label may be moved, across its segment and along it, to keep clear of those
+/// before it.
+constexpr int kLabelSteps = 6;
+
+/// Where a label of `width` and height `h` stands in its segment's frame, as the offset of its bottom's middle from
+/// the segment's: `lift` above the line, unless a label of the same element placed before lies there; then the
+/// nearest place clear of them, below the line or a whole number of line heights across or along it, at most
+/// `kLabelSteps` away. Takes the outline from `room`; where no place is clear, the first.
+QPointF clearPlace(LabelRoom& room, const QTransform& frame, double width, double h, double lift) {
+    const QPointF first(0, -lift);
+    std::vector<QPointF> places;
+    for (int along = -kLabelSteps; along <= kLabelSteps; ++along)
+        for (int across = 0; across <= kLabelSteps; ++across) {
+            places.emplace_back(along * h, -lift - across * h);
+            places.emplace_back(along * h, lift + (across + 1) * h);
+        }
+    std::ranges::stable_sort(
+        places, {}, [&](const QPointF& place) { return std::hypot(place.x() - first.x(), place.y() - first.y()); });
+    for (const QPointF& place : places) {
+        const QRectF box(place.x() - width / 2, place.y() - h, width, h);
+        if (room.take(frame.map(QPolygonF(box.marginsAdded(kLabelGap)))))
+            return place;
+    }
+    return first;
+}
+
+/// Draws `text` along the window image of the segment, its bottom `lift` pixels above it, or where `clearPlace` moves
+/// it out of the way of the labels that `room` holds. False when none is seen.
 bool paintAlong(QPainter* painter, const QvRenderAreaCamera& camera, const QVector3D& a, const QVector3D& b,
-                const QString& text, double lift, Emphasis emphasis) {
+                const QString& text, double lift, Emphasis emphasis, LabelRoom& room) {
     const auto start = camera.projectLocal(a, true);
     const auto end = camera.projectLocal(b, true);
     if (!start || !end || text.isEmpty())
@@ -59,11 +88,15 @@ bool paintAlong(QPainter* painter, const QvRenderAreaCamera& camera, const QVect
     const auto middle = camera.projectLocal((a + b) / 2, true);
     if (!middle)
         return false;
+    const QTransform frame =
+        QTransform().translate(middle->x(), middle->y()).rotate(RenderUtility::lineAngle(*start, *end));
+    const QFontMetricsF metrics(painter->font(), painter->device());
+    const QPointF place = clearPlace(room, frame, metrics.horizontalAdvance(text), metrics.height(), lift);
     const PainterWrapper guard(painter);
-    painter->translate(*middle);
-    painter->rotate(RenderUtility::lineAngle(*start, *end));
+    painter->setTransform(frame, true);
     drawEmphasised(painter, emphasis, [&] {
-        painter->drawText(QRectF(-50000, -100000 - lift, 100000, 100000), Qt::AlignHCenter | Qt::AlignBottom, text);
+        painter->drawText(QRectF(place.x() - 50000, place.y() - 100000, 100000, 100000),
+                          Qt::AlignHCenter | Qt::AlignBottom, text);
     });
     return true;
 }
@@ -187,8 +220,9 @@ void paintMeasurementLabels(QPainter* painter, const QvRenderAreaCamera& camera,
     painter->setFont(labelFont(painter, measurement.fontSize));
     const SegmentSwitches switches{measurement.displayDist2d, measurement.displayDist3d, measurement.displaySlope,
                                    measurement.displayDeltaHeight, measurement.displayAzimuth};
+    LabelRoom room;
     for (const auto& [a, b] : segmentsOf(vertices, measurement.closed))
-        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), lineWidth / 2, emphasis);
+        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), lineWidth / 2, emphasis, room);
     paintTotals(painter, camera, vertices, measurement.closed, measurement.displayTotalDistance2d,
                 measurement.displayTotalDistance3d, units, emphasis, clearance);
 }
@@ -232,8 +266,9 @@ void paintLineLabels(QPainter* painter, const QvRenderAreaCamera& camera, const 
     const PainterWrapper guard(painter);
     painter->setFont(labelFont(painter, 10));
     painter->setPen(QColor(255, 255, 255, 255));
+    LabelRoom room;
     for (const auto& [a, b] : segmentsOf(vertices, closed))
-        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), 0, Emphasis::None);
+        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), 0, Emphasis::None, room);
     paintTotals(painter, camera, vertices, closed, total2d, total3d, units, Emphasis::None, clearance);
 }
 

@@ -37,37 +37,12 @@ QFont labelFont(int pointSize, QFont::Weight weight) {
 
 namespace {
 
-/// The side of the square cells in which `LabelRoom` keeps its boxes, about two labels wide, in pixels.
-constexpr double kLabelCell = 64;
-
-std::pair<std::int64_t, std::int64_t> labelCellOf(const QPointF& point) {
-    return {std::int64_t(std::floor(point.x() / kLabelCell)), std::int64_t(std::floor(point.y() / kLabelCell))};
-}
-
-std::int64_t labelCellKey(std::int64_t column, std::int64_t row) {
-    return (row << 32) ^ (column & 0xffffffff);
-}
-
 /// Of the baseline's start.
 QPointF labelPlace(const QSizeF& size, const QPointF& anchor, double lift) {
     return anchor - QPointF(size.width() / 2, lift * size.height());
 }
 
 } // namespace
-
-bool LabelRoom::take(const QRectF& box) {
-    const auto [left, top] = labelCellOf(box.topLeft());
-    const auto [right, bottom] = labelCellOf(box.bottomRight());
-    for (std::int64_t row = top; row <= bottom; ++row)
-        for (std::int64_t column = left; column <= right; ++column)
-            if (const auto cell = m_cells.find(labelCellKey(column, row)); cell != m_cells.end())
-                if (std::ranges::any_of(cell->second, [&](const QRectF& taken) { return taken.intersects(box); }))
-                    return false;
-    for (std::int64_t row = top; row <= bottom; ++row)
-        for (std::int64_t column = left; column <= right; ++column)
-            m_cells[labelCellKey(column, row)].push_back(box);
-    return true;
-}
 
 QRectF labelBox(QPainter* painter, const QPointF& anchor, const QString& text, double lift) {
     const QFontMetrics metrics = painter->fontMetrics();

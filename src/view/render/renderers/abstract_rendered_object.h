@@ -7,9 +7,6 @@
 #include <QRectF>
 
 #include <cstddef>
-#include <cstdint>
-#include <unordered_map>
-#include <vector>
 
 class QPainter;
 class QvRenderAreaCamera;
@@ -113,17 +110,5 @@ QFont labelFont(int pointSize, QFont::Weight weight = QFont::Normal);
 /// Centres `text` over `anchor`, with its baseline `lift` line heights above it; at whole pixels over a frame drawn
 /// while the camera moves.
 void paintLabel(QPainter* painter, const QPointF& anchor, const QString& text, double lift = 0.5);
-/// The room on the screen for labels that must not cover one another: a label takes its box where no label taken
-/// before overlaps it. The overlays of a frame share one, emptied before they are painted.
-class LabelRoom {
-public:
-    /// False, and nothing taken, where `box` overlaps one taken before.
-    bool take(const QRectF& box);
-    void clear() { m_cells.clear(); }
-
-private:
-    std::unordered_map<std::int64_t, std::vector<QRectF>> m_cells;
-};
-
 /// The box of the line that `paintLabel` paints, in the painter's font, from its ascent to its descent.
 QRectF labelBox(QPainter* painter, const QPointF& anchor, const QString& text, double lift = 0.5);

@@ -4,43 +4,12 @@
 #include "crs/cs_handler.h"
 #include "view/camera/conversions.h"
 #include "view/camera/render_area_camera.h"
+#include "view/widgets/look/label_room.h"
 #include "view/widgets/look/painter_wrapper.h"
 
-#include <QMarginsF>
-
 #include <algorithm>
-#include <cmath>
-#include <numeric>
 #include <ranges>
 #include <utility>
-
-namespace {
-
-/// The least room between two labels, in pixels: side by side, about a space, so that two numbers do not read as one.
-constexpr QMarginsF kLabelGap(2, 1, 2, 1);
-
-double lengthOf(const MorvaneContourLines::Polyline& polyline) {
-    double length = 0;
-    for (std::size_t at = 1; at < polyline.size(); ++at)
-        length += (polyline[at] - polyline[at - 1]).cast<double>().norm();
-    return length;
-}
-
-/// The longest first, of equal lengths the earlier: where labels would overlap, the long lines keep theirs.
-std::vector<const MorvaneContourLines::Polyline*> byLength(std::vector<const MorvaneContourLines::Polyline*> lines) {
-    std::vector<double> lengths;
-    for (const MorvaneContourLines::Polyline* line : lines)
-        lengths.push_back(lengthOf(*line));
-    std::vector<std::size_t> order(lines.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t at) { return lengths[at]; });
-    std::vector<const MorvaneContourLines::Polyline*> sorted;
-    for (const std::size_t at : order)
-        sorted.push_back(lines[at]);
-    return sorted;
-}
-
-} // namespace
 
 ContourLinesRender::ContourLinesRender(const CsHandler* csHandler, MorvaneContourLines::Ptr contourLines,
                                        LabelRoom& labelRoom)
@@ -78,7 +47,7 @@ void ContourLinesRender::collect(Levels& levels) const {
     }
     levels.labelAnchors.clear();
     const auto northing = [](const Eigen::Vector3f& point) { return point.y(); };
-    for (const MorvaneContourLines::Polyline* polyline : byLength(drawn))
+    for (const MorvaneContourLines::Polyline* polyline : longestContoursFirst(drawn))
         levels.labelAnchors.push_back(offsetToQVector(*std::ranges::max_element(*polyline, {}, northing)));
     levels.lines.assign(linesThrough(drawn, 1));
     if (vertices > kMovingVertices)

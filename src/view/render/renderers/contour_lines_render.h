@@ -3,6 +3,7 @@
 #include "project/results/contour_lines.h"
 #include "view/render/gl/shader_pass.h"
 #include "view/render/renderers/abstract_rendered_object.h"
+#include "view/widgets/look/label_room.h"
 
 class CsHandler;
 

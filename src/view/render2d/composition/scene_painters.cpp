@@ -7,13 +7,16 @@
 #include "view/camera/measurement.h"
 #include "view/render2d/orthophoto/subimage_decoder.h"
 #include "view/render2d/orthophoto/tile_item.h"
+#include "view/widgets/look/label_room.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPen>
+#include <QTextDocument>
 
 #include <cmath>
+#include <unordered_map>
 
 using namespace SceneComposition;
 
@@ -25,6 +28,8 @@ constexpr double kVolumeLabelScale = 0.1;
 constexpr double kGcpLabelScale = 0.1;
 constexpr int kMajorContourEvery = 5;
 constexpr int kLabelledContourVertices = 5;
+/// The side of the cells in which the labels' room keeps them, in the labels' own pixels: about two labels wide.
+constexpr double kLabelCell = 64;
 /// As the DXF and the 3D view write contour heights.
 constexpr int kLabelDecimals = 2;
 const QColor kMinorContour(255, 127, 0);
@@ -126,10 +131,18 @@ void drawContourLinesOnScene(QGraphicsScene& scene, const MorvaneContourLines::V
                              const CsHandler& csHandler, bool mirror, bool thick, const QPointF& origin) {
     const QPen minor = linePen(kMinorContour, thick);
     const QPen major = linePen(kMajorContour, thick);
+    struct Labelled {
+        QPolygonF polygon;
+        double height;
+        QColor color;
+    };
+    std::unordered_map<const MorvaneContourLines::Polyline*, Labelled> labelled;
+    std::vector<const MorvaneContourLines::Polyline*> majorLines, minorLines;
     for (const MorvaneContourLines::Ptr& contour : contours) {
         const QPointF shift(contour->origin.x() - origin.x(), contour->origin.y() - origin.y());
         for (const auto& [index, polylines] : contour->lines) {
-            const QPen& pen = index % kMajorContourEvery == 0 ? major : minor;
+            const bool isMajor = index % kMajorContourEvery == 0;
+            const QPen& pen = isMajor ? major : minor;
             for (const MorvaneContourLines::Polyline& polyline : polylines) {
                 QPolygonF polygon;
                 for (const Eigen::Vector3f& vertex : polyline)
@@ -138,11 +151,24 @@ void drawContourLinesOnScene(QGraphicsScene& scene, const MorvaneContourLines::V
                 if (polyline.size() < kLabelledContourVertices)
                     continue;
                 const double height = csHandler.toAxis3(0, 0, polyline.front().z() + contour->origin.z());
-                QGraphicsTextItem* label = addLabel(scene, plainNumber(height, kLabelDecimals), pen.color());
-                placeText(label, polygon[0], kLineLabelScale, firstSegmentAngle(polygon), mirror);
+                labelled.emplace(&polyline, Labelled{std::move(polygon), height, pen.color()});
+                (isMajor ? majorLines : minorLines).push_back(&polyline);
             }
         }
     }
+    // The thick lines' labels first, then the thin ones', each the longest lines' first: where two would overlap,
+    // the first placed stays.
+    LabelRoom room(kLabelCell * kLineLabelScale);
+    for (const auto* lines : {&majorLines, &minorLines})
+        for (const MorvaneContourLines::Polyline* polyline : longestContoursFirst(*lines)) {
+            const Labelled& label = labelled.at(polyline);
+            QGraphicsTextItem* item = addLabel(scene, plainNumber(label.height, kLabelDecimals), label.color);
+            placeText(item, label.polygon[0], kLineLabelScale, firstSegmentAngle(label.polygon), mirror);
+            const double margin = item->document()->documentMargin();
+            const QRectF text = item->boundingRect().marginsRemoved(QMarginsF(margin, margin, margin, margin));
+            if (!room.take(item->mapToScene(text.marginsAdded(kLabelGap))))
+                delete item;
+        }
 }
 
 void drawProfilesOnScene(QGraphicsScene& scene, const MorvaneProfile::Vector& profiles, bool mirror, bool thick,

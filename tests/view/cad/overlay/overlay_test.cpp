@@ -260,6 +260,25 @@ protected:
         EXPECT_TRUE(side);
         return side ? side->geometry() : QRect();
     }
+
+    /// Puts `measurement` alone in the drawing, selects it, and paints the labels over the view into `device`.
+    void paintSelected(const drawing::Measurement& measurement, cad::Controller& controller, QvCadLayer& layer,
+                       support::TextRecorder& device) {
+        project->geometryData()->clear();
+        project->geometryData()->addMeasurement(measurement, support::kSite);
+        view->renderCadData(false);
+        ASSERT_TRUE(support::waitUntil([&] { return controller.isRunning(); }));
+        controller.session().applyAreaSelection(false, {}, {}, {}, {0});
+        QPainter painter(&device);
+        layer.paintPass(RenderAreaExtension::PainterPass::Drawing, view->camera(), &painter);
+    }
+    /// Of the measurement labels painted on `device`, in size 10 and bold.
+    static QFontMetricsF labelMetrics(support::TextRecorder& device) {
+        QFont font = QPainter(&device).font();
+        font.setPointSize(10);
+        font.setWeight(QFont::Bold);
+        return QFontMetricsF(font, &device);
+    }
 };
 
 TEST_F(CadInAView, DrawsTheDrawingAndPaintsItsLabels) {
@@ -434,6 +453,49 @@ TEST_F(CadInAView, SelectedElementsStandOutAndClosedMeasurementsShowTheirAreas) 
     support::saveScreenshot(view->capture(), "cad_selected_areas");
 }
 
+/// Where two short segments meet, their labels, each wider than its segment, would lie over one another: each keeps its
+/// values, and one that would cover a label of its element placed before stands on the line's other side or further
+/// out.
+TEST_F(CadInAView, SegmentLabelsAtACornerOfShortSegmentsStandApart) {
+    auto controller = std::make_shared<cad::Controller>(project);
+    QvCadLayer layer(view.get(), controller);
+    const std::vector<std::vector<Eigen::Vector3f>> shapes{
+        {{-1, 0, 0}, {0, 0, 0}, {0, 1, 0}},
+        {{0, 0, 0}, {1.2f, 0, 0.3f}, {0, 0.9f, 0}},
+        {{-1.5f, 0, 0}, {-0.5f, 0.2f, 0}, {0.5f, 0, 0}, {1.5f, 0.2f, 0}},
+    };
+    lookFrom(40);
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        drawing::Measurement measurement;
+        for (const Eigen::Vector3f& vertex : shapes[shape])
+            measurement.appendVertex(vertex);
+        measurement.closed = shape == 1;
+        measurement.displayDist2d = true;
+        measurement.displayDist3d = true;
+        TextRecorder device;
+        ASSERT_NO_FATAL_FAILURE(paintSelected(measurement, *controller, layer, device));
+        const QFontMetricsF metrics = labelMetrics(device);
+        QStringList texts;
+        std::vector<QPolygonF> outlines;
+        for (const TextRecorder::Text& text : device.texts()) {
+            if (text.pen != QColor(0, 0, 0, 128) || text.text.startsWith(QChar(0x2211)))
+                continue;
+            texts << text.text;
+            const QPointF at = text.transform.inverted().map(text.at);
+            outlines.push_back(text.transform.map(
+                QPolygonF(QRectF(at - QPointF(0, metrics.ascent()), metrics.size(Qt::TextSingleLine, text.text)))));
+        }
+        const std::size_t segments = shapes[shape].size() - (measurement.closed ? 0 : 1);
+        ASSERT_EQ(texts.size(), int(segments)) << shape << ": every segment keeps its label";
+        for (std::size_t first = 0; first < outlines.size(); ++first)
+            for (std::size_t second = first + 1; second < outlines.size(); ++second)
+                EXPECT_FALSE(outlines[first].intersects(outlines[second]))
+                    << shape << ": " << texts[int(first)].toStdString() << " and " << texts[int(second)].toStdString();
+        view->repaint();
+        support::saveScreenshot(view->capture(), QString("cad_segment_labels_%1").arg(shape));
+    }
+}
+
 TEST_F(CadInAView, TheTotalsOfAMeasurementEndingUnderAToolbarAreSeenBesideIt) {
     auto controller = std::make_shared<cad::Controller>(project);
     QvCadLayer layer(view.get(), controller);
@@ -453,20 +515,9 @@ TEST_F(CadInAView, TheTotalsOfAMeasurementEndingUnderAToolbarAreSeenBesideIt) {
     measurement.appendVertex(end.cast<float>());
     measurement.displayTotalDistance2d = true;
     measurement.displayTotalDistance3d = true;
-    project->geometryData()->addMeasurement(measurement, support::kSite);
-    view->renderCadData(false);
-    ASSERT_TRUE(support::waitUntil([&] { return controller->isRunning(); }));
-    controller->session().applyAreaSelection(false, {}, {}, {}, {0});
-
     TextRecorder device;
-    {
-        QPainter painter(&device);
-        layer.paintPass(RenderAreaExtension::PainterPass::Drawing, view->camera(), &painter);
-    }
-    QFont font = QPainter(&device).font();
-    font.setPointSize(10);
-    font.setWeight(QFont::Bold);
-    const QFontMetricsF metrics(font, &device);
+    ASSERT_NO_FATAL_FAILURE(paintSelected(measurement, *controller, layer, device));
+    const QFontMetricsF metrics = labelMetrics(device);
     int totals = 0;
     for (const TextRecorder::Text& text : device.texts()) {
         if (!text.text.startsWith(QChar(0x2211)))
