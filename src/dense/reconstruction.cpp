@@ -1,5 +1,6 @@
 #include "dense/reconstruction.h"
 
+#include "core/log.h"
 #include "core/settings/fields.h"
 #include "dense/cloud/dense_cloud.h"
 #include "dense/depthmaps/shared_depth_maps.h"
@@ -8,6 +9,7 @@
 #include "ortho/orthophoto_jobs.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/object_names.h"
+#include "stereo/fusion/depthmap_filter.h"
 
 namespace {
 
@@ -55,7 +57,8 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     // job, and those after the maps at this machine's pace as the maps measure it. The true orthophoto's is weighed
     // again by the surface's triangles and extent as soon as the surface is made: after the texture has begun, the
     // job's last part would have the rest of the bar, whatever its weight. The texture's, within the mesh's, and the
-    // mesh's copy are weighed again by the mesh's triangles as the texture begins.
+    // mesh's copy are weighed again by the triangles that the surface's octree foresees once it is counted, and by the
+    // mesh's own as the texture begins.
     checkFields(*dense);
     const bool wantsOrthophoto = plan.mesh && plan.mesh->textureLevel && plan.orthophotoResolution;
     ReconstructionSizes sizes = reconstructionSizes(*images, dense.get(), plan.mesh ? &*plan.mesh : nullptr,
@@ -86,10 +89,22 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     if (plan.mesh)
         foresight.emplace(*parts, sizes, plan.mesh->maxTriangles, pace.seconds(), &pace);
     SharedDepthMaps shared(images, dense);
+    std::shared_ptr<stereo::Workspace> workspace;
     if (wantsMaps)
-        shared.workspace(parts->part(kDepthMaps));
+        workspace = shared.workspace(parts->part(kDepthMaps));
     else
         parts->part(kDepthMaps).finish();
+    // The maps' pixels of depth foresee the surface's triangles better than their pixels alone.
+    if (plan.mesh && workspace) {
+        const double depthPixels = stereo::foreseenDepthPixels(*workspace, false);
+        logOut() << "depth maps: " << std::int64_t(depthPixels) << " pixels of depth of "
+                 << std::int64_t(sizes.depthMaps.mapMegapixels * 1e6) << '\n';
+        learnDepthPixels(sizes, depthPixels, plan.mesh->maxTriangles);
+        pace.setPart(kMesh, meshSeconds());
+        pace.setPart(kMeshCopy, meshCopySeconds(sizes));
+        pace.setPart(kOrthophoto, orthophotoSeconds());
+        foresight->learnTriangles(sizes, kTrianglesDoubtOfTheDepthPixels);
+    }
     if (plan.cloud)
         makeCloud([&](Approximator::Proxy& part) { return reconstructDenseCloud(images, dense, shared, part); },
                   cloudFusionSeconds(sizes), results.cloud, cloudCopy, parts->part(kCloud));
@@ -111,8 +126,18 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         pace.setPart(kMeshCopy, meshCopySeconds(sizes));
         foresight->textureWeighed();
     };
+    MeshFromImagesOptions meshOptions = *plan.mesh;
+    meshOptions.surface.octreeCounted = [&, counted = plan.mesh->surface.octreeCounted](std::uint64_t leaves) {
+        if (counted)
+            counted(leaves);
+        learnOctree(sizes, double(leaves), plan.mesh->maxTriangles);
+        pace.setPart(kMesh, meshSeconds());
+        pace.setPart(kMeshCopy, meshCopySeconds(sizes));
+        pace.setPart(kOrthophoto, orthophotoSeconds());
+        foresight->learnTriangles(sizes, kTrianglesDoubtOfTheOctree);
+    };
     const MorvaneMesh::Ptr mesh =
-        meshFromImages(images, *plan.mesh, shared, parts->part(kMesh),
+        meshFromImages(images, meshOptions, shared, parts->part(kMesh),
                        wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>(), weighTexture);
     pace.setPart(kMeshCopy, meshCopySeconds(*mesh));
     Approximator::HaltCheck{progress}();

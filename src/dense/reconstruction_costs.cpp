@@ -200,6 +200,25 @@ void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t ma
     sizes.orthophoto->image = orthophoto;
 }
 
+namespace {
+
+void learnTriangles(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles) {
+    sizes.triangles = std::min(triangles, double(maxTriangles));
+    if (sizes.orthophoto)
+        sizes.orthophoto->triangles = sizes.triangles;
+}
+
+} // namespace
+
+void learnDepthPixels(ReconstructionSizes& sizes, double depthPixels, std::uint64_t maxTriangles) {
+    const double views = std::max(1.0, foreseenViewsPerTriangle(sizes.views));
+    learnTriangles(sizes, kTrianglesPerSeenDepthPixel * depthPixels / views, maxTriangles);
+}
+
+void learnOctree(ReconstructionSizes& sizes, double leaves, std::uint64_t maxTriangles) {
+    learnTriangles(sizes, kTrianglesPerOctreeLeaf * leaves, maxTriangles);
+}
+
 void learnTexturedTriangles(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles) {
     sizes.triangles = std::min(triangles, double(maxTriangles));
 }
@@ -334,13 +353,13 @@ double machinePace(double mapsPace) {
 }
 
 bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t maxTriangles, double rest,
-                                double afterTheMaps) {
+                                double afterTheMaps, double trianglesDoubt) {
     // The seconds of each triangle are as doubtful as their number, and the two doubts together weigh as more or
     // fewer triangles.
-    constexpr double kDoubt = kTrianglesDoubt * kSecondsPerTriangleDoubt;
+    const double doubt = trianglesDoubt * kSecondsPerTriangleDoubt;
     const double foreseen = afterTheSurfaceSeconds(sizes);
-    const double more = afterTheSurfaceSeconds(sizes, kDoubt, maxTriangles) - foreseen;
-    const double fewer = foreseen - afterTheSurfaceSeconds(sizes, 1 / kDoubt, maxTriangles);
+    const double more = afterTheSurfaceSeconds(sizes, doubt, maxTriangles) - foreseen;
+    const double fewer = foreseen - afterTheSurfaceSeconds(sizes, 1 / doubt, maxTriangles);
     return holdsWithin(rest, afterTheMaps * more, afterTheMaps * fewer);
 }
 
@@ -444,6 +463,12 @@ TrianglesForesight::~TrianglesForesight() {
     m_keys.setRestForeseeable(true);
 }
 
+void TrianglesForesight::learnTriangles(const ReconstructionSizes& sizes, double trianglesDoubt) {
+    const std::lock_guard lock(m_mutex);
+    m_sizes = sizes;
+    m_trianglesDoubt = std::min(m_trianglesDoubt, trianglesDoubt);
+}
+
 void TrianglesForesight::textureWeighed() {
     const std::lock_guard lock(m_mutex);
     m_textureWeighed = true;
@@ -461,5 +486,6 @@ void TrianglesForesight::update(double progress) {
     const double seconds = m_pace ? m_pace->seconds() : m_seconds;
     const double afterTheMaps = m_pace ? m_pace->afterTheMaps() : 1;
     const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * seconds;
-    m_keys.setRestForeseeable(paceHolds && holdsWithTheTrianglesDoubt(m_sizes, m_maxTriangles, rest, afterTheMaps));
+    m_keys.setRestForeseeable(
+        paceHolds && holdsWithTheTrianglesDoubt(m_sizes, m_maxTriangles, rest, afterTheMaps, m_trianglesDoubt));
 }

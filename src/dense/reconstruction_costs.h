@@ -72,6 +72,12 @@ void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::u
                   std::optional<double> orthophotoResolution);
 /// The same for a surface of `triangles` whose orthophoto has `orthophoto` pixels.
 void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles, QSize orthophoto);
+/// Once the depth maps are made, before the surface: the triangles that their `depthPixels`, those that have a depth,
+/// foresee within `maxTriangles`, for the texture, the copy and the true orthophoto.
+void learnDepthPixels(ReconstructionSizes& sizes, double depthPixels, std::uint64_t maxTriangles);
+/// Once the surface's octree is counted, before its optimisation: the triangles that its `leaves` foresee, within
+/// `maxTriangles`, for the texture, the copy and the true orthophoto.
+void learnOctree(ReconstructionSizes& sizes, double leaves, std::uint64_t maxTriangles);
 /// Once the mesh is simplified, before its texture: the `triangles` that the texture and the copy work through, within
 /// `maxTriangles`. The true orthophoto keeps what the surface told it.
 void learnTexturedTriangles(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles);
@@ -95,6 +101,18 @@ double trueOrthophotoSeconds(const ReconstructionSizes& sizes);
 /// How far a surface's triangles may lie from those that its depth maps foresee, as a factor either way: `ranch`'s
 /// surface at Medium has 1.8 times as many, the rendered flight's 0.7 times.
 constexpr double kTrianglesDoubt = 1.8;
+/// The triangles of a surface for each pixel of its depth maps that has a depth, over the photographs that are foreseen
+/// to see each triangle, and how far they may lie from that either way: 0.123 on `beach` at High, whose maps have a
+/// depth at 42 % of their pixels, 0.164 and 0.188 on `ranch` at Low and Medium (78 and 92 %). The pixels of depth tell
+/// the maps' share of the scene, and the photographs that see each piece of it how often the maps repeat it: against
+/// the pixels of the maps alone, which foresaw 0.55 of `ranch`'s triangles at Medium and 1.43 times the flight's, the
+/// three lie within 0.79 to 1.21 of this.
+constexpr double kTrianglesPerSeenDepthPixel = 0.156;
+constexpr double kTrianglesDoubtOfTheDepthPixels = 1.3;
+/// The triangles of a surface for each leaf of its octree, and how far they may lie from that either way: 0.024 to
+/// 0.034 on `ranch`, the rendered flight and `beach` at every level.
+constexpr double kTrianglesPerOctreeLeaf = 0.029;
+constexpr double kTrianglesDoubtOfTheOctree = 1.2;
 /// How far the texture's seconds for each triangle may lie from those weighed, as a factor either way: against the
 /// maps' rate the walks' textures took 0.95 to 1.3 times theirs on the machine of the seconds, the most on `ranch` and
 /// the flight at Medium, and up to 1.6 times on the other kind.
@@ -104,10 +122,10 @@ constexpr double kTrianglesTolerance = 0.25;
 
 /// Whether the time left of work weighed `rest` seconds, of which the texture, the mesh's copy and the true orthophoto
 /// are foreseen by `sizes`, each of their seconds weighing `afterTheMaps` (`MachinePace::afterTheMaps`), holds within
-/// `kTrianglesTolerance` whether they cost `kTrianglesDoubt` times `kSecondsPerTriangleDoubt` as much as foreseen for
+/// `kTrianglesTolerance` whether they cost `trianglesDoubt` times `kSecondsPerTriangleDoubt` as much as foreseen for
 /// the triangles, as that many times the triangles within `maxTriangles` would, or as many times less.
 bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t maxTriangles, double rest,
-                                double afterTheMaps = 1);
+                                double afterTheMaps = 1, double trianglesDoubt = kTrianglesDoubt);
 
 /// The seconds above were measured on one kind of machine. On another the depth maps may run twice as fast against
 /// them while the stages after the maps run only about as fast as the geometric middle of the maps' pace and the
@@ -224,8 +242,10 @@ bool holdsWithThePaceDoubt(double mapsLeft, double afterTheMaps, double pace);
 /// Tells the job that its rest is foreseeable only while the doubt of the triangles foreseen cannot put the time left
 /// out by more than its tolerance (`holdsWithTheTrianglesDoubt`), from the share of the bar of `parts` that is left,
 /// which stands for the work to come by their weights, `seconds` in all: until the texture, weighed by the triangles
-/// that it works through, first reports. Where `pace` weighs the parts, the triangles' seconds weigh at its pace, the
-/// parts weigh what it says, and the rest is foreseeable only while its doubt holds too.
+/// that it works through, first reports. Once the depth maps' pixels of depth are counted, and again once the
+/// surface's octree is, the triangles are doubted only as far as their number for each of those is. Where `pace` weighs
+/// the parts, the triangles' seconds weigh at its pace, the parts weigh what it says, and the rest is foreseeable only
+/// while its doubt holds too.
 class TrianglesForesight {
 public:
     TrianglesForesight(Approximator::Main& parts, const ReconstructionSizes& sizes, std::uint64_t maxTriangles,
@@ -234,13 +254,17 @@ public:
     TrianglesForesight& operator=(const TrianglesForesight&) = delete;
     ~TrianglesForesight();
 
+    /// The sizes once `learnDepthPixels` or `learnOctree` has learnt what foresees the triangles better, within
+    /// `trianglesDoubt` either way. A doubt larger than the one before keeps that.
+    void learnTriangles(const ReconstructionSizes& sizes, double trianglesDoubt);
     void textureWeighed();
 
 private:
     void update(double progress);
 
     Approximator::Keys& m_keys;
-    const ReconstructionSizes m_sizes;
+    ReconstructionSizes m_sizes;
+    double m_trianglesDoubt = kTrianglesDoubt;
     const std::uint64_t m_maxTriangles;
     const double m_seconds;
     const MachinePace* const m_pace;

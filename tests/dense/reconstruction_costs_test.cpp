@@ -42,6 +42,12 @@ struct WalkedJob {
     int cores;
     /// As the surface made them.
     double triangles;
+    /// The pixels of the depth maps that have a depth, which the reconstruction counts as the maps end.
+    double depthPixels;
+    /// The leaves of the surface's octree, which the fusion counts once it has found their treetops.
+    double leaves;
+    /// Of the mesh's seconds, those until then: the depth maps' filtering and the octree's building.
+    double octreeShare;
     QSize orthophoto;
     /// The mesh's copy is timed apart from the texture's stage, under whose name it goes.
     std::array<double, kStages> seconds{};
@@ -59,6 +65,20 @@ ReconstructionSizes sizesOf(const WalkedJob& job, bool surfaceMade) {
                                                     kDialogsMaxTriangles, 0, job.orthophoto, job.cores);
     if (surfaceMade)
         learnSurface(sizes, job.triangles, kDialogsMaxTriangles, job.orthophoto);
+    return sizes;
+}
+
+/// Once the depth maps' pixels of depth are counted, before the surface.
+ReconstructionSizes sizesOnceTheMapsAreCounted(const WalkedJob& job) {
+    ReconstructionSizes sizes = sizesOf(job, false);
+    learnDepthPixels(sizes, job.depthPixels, kDialogsMaxTriangles);
+    return sizes;
+}
+
+/// Once the surface's octree is counted, before the surface is made.
+ReconstructionSizes sizesOnceTheOctreeIsCounted(const WalkedJob& job) {
+    ReconstructionSizes sizes = sizesOf(job, false);
+    learnOctree(sizes, job.leaves, kDialogsMaxTriangles);
     return sizes;
 }
 
@@ -96,6 +116,9 @@ const WalkedJob kRanchAtLow{.views = 75,
                             .photograph = kRanch,
                             .levelExponent = kLow,
                             .triangles = 8203,
+                            .depthPixels = 682'647,
+                            .leaves = 259'554,
+                            .octreeShare = 0.05,
                             .orthophoto = {8471, 8432},
                             .copyWeight = kRanchLowCopy,
                             .colourSeconds = 1.2,
@@ -105,6 +128,9 @@ const WalkedJob kFlightAtLow{.views = 168,
                              .levelExponent = kLow,
                              .cores = 8,
                              .triangles = 64'516,
+                             .depthPixels = 64'516 * 13.6 / kTrianglesPerSeenDepthPixel,
+                             .leaves = 0.315 * 168 * 225 * 168,
+                             .octreeShare = 0.1,
                              .orthophoto = {8971, 12039},
                              .copyWeight = kFlightLowCopy,
                              .colourSeconds = 2.4,
@@ -113,6 +139,9 @@ const WalkedJob kBeachAtHigh{.views = 18,
                              .photograph = kBeach,
                              .levelExponent = kHigh,
                              .triangles = 313'959,
+                             .depthPixels = 17'040'000,
+                             .leaves = 13'067'419,
+                             .octreeShare = 0.1,
                              .orthophoto = {3992, 4233},
                              .copyWeight = kBeachHighCopy,
                              .colourSeconds = 1.0,
@@ -122,6 +151,9 @@ const WalkedJob kBeachAtLow{.views = 18,
                             .levelExponent = kLow,
                             .cores = 15,
                             .triangles = 4253,
+                            .depthPixels = 0.42 * 18 * 250 * 140,
+                            .leaves = 0.315 * 18 * 250 * 140,
+                            .octreeShare = 0.05,
                             .orthophoto = {3992, 4233},
                             .copyWeight = kBeachLowCopy,
                             .colourSeconds = 0.3,
@@ -147,6 +179,9 @@ const WalkedJob kRanchAtMedium{.views = 75,
                                .photograph = kRanch,
                                .levelExponent = kMedium,
                                .triangles = 356'592,
+                               .depthPixels = 25'823'964,
+                               .leaves = 10'513'497,
+                               .octreeShare = 0.12,
                                .orthophoto = {8471, 8432},
                                .copyWeight = kRanchMediumCopy,
                                .colourSeconds = 1.2,
@@ -156,6 +191,9 @@ const WalkedJob kFlightAtMedium{.views = 168,
                                 .levelExponent = kMedium,
                                 .cores = 8,
                                 .triangles = 999'137,
+                                .depthPixels = 999'137 * 13.6 / kTrianglesPerSeenDepthPixel,
+                                .leaves = 0.16 * 168 * 1272 * 954,
+                                .octreeShare = 0.15,
                                 .orthophoto = {8971, 12039},
                                 .copyWeight = kFlightMediumCopy,
                                 .colourSeconds = 2.4,
@@ -367,6 +405,12 @@ Replay replay(const WalkedJob& job) {
     const std::array<double, kStages> learnt = weightsOf(sizesOf(job, true), job, false);
     const std::array<double, kStages> foreseenElsewhere = weightsOf(onTheOtherKind(sizes), job, false);
     const std::array<double, kStages> learntElsewhere = weightsOf(onTheOtherKind(sizesOf(job, true)), job, false);
+    const ReconstructionSizes depthPixels = sizesOnceTheMapsAreCounted(job);
+    const std::array<double, kStages> mapsCounted = weightsOf(depthPixels, job, false);
+    const std::array<double, kStages> mapsCountedElsewhere = weightsOf(onTheOtherKind(depthPixels), job, false);
+    const ReconstructionSizes octree = sizesOnceTheOctreeIsCounted(job);
+    const std::array<double, kStages> counted = weightsOf(octree, job, false);
+    const std::array<double, kStages> countedElsewhere = weightsOf(onTheOtherKind(octree), job, false);
     const auto onEitherKind = [](const std::array<double, kStages>& model, const std::array<double, kStages>& other,
                                  std::size_t stage) {
         return PartSeconds{model[stage], other[stage]};
@@ -391,12 +435,20 @@ Replay replay(const WalkedJob& job) {
         starts[part + 1] = end += job.seconds[part];
     std::size_t part = 0;
     bool surfaceMade = false;
+    bool octreeCounted = false;
     for (int tick = 1; tick <= std::lround(end * 5); ++tick) {
         const double t = tick * 0.2;
         now = milliseconds(tick * 200);
         while (part < kStages && t > starts[part + 1]) {
             proxyOf(part).finish();
             ++part;
+            if (part == kFusion) {
+                // The reconstruction counts the maps' pixels of depth, which weigh the parts that the triangles do.
+                pace.setPart(partOf(kTexture), onEitherKind(mapsCounted, mapsCountedElsewhere, kTexture));
+                pace.setPart(partOf(kCopy), mapsCounted[kCopy]);
+                pace.setPart(partOf(kOrthophoto), onEitherKind(mapsCounted, mapsCountedElsewhere, kOrthophoto));
+                foresight.learnTriangles(depthPixels, kTrianglesDoubtOfTheDepthPixels);
+            }
             if (part == kTexture) {
                 pace.setPart(partOf(kTexture), onEitherKind(learnt, learntElsewhere, kTexture));
                 pace.setPart(partOf(kCopy), learnt[kCopy]);
@@ -406,6 +458,14 @@ Replay replay(const WalkedJob& job) {
                 pace.setPart(partOf(kCopy), job.copyWeight);
             if (part < kStages && part != kDepthMaps && part != kCopy)
                 estimate.beginStage(milliseconds(std::llround(starts[part] * 1000)));
+        }
+        if (part == kMesh && !octreeCounted && t > starts[kMesh] + job.octreeShare * job.seconds[kMesh]) {
+            // The texture, its copy and the true orthophoto are weighed by the triangles that the octree foresees.
+            octreeCounted = true;
+            pace.setPart(partOf(kTexture), onEitherKind(counted, countedElsewhere, kTexture));
+            pace.setPart(partOf(kCopy), counted[kCopy]);
+            pace.setPart(partOf(kOrthophoto), onEitherKind(counted, countedElsewhere, kOrthophoto));
+            foresight.learnTriangles(octree, kTrianglesDoubtOfTheOctree);
         }
         if (part == kMesh && !surfaceMade && t > starts[kMesh + 1] - job.colourSeconds) {
             // The reconstruction weighs the true orthophoto again, the texture once the mesh is simplified and
@@ -516,6 +576,35 @@ TEST(ReconstructionCosts, TheRestIsForeseeableOnlyWhileTheTrianglesGuessedCannot
         EXPECT_EQ(root.keys().isRestForeseeable(), foreseeable) << "before the texture's first report";
         Q_EMIT main->part(0).progressChanged(share + 0.01, 0ms, 0ms);
         EXPECT_TRUE(root.keys().isRestForeseeable());
+    }
+}
+
+// Once the surface's octree is counted, its leaves foresee the triangles within a fifth: the rest that the guess from
+// the maps hides on `ranch` at Medium from 0.90 of the bar, and on the flight at Medium through most of its surface, is
+// foreseeable then, on `ranch` to 0.93 of the bar, where the texture, its copy and the orthophoto make the most of it.
+TEST(ReconstructionCosts, OnceTheOctreeIsCountedTheRestIsForeseeableWhileItsLeavesCannotPutItOutByMoreThanAQuarter) {
+    struct Case {
+        const WalkedJob& job;
+        double share;
+        bool foreseeable;
+    };
+    for (const auto& [job, share, foreseeable] :
+         {Case{kRanchAtMedium, 0.92, true}, Case{kRanchAtMedium, 0.95, false}, Case{kFlightAtMedium, 0.9, true}}) {
+        SCOPED_TRACE(testing::Message() << job.levelExponent << " " << job.views << " at " << share);
+        const WalkedJob onEightCores = walk(job, "", 8, {});
+        const ReconstructionSizes sizes = sizesOf(onEightCores, false);
+        const std::array<double, kStages> weights = weightsOf(sizes, onEightCores, false);
+        const double seconds = std::accumulate(weights.begin(), weights.end(), 0.0);
+        Approximator::Root root;
+        const auto main = root.main(1);
+        main->setPart(0, 1);
+        TrianglesForesight foresight(*main, sizes, kDialogsMaxTriangles, seconds);
+        Q_EMIT main->part(0).progressChanged(share, 0ms, 0ms);
+        const bool guessed = root.keys().isRestForeseeable();
+        foresight.learnTriangles(sizesOnceTheOctreeIsCounted(onEightCores), kTrianglesDoubtOfTheOctree);
+        Q_EMIT main->part(0).progressChanged(share, 0ms, 0ms);
+        EXPECT_EQ(root.keys().isRestForeseeable(), foreseeable);
+        EXPECT_TRUE(!guessed || foreseeable) << "the octree's leaves are doubted less than the maps' guess";
     }
 }
 

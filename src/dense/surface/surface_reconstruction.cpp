@@ -80,7 +80,8 @@ stereo::AdaptiveMeshFusionOptions fusionOptions(const SurfaceReconstructionOptio
                     .tolerance = options.tolerance},
             .computeReliability = true,
             .simplificationFactor = options.simplificationFactor,
-            .meshPostProcess = simplifyMeshIO};
+            .meshPostProcess = simplifyMeshIO,
+            .octreeCounted = options.octreeCounted};
 }
 
 Eigen::AlignedBox3f localRange(const SurfaceReconstruction& job, const Eigen::Vector3d& origin) {

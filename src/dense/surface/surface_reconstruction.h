@@ -7,6 +7,7 @@
 
 #include <QDir>
 
+#include <functional>
 #include <optional>
 
 namespace stereo {
@@ -53,6 +54,9 @@ struct SurfaceReconstructionOptions {
     bool colorizeMesh = true;
     /// In project coordinates. Absent for the box around all depth maps.
     std::optional<Eigen::AlignedBox3d> sceneRange;
+    /// For the caller's bar: told the leaves of the surface's octree once they are counted, before its optimisation,
+    /// on the job's thread. May be empty.
+    std::function<void(std::uint64_t leaves)> octreeCounted;
 };
 
 /// The fields that scripts set as they are. The voxel budget (in millions there) and the simplification (its inverse)
