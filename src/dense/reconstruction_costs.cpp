@@ -264,9 +264,13 @@ double textureSeconds(const ReconstructionSizes& sizes) {
                                       kTextureOnAllCores);
 }
 
+double surfaceSecondsOnEightCores(double mapMegapixels) {
+    return kSurfaceSecondsPerJob + kSurfaceSecondsPerMegapixel * mapMegapixels;
+}
+
 double surfaceSeconds(const ReconstructionSizes& sizes) {
     const double withItsFinishing = afterTheMapsOnTheJobsCores(
-        sizes, kSurfaceSecondsPerJob + kSurfaceSecondsPerMegapixel * sizes.depthMaps.mapMegapixels, kSurfaceOnAllCores);
+        sizes, surfaceSecondsOnEightCores(sizes.depthMaps.mapMegapixels), kSurfaceOnAllCores);
     return std::max(0.0, withItsFinishing - (1 - kTextureShareOfFinishing) * finishingSeconds(sizes));
 }
 

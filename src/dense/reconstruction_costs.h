@@ -88,6 +88,9 @@ double depthMapSeconds(const ReconstructionSizes& sizes);
 double cloudFusionSeconds(const ReconstructionSizes& sizes);
 /// The surface from the depth maps and its clean-up.
 double surfaceSeconds(const ReconstructionSizes& sizes);
+/// The surface from depth maps of `mapMegapixels` in all, with its simplification and colours, on eight cores: what
+/// its filtering's share is weighed against.
+double surfaceSecondsOnEightCores(double mapMegapixels);
 /// The simplification, colours and texture of the surface.
 double finishingSeconds(const ReconstructionSizes& sizes);
 /// Of those, the texture's: 0 for no texture.

@@ -92,6 +92,15 @@ void visitFields(Record& record, Visit&& visit) {
     visit("mipmaps", record.mipmaps, defaults.mipmaps, FieldLimits{});
 }
 
+/// The weights of a surface's parts on the job's cores, `allCoresShare` (`allCoresShare`): the depth maps' filtering,
+/// by the views that it loads and the pixels of depth that it checks, and their fusion into the surface, by their
+/// pixels. Reads every 8th row of each depth map.
+struct SurfaceParts {
+    double filtering = 0;
+    double fusion = 0;
+};
+SurfaceParts surfaceParts(const std::shared_ptr<stereo::Workspace>& workspace, double allCoresShare);
+
 /// Fuses the depth maps of a `DepthmapCalculationAlgorithm` straight into a mesh. Set the options and the workspace,
 /// then call `run`. It works in "Qvproject/temp/surface" under the image set's folder.
 class SurfaceReconstruction : public SurfaceReconstructionOptions {
