@@ -105,16 +105,18 @@ double trueOrthophotoSeconds(const ReconstructionSizes& sizes);
 /// surface at Medium has 1.8 times as many, the rendered flight's 0.7 times.
 constexpr double kTrianglesDoubt = 1.8;
 /// The triangles of a surface for each pixel of its depth maps that has a depth, over the photographs that are foreseen
-/// to see each triangle, and how far they may lie from that either way: 0.123 on `beach` at High, whose maps have a
-/// depth at 42 % of their pixels, 0.164 and 0.188 on `ranch` at Low and Medium (78 and 92 %). The pixels of depth tell
-/// the maps' share of the scene, and the photographs that see each piece of it how often the maps repeat it: against
-/// the pixels of the maps alone, which foresaw 0.55 of `ranch`'s triangles at Medium and 1.43 times the flight's, the
-/// three lie within 0.79 to 1.21 of this.
-constexpr double kTrianglesPerSeenDepthPixel = 0.156;
+/// to see each triangle as the texture's weight foresees them (a share of a small set's photographs, at most 13.6), and
+/// how far they may lie from that either way: 0.123 on `beach` at High, whose maps have a depth at 42 % of their
+/// pixels, 0.164 and 0.188 on `ranch` at Low and Medium (78 and 92 %). The pixels of depth tell how much of the scene
+/// the maps hold, and the photographs that see each piece of it how often they repeat it. The maps' pixels alone
+/// foresaw 0.55 to 0.90 of those three surfaces' triangles, and 1.43 times the rendered flight's at Medium; these
+/// foresee 0.81 to 1.24 of them.
+constexpr double kTrianglesPerSeenDepthPixel = 0.152;
 constexpr double kTrianglesDoubtOfTheDepthPixels = 1.3;
 /// The triangles of a surface for each leaf of its octree, and how far they may lie from that either way: 0.024 to
-/// 0.034 on `ranch`, the rendered flight and `beach` at every level.
-constexpr double kTrianglesPerOctreeLeaf = 0.029;
+/// 0.034 on `ranch`, the rendered flight and `beach` at every level (0.024 on `beach` at High, 0.032 and 0.034 on
+/// `ranch` at Low and Medium).
+constexpr double kTrianglesPerOctreeLeaf = 0.0286;
 constexpr double kTrianglesDoubtOfTheOctree = 1.2;
 /// How far the texture's seconds for each triangle may lie from those weighed, as a factor either way: against the
 /// maps' rate the walks' textures took 0.95 to 1.3 times theirs on the machine of the seconds, the most on `ranch` and
