@@ -88,7 +88,23 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     std::optional<TrianglesForesight> foresight;
     if (plan.mesh)
         foresight.emplace(*parts, sizes, plan.mesh->maxTriangles, pace.seconds(), &pace);
+    const auto weighTheTriangles = [&](double depthPixels, double doubt) {
+        learnDepthPixels(sizes, depthPixels, plan.mesh->maxTriangles);
+        pace.setPart(kMesh, meshSeconds());
+        pace.setPart(kMeshCopy, meshCopySeconds(sizes));
+        pace.setPart(kOrthophoto, orthophotoSeconds());
+        foresight->learnTriangles(sizes, doubt);
+    };
+    // As the maps go, the share of their pixels that have a depth weighs the triangles, as doubtful as their guess.
+    std::optional<DepthPixelsForesight> mapsSoFar;
     SharedDepthMaps shared(images, dense);
+    if (plan.mesh) {
+        mapsSoFar.emplace(*parts, kDepthMaps, [&](double depthShare) {
+            weighTheTriangles(depthShare * sizes.depthMaps.mapMegapixels * 1e6, kTrianglesDoubt);
+        });
+        shared.setMapStored(
+            [&](std::int64_t depthPixels, std::int64_t pixels) { mapsSoFar->mapStored(depthPixels, pixels); });
+    }
     std::shared_ptr<stereo::Workspace> workspace;
     if (wantsMaps)
         workspace = shared.workspace(parts->part(kDepthMaps));
@@ -99,11 +115,7 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         const double depthPixels = stereo::foreseenDepthPixels(*workspace, false);
         logOut() << "depth maps: " << std::int64_t(depthPixels) << " pixels of depth of "
                  << std::int64_t(sizes.depthMaps.mapMegapixels * 1e6) << '\n';
-        learnDepthPixels(sizes, depthPixels, plan.mesh->maxTriangles);
-        pace.setPart(kMesh, meshSeconds());
-        pace.setPart(kMeshCopy, meshCopySeconds(sizes));
-        pace.setPart(kOrthophoto, orthophotoSeconds());
-        foresight->learnTriangles(sizes, kTrianglesDoubtOfTheDepthPixels);
+        weighTheTriangles(depthPixels, kTrianglesDoubtOfTheDepthPixels);
     }
     if (plan.cloud)
         makeCloud([&](Approximator::Proxy& part) { return reconstructDenseCloud(images, dense, shared, part); },

@@ -493,3 +493,36 @@ void TrianglesForesight::update(double progress) {
     m_keys.setRestForeseeable(
         paceHolds && holdsWithTheTrianglesDoubt(m_sizes, m_maxTriangles, rest, afterTheMaps, m_trianglesDoubt));
 }
+
+DepthPixelsForesight::DepthPixelsForesight(Approximator::Main& parts, std::size_t maps, Weigh weigh)
+    : m_weigh(std::move(weigh)) {
+    Approximator::Proxy& part = parts.part(maps);
+    m_connection = QObject::connect(
+        &part, &Approximator::Base::progressChanged, &part,
+        [this](double progress, std::chrono::milliseconds, std::chrono::milliseconds) { update(progress); },
+        Qt::DirectConnection);
+}
+
+DepthPixelsForesight::~DepthPixelsForesight() {
+    QObject::disconnect(m_connection);
+}
+
+void DepthPixelsForesight::mapStored(std::int64_t depthPixels, std::int64_t pixels) {
+    const std::lock_guard lock(m_mutex);
+    m_depthPixels += std::max<std::int64_t>(0, depthPixels);
+    m_pixels += std::max<std::int64_t>(0, pixels);
+}
+
+void DepthPixelsForesight::update(double mapsDone) {
+    double share = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_measures >= kPaceMeasuredAt.size() || mapsDone < kPaceMeasuredAt[m_measures] || mapsDone >= 1 ||
+            m_pixels == 0)
+            return;
+        while (m_measures < kPaceMeasuredAt.size() && mapsDone >= kPaceMeasuredAt[m_measures])
+            ++m_measures;
+        share = double(m_depthPixels) / double(m_pixels);
+    }
+    m_weigh(share);
+}

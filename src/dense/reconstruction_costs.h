@@ -244,6 +244,34 @@ double weightAfterTheMaps(double seconds, double pace, double exponent = kPaceEx
 /// `kPaceExponentDoubt`.
 bool holdsWithThePaceDoubt(double mapsLeft, double afterTheMaps, double pace);
 
+/// Weighs the parts that the triangles weigh again as the depth maps go, by the share of the pixels of the maps saved
+/// so far that have a depth, at the shares of the maps at which their pace is measured (`kPaceMeasuredAt`): on `ranch`
+/// at Medium 92 % of them have one, on `beach` at High 42 %, its emptiest first. `maps` is the part that holds the
+/// depth maps; `weigh` is told the share, from the thread that reports the maps, after `MachinePace` has measured the
+/// pace there where both watch the same part and the pace was made first.
+class DepthPixelsForesight {
+public:
+    using Weigh = std::function<void(double depthShare)>;
+
+    DepthPixelsForesight(Approximator::Main& parts, std::size_t maps, Weigh weigh);
+    DepthPixelsForesight(const DepthPixelsForesight&) = delete;
+    DepthPixelsForesight& operator=(const DepthPixelsForesight&) = delete;
+    ~DepthPixelsForesight();
+
+    /// A map saved, from any thread.
+    void mapStored(std::int64_t depthPixels, std::int64_t pixels);
+
+private:
+    void update(double mapsDone);
+
+    const Weigh m_weigh;
+    std::mutex m_mutex;
+    std::int64_t m_depthPixels = 0;
+    std::int64_t m_pixels = 0;
+    std::size_t m_measures = 0;
+    QMetaObject::Connection m_connection;
+};
+
 /// Tells the job that its rest is foreseeable only while the doubt of the triangles foreseen cannot put the time left
 /// out by more than its tolerance (`holdsWithTheTrianglesDoubt`), from the share of the bar of `parts` that is left,
 /// which stands for the work to come by their weights, `seconds` in all: until the texture, weighed by the triangles

@@ -428,6 +428,14 @@ Replay replay(const WalkedJob& job) {
     for (std::size_t stage = kFusion; stage < kStages; ++stage)
         pace.setPart(partOf(stage), onEitherKind(foreseen, foreseenElsewhere, stage));
     TrianglesForesight foresight(*main, sizes, kDialogsMaxTriangles, pace.seconds(), &pace);
+    // The maps saved so far are taken to have the share of pixels of depth that all of them have.
+    DepthPixelsForesight mapsSoFar(*main, 0, [&](double) {
+        pace.setPart(partOf(kTexture), onEitherKind(mapsCounted, mapsCountedElsewhere, kTexture));
+        pace.setPart(partOf(kCopy), mapsCounted[kCopy]);
+        pace.setPart(partOf(kOrthophoto), onEitherKind(mapsCounted, mapsCountedElsewhere, kOrthophoto));
+        foresight.learnTriangles(depthPixels, kTrianglesDoubt);
+    });
+    mapsSoFar.mapStored(std::int64_t(job.depthPixels), std::int64_t(sizes.depthMaps.mapMegapixels * 1e6));
 
     double end = 0;
     std::array<double, kStages + 1> starts{};
@@ -606,6 +614,29 @@ TEST(ReconstructionCosts, OnceTheOctreeIsCountedTheRestIsForeseeableWhileItsLeav
         EXPECT_EQ(root.keys().isRestForeseeable(), foreseeable);
         EXPECT_TRUE(!guessed || foreseeable) << "the octree's leaves are doubted less than the maps' guess";
     }
+}
+
+// As the maps go, the share of the pixels of those saved that have a depth is told where their pace is measured, at a
+// fifth and at half of them, and not once they are done or before any is saved.
+TEST(ReconstructionCosts, TheMapsSavedTellTheirShareOfPixelsOfDepthWhereThePaceIsMeasured) {
+    Approximator::Root root;
+    const auto main = root.main(2);
+    main->setPart(0, 1);
+    main->setPart(1, 1);
+    std::vector<double> told;
+    DepthPixelsForesight maps(*main, 0, [&](double share) { told.push_back(share); });
+    const auto report = [&](double mapsDone) { Q_EMIT main->part(0).progressChanged(mapsDone, 0ms, 0ms); };
+    report(0.25);
+    EXPECT_THAT(told, testing::IsEmpty()) << "no map saved";
+    maps.mapStored(30, 100);
+    maps.mapStored(10, 100);
+    report(0.3);
+    report(0.4);
+    maps.mapStored(60, 100);
+    report(0.5);
+    report(0.7);
+    report(1);
+    EXPECT_THAT(told, testing::ElementsAre(0.2, 1.0 / 3));
 }
 
 // A machine is told for another kind only where its maps' pace lies beyond the spread of their own fit, and faster:
