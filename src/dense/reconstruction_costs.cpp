@@ -327,6 +327,16 @@ bool holdsWithin(double rest, double more, double fewer) {
     return more <= kTrianglesTolerance * rest && fewer * (1 + kTrianglesTolerance) <= kTrianglesTolerance * rest;
 }
 
+/// Calls `update` with each share of its bar that `node` reports, on the reporting thread.
+QMetaObject::Connection onEachReport(Approximator::Base& node, std::function<void(double)> update) {
+    return QObject::connect(
+        &node, &Approximator::Base::progressChanged, &node,
+        [update = std::move(update)](double progress, std::chrono::milliseconds, std::chrono::milliseconds) {
+            update(progress);
+        },
+        Qt::DirectConnection);
+}
+
 MachinePace::Clock clockFromNow() {
     return [start = std::chrono::steady_clock::now()] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
@@ -382,11 +392,7 @@ bool holdsWithThePaceDoubt(double mapsLeft, double afterTheMaps, double pace) {
 
 MachinePace::MachinePace(Approximator::Main& parts, std::size_t maps, double mapsSeconds, Clock clock)
     : m_parts(parts), m_maps(maps), m_mapsSeconds(mapsSeconds), m_clock(clock ? std::move(clock) : clockFromNow()) {
-    Approximator::Proxy& part = m_parts.part(m_maps);
-    m_connection = QObject::connect(
-        &part, &Approximator::Base::progressChanged, &part,
-        [this](double progress, std::chrono::milliseconds, std::chrono::milliseconds) { update(progress); },
-        Qt::DirectConnection);
+    m_connection = onEachReport(m_parts.part(m_maps), [this](double progress) { update(progress); });
 }
 
 MachinePace::~MachinePace() {
@@ -455,10 +461,7 @@ void MachinePace::weighAfterTheMaps() {
 TrianglesForesight::TrianglesForesight(Approximator::Main& parts, const ReconstructionSizes& sizes,
                                        std::uint64_t maxTriangles, double seconds, const MachinePace* pace)
     : m_keys(parts.keys()), m_sizes(sizes), m_maxTriangles(maxTriangles), m_seconds(seconds), m_pace(pace) {
-    m_connection = QObject::connect(
-        &parts, &Approximator::Base::progressChanged, &parts,
-        [this](double progress, std::chrono::milliseconds, std::chrono::milliseconds) { update(progress); },
-        Qt::DirectConnection);
+    m_connection = onEachReport(parts, [this](double progress) { update(progress); });
     update(0);
 }
 
@@ -496,11 +499,7 @@ void TrianglesForesight::update(double progress) {
 
 DepthPixelsForesight::DepthPixelsForesight(Approximator::Main& parts, std::size_t maps, Weigh weigh)
     : m_weigh(std::move(weigh)) {
-    Approximator::Proxy& part = parts.part(maps);
-    m_connection = QObject::connect(
-        &part, &Approximator::Base::progressChanged, &part,
-        [this](double progress, std::chrono::milliseconds, std::chrono::milliseconds) { update(progress); },
-        Qt::DirectConnection);
+    m_connection = onEachReport(parts.part(maps), [this](double progress) { update(progress); });
 }
 
 DepthPixelsForesight::~DepthPixelsForesight() {

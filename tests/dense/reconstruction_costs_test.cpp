@@ -554,6 +554,31 @@ TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithin
     }
 }
 
+/// The foresight of the triangles of `job` on eight cores, over a bar of one part that stands for its weights.
+struct ForesightOnEightCores {
+    explicit ForesightOnEightCores(const WalkedJob& job)
+        : onEightCores(walk(job, "", 8, {})), sizes(sizesOf(onEightCores, false)) {}
+
+    void report(double share) { Q_EMIT main->part(0).progressChanged(share, 0ms, 0ms); }
+    bool foreseeable() const { return root.keys().isRestForeseeable(); }
+
+    static std::shared_ptr<Approximator::Main> oneWeightedPart(Approximator::Root& root) {
+        auto main = root.main(1);
+        main->setPart(0, 1);
+        return main;
+    }
+    double seconds() const {
+        const std::array<double, kStages> weights = weightsOf(sizes, onEightCores, false);
+        return std::accumulate(weights.begin(), weights.end(), 0.0);
+    }
+
+    const WalkedJob onEightCores;
+    const ReconstructionSizes sizes;
+    Approximator::Root root;
+    const std::shared_ptr<Approximator::Main> main = oneWeightedPart(root);
+    TrianglesForesight foresight{*main, sizes, kDialogsMaxTriangles, seconds()};
+};
+
 // Until the texture is weighed by its triangles they are a guess, of which `ranch`'s surface at Medium had 1.8 times
 // and the flight's 0.7, and each triangle's seconds are a quarter either way: the rest is said to be foreseeable only
 // while those doubts cannot put its time out by more than a quarter. On `ranch` at Medium it is while the maps hold
@@ -569,21 +594,14 @@ TEST(ReconstructionCosts, TheRestIsForeseeableOnlyWhileTheTrianglesGuessedCannot
     for (const auto& [job, share, foreseeable] : {Case{kRanchAtMedium, 0.5, true}, Case{kRanchAtMedium, 0.92, false},
                                                   Case{kFlightAtLow, 0.5, true}, Case{kFlightAtLow, 0.88, true}}) {
         SCOPED_TRACE(testing::Message() << job.levelExponent << " " << job.views << " at " << share);
-        const WalkedJob onEightCores = walk(job, "", 8, {});
-        const ReconstructionSizes sizes = sizesOf(onEightCores, false);
-        const std::array<double, kStages> weights = weightsOf(sizes, onEightCores, false);
-        const double seconds = std::accumulate(weights.begin(), weights.end(), 0.0);
-        Approximator::Root root;
-        const auto main = root.main(1);
-        main->setPart(0, 1);
-        TrianglesForesight foresight(*main, sizes, kDialogsMaxTriangles, seconds);
-        EXPECT_TRUE(root.keys().isRestForeseeable());
-        Q_EMIT main->part(0).progressChanged(share, 0ms, 0ms);
-        EXPECT_EQ(root.keys().isRestForeseeable(), foreseeable);
-        foresight.textureWeighed();
-        EXPECT_EQ(root.keys().isRestForeseeable(), foreseeable) << "before the texture's first report";
-        Q_EMIT main->part(0).progressChanged(share + 0.01, 0ms, 0ms);
-        EXPECT_TRUE(root.keys().isRestForeseeable());
+        ForesightOnEightCores watched(job);
+        EXPECT_TRUE(watched.foreseeable());
+        watched.report(share);
+        EXPECT_EQ(watched.foreseeable(), foreseeable);
+        watched.foresight.textureWeighed();
+        EXPECT_EQ(watched.foreseeable(), foreseeable) << "before the texture's first report";
+        watched.report(share + 0.01);
+        EXPECT_TRUE(watched.foreseeable());
     }
 }
 
@@ -599,19 +617,12 @@ TEST(ReconstructionCosts, OnceTheOctreeIsCountedTheRestIsForeseeableWhileItsLeav
     for (const auto& [job, share, foreseeable] :
          {Case{kRanchAtMedium, 0.92, true}, Case{kRanchAtMedium, 0.95, false}, Case{kFlightAtMedium, 0.9, true}}) {
         SCOPED_TRACE(testing::Message() << job.levelExponent << " " << job.views << " at " << share);
-        const WalkedJob onEightCores = walk(job, "", 8, {});
-        const ReconstructionSizes sizes = sizesOf(onEightCores, false);
-        const std::array<double, kStages> weights = weightsOf(sizes, onEightCores, false);
-        const double seconds = std::accumulate(weights.begin(), weights.end(), 0.0);
-        Approximator::Root root;
-        const auto main = root.main(1);
-        main->setPart(0, 1);
-        TrianglesForesight foresight(*main, sizes, kDialogsMaxTriangles, seconds);
-        Q_EMIT main->part(0).progressChanged(share, 0ms, 0ms);
-        const bool guessed = root.keys().isRestForeseeable();
-        foresight.learnTriangles(sizesOnceTheOctreeIsCounted(onEightCores), kTrianglesDoubtOfTheOctree);
-        Q_EMIT main->part(0).progressChanged(share, 0ms, 0ms);
-        EXPECT_EQ(root.keys().isRestForeseeable(), foreseeable);
+        ForesightOnEightCores watched(job);
+        watched.report(share);
+        const bool guessed = watched.foreseeable();
+        watched.foresight.learnTriangles(sizesOnceTheOctreeIsCounted(watched.onEightCores), kTrianglesDoubtOfTheOctree);
+        watched.report(share);
+        EXPECT_EQ(watched.foreseeable(), foreseeable);
         EXPECT_TRUE(!guessed || foreseeable) << "the octree's leaves are doubted less than the maps' guess";
     }
 }
