@@ -56,8 +56,9 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     // The depth maps come first, which the cloud and the mesh then share. Each part is weighed by what it costs on this
     // job, and those after the maps at this machine's pace as the maps measure it. The true orthophoto's is weighed
     // again by the surface's triangles and extent as soon as the surface is made: after the texture has begun, the
-    // job's last part would have the rest of the bar, whatever its weight. The texture's, within the mesh's, and the
-    // mesh's copy are weighed again by the triangles that the surface's octree foresees once it is counted, and by the
+    // job's last part would have the rest of the bar, whatever its weight. The texture's, within the mesh's, the mesh's
+    // copy and the orthophoto's are weighed again by the triangles that the depth maps' pixels of depth foresee as the
+    // maps go and as they end, and that the surface's octree foresees once it is counted; the first two again by the
     // mesh's own as the texture begins.
     checkFields(*dense);
     const bool wantsOrthophoto = plan.mesh && plan.mesh->textureLevel && plan.orthophotoResolution;
@@ -88,8 +89,8 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     std::optional<TrianglesForesight> foresight;
     if (plan.mesh)
         foresight.emplace(*parts, sizes, plan.mesh->maxTriangles, pace.seconds(), &pace);
-    const auto weighTheTriangles = [&](double depthPixels, double doubt) {
-        learnDepthPixels(sizes, depthPixels, plan.mesh->maxTriangles);
+    // Once `sizes` holds triangles foreseen within `doubt`.
+    const auto weighTheTriangles = [&](double doubt) {
         pace.setPart(kMesh, meshSeconds());
         pace.setPart(kMeshCopy, meshCopySeconds(sizes));
         pace.setPart(kOrthophoto, orthophotoSeconds());
@@ -100,7 +101,8 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     SharedDepthMaps shared(images, dense);
     if (plan.mesh) {
         mapsSoFar.emplace(*parts, kDepthMaps, [&](double depthShare) {
-            weighTheTriangles(depthShare * sizes.depthMaps.mapMegapixels * 1e6, kTrianglesDoubt);
+            learnDepthPixels(sizes, depthShare * sizes.depthMaps.mapMegapixels * 1e6, plan.mesh->maxTriangles);
+            weighTheTriangles(kTrianglesDoubt);
         });
         shared.setMapStored(
             [&](std::int64_t depthPixels, std::int64_t pixels) { mapsSoFar->mapStored(depthPixels, pixels); });
@@ -115,7 +117,8 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         const double depthPixels = stereo::foreseenDepthPixels(*workspace, false);
         logOut() << "depth maps: " << std::int64_t(depthPixels) << " pixels of depth of "
                  << std::int64_t(sizes.depthMaps.mapMegapixels * 1e6) << '\n';
-        weighTheTriangles(depthPixels, kTrianglesDoubtOfTheDepthPixels);
+        learnDepthPixels(sizes, depthPixels, plan.mesh->maxTriangles);
+        weighTheTriangles(kTrianglesDoubtOfTheDepthPixels);
     }
     if (plan.cloud)
         makeCloud([&](Approximator::Proxy& part) { return reconstructDenseCloud(images, dense, shared, part); },
@@ -143,10 +146,7 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         if (counted)
             counted(leaves);
         learnOctree(sizes, double(leaves), plan.mesh->maxTriangles);
-        pace.setPart(kMesh, meshSeconds());
-        pace.setPart(kMeshCopy, meshCopySeconds(sizes));
-        pace.setPart(kOrthophoto, orthophotoSeconds());
-        foresight->learnTriangles(sizes, kTrianglesDoubtOfTheOctree);
+        weighTheTriangles(kTrianglesDoubtOfTheOctree);
     };
     const MorvaneMesh::Ptr mesh =
         meshFromImages(images, meshOptions, shared, parts->part(kMesh),
