@@ -1,5 +1,6 @@
 #include "dense/reconstruction.h"
 
+#include "core/log.h"
 #include "core/settings/fields.h"
 #include "dense/cloud/dense_cloud.h"
 #include "dense/depthmaps/shared_depth_maps.h"
@@ -8,6 +9,7 @@
 #include "ortho/orthophoto_jobs.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
 #include "project/object_names.h"
+#include "stereo/fusion/depthmap_filter.h"
 
 namespace {
 
@@ -54,8 +56,10 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     // The depth maps come first, which the cloud and the mesh then share. Each part is weighed by what it costs on this
     // job, and those after the maps at this machine's pace as the maps measure it. The true orthophoto's is weighed
     // again by the surface's triangles and extent as soon as the surface is made: after the texture has begun, the
-    // job's last part would have the rest of the bar, whatever its weight. The texture's, within the mesh's, and the
-    // mesh's copy are weighed again by the mesh's triangles as the texture begins.
+    // job's last part would have the rest of the bar, whatever its weight. The texture's, within the mesh's, the mesh's
+    // copy and the orthophoto's are weighed again by the triangles that the depth maps' pixels of depth foresee as the
+    // maps go and as they end, and that the surface's octree foresees once it is counted; the first two again by the
+    // mesh's own as the texture begins.
     checkFields(*dense);
     const bool wantsOrthophoto = plan.mesh && plan.mesh->textureLevel && plan.orthophotoResolution;
     ReconstructionSizes sizes = reconstructionSizes(*images, dense.get(), plan.mesh ? &*plan.mesh : nullptr,
@@ -85,11 +89,37 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     std::optional<TrianglesForesight> foresight;
     if (plan.mesh)
         foresight.emplace(*parts, sizes, plan.mesh->maxTriangles, pace.seconds(), &pace);
+    // Once `sizes` holds triangles foreseen within `doubt`.
+    const auto weighTheTriangles = [&](double doubt) {
+        pace.setPart(kMesh, meshSeconds());
+        pace.setPart(kMeshCopy, meshCopySeconds(sizes));
+        pace.setPart(kOrthophoto, orthophotoSeconds());
+        foresight->learnTriangles(sizes, doubt);
+    };
+    // As the maps go, the share of their pixels that have a depth weighs the triangles, as doubtful as their guess.
+    std::optional<DepthPixelsForesight> mapsSoFar;
     SharedDepthMaps shared(images, dense);
+    if (plan.mesh) {
+        mapsSoFar.emplace(*parts, kDepthMaps, [&](double depthShare) {
+            learnDepthPixels(sizes, depthShare * sizes.depthMaps.mapMegapixels * 1e6, plan.mesh->maxTriangles);
+            weighTheTriangles(kTrianglesDoubt);
+        });
+        shared.setMapStored(
+            [&](std::int64_t depthPixels, std::int64_t pixels) { mapsSoFar->mapStored(depthPixels, pixels); });
+    }
+    std::shared_ptr<stereo::Workspace> workspace;
     if (wantsMaps)
-        shared.workspace(parts->part(kDepthMaps));
+        workspace = shared.workspace(parts->part(kDepthMaps));
     else
         parts->part(kDepthMaps).finish();
+    // The maps' pixels of depth foresee the surface's triangles better than their pixels alone.
+    if (plan.mesh && workspace) {
+        const double depthPixels = stereo::foreseenDepthPixels(*workspace, false);
+        logOut() << "depth maps: " << std::int64_t(depthPixels) << " pixels of depth of "
+                 << std::int64_t(sizes.depthMaps.mapMegapixels * 1e6) << '\n';
+        learnDepthPixels(sizes, depthPixels, plan.mesh->maxTriangles);
+        weighTheTriangles(kTrianglesDoubtOfTheDepthPixels);
+    }
     if (plan.cloud)
         makeCloud([&](Approximator::Proxy& part) { return reconstructDenseCloud(images, dense, shared, part); },
                   cloudFusionSeconds(sizes), results.cloud, cloudCopy, parts->part(kCloud));
@@ -111,8 +141,15 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         pace.setPart(kMeshCopy, meshCopySeconds(sizes));
         foresight->textureWeighed();
     };
+    MeshFromImagesOptions meshOptions = *plan.mesh;
+    meshOptions.surface.octreeCounted = [&, counted = plan.mesh->surface.octreeCounted](std::uint64_t leaves) {
+        if (counted)
+            counted(leaves);
+        learnOctree(sizes, double(leaves), plan.mesh->maxTriangles);
+        weighTheTriangles(kTrianglesDoubtOfTheOctree);
+    };
     const MorvaneMesh::Ptr mesh =
-        meshFromImages(images, *plan.mesh, shared, parts->part(kMesh),
+        meshFromImages(images, meshOptions, shared, parts->part(kMesh),
                        wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>(), weighTexture);
     pace.setPart(kMeshCopy, meshCopySeconds(*mesh));
     Approximator::HaltCheck{progress}();

@@ -200,6 +200,25 @@ void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t ma
     sizes.orthophoto->image = orthophoto;
 }
 
+namespace {
+
+void learnTriangles(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles) {
+    sizes.triangles = std::min(triangles, double(maxTriangles));
+    if (sizes.orthophoto)
+        sizes.orthophoto->triangles = sizes.triangles;
+}
+
+} // namespace
+
+void learnDepthPixels(ReconstructionSizes& sizes, double depthPixels, std::uint64_t maxTriangles) {
+    const double views = std::max(1.0, foreseenViewsPerTriangle(sizes.views));
+    learnTriangles(sizes, kTrianglesPerSeenDepthPixel * depthPixels / views, maxTriangles);
+}
+
+void learnOctree(ReconstructionSizes& sizes, double leaves, std::uint64_t maxTriangles) {
+    learnTriangles(sizes, kTrianglesPerOctreeLeaf * leaves, maxTriangles);
+}
+
 void learnTexturedTriangles(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles) {
     sizes.triangles = std::min(triangles, double(maxTriangles));
 }
@@ -245,9 +264,13 @@ double textureSeconds(const ReconstructionSizes& sizes) {
                                       kTextureOnAllCores);
 }
 
+double surfaceSecondsOnEightCores(double mapMegapixels) {
+    return kSurfaceSecondsPerJob + kSurfaceSecondsPerMegapixel * mapMegapixels;
+}
+
 double surfaceSeconds(const ReconstructionSizes& sizes) {
     const double withItsFinishing = afterTheMapsOnTheJobsCores(
-        sizes, kSurfaceSecondsPerJob + kSurfaceSecondsPerMegapixel * sizes.depthMaps.mapMegapixels, kSurfaceOnAllCores);
+        sizes, surfaceSecondsOnEightCores(sizes.depthMaps.mapMegapixels), kSurfaceOnAllCores);
     return std::max(0.0, withItsFinishing - (1 - kTextureShareOfFinishing) * finishingSeconds(sizes));
 }
 
@@ -304,6 +327,16 @@ bool holdsWithin(double rest, double more, double fewer) {
     return more <= kTrianglesTolerance * rest && fewer * (1 + kTrianglesTolerance) <= kTrianglesTolerance * rest;
 }
 
+/// Calls `update` with each share of its bar that `node` reports, on the reporting thread.
+QMetaObject::Connection onEachReport(Approximator::Base& node, std::function<void(double)> update) {
+    return QObject::connect(
+        &node, &Approximator::Base::progressChanged, &node,
+        [update = std::move(update)](double progress, std::chrono::milliseconds, std::chrono::milliseconds) {
+            update(progress);
+        },
+        Qt::DirectConnection);
+}
+
 MachinePace::Clock clockFromNow() {
     return [start = std::chrono::steady_clock::now()] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
@@ -334,13 +367,13 @@ double machinePace(double mapsPace) {
 }
 
 bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t maxTriangles, double rest,
-                                double afterTheMaps) {
+                                double afterTheMaps, double trianglesDoubt) {
     // The seconds of each triangle are as doubtful as their number, and the two doubts together weigh as more or
     // fewer triangles.
-    constexpr double kDoubt = kTrianglesDoubt * kSecondsPerTriangleDoubt;
+    const double doubt = trianglesDoubt * kSecondsPerTriangleDoubt;
     const double foreseen = afterTheSurfaceSeconds(sizes);
-    const double more = afterTheSurfaceSeconds(sizes, kDoubt, maxTriangles) - foreseen;
-    const double fewer = foreseen - afterTheSurfaceSeconds(sizes, 1 / kDoubt, maxTriangles);
+    const double more = afterTheSurfaceSeconds(sizes, doubt, maxTriangles) - foreseen;
+    const double fewer = foreseen - afterTheSurfaceSeconds(sizes, 1 / doubt, maxTriangles);
     return holdsWithin(rest, afterTheMaps * more, afterTheMaps * fewer);
 }
 
@@ -359,11 +392,7 @@ bool holdsWithThePaceDoubt(double mapsLeft, double afterTheMaps, double pace) {
 
 MachinePace::MachinePace(Approximator::Main& parts, std::size_t maps, double mapsSeconds, Clock clock)
     : m_parts(parts), m_maps(maps), m_mapsSeconds(mapsSeconds), m_clock(clock ? std::move(clock) : clockFromNow()) {
-    Approximator::Proxy& part = m_parts.part(m_maps);
-    m_connection = QObject::connect(
-        &part, &Approximator::Base::progressChanged, &part,
-        [this](double progress, std::chrono::milliseconds, std::chrono::milliseconds) { update(progress); },
-        Qt::DirectConnection);
+    m_connection = onEachReport(m_parts.part(m_maps), [this](double progress) { update(progress); });
 }
 
 MachinePace::~MachinePace() {
@@ -432,16 +461,19 @@ void MachinePace::weighAfterTheMaps() {
 TrianglesForesight::TrianglesForesight(Approximator::Main& parts, const ReconstructionSizes& sizes,
                                        std::uint64_t maxTriangles, double seconds, const MachinePace* pace)
     : m_keys(parts.keys()), m_sizes(sizes), m_maxTriangles(maxTriangles), m_seconds(seconds), m_pace(pace) {
-    m_connection = QObject::connect(
-        &parts, &Approximator::Base::progressChanged, &parts,
-        [this](double progress, std::chrono::milliseconds, std::chrono::milliseconds) { update(progress); },
-        Qt::DirectConnection);
+    m_connection = onEachReport(parts, [this](double progress) { update(progress); });
     update(0);
 }
 
 TrianglesForesight::~TrianglesForesight() {
     QObject::disconnect(m_connection);
     m_keys.setRestForeseeable(true);
+}
+
+void TrianglesForesight::learnTriangles(const ReconstructionSizes& sizes, double trianglesDoubt) {
+    const std::lock_guard lock(m_mutex);
+    m_sizes = sizes;
+    m_trianglesDoubt = std::min(m_trianglesDoubt, trianglesDoubt);
 }
 
 void TrianglesForesight::textureWeighed() {
@@ -461,5 +493,35 @@ void TrianglesForesight::update(double progress) {
     const double seconds = m_pace ? m_pace->seconds() : m_seconds;
     const double afterTheMaps = m_pace ? m_pace->afterTheMaps() : 1;
     const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * seconds;
-    m_keys.setRestForeseeable(paceHolds && holdsWithTheTrianglesDoubt(m_sizes, m_maxTriangles, rest, afterTheMaps));
+    m_keys.setRestForeseeable(
+        paceHolds && holdsWithTheTrianglesDoubt(m_sizes, m_maxTriangles, rest, afterTheMaps, m_trianglesDoubt));
+}
+
+DepthPixelsForesight::DepthPixelsForesight(Approximator::Main& parts, std::size_t maps, Weigh weigh)
+    : m_weigh(std::move(weigh)) {
+    m_connection = onEachReport(parts.part(maps), [this](double progress) { update(progress); });
+}
+
+DepthPixelsForesight::~DepthPixelsForesight() {
+    QObject::disconnect(m_connection);
+}
+
+void DepthPixelsForesight::mapStored(std::int64_t depthPixels, std::int64_t pixels) {
+    const std::lock_guard lock(m_mutex);
+    m_depthPixels += std::max<std::int64_t>(0, depthPixels);
+    m_pixels += std::max<std::int64_t>(0, pixels);
+}
+
+void DepthPixelsForesight::update(double mapsDone) {
+    double share = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_measures >= kPaceMeasuredAt.size() || mapsDone < kPaceMeasuredAt[m_measures] || mapsDone >= 1 ||
+            m_pixels == 0)
+            return;
+        while (m_measures < kPaceMeasuredAt.size() && mapsDone >= kPaceMeasuredAt[m_measures])
+            ++m_measures;
+        share = double(m_depthPixels) / double(m_pixels);
+    }
+    m_weigh(share);
 }

@@ -72,6 +72,12 @@ void learnSurface(ReconstructionSizes& sizes, const MorvaneMesh& surface, std::u
                   std::optional<double> orthophotoResolution);
 /// The same for a surface of `triangles` whose orthophoto has `orthophoto` pixels.
 void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles, QSize orthophoto);
+/// Once the depth maps are made, before the surface: the triangles that their `depthPixels`, those that have a depth,
+/// foresee within `maxTriangles`, for the texture, the copy and the true orthophoto.
+void learnDepthPixels(ReconstructionSizes& sizes, double depthPixels, std::uint64_t maxTriangles);
+/// Once the surface's octree is counted, before its optimisation: the triangles that its `leaves` foresee, within
+/// `maxTriangles`, for the texture, the copy and the true orthophoto.
+void learnOctree(ReconstructionSizes& sizes, double leaves, std::uint64_t maxTriangles);
 /// Once the mesh is simplified, before its texture: the `triangles` that the texture and the copy work through, within
 /// `maxTriangles`. The true orthophoto keeps what the surface told it.
 void learnTexturedTriangles(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles);
@@ -82,6 +88,9 @@ double depthMapSeconds(const ReconstructionSizes& sizes);
 double cloudFusionSeconds(const ReconstructionSizes& sizes);
 /// The surface from the depth maps and its clean-up.
 double surfaceSeconds(const ReconstructionSizes& sizes);
+/// The surface from depth maps of `mapMegapixels` in all, with its simplification and colours, on eight cores: what
+/// its filtering's share is weighed against.
+double surfaceSecondsOnEightCores(double mapMegapixels);
 /// The simplification, colours and texture of the surface.
 double finishingSeconds(const ReconstructionSizes& sizes);
 /// Of those, the texture's: 0 for no texture.
@@ -95,6 +104,20 @@ double trueOrthophotoSeconds(const ReconstructionSizes& sizes);
 /// How far a surface's triangles may lie from those that its depth maps foresee, as a factor either way: `ranch`'s
 /// surface at Medium has 1.8 times as many, the rendered flight's 0.7 times.
 constexpr double kTrianglesDoubt = 1.8;
+/// The triangles of a surface for each pixel of its depth maps that has a depth, over the photographs that are foreseen
+/// to see each triangle as the texture's weight foresees them (a share of a small set's photographs, at most 13.6), and
+/// how far they may lie from that either way: 0.123 on `beach` at High, whose maps have a depth at 42 % of their
+/// pixels, 0.164 and 0.188 on `ranch` at Low and Medium (78 and 92 %). The pixels of depth tell how much of the scene
+/// the maps hold, and the photographs that see each piece of it how often they repeat it. The maps' pixels alone
+/// foresaw 0.55 to 0.90 of those three surfaces' triangles, and 1.43 times the rendered flight's at Medium; these
+/// foresee 0.81 to 1.24 of them.
+constexpr double kTrianglesPerSeenDepthPixel = 0.152;
+constexpr double kTrianglesDoubtOfTheDepthPixels = 1.3;
+/// The triangles of a surface for each leaf of its octree, and how far they may lie from that either way: 0.024 to
+/// 0.034 on `ranch`, the rendered flight and `beach` at every level (0.024 on `beach` at High, 0.032 and 0.034 on
+/// `ranch` at Low and Medium).
+constexpr double kTrianglesPerOctreeLeaf = 0.0286;
+constexpr double kTrianglesDoubtOfTheOctree = 1.2;
 /// How far the texture's seconds for each triangle may lie from those weighed, as a factor either way: against the
 /// maps' rate the walks' textures took 0.95 to 1.3 times theirs on the machine of the seconds, the most on `ranch` and
 /// the flight at Medium, and up to 1.6 times on the other kind.
@@ -104,10 +127,10 @@ constexpr double kTrianglesTolerance = 0.25;
 
 /// Whether the time left of work weighed `rest` seconds, of which the texture, the mesh's copy and the true orthophoto
 /// are foreseen by `sizes`, each of their seconds weighing `afterTheMaps` (`MachinePace::afterTheMaps`), holds within
-/// `kTrianglesTolerance` whether they cost `kTrianglesDoubt` times `kSecondsPerTriangleDoubt` as much as foreseen for
+/// `kTrianglesTolerance` whether they cost `trianglesDoubt` times `kSecondsPerTriangleDoubt` as much as foreseen for
 /// the triangles, as that many times the triangles within `maxTriangles` would, or as many times less.
 bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t maxTriangles, double rest,
-                                double afterTheMaps = 1);
+                                double afterTheMaps = 1, double trianglesDoubt = kTrianglesDoubt);
 
 /// The seconds above were measured on one kind of machine. On another the depth maps may run twice as fast against
 /// them while the stages after the maps run only about as fast as the geometric middle of the maps' pace and the
@@ -221,11 +244,41 @@ double weightAfterTheMaps(double seconds, double pace, double exponent = kPaceEx
 /// `kPaceExponentDoubt`.
 bool holdsWithThePaceDoubt(double mapsLeft, double afterTheMaps, double pace);
 
+/// Weighs the parts that the triangles weigh again as the depth maps go, by the share of the pixels of the maps saved
+/// so far that have a depth, at the shares of the maps at which their pace is measured (`kPaceMeasuredAt`): on `ranch`
+/// at Medium 92 % of them have one, on `beach` at High 42 %, its emptiest first. `maps` is the part that holds the
+/// depth maps; `weigh` is told the share, from the thread that reports the maps, after `MachinePace` has measured the
+/// pace there where both watch the same part and the pace was made first.
+class DepthPixelsForesight {
+public:
+    using Weigh = std::function<void(double depthShare)>;
+
+    DepthPixelsForesight(Approximator::Main& parts, std::size_t maps, Weigh weigh);
+    DepthPixelsForesight(const DepthPixelsForesight&) = delete;
+    DepthPixelsForesight& operator=(const DepthPixelsForesight&) = delete;
+    ~DepthPixelsForesight();
+
+    /// A map saved, from any thread.
+    void mapStored(std::int64_t depthPixels, std::int64_t pixels);
+
+private:
+    void update(double mapsDone);
+
+    const Weigh m_weigh;
+    std::mutex m_mutex;
+    std::int64_t m_depthPixels = 0;
+    std::int64_t m_pixels = 0;
+    std::size_t m_measures = 0;
+    QMetaObject::Connection m_connection;
+};
+
 /// Tells the job that its rest is foreseeable only while the doubt of the triangles foreseen cannot put the time left
 /// out by more than its tolerance (`holdsWithTheTrianglesDoubt`), from the share of the bar of `parts` that is left,
 /// which stands for the work to come by their weights, `seconds` in all: until the texture, weighed by the triangles
-/// that it works through, first reports. Where `pace` weighs the parts, the triangles' seconds weigh at its pace, the
-/// parts weigh what it says, and the rest is foreseeable only while its doubt holds too.
+/// that it works through, first reports. Once the depth maps' pixels of depth are counted, and again once the
+/// surface's octree is, the triangles are doubted only as far as their number for each of those is. Where `pace` weighs
+/// the parts, the triangles' seconds weigh at its pace, the parts weigh what it says, and the rest is foreseeable only
+/// while its doubt holds too.
 class TrianglesForesight {
 public:
     TrianglesForesight(Approximator::Main& parts, const ReconstructionSizes& sizes, std::uint64_t maxTriangles,
@@ -234,13 +287,17 @@ public:
     TrianglesForesight& operator=(const TrianglesForesight&) = delete;
     ~TrianglesForesight();
 
+    /// The sizes once `learnDepthPixels` or `learnOctree` has learnt what foresees the triangles better, within
+    /// `trianglesDoubt` either way. A doubt larger than the one before keeps that.
+    void learnTriangles(const ReconstructionSizes& sizes, double trianglesDoubt);
     void textureWeighed();
 
 private:
     void update(double progress);
 
     Approximator::Keys& m_keys;
-    const ReconstructionSizes m_sizes;
+    ReconstructionSizes m_sizes;
+    double m_trianglesDoubt = kTrianglesDoubt;
     const std::uint64_t m_maxTriangles;
     const double m_seconds;
     const MachinePace* const m_pace;

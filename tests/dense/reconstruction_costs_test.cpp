@@ -42,6 +42,12 @@ struct WalkedJob {
     int cores;
     /// As the surface made them.
     double triangles;
+    /// The pixels of the depth maps that have a depth, which the reconstruction counts as the maps end.
+    double depthPixels;
+    /// The leaves of the surface's octree, which the fusion counts once it has found their treetops.
+    double leaves;
+    /// Of the mesh's seconds, those until then: the depth maps' filtering and the octree's building.
+    double octreeShare;
     QSize orthophoto;
     /// The mesh's copy is timed apart from the texture's stage, under whose name it goes.
     std::array<double, kStages> seconds{};
@@ -59,6 +65,20 @@ ReconstructionSizes sizesOf(const WalkedJob& job, bool surfaceMade) {
                                                     kDialogsMaxTriangles, 0, job.orthophoto, job.cores);
     if (surfaceMade)
         learnSurface(sizes, job.triangles, kDialogsMaxTriangles, job.orthophoto);
+    return sizes;
+}
+
+/// Once the depth maps' pixels of depth are counted, before the surface.
+ReconstructionSizes sizesOnceTheMapsAreCounted(const WalkedJob& job) {
+    ReconstructionSizes sizes = sizesOf(job, false);
+    learnDepthPixels(sizes, job.depthPixels, kDialogsMaxTriangles);
+    return sizes;
+}
+
+/// Once the surface's octree is counted, before the surface is made.
+ReconstructionSizes sizesOnceTheOctreeIsCounted(const WalkedJob& job) {
+    ReconstructionSizes sizes = sizesOf(job, false);
+    learnOctree(sizes, job.leaves, kDialogsMaxTriangles);
     return sizes;
 }
 
@@ -96,6 +116,9 @@ const WalkedJob kRanchAtLow{.views = 75,
                             .photograph = kRanch,
                             .levelExponent = kLow,
                             .triangles = 8203,
+                            .depthPixels = 682'647,
+                            .leaves = 259'554,
+                            .octreeShare = 0.05,
                             .orthophoto = {8471, 8432},
                             .copyWeight = kRanchLowCopy,
                             .colourSeconds = 1.2,
@@ -105,6 +128,9 @@ const WalkedJob kFlightAtLow{.views = 168,
                              .levelExponent = kLow,
                              .cores = 8,
                              .triangles = 64'516,
+                             .depthPixels = 64'516 * 13.6 / kTrianglesPerSeenDepthPixel,
+                             .leaves = 0.315 * 168 * 225 * 168,
+                             .octreeShare = 0.1,
                              .orthophoto = {8971, 12039},
                              .copyWeight = kFlightLowCopy,
                              .colourSeconds = 2.4,
@@ -113,6 +139,9 @@ const WalkedJob kBeachAtHigh{.views = 18,
                              .photograph = kBeach,
                              .levelExponent = kHigh,
                              .triangles = 313'959,
+                             .depthPixels = 17'040'000,
+                             .leaves = 13'067'419,
+                             .octreeShare = 0.1,
                              .orthophoto = {3992, 4233},
                              .copyWeight = kBeachHighCopy,
                              .colourSeconds = 1.0,
@@ -122,6 +151,9 @@ const WalkedJob kBeachAtLow{.views = 18,
                             .levelExponent = kLow,
                             .cores = 15,
                             .triangles = 4253,
+                            .depthPixels = 0.42 * 18 * 250 * 140,
+                            .leaves = 0.315 * 18 * 250 * 140,
+                            .octreeShare = 0.05,
                             .orthophoto = {3992, 4233},
                             .copyWeight = kBeachLowCopy,
                             .colourSeconds = 0.3,
@@ -147,6 +179,9 @@ const WalkedJob kRanchAtMedium{.views = 75,
                                .photograph = kRanch,
                                .levelExponent = kMedium,
                                .triangles = 356'592,
+                               .depthPixels = 25'823'964,
+                               .leaves = 10'513'497,
+                               .octreeShare = 0.12,
                                .orthophoto = {8471, 8432},
                                .copyWeight = kRanchMediumCopy,
                                .colourSeconds = 1.2,
@@ -156,6 +191,9 @@ const WalkedJob kFlightAtMedium{.views = 168,
                                 .levelExponent = kMedium,
                                 .cores = 8,
                                 .triangles = 999'137,
+                                .depthPixels = 999'137 * 13.6 / kTrianglesPerSeenDepthPixel,
+                                .leaves = 0.16 * 168 * 1272 * 954,
+                                .octreeShare = 0.15,
                                 .orthophoto = {8971, 12039},
                                 .copyWeight = kFlightMediumCopy,
                                 .colourSeconds = 2.4,
@@ -367,6 +405,12 @@ Replay replay(const WalkedJob& job) {
     const std::array<double, kStages> learnt = weightsOf(sizesOf(job, true), job, false);
     const std::array<double, kStages> foreseenElsewhere = weightsOf(onTheOtherKind(sizes), job, false);
     const std::array<double, kStages> learntElsewhere = weightsOf(onTheOtherKind(sizesOf(job, true)), job, false);
+    const ReconstructionSizes depthPixels = sizesOnceTheMapsAreCounted(job);
+    const std::array<double, kStages> mapsCounted = weightsOf(depthPixels, job, false);
+    const std::array<double, kStages> mapsCountedElsewhere = weightsOf(onTheOtherKind(depthPixels), job, false);
+    const ReconstructionSizes octree = sizesOnceTheOctreeIsCounted(job);
+    const std::array<double, kStages> counted = weightsOf(octree, job, false);
+    const std::array<double, kStages> countedElsewhere = weightsOf(onTheOtherKind(octree), job, false);
     const auto onEitherKind = [](const std::array<double, kStages>& model, const std::array<double, kStages>& other,
                                  std::size_t stage) {
         return PartSeconds{model[stage], other[stage]};
@@ -384,6 +428,14 @@ Replay replay(const WalkedJob& job) {
     for (std::size_t stage = kFusion; stage < kStages; ++stage)
         pace.setPart(partOf(stage), onEitherKind(foreseen, foreseenElsewhere, stage));
     TrianglesForesight foresight(*main, sizes, kDialogsMaxTriangles, pace.seconds(), &pace);
+    // The maps saved so far are taken to have the share of pixels of depth that all of them have.
+    DepthPixelsForesight mapsSoFar(*main, 0, [&](double) {
+        pace.setPart(partOf(kTexture), onEitherKind(mapsCounted, mapsCountedElsewhere, kTexture));
+        pace.setPart(partOf(kCopy), mapsCounted[kCopy]);
+        pace.setPart(partOf(kOrthophoto), onEitherKind(mapsCounted, mapsCountedElsewhere, kOrthophoto));
+        foresight.learnTriangles(depthPixels, kTrianglesDoubt);
+    });
+    mapsSoFar.mapStored(std::int64_t(job.depthPixels), std::int64_t(sizes.depthMaps.mapMegapixels * 1e6));
 
     double end = 0;
     std::array<double, kStages + 1> starts{};
@@ -391,12 +443,20 @@ Replay replay(const WalkedJob& job) {
         starts[part + 1] = end += job.seconds[part];
     std::size_t part = 0;
     bool surfaceMade = false;
+    bool octreeCounted = false;
     for (int tick = 1; tick <= std::lround(end * 5); ++tick) {
         const double t = tick * 0.2;
         now = milliseconds(tick * 200);
         while (part < kStages && t > starts[part + 1]) {
             proxyOf(part).finish();
             ++part;
+            if (part == kFusion) {
+                // The reconstruction counts the maps' pixels of depth, which weigh the parts that the triangles do.
+                pace.setPart(partOf(kTexture), onEitherKind(mapsCounted, mapsCountedElsewhere, kTexture));
+                pace.setPart(partOf(kCopy), mapsCounted[kCopy]);
+                pace.setPart(partOf(kOrthophoto), onEitherKind(mapsCounted, mapsCountedElsewhere, kOrthophoto));
+                foresight.learnTriangles(depthPixels, kTrianglesDoubtOfTheDepthPixels);
+            }
             if (part == kTexture) {
                 pace.setPart(partOf(kTexture), onEitherKind(learnt, learntElsewhere, kTexture));
                 pace.setPart(partOf(kCopy), learnt[kCopy]);
@@ -406,6 +466,14 @@ Replay replay(const WalkedJob& job) {
                 pace.setPart(partOf(kCopy), job.copyWeight);
             if (part < kStages && part != kDepthMaps && part != kCopy)
                 estimate.beginStage(milliseconds(std::llround(starts[part] * 1000)));
+        }
+        if (part == kMesh && !octreeCounted && t > starts[kMesh] + job.octreeShare * job.seconds[kMesh]) {
+            // The texture, its copy and the true orthophoto are weighed by the triangles that the octree foresees.
+            octreeCounted = true;
+            pace.setPart(partOf(kTexture), onEitherKind(counted, countedElsewhere, kTexture));
+            pace.setPart(partOf(kCopy), counted[kCopy]);
+            pace.setPart(partOf(kOrthophoto), onEitherKind(counted, countedElsewhere, kOrthophoto));
+            foresight.learnTriangles(octree, kTrianglesDoubtOfTheOctree);
         }
         if (part == kMesh && !surfaceMade && t > starts[kMesh + 1] - job.colourSeconds) {
             // The reconstruction weighs the true orthophoto again, the texture once the mesh is simplified and
@@ -486,6 +554,31 @@ TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithin
     }
 }
 
+/// The foresight of the triangles of `job` on eight cores, over a bar of one part that stands for its weights.
+struct ForesightOnEightCores {
+    explicit ForesightOnEightCores(const WalkedJob& job)
+        : onEightCores(walk(job, "", 8, {})), sizes(sizesOf(onEightCores, false)) {}
+
+    void report(double share) { Q_EMIT main->part(0).progressChanged(share, 0ms, 0ms); }
+    bool foreseeable() const { return root.keys().isRestForeseeable(); }
+
+    static std::shared_ptr<Approximator::Main> oneWeightedPart(Approximator::Root& root) {
+        auto main = root.main(1);
+        main->setPart(0, 1);
+        return main;
+    }
+    double seconds() const {
+        const std::array<double, kStages> weights = weightsOf(sizes, onEightCores, false);
+        return std::accumulate(weights.begin(), weights.end(), 0.0);
+    }
+
+    const WalkedJob onEightCores;
+    const ReconstructionSizes sizes;
+    Approximator::Root root;
+    const std::shared_ptr<Approximator::Main> main = oneWeightedPart(root);
+    TrianglesForesight foresight{*main, sizes, kDialogsMaxTriangles, seconds()};
+};
+
 // Until the texture is weighed by its triangles they are a guess, of which `ranch`'s surface at Medium had 1.8 times
 // and the flight's 0.7, and each triangle's seconds are a quarter either way: the rest is said to be foreseeable only
 // while those doubts cannot put its time out by more than a quarter. On `ranch` at Medium it is while the maps hold
@@ -501,22 +594,60 @@ TEST(ReconstructionCosts, TheRestIsForeseeableOnlyWhileTheTrianglesGuessedCannot
     for (const auto& [job, share, foreseeable] : {Case{kRanchAtMedium, 0.5, true}, Case{kRanchAtMedium, 0.92, false},
                                                   Case{kFlightAtLow, 0.5, true}, Case{kFlightAtLow, 0.88, true}}) {
         SCOPED_TRACE(testing::Message() << job.levelExponent << " " << job.views << " at " << share);
-        const WalkedJob onEightCores = walk(job, "", 8, {});
-        const ReconstructionSizes sizes = sizesOf(onEightCores, false);
-        const std::array<double, kStages> weights = weightsOf(sizes, onEightCores, false);
-        const double seconds = std::accumulate(weights.begin(), weights.end(), 0.0);
-        Approximator::Root root;
-        const auto main = root.main(1);
-        main->setPart(0, 1);
-        TrianglesForesight foresight(*main, sizes, kDialogsMaxTriangles, seconds);
-        EXPECT_TRUE(root.keys().isRestForeseeable());
-        Q_EMIT main->part(0).progressChanged(share, 0ms, 0ms);
-        EXPECT_EQ(root.keys().isRestForeseeable(), foreseeable);
-        foresight.textureWeighed();
-        EXPECT_EQ(root.keys().isRestForeseeable(), foreseeable) << "before the texture's first report";
-        Q_EMIT main->part(0).progressChanged(share + 0.01, 0ms, 0ms);
-        EXPECT_TRUE(root.keys().isRestForeseeable());
+        ForesightOnEightCores watched(job);
+        EXPECT_TRUE(watched.foreseeable());
+        watched.report(share);
+        EXPECT_EQ(watched.foreseeable(), foreseeable);
+        watched.foresight.textureWeighed();
+        EXPECT_EQ(watched.foreseeable(), foreseeable) << "before the texture's first report";
+        watched.report(share + 0.01);
+        EXPECT_TRUE(watched.foreseeable());
     }
+}
+
+// Once the surface's octree is counted, its leaves foresee the triangles within a fifth: the rest that the guess from
+// the maps hides on `ranch` at Medium from 0.90 of the bar, and on the flight at Medium through most of its surface, is
+// foreseeable then, on `ranch` to 0.93 of the bar, where the texture, its copy and the orthophoto make the most of it.
+TEST(ReconstructionCosts, OnceTheOctreeIsCountedTheRestIsForeseeableWhileItsLeavesCannotPutItOutByMoreThanAQuarter) {
+    struct Case {
+        const WalkedJob& job;
+        double share;
+        bool foreseeable;
+    };
+    for (const auto& [job, share, foreseeable] :
+         {Case{kRanchAtMedium, 0.92, true}, Case{kRanchAtMedium, 0.95, false}, Case{kFlightAtMedium, 0.9, true}}) {
+        SCOPED_TRACE(testing::Message() << job.levelExponent << " " << job.views << " at " << share);
+        ForesightOnEightCores watched(job);
+        watched.report(share);
+        const bool guessed = watched.foreseeable();
+        watched.foresight.learnTriangles(sizesOnceTheOctreeIsCounted(watched.onEightCores), kTrianglesDoubtOfTheOctree);
+        watched.report(share);
+        EXPECT_EQ(watched.foreseeable(), foreseeable);
+        EXPECT_TRUE(!guessed || foreseeable) << "the octree's leaves are doubted less than the maps' guess";
+    }
+}
+
+// As the maps go, the share of the pixels of those saved that have a depth is told where their pace is measured, at a
+// fifth and at half of them, and not once they are done or before any is saved.
+TEST(ReconstructionCosts, TheMapsSavedTellTheirShareOfPixelsOfDepthWhereThePaceIsMeasured) {
+    Approximator::Root root;
+    const auto main = root.main(2);
+    main->setPart(0, 1);
+    main->setPart(1, 1);
+    std::vector<double> told;
+    DepthPixelsForesight maps(*main, 0, [&](double share) { told.push_back(share); });
+    const auto report = [&](double mapsDone) { Q_EMIT main->part(0).progressChanged(mapsDone, 0ms, 0ms); };
+    report(0.25);
+    EXPECT_THAT(told, testing::IsEmpty()) << "no map saved";
+    maps.mapStored(30, 100);
+    maps.mapStored(10, 100);
+    report(0.3);
+    report(0.4);
+    maps.mapStored(60, 100);
+    report(0.5);
+    report(0.7);
+    report(1);
+    EXPECT_THAT(told, testing::ElementsAre(0.2, 1.0 / 3));
 }
 
 // A machine is told for another kind only where its maps' pace lies beyond the spread of their own fit, and faster:

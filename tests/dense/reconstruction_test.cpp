@@ -18,6 +18,8 @@
 #include "mesh/mesh_finishing.h"
 #include "mesh/mesh_simplification.h"
 #include "ortho/true_ortho/true_orthophoto_calculation.h"
+#include "stereo/workspace/map_files.h"
+#include "stereo/workspace/workspace.h"
 #include "support/common/damage.h"
 #include "support/common/environment.h"
 #include "support/common/other_run.h"
@@ -27,6 +29,8 @@
 
 #include <QDirIterator>
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace {
 
@@ -400,6 +404,27 @@ TEST_F(Reconstruction, TheSurfaceLiesOnTheSiteAndWithinItsRange) {
     EXPECT_TRUE(mesh->name().startsWith("Mesh_"));
     EXPECT_TRUE(QDir(temporary("surface")).isEmpty());
     EXPECT_TRUE(usersFiles() == before);
+}
+
+// The filtering's share of the surface goes with the pixels of depth that it checks: maps of which half have none
+// weigh it less, while the fusion keeps its weight.
+TEST_F(Reconstruction, TheSurfacesFilteringIsWeighedByThePixelsOfDepthThatItChecks) {
+    const std::shared_ptr<stereo::Workspace> workspace = runDepthMaps(Level::Medium);
+    const SurfaceParts full = surfaceParts(workspace, 1);
+    for (std::size_t id = 0; id < workspace->views.size(); id += 2) {
+        const stereo::WorkspaceView& view = workspace->views[id];
+        std::fstream map(workspace->depthMapPath(int(id), false), std::ios::in | std::ios::out | std::ios::binary);
+        ASSERT_TRUE(stereo::readBinaryImageHeader(map, view.width, view.height, sizeof(float)));
+        map.seekp(map.tellg());
+        const std::vector<float> none(std::size_t(view.width) * std::size_t(view.height), 0.0f);
+        map.write(reinterpret_cast<const char*>(none.data()), std::streamsize(none.size() * sizeof(float)));
+        ASSERT_TRUE(map.good());
+    }
+    const SurfaceParts halved = surfaceParts(workspace, 1);
+    EXPECT_LT(halved.filtering, 0.7 * full.filtering);
+    EXPECT_GT(halved.filtering, 0.3 * full.filtering);
+    EXPECT_DOUBLE_EQ(halved.fusion, full.fusion);
+    EXPECT_LT(surfaceParts(workspace, 0.5).filtering, halved.filtering) << "on twice the cores";
 }
 
 TEST_F(Reconstruction, BadSurfaceOptionsAreRefusedBeforeAnyWork) {

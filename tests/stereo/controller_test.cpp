@@ -30,6 +30,9 @@ struct ControllerTest : testing::Test {
     Eigen::AlignedBox3f run(bool geometric = false) {
         progress.checkpoints = 0;
         Controller controller(scene.workspace, options);
+        controller.mapStored = [this](std::int64_t depthPixels, std::int64_t pixels) {
+            stored.emplace_back(depthPixels, pixels);
+        };
         EXPECT_TRUE(controller.createWorkingFolder(geometric, &progress));
         Eigen::AlignedBox3f bounds;
         controller.sceneBounds(bounds.min(), bounds.max());
@@ -52,6 +55,8 @@ struct ControllerTest : testing::Test {
     Workspace& workspace = *scene.workspace;
     StereoOptions options = support::hostStereoOptions();
     support::RecordingProgress progress;
+    /// The pixels of depth and all pixels of each map as it was saved.
+    std::vector<std::pair<std::int64_t, std::int64_t>> stored;
 };
 
 TEST_F(ControllerTest, ComputesEachMapOnceAndResumesFromWhatIsOnDisk) {
@@ -64,8 +69,19 @@ TEST_F(ControllerTest, ComputesEachMapOnceAndResumesFromWhatIsOnDisk) {
     EXPECT_EQ(progress.largestIncrement, 1);
     EXPECT_TRUE(bounds.contains(Eigen::AlignedBox3f(Eigen::Vector3f(-3, -3, -1), Eigen::Vector3f(3, 3, 1))));
 
+    // Each map computed tells its pixels of depth as it is saved; those on disk are not told again.
+    ASSERT_THAT(stored, testing::SizeIs(kViews));
+    for (int id = 0; id < kViews; ++id) {
+        const auto view = makeRefView(workspace.views[id]);
+        ASSERT_TRUE(workspace.load(id, false, {.depth = true}, *view));
+        const auto depths = view->depth.pixels();
+        const std::int64_t withDepth = std::ranges::count_if(depths, [](float depth) { return depth != 0; });
+        EXPECT_EQ(std::ranges::count(stored, std::pair(withDepth, std::int64_t(64 * 48))), 1) << "view " << id;
+        EXPECT_GT(withDepth, 0);
+    }
     EXPECT_TRUE(run().isApprox(bounds, 0));
     EXPECT_EQ(computedMaps(), 0);
+    EXPECT_THAT(stored, testing::SizeIs(kViews));
 
     std::filesystem::resize_file(workspace.normalPath(2, false), 1000);
     EXPECT_TRUE(run().isApprox(bounds, 0));

@@ -50,8 +50,11 @@ std::shared_ptr<stereo::Workspace> prepareWorkspace(const SfM_Data& scene, const
 
 /// Answers the box around all depths.
 Eigen::AlignedBox3f computeDepthMaps(const std::shared_ptr<stereo::Workspace>& workspace,
-                                     const std::vector<int>& deviceIds, Approximator::Proxy& progress) {
+                                     const std::vector<int>& deviceIds,
+                                     const DepthmapCalculationAlgorithm::MapStored& stored,
+                                     Approximator::Proxy& progress) {
     stereo::Controller controller(workspace, dense::photometricOptions(deviceIds));
+    controller.mapStored = stored;
     StereoProgres steps(progress);
     try {
         const StepErrors errors;
@@ -99,7 +102,7 @@ void DepthmapCalculationAlgorithm::run(Approximator::Proxy& progress) {
         workspace = prepareWorkspace(localScene(*m_imageSet), m_workingFolder.path().toStdString(), exponent,
                                      m_options->deviceIds, parts->part(0));
     }
-    const Eigen::AlignedBox3f span = computeDepthMaps(workspace, m_options->deviceIds, parts->part(1));
+    const Eigen::AlignedBox3f span = computeDepthMaps(workspace, m_options->deviceIds, m_mapStored, parts->part(1));
     progress.checkHalt();
     if (span.isEmpty())
         throw dense::unknownError();

@@ -6,6 +6,9 @@
 
 #include <QDir>
 
+#include <cstdint>
+#include <functional>
+
 namespace stereo {
 struct Workspace;
 }
@@ -41,10 +44,16 @@ public:
     /// Whether a run has prepared the working folder for itself.
     bool tookWorkingFolder() const { return m_tookWorkingFolder; }
 
+    /// Told each map's pixels that have a depth and all its pixels as a run saves it, from any thread, one map at a
+    /// time: maps that an earlier run left are not told.
+    using MapStored = std::function<void(std::int64_t depthPixels, std::int64_t pixels)>;
+    void setMapStored(MapStored stored) { m_mapStored = std::move(stored); }
+
 private:
     MorvaneImageSet::Ptr m_imageSet;
     DenseReconstructionOptionsStereo::Ptr m_options;
     std::shared_ptr<stereo::Workspace> m_workspace;
     QDir m_workingFolder;
     bool m_tookWorkingFolder = false;
+    MapStored m_mapStored;
 };

@@ -15,6 +15,8 @@ public:
     bool computed() const { return m_calculation.workspace() != nullptr; }
     /// Null when it was given none.
     const DenseReconstructionOptionsStereo* options() const { return m_calculation.options(); }
+    /// As `DepthmapCalculationAlgorithm::setMapStored`, for the maps that are yet to be computed.
+    void setMapStored(DepthmapCalculationAlgorithm::MapStored stored) { m_calculation.setMapStored(std::move(stored)); }
     /// Computes the maps on `progress` when no step has yet, else finishes it at once. Throws what
     /// `DepthmapCalculationAlgorithm::run` throws.
     const std::shared_ptr<stereo::Workspace>& workspace(Approximator::Proxy& progress);

@@ -80,7 +80,8 @@ stereo::AdaptiveMeshFusionOptions fusionOptions(const SurfaceReconstructionOptio
                     .tolerance = options.tolerance},
             .computeReliability = true,
             .simplificationFactor = options.simplificationFactor,
-            .meshPostProcess = simplifyMeshIO};
+            .meshPostProcess = simplifyMeshIO,
+            .octreeCounted = options.octreeCounted};
 }
 
 Eigen::AlignedBox3f localRange(const SurfaceReconstruction& job, const Eigen::Vector3d& origin) {
@@ -117,39 +118,41 @@ MorvaneMesh::Ptr cleanedUp(const MorvaneMesh::Ptr& mesh, const Eigen::AlignedBox
                     {.boxMin = range.min().cast<double>(), .boxMax = range.max().cast<double>(), .clipToBox = true});
 }
 
-/// The depth maps' filtering and the workspace's set-up, of the surface's time on eight cores, for each source that a
-/// view's depth map is checked against: 3.4 to 3.7 % in the walks of `beach` at High, whose views have 11.4 sources
-/// each, 6.0 % on `ranch` and 7.7 % on the rendered flight of large photographs, both at Medium, whose views have the
-/// most, 20 (at Low, where the surface takes seconds, 4.4 and 5.2 %). The fusion's work grows with the depth maps'
-/// pixels, the filtering's with them times the sources. Weighed at 6 % on every job, the bar of `beach` ran ahead in
-/// the surface's first seconds, and the time left that the slower pace after it foresaw was half as long again as the
-/// truth.
-constexpr double kFilteringSharePerSource = 0.0032;
+/// The depth maps' filtering against the rest of the surface: its seconds in those of the surface's weight
+/// (`surfaceSecondsOnEightCores`) for each second of a core that the filter foresees of its loads and of the checks of
+/// its pixels of depth (`DepthmapFilter::foreseenSeconds`). On `beach` at High the filtering took 2.7 to 3.7 % of the
+/// surface's time, on `ranch` at Low 3.1 % and at Medium 8.3 to 9.6 %: this weighs 3.7, 2.9 and 7.4 %, where a share
+/// for each source that a view is checked against weighed 3.7, 6.4 and 6.4 %. `ranch`'s checks at Medium took 0.27
+/// microseconds a pixel of depth on seven cores, `beach`'s 0.07 on eight: most of `ranch`'s depths are checked against
+/// all of their 20 sources.
+constexpr double kFilteringSecondsPerCoreSecond = 0.3;
 /// Of the filtering's time on eight cores, what does not go with the cores: `beach` at High took 2.3 s on eight cores
 /// and 1.5 s on fifteen.
 constexpr double kFilteringAlone = 0.23;
 
-/// The sources that the filtering checks each view's depth map against, on average.
-double meanFilteredSources(const stereo::Workspace& workspace) {
-    const int most = stereo::DepthmapFilter(nullptr).maxSourceViews;
-    double sources = 0;
-    for (const stereo::WorkspaceView& view : workspace.views)
-        sources += double(std::min<std::size_t>(view.sources.size(), std::size_t(std::max(most, 0))));
-    return workspace.views.empty() ? 0 : sources / double(workspace.views.size());
-}
-
-std::shared_ptr<Approximator::Main> splitProgress(Approximator::Proxy& progress, const stereo::Workspace& workspace,
+std::shared_ptr<Approximator::Main> splitProgress(Approximator::Proxy& progress,
+                                                  const std::shared_ptr<stereo::Workspace>& workspace,
                                                   double allCoresShare) {
-    // A part of no weight still has its end counted.
-    const double filtering = std::max(kFilteringSharePerSource * meanFilteredSources(workspace), 1e-9);
+    const SurfaceParts weights = surfaceParts(workspace, allCoresShare);
     const auto parts = progress.toMain(2);
-    parts->setPart(0, filtering * (kFilteringAlone + (1 - kFilteringAlone) * allCoresShare), "Depthmap filtering");
-    parts->setPart(1, (1 - filtering) * stereo::meshFusionCoresFactor(allCoresShare), "Surface reconstruction");
+    parts->setPart(0, weights.filtering, "Depthmap filtering");
+    parts->setPart(1, weights.fusion, "Surface reconstruction");
     parts->setStatus(QCoreApplication::translate("QvMorvane", "calculating_mesh"));
     return parts;
 }
 
 } // namespace
+
+SurfaceParts surfaceParts(const std::shared_ptr<stereo::Workspace>& workspace, double allCoresShare) {
+    double mapPixels = 0;
+    for (const stereo::WorkspaceView& view : workspace->views)
+        mapPixels += double(view.width) * double(view.height);
+    // A part of no weight still has its end counted.
+    const double filtering =
+        std::max(kFilteringSecondsPerCoreSecond * stereo::DepthmapFilter(workspace).foreseenSeconds(false), 1e-9);
+    return {.filtering = filtering * (kFilteringAlone + (1 - kFilteringAlone) * allCoresShare),
+            .fusion = surfaceSecondsOnEightCores(mapPixels / 1e6) * stereo::meshFusionCoresFactor(allCoresShare)};
+}
 
 SurfaceReconstruction::SurfaceReconstruction(MorvaneImageSet::Ptr imageSet)
     : m_imageSet(std::move(imageSet)), m_workingFolder(dense::workingFolderOf(*m_imageSet, "surface")) {}
@@ -164,7 +167,7 @@ MorvaneMesh::Ptr SurfaceReconstruction::run(Approximator::Proxy* progress) {
     Approximator::Root unobserved;
     // The parts that run on one core take the larger share of the time the more cores the job has.
     const double onTheCores = ::allCoresShare(tbb::this_task_arena::max_concurrency());
-    const auto parts = splitProgress(progress ? *progress : unobserved, *workspace, onTheCores);
+    const auto parts = splitProgress(progress ? *progress : unobserved, workspace, onTheCores);
 
     dense::filterDepthMaps(workspace, kFilterLimits, parts->part(0));
     timing.addStep("Workspace setup");

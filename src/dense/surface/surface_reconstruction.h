@@ -7,6 +7,7 @@
 
 #include <QDir>
 
+#include <functional>
 #include <optional>
 
 namespace stereo {
@@ -53,6 +54,9 @@ struct SurfaceReconstructionOptions {
     bool colorizeMesh = true;
     /// In project coordinates. Absent for the box around all depth maps.
     std::optional<Eigen::AlignedBox3d> sceneRange;
+    /// For the caller's bar: told the leaves of the surface's octree once they are counted, before its optimisation,
+    /// on the job's thread. May be empty.
+    std::function<void(std::uint64_t leaves)> octreeCounted;
 };
 
 /// The fields that scripts set as they are. The voxel budget (in millions there) and the simplification (its inverse)
@@ -87,6 +91,15 @@ void visitFields(Record& record, Visit&& visit) {
     visit("tgv", record.tgv, defaults.tgv, FieldLimits{});
     visit("mipmaps", record.mipmaps, defaults.mipmaps, FieldLimits{});
 }
+
+/// The weights of a surface's parts on the job's cores, `allCoresShare` (`allCoresShare`): the depth maps' filtering,
+/// by the views that it loads and the pixels of depth that it checks, and their fusion into the surface, by their
+/// pixels. Reads every 8th row of each depth map.
+struct SurfaceParts {
+    double filtering = 0;
+    double fusion = 0;
+};
+SurfaceParts surfaceParts(const std::shared_ptr<stereo::Workspace>& workspace, double allCoresShare);
 
 /// Fuses the depth maps of a `DepthmapCalculationAlgorithm` straight into a mesh. Set the options and the workspace,
 /// then call `run`. It works in "Qvproject/temp/surface" under the image set's folder.

@@ -86,8 +86,13 @@ Eigen::AlignedBox3f boundsOf(const RefView& ref, const WorkspaceView& pose) {
 class DepthMapPass {
 public:
     DepthMapPass(const Workspace& workspace, const StereoOptions& options, bool geometric, AbstractProgress* progress,
-                 Eigen::AlignedBox3f& bounds)
-        : m_workspace(workspace), m_options(options), m_geometric(geometric), m_progress(progress), m_bounds(bounds) {}
+                 Eigen::AlignedBox3f& bounds, const std::function<void(std::int64_t, std::int64_t)>& stored)
+        : m_workspace(workspace),
+          m_options(options),
+          m_geometric(geometric),
+          m_progress(progress),
+          m_bounds(bounds),
+          m_stored(stored) {}
 
     Job prepare(int view) {
         auto job = std::make_shared<ProcessingElement>();
@@ -119,6 +124,10 @@ public:
                 throw FileError(FileReason::kWrite, "Failed writing the maps of view " + std::to_string(job->view) +
                                                         " to " + m_workspace.workingFolder)
                     .atFile(QString::fromStdString(m_workspace.workingFolder), errno);
+            if (m_stored) {
+                const auto depths = job->ref->depth.pixels();
+                m_stored(std::ranges::count_if(depths, [](float depth) { return depth != 0; }), std::ssize(depths));
+            }
         }
         const ProgressIncrementor step(m_progress, stepsPerView() - (job ? job->stepsCounted : 0));
     }
@@ -164,6 +173,7 @@ private:
     bool m_geometric;
     AbstractProgress* m_progress;
     Eigen::AlignedBox3f& m_bounds;
+    const std::function<void(std::int64_t, std::int64_t)>& m_stored;
     std::mutex m_boundsMutex;
 };
 
@@ -222,7 +232,7 @@ bool Controller::createWorkingFolder(bool geometric, AbstractProgress* progress)
 void Controller::runInternal(bool geometric, AbstractProgress* progress) {
     if (m_options.deviceIds.empty())
         throw std::logic_error("no_active_workers");
-    DepthMapPass pass(*m_workspace, m_options, geometric, progress, m_bounds);
+    DepthMapPass pass(*m_workspace, m_options, geometric, progress, m_bounds, mapStored);
     runGraph(pass, int(m_workspace->views.size()), m_options.deviceIds.size());
 }
 

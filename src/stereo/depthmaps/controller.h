@@ -6,6 +6,8 @@
 
 #include <Eigen/Geometry>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace stereo {
@@ -27,6 +29,10 @@ public:
 
     /// The box around all maps computed or found so far. Without any, `min` lies above `max`.
     void sceneBounds(Eigen::Vector3f& min, Eigen::Vector3f& max) const;
+
+    /// Told each map's pixels that have a depth and all its pixels as it is saved, from any thread, one map at a time.
+    /// May be empty.
+    std::function<void(std::int64_t depthPixels, std::int64_t pixels)> mapStored;
 
 private:
     void runInternal(bool geometric, AbstractProgress* progress);

@@ -83,6 +83,53 @@ double foreseenDepthPixels(const Workspace& workspace, int id, bool geometric) {
     return sampledRows == 0 ? 0 : double(withDepth) * view.height / double(sampledRows);
 }
 
+/// The views that each neighbourhood loads where the cache holds the neighbourhood before and nothing else.
+std::vector<std::vector<int>> loadedByEach(const Workspace& workspace, int maxSourceViews) {
+    std::vector<std::vector<int>> loaded(workspace.views.size());
+    std::vector<int> before;
+    for (std::size_t id = 0; id < workspace.views.size(); ++id) {
+        std::vector<int> held = {int(id)};
+        std::ranges::copy(sourcesOf(workspace.views[id], maxSourceViews), std::back_inserter(held));
+        for (const int view : held)
+            if (std::ranges::find(before, view) == before.end())
+                loaded[id].push_back(view);
+        before = std::move(held);
+    }
+    return loaded;
+}
+
+/// What each view's filtering is foreseen to cost, in seconds of a core: loading it once, and checking it.
+struct FilterCosts {
+    std::vector<double> loading;
+    std::vector<double> checking;
+    /// The views that each neighbourhood loads (`loadedByEach`).
+    std::vector<std::vector<int>> loaded;
+
+    FilterCosts(const Workspace& workspace, bool geometric, int maxSourceViews)
+        : loading(workspace.views.size()),
+          checking(workspace.views.size()),
+          loaded(loadedByEach(workspace, maxSourceViews)) {
+        compute::forEachOnHost(std::ssize(checking), [&](std::int64_t id) {
+            checking[std::size_t(id)] = kCheckSecondsPerDepthPixel * foreseenDepthPixels(workspace, int(id), geometric);
+        });
+        for (std::size_t id = 0; id < loading.size(); ++id) {
+            const WorkspaceView& view = workspace.views[id];
+            loading[id] = kLoadSecondsPerPixel * double(view.width) * view.height;
+        }
+    }
+
+    /// Of the whole filtering.
+    double seconds() const {
+        double seconds = 0;
+        for (std::size_t id = 0; id < checking.size(); ++id) {
+            seconds += checking[id];
+            for (const int view : loaded[id])
+                seconds += loading[std::size_t(view)];
+        }
+        return seconds;
+    }
+};
+
 /// The units of the bar that each view's filtering counts, by what its parts cost: the loading of the views of its
 /// neighbourhood that the one before did not hold, as they load, then its check, as its pixels of depth are checked.
 /// The cache may hold more views than the neighbourhood before: what a neighbourhood's loading did not count goes with
@@ -91,32 +138,16 @@ class FilterBar {
 public:
     FilterBar(const Workspace& workspace, bool geometric, int maxSourceViews, AbstractProgress* progress)
         : m_progress(progress), m_views(workspace.views.size()) {
-        std::vector<double> depthPixels(m_views.size());
-        compute::forEachOnHost(std::ssize(m_views), [&](std::int64_t id) {
-            depthPixels[std::size_t(id)] = foreseenDepthPixels(workspace, int(id), geometric);
-        });
-        std::vector<double> loading(m_views.size());
-        std::vector<double> checking(m_views.size());
-        for (std::size_t id = 0; id < m_views.size(); ++id) {
-            const WorkspaceView& view = workspace.views[id];
-            loading[id] = kLoadSecondsPerPixel * double(view.width) * view.height;
-            checking[id] = kCheckSecondsPerDepthPixel * depthPixels[id];
-        }
-        const std::vector<std::vector<int>> loaded = loadedByEach(workspace, maxSourceViews);
-        double seconds = 0;
-        for (std::size_t id = 0; id < m_views.size(); ++id) {
-            seconds += checking[id];
-            for (const int view : loaded[id])
-                seconds += loading[std::size_t(view)];
-        }
+        const FilterCosts costs(workspace, geometric, maxSourceViews);
+        const double seconds = costs.seconds();
         const double unitsPerSecond = seconds > 0 ? kBarUnits / seconds : 0;
         m_loadUnits.resize(m_views.size());
         for (std::size_t id = 0; id < m_views.size(); ++id)
-            m_loadUnits[id] = std::int64_t(loading[id] * unitsPerSecond);
+            m_loadUnits[id] = std::int64_t(costs.loading[id] * unitsPerSecond);
         for (std::size_t id = 0; id < m_views.size(); ++id) {
-            for (const int view : loaded[id])
+            for (const int view : costs.loaded[id])
                 m_views[id].loading += m_loadUnits[std::size_t(view)];
-            m_views[id].checking = std::max<std::int64_t>(1, std::int64_t(checking[id] * unitsPerSecond));
+            m_views[id].checking = std::max<std::int64_t>(1, std::int64_t(costs.checking[id] * unitsPerSecond));
             m_total += m_views[id].loading + m_views[id].checking;
         }
     }
@@ -137,21 +168,6 @@ private:
         std::int64_t loading = 0;
         std::int64_t checking = 0;
     };
-
-    /// The views that each neighbourhood loads where the cache holds the neighbourhood before and nothing else.
-    static std::vector<std::vector<int>> loadedByEach(const Workspace& workspace, int maxSourceViews) {
-        std::vector<std::vector<int>> loaded(workspace.views.size());
-        std::vector<int> before;
-        for (std::size_t id = 0; id < workspace.views.size(); ++id) {
-            std::vector<int> held = {int(id)};
-            std::ranges::copy(sourcesOf(workspace.views[id], maxSourceViews), std::back_inserter(held));
-            for (const int view : held)
-                if (std::ranges::find(before, view) == before.end())
-                    loaded[id].push_back(view);
-            before = std::move(held);
-        }
-        return loaded;
-    }
 
     AbstractProgress* m_progress;
     std::vector<ViewUnits> m_views;
@@ -393,6 +409,18 @@ ViewMask computeMask(const DepthmapFilter& limits, const Neighbourhood& views, c
 } // namespace
 
 DepthmapFilter::DepthmapFilter(std::shared_ptr<Workspace> workspace) : m_workspace(std::move(workspace)) {}
+
+double foreseenDepthPixels(const Workspace& workspace, bool geometric) {
+    std::vector<double> depthPixels(workspace.views.size());
+    compute::forEachOnHost(std::ssize(depthPixels), [&](std::int64_t id) {
+        depthPixels[std::size_t(id)] = foreseenDepthPixels(workspace, int(id), geometric);
+    });
+    return std::accumulate(depthPixels.begin(), depthPixels.end(), 0.0);
+}
+
+double DepthmapFilter::foreseenSeconds(bool geometric) const {
+    return FilterCosts(*m_workspace, geometric, maxSourceViews).seconds();
+}
 
 void DepthmapFilter::run(bool geometric, AbstractProgress* progress) const {
     const Clock::time_point begun = Clock::now();

@@ -31,8 +31,16 @@ public:
     /// when a mask cannot be written, and whatever `progress` throws.
     void run(bool geometric, AbstractProgress* progress) const;
 
+    /// What `run` is foreseen to cost, in seconds of a core: the views that it loads, by their pixels, and the checks,
+    /// by the pixels of depth that every 8th row of each map foresees. Reads those rows.
+    double foreseenSeconds(bool geometric) const;
+
 private:
     std::shared_ptr<Workspace> m_workspace;
 };
+
+/// The pixels of all views' depth maps that have a depth, foreseen from every 8th row of each: all of a map that is no
+/// ".bin" file, none of one that cannot be read.
+double foreseenDepthPixels(const Workspace& workspace, bool geometric);
 
 } // namespace stereo

@@ -378,6 +378,12 @@ private:
             m_finestLevel = std::max(m_finestLevel, treetop.maxLevel);
         }
         m_logs.resize(store.treetops().size());
+        if (options.octreeCounted) {
+            std::uint64_t leaves = 0;
+            for (const Treetop& treetop : store.treetops())
+                leaves += treetop.count;
+            options.octreeCounted(leaves);
+        }
     }
 
     void optimizeTreetops() {

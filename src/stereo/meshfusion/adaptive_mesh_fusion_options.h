@@ -95,6 +95,9 @@ struct AdaptiveMeshFusionOptions {
     bool computeReliability = false;
     float simplificationFactor = 1; ///< The number of faces is divided by it, when there is a `meshPostProcess`.
     MeshPostProcess meshPostProcess;
+    /// Told the leaves of the balanced octree once its treetops are found, before the optimisation: the surface's
+    /// triangles go with them. May be empty; called on the fusion's thread.
+    std::function<void(std::uint64_t leaves)> octreeCounted;
 };
 
 } // namespace stereo

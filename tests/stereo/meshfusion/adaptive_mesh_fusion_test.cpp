@@ -72,13 +72,19 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, MeshFusion, testing::Bool(), [](const auto& info) { return info.param ? "Device" : "Cpu"; });
 
+// The octree's leaves are told once, before any treetop is optimised, and are the same however it is cut.
 TEST_P(MeshFusion, GivesOneClosedSphereWithOneTreetopOrMany) {
     render(40);
+    std::vector<std::uint64_t> leaves;
+    int treetops = -1; // The last call is for the seams.
+    options.octreeCounted = [&](std::uint64_t counted) {
+        EXPECT_EQ(treetops, -1) << "told after a treetop was done";
+        leaves.push_back(counted);
+    };
     const MeshIO::Mesh whole = fuse();
     expectSphere(whole);
     EXPECT_GT(trustedShare(whole), 0.95);
 
-    int treetops = -1; // The last call is for the seams.
     options.maxVoxelsInMemory = 15'000;
     options.simplificationFactor = 1.5;
     options.meshPostProcess = [&](const MeshIO::Mesh& mesh, std::size_t, const std::vector<int>*, const auto&) {
@@ -87,6 +93,9 @@ TEST_P(MeshFusion, GivesOneClosedSphereWithOneTreetopOrMany) {
     };
     const MeshIO::Mesh pieced = fuse();
     EXPECT_GT(treetops, 8);
+    ASSERT_EQ(leaves.size(), 2u);
+    EXPECT_GT(leaves[0], 15'000u);
+    EXPECT_EQ(leaves[1], leaves[0]);
     expectSphere(pieced);
     EXPECT_NEAR(MeshMeasures(pieced).area / MeshMeasures(whole).area, 1, 0.02);
     EXPECT_NEAR(support::rmsDistanceFromSphere(pieced), support::rmsDistanceFromSphere(whole), 0.25 * scene->footprint);
