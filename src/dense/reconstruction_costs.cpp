@@ -259,6 +259,10 @@ double finishingSeconds(const ReconstructionSizes& sizes) {
     return kFinishingSecondsPerMillionTriangles * sizes.triangles / 1e6;
 }
 
+double textureAllCoresPace(double pace) {
+    return std::pow(std::clamp(pace, kLeastPace, 1.0), -kPaceExponentAfterTheMaps);
+}
+
 double meshCopySeconds(const ReconstructionSizes& sizes) {
     if (sizes.textureMegapixels <= 0)
         return 0;
@@ -383,6 +387,11 @@ void MachinePace::setPart(std::size_t index, PartSeconds seconds, const QString&
 double MachinePace::afterTheMaps() const {
     const std::lock_guard lock(m_mutex);
     return weightAfterTheMaps(1, m_pace);
+}
+
+double MachinePace::pace() const {
+    const std::lock_guard lock(m_mutex);
+    return m_pace;
 }
 
 double MachinePace::seconds() const {

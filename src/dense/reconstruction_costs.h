@@ -86,6 +86,13 @@ double surfaceSeconds(const ReconstructionSizes& sizes);
 double finishingSeconds(const ReconstructionSizes& sizes);
 /// Of those, the texture's: 0 for no texture.
 double textureSeconds(const ReconstructionSizes& sizes);
+/// How long the texture's steps on all cores take for each of their seconds against its labelling's cuts, which run on
+/// one core (`MeshTexturizer::setAllCoresPace`), on a machine of `pace` (`machinePace`): 1 at the model's pace. On the
+/// other kind a core runs the cuts at about the pace of the stages after the maps, and the steps on all cores go at
+/// about their seconds, on its seven, eight or fifteen cores alike: `beach`'s cuts took 0.5 to 1.0 of their seconds
+/// there beside other work, the steps before them 1.1 to 2.8 times theirs and those after them 0.9 to 1.6 times, and
+/// the texture's bar went at 0.3 to 0.74 of its pace in its first seconds, before the cuts, on eight and fifteen cores.
+double textureAllCoresPace(double pace);
 /// The textured mesh's copy among the results, by the atlases and the mesh that it is foreseen to have; 0 for no
 /// texture, whose copy is quick.
 double meshCopySeconds(const ReconstructionSizes& sizes);
@@ -188,6 +195,8 @@ public:
     }
     /// What a second of the model's after the maps weighs against one of the maps': 1 until their pace is measured.
     double afterTheMaps() const;
+    /// The machine's pace as the maps measured it (`machinePace`): 1 until then.
+    double pace() const;
     /// Every part's weight together: the maps' and the parts' after them at this machine's pace.
     double seconds() const;
     /// Whether the time left holds within `kTrianglesTolerance` whether the stages after the maps go at the pace to

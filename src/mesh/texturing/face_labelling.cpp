@@ -47,15 +47,16 @@ struct LabellingSeconds {
     double beforeTheCuts() const { return projections + photoconsistency + problem; }
 };
 
+/// The parts before the cuts run on all cores, at the scene's pace of those; the cuts on one.
 LabellingSeconds foreseenSeconds(const TexturingScene& scene, bool photoconsistencyCheck) {
     const double triangles = double(scene.mesh.triangleCount());
     const double pixels = scene.pixelCount();
     const double views = triangles * std::min(cost::kForeseenViewsPerTriangle, double(scene.views.size()));
     LabellingSeconds seconds;
-    seconds.projections =
-        pixels * cost::kPerPhotographPixel + double(scene.views.size()) * triangles * cost::kPerPhotographTriangle;
-    seconds.photoconsistency = photoconsistencyCheck ? views * cost::kPerCheckedView : 0;
-    seconds.problem = views * cost::kPerProblemView + triangles * cost::kPerProblemTriangle;
+    seconds.projections = scene.allCoresPace * (pixels * cost::kPerPhotographPixel +
+                                                double(scene.views.size()) * triangles * cost::kPerPhotographTriangle);
+    seconds.photoconsistency = photoconsistencyCheck ? scene.allCoresPace * views * cost::kPerCheckedView : 0;
+    seconds.problem = scene.allCoresPace * (views * cost::kPerProblemView + triangles * cost::kPerProblemTriangle);
     seconds.cuts = triangles * std::pow(double(scene.views.size()), cost::kCutPhotographsPower) *
                    cost::kPerCutTriangle * foreseenPottsCycles();
     return seconds;

@@ -38,19 +38,22 @@ constexpr std::array<const char*, StepCount> kStepNames{
     "calculateAdjecentFaces",    "calculateFaceLabels",   "getPatches",         "calculateGlobalColorAdjustments",
     "calculateTextureAtlasData", "extractTexturePatches", "buildTextureAtlases"};
 
-/// Each step's share of the time, in the seconds that it is foreseen to take.
+/// Each step's share of the time, in the seconds that it is foreseen to take on this machine: but for the labelling's
+/// cuts, at the pace of the steps on all cores.
 std::array<double, StepCount> foreseenSeconds(const TexturingScene& scene, bool colorCorrection,
                                               bool photoconsistencyCheck) {
     const double triangles = double(scene.mesh.triangleCount());
     std::array<double, StepCount> seconds{};
     seconds[Adjacency] = triangles * cost::kAdjacencyPerTriangle;
-    seconds[Labelling] = foreseenLabellingSeconds(scene, photoconsistencyCheck);
     seconds[Patches] = triangles * cost::kPatchesPerTriangle;
     seconds[ColorAdjustment] = colorCorrection ? foreseenColorAdjustmentSeconds(scene).total() : 0;
     seconds[Layout] = triangles * cost::kLayoutPerTriangle;
     seconds[Extraction] = scene.pixelCount() * cost::kExtractionPerPixel + triangles * cost::kExtractionPerTriangle;
     seconds[Atlases] =
         cost::kAtlases + scene.pixelCount() * cost::kAtlasesPerPixel + triangles * cost::kAtlasesPerTriangle;
+    for (double& step : seconds)
+        step *= scene.allCoresPace;
+    seconds[Labelling] = foreseenLabellingSeconds(scene, photoconsistencyCheck);
     return seconds;
 }
 
@@ -101,7 +104,7 @@ void MeshTexturizer::run(Approximator::Proxy* progress) const {
     Approximator::Root unobserved;
     Approximator::Proxy& job = progress ? *progress : unobserved;
     job.setStatus(QCoreApplication::translate("MeshTexturizer", "texturing"));
-    const TexturingScene scene{*m_mesh, *m_imageSet, usableViews(*m_imageSet)};
+    const TexturingScene scene{*m_mesh, *m_imageSet, usableViews(*m_imageSet), m_allCoresPace};
     StepSequence steps(foreseenSeconds(scene, m_colorCorrection, m_photoconsistencyCheck), job);
 
     const std::vector<TexturePatch> patches = choosePatches(scene, m_photoconsistencyCheck, steps);

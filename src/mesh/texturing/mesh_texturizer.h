@@ -23,6 +23,10 @@ public:
     void setColorCorrection(bool enabled) { m_colorCorrection = enabled; }
     /// Passes over the photographs in which a triangle has another colour than in most: cars, people, glints.
     void setPhotoconsistencyCheck(bool enabled) { m_photoconsistencyCheck = enabled; }
+    /// How long the steps that run on all cores take on this machine for each second that weighs them, where the
+    /// labelling's cuts, which run on one core, take theirs: 1 on the machine where both were measured, more where a
+    /// core runs one thread's work faster against the steps on all cores. The bar's weights follow it, nothing else.
+    void setAllCoresPace(double pace) { m_allCoresPace = pace; }
 
     /// Replaces the textures of the mesh, which emits `cloudModelChanged` and `texturesChanged`. Unreadable photographs
     /// are left out with a warning. Throws `std::runtime_error` when all are unreadable or one becomes so meanwhile,
@@ -36,4 +40,5 @@ private:
     std::uint64_t m_level = 0;
     bool m_colorCorrection = true;
     bool m_photoconsistencyCheck = true;
+    double m_allCoresPace = 1;
 };
