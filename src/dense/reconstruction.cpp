@@ -111,11 +111,12 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         pace.setPart(kMeshCopy, meshCopySeconds(sizes));
         foresight->textureWeighed();
     };
-    // The maps have measured the machine's pace by now, which the texture's cuts go at, and its steps on all cores not.
+    // The maps have measured the machine's pace by now, which the texture's cuts on one core go at: its steps on all
+    // cores measure their own.
     const MorvaneMesh::Ptr mesh =
         meshFromImages(images, *plan.mesh, shared, parts->part(kMesh),
                        wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>(), weighTexture,
-                       textureAllCoresPace(pace.pace()));
+                       textureCutsPace(pace.pace()));
     pace.setPart(kMeshCopy, meshCopySeconds(*mesh));
     Approximator::HaltCheck{progress}();
     if (results.mesh)

@@ -259,8 +259,8 @@ double finishingSeconds(const ReconstructionSizes& sizes) {
     return kFinishingSecondsPerMillionTriangles * sizes.triangles / 1e6;
 }
 
-double textureAllCoresPace(double pace) {
-    return std::pow(std::clamp(pace, kLeastPace, 1.0), -kPaceExponentAfterTheMaps);
+double textureCutsPace(double pace) {
+    return std::pow(std::clamp(pace, kPaceOfTheOtherKind, 1.0), kPaceExponentAfterTheMaps);
 }
 
 double meshCopySeconds(const ReconstructionSizes& sizes) {

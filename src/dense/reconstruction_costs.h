@@ -86,13 +86,12 @@ double surfaceSeconds(const ReconstructionSizes& sizes);
 double finishingSeconds(const ReconstructionSizes& sizes);
 /// Of those, the texture's: 0 for no texture.
 double textureSeconds(const ReconstructionSizes& sizes);
-/// How long the texture's steps on all cores take for each of their seconds against its labelling's cuts, which run on
-/// one core (`MeshTexturizer::setAllCoresPace`), on a machine of `pace` (`machinePace`): 1 at the model's pace. On the
-/// other kind a core runs the cuts at about the pace of the stages after the maps, and the steps on all cores go at
-/// about their seconds, on its seven, eight or fifteen cores alike: `beach`'s cuts took 0.5 to 1.0 of their seconds
-/// there beside other work, the steps before them 1.1 to 2.8 times theirs and those after them 0.9 to 1.6 times, and
-/// the texture's bar went at 0.3 to 0.74 of its pace in its first seconds, before the cuts, on eight and fifteen cores.
-double textureAllCoresPace(double pace);
+/// How long the texture's labelling's cuts, which run on one core, take for each of their seconds on a machine of
+/// `pace`
+/// (`machinePace`; `MeshTexturizer::setCutsPace`): 1 at the model's pace, and at that of the stages after the maps
+/// down to the other kind's, whose one core runs at about the same pace under any load. On this kind beside other work
+/// `beach`'s cuts took 0.57 to 0.76 of their seconds where its maps measured a pace of 0.25 to 0.53.
+double textureCutsPace(double pace);
 /// The textured mesh's copy among the results, by the atlases and the mesh that it is foreseen to have; 0 for no
 /// texture, whose copy is quick.
 double meshCopySeconds(const ReconstructionSizes& sizes);

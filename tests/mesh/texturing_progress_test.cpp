@@ -138,11 +138,11 @@ TEST(FaceLabels, TheCutsShareOfTheBarFollowsTheTrianglesThatThePhotographsSee) {
 }
 
 /// The shares of the texture's bar before its labelling's cuts, in them and after them.
-std::array<double, 3> sharesAroundTheCuts(PlateScene& scene, double allCoresPace) {
+std::array<double, 3> sharesAroundTheCuts(PlateScene& scene, double cutsPace) {
     MeshTexturizer texturizer;
     texturizer.setMesh(scene.mesh.get());
     texturizer.setImageSet(&scene.images);
-    texturizer.setAllCoresPace(allCoresPace);
+    texturizer.setCutsPace(cutsPace);
     Approximator::Root job;
     const StepsOfTheBar steps(job, {"[labelling] cutting", "MeshTexturizer::run getPatches"});
     texturizer.run(&job);
@@ -151,12 +151,13 @@ std::array<double, 3> sharesAroundTheCuts(PlateScene& scene, double allCoresPace
     return {cutsBegin, cutsEnd - cutsBegin, 1 - cutsEnd};
 }
 
-TEST(MeshTexturizer, TheStepsOnAllCoresWeighAtTheirPaceAgainstTheCutsOnOneCore) {
-    // Where the steps on all cores take three times their seconds against the cuts, as on a machine whose cores run
-    // one thread fast, every one of them weighs three times as much against the cuts: those before them and after.
+TEST(MeshTexturizer, TheCutsOnOneCoreWeighAtTheirPaceAgainstTheStepsOnAllCores) {
+    // Where the cuts take a third of their seconds, as on a machine whose cores run one thread fast, every other step
+    // weighs three times as much against them: those before them and after. A plate's steps are too short to measure
+    // their own pace.
     PlateScene scene;
     const std::array<double, 3> even = sharesAroundTheCuts(scene, 1);
-    const std::array<double, 3> slow = sharesAroundTheCuts(scene, 3);
+    const std::array<double, 3> slow = sharesAroundTheCuts(scene, 1.0 / 3);
     ASSERT_GT(even[1], 0.1);
     ASSERT_GT(even[0], 0.01);
     for (const std::size_t step : {0, 2})
