@@ -87,9 +87,8 @@ double finishingSeconds(const ReconstructionSizes& sizes);
 /// Of those, the texture's: 0 for no texture.
 double textureSeconds(const ReconstructionSizes& sizes);
 /// How long the texture's labelling's cuts, which run on one core, take for each of their seconds on a machine of
-/// `pace`
-/// (`machinePace`; `MeshTexturizer::setCutsPace`): 1 at the model's pace, and at that of the stages after the maps
-/// down to the other kind's, whose one core runs at about the same pace under any load. On this kind beside other work
+/// `pace` (`machinePace`; `MeshTexturizer::setCutsPace`): 1 at the model's pace, and that of the stages after the maps
+/// down to the other kind's, whose one core runs at about the same pace under any load. On that kind beside other work
 /// `beach`'s cuts took 0.57 to 0.76 of their seconds where its maps measured a pace of 0.25 to 0.53.
 double textureCutsPace(double pace);
 /// The textured mesh's copy among the results, by the atlases and the mesh that it is foreseen to have; 0 for no

@@ -38,9 +38,10 @@ constexpr double kPerProblemTriangle = 2.0e-8;
 constexpr double kPerCutTriangle = 1.144e-6;
 constexpr double kCutPhotographsPower = 0.63;
 constexpr double kForeseenViewsPerTriangle = 8;
-/// The parts before the cuts tell the pace of the steps on all cores where they are foreseen to take this long: on
-/// this machine beside other work they took 0.54 to 2.8 times their seconds, the steps after the cuts 0.62 to 1.7 times
-/// theirs in the same runs, and the cuts 0.57 to 0.76 times theirs.
+/// The parts before the cuts tell the pace of the steps on all cores where they are foreseen to take this long. On a
+/// machine whose depth maps go twice as fast as on the one of these seconds, `beach`'s took 0.54 to 2.8 times their
+/// seconds beside other work of one load or another, the steps after the cuts 0.62 to 1.7 times theirs in the same
+/// runs, and the cuts 0.57 to 0.76 times theirs under any load: no pace of the machine tells the first.
 constexpr double kLeastSecondsToMeasure = 0.25;
 constexpr double kMostAllCoresPace = 4;
 } // namespace cost
