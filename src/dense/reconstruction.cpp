@@ -148,9 +148,12 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
         learnOctree(sizes, double(leaves), plan.mesh->maxTriangles);
         weighTheTriangles(kTrianglesDoubtOfTheOctree);
     };
+    // The maps have measured the machine's pace by now, which the texture's cuts on one core go at: its steps on all
+    // cores measure their own.
     const MorvaneMesh::Ptr mesh =
         meshFromImages(images, meshOptions, shared, parts->part(kMesh),
-                       wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>(), weighTexture);
+                       wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>(), weighTexture,
+                       textureCutsPace(pace.pace()));
     pace.setPart(kMeshCopy, meshCopySeconds(*mesh));
     Approximator::HaltCheck{progress}();
     if (results.mesh)

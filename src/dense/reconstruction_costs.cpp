@@ -282,6 +282,10 @@ double finishingSeconds(const ReconstructionSizes& sizes) {
     return kFinishingSecondsPerMillionTriangles * sizes.triangles / 1e6;
 }
 
+double textureCutsPace(double pace) {
+    return std::pow(std::clamp(pace, kPaceOfTheOtherKind, 1.0), kPaceExponentAfterTheMaps);
+}
+
 double meshCopySeconds(const ReconstructionSizes& sizes) {
     if (sizes.textureMegapixels <= 0)
         return 0;
@@ -412,6 +416,11 @@ void MachinePace::setPart(std::size_t index, PartSeconds seconds, const QString&
 double MachinePace::afterTheMaps() const {
     const std::lock_guard lock(m_mutex);
     return weightAfterTheMaps(1, m_pace);
+}
+
+double MachinePace::pace() const {
+    const std::lock_guard lock(m_mutex);
+    return m_pace;
 }
 
 double MachinePace::seconds() const {

@@ -95,6 +95,11 @@ double surfaceSecondsOnEightCores(double mapMegapixels);
 double finishingSeconds(const ReconstructionSizes& sizes);
 /// Of those, the texture's: 0 for no texture.
 double textureSeconds(const ReconstructionSizes& sizes);
+/// How long the texture's labelling's cuts, which run on one core, take for each of their seconds on a machine of
+/// `pace` (`machinePace`; `MeshTexturizer::setCutsPace`): 1 at the model's pace, and that of the stages after the maps
+/// down to the other kind's, whose one core runs at about the same pace under any load. On that kind beside other work
+/// `beach`'s cuts took 0.57 to 0.76 of their seconds where its maps measured a pace of 0.25 to 0.53.
+double textureCutsPace(double pace);
 /// The textured mesh's copy among the results, by the atlases and the mesh that it is foreseen to have; 0 for no
 /// texture, whose copy is quick.
 double meshCopySeconds(const ReconstructionSizes& sizes);
@@ -211,6 +216,8 @@ public:
     }
     /// What a second of the model's after the maps weighs against one of the maps': 1 until their pace is measured.
     double afterTheMaps() const;
+    /// The machine's pace as the maps measured it (`machinePace`): 1 until then.
+    double pace() const;
     /// Every part's weight together: the maps' and the parts' after them at this machine's pace.
     double seconds() const;
     /// Whether the time left holds within `kTrianglesTolerance` whether the stages after the maps go at the pace to

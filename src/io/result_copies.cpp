@@ -16,9 +16,12 @@
 namespace {
 
 /// The copy of a rendered flight's mesh at Low, 202 megatexels in one atlas and 65,000 vertices and 130,000 triangles,
-/// took 2.1 s while the machine was fully loaded, nearly all of it the atlas's decoding and encoding.
+/// took 2.1 s while the machine was fully loaded, nearly all of it the atlas's decoding and encoding. The vertices and
+/// triangles are written in blocks on all cores: `beach`'s mesh at High, 157,000 vertices and 314,000 triangles with 24
+/// megatexels, took 0.3 s in the walks, and at Medium, 101,000 and 200,000 with 28.7 megatexels, 0.24 to 0.30 s in
+/// `bench_ortho textureToTrueOrthophotoOfProject`.
 constexpr double kCopySecondsPerMegatexel = 0.01;
-constexpr double kCopySecondsPerMillionElements = 2;
+constexpr double kCopySecondsPerMillionElements = 0.15;
 
 /// Names are typed by the user or read from a file, and must not lead out of the folder.
 QString resultPath(const QDir& projectFolder, const QString& name) {

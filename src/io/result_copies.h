@@ -22,8 +22,8 @@ bool savePointCloudResult(const QDir& projectFolder, const MorvanePointCloud& cl
 /// As "mesh.obj", in a folder of its own, on `progress` where that is given: a large atlas takes seconds.
 bool saveMeshResult(const QDir& projectFolder, const MorvaneMesh& mesh, const CsHandler& csHandler,
                     Approximator::Proxy* progress = nullptr);
-/// What `saveMeshResult` foresees that it will take, in seconds on a shared machine's core: the atlases are decoded
-/// and encoded again, and each vertex and triangle written as text.
+/// What `saveMeshResult` foresees that it will take, in seconds on a shared machine: the atlases are decoded and
+/// encoded again, and each vertex and triangle written as text on all cores.
 double meshCopySeconds(const MorvaneMesh& mesh);
 /// The same for a mesh of `texels` in its atlases and `elements` vertices and triangles.
 double meshCopySeconds(double texels, double elements);

@@ -1,6 +1,7 @@
 #include "core/progress/approximator.h"
 #include "core/progress/remaining_time.h"
 #include "dense/reconstruction_costs.h"
+#include "io/result_copies.h"
 
 #include <gmock/gmock.h>
 
@@ -102,13 +103,13 @@ std::array<double, kStages> weightsOf(const ReconstructionSizes& sizes, const Wa
 const QSize kRanch(2000, 1500);
 const QSize kFlight(3600, 2700);
 const QSize kBeach(4000, 2250);
-/// The copy's weights of each set's mesh: its atlases' megatexels and its vertices and triangles.
-constexpr double kRanchLowCopy = 0.01 * 29 + 2 * 0.0123;
-constexpr double kRanchMediumCopy = 0.01 * 29 + 2 * 0.535;
-constexpr double kFlightLowCopy = 0.01 * 202 + 2 * 0.195;
-constexpr double kFlightMediumCopy = 0.01 * 202 + 2 * 1.5;
-constexpr double kBeachHighCopy = 0.01 * 24 + 2 * 0.471;
-constexpr double kBeachLowCopy = 0.01 * 24 + 2 * 0.0064;
+/// The copy's weights of each set's mesh, by its atlases' texels and its vertices and triangles.
+const double kRanchLowCopy = meshCopySeconds(29e6, 0.0123e6);
+const double kRanchMediumCopy = meshCopySeconds(29e6, 0.535e6);
+const double kFlightLowCopy = meshCopySeconds(202e6, 0.195e6);
+const double kFlightMediumCopy = meshCopySeconds(202e6, 1.5e6);
+const double kBeachHighCopy = meshCopySeconds(24e6, 0.471e6);
+const double kBeachLowCopy = meshCopySeconds(24e6, 0.0064e6);
 
 // Each set at its level, as the job knew it; each walk adds its stages' times. At Low and High an estimate within a
 // quarter of the time left is what the jobs must show.

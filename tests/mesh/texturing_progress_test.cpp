@@ -3,6 +3,7 @@
 #include "geometry/mesh/mesh_edges.h"
 #include "mesh/photographs.h"
 #include "mesh/texturing/face_labelling.h"
+#include "mesh/texturing/mesh_texturizer.h"
 #include "support/common/every_report.h"
 
 #include <gmock/gmock.h>
@@ -134,6 +135,33 @@ TEST(FaceLabels, TheCutsShareOfTheBarFollowsTheTrianglesThatThePhotographsSee) {
     const double coarseCuts = 1 - shareBeforeTheCuts(coarseTexturing);
     EXPECT_GT(fineCuts, 0.5);
     EXPECT_LT(coarseCuts, fineCuts - 0.2) << fineCuts;
+}
+
+/// The shares of the texture's bar before its labelling's cuts, in them and after them.
+std::array<double, 3> sharesAroundTheCuts(PlateScene& scene, double cutsPace) {
+    MeshTexturizer texturizer;
+    texturizer.setMesh(scene.mesh.get());
+    texturizer.setImageSet(&scene.images);
+    texturizer.setCutsPace(cutsPace);
+    Approximator::Root job;
+    const StepsOfTheBar steps(job, {"[labelling] cutting", "MeshTexturizer::run getPatches"});
+    texturizer.run(&job);
+    const double cutsBegin = std::ranges::max(steps.sharesIn(0));
+    const double cutsEnd = std::ranges::max(steps.sharesIn(1));
+    return {cutsBegin, cutsEnd - cutsBegin, 1 - cutsEnd};
+}
+
+TEST(MeshTexturizer, TheCutsOnOneCoreWeighAtTheirPaceAgainstTheStepsOnAllCores) {
+    // Where the cuts take a third of their seconds, as on a machine whose cores run one thread fast, every other step
+    // weighs three times as much against them: those before them and after. A plate's steps are too short to measure
+    // their own pace.
+    PlateScene scene;
+    const std::array<double, 3> even = sharesAroundTheCuts(scene, 1);
+    const std::array<double, 3> slow = sharesAroundTheCuts(scene, 1.0 / 3);
+    ASSERT_GT(even[1], 0.1);
+    ASSERT_GT(even[0], 0.01);
+    for (const std::size_t step : {0, 2})
+        EXPECT_NEAR(slow[step] / slow[1], 3 * even[step] / even[1], 0.01 * even[step] / even[1]) << step;
 }
 
 } // namespace

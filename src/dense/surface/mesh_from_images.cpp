@@ -20,7 +20,7 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
 MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFromImagesOptions& options,
                                 SharedDepthMaps& depthMaps, Approximator::Proxy& progress,
                                 const std::function<void(const MorvaneMesh&)>& surfaceMade,
-                                const std::function<void(const MorvaneMesh&)>& textureWeighed) {
+                                const std::function<void(const MorvaneMesh&)>& textureWeighed, double cutsPace) {
     SurfaceReconstruction surface(images);
     static_cast<SurfaceReconstructionOptions&>(surface) = options.surface;
     MeshSimplification simplification;
@@ -32,6 +32,7 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
     if (options.textureLevel) {
         texturizer = makeMeshTexturizer(images);
         texturizer->setLevel(*options.textureLevel);
+        texturizer->setCutsPace(cutsPace);
     }
 
     const auto parts = progress.toMain(4);

@@ -32,8 +32,10 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
 /// The same from `depthMaps`, which it computes first when no earlier step has; `options.depthMaps` is not used.
 /// `surfaceMade` sees the fused surface, before its simplification, colours and texture, and `textureWeighed` the
 /// simplified and coloured mesh, once the texture's part is weighed by its triangles and before the texture begins (or
-/// where it would, for none), both on the calling thread.
+/// where it would, for none), both on the calling thread. The texture's cuts are weighed at `cutsPace`
+/// (`MeshTexturizer::setCutsPace`).
 MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFromImagesOptions& options,
                                 SharedDepthMaps& depthMaps, Approximator::Proxy& progress,
                                 const std::function<void(const MorvaneMesh&)>& surfaceMade = {},
-                                const std::function<void(const MorvaneMesh&)>& textureWeighed = {});
+                                const std::function<void(const MorvaneMesh&)>& textureWeighed = {},
+                                double cutsPace = 1);

@@ -8,7 +8,9 @@
 
 #include <tbb/parallel_for.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,12 @@ constexpr double kPerProblemTriangle = 2.0e-8;
 constexpr double kPerCutTriangle = 1.144e-6;
 constexpr double kCutPhotographsPower = 0.63;
 constexpr double kForeseenViewsPerTriangle = 8;
+/// The parts before the cuts tell the pace of the steps on all cores where they are foreseen to take this long. On a
+/// machine whose depth maps go twice as fast as on the one of these seconds, `beach`'s took 0.54 to 2.8 times their
+/// seconds beside other work of one load or another, the steps after the cuts 0.62 to 1.7 times theirs in the same
+/// runs, and the cuts 0.57 to 0.76 times theirs under any load: no pace of the machine tells the first.
+constexpr double kLeastSecondsToMeasure = 0.25;
+constexpr double kMostAllCoresPace = 4;
 } // namespace cost
 
 struct LabellingSeconds {
@@ -47,18 +55,27 @@ struct LabellingSeconds {
     double beforeTheCuts() const { return projections + photoconsistency + problem; }
 };
 
-LabellingSeconds foreseenSeconds(const TexturingScene& scene, bool photoconsistencyCheck) {
+/// The parts before the cuts run on all cores, at `allCoresPace`; the cuts on one, at the scene's pace of those.
+LabellingSeconds foreseenSeconds(const TexturingScene& scene, bool photoconsistencyCheck, double allCoresPace = 1) {
     const double triangles = double(scene.mesh.triangleCount());
     const double pixels = scene.pixelCount();
     const double views = triangles * std::min(cost::kForeseenViewsPerTriangle, double(scene.views.size()));
     LabellingSeconds seconds;
-    seconds.projections =
-        pixels * cost::kPerPhotographPixel + double(scene.views.size()) * triangles * cost::kPerPhotographTriangle;
-    seconds.photoconsistency = photoconsistencyCheck ? views * cost::kPerCheckedView : 0;
-    seconds.problem = views * cost::kPerProblemView + triangles * cost::kPerProblemTriangle;
-    seconds.cuts = triangles * std::pow(double(scene.views.size()), cost::kCutPhotographsPower) *
+    seconds.projections = allCoresPace * (pixels * cost::kPerPhotographPixel +
+                                          double(scene.views.size()) * triangles * cost::kPerPhotographTriangle);
+    seconds.photoconsistency = photoconsistencyCheck ? allCoresPace * views * cost::kPerCheckedView : 0;
+    seconds.problem = allCoresPace * (views * cost::kPerProblemView + triangles * cost::kPerProblemTriangle);
+    seconds.cuts = scene.cutsPace * triangles * std::pow(double(scene.views.size()), cost::kCutPhotographsPower) *
                    cost::kPerCutTriangle * foreseenPottsCycles();
     return seconds;
+}
+
+/// The pace of the steps on all cores, as the parts before the cuts took `seconds` for what weighs `foreseen`: none
+/// where those parts are too short to tell it, and at most `kMostAllCoresPace` either way.
+std::optional<double> measuredAllCoresPace(double seconds, double foreseen) {
+    if (foreseen < cost::kLeastSecondsToMeasure || !(seconds > 0))
+        return std::nullopt;
+    return std::clamp(seconds / foreseen, 1 / cost::kMostAllCoresPace, cost::kMostAllCoresPace);
 }
 
 /// A part that costs nothing still has its end counted.
@@ -153,21 +170,29 @@ PottsProblem labellingProblem(const std::vector<FaceProjectionInfos>& faces, std
 
 } // namespace
 
-double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck) {
-    const LabellingSeconds seconds = foreseenSeconds(scene, photoconsistencyCheck);
+double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck, double allCoresPace) {
+    const LabellingSeconds seconds = foreseenSeconds(scene, photoconsistencyCheck, allCoresPace);
     return seconds.beforeTheCuts() + seconds.cuts;
 }
 
 std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::span<const FacePair> adjacentFaces,
-                                           bool photoconsistencyCheck, Approximator::Proxy& progress) {
+                                           bool photoconsistencyCheck, Approximator::Proxy& progress,
+                                           const std::function<void(double)>& allCoresPaceMeasured) {
     progress.checkHalt();
     const LabellingSeconds seconds = foreseenSeconds(scene, photoconsistencyCheck);
     const auto parts = progress.main(2);
     parts->setPart(0, weightOf(seconds.beforeTheCuts()));
     parts->setPart(1, weightOf(seconds.cuts));
     ObservationParts observation(seconds, parts->part(0));
+    const std::int64_t start = timingNow();
     const PottsProblem problem = labellingProblem(observeFaces(scene, photoconsistencyCheck, observation),
                                                   adjacentFaces, observation.part(Problem));
+    if (const auto pace = measuredAllCoresPace(timingElapsed(start, true), seconds.beforeTheCuts())) {
+        logOut() << "[labelling] the steps on all cores take " << *pace << " of their seconds\n";
+        parts->setPart(0, weightOf(*pace * seconds.beforeTheCuts()));
+        if (allCoresPaceMeasured)
+            allCoresPaceMeasured(*pace);
+    }
 
     logOut() << "[labelling] cutting\n";
     std::vector<ViewLabel> labels = solvePottsProblem(

@@ -3,10 +3,19 @@
 #include "geometry/mesh/mesh_edges.h"
 #include "mesh/texturing/texturing_scene.h"
 
+#include <functional>
+
 /// For each triangle the view that colours it, or `noViewLabel`. Views that show a triangle large and sharp are
 /// preferred, and so are few seams. Throws what `PhotographPass::run` throws.
+///
+/// Its parts before the cuts run on all cores and, where they are foreseen to take long enough to tell, measure how
+/// long the steps on all cores take on this machine for each second that weighs them: before the cuts begin it weighs
+/// those parts again at that pace, against the cuts at the scene's `cutsPace`, and tells `allCoresPaceMeasured`, on
+/// the calling thread.
 std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::span<const FacePair> adjacentFaces,
-                                           bool photoconsistencyCheck, Approximator::Proxy& progress);
+                                           bool photoconsistencyCheck, Approximator::Proxy& progress,
+                                           const std::function<void(double)>& allCoresPaceMeasured = {});
 
-/// The seconds that `calculateFaceLabels` is foreseen to take, from the triangles and the photographs alone.
-double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck);
+/// The seconds that `calculateFaceLabels` is foreseen to take, from the triangles and the photographs alone: its parts
+/// on all cores at `allCoresPace`, its cuts at the scene's `cutsPace`.
+double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck, double allCoresPace = 1);

@@ -38,19 +38,22 @@ constexpr std::array<const char*, StepCount> kStepNames{
     "calculateAdjecentFaces",    "calculateFaceLabels",   "getPatches",         "calculateGlobalColorAdjustments",
     "calculateTextureAtlasData", "extractTexturePatches", "buildTextureAtlases"};
 
-/// Each step's share of the time, in the seconds that it is foreseen to take.
+/// Each step's share of the time, in the seconds that it is foreseen to take on this machine: the steps on all cores at
+/// `allCoresPace`, the labelling's cuts at the scene's pace of those.
 std::array<double, StepCount> foreseenSeconds(const TexturingScene& scene, bool colorCorrection,
-                                              bool photoconsistencyCheck) {
+                                              bool photoconsistencyCheck, double allCoresPace = 1) {
     const double triangles = double(scene.mesh.triangleCount());
     std::array<double, StepCount> seconds{};
     seconds[Adjacency] = triangles * cost::kAdjacencyPerTriangle;
-    seconds[Labelling] = foreseenLabellingSeconds(scene, photoconsistencyCheck);
     seconds[Patches] = triangles * cost::kPatchesPerTriangle;
     seconds[ColorAdjustment] = colorCorrection ? foreseenColorAdjustmentSeconds(scene).total() : 0;
     seconds[Layout] = triangles * cost::kLayoutPerTriangle;
     seconds[Extraction] = scene.pixelCount() * cost::kExtractionPerPixel + triangles * cost::kExtractionPerTriangle;
     seconds[Atlases] =
         cost::kAtlases + scene.pixelCount() * cost::kAtlasesPerPixel + triangles * cost::kAtlasesPerTriangle;
+    for (double& step : seconds)
+        step *= allCoresPace;
+    seconds[Labelling] = foreseenLabellingSeconds(scene, photoconsistencyCheck, allCoresPace);
     return seconds;
 }
 
@@ -59,6 +62,11 @@ class StepSequence {
 public:
     StepSequence(const std::array<double, StepCount>& seconds, Approximator::Proxy& progress)
         : m_parts(progress.toMain(StepCount)) {
+        weigh(seconds);
+    }
+
+    /// Also once the steps have begun: the bar keeps what it showed.
+    void weigh(const std::array<double, StepCount>& seconds) {
         // A step that costs nothing still has its end counted.
         for (std::size_t i = 0; i < StepCount; ++i)
             m_parts->setPart(i, std::max(seconds[i], 1e-9));
@@ -84,10 +92,15 @@ private:
     std::size_t m_next = 0;
 };
 
-std::vector<TexturePatch> choosePatches(const TexturingScene& scene, bool photoconsistencyCheck, StepSequence& steps) {
+/// Once the labelling has measured the pace of the steps on all cores, they are weighed at it against its cuts.
+std::vector<TexturePatch> choosePatches(const TexturingScene& scene, bool colorCorrection, bool photoconsistencyCheck,
+                                        StepSequence& steps) {
     const MorvaneMesh::Triangles& triangles = scene.mesh.triangles();
     const auto adjacentFaces = steps.runNext([&] { return calculateAdjecentFaces(triangles); });
-    const auto labels = calculateFaceLabels(scene, adjacentFaces, photoconsistencyCheck, steps.next());
+    const auto labels =
+        calculateFaceLabels(scene, adjacentFaces, photoconsistencyCheck, steps.next(), [&](double allCoresPace) {
+            steps.weigh(foreseenSeconds(scene, colorCorrection, photoconsistencyCheck, allCoresPace));
+        });
     return steps.runNext([&] { return getPatches(triangles, adjacentFaces, labels); });
 }
 
@@ -101,10 +114,10 @@ void MeshTexturizer::run(Approximator::Proxy* progress) const {
     Approximator::Root unobserved;
     Approximator::Proxy& job = progress ? *progress : unobserved;
     job.setStatus(QCoreApplication::translate("MeshTexturizer", "texturing"));
-    const TexturingScene scene{*m_mesh, *m_imageSet, usableViews(*m_imageSet)};
+    const TexturingScene scene{*m_mesh, *m_imageSet, usableViews(*m_imageSet), m_cutsPace};
     StepSequence steps(foreseenSeconds(scene, m_colorCorrection, m_photoconsistencyCheck), job);
 
-    const std::vector<TexturePatch> patches = choosePatches(scene, m_photoconsistencyCheck, steps);
+    const std::vector<TexturePatch> patches = choosePatches(scene, m_colorCorrection, m_photoconsistencyCheck, steps);
     ColorAdjustments adjustments;
     if (m_colorCorrection)
         adjustments = calculateGlobalColorAdjustments(scene, patches, steps.next());

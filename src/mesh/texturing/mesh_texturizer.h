@@ -23,6 +23,10 @@ public:
     void setColorCorrection(bool enabled) { m_colorCorrection = enabled; }
     /// Passes over the photographs in which a triangle has another colour than in most: cars, people, glints.
     void setPhotoconsistencyCheck(bool enabled) { m_photoconsistencyCheck = enabled; }
+    /// How long the labelling's cuts, which run on one core, take on this machine for each second that weighs them: 1
+    /// on the machine where they were measured. The steps on all cores measure their own pace in the labelling's parts
+    /// before the cuts, and are weighed again by it before the cuts begin. The bar's weights follow both, nothing else.
+    void setCutsPace(double pace) { m_cutsPace = pace; }
 
     /// Replaces the textures of the mesh, which emits `cloudModelChanged` and `texturesChanged`. Unreadable photographs
     /// are left out with a warning. Throws `std::runtime_error` when all are unreadable or one becomes so meanwhile,
@@ -36,4 +40,5 @@ private:
     std::uint64_t m_level = 0;
     bool m_colorCorrection = true;
     bool m_photoconsistencyCheck = true;
+    double m_cutsPace = 1;
 };

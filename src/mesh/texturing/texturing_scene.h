@@ -15,6 +15,9 @@ struct TexturingScene {
     const MorvaneMesh& mesh;
     const MorvaneImageSet& imageSet;
     std::vector<CameraView> views;
+    /// The seconds that the labelling's cuts, which run on one core, take on this machine for each that weighs them
+    /// (`MeshTexturizer::setCutsPace`). Only the bar's weights follow it.
+    double cutsPace = 1;
 
     /// Of all views' photographs together.
     double pixelCount() const {
