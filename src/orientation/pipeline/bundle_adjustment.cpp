@@ -21,6 +21,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -175,19 +176,39 @@ public:
     }
 
 private:
+    /// What keeps the time left from being told, if anything.
+    enum class Doubt { kNone, kOffTime, kMatches, kAdjustingAgain };
+
     void update(double progress) {
         m_progress = progress;
         const double total = m_pairsWeight + featuresCost(m_keys) + matchesCost(m_keys) + sfmCost(m_keys) +
                              (m_telemetry ? telemetryCost(m_keys) : 0);
         const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * total;
-        const bool holds = m_onTime && holdsWithTheMatchesDoubt(rest, m_keys.value(kForeseenMatchesDoubt).toDouble());
-        if (knowsWhetherItAdjustsAgain(m_keys)) {
-            m_keys.setRestForeseeable(holds);
-            return;
-        }
+        const Doubt doubt = doubtOf(rest);
+        m_keys.setRestForeseeable(doubt == Doubt::kNone);
+        if (m_doubt.exchange(doubt) != doubt)
+            logDoubt(doubt, progress, rest);
+    }
+
+    Doubt doubtOf(double rest) const {
+        if (!m_onTime)
+            return Doubt::kOffTime;
+        if (!holdsWithTheMatchesDoubt(rest, m_keys.value(kForeseenMatchesDoubt).toDouble()))
+            return Doubt::kMatches;
         const double again = adjustingAgainCost(m_keys);
-        m_keys.setRestForeseeable(holds &&
-                                  holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again));
+        if (!knowsWhetherItAdjustsAgain(m_keys) &&
+            !holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again))
+            return Doubt::kAdjustingAgain;
+        return Doubt::kNone;
+    }
+
+    static void logDoubt(Doubt doubt, double progress, double rest) {
+        constexpr std::array<const char*, 4> kWhy = {
+            "is told", "is not told while a step outruns its time",
+            "is not told while the matches foreseen are in doubt",
+            "is not told while it is not known whether the cameras are adjusted again"};
+        logNote().noquote() << "The time left" << kWhy[std::size_t(doubt)] << "from" << 100 * progress
+                            << "% of the bar, with" << rest << "s of work foreseen";
     }
 
     Approximator::Keys& m_keys;
@@ -195,6 +216,7 @@ private:
     const double m_pairsWeight;
     std::atomic<bool> m_onTime = true;
     std::atomic<double> m_progress = 0;
+    std::atomic<Doubt> m_doubt = Doubt::kNone;
     QMetaObject::Connection m_connection;
 };
 

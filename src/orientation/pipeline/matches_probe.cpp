@@ -43,6 +43,10 @@ bool MatchesProbe::featuresStored(std::uint64_t viewId) {
     for (const auto& pair : complete) {
         const auto matched = found.find({multiview::Index(pair.first), multiview::Index(pair.second)});
         m_matched.add(matched == found.end() ? 0 : double(matched->second.size()));
+        logNote() << "Probed pair" << pair.first << pair.second << "after" << m_stored.size()
+                  << "photographs:" << (matched == found.end() ? 0 : matched->second.size())
+                  << "verified matches; all pairs foreseen at" << m_matched.foreseen(m_pairCount).value_or(0) << "+-"
+                  << m_matched.doubt(m_pairCount);
     }
     return true;
 }
