@@ -5,15 +5,26 @@
 #include "orientation/features/feature_matching_engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <iterator>
 #include <utility>
 
 MatchesProbe::MatchesProbe(const Bundle& bundle, QDir featuresFolder, const ViewPairs& pairs)
     : m_bundle(bundle), m_featuresFolder(std::move(featuresFolder)), m_pairCount(pairs.size()) {
+    // The features are found in the order of the photographs' ids: a pair is complete once its later one has them.
+    ViewPairs byCompletion = pairs;
+    std::ranges::stable_sort(byCompletion, {}, [](const auto& pair) {
+        return std::pair(std::max(pair.first, pair.second), std::min(pair.first, pair.second));
+    });
     const std::size_t probed = std::min(kProbedPairs, pairs.size());
     for (std::size_t index = 0; index < probed; ++index)
-        m_probed.push_back(pairs[index * pairs.size() / probed]);
+        m_probed.push_back(byCompletion[index * pairs.size() / probed]);
+}
+
+std::size_t MatchesProbe::probedSoFar() const {
+    const std::lock_guard lock(m_mutex);
+    return m_matched.size();
 }
 
 bool MatchesProbe::featuresStored(std::uint64_t viewId) {
@@ -30,6 +41,7 @@ bool MatchesProbe::featuresStored(std::uint64_t viewId) {
     if (complete.empty())
         return false;
     multiview::PairWiseMatches found;
+    const auto start = std::chrono::steady_clock::now();
     try {
         // Its own progress, which no stop reaches: the job's bar counts the extraction alone meanwhile, and a pair is
         // matched in a fraction of a second.
@@ -39,6 +51,7 @@ bool MatchesProbe::featuresStored(std::uint64_t viewId) {
         logWarning() << "Could not match the probed pairs:" << error.what();
         found.clear();
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::lock_guard lock(m_mutex);
     for (const auto& pair : complete) {
         const auto matched = found.find({multiview::Index(pair.first), multiview::Index(pair.second)});
@@ -46,7 +59,7 @@ bool MatchesProbe::featuresStored(std::uint64_t viewId) {
         logNote() << "Probed pair" << pair.first << pair.second << "after" << m_stored.size()
                   << "photographs:" << (matched == found.end() ? 0 : matched->second.size())
                   << "verified matches; all pairs foreseen at" << m_matched.foreseen(m_pairCount).value_or(0) << "+-"
-                  << m_matched.doubt(m_pairCount);
+                  << m_matched.doubt(m_pairCount) << "; matched in" << seconds / double(complete.size()) << "s";
     }
     return true;
 }
