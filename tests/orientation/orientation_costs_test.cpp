@@ -518,3 +518,30 @@ TEST(OrientationCosts, TheMatchesForeseenFromAFewPairsAreInDoubtUntilTheirSpread
     EXPECT_FALSE(holdsWithTheMatchesDoubt(30, 671'550));
     EXPECT_TRUE(holdsWithTheMatchesDoubt(30, 37'000));
 }
+
+// The rendered flight's first pairs complete, of neighbours along its first strip, had 6,000 to 9,000 matches each,
+// where its 3,961 pairs have 4,000 on average: alike, they left the plain sample no doubt. Grouped by how far apart the
+// photographs lie, the pairs not yet told stand in doubt by all that their share of the forecast could be.
+TEST(OrientationCosts, TheMatchesOfNearPairsDoNotStandForThoseOfFarOnes) {
+    constexpr std::size_t kPairs = 200;
+    MatchesSample plain;
+    GroupedMatchesSample grouped({kPairs / 2, kPairs / 2});
+    EXPECT_FALSE(grouped.foreseen());
+    EXPECT_EQ(grouped.doubt(), 0);
+    for (const double near : {8000, 8000, 8000}) {
+        plain.add(near);
+        grouped.add(0, near);
+    }
+    EXPECT_EQ(plain.doubt(kPairs), 0);
+    ASSERT_TRUE(grouped.foreseen());
+    EXPECT_DOUBLE_EQ(*grouped.foreseen(), 8000.0 * kPairs) << "the far pairs as many as the near ones told";
+    EXPECT_DOUBLE_EQ(grouped.doubt(), 8000.0 * kPairs / 2);
+    // The rest of a minute that structure from motion foresees by these matches is then not told.
+    EXPECT_FALSE(holdsWithTheMatchesDoubt(60, grouped.doubt()));
+    for (const double far : {1000, 1200, 800}) {
+        grouped.add(1, far);
+    }
+    EXPECT_DOUBLE_EQ(*grouped.foreseen(), 8000.0 * kPairs / 2 + 1000.0 * kPairs / 2);
+    EXPECT_NEAR(grouped.doubt(), double(kPairs / 2) * std::sqrt(40'000.0 / 3 * (1 - 3.0 / (kPairs / 2))), 1e-6);
+    EXPECT_TRUE(holdsWithTheMatchesDoubt(60, grouped.doubt()));
+}

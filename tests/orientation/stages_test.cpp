@@ -258,8 +258,9 @@ TEST_F(ProbedMatches, ArePairsMatchedAsSoonAsBothViewsHaveTheirFeaturesAndForese
     EXPECT_NEAR(*probe.foreseenMatches(), all, 0.01 * all);
 }
 
-// Of the 780 pairs of 40 views, in the order in which they become complete as the features are found, the 64 probed are
-// every 12th and a bit: (1, 2), (3, 6), (4, 8), (1, 10), ...
+// Of the 780 pairs of 40 views, in eight groups of as many by how far apart their ids lie, eight of each group are
+// probed, spread over the order in which its pairs become complete: (1, 2), (4, 7), (8, 11), ... of the nearest, (1, 5),
+// (4, 10), ... of the next. Each group's pairs stand for it, and the pairs told of all groups for those not told yet.
 TEST_F(ProbedMatches, SpreadOverAllPairsAndCountAPairThatFailsAsNone) {
     ViewPairs many;
     for (std::uint64_t first = 1; first <= 40; ++first)
@@ -274,7 +275,8 @@ TEST_F(ProbedMatches, SpreadOverAllPairsAndCountAPairThatFailsAsNone) {
     const double matches = double(matchesOf({{1, 2}}));
     ASSERT_GT(matches, 0);
     EXPECT_DOUBLE_EQ(*probe.foreseenMatches(), matches * 780);
-    EXPECT_TRUE(probe.featuresStored(6)) << "the bundle lacks view 6: its pair (3, 6) fails";
+    EXPECT_FALSE(probe.featuresStored(4));
+    EXPECT_TRUE(probe.featuresStored(7)) << "the bundle lacks view 7: its pair (4, 7) fails";
     EXPECT_DOUBLE_EQ(*probe.foreseenMatches(), matches / 2 * 780);
 }
 

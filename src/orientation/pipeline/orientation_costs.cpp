@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -120,6 +121,41 @@ double MatchesSample::doubt(std::size_t pairs) const {
     // Drawn from a finite list, the mean is surer as the sample nears the whole.
     const double unsampled = 1 - count / double(pairs);
     return double(pairs) * std::sqrt(variance / count * unsampled);
+}
+
+GroupedMatchesSample::GroupedMatchesSample(std::vector<std::size_t> groupSizes)
+    : m_sizes(std::move(groupSizes)), m_groups(m_sizes.size()) {}
+
+void GroupedMatchesSample::add(std::size_t group, double matches) {
+    m_groups.at(group).add(matches);
+    ++m_count;
+    m_sum += matches;
+}
+
+double GroupedMatchesSample::meanOfAll() const {
+    return m_count ? m_sum / double(m_count) : 0;
+}
+
+std::optional<double> GroupedMatchesSample::foreseen() const {
+    if (m_count == 0)
+        return std::nullopt;
+    double sum = 0;
+    for (std::size_t group = 0; group < m_groups.size(); ++group)
+        sum +=
+            m_groups[group].size() ? *m_groups[group].foreseen(m_sizes[group]) : meanOfAll() * double(m_sizes[group]);
+    return sum;
+}
+
+double GroupedMatchesSample::doubt() const {
+    if (m_count == 0)
+        return 0;
+    double squares = 0;
+    for (std::size_t group = 0; group < m_groups.size(); ++group) {
+        const double doubt =
+            m_groups[group].size() ? m_groups[group].doubt(m_sizes[group]) : meanOfAll() * double(m_sizes[group]);
+        squares += doubt * doubt;
+    }
+    return std::sqrt(squares);
 }
 
 bool holdsWithTheMatchesDoubt(double rest, double doubt) {

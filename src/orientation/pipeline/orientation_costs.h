@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 /// The cores on which the costs below were measured.
 constexpr double kMeasuredCores = 8;
@@ -70,6 +71,33 @@ private:
     std::size_t m_count = 0;
     double m_sum = 0;
     double m_squares = 0;
+};
+
+/// The verified matches of all the pairs of a job, foreseen from samples of groups of them that each stand for their
+/// own group alone, and how far that forecast may be out. A group that no pair of it has told yet counts as many
+/// matches a pair as the pairs told of all groups, and stands in doubt by all of them: the pairs of photographs that
+/// lie near each other are told first and share many times the matches of the others, which they cannot tell. Not
+/// thread-safe.
+class GroupedMatchesSample {
+public:
+    /// The count of pairs in each group.
+    explicit GroupedMatchesSample(std::vector<std::size_t> groupSizes);
+
+    void add(std::size_t group, double matches);
+    std::size_t size() const { return m_count; }
+    /// None before the first pair.
+    std::optional<double> foreseen() const;
+    /// One standard error of `foreseen`, each group's as `MatchesSample::doubt` has it, and that of a group with no
+    /// pair told as large as its share of the forecast.
+    double doubt() const;
+
+private:
+    double meanOfAll() const;
+
+    std::vector<std::size_t> m_sizes;
+    std::vector<MatchesSample> m_groups;
+    std::size_t m_count = 0;
+    double m_sum = 0;
 };
 
 /// How far the time left may lie from the truth for the doubt of the matches foreseen: one standard error of them
