@@ -27,10 +27,10 @@ class Bundle;
 
 class MatchesProbe {
 public:
-    /// Pairs probed on a job of that many pairs or more: some 13 s of one core on the rendered flight's photographs of
-    /// 20,000 features, about 0.2 s a pair with the reading of its features. The pairs of one job differ by tens of
-    /// times: on that flight 24 probed pairs foresaw 22 million matches from the first 3, and 15.7 million from all,
-    /// which came.
+    /// Pairs probed on a job of that many pairs or more: on the rendered flight's photographs of 20,000 features 12 to
+    /// 16 s of one core in all, with the reading of their features, in two walks beside other work. The pairs of one
+    /// job differ by tens of times: on that flight 24 pairs spread over the list foresaw 22 million matches from the
+    /// first 3, and 15.7 million from all, which came.
     static constexpr std::size_t kProbedPairs = 64;
     /// The groups by the distance of the photographs' ids, each with as many of the probed pairs.
     static constexpr std::size_t kGroups = 8;
