@@ -423,8 +423,9 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 // flight, `beach` on eight cores and on the loaded machine showed 0.73 of the time left and the flight 1.26 in its
 // extraction. The flight's last two rows take the matches of the pairs that its probe, in groups by how far apart the
 // photographs lie, found on a walk beside a load that grew as it ran (its matching had 1.82 cores, its extraction
-// 2.8): once with that walk's times, and once with those of the walk beside a load of 18, whose 24 pairs spread over
-// the list foresaw 22 million matches at the first estimate, and put it at 1.29 times the time left in its replay.
+// 2.8): once with that walk's times, and once with those of the walk beside a load of 18, where 24 pairs spread over
+// the list foresaw 22 million matches at the first estimate, which read 1.31 times the time left in the window (1.29
+// replayed with those pairs' matches, against 1.20 with the groups').
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);
