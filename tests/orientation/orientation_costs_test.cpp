@@ -149,12 +149,17 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     double matchesDoubt = 0;
     // Nor while a pass outruns the engine's clock.
     bool onTime = true;
+    // The walk's seconds to a second of the weights, as the orientation measures it once a quarter of the bar is shown.
+    const auto pace = [&](double progress) {
+        return progress >= 0.25 && total > 0 ? double(now.count()) / 1000 / (progress * total) : 0;
+    };
     QObject::connect(&root, &Approximator::Base::progressChanged, [&](double progress, milliseconds, milliseconds) {
         bar = progress;
         const double rest = (1 - progress) * total;
-        root.keys().setRestForeseeable(onTime && holdsWithTheMatchesDoubt(rest, matchesDoubt) &&
-                                       (knowsWhetherItAdjustsAgain ||
-                                        holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again)));
+        root.keys().setRestForeseeable(
+            onTime && holdsWithTheMatchesDoubt(rest, matchesDoubt) &&
+            (knowsWhetherItAdjustsAgain ||
+             holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again, pace(progress))));
         estimate.add(now, progress);
     });
     QObject::connect(&root, &Approximator::Base::barRemapped,
@@ -577,4 +582,22 @@ TEST(OrientationCosts, TheMatchesOfNearPairsDoNotStandForThoseOfFarOnes) {
     EXPECT_DOUBLE_EQ(*grouped.foreseen(), 8000.0 * kPairs / 2 + 1000.0 * kPairs / 2);
     EXPECT_NEAR(grouped.doubt(), double(kPairs / 2) * std::sqrt(40'000.0 / 3 * (1 - 3.0 / (kPairs / 2))), 1e-6);
     EXPECT_TRUE(holdsWithTheMatchesDoubt(60, grouped.doubt()));
+}
+
+// `ranch` in the window on quiet cores: 12.8 s in all, 0.38 s of its own to a second of the weights, and an
+// adjustment again that would weigh 4.5 s, which it does not run. With 5 s of other work left, not knowing whether it
+// runs puts the time left out by at most 0.6 of those 1.7 s, which the whole seconds shown cannot tell; on a machine
+// at 0.6 s to a second, by 1.6 s.
+TEST(OrientationCosts, NotKnowingWhetherTheCamerasAreAdjustedAgainCountsForNothingWhereItCostsLittle) {
+    struct Case {
+        double rest;
+        double pace;
+        bool holds;
+    };
+    constexpr double kAgain = 4.5;
+    const Case cases[] = {{20, 0, true}, {5, 0, false}, {5, 0.38, true}, {5, 0.6, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.rest << " s left at " << test.pace);
+        EXPECT_EQ(holdsWhetherOrNotItAdjustsAgain(test.rest, kAgain, test.pace), test.holds);
+    }
 }

@@ -259,8 +259,9 @@ TEST_F(ProbedMatches, ArePairsMatchedAsSoonAsBothViewsHaveTheirFeaturesAndForese
 }
 
 // Of the 780 pairs of 40 views, in eight groups of as many by how far apart their ids lie, eight of each group are
-// probed, spread over the order in which its pairs become complete: (1, 2), (4, 7), (8, 11), ... of the nearest, (1, 5),
-// (4, 10), ... of the next. Each group's pairs stand for it, and the pairs told of all groups for those not told yet.
+// probed, spread over the order in which its pairs become complete: (1, 2), (4, 7), (8, 11), ... of the nearest, (1,
+// 5), (4, 10), ... of the next. Each group's pairs stand for it, and the pairs told of all groups for those not told
+// yet.
 TEST_F(ProbedMatches, SpreadOverAllPairsAndCountAPairThatFailsAsNone) {
     ViewPairs many;
     for (std::uint64_t first = 1; first <= 40; ++first)

@@ -183,21 +183,30 @@ private:
         m_progress = progress;
         const double total = m_pairsWeight + featuresCost(m_keys) + matchesCost(m_keys) + sfmCost(m_keys) +
                              (m_telemetry ? telemetryCost(m_keys) : 0);
-        const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * total;
-        const Doubt doubt = doubtOf(rest);
+        const double shown = std::clamp(progress, 0.0, 1.0);
+        const double rest = (1 - shown) * total;
+        const Doubt doubt = doubtOf(rest, paceAt(shown, total));
         m_keys.setRestForeseeable(doubt == Doubt::kNone);
         if (m_doubt.exchange(doubt) != doubt)
             logDoubt(doubt, progress, rest);
     }
 
-    Doubt doubtOf(double rest) const {
+    /// The job's seconds to a second of the stages' weights so far, once a quarter of the bar tells it; 0 before. A
+    /// pause counts as work, which only makes it slower.
+    double paceAt(double shown, double total) const {
+        constexpr double kLeastShare = 0.25;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+        return shown >= kLeastShare && total > 0 ? seconds / (shown * total) : 0;
+    }
+
+    Doubt doubtOf(double rest, double pace) const {
         if (!m_onTime)
             return Doubt::kOffTime;
         if (!holdsWithTheMatchesDoubt(rest, m_keys.value(kForeseenMatchesDoubt).toDouble()))
             return Doubt::kMatches;
         const double again = adjustingAgainCost(m_keys);
         if (!knowsWhetherItAdjustsAgain(m_keys) &&
-            !holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again))
+            !holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again, pace))
             return Doubt::kAdjustingAgain;
         return Doubt::kNone;
     }
@@ -217,6 +226,7 @@ private:
     std::atomic<bool> m_onTime = true;
     std::atomic<double> m_progress = 0;
     std::atomic<Doubt> m_doubt = Doubt::kNone;
+    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
     QMetaObject::Connection m_connection;
 };
 
