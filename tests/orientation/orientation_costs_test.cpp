@@ -601,3 +601,22 @@ TEST(OrientationCosts, NotKnowingWhetherTheCamerasAreAdjustedAgainCountsForNothi
         EXPECT_EQ(holdsWhetherOrNotItAdjustsAgain(test.rest, kAgain, test.pace), test.holds);
     }
 }
+
+// The matching's first pairs, of its first photographs, are no even sample of all: those matched count as they came,
+// and the forecast of the pairs probed in groups, of every distance, stands for the rest.
+TEST(OrientationCosts, WhileThePairsAreMatchedTheProbeStandsForThoseToCome) {
+    MatchingForecast forecast(4, 20'000);
+    EXPECT_FALSE(forecast.foreseenMatchesBeside(400, 40)) << "no pairs yet";
+    forecast.setPairs({{0, 1}, {1, 2}, {2, 3}, {0, 3}});
+    forecast.addMatched(160);
+    EXPECT_EQ(*forecast.foreseenMatches(), 640) << "alone, the first pair stands for all";
+    const auto once = forecast.foreseenMatchesBeside(400, 40);
+    ASSERT_TRUE(once);
+    EXPECT_DOUBLE_EQ(once->first, 160 + 300);
+    EXPECT_DOUBLE_EQ(once->second, 30);
+    for (const std::size_t matches : {100, 60, 20})
+        forecast.addMatched(matches);
+    const auto all = forecast.foreseenMatchesBeside(400, 40);
+    EXPECT_DOUBLE_EQ(all->first, 340);
+    EXPECT_DOUBLE_EQ(all->second, 0);
+}

@@ -326,6 +326,16 @@ public:
         parts.keys().setValue(kMatchSeconds, matching.seconds());
     }
 
+    /// While the pairs are matched: by the probe's forecast for those still to match where a probe ran, which the
+    /// first pairs matched, of the first photographs, would tell less well.
+    void foreseeMatches() const {
+        const std::optional<double> probed = probe ? probe->foreseenMatches() : std::nullopt;
+        const auto beside =
+            probed ? matching.foreseenMatchesBeside(*probed, probe->foreseenMatchesDoubt()) : std::nullopt;
+        parts.keys().setValue(kForeseenMatchesDoubt, beside ? beside->second : matching.foreseenMatchesDoubt());
+        parts.keys().setValue(kForeseenMatches, beside ? beside->first : *matching.foreseenMatches());
+    }
+
     PairWiseMatches match(const ViewPairs& pairs) const {
         announce(tr("running_image_matching"));
         FeatureMatchingEngine engine(*images.bundle(), featuresFolder(images));
@@ -336,8 +346,7 @@ public:
             if (matching.addMatched(found)) {
                 if (const auto cores = during.cores())
                     parts.keys().setValue(kMatchingCores, *cores);
-                parts.keys().setValue(kForeseenMatchesDoubt, matching.foreseenMatchesDoubt());
-                parts.keys().setValue(kForeseenMatches, *matching.foreseenMatches());
+                foreseeMatches();
             }
         });
         PairWiseMatches matches = engine.run(pairs, parts.part(kMatchesPart));

@@ -181,6 +181,16 @@ double MatchingForecast::foreseenMatchesDoubt() const {
     return m_pairs ? m_matched.doubt(m_pairs->size()) : 0;
 }
 
+std::optional<std::pair<double, double>> MatchingForecast::foreseenMatchesBeside(double others,
+                                                                                 double othersDoubt) const {
+    const std::lock_guard lock(m_mutex);
+    if (!m_pairs || m_pairs->empty())
+        return std::nullopt;
+    const double pairs = double(m_pairs->size());
+    const double unmatched = std::max(0.0, pairs - double(m_matched.size())) / pairs;
+    return std::pair(m_matched.sum() + unmatched * others, unmatched * othersDoubt);
+}
+
 double MatchingForecast::featuresOf(std::uint64_t viewId, double unknown) const {
     const auto found = m_features.find(viewId);
     return found == m_features.end() ? unknown : found->second;

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 /// The cores on which the costs below were measured.
@@ -61,6 +62,7 @@ class MatchesSample {
 public:
     void add(double matches);
     std::size_t size() const { return m_count; }
+    double sum() const { return m_sum; }
     /// None before the first pair.
     std::optional<double> foreseen(std::size_t pairs) const;
     /// One standard error of `foreseen`: as large as the forecast itself while one pair is known, or while all the
@@ -129,6 +131,11 @@ public:
     std::optional<double> foreseenMatches() const;
     /// How far they may be out (`MatchesSample::doubt`).
     double foreseenMatchesDoubt() const;
+    /// The verified matches of all pairs, and how far they may be out, where another forecast, `others` of all pairs
+    /// with a doubt of `othersDoubt`, stands for the pairs not matched yet: those matched so far count as they came.
+    /// The matching's first pairs, of the first photographs, are no even sample of all. None before the pairs are
+    /// known.
+    std::optional<std::pair<double, double>> foreseenMatchesBeside(double others, double othersDoubt) const;
 
 private:
     double featuresOf(std::uint64_t viewId, double unknown) const;
