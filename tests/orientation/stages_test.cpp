@@ -282,16 +282,17 @@ TEST_F(ProbedMatches, SpreadOverAllPairsAndCountAPairThatFailsAsNone) {
 }
 
 // A list that names each photograph's pair with its neighbour and then its pair with one a strip further on, as a
-// selector that goes photograph by photograph does: a probe every second pair of the list would take only neighbours,
+// selector that goes photograph by photograph does: a probe every eighth pair of the list would take only neighbours,
 // which share the most. The pairs probed by the time that half of the photographs have their features are as many of
 // all probed as the pairs then complete are of all. None of these views is in the bundle: each pair fails, and counts
 // as probed.
 TEST_F(ProbedMatches, AreMatchedEvenlyAsThePhotographsHaveTheirFeatures) {
     constexpr std::uint64_t kStrip = 30;
     constexpr std::uint64_t kFirst = 101;
-    constexpr std::uint64_t kHalfway = 150;
+    constexpr std::uint64_t kHalfway = 230;
     ViewPairs pairs;
-    for (std::uint64_t first = kFirst; pairs.size() < 2 * MatchesProbe::kProbedPairs; ++first) {
+    for (std::uint64_t first = kFirst; pairs.size() < MatchesProbe::kPairsPerProbe * MatchesProbe::kProbedPairs;
+         ++first) {
         pairs.emplace_back(first, first + 1);
         pairs.emplace_back(first, first + kStrip);
     }
@@ -301,9 +302,9 @@ TEST_F(ProbedMatches, AreMatchedEvenlyAsThePhotographsHaveTheirFeatures) {
     const auto complete =
         std::ranges::count_if(pairs, [](const auto& pair) { return std::max(pair.first, pair.second) <= kHalfway; });
     const double share = double(complete) / double(pairs.size());
-    EXPECT_NEAR(double(probe.probedSoFar()), share * double(MatchesProbe::kProbedPairs), 1)
+    EXPECT_NEAR(double(probe.probedSoFar()), share * double(MatchesProbe::kProbedPairs), 2)
         << complete << " pairs of " << pairs.size() << " are complete";
-    for (std::uint64_t id = kHalfway + 1; id <= kFirst + MatchesProbe::kProbedPairs + kStrip; ++id)
+    for (std::uint64_t id = kHalfway + 1; id <= kFirst + pairs.size() / 2 + kStrip; ++id)
         probe.featuresStored(id);
     EXPECT_EQ(probe.probedSoFar(), MatchesProbe::kProbedPairs);
 }

@@ -51,9 +51,13 @@ MatchesProbe::MatchesProbe(const Bundle& bundle, QDir featuresFolder, const View
 
 MatchesProbe::MatchesProbe(const Bundle& bundle, QDir featuresFolder, const std::vector<ViewPairs>& groups)
     : m_bundle(bundle), m_featuresFolder(std::move(featuresFolder)), m_matched(sizesOf(groups)) {
+    std::size_t pairs = 0;
+    for (const ViewPairs& members : groups)
+        pairs += members.size();
+    const std::size_t wanted = std::min(kProbedPairs, pairs / kPairsPerProbe);
     for (std::size_t group = 0; group < groups.size(); ++group) {
         const ViewPairs& members = groups[group];
-        const std::size_t probed = std::min(kProbedPairs / groups.size(), members.size());
+        const std::size_t probed = std::min(std::max<std::size_t>(wanted / groups.size(), 1), members.size());
         for (std::size_t index = 0; index < probed; ++index)
             m_probed.push_back({members[index * members.size() / probed], group});
     }

@@ -27,11 +27,15 @@ class Bundle;
 
 class MatchesProbe {
 public:
-    /// Pairs probed on a job of that many pairs or more: on the rendered flight's photographs of 20,000 features 12 to
-    /// 16 s of one core in all, with the reading of their features, in two walks beside other work. The pairs of one
-    /// job differ by tens of times: on that flight 24 pairs spread over the list foresaw 22 million matches from the
-    /// first 3, and 15.7 million from all, which came.
+    /// Pairs probed on a job of `kPairsPerProbe` times as many pairs or more: on the rendered flight's photographs of
+    /// 20,000 features 12 to 16 s of one core in all, with the reading of their features, in two walks beside other
+    /// work. The pairs of one job differ by tens of times: on that flight 24 pairs spread over the list foresaw 22
+    /// million matches from the first 3, and 15.7 million from all, which came.
     static constexpr std::size_t kProbedPairs = 64;
+    /// On fewer pairs, one of so many is probed, and at least one of each group: probed one by one, a pair costs about
+    /// five times what it does in the matching, where `beach`'s 108 pairs take 0.7 s, and 64 of them took 3.3 s of a
+    /// core beside its extraction of 8 s on six, for matches that weigh a second of its structure from motion.
+    static constexpr std::size_t kPairsPerProbe = 8;
     /// The groups by the distance of the photographs' ids, each with as many of the probed pairs.
     static constexpr std::size_t kGroups = 8;
 
