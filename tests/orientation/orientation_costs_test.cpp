@@ -237,8 +237,11 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     std::size_t pairsMatched = 0;
     std::vector<ProbedPair> probed = walk.probed;
     if (probed.empty()) {
-        for (std::size_t index = 0; index < MatchesProbe::kProbedPairs; ++index) {
-            const auto& [first, second] = walk.pairs[index * walk.pairs.size() / MatchesProbe::kProbedPairs];
+        // As many as the probe takes, spread over the list.
+        const std::size_t count = std::max<std::size_t>(
+            1, std::min(MatchesProbe::kProbedPairs, walk.pairs.size() / MatchesProbe::kPairsPerProbe));
+        for (std::size_t index = 0; index < count; ++index) {
+            const auto& [first, second] = walk.pairs[index * walk.pairs.size() / count];
             probed.push_back({std::max(first, second) + 1, walk.matches / double(walk.pairs.size())});
         }
     }
