@@ -39,6 +39,8 @@ struct SfmSteps {
 struct ProbedPair {
     std::size_t after;
     double matches;
+    /// Of `MatchesProbe::kGroups` groups of as many pairs, where the walk's probe grouped them.
+    std::size_t group = 0;
 };
 
 /// An orientation walked in the window: its photographs, their features, its pairs and their verified matches, the
@@ -60,7 +62,21 @@ struct OrientationWalk {
     /// Whether the block is adjusted to its telemetry: that of `beach` and `ranch` is not precise enough, and the stage
     /// weighs nothing.
     bool adjustsToTelemetry = true;
+    /// Whether its probe grouped the pairs by how far apart their photographs lie; before, each probed pair stood for
+    /// all.
+    bool groupedProbes = false;
+    /// The cores that its matching kept busy, where the load changed from the extraction's; none where it did not.
+    std::optional<double> matchingCores = {};
 };
+
+/// The pairs in as many groups as the walk's probe made, each of as many.
+std::vector<std::size_t> probedGroupSizes(const OrientationWalk& walk) {
+    const std::size_t count = walk.groupedProbes ? MatchesProbe::kGroups : 1;
+    std::vector<std::size_t> sizes;
+    for (std::size_t group = 0; group < count; ++group)
+        sizes.push_back((group + 1) * walk.pairs.size() / count - group * walk.pairs.size() / count);
+    return sizes;
+}
 
 ViewPairs pairsWithin(std::size_t views, std::size_t distance) {
     ViewPairs pairs;
@@ -133,12 +149,17 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     double matchesDoubt = 0;
     // Nor while a pass outruns the engine's clock.
     bool onTime = true;
+    // The walk's seconds to a second of the weights, as the orientation measures it once a quarter of the bar is shown.
+    const auto pace = [&](double progress) {
+        return progress >= 0.25 && total > 0 ? double(now.count()) / 1000 / (progress * total) : 0;
+    };
     QObject::connect(&root, &Approximator::Base::progressChanged, [&](double progress, milliseconds, milliseconds) {
         bar = progress;
         const double rest = (1 - progress) * total;
-        root.keys().setRestForeseeable(onTime && holdsWithTheMatchesDoubt(rest, matchesDoubt) &&
-                                       (knowsWhetherItAdjustsAgain ||
-                                        holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again)));
+        root.keys().setRestForeseeable(
+            onTime && holdsWithTheMatchesDoubt(rest, matchesDoubt) &&
+            (knowsWhetherItAdjustsAgain ||
+             holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again, pace(progress))));
         estimate.add(now, progress);
     });
     QObject::connect(&root, &Approximator::Base::barRemapped,
@@ -154,6 +175,8 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     MatchingForecast matching(std::size_t(walk.views), 20'000);
     matching.setPairs(walk.pairs);
     std::optional<double> matches;
+    // As the job measures them: those of the extraction until the matching has run a while.
+    double matchingCores = walk.cores;
     double adjustingAgain = kUnknownAdjustingAgain;
     const auto stages = root.main(5);
     // The stages' seconds by the present weights, and those of the adjustment again where it runs.
@@ -165,7 +188,7 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
         const double removal = workingFilesRemovalSeconds(matching.foreseenFeatures());
         const std::array<double, 5> seconds = {
             onCores(featureExtractionSeconds(walk.views * walk.megapixels, matching.foreseenFeatures()), walk.cores),
-            onCores(matching.seconds(), walk.cores), std::max(engines + adjustingAgain * again - removal, 0.0),
+            onCores(matching.seconds(), matchingCores), std::max(engines + adjustingAgain * again - removal, 0.0),
             walk.adjustsToTelemetry ? telemetryAdjustmentSeconds(walk.views * walk.megapixels) : 0, removal};
         total = 0;
         for (std::size_t index = 0; index < seconds.size(); ++index) {
@@ -214,12 +237,15 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     std::size_t pairsMatched = 0;
     std::vector<ProbedPair> probed = walk.probed;
     if (probed.empty()) {
-        for (std::size_t index = 0; index < MatchesProbe::kProbedPairs; ++index) {
-            const auto& [first, second] = walk.pairs[index * walk.pairs.size() / MatchesProbe::kProbedPairs];
+        // As many as the probe takes, spread over the list.
+        const std::size_t count = std::max<std::size_t>(
+            1, std::min(MatchesProbe::kProbedPairs, walk.pairs.size() / MatchesProbe::kPairsPerProbe));
+        for (std::size_t index = 0; index < count; ++index) {
+            const auto& [first, second] = walk.pairs[index * walk.pairs.size() / count];
             probed.push_back({std::max(first, second) + 1, walk.matches / double(walk.pairs.size())});
         }
     }
-    MatchesSample probedMatches;
+    GroupedMatchesSample probedMatches(probedGroupSizes(walk));
     add(
         walk.extraction, stages->part(0),
         [&](double done) {
@@ -231,9 +257,9 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
                     ++pair;
                     continue;
                 }
-                probedMatches.add(pair->matches);
-                matches = probedMatches.foreseen(walk.pairs.size());
-                matchesDoubt = probedMatches.doubt(walk.pairs.size());
+                probedMatches.add(walk.groupedProbes ? pair->group : 0, pair->matches);
+                matches = probedMatches.foreseen();
+                matchesDoubt = probedMatches.doubt();
                 pair = probed.erase(pair);
             }
             weigh();
@@ -243,6 +269,9 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     add(
         walk.matching, stages->part(1),
         [&](double done) {
+            constexpr double kLeastSeconds = 2;
+            if (done * walk.matching >= kLeastSeconds)
+                matchingCores = walk.matchingCores.value_or(walk.cores);
             const auto pairs = double(walk.pairs.size());
             for (; pairsMatched < std::size_t(done * pairs); ++pairsMatched)
                 matching.addMatched(std::size_t(walk.matches / pairs));
@@ -400,7 +429,11 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 // again, could put it out by more than their tolerances). At the extraction's end, where structure from motion weighed
 // less than its time on `beach` (by the pixels alone, where it grows with the features too) and more on `ranch` and the
 // flight, `beach` on eight cores and on the loaded machine showed 0.73 of the time left and the flight 1.26 in its
-// extraction.
+// extraction. The flight's last two rows take the matches of the pairs that its probe, in groups by how far apart the
+// photographs lie, found on a walk beside a load that grew as it ran (its matching had 1.82 cores, its extraction
+// 2.8): once with that walk's times, and once with those of the walk beside a load of 18, where 24 pairs spread over
+// the list foresaw 22 million matches at the first estimate, which read 1.31 times the time left in the window (1.29
+// replayed with those pairs' matches, against 1.20 with the groups').
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);
@@ -451,6 +484,18 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
         {"the rendered flight on eight cores beside a load of 18",
          168, 9.72, 20'000, flightPairs, 15e6, 7.7, 100.7, 36.9, {1.0, 5.0, 3.9, {19.3, 32.9, 69.1, 27.5}, 0, 1.5, 0.3},
          {}, false},
+        {"the rendered flight on seven cores beside a load of 14 to 26, 64 pairs probed in groups by how far apart",
+         168, 9.72, 20'000, flightPairs, 15.7e6, 2.8, 171.2, 113.8, {1.0, 10.2, 6.9, {12.7, 20.1, 44.4, 18.8}, 0, 1.5, 0.1},
+         {{5, 1917, 1}, {5, 9886, 0}, {25, 7303, 0}, {26, 1789, 2}, {27, 4839, 1}, {34, 4383, 2}, {34, 577, 3}, {40, 4998, 4}, {44, 9651, 0}, {44, 4922, 5}, {47, 8999, 1}, {48, 1387, 3}, {49, 202, 6}, {54, 7629, 2}, {56, 2616, 4}, {59, 5142, 5}, {61, 2329, 3}, {65, 9542, 0}, {67, 9632, 1}, {71, 1321, 6}, {73, 4584, 4}, {73, 342, 2}, {73, 826, 7}, {76, 2472, 5}, {80, 5728, 3}, {81, 1038, 7}, {85, 7533, 0}, {89, 2544, 6}, {89, 4891, 1}, {89, 2071, 4}, {91, 4762, 5}, {93, 6592, 2}, {96, 1466, 6}, {98, 8158, 3}, {101, 273, 7}, {103, 5008, 4}, {106, 5510, 0}, {107, 4722, 1}, {107, 3450, 5}, {113, 7453, 2}, {114, 2241, 6}, {116, 880, 3}, {117, 1469, 4}, {118, 0, 7}, {122, 5245, 5}, {122, 1598, 7}, {124, 5069, 3}, {127, 10767, 0}, {128, 7652, 1}, {131, 2372, 6}, {134, 4718, 2}, {137, 252, 6}, {138, 5004, 4}, {138, 2187, 5}, {138, 2556, 7}, {144, 2718, 7}, {145, 4888, 3}, {146, 8504, 0}, {149, 1161, 1}, {153, 1834, 4}, {153, 5378, 5}, {154, 8890, 2}, {154, 1456, 6}, {162, 0, 7}},
+         false, true, 1.82},
+        {"the rendered flight on eight cores beside a load of 18, with the matches that 64 pairs probed in groups had",
+         168, 9.72, 20'000, flightPairs, 15.7e6, 7.7, 100.7, 36.9, {1.0, 5.0, 3.9, {19.3, 32.9, 69.1, 27.5}, 0, 1.5, 0.3},
+         {{5, 1917, 1}, {5, 9886, 0}, {25, 7303, 0}, {26, 1789, 2}, {27, 4839, 1}, {34, 4383, 2}, {34, 577, 3}, {40, 4998, 4}, {44, 9651, 0}, {44, 4922, 5}, {47, 8999, 1}, {48, 1387, 3}, {49, 202, 6}, {54, 7629, 2}, {56, 2616, 4}, {59, 5142, 5}, {61, 2329, 3}, {65, 9542, 0}, {67, 9632, 1}, {71, 1321, 6}, {73, 4584, 4}, {73, 342, 2}, {73, 826, 7}, {76, 2472, 5}, {80, 5728, 3}, {81, 1038, 7}, {85, 7533, 0}, {89, 2544, 6}, {89, 4891, 1}, {89, 2071, 4}, {91, 4762, 5}, {93, 6592, 2}, {96, 1466, 6}, {98, 8158, 3}, {101, 273, 7}, {103, 5008, 4}, {106, 5510, 0}, {107, 4722, 1}, {107, 3450, 5}, {113, 7453, 2}, {114, 2241, 6}, {116, 880, 3}, {117, 1469, 4}, {118, 0, 7}, {122, 5245, 5}, {122, 1598, 7}, {124, 5069, 3}, {127, 10767, 0}, {128, 7652, 1}, {131, 2372, 6}, {134, 4718, 2}, {137, 252, 6}, {138, 5004, 4}, {138, 2187, 5}, {138, 2556, 7}, {144, 2718, 7}, {145, 4888, 3}, {146, 8504, 0}, {149, 1161, 1}, {153, 1834, 4}, {153, 5378, 5}, {154, 8890, 2}, {154, 1456, 6}, {162, 0, 7}},
+         false, true},
+        {"the rendered flight on seven cores beside a load of 10 to 16, 64 pairs probed in groups by how far apart",
+         168, 9.72, 20'000, flightPairs, 15.7e6, 6.78, 65.3, 27.0, {1.0, 3.3, 3.0, {12.3, 19.0, 42.1, 17.2}, 0, 1.2, 0.1},
+         {{5, 9886, 0}, {5, 1917, 1}, {24, 7303, 0}, {26, 1789, 2}, {27, 4839, 1}, {33, 577, 3}, {34, 4383, 2}, {40, 4998, 4}, {44, 9651, 0}, {44, 4922, 5}, {48, 1387, 3}, {48, 8999, 1}, {50, 202, 6}, {54, 7629, 2}, {56, 2616, 4}, {60, 5142, 5}, {61, 2329, 3}, {65, 9542, 0}, {67, 9632, 1}, {71, 1321, 6}, {72, 4584, 4}, {73, 342, 2}, {73, 826, 7}, {76, 2472, 5}, {79, 5728, 3}, {81, 1038, 7}, {85, 7533, 0}, {87, 4891, 1}, {87, 2071, 4}, {90, 2544, 6}, {92, 4762, 5}, {94, 6592, 2}, {96, 1466, 6}, {100, 8158, 3}, {100, 273, 7}, {103, 5008, 4}, {107, 4722, 1}, {107, 3450, 5}, {107, 5510, 0}, {113, 2241, 6}, {114, 7453, 2}, {116, 880, 3}, {117, 0, 7}, {118, 1469, 4}, {122, 5245, 5}, {122, 1598, 7}, {125, 5069, 3}, {126, 10767, 0}, {128, 7652, 1}, {131, 2372, 6}, {135, 4718, 2}, {137, 252, 6}, {138, 5004, 4}, {138, 2187, 5}, {138, 2556, 7}, {144, 2718, 7}, {145, 4888, 3}, {147, 8504, 0}, {149, 1161, 1}, {154, 1834, 4}, {154, 5378, 5}, {154, 8890, 2}, {154, 1456, 6}, {162, 0, 7}},
+         false, true, 6.95},
     };
     // clang-format on
     for (const OrientationWalk& walk : walks) {
@@ -517,4 +562,68 @@ TEST(OrientationCosts, TheMatchesForeseenFromAFewPairsAreInDoubtUntilTheirSpread
     // The rest of `ranch`'s orientation, some 30 s, at its first probed pair and after all 24.
     EXPECT_FALSE(holdsWithTheMatchesDoubt(30, 671'550));
     EXPECT_TRUE(holdsWithTheMatchesDoubt(30, 37'000));
+}
+
+// The rendered flight's first pairs complete, of neighbours along its first strip, had 6,000 to 9,000 matches each,
+// where its 3,961 pairs have 4,000 on average: alike, they left the plain sample no doubt. Grouped by how far apart the
+// photographs lie, the pairs not yet told stand in doubt by all that their share of the forecast could be.
+TEST(OrientationCosts, TheMatchesOfNearPairsDoNotStandForThoseOfFarOnes) {
+    constexpr std::size_t kPairs = 200;
+    MatchesSample plain;
+    GroupedMatchesSample grouped({kPairs / 2, kPairs / 2});
+    EXPECT_FALSE(grouped.foreseen());
+    EXPECT_EQ(grouped.doubt(), 0);
+    for (const double near : {8000, 8000, 8000}) {
+        plain.add(near);
+        grouped.add(0, near);
+    }
+    EXPECT_EQ(plain.doubt(kPairs), 0);
+    ASSERT_TRUE(grouped.foreseen());
+    EXPECT_DOUBLE_EQ(*grouped.foreseen(), 8000.0 * kPairs) << "the far pairs as many as the near ones told";
+    EXPECT_DOUBLE_EQ(grouped.doubt(), 8000.0 * kPairs / 2);
+    // The rest of a minute that structure from motion foresees by these matches is then not told.
+    EXPECT_FALSE(holdsWithTheMatchesDoubt(60, grouped.doubt()));
+    for (const double far : {1000, 1200, 800}) {
+        grouped.add(1, far);
+    }
+    EXPECT_DOUBLE_EQ(*grouped.foreseen(), 8000.0 * kPairs / 2 + 1000.0 * kPairs / 2);
+    EXPECT_NEAR(grouped.doubt(), double(kPairs / 2) * std::sqrt(40'000.0 / 3 * (1 - 3.0 / (kPairs / 2))), 1e-6);
+    EXPECT_TRUE(holdsWithTheMatchesDoubt(60, grouped.doubt()));
+}
+
+// `ranch` in the window on quiet cores: 12.8 s in all, 0.38 s of its own to a second of the weights, and an
+// adjustment again that would weigh 4.5 s, which it does not run. With 5 s of other work left, not knowing whether it
+// runs puts the time left out by at most 0.6 of those 1.7 s, which the whole seconds shown cannot tell; on a machine
+// at 0.6 s to a second, by 1.6 s.
+TEST(OrientationCosts, NotKnowingWhetherTheCamerasAreAdjustedAgainCountsForNothingWhereItCostsLittle) {
+    struct Case {
+        double rest;
+        double pace;
+        bool holds;
+    };
+    constexpr double kAgain = 4.5;
+    const Case cases[] = {{20, 0, true}, {5, 0, false}, {5, 0.38, true}, {5, 0.6, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.rest << " s left at " << test.pace);
+        EXPECT_EQ(holdsWhetherOrNotItAdjustsAgain(test.rest, kAgain, test.pace), test.holds);
+    }
+}
+
+// The matching's first pairs, of its first photographs, are no even sample of all: those matched count as they came,
+// and the forecast of the pairs probed in groups, of every distance, stands for the rest.
+TEST(OrientationCosts, WhileThePairsAreMatchedTheProbeStandsForThoseToCome) {
+    MatchingForecast forecast(4, 20'000);
+    EXPECT_FALSE(forecast.foreseenMatchesBeside(400, 40)) << "no pairs yet";
+    forecast.setPairs({{0, 1}, {1, 2}, {2, 3}, {0, 3}});
+    forecast.addMatched(160);
+    EXPECT_EQ(*forecast.foreseenMatches(), 640) << "alone, the first pair stands for all";
+    const auto once = forecast.foreseenMatchesBeside(400, 40);
+    ASSERT_TRUE(once);
+    EXPECT_DOUBLE_EQ(once->first, 160 + 300);
+    EXPECT_DOUBLE_EQ(once->second, 30);
+    for (const std::size_t matches : {100, 60, 20})
+        forecast.addMatched(matches);
+    const auto all = forecast.foreseenMatchesBeside(400, 40);
+    EXPECT_DOUBLE_EQ(all->first, 340);
+    EXPECT_DOUBLE_EQ(all->second, 0);
 }

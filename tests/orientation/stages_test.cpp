@@ -258,7 +258,10 @@ TEST_F(ProbedMatches, ArePairsMatchedAsSoonAsBothViewsHaveTheirFeaturesAndForese
     EXPECT_NEAR(*probe.foreseenMatches(), all, 0.01 * all);
 }
 
-// Of the 780 pairs of 40 views, the 24 probed are every 32nd and a half: (1, 2), (1, 34), (2, 29), ...
+// Of the 780 pairs of 40 views, in eight groups of as many by how far apart their ids lie, eight of each group are
+// probed, spread over the order in which its pairs become complete: (1, 2), (4, 7), (8, 11), ... of the nearest, (1,
+// 5), (4, 10), ... of the next. Each group's pairs stand for it, and the pairs told of all groups for those not told
+// yet.
 TEST_F(ProbedMatches, SpreadOverAllPairsAndCountAPairThatFailsAsNone) {
     ViewPairs many;
     for (std::uint64_t first = 1; first <= 40; ++first)
@@ -273,8 +276,37 @@ TEST_F(ProbedMatches, SpreadOverAllPairsAndCountAPairThatFailsAsNone) {
     const double matches = double(matchesOf({{1, 2}}));
     ASSERT_GT(matches, 0);
     EXPECT_DOUBLE_EQ(*probe.foreseenMatches(), matches * 780);
-    EXPECT_TRUE(probe.featuresStored(34)) << "the bundle lacks view 34: its pair fails";
+    EXPECT_FALSE(probe.featuresStored(4));
+    EXPECT_TRUE(probe.featuresStored(7)) << "the bundle lacks view 7: its pair (4, 7) fails";
     EXPECT_DOUBLE_EQ(*probe.foreseenMatches(), matches / 2 * 780);
+}
+
+// A list that names each photograph's pair with its neighbour and then its pair with one a strip further on, as a
+// selector that goes photograph by photograph does: a probe every eighth pair of the list would take only neighbours,
+// which share the most. The pairs probed by the time that half of the photographs have their features are as many of
+// all probed as the pairs then complete are of all. None of these views is in the bundle: each pair fails, and counts
+// as probed.
+TEST_F(ProbedMatches, AreMatchedEvenlyAsThePhotographsHaveTheirFeatures) {
+    constexpr std::uint64_t kStrip = 30;
+    constexpr std::uint64_t kFirst = 101;
+    constexpr std::uint64_t kHalfway = 230;
+    ViewPairs pairs;
+    for (std::uint64_t first = kFirst; pairs.size() < MatchesProbe::kPairsPerProbe * MatchesProbe::kProbedPairs;
+         ++first) {
+        pairs.emplace_back(first, first + 1);
+        pairs.emplace_back(first, first + kStrip);
+    }
+    MatchesProbe probe(bundle, featuresFolder(images), pairs);
+    for (std::uint64_t id = kFirst; id <= kHalfway; ++id)
+        probe.featuresStored(id);
+    const auto complete =
+        std::ranges::count_if(pairs, [](const auto& pair) { return std::max(pair.first, pair.second) <= kHalfway; });
+    const double share = double(complete) / double(pairs.size());
+    EXPECT_NEAR(double(probe.probedSoFar()), share * double(MatchesProbe::kProbedPairs), 2)
+        << complete << " pairs of " << pairs.size() << " are complete";
+    for (std::uint64_t id = kHalfway + 1; id <= kFirst + pairs.size() / 2 + kStrip; ++id)
+        probe.featuresStored(id);
+    EXPECT_EQ(probe.probedSoFar(), MatchesProbe::kProbedPairs);
 }
 
 // Reading every view's features for their mean descriptor, and then again to hash them, took seconds under load before

@@ -21,6 +21,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -175,19 +176,48 @@ public:
     }
 
 private:
+    /// What keeps the time left from being told, if anything.
+    enum class Doubt { kNone, kOffTime, kMatches, kAdjustingAgain };
+
     void update(double progress) {
         m_progress = progress;
         const double total = m_pairsWeight + featuresCost(m_keys) + matchesCost(m_keys) + sfmCost(m_keys) +
                              (m_telemetry ? telemetryCost(m_keys) : 0);
-        const double rest = (1 - std::clamp(progress, 0.0, 1.0)) * total;
-        const bool holds = m_onTime && holdsWithTheMatchesDoubt(rest, m_keys.value(kForeseenMatchesDoubt).toDouble());
-        if (knowsWhetherItAdjustsAgain(m_keys)) {
-            m_keys.setRestForeseeable(holds);
-            return;
-        }
+        const double shown = std::clamp(progress, 0.0, 1.0);
+        const double rest = (1 - shown) * total;
+        const Doubt doubt = doubtOf(rest, paceAt(shown, total));
+        m_keys.setRestForeseeable(doubt == Doubt::kNone);
+        if (m_doubt.exchange(doubt) != doubt)
+            logDoubt(doubt, progress, rest);
+    }
+
+    /// The job's seconds to a second of the stages' weights so far, once a quarter of the bar tells it; 0 before. A
+    /// pause counts as work, which only makes it slower.
+    double paceAt(double shown, double total) const {
+        constexpr double kLeastShare = 0.25;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+        return shown >= kLeastShare && total > 0 ? seconds / (shown * total) : 0;
+    }
+
+    Doubt doubtOf(double rest, double pace) const {
+        if (!m_onTime)
+            return Doubt::kOffTime;
+        if (!holdsWithTheMatchesDoubt(rest, m_keys.value(kForeseenMatchesDoubt).toDouble()))
+            return Doubt::kMatches;
         const double again = adjustingAgainCost(m_keys);
-        m_keys.setRestForeseeable(holds &&
-                                  holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again));
+        if (!knowsWhetherItAdjustsAgain(m_keys) &&
+            !holdsWhetherOrNotItAdjustsAgain(rest - kUnknownAdjustingAgain * again, again, pace))
+            return Doubt::kAdjustingAgain;
+        return Doubt::kNone;
+    }
+
+    static void logDoubt(Doubt doubt, double progress, double rest) {
+        constexpr std::array<const char*, 4> kWhy = {
+            "is told", "is not told while a step outruns its time",
+            "is not told while the matches foreseen are in doubt",
+            "is not told while it is not known whether the cameras are adjusted again"};
+        logNote().noquote() << "The time left" << kWhy[std::size_t(doubt)] << "from" << 100 * progress
+                            << "% of the bar, with" << rest << "s of work foreseen";
     }
 
     Approximator::Keys& m_keys;
@@ -195,6 +225,8 @@ private:
     const double m_pairsWeight;
     std::atomic<bool> m_onTime = true;
     std::atomic<double> m_progress = 0;
+    std::atomic<Doubt> m_doubt = Doubt::kNone;
+    const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
     QMetaObject::Connection m_connection;
 };
 
@@ -294,6 +326,16 @@ public:
         parts.keys().setValue(kMatchSeconds, matching.seconds());
     }
 
+    /// While the pairs are matched: by the probe's forecast for those still to match where a probe ran, which the
+    /// first pairs matched, of the first photographs, would tell less well.
+    void foreseeMatches() const {
+        const std::optional<double> probed = probe ? probe->foreseenMatches() : std::nullopt;
+        const auto beside =
+            probed ? matching.foreseenMatchesBeside(*probed, probe->foreseenMatchesDoubt()) : std::nullopt;
+        parts.keys().setValue(kForeseenMatchesDoubt, beside ? beside->second : matching.foreseenMatchesDoubt());
+        parts.keys().setValue(kForeseenMatches, beside ? beside->first : *matching.foreseenMatches());
+    }
+
     PairWiseMatches match(const ViewPairs& pairs) const {
         announce(tr("running_image_matching"));
         FeatureMatchingEngine engine(*images.bundle(), featuresFolder(images));
@@ -304,8 +346,7 @@ public:
             if (matching.addMatched(found)) {
                 if (const auto cores = during.cores())
                     parts.keys().setValue(kMatchingCores, *cores);
-                parts.keys().setValue(kForeseenMatchesDoubt, matching.foreseenMatchesDoubt());
-                parts.keys().setValue(kForeseenMatches, *matching.foreseenMatches());
+                foreseeMatches();
             }
         });
         PairWiseMatches matches = engine.run(pairs, parts.part(kMatchesPart));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -122,6 +123,41 @@ double MatchesSample::doubt(std::size_t pairs) const {
     return double(pairs) * std::sqrt(variance / count * unsampled);
 }
 
+GroupedMatchesSample::GroupedMatchesSample(std::vector<std::size_t> groupSizes)
+    : m_sizes(std::move(groupSizes)), m_groups(m_sizes.size()) {}
+
+void GroupedMatchesSample::add(std::size_t group, double matches) {
+    m_groups.at(group).add(matches);
+    ++m_count;
+    m_sum += matches;
+}
+
+double GroupedMatchesSample::meanOfAll() const {
+    return m_count ? m_sum / double(m_count) : 0;
+}
+
+std::optional<double> GroupedMatchesSample::foreseen() const {
+    if (m_count == 0)
+        return std::nullopt;
+    double sum = 0;
+    for (std::size_t group = 0; group < m_groups.size(); ++group)
+        sum +=
+            m_groups[group].size() ? *m_groups[group].foreseen(m_sizes[group]) : meanOfAll() * double(m_sizes[group]);
+    return sum;
+}
+
+double GroupedMatchesSample::doubt() const {
+    if (m_count == 0)
+        return 0;
+    double squares = 0;
+    for (std::size_t group = 0; group < m_groups.size(); ++group) {
+        const double doubt =
+            m_groups[group].size() ? m_groups[group].doubt(m_sizes[group]) : meanOfAll() * double(m_sizes[group]);
+        squares += doubt * doubt;
+    }
+    return std::sqrt(squares);
+}
+
 bool holdsWithTheMatchesDoubt(double rest, double doubt) {
     return kSfmSecondsPerMatch * doubt <= kForeseenMatchesTolerance * rest;
 }
@@ -143,6 +179,16 @@ std::optional<double> MatchingForecast::foreseenMatches() const {
 double MatchingForecast::foreseenMatchesDoubt() const {
     const std::lock_guard lock(m_mutex);
     return m_pairs ? m_matched.doubt(m_pairs->size()) : 0;
+}
+
+std::optional<std::pair<double, double>> MatchingForecast::foreseenMatchesBeside(double others,
+                                                                                 double othersDoubt) const {
+    const std::lock_guard lock(m_mutex);
+    if (!m_pairs || m_pairs->empty())
+        return std::nullopt;
+    const double pairs = double(m_pairs->size());
+    const double unmatched = std::max(0.0, pairs - double(m_matched.size())) / pairs;
+    return std::pair(m_matched.sum() + unmatched * others, unmatched * othersDoubt);
 }
 
 double MatchingForecast::featuresOf(std::uint64_t viewId, double unknown) const {

@@ -9,6 +9,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 /// The cores on which the costs below were measured.
 constexpr double kMeasuredCores = 8;
@@ -60,6 +62,7 @@ class MatchesSample {
 public:
     void add(double matches);
     std::size_t size() const { return m_count; }
+    double sum() const { return m_sum; }
     /// None before the first pair.
     std::optional<double> foreseen(std::size_t pairs) const;
     /// One standard error of `foreseen`: as large as the forecast itself while one pair is known, or while all the
@@ -70,6 +73,33 @@ private:
     std::size_t m_count = 0;
     double m_sum = 0;
     double m_squares = 0;
+};
+
+/// The verified matches of all the pairs of a job, foreseen from samples of groups of them that each stand for their
+/// own group alone, and how far that forecast may be out. A group that no pair of it has told yet counts as many
+/// matches a pair as the pairs told of all groups, and stands in doubt by all of them: the pairs of photographs that
+/// lie near each other are told first and share many times the matches of the others, which they cannot tell. Not
+/// thread-safe.
+class GroupedMatchesSample {
+public:
+    /// The count of pairs in each group.
+    explicit GroupedMatchesSample(std::vector<std::size_t> groupSizes);
+
+    void add(std::size_t group, double matches);
+    std::size_t size() const { return m_count; }
+    /// None before the first pair.
+    std::optional<double> foreseen() const;
+    /// One standard error of `foreseen`, each group's as `MatchesSample::doubt` has it, and that of a group with no
+    /// pair told as large as its share of the forecast.
+    double doubt() const;
+
+private:
+    double meanOfAll() const;
+
+    std::vector<std::size_t> m_sizes;
+    std::vector<MatchesSample> m_groups;
+    std::size_t m_count = 0;
+    double m_sum = 0;
 };
 
 /// How far the time left may lie from the truth for the doubt of the matches foreseen: one standard error of them
@@ -101,6 +131,11 @@ public:
     std::optional<double> foreseenMatches() const;
     /// How far they may be out (`MatchesSample::doubt`).
     double foreseenMatchesDoubt() const;
+    /// The verified matches of all pairs, and how far they may be out, where another forecast, `others` of all pairs
+    /// with a doubt of `othersDoubt`, stands for the pairs not matched yet: those matched so far count as they came.
+    /// The matching's first pairs, of the first photographs, are no even sample of all. None before the pairs are
+    /// known.
+    std::optional<std::pair<double, double>> foreseenMatchesBeside(double others, double othersDoubt) const;
 
 private:
     double featuresOf(std::uint64_t viewId, double unknown) const;

@@ -183,10 +183,13 @@ double adjustingAgainShare(const MorBundleAdjustmentOptions& options) {
     return weights.adjustingAgain / weights.engines();
 }
 
-bool holdsWhetherOrNotItAdjustsAgain(double rest, double again) {
+bool holdsWhetherOrNotItAdjustsAgain(double rest, double again, double pace) {
     const double tooLong = kUnknownAdjustingAgain * again;
     const double tooShort = (1 - kAdjustingAgainTolerance - kUnknownAdjustingAgain) * again;
-    return std::max(tooLong, tooShort) <= kAdjustingAgainTolerance * rest;
+    // Where it runs, the time left falls short of the truth by all of it that the weight leaves out.
+    const double miss = std::max(kUnknownAdjustingAgain, 1 - kUnknownAdjustingAgain) * again * pace;
+    return std::max(tooLong, tooShort) <= kAdjustingAgainTolerance * rest ||
+           (pace > 0 && miss <= kNegligibleAdjustingAgainDoubt);
 }
 
 void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& lockedCameraIds,

@@ -44,11 +44,17 @@ constexpr double kAdjustingAgainTolerance = 0.2;
 /// way, so that the time left holds from the most work to come on.
 constexpr double kUnknownAdjustingAgain = (1 - kAdjustingAgainTolerance) / 2;
 
+/// How far off, in seconds of the job's own, not knowing whether the adjustment again runs may put a time left and
+/// still count for nothing: well within the 2 s by which a time left, told in whole seconds, counts as right.
+constexpr double kNegligibleAdjustingAgainDoubt = 1.25;
+
 /// Whether a time left, told while it is not known whether the adjustment again runs, holds within
 /// `kAdjustingAgainTolerance` either way: `rest` seconds of other work are left, and the adjustment takes `again`
 /// seconds where it runs. Shown as that work and `kUnknownAdjustingAgain` of the adjustment, the time left is too long
-/// where it does not run, and too short where it does.
-bool holdsWhetherOrNotItAdjustsAgain(double rest, double again);
+/// where it does not run, and too short where it does. Where the job has gone at `pace` seconds of its own to a second
+/// of these weights, it also holds while either puts it out by no more than `kNegligibleAdjustingAgainDoubt`: on a
+/// short job, as `ranch`'s of 13 s, the adjustment would take under 2 s. No pace is known at 0.
+bool holdsWhetherOrNotItAdjustsAgain(double rest, double again, double pace = 0);
 
 /// Gives `scene`, which has views and cameras, its poses and landmarks, by the engines that the options name. A
 /// global result that leaves out more than a tenth of the matched views is grown as in the hybrid mode. The
