@@ -768,6 +768,20 @@ TEST_F(GeoreferencingWizard, AMarkOnAGreyPhotographIsRefusedWithItsReason) {
     EXPECT_FALSE(page.markNote().isVisible());
 }
 
+// The locating opens on the first photograph in use, not on a grey one before it.
+TEST_F(GeoreferencingWizard, TheLocatePageOpensOnTheFirstPhotographInUse) {
+    project->imageSet()->setImagesEnabled({0}, false);
+    Bundle& scene = *project->imageSet()->bundle();
+    scene.poses.erase(scene.views.at(1).id_pose);
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    job->setGroundControlPoints(circlePoints(), false);
+    QvOrientationLocatePage page(host, job);
+    page.resize(1200, 700);
+    support::show(page);
+    page.initializePage();
+    EXPECT_EQ(page.imageList().currentRow(), 2);
+}
+
 // The review shows no mark on a photograph switched off or not oriented, and no point whose marks are all there.
 TEST_F(GeoreferencingWizard, TheVerifyPageLeavesOutTheMarksOnGreyPhotographs) {
     const std::vector<GroundControlPointInput> points = circlePoints();

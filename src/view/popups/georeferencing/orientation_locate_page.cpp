@@ -324,7 +324,8 @@ void QvOrientationLocatePage::updateErrorTable() {
 
 void QvOrientationLocatePage::initializePage() {
     for (int row = 0; row < m_imageList->count(); ++row)
-        if (m_imageList->item(row)->flags() & Qt::ItemIsSelectable) {
+        if ((m_imageList->item(row)->flags() & Qt::ItemIsSelectable) &&
+            m_orientation->isViewInUse(m_imageList->item(row)->data(Qt::UserRole).toULongLong())) {
             m_imageList->setCurrentRow(row);
             break;
         }
