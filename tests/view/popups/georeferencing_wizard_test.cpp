@@ -105,6 +105,22 @@ protected:
         return support::viewsSeeing(flight(), markIndex);
     }
 
+    /// A job of the project's image set with the painted circles as its points.
+    std::shared_ptr<MorOrientation> locatingJob() const {
+        const auto job = std::make_shared<MorOrientation>(project->imageSet());
+        job->setGroundControlPoints(circlePoints(), false);
+        return job;
+    }
+
+    /// The locating page of `job`, shown and entered as the wizard enters it.
+    std::unique_ptr<QvOrientationLocatePage> openLocatePage(const std::shared_ptr<MorOrientation>& job) {
+        auto page = std::make_unique<QvOrientationLocatePage>(host, job);
+        page->resize(1200, 700);
+        support::show(*page);
+        page->initializePage();
+        return page;
+    }
+
     /// Exports through the page, as the gear menu does, and reads the file back into a fresh job.
     void expectExportRestoresTheObservations(QvOrientationVerifyPage& page, const MorOrientation& job) {
         const QString path = m_folder.filePath("gcp_detections.csv");
@@ -719,12 +735,9 @@ TEST_F(GeoreferencingWizard, TheTelemetryWizardShowsTheGpsOffsetAndAppliesOnlyOn
 // orientation lost, and clicked on it marks no unknown target.
 TEST_F(GeoreferencingWizard, TheLocatePageSkipsAPhotographThatIsSwitchedOff) {
     project->imageSet()->setImagesEnabled({3}, false);
-    const auto job = std::make_shared<MorOrientation>(project->imageSet());
-    job->setGroundControlPoints(circlePoints(), false);
-    QvOrientationLocatePage page(host, job);
-    page.resize(1200, 700);
-    support::show(page);
-    page.initializePage();
+    const auto job = locatingJob();
+    const auto shown = openLocatePage(job);
+    QvOrientationLocatePage& page = *shown;
     EXPECT_EQ(page.imageList().item(3)->foreground().color(), QColor(Qt::gray));
     EXPECT_NE(page.imageList().item(2)->foreground().color(), QColor(Qt::gray));
     QList<int> visited;
@@ -744,12 +757,9 @@ TEST_F(GeoreferencingWizard, AMarkOnAGreyPhotographIsRefusedWithItsReason) {
     project->imageSet()->setImagesEnabled({off}, false);
     Bundle& scene = *project->imageSet()->bundle();
     scene.poses.erase(scene.views.at(lost).id_pose);
-    const auto job = std::make_shared<MorOrientation>(project->imageSet());
-    job->setGroundControlPoints(circlePoints(), false);
-    QvOrientationLocatePage page(host, job);
-    page.resize(1200, 700);
-    support::show(page);
-    page.initializePage();
+    const auto job = locatingJob();
+    const auto shown = openLocatePage(job);
+    QvOrientationLocatePage& page = *shown;
     const auto marksOfC1 = [&] {
         const auto point = job->confirmedObservations().find(0);
         return point == job->confirmedObservations().end() ? 0u : unsigned(point->second.observations.size());
@@ -773,12 +783,9 @@ TEST_F(GeoreferencingWizard, TheLocatePageOpensOnTheFirstPhotographInUse) {
     project->imageSet()->setImagesEnabled({0}, false);
     Bundle& scene = *project->imageSet()->bundle();
     scene.poses.erase(scene.views.at(1).id_pose);
-    const auto job = std::make_shared<MorOrientation>(project->imageSet());
-    job->setGroundControlPoints(circlePoints(), false);
-    QvOrientationLocatePage page(host, job);
-    page.resize(1200, 700);
-    support::show(page);
-    page.initializePage();
+    const auto job = locatingJob();
+    const auto shown = openLocatePage(job);
+    QvOrientationLocatePage& page = *shown;
     EXPECT_EQ(page.imageList().currentRow(), 2);
 }
 
