@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>下一张影像</translation></message>
   <message><source>previous_image</source><translation>上一张影像</translation></message>
   <message><source>mark_place_taken</source><translation>此照片中该处已标记了 %1，因此不在该处标记 %2。</translation></message>
+  <message><source>mark_photograph_off</source><translation>此照片已禁用，因此不在其中标记 %1：其上的标记在任何地方都不计入。</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>此照片未定向，因此不在其中标记 %1：其上的标记在任何地方都不计入。</translation></message>
   <message><source>too_few_marked_gcps</source><translation>要继续，请标记至少三个不在一条直线上的地面控制点，每个点标记在两张照片中。</translation></message>
   <message><source>needs_second_photograph</source><translation>需要第二张照片</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>仅在 %1 中标记：点需要在两张照片中标记才能使用</translation></message>

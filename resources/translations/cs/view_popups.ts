@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Další snímek</translation></message>
   <message><source>previous_image</source><translation>Předchozí snímek</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je na tomto místě fotografie již označen, proto tam %2 označen není.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Tato fotografie je vypnutá, proto na ní %1 označen není: její značky se nikde nepočítají.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Tato fotografie není orientovaná, proto na ní %1 označen není: její značky se nikde nepočítají.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Chcete-li pokračovat, označte aspoň tři vlícovací body, které neleží na jedné přímce, každý na dvou fotografiích.</translation></message>
   <message><source>needs_second_photograph</source><translation>Potřebuje druhou fotografii</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označen jen na %1: bod potřebuje k použití značky na dvou fotografiích</translation></message>

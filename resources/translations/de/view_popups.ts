@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Nächstes Bild</translation></message>
   <message><source>previous_image</source><translation>Vorheriges Bild</translation></message>
   <message><source>mark_place_taken</source><translation>%1 ist in diesem Foto dort schon markiert, daher wird %2 dort nicht markiert.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Dieses Foto ist deaktiviert, daher wird %1 darin nicht markiert: seine Markierungen zählen nirgends.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Dieses Foto ist nicht orientiert, daher wird %1 darin nicht markiert: seine Markierungen zählen nirgends.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Um weiterzugehen, markieren Sie mindestens drei Passpunkte, die nicht auf einer Linie liegen, jeden in zwei Fotos.</translation></message>
   <message><source>needs_second_photograph</source><translation>Braucht ein zweites Foto</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Nur in %1 markiert: ein Punkt braucht Markierungen in zwei Fotos, um verwendet zu werden</translation></message>

@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Next image</translation></message>
   <message><source>previous_image</source><translation>Previous image</translation></message>
   <message><source>mark_place_taken</source><translation>%1 is marked there already in this photograph, so %2 is not marked there.</translation></message>
+  <message><source>mark_photograph_off</source><translation>This photograph is switched off, so %1 is not marked in it: its marks count nowhere.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>This photograph is not oriented, so %1 is not marked in it: its marks count nowhere.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>To go on, mark at least three ground control points that are not on one line, each in two photographs.</translation></message>
   <message><source>needs_second_photograph</source><translation>Needs a second photograph</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Marked only in %1: a point needs marks in two photographs to be used</translation></message>

@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Imagen siguiente</translation></message>
   <message><source>previous_image</source><translation>Imagen anterior</translation></message>
   <message><source>mark_place_taken</source><translation>%1 ya está marcado ahí en esta fotografía, así que %2 no se marca ahí.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Esta fotografía está desactivada, así que %1 no se marca en ella: sus marcas no cuentan en ningún sitio.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Esta fotografía no está orientada, así que %1 no se marca en ella: sus marcas no cuentan en ningún sitio.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Para seguir, marque al menos tres puntos de control terrestre que no estén en una línea, cada uno en dos fotografías.</translation></message>
   <message><source>needs_second_photograph</source><translation>Necesita una segunda foto</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Marcado solo en %1: un punto necesita marcas en dos fotos para usarse</translation></message>

@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Image suivante</translation></message>
   <message><source>previous_image</source><translation>Image précédente</translation></message>
   <message><source>mark_place_taken</source><translation>%1 est déjà pointé à cet endroit de la photographie : %2 n'y est donc pas pointé.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Cette photographie est désactivée : %1 n'y est donc pas pointé, ses pointés ne comptant nulle part.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Cette photographie n'est pas orientée : %1 n'y est donc pas pointé, ses pointés ne comptant nulle part.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Pour continuer, pointez au moins trois points d'appui non alignés, chacun dans deux photos.</translation></message>
   <message><source>needs_second_photograph</source><translation>Il faut une deuxième photo</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Marqué seulement sur %1 : un point a besoin de marques sur deux photos pour être utilisé</translation></message>

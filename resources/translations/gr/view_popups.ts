@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Επόμενη εικόνα</translation></message>
   <message><source>previous_image</source><translation>Προηγούμενη εικόνα</translation></message>
   <message><source>mark_place_taken</source><translation>Το %1 είναι ήδη σημασμένο εκεί σε αυτή τη φωτογραφία, οπότε το %2 δεν σημαίνεται εκεί.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Αυτή η φωτογραφία είναι ανενεργή, οπότε το %1 δεν σημαίνεται σε αυτήν: τα σημάδια της δεν μετρούν πουθενά.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Αυτή η φωτογραφία δεν είναι προσανατολισμένη, οπότε το %1 δεν σημαίνεται σε αυτήν: τα σημάδια της δεν μετρούν πουθενά.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Για να συνεχίσετε, σημάνετε τουλάχιστον τρία σημεία ελέγχου εδάφους που δεν βρίσκονται σε μία ευθεία, το καθένα σε δύο φωτογραφίες.</translation></message>
   <message><source>needs_second_photograph</source><translation>Χρειάζεται δεύτερη φωτογραφία</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Σημαδεμένο μόνο στη %1: ένα σημείο χρειάζεται σημάδια σε δύο φωτογραφίες για να χρησιμοποιηθεί</translation></message>

@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Sljedeća slika</translation></message>
   <message><source>previous_image</source><translation>Prethodna slika</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je već označen na tom mjestu fotografije, pa %2 nije označen ondje.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Ova je fotografija isključena, pa %1 nije označen na njoj: njezine se oznake nigdje ne računaju.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Ova fotografija nije orijentirana, pa %1 nije označen na njoj: njezine se oznake nigdje ne računaju.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Za nastavak označite barem tri orijentacijske točke koje nisu na jednom pravcu, svaku na dvije fotografije.</translation></message>
   <message><source>needs_second_photograph</source><translation>Treba drugu fotografiju</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označena samo na %1: točki za uporabu trebaju oznake na dvjema fotografijama</translation></message>

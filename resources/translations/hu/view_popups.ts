@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Következő kép</translation></message>
   <message><source>previous_image</source><translation>Előző kép</translation></message>
   <message><source>mark_place_taken</source><translation>Ezen a helyen a fényképen már %1 van megjelölve, ezért %2 nem lesz ott megjelölve.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Ez a fénykép ki van kapcsolva, ezért %1 nem lesz rajta megjelölve: a jelölései sehol sem számítanak.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Ez a fénykép nincs tájékozva, ezért %1 nem lesz rajta megjelölve: a jelölései sehol sem számítanak.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>A folytatáshoz jelöljön meg legalább három, nem egy egyenesre eső illesztőpontot, mindegyiket két fényképen.</translation></message>
   <message><source>needs_second_photograph</source><translation>Második fénykép kell</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Csak itt jelölve: %1; egy pont használatához két fényképen kell jelölés</translation></message>

@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Immagine successiva</translation></message>
   <message><source>previous_image</source><translation>Immagine precedente</translation></message>
   <message><source>mark_place_taken</source><translation>%1 è già collimato lì in questa fotografia, quindi %2 non vi viene collimato.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Questa fotografia è disattivata, quindi %1 non vi viene collimato: le sue collimazioni non contano da nessuna parte.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Questa fotografia non è orientata, quindi %1 non vi viene collimato: le sue collimazioni non contano da nessuna parte.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Per proseguire, marcate almeno tre punti di appoggio non allineati, ciascuno in due foto.</translation></message>
   <message><source>needs_second_photograph</source><translation>Serve una seconda foto</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Segnato solo in %1: un punto ha bisogno di segni in due foto per essere usato</translation></message>

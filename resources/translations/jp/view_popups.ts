@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>次の画像</translation></message>
   <message><source>previous_image</source><translation>前の画像</translation></message>
   <message><source>mark_place_taken</source><translation>この画像のその位置には既に %1 がマークされているため、%2 はマークされません。</translation></message>
+  <message><source>mark_photograph_off</source><translation>この画像は無効のため、%1 はマークされません。この画像のマークはどこにも使われません。</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>この画像は標定されていないため、%1 はマークされません。この画像のマークはどこにも使われません。</translation></message>
   <message><source>too_few_marked_gcps</source><translation>次に進むには、一直線上にない少なくとも三つの地上基準点を、それぞれ二枚の画像でマークしてください。</translation></message>
   <message><source>needs_second_photograph</source><translation>2 枚目の画像が必要</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>%1 にのみマーク: 点を使用するには 2 枚の画像でのマークが必要です</translation></message>

@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>다음 이미지</translation></message>
   <message><source>previous_image</source><translation>이전 이미지</translation></message>
   <message><source>mark_place_taken</source><translation>이 사진의 그 위치에는 이미 %1이(가) 표시되어 있어 %2은(는) 표시되지 않습니다.</translation></message>
+  <message><source>mark_photograph_off</source><translation>이 사진은 비활성이므로 %1은(는) 표시되지 않습니다. 이 사진의 표시는 어디에도 쓰이지 않습니다.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>이 사진은 표정되지 않았으므로 %1은(는) 표시되지 않습니다. 이 사진의 표시는 어디에도 쓰이지 않습니다.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>계속하려면 한 직선 위에 있지 않은 지상 기준점을 세 개 이상, 각각 사진 두 장에 표시하십시오.</translation></message>
   <message><source>needs_second_photograph</source><translation>두 번째 사진이 필요함</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>%1에만 표시됨: 점을 사용하려면 두 사진에 마크가 필요합니다</translation></message>

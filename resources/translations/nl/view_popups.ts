@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Volgend beeld</translation></message>
   <message><source>previous_image</source><translation>Vorig beeld</translation></message>
   <message><source>mark_place_taken</source><translation>%1 is op die plek in deze foto al gemarkeerd, dus %2 wordt daar niet gemarkeerd.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Deze foto is uitgeschakeld, dus %1 wordt er niet in gemarkeerd: de markeringen erop tellen nergens mee.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Deze foto is niet georiënteerd, dus %1 wordt er niet in gemarkeerd: de markeringen erop tellen nergens mee.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Om verder te gaan markeert u minstens drie grondcontrolepunten die niet op één lijn liggen, elk in twee foto's.</translation></message>
   <message><source>needs_second_photograph</source><translation>Heeft een tweede foto nodig</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Alleen in %1 gemarkeerd: een punt heeft markeringen in twee foto's nodig om gebruikt te worden</translation></message>

@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Następne zdjęcie</translation></message>
   <message><source>previous_image</source><translation>Poprzednie zdjęcie</translation></message>
   <message><source>mark_place_taken</source><translation>%1 jest już pomierzony w tym miejscu zdjęcia, więc %2 nie zostaje tam pomierzony.</translation></message>
+  <message><source>mark_photograph_off</source><translation>To zdjęcie jest wyłączone, więc %1 nie zostaje na nim pomierzony: jego pomiary nigdzie się nie liczą.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>To zdjęcie nie jest zorientowane, więc %1 nie zostaje na nim pomierzony: jego pomiary nigdzie się nie liczą.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Aby przejść dalej, oznacz co najmniej trzy fotopunkty nieleżące na jednej prostej, każdy na dwóch zdjęciach.</translation></message>
   <message><source>needs_second_photograph</source><translation>Potrzebne drugie zdjęcie</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Oznaczony tylko na %1: punkt do użycia potrzebuje znaczników na dwóch zdjęciach</translation></message>

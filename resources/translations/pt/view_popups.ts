@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Próxima imagem</translation></message>
   <message><source>previous_image</source><translation>Imagem anterior</translation></message>
   <message><source>mark_place_taken</source><translation>%1 já está marcado ali nesta fotografia, então %2 não é marcado ali.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Esta fotografia está desativada, então %1 não é marcado nela: as suas marcas não contam em lugar nenhum.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Esta fotografia não está orientada, então %1 não é marcado nela: as suas marcas não contam em lugar nenhum.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Para continuar, marque pelo menos três pontos de controle que não estejam em uma linha, cada um em duas fotografias.</translation></message>
   <message><source>needs_second_photograph</source><translation>Precisa de uma segunda foto</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Marcado só em %1: um ponto precisa de marcas em duas fotos para ser usado</translation></message>

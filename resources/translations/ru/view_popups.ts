@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Следующий снимок</translation></message>
   <message><source>previous_image</source><translation>Предыдущий снимок</translation></message>
   <message><source>mark_place_taken</source><translation>%1 уже отмечена в этом месте фотографии, поэтому %2 там не отмечается.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Этот снимок отключён, поэтому %1 на нём не отмечается: его отметки нигде не учитываются.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Этот снимок не ориентирован, поэтому %1 на нём не отмечается: его отметки нигде не учитываются.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Чтобы продолжить, отметьте не менее трёх опорных точек, не лежащих на одной прямой, каждую на двух снимках.</translation></message>
   <message><source>needs_second_photograph</source><translation>Нужен второй снимок</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Отмечена только на %1: для использования точке нужны метки на двух снимках</translation></message>

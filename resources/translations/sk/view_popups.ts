@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Ďalšia snímka</translation></message>
   <message><source>previous_image</source><translation>Predchádzajúca snímka</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je na tomto mieste fotografie už označený, preto tam %2 označený nie je.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Táto fotografia je vypnutá, preto na nej %1 označený nie je: jej značky sa nikde nepočítajú.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Táto fotografia nie je orientovaná, preto na nej %1 označený nie je: jej značky sa nikde nepočítajú.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Ak chcete pokračovať, označte aspoň tri vlícovacie body, ktoré neležia na jednej priamke, každý na dvoch fotografiách.</translation></message>
   <message><source>needs_second_photograph</source><translation>Potrebuje druhú fotografiu</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označený len na %1: bod potrebuje na použitie značky na dvoch fotografiách</translation></message>

@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Naslednja slika</translation></message>
   <message><source>previous_image</source><translation>Prejšnja slika</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je na tem mestu fotografije že označena, zato %2 tam ni označena.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Ta fotografija je onemogočena, zato %1 na njej ni označena: njene oznake ne štejejo nikjer.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Ta fotografija ni orientirana, zato %1 na njej ni označena: njene oznake ne štejejo nikjer.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Za nadaljevanje označite vsaj tri oslonilne točke, ki niso na eni premici, vsako na dveh fotografijah.</translation></message>
   <message><source>needs_second_photograph</source><translation>Potrebuje drugo fotografijo</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označena le na %1: točka za uporabo potrebuje oznake na dveh fotografijah</translation></message>

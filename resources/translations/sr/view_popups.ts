@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Sledeća slika</translation></message>
   <message><source>previous_image</source><translation>Prethodna slika</translation></message>
   <message><source>mark_place_taken</source><translation>%1 je već označena na tom mestu fotografije, pa %2 nije označena tamo.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Ova fotografija je isključena, pa %1 nije označena na njoj: njene oznake se nigde ne računaju.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Ova fotografija nije orijentisana, pa %1 nije označena na njoj: njene oznake se nigde ne računaju.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Za nastavak označite bar tri orijentacione tačke koje nisu na jednoj pravoj, svaku na dve fotografije.</translation></message>
   <message><source>needs_second_photograph</source><translation>Treba drugu fotografiju</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Označena samo na %1: tački za upotrebu trebaju oznake na dve fotografije</translation></message>

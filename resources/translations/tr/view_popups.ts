@@ -770,6 +770,8 @@
   <message><source>next_image</source><translation>Sonraki görüntü</translation></message>
   <message><source>previous_image</source><translation>Önceki görüntü</translation></message>
   <message><source>mark_place_taken</source><translation>Bu fotoğrafta orada zaten %1 işaretli, bu yüzden %2 oraya işaretlenmedi.</translation></message>
+  <message><source>mark_photograph_off</source><translation>Bu fotoğraf devre dışı, bu yüzden %1 ona işaretlenmedi: işaretleri hiçbir yerde sayılmaz.</translation></message>
+  <message><source>mark_photograph_not_oriented</source><translation>Bu fotoğraf yöneltilmemiş, bu yüzden %1 ona işaretlenmedi: işaretleri hiçbir yerde sayılmaz.</translation></message>
   <message><source>too_few_marked_gcps</source><translation>Devam etmek için aynı doğru üzerinde olmayan en az üç yer kontrol noktasını, her birini iki fotoğrafta işaretleyin.</translation></message>
   <message><source>needs_second_photograph</source><translation>İkinci bir fotoğraf gerekir</translation></message>
   <message><source>needs_second_photograph_tip</source><translation>Yalnızca %1 içinde işaretli: bir noktanın kullanılması için iki fotoğrafta işaret gerekir</translation></message>

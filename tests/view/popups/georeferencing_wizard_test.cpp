@@ -26,6 +26,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPointer>
@@ -102,6 +103,22 @@ protected:
 
     std::vector<std::uint64_t> viewsSeeing(std::size_t markIndex) const {
         return support::viewsSeeing(flight(), markIndex);
+    }
+
+    /// A job of the project's image set with the painted circles as its points.
+    std::shared_ptr<MorOrientation> locatingJob() const {
+        const auto job = std::make_shared<MorOrientation>(project->imageSet());
+        job->setGroundControlPoints(circlePoints(), false);
+        return job;
+    }
+
+    /// The locating page of `job`, shown and entered as the wizard enters it.
+    std::unique_ptr<QvOrientationLocatePage> openLocatePage(const std::shared_ptr<MorOrientation>& job) {
+        auto page = std::make_unique<QvOrientationLocatePage>(host, job);
+        page->resize(1200, 700);
+        support::show(*page);
+        page->initializePage();
+        return page;
     }
 
     /// Exports through the page, as the gear menu does, and reads the file back into a fresh job.
@@ -718,12 +735,9 @@ TEST_F(GeoreferencingWizard, TheTelemetryWizardShowsTheGpsOffsetAndAppliesOnlyOn
 // orientation lost, and clicked on it marks no unknown target.
 TEST_F(GeoreferencingWizard, TheLocatePageSkipsAPhotographThatIsSwitchedOff) {
     project->imageSet()->setImagesEnabled({3}, false);
-    const auto job = std::make_shared<MorOrientation>(project->imageSet());
-    job->setGroundControlPoints(circlePoints(), false);
-    QvOrientationLocatePage page(host, job);
-    page.resize(1200, 700);
-    support::show(page);
-    page.initializePage();
+    const auto job = locatingJob();
+    const auto shown = openLocatePage(job);
+    QvOrientationLocatePage& page = *shown;
     EXPECT_EQ(page.imageList().item(3)->foreground().color(), QColor(Qt::gray));
     EXPECT_NE(page.imageList().item(2)->foreground().color(), QColor(Qt::gray));
     QList<int> visited;
@@ -732,6 +746,86 @@ TEST_F(GeoreferencingWizard, TheLocatePageSkipsAPhotographThatIsSwitchedOff) {
         visited << page.imageList().currentRow();
     }
     EXPECT_EQ(visited, (QList<int>{1, 2, 4, 5, 6, 7, 8, 0, 1}));
+}
+
+// With a point chosen, a click on a grey photograph, switched off or not oriented, whose marks would count nowhere,
+// places no mark and says why; a click on a photograph in use then marks as before.
+TEST_F(GeoreferencingWizard, AMarkOnAGreyPhotographIsRefusedWithItsReason) {
+    const auto views = viewsSeeing(0);
+    ASSERT_GE(views.size(), 3u);
+    const std::uint64_t off = views[0], lost = views[1], inUse = views[2];
+    project->imageSet()->setImagesEnabled({off}, false);
+    Bundle& scene = *project->imageSet()->bundle();
+    scene.poses.erase(scene.views.at(lost).id_pose);
+    const auto job = locatingJob();
+    const auto shown = openLocatePage(job);
+    QvOrientationLocatePage& page = *shown;
+    const auto marksOfC1 = [&] {
+        const auto point = job->confirmedObservations().find(0);
+        return point == job->confirmedObservations().end() ? 0u : unsigned(point->second.observations.size());
+    };
+    for (const auto& [view, reason] : {std::pair(off, "This photograph is switched off, so C1 is not marked in it"),
+                                       std::pair(lost, "This photograph is not oriented, so C1 is not marked in it")}) {
+        SCOPED_TRACE(reason);
+        markByMouse(page, 0, view);
+        EXPECT_EQ(marksOfC1(), 0u);
+        EXPECT_TRUE(page.markNote().isVisible());
+        EXPECT_THAT(page.markNote().text().toStdString(), testing::HasSubstr(reason));
+    }
+    support::screenshot(page, "georeferencing_locate_grey_photograph");
+    markByMouse(page, 0, inUse);
+    EXPECT_EQ(marksOfC1(), 1u);
+    EXPECT_FALSE(page.markNote().isVisible());
+}
+
+// The locating opens on the first photograph in use, not on a grey one before it.
+TEST_F(GeoreferencingWizard, TheLocatePageOpensOnTheFirstPhotographInUse) {
+    project->imageSet()->setImagesEnabled({0}, false);
+    Bundle& scene = *project->imageSet()->bundle();
+    scene.poses.erase(scene.views.at(1).id_pose);
+    const auto job = locatingJob();
+    const auto shown = openLocatePage(job);
+    QvOrientationLocatePage& page = *shown;
+    EXPECT_EQ(page.imageList().currentRow(), 2);
+}
+
+// The review shows no mark on a photograph switched off or not oriented, and no point whose marks are all there.
+TEST_F(GeoreferencingWizard, TheVerifyPageLeavesOutTheMarksOnGreyPhotographs) {
+    const std::vector<GroundControlPointInput> points = circlePoints();
+    const auto seeing0 = viewsSeeing(0);
+    ASSERT_GE(seeing0.size(), 3u);
+    const std::uint64_t off = seeing0[0], lost = seeing0[1];
+    Bundle& scene = *project->imageSet()->bundle();
+    scene.ground_control_points.clear();
+    for (std::size_t id = 0; id < points.size(); ++id)
+        scene.ground_control_points_prior[id] = points[id];
+    std::size_t shown = 0;
+    for (std::uint64_t gcp = 0; gcp < 5; ++gcp)
+        for (const std::uint64_t view : viewsSeeing(gcp)) {
+            scene.ground_control_points[gcp].observations[view].position =
+                flight().cameras()[view].project(points[gcp].position).value();
+            shown += view != off && view != lost;
+        }
+    // The sixth point is marked only on the two grey photographs.
+    for (const std::uint64_t view : {off, lost})
+        if (const auto pixel = flight().cameras()[view].project(points[5].position))
+            scene.ground_control_points[5].observations[view].position = *pixel;
+    project->imageSet()->setImagesEnabled({off}, false);
+    scene.poses.erase(scene.views.at(lost).id_pose);
+    const auto job = std::make_shared<MorOrientation>(project->imageSet());
+    QvOrientationVerifyPage page(host, job);
+    page.resize(1200, 700);
+    support::show(page);
+    page.initializePage();
+    QStringList tiles;
+    for (const QvOrientationImage* image : page.images())
+        tiles << image->toolTip();
+    EXPECT_GE(std::size_t(tiles.size()), shown);
+    for (const std::uint64_t view : {off, lost})
+        EXPECT_FALSE(tiles.contains(scene.views.at(view).image_path)) << scene.views.at(view).image_path.toStdString();
+    for (const QGroupBox* group : page.findChildren<QGroupBox*>())
+        EXPECT_FALSE(group->findChildren<QvOrientationImage*>().isEmpty()) << group->title().toStdString();
+    support::screenshot(page, "georeferencing_verify_grey_photographs");
 }
 
 TEST_F(GeoreferencingWizard, TheLocatePageWalksTheOrientedImagesAndSharesOneSelection) {

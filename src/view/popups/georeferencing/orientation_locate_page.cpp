@@ -190,6 +190,14 @@ void QvOrientationLocatePage::placeMark(const QPointF& pixel) {
         return identifyTarget(pixel);
     const std::uint64_t gcpId = m_minimap->selectedGcp();
     const GcpPriors& priors = m_orientation->groundControlPointPriors();
+    // A mark there would count nowhere.
+    if (!m_orientation->isViewInUse(*viewId)) {
+        const bool switchedOff = !m_orientation->imageSet()->metadata(*viewId)->isEnabled();
+        m_markNote->setText(
+            (switchedOff ? tr("mark_photograph_off") : tr("mark_photograph_not_oriented")).arg(priors.at(gcpId).name));
+        m_markNote->show();
+        return;
+    }
     if (const auto other = m_orientation->otherMarkAt(gcpId, *viewId, pixel)) {
         m_markNote->setText(tr("mark_place_taken").arg(priors.at(*other).name, priors.at(gcpId).name));
         m_markNote->show();
@@ -316,7 +324,8 @@ void QvOrientationLocatePage::updateErrorTable() {
 
 void QvOrientationLocatePage::initializePage() {
     for (int row = 0; row < m_imageList->count(); ++row)
-        if (m_imageList->item(row)->flags() & Qt::ItemIsSelectable) {
+        if ((m_imageList->item(row)->flags() & Qt::ItemIsSelectable) &&
+            m_orientation->isViewInUse(m_imageList->item(row)->data(Qt::UserRole).toULongLong())) {
             m_imageList->setCurrentRow(row);
             break;
         }

@@ -20,6 +20,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <ranges>
+
 namespace {
 
 constexpr int kThumbnailSize = 120;
@@ -116,13 +119,15 @@ void QvOrientationVerifyPage::buildDetectionOverview() {
     auto* container = new QWidget;
     auto* groups = new QVBoxLayout(container);
     const MorvaneImageSet& images = *m_orientation->imageSet();
+    // Marks on photographs not in use count nowhere, so they are not shown for review.
+    const auto inUse = [this](const auto& entry) { return m_orientation->isViewInUse(entry.first); };
     for (const auto& [gcpId, point] : m_orientation->mergedObservations()) {
-        if (point.observations.empty())
+        if (std::ranges::none_of(point.observations, inUse))
             continue;
         auto* group = new QGroupBox(tr("gcp") + m_orientation->groundControlPointPriors().at(gcpId).name);
         auto* flow = new FlowLayout(-1, -1, -1);
         group->setLayout(flow);
-        for (const auto& [viewId, observation] : point.observations) {
+        for (const auto& [viewId, observation] : point.observations | std::views::filter(inUse)) {
             const QString path = images.bundle()->views.at(viewId).image_path;
             auto* image = new QvOrientationImage(images.imagePath(viewId), &observation, kThumbnailSize, m_zoomSlider);
             const std::uint64_t gcp = gcpId;
