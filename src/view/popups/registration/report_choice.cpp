@@ -33,8 +33,10 @@ QString ReportChoice::chosenPath() const {
 }
 
 QString registrationResultsFolder(const MorvaneProject& project) {
-    // A project without photographs has the program's working folder as its base, which goes at exit with the report.
-    QDir base = project.imageSet()->baseDirectory();
+    // A project without photographs has the current folder as its base: the program's working folder, which goes at
+    // exit with the report.
+    QDir base = project.imageSet()->bundle()->views.empty() ? QDir(programWorkingFolder())
+                                                            : project.imageSet()->baseDirectory();
     if (isInDisposableFolder(base.absolutePath()) && project.hasFilePath())
         base = QFileInfo(project.filePath()).absoluteDir();
     if (isInDisposableFolder(base.absolutePath()))
