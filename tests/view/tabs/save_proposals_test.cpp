@@ -1,7 +1,11 @@
+#include "pointcloud/registration/manual_pairwise_registration.h"
 #include "project/project.h"
 #include "project/results/profile.h"
 #include "support/terrain/terrain.h"
+#include "view/popups/io/load_save_dialog.h"
 #include "view/popups/orthophotos/orthophoto_export_wizard.h"
+#include "view/popups/registration/point_data_source.h"
+#include "view/popups/registration/point_picker_widget.h"
 #include "view/render2d/profile/profile_render_area.h"
 #include "view/render2d/profile/profile_viewer.h"
 #include "view/tabs/contours/contours_tab.h"
@@ -80,6 +84,11 @@ TEST_F(SaveProposals, EachSaveDialogsProposalAcceptedIsWrittenWhereProposed) {
     profiles.resize(900, 600);
     profiles.renderArea()->reloadProfiles(true);
     show(profiles);
+    ManualPairwiseRegistration registration;
+    PointDataSource pairs(&registration);
+    pairs.addPoints(0, {PointDataSource::Point::at("A", kTerrainOrigin)});
+    PointPickerWidget picker(0, host, pairs, host.project()->geometryData(), nullptr);
+    show(picker);
 
     struct Case {
         const char* dialog;
@@ -104,6 +113,11 @@ TEST_F(SaveProposals, EachSaveDialogsProposalAcceptedIsWrittenWhereProposed) {
          "Section 1.dxf"},
         {"profiles, PDF", accepting([&] { profiles.exportProfiles(ProfileViewer::ExportFormat::Pdf); }),
          "Section 1.pdf"},
+        {"registration points, Export", accepting([&] {
+             const auto options = expectDialog<LoadSaveDialog>([](LoadSaveDialog& shown) { clickButton(shown, "OK"); });
+             picker.exportPoints();
+         }),
+         project + ".dxf"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.dialog);
