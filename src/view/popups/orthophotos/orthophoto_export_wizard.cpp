@@ -292,8 +292,10 @@ DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind
     // The image is named after the project, as is the orthophoto that it holds, in the project's results folder.
     const char* suffix =
         kind == Kind::Pdf ? FileFormats::pdf.extensions.front() : FileFormats::geotiff.extensions.front();
-    m_path->setPath(QDir(registrationResultsFolder(*project))
-                        .absoluteFilePath(QvUtils::sanitizeFileName(project->name(), '_') + '.' + suffix));
+    // Without such a folder the name alone stands, in the folder where the file dialog starts.
+    const QString name = QvUtils::sanitizeFileName(project->name(), '_') + '.' + suffix;
+    const QString results = projectResultsFolder(*project);
+    m_path->setPath(results.isEmpty() ? name : QDir(results).absoluteFilePath(name));
     form->addRow(tr("file"), m_path);
     m_cut->view().setMinimumSize(kPreviewMinimumSize);
     // On a screen too small for the page, it scrolls rather than drawing its fields over the preview.

@@ -33,14 +33,22 @@ QString ReportChoice::chosenPath() const {
 }
 
 QString registrationResultsFolder(const MorvaneProject& project) {
-    // A project without photographs has the current folder as its base: the program's working folder, which goes at
-    // exit with the report.
-    QDir base = project.imageSet()->bundle()->views.empty() ? QDir(programWorkingFolder())
-                                                            : project.imageSet()->baseDirectory();
+    // A project without photographs has the program's working folder as its base, which goes at exit with the report.
+    QDir base = project.imageSet()->baseDirectory();
     if (isInDisposableFolder(base.absolutePath()) && project.hasFilePath())
         base = QFileInfo(project.filePath()).absoluteDir();
     if (isInDisposableFolder(base.absolutePath()))
         return QDir::homePath();
     ensureResultsDirectory(base);
     return resultsDirectory(base).absolutePath();
+}
+
+QString projectResultsFolder(const MorvaneProject& project) {
+    const bool photographs = !project.imageSet()->bundle()->views.empty();
+    QString base = photographs ? project.imageSet()->baseDirectory().absolutePath() : QString();
+    if ((base.isEmpty() || isInDisposableFolder(base)) && project.hasFilePath())
+        base = QFileInfo(project.filePath()).absolutePath();
+    if (base.isEmpty() || isInDisposableFolder(base) || !ensureResultsDirectory(QDir(base)))
+        return {};
+    return resultsDirectory(QDir(base)).absolutePath();
 }

@@ -153,8 +153,8 @@ QString QvContoursTab::selectFileName(Export kind) {
     const MorvaneContourLines::Vector shown = project->renderedContourLines();
     const QString name = shown.empty() ? project->name() : shown.front()->name();
     return QvUtils::getSaveFileName(
-        "contours", this, tr(dxf ? "save_contours_dxf" : "save_contours_pdf"), registrationResultsFolder(*project),
-        name, QvExtensionFilter::filterString(false, {dxf ? FileFormats::dxf : FileFormats::pdf}));
+        "contours", this, tr(dxf ? "save_contours_dxf" : "save_contours_pdf"), projectResultsFolder(*project), name,
+        QvExtensionFilter::filterString(false, {dxf ? FileFormats::dxf : FileFormats::pdf}));
 }
 
 bool QvContoursTab::exportDxf(bool in3d) {
