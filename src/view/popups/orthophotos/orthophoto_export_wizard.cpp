@@ -1,5 +1,6 @@
 #include "view/popups/orthophotos/orthophoto_export_wizard.h"
 
+#include "core/files/names.h"
 #include "core/log.h"
 #include "core/platform/system.h"
 #include "crs/cs_handler.h"
@@ -7,6 +8,7 @@
 #include "project/project.h"
 #include "view/popups/orthophotos/orthophoto_cut.h"
 #include "view/popups/orthophotos/pdf_page.h"
+#include "view/popups/registration/report_choice.h"
 #include "view/render2d/composition/geometry_data_painter.h"
 #include "view/render2d/composition/scene_painters.h"
 #include "view/render2d/orthophoto/orthophoto_render_area.h"
@@ -287,6 +289,13 @@ DOFExportWizard::DOFExportWizard(WindowHost& host, const QRectF& rect, Kind kind
             PathField::Kind::SaveFile, "dof_export",
             QvExtensionFilter::filterString(false, {FileFormats::geotiff, FileFormats::png, FileFormats::jpeg}));
     }
+    // The image is named after the project, as is the orthophoto that it holds, in the project's results folder.
+    const char* suffix =
+        kind == Kind::Pdf ? FileFormats::pdf.extensions.front() : FileFormats::geotiff.extensions.front();
+    // Without such a folder the name alone stands, in the folder where the file dialog starts.
+    const QString name = QvUtils::sanitizeFileName(project->name(), '_') + '.' + suffix;
+    const QString results = projectResultsFolder(*project);
+    m_path->setPath(results.isEmpty() ? name : QDir(results).absoluteFilePath(name));
     form->addRow(tr("file"), m_path);
     m_cut->view().setMinimumSize(kPreviewMinimumSize);
     // On a screen too small for the page, it scrolls rather than drawing its fields over the preview.

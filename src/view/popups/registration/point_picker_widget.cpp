@@ -512,7 +512,8 @@ void PointPickerWidget::exportPoints() {
     const QString filter =
         QvExtensionFilter::filterString(true, {FileFormats::dxf, FileFormats::landxml, FileFormats::kml,
                                                FileFormats::shapefile, FileFormats::txt, FileFormats::koo});
-    const QString path = QvUtils::getSaveFileName("geom_files", this, windowText("save_geom_as"), {}, {}, filter);
+    const QString path =
+        QvUtils::getSaveFileName("geom_files", this, windowText("save_geom_as"), {}, m_host.project()->name(), filter);
     if (path.isEmpty())
         return;
     LoadSaveFormat<MorvaneGeometryData>::Ptr format;

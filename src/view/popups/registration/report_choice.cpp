@@ -42,3 +42,13 @@ QString registrationResultsFolder(const MorvaneProject& project) {
     ensureResultsDirectory(base);
     return resultsDirectory(base).absolutePath();
 }
+
+QString projectResultsFolder(const MorvaneProject& project) {
+    const bool photographs = !project.imageSet()->bundle()->views.empty();
+    QString base = photographs ? project.imageSet()->baseDirectory().absolutePath() : QString();
+    if ((base.isEmpty() || isInDisposableFolder(base)) && project.hasFilePath())
+        base = QFileInfo(project.filePath()).absolutePath();
+    if (base.isEmpty() || isInDisposableFolder(base) || !ensureResultsDirectory(QDir(base)))
+        return {};
+    return resultsDirectory(QDir(base)).absolutePath();
+}

@@ -25,3 +25,7 @@ struct ReportChoice {
 /// folder is one that the program removes, the project's folder takes its place, and without a saved project the home
 /// folder.
 QString registrationResultsFolder(const MorvaneProject& project);
+/// The folder proposed for what is exported from a project: "Qvproject/results" under the photographs' folder when the
+/// project lists any, else under the project file's, made when missing. Empty for a project with neither, and where
+/// that folder is one that the program removes: a dialog then starts where it would without a proposal.
+QString projectResultsFolder(const MorvaneProject& project);

@@ -150,7 +150,9 @@ bool ProfileViewer::exportProfiles(ExportFormat format) {
                           : format == ExportFormat::Pdf
                               ? Dialog{"save_profile_pdf", {"pdf_format", {"pdf"}}}
                               : Dialog{"save_profile_caddy", {"profile_caddy_format", {"lng", "que"}}};
-    const QString path = QvUtils::getSaveFileName("profiles", this, tr(dialog.caption), {}, {},
+    const MorvaneProfile::Vector shown = m_project->renderedProfiles();
+    const QString name = shown.empty() ? m_project->name() : shown.front()->name();
+    const QString path = QvUtils::getSaveFileName("profiles", this, tr(dialog.caption), {}, name,
                                                   QvExtensionFilter::filterString(false, {dialog.filter}));
     if (path.isEmpty())
         return false;

@@ -7,6 +7,7 @@
 #include "project/thread_affinity.h"
 #include "survey/contour/contour_lines_calculation.h"
 #include "view/popups/orthophotos/pdf_page.h"
+#include "view/popups/registration/report_choice.h"
 #include "view/render/render_area.h"
 #include "view/render/renderers/contour_lines_render.h"
 #include "view/render2d/composition/scene_painters.h"
@@ -147,8 +148,12 @@ bool QvContoursTab::simplify(const MorvaneContourLines::Ptr& set) {
 
 QString QvContoursTab::selectFileName(Export kind) {
     const bool dxf = kind == Export::Dxf;
+    // The lines are proposed under the name of the first set shown, in the project's results folder.
+    const auto project = m_host.project();
+    const MorvaneContourLines::Vector shown = project->renderedContourLines();
+    const QString name = shown.empty() ? project->name() : shown.front()->name();
     return QvUtils::getSaveFileName(
-        "contours", this, tr(dxf ? "save_contours_dxf" : "save_contours_pdf"), {}, {},
+        "contours", this, tr(dxf ? "save_contours_dxf" : "save_contours_pdf"), projectResultsFolder(*project), name,
         QvExtensionFilter::filterString(false, {dxf ? FileFormats::dxf : FileFormats::pdf}));
 }
 
