@@ -275,7 +275,8 @@ protected:
         }
     }
 
-    /// Types into each field a number that it can hold, leaves it by Tab and checks that it took it whole.
+    /// Types into each field a number that it can hold, leaves it by Tab and checks that it took it whole; returns what
+    /// each field holds once all are typed.
     std::map<QString, double> typeInto(QWidget& dialog) {
         std::map<QString, double> typed;
         // Keys go where a user types: into the active window.
@@ -314,7 +315,9 @@ protected:
                       << "'" << std::endl;
             EXPECT_NEAR(value, number.value, 1e-9) << dialog.metaObject()->className() << " " << name.toStdString()
                                                    << " '" << number.text.toStdString() << "'";
-            const bool refused = refusalOf(field).contains(number.text);
+            // The refusal quotes the number whole: "-0.5" is not refused where the limits read "-0.56".
+            const QRegularExpression quoted("(?<![0-9])" + QRegularExpression::escape(number.text) + "(?![0-9])");
+            const bool refused = refusalOf(field).contains(quoted);
             EXPECT_FALSE(refused) << refusalOf(field).toStdString();
             if (refused) {
                 // Let it go, as the user does who gives up.
@@ -323,6 +326,11 @@ protected:
             }
             typed[name] = number.value;
         }
+        // Fields that go together, as the volumes' linked cut and fill scales, move each other: what must be kept is
+        // what each holds once all are typed.
+        for (int index = 0; index < fields.size(); ++index)
+            if (const auto value = typed.find(nameOf(*fields[index], index)); value != typed.end())
+                value->second = valueOf(*fields[index]);
         return typed;
     }
 
