@@ -381,17 +381,26 @@ bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t 
     return holdsWithin(rest, afterTheMaps * more, afterTheMaps * fewer);
 }
 
-double weightAfterTheMaps(double seconds, double pace, double exponent) {
-    return seconds * std::pow(pace, exponent - 1);
+double paceAfterTheMaps(double pace, double doubt) {
+    const double toTheOtherKind = std::max(pace, kPaceOfTheOtherKind);
+    const double beyondIt = std::min(pace / kPaceOfTheOtherKind, 1.0);
+    return std::pow(toTheOtherKind, kPaceExponentAfterTheMaps - doubt * kPaceExponentDoubt) *
+           std::pow(beyondIt, kPaceExponentBeyondTheOtherKind);
+}
+
+double weightAfterTheMaps(double seconds, double pace, double doubt) {
+    return seconds * paceAfterTheMaps(pace, doubt) / pace;
 }
 
 bool holdsWithThePaceDoubt(double mapsLeft, double afterTheMaps, double pace) {
     const double foreseen = weightAfterTheMaps(afterTheMaps, pace);
-    const double nearerTheMaps = weightAfterTheMaps(afterTheMaps, pace, kPaceExponentAfterTheMaps + kPaceExponentDoubt);
-    const double nearerTheModel =
-        weightAfterTheMaps(afterTheMaps, pace, kPaceExponentAfterTheMaps - kPaceExponentDoubt);
-    return holdsWithin(mapsLeft + foreseen, std::max(nearerTheMaps, nearerTheModel) - foreseen,
-                       foreseen - std::min(nearerTheMaps, nearerTheModel));
+    const double nearerTheModel = weightAfterTheMaps(afterTheMaps, pace, 1);
+    const double nearerTheMaps = weightAfterTheMaps(afterTheMaps, pace, -1);
+    return holdsWithin(mapsLeft + foreseen, nearerTheModel - foreseen, foreseen - nearerTheMaps);
+}
+
+bool holdsUntilThePaceIsMeasured(double mapsLeft, double afterTheMaps) {
+    return holdsWithin(mapsLeft + afterTheMaps, weightAfterTheMaps(afterTheMaps, kLeastPace) - afterTheMaps, 0);
 }
 
 MachinePace::MachinePace(Approximator::Main& parts, std::size_t maps, double mapsSeconds, Clock clock)
@@ -433,12 +442,15 @@ double MachinePace::seconds() const {
 
 bool MachinePace::holdsWithThePaceDoubt() const {
     const std::lock_guard lock(m_mutex);
-    if (m_measures == 0 || m_mapsDone >= 1)
+    if (m_mapsDone >= 1)
         return true;
     double afterTheMaps = 0;
     for (const auto& [index, seconds] : m_afterTheMaps)
         afterTheMaps += seconds.at(m_pace);
-    return ::holdsWithThePaceDoubt((1 - m_mapsDone) * m_mapsSeconds, afterTheMaps, m_pace);
+    const double mapsLeft = (1 - m_mapsDone) * m_mapsSeconds;
+    if (m_measures == 0)
+        return holdsUntilThePaceIsMeasured(mapsLeft, afterTheMaps);
+    return ::holdsWithThePaceDoubt(mapsLeft, afterTheMaps, m_pace);
 }
 
 void MachinePace::update(double mapsDone) {

@@ -141,11 +141,21 @@ bool holdsWithTheTrianglesDoubt(const ReconstructionSizes& sizes, std::uint64_t 
 /// them while the stages after the maps run only about as fast as the geometric middle of the maps' pace and the
 /// model's: as the maps end, the whole job's rate, which they make, then foresees half the time left. The pace is the
 /// maps' seconds over those that their weight foresees for the share done; the stages after them are foreseen to take
-/// their seconds times the pace to this power.
+/// their seconds times the pace to this power, down to the pace of the other kind (`kPaceOfTheOtherKind`).
 constexpr double kPaceExponentAfterTheMaps = 0.5;
 /// How far that power may lie either way: on the walks of the other kind of machine, whose maps took 0.46 of their
 /// seconds, the stages after them took 0.6 to 0.77 of theirs, powers of 0.34 to 0.66.
 constexpr double kPaceExponentDoubt = 0.25;
+/// Beyond the other kind's pace the stages after the maps gain less again of what the maps gain: on a third kind of
+/// machine, whose maps took 0.135 to 0.16 of their seconds (a pace of 0.16 to 0.19), the stages after them took 0.33
+/// to 0.50 of theirs (the fusion 0.23 to 0.68), where the power above, held at the least pace of 0.25 that was taken
+/// then, foresaw 0.27 to 0.32: the fusion took 1.8 to 2.5 times its share of the bar, the texture 1.3 to 2.5. Beyond
+/// the other kind's pace they take its share times the pace over the other kind's to this power, 0.36 to 0.39 of their
+/// seconds there. Each walk's own power lies at 0.19 to 0.58, the least on `ranch` at Medium, whose texture takes 1.2
+/// to 2.7 times its share on every kind, the most on `beach` at High: this one weighs the two ends alike. The walks
+/// then take 0.87 to 1.18 of what it foresees, about the doubt of the power down to the other kind's pace (1.17 either
+/// way), which is kept beyond it; `ranch` at Medium 1.31 to 1.38.
+constexpr double kPaceExponentBeyondTheOtherKind = 0.45;
 /// The shares of the maps at whose end their pace is measured, from the maps' start: once its first seconds have
 /// passed, and again with more of the maps behind it.
 constexpr std::array<double, 2> kPaceMeasuredAt = {0.2, 0.5};
@@ -153,7 +163,8 @@ constexpr std::array<double, 2> kPaceMeasuredAt = {0.2, 0.5};
 /// 1.15 of each: a machine is told for another kind only beyond that.
 constexpr double kMapsFitSpread = 0.85;
 /// The least pace that a measure is taken for: a faster one is a machine of a kind that the seconds cannot speak for.
-constexpr double kLeastPace = 0.25;
+/// The fastest walked, the third kind, measured 0.16 to 0.19.
+constexpr double kLeastPace = 0.15;
 /// The pace of the other kind of machine, whose maps took 0.44 to 0.5 of their seconds (`machinePace`).
 constexpr double kPaceOfTheOtherKind = 0.54;
 /// On the machine of the seconds the stages after the maps went little faster on fifteen cores than on eight (the
@@ -220,9 +231,10 @@ public:
     double pace() const;
     /// Every part's weight together: the maps' and the parts' after them at this machine's pace.
     double seconds() const;
-    /// Whether the time left holds within `kTrianglesTolerance` whether the stages after the maps go at the pace to
-    /// the power `kPaceExponentAfterTheMaps` less or more `kPaceExponentDoubt` (`::holdsWithThePaceDoubt`): true until
-    /// the pace is measured, and once the maps are done, when the stages after them tell their own rate.
+    /// Whether the time left holds within `kTrianglesTolerance` whether the stages after the maps go at the least or
+    /// the most share of their seconds that the doubt of the pace leaves (`::holdsWithThePaceDoubt`); until the pace
+    /// is measured, whether they go at their seconds or at the fastest pace (`holdsUntilThePaceIsMeasured`); true once
+    /// the maps are done, when the stages after them tell their own rate.
     bool holdsWithThePaceDoubt() const;
 
 private:
@@ -242,14 +254,23 @@ private:
     QMetaObject::Connection m_connection;
 };
 
+/// The share of their seconds that the stages after the maps take on a machine whose maps take `pace` times the seconds
+/// foreseen: the pace to the power `kPaceExponentAfterTheMaps` down to the other kind's, and beyond it the other kind's
+/// share times the pace against the other kind's to the power `kPaceExponentBeyondTheOtherKind`. With `doubt` of -1 or
+/// 1, the least and the most that the doubt of the first power, `kPaceExponentDoubt`, leaves.
+double paceAfterTheMaps(double pace, double doubt = 0);
 /// The weight of `seconds` after the maps, against the maps' own, on a machine whose maps take `pace` times the
-/// seconds foreseen, where the stages after them take their seconds times `pace` to the power `exponent`.
-double weightAfterTheMaps(double seconds, double pace, double exponent = kPaceExponentAfterTheMaps);
+/// seconds foreseen (`paceAfterTheMaps`).
+double weightAfterTheMaps(double seconds, double pace, double doubt = 0);
 /// Whether the time left of `mapsLeft` seconds of the maps and `afterTheMaps` seconds after them, as the model counts
 /// them, holds within `kTrianglesTolerance` on a machine whose maps take `pace` times their seconds, whether the stages
-/// after them take their seconds times the pace to the power `kPaceExponentAfterTheMaps` less or more
-/// `kPaceExponentDoubt`.
+/// after them take the least or the most share of their seconds that the doubt of `paceAfterTheMaps` leaves.
 bool holdsWithThePaceDoubt(double mapsLeft, double afterTheMaps, double pace);
+/// The same before the pace is measured, when the parts after the maps weigh their seconds: whether they could not put
+/// the time left out by more than `kTrianglesTolerance` on the fastest machine that the seconds speak for
+/// (`kLeastPace`). On the third kind of machine the time left read 0.66 to 0.77 of the truth until the maps measured
+/// the pace.
+bool holdsUntilThePaceIsMeasured(double mapsLeft, double afterTheMaps);
 
 /// Weighs the parts that the triangles weigh again as the depth maps go, by the share of the pixels of the maps saved
 /// so far that have a depth, at the shares of the maps at which their pace is measured (`kPaceMeasuredAt`): on `ranch`

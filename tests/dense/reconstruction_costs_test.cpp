@@ -652,22 +652,26 @@ TEST(ReconstructionCosts, TheMapsSavedTellTheirShareOfPixelsOfDepthWhereThePaceI
 }
 
 // A machine is told for another kind only where its maps' pace lies beyond the spread of their own fit, and faster:
-// a slower pace is load, under which the weights stay.
+// a slower pace is load, under which the weights stay. The third kind's pace of 0.16 to 0.19 is its own.
 TEST(ReconstructionCosts, TheMachinesPaceIsTheMapsBeyondTheirFitAndNeverSlower) {
     struct Case {
         double mapsPace;
         double pace;
     };
-    for (const auto& [mapsPace, pace] :
-         {Case{0.9, 1}, Case{kMapsFitSpread, 1}, Case{0.425, 0.5}, Case{2, 1}, Case{0.1, kLeastPace}, Case{0, 1}}) {
+    for (const auto& [mapsPace, pace] : {Case{0.9, 1}, Case{kMapsFitSpread, 1}, Case{0.425, 0.5}, Case{0.136, 0.16},
+                                         Case{2, 1}, Case{0.1, kLeastPace}, Case{0, 1}}) {
         SCOPED_TRACE(mapsPace);
         EXPECT_DOUBLE_EQ(machinePace(mapsPace), pace);
     }
 }
 
-// On a machine whose maps go four times as fast as the weights', the stages after them go at half their seconds, which
-// the doubt of their power puts anywhere from 0.35 to 0.71 of them: 10 s of them are foreseeable while the maps have
-// 13.1 s or more to go, and any rest at the pace of a machine twice as fast, or of the weights' own.
+// On a machine whose maps go twice as fast as the weights', the stages after them go at 0.71 of their seconds, which
+// the doubt of their power puts anywhere from 0.6 to 0.84 of them; beyond the other kind's pace they gain 0.45 of the
+// power of what the maps gain more, and the doubt stays that at the other kind's, 1.17 times either way at most. That
+// cannot put the time left out by more than a quarter, however much of it they are: 10 s of them with no maps left are
+// foreseeable at any pace that is measured. Until the maps measure it the stages after them weigh their seconds, which
+// on the fastest machine that the seconds speak for go at 2.75 times their weight against the maps': 10 s of them are
+// foreseeable only while the maps have 60.1 s or more to go.
 TEST(ReconstructionCosts, TheRestIsForeseeableOnlyWhileThePaceAfterTheMapsCannotPutItOutByMoreThanAQuarter) {
     struct Case {
         double pace;
@@ -675,15 +679,37 @@ TEST(ReconstructionCosts, TheRestIsForeseeableOnlyWhileThePaceAfterTheMapsCannot
         bool foreseeable;
     };
     for (const auto& [pace, mapsLeft, foreseeable] :
-         {Case{1, 0, true}, Case{0.5, 0, true}, Case{0.25, 10, false}, Case{0.25, 15, true}, Case{0.25, 0, false}}) {
+         {Case{1, 0, true}, Case{0.5, 0, true}, Case{0.25, 0, true}, Case{0.17, 0, true}, Case{kLeastPace, 0, true}}) {
         SCOPED_TRACE(testing::Message() << pace << " with " << mapsLeft << " s of the maps left");
         EXPECT_EQ(holdsWithThePaceDoubt(mapsLeft, 10, pace), foreseeable);
     }
+    EXPECT_NEAR(weightAfterTheMaps(10, kLeastPace), 27.53, 0.01);
+    for (const auto& [mapsLeft, foreseeable] : {std::pair{0.0, false}, {60.0, false}, {60.2, true}, {1000.0, true}}) {
+        SCOPED_TRACE(testing::Message() << mapsLeft << " s of the maps left before the pace is measured");
+        EXPECT_EQ(holdsUntilThePaceIsMeasured(mapsLeft, 10), foreseeable);
+    }
+}
+
+// On the third kind of machine, whose maps took 0.135 to 0.16 of their seconds, the stages after them took 0.33 to 0.50
+// of theirs: at its pace they weigh 0.36 to 0.39 against the maps' time, where the power of a half, held at a pace of
+// 0.25, foresaw 0.27 to 0.32. Down to the other kind's pace the power of a half holds as before.
+TEST(ReconstructionCosts, BeyondTheOtherKindsPaceTheStagesAfterTheMapsGainLessOfWhatTheMapsGain) {
+    for (const double pace : {1.0, 0.8, kPaceOfTheOtherKind})
+        EXPECT_DOUBLE_EQ(paceAfterTheMaps(pace), std::sqrt(pace)) << "at " << pace;
+    for (const double mapsPace : {0.14, 0.16}) {
+        SCOPED_TRACE(mapsPace);
+        const double afterTheMaps = mapsPace * weightAfterTheMaps(1, machinePace(mapsPace));
+        EXPECT_GT(afterTheMaps, 0.34);
+        EXPECT_LT(afterTheMaps, 0.40);
+    }
+    EXPECT_LT(paceAfterTheMaps(0.2, -1), paceAfterTheMaps(0.2));
+    EXPECT_GT(paceAfterTheMaps(0.2, 1), paceAfterTheMaps(0.2));
 }
 
 // The maps measure the pace at a fifth and at half of their share, and the parts after them weigh anew at it: the bar
-// keeps what it showed, and its rest stands for the work by the new weights. Until the pace is measured, and once the
-// maps are done, its doubt holds.
+// keeps what it showed, and its rest stands for the work by the new weights. Until the pace is measured the maps cannot
+// hide the parts after them, which on the fastest machine would weigh far more; once measured, and once the maps are
+// done, its doubt holds.
 TEST(ReconstructionCosts, ThePartsAfterTheMapsWeighAtThePaceThatTheMapsMeasure) {
     Approximator::Root root;
     milliseconds now{0};
@@ -703,32 +729,34 @@ TEST(ReconstructionCosts, ThePartsAfterTheMapsWeighAtThePaceThatTheMapsMeasure) 
         now = milliseconds(std::llround(seconds * 1000));
         Q_EMIT main->part(0).progressChanged(mapsDone, now, 0ms);
     };
-    // Four times as fast as the weights beyond their fit's spread: the stages after them at twice their weight.
+    // Four times as fast as the weights beyond their fit's spread: the stages after them at about twice their weight.
     const double mapsPace = 0.25 * kMapsFitSpread;
+    const double afterTheMaps = weightAfterTheMaps(1, 0.25);
+    EXPECT_NEAR(afterTheMaps, 2, 0.1);
     report(0.1, 0.1 * kMaps * mapsPace);
     EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 1);
     EXPECT_DOUBLE_EQ(pace.seconds(), kMaps + kAfter);
-    EXPECT_TRUE(pace.holdsWithThePaceDoubt());
+    EXPECT_FALSE(pace.holdsWithThePaceDoubt()) << "90 s of the maps left cannot hide 50 s after them on the fastest";
     report(0.2, 0.2 * kMaps * mapsPace);
-    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 2);
-    EXPECT_DOUBLE_EQ(pace.seconds(), kMaps + 2 * kAfter);
+    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), afterTheMaps);
+    EXPECT_DOUBLE_EQ(pace.seconds(), kMaps + afterTheMaps * kAfter);
     ASSERT_EQ(remaps.size(), 1u);
     EXPECT_DOUBLE_EQ(remaps[0].first, 0.2 * kMaps / (kMaps + kAfter));
-    EXPECT_DOUBLE_EQ(remaps[0].second, 0.2 * kMaps / (kMaps + 2 * kAfter));
+    EXPECT_DOUBLE_EQ(remaps[0].second, 0.2 * kMaps / (kMaps + afterTheMaps * kAfter));
     EXPECT_TRUE(pace.holdsWithThePaceDoubt()) << "80 s of the maps left";
-    // Measured again at half, at the same pace: the weights stay, and 50 s of the maps cannot hide 100 s after them.
+    // Measured again at half, at the same pace: the weights stay.
     report(0.5, 0.5 * kMaps * mapsPace);
-    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 2);
+    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), afterTheMaps);
     EXPECT_EQ(remaps.size(), 1u);
-    EXPECT_FALSE(pace.holdsWithThePaceDoubt());
+    EXPECT_TRUE(pace.holdsWithThePaceDoubt());
     // Beyond half the maps are not measured again, however they go.
     report(0.9, 10 * kMaps);
-    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 2);
+    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), afterTheMaps);
     report(1, 10 * kMaps);
     EXPECT_TRUE(pace.holdsWithThePaceDoubt());
     // A part weighed anew after the maps weighs at the pace too.
     pace.setPart(1, 2 * kAfter);
-    EXPECT_DOUBLE_EQ(pace.seconds(), kMaps + 4 * kAfter);
+    EXPECT_DOUBLE_EQ(pace.seconds(), kMaps + afterTheMaps * 2 * kAfter);
     EXPECT_TRUE(std::ranges::is_sorted(bar));
 }
 
