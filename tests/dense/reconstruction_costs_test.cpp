@@ -207,6 +207,13 @@ WalkedJob walk(WalkedJob job, const char* name, int cores, const std::array<doub
     return job;
 }
 
+/// A walk on eight cores whose depth maps had `depthPixels` pixels of depth.
+WalkedJob walkWithDepthPixels(WalkedJob job, const char* name, double depthPixels,
+                              const std::array<double, kStages>& seconds) {
+    job.depthPixels = depthPixels;
+    return walk(job, name, 8, seconds);
+}
+
 /// Under load the stages' rates against each other move, which no weight foresees: there the walks' own limit holds, a
 /// factor of two.
 constexpr double kUnderLoad = 2;
@@ -360,6 +367,36 @@ const WalkedJob kWalkedJobs[] = {
          {0.9, 114.6, 5.8, 0.3, 49.9, 9.3, 0.3, 1.3}),
     walk(kBeachAtHigh, "beach at High on another machine, fifteen cores, another clean clone's run", 15,
          {0.8, 110.1, 5.6, 0.3, 48.9, 9.2, 0.3, 1.2}),
+    // On a third kind of machine, whose depth maps went 2.6 to 3.2 times as fast as on the other kind and the stages
+    // after them 1.4 to 1.6 times, on eight cores beside other work on the other seven: main before the triangles'
+    // forecast from the maps' pixels of depth, the texture's measured pace and the grouped probe (load 15 to 42), after
+    // them (load 3 to 13, the flight beside a clean clone's tests), and `ranch` once more (load 16 to 29). The copy's
+    // time is taken as the same share of the texture's as above. Their maps' pixels of depth are those that the walks
+    // counted.
+    walkWithDepthPixels(kBeachAtHigh, "beach at High on a third kind of machine", 16'961'242,
+                        {0.8, 77.0, 4.8, 0.1, 46.9, 6.6, 0.2, 0.8}),
+    walkWithDepthPixels(kRanchAtLow, "ranch at Low on a third kind of machine", 638'305,
+                        {0.4, 3.5, 0.1, 0.1, 1.9, 1.1, 0.1, 1.3}),
+    walkWithDepthPixels(kRanchAtMedium, "ranch at Medium on a third kind of machine", 25'534'585,
+                        {0.6, 95.7, 7.2, 0.1, 44.8, 15.0, 0.4, 1.5}),
+    walkWithDepthPixels(kFlightAtLow, "the flight at Low on a third kind of machine", 5'715'696,
+                        {3.3, 21.7, 1.1, 0.1, 10.5, 7.6, 1.0, 3.5}),
+    walkWithDepthPixels(kFlightAtMedium, "the flight at Medium on a third kind of machine", 196'685'059,
+                        {5.3, 666.5, 49.6, 0.6, 195.5, 47.1, 1.7, 5.0}),
+    walkWithDepthPixels(kBeachAtHigh, "beach at High on a third kind of machine, a later build", 16'961'242,
+                        {0.7, 76.3, 4.7, 0.2, 45.9, 6.4, 0.2, 0.8}),
+    walkWithDepthPixels(kRanchAtLow, "ranch at Low on a third kind of machine, a later build", 638'305,
+                        {0.4, 3.5, 0.1, 0.0, 1.9, 1.1, 0.1, 1.4}),
+    walkWithDepthPixels(kRanchAtMedium, "ranch at Medium on a third kind of machine, a later build", 25'534'585,
+                        {0.6, 93.6, 7.1, 0.1, 42.0, 14.9, 0.4, 1.5}),
+    walkWithDepthPixels(kFlightAtLow, "the flight at Low on a third kind of machine, a later build", 5'715'696,
+                        {3.6, 22.2, 1.1, 0.1, 10.9, 7.5, 1.0, 3.1}),
+    walkWithDepthPixels(kFlightAtMedium, "the flight at Medium on a third kind of machine, a later build", 196'685'059,
+                        {5.7, 656.5, 53.9, 0.5, 192.1, 45.8, 1.7, 3.5}),
+    walkWithDepthPixels(kRanchAtLow, "ranch at Low on a third kind of machine, walked again", 638'305,
+                        {0.4, 3.5, 0.1, 0.0, 1.9, 1.0, 0.1, 1.3}),
+    walkWithDepthPixels(kRanchAtMedium, "ranch at Medium on a third kind of machine, walked again", 25'534'585,
+                        {0.5, 89.4, 6.9, 0.1, 44.6, 14.3, 0.4, 1.5}),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
