@@ -268,7 +268,7 @@ double weightAfterTheMaps(double seconds, double pace, double doubt = 0);
 bool holdsWithThePaceDoubt(double mapsLeft, double afterTheMaps, double pace);
 /// The same before the pace is measured, when the parts after the maps weigh their seconds: whether they could not put
 /// the time left out by more than `kTrianglesTolerance` on the fastest machine that the seconds speak for
-/// (`kLeastPace`). On the third kind of machine the time left read 0.66 to 0.77 of the truth until the maps measured
+/// (`kLeastPace`). On the third kind of machine the time left read 0.64 to 0.77 of the truth until the maps measured
 /// the pace.
 bool holdsUntilThePaceIsMeasured(double mapsLeft, double afterTheMaps);
 
