@@ -574,7 +574,13 @@ Replay replay(const WalkedJob& job) {
 // Medium there, whose surface has 1.8 times the guess, showed 0.495 of the time left as its mesh ended (2.02 times).
 // With the stages after the maps weighed as on the machine of the weights, as its maps ended the flight at Low there
 // showed 0.60 to 0.63 of the time left (1.60 to 1.68 times) and `ranch` at Medium 0.51 to 0.52 (1.92 to 1.96); weighed
-// at the pace that the maps measure there, they are at worst 1.13 to 1.16 and 1.43 to 1.50 times off.
+// at the pace that the maps measure there, they are at worst 1.13 to 1.16 and 1.43 to 1.50 times off. On a third kind
+// of machine, whose maps measured a pace of 0.16 to 0.19, held at 0.25, with the stages after them at its power of a
+// half, the flight at Medium showed 0.61 to 0.63 of the time left at its texture's end, and before the maps measured
+// their pace the time left read 0.64 to 0.75 of the truth (`beach` at High 1.33 times off, the flight at Low 1.42 to
+// 1.48 as its maps' preparation ended); with the stages after the maps weighed beyond the other kind's pace and the
+// time left hidden until the pace is measured, they are at worst 1.33 to 1.38 times off on the flight at Medium, 1.19
+// to 1.21 on `beach` and 1.22 to 1.23 on the flight at Low.
 TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithinAQuarter) {
     for (const WalkedJob& job : kWalkedJobs) {
         SCOPED_TRACE(job.name);
