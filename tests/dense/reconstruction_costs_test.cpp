@@ -397,8 +397,8 @@ const WalkedJob kWalkedJobs[] = {
                         {0.4, 3.5, 0.1, 0.0, 1.9, 1.0, 0.1, 1.3}),
     walkWithDepthPixels(kRanchAtMedium, "ranch at Medium on a third kind of machine, walked again", 25'534'585,
                         {0.5, 89.4, 6.9, 0.1, 44.6, 14.3, 0.4, 1.5}),
-    // Walked again on that machine (load 6 to 12), and `ranch` once the stages after the maps were weighed beyond the
-    // other kind's pace (load 8 to 12).
+    // Walked again on that machine (load 6 to 12), and `ranch` and `beach` once the stages after the maps were weighed
+    // beyond the other kind's pace (load 7 to 12).
     walkWithDepthPixels(kBeachAtHigh, "beach at High on a third kind of machine, walked again", 16'961'242,
                         {0.8, 78.7, 4.8, 0.1, 46.0, 6.4, 0.2, 0.8}),
     walkWithDepthPixels(kRanchAtLow, "ranch at Low on a third kind of machine, weighed beyond the other kind's pace",
@@ -406,6 +406,8 @@ const WalkedJob kWalkedJobs[] = {
     walkWithDepthPixels(kRanchAtMedium,
                         "ranch at Medium on a third kind of machine, weighed beyond the other kind's pace", 25'534'585,
                         {0.6, 91.3, 6.4, 0.1, 44.5, 14.3, 0.4, 1.5}),
+    walkWithDepthPixels(kBeachAtHigh, "beach at High on a third kind of machine, weighed beyond the other kind's pace",
+                        16'961'242, {0.7, 72.6, 4.7, 0.2, 47.4, 6.5, 0.2, 0.8}),
 };
 
 /// How the estimates of a replayed job went: how many of its reports had one, and the farthest that one lay from the
