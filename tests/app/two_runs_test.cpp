@@ -113,6 +113,44 @@ TEST_F(TwoRuns, ASaveOverAProjectThatAnotherRunSavedMeanwhileAsksFirst) {
     EXPECT_EQ(cloudNames(mine).size(), 5);
 }
 
+/// Save As proposes the window's own file. Accepted over a version that another run saved meanwhile, it asks as Save
+/// does: the file dialog's own question, whether to replace a file that exists, says nothing of the other run.
+TEST_F(TwoRuns, ASaveAsOverTheWindowsOwnFileThatAnotherRunSavedMeanwhileAsksFirst) {
+    const QString site = saveSite();
+    start({site});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->filePath() == site; }));
+    window->project()->addPointCloud(gridCloud(3));
+    renameFirstCloudElsewhere(site, "theirs");
+    const QByteArray theirs = digest(site);
+    show(*window);
+
+    {
+        const auto file = expectProposalAccepted();
+        const auto question = answerReplaceQuestion("Cancel");
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_EQ(digest(site), theirs);
+
+    QString mine;
+    {
+        const auto file = expectProposalAccepted();
+        const auto question = answerReplaceQuestion("No");
+        const auto elsewhere = expectProposalAccepted(&mine);
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_EQ(mine, folder.filePath("site (1).qvx")) << "a free name is proposed";
+    EXPECT_EQ(digest(site), theirs) << "No saves elsewhere";
+    EXPECT_EQ(cloudNames(mine).size(), 3);
+    EXPECT_EQ(window->project()->filePath(), mine);
+
+    window->project()->addPointCloud(gridCloud(2));
+    {
+        const auto file = expectProposalAccepted();
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_EQ(cloudNames(mine).size(), 4) << "the window's own version is replaced without a question";
+}
+
 /// An autosave that another window wrote over this one's, as one of another project in the same folder does, holds the
 /// other's work: saving this project leaves it.
 TEST_F(TwoRuns, ASaveLeavesAnAutosaveThatAnotherRunWroteOverItsOwn) {

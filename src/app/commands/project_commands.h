@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QMenu;
 class UnsavedChanges;
@@ -70,6 +71,9 @@ private:
     /// opened or saved it: saving would silently discard what the other one saved.
     enum class OverwriteAnswer { Replace, SaveElsewhere, Cancel };
     OverwriteAnswer askToReplaceChangedFile(const QString& path) const;
+    /// Asks so before a save into the project's file `path`. Empty when the save may go on; else whether the project
+    /// was saved under another name instead.
+    std::optional<bool> saveInsteadOfReplacingChangedFile(const QString& path);
 
     /// Shows `project` in the window in place of the one there, whose autosaves go. A project read from its autosave,
     /// `openedAutosave`, has changes that its file lacks.
