@@ -9,12 +9,14 @@
 #include "view/render/render_area.h"
 #include "view/render/renderer_registry.h"
 #include "view/widgets/jobs/progress_dialog.h"
+#include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -143,6 +145,17 @@ TEST_F(ClassificationWizard, TheSeedRegionAndTheSecondStepMakeTheSlopeGroundAndT
     };
     EXPECT_FALSE(viewOf(QvClassificationWizard::CloudPage).renderers().pointClouds().empty());
     EXPECT_TRUE(viewOf(QvClassificationWizard::FirstStepPage).renderers().pointClouds().empty());
+    // Nor does the line before the recorder's place stay: each toolbar has a line between two buttons only.
+    for (const QvViewerToolbar* toolbar : viewOf(QvClassificationWizard::CloudPage).findChildren<QvViewerToolbar*>()) {
+        if (!toolbar->isVisible())
+            continue;
+        const auto shown = [toolbar]<class Part>(const Part*) {
+            const auto parts = toolbar->findChildren<Part*>(QString(), Qt::FindDirectChildrenOnly);
+            return std::ranges::count_if(parts, [](const QWidget* part) { return part->isVisible(); });
+        };
+        EXPECT_EQ(shown(static_cast<const QFrame*>(nullptr)), shown(static_cast<const QPushButton*>(nullptr)) - 1)
+            << toolbar->metaObject()->className();
+    }
 
     press(QWizard::NextButton);
     ASSERT_EQ(wizard->currentId(), QvClassificationWizard::FirstStepPage);
