@@ -110,8 +110,13 @@ TEST(ViewerToolbar, ALineStandsOnlyBetweenTwoShownWidgets) {
     QPushButton* middle = side.addButton(viewerToolIcon("orbital_animation"), "Auto rotate");
     QPushButton* last = side.addButton(viewerToolIcon("recorder"), "Recorder");
     side.adjustSize();
-    show(view);
     const int full = side.height();
+    // Hidden before the toolbar is first shown, as a view that offers no recording hides its recorder.
+    last->hide();
+    show(view);
+    EXPECT_LT(side.height(), full);
+    last->show();
+    EXPECT_EQ(side.height(), full);
     const auto shownLines = [&] {
         int lines = 0;
         for (const QFrame* line : side.findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
