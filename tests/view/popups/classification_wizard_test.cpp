@@ -7,6 +7,7 @@
 #include "support/view/view_fixture.h"
 #include "view/popups/classification/classification_wizard.h"
 #include "view/render/render_area.h"
+#include "view/render/render_area_toolbars.h"
 #include "view/render/renderer_registry.h"
 #include "view/widgets/jobs/progress_dialog.h"
 #include "view/widgets/toolbar/viewer_toolbar.h"
@@ -289,6 +290,31 @@ TEST_F(ClassificationWizard, TheCloudPageShowsTheParametersInTheDisplayUnitsAndR
     EXPECT_NEAR(inFeet.minimum(), 0.03, 1e-9);
     EXPECT_NEAR(inFeet.maximum(), 32.81, 1e-2);
     EXPECT_DOUBLE_EQ(wizard->options()->pointPlaneDist, 0.05);
+    press(QWizard::CancelButton);
+}
+
+/// The view's side panel leaves out the recorder, which records nothing here, and with it its separator and its room:
+/// it ends with its last button.
+TEST_F(ClassificationWizard, TheViewsSidePanelEndsWithItsLastButton) {
+    project->addPointCloud(slopeWithBuildings());
+    open();
+    QvViewerToolbar* found = nullptr;
+    for (QvViewerToolbar* toolbar : wizard->findChildren<QvViewerToolbar*>())
+        found = dynamic_cast<QvRenderAreaAuxiliaryToolbarWidget*>(toolbar) ? toolbar : found;
+    ASSERT_NE(found, nullptr);
+    QvViewerToolbar& panel = *found;
+    ASSERT_TRUE(waitUntilSteady(*wizard));
+    screenshot(*wizard, "classification_wizard_side_panel");
+    QWidget* last = nullptr;
+    int buttons = 0;
+    for (int index = 0; index < panel.layout()->count(); ++index)
+        if (QWidget* widget = panel.layout()->itemAt(index)->widget(); widget && widget->isVisibleTo(&panel)) {
+            last = widget;
+            buttons += qobject_cast<QAbstractButton*>(widget) ? 1 : 0;
+        }
+    EXPECT_EQ(buttons, 2);
+    EXPECT_NE(qobject_cast<QAbstractButton*>(last), nullptr) << "a separator ends the panel";
+    EXPECT_LE(panel.height(), panel.layout()->sizeHint().height()) << "room for the recorder is left";
     press(QWizard::CancelButton);
 }
 

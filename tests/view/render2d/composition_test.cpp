@@ -151,6 +151,56 @@ TEST(ContourComposition, LabelsWhereLinesStartTogetherDoNotOverlap) {
     }
 }
 
+/// A label along a line that runs west would read upside down: on the screen and on the page every contour's height and
+/// profile's name reads left to right and upright, over the stretch of its line that the label of a line drawn the
+/// other way would cover.
+TEST(LineLabelComposition, ReadLeftToRightAndUprightAlongTheStartOfTheirLineWhicheverWayItRuns) {
+    const CsHandler handler = CsHandler::fromUnit("m", 1);
+    const QPointF origin(500000, 5000000);
+    for (const double heading : {0.0, 60.0, 90.0, 120.0, 180.0, 225.0, 270.0, 330.0}) {
+        const QPointF step = QLineF::fromPolar(1, heading).p2() * 2;
+        QPolygonF plan;
+        MorvaneContourLines::Polyline polyline;
+        for (int vertex = 0; vertex < 5; ++vertex) {
+            const QPointF at = QPointF(3, 4) + vertex * QPointF(step.x(), -step.y());
+            plan << origin + at;
+            polyline.emplace_back(float(at.x()), float(at.y()), 7.25f);
+        }
+        MorvaneContourLines::Levels levels;
+        levels[1] = {polyline};
+        const auto contours =
+            std::make_shared<MorvaneContourLines>(levels, 1, Eigen::Vector3d(origin.x(), origin.y(), 0));
+        auto profile = std::make_shared<MorvaneProfile>();
+        profile->definitionLine = plan;
+        profile->setName("P1");
+        for (const bool mirror : {false, true}) {
+            QGraphicsScene scene;
+            drawContourLinesOnScene(scene, {contours}, handler, mirror, true, origin);
+            drawProfilesOnScene(scene, {profile}, mirror, true, origin);
+            const auto labels = itemsOf<QGraphicsTextItem>(scene);
+            ASSERT_EQ(labels.size(), 2u);
+            for (const QGraphicsTextItem* label : labels) {
+                const std::string what = label->toPlainText().toStdString() + " along a line heading " +
+                                         std::to_string(int(heading)) + (mirror ? " on the page" : " on the screen");
+                // As seen: the page keeps the scene's axes, the screen shows the scene with y turned north.
+                const QTransform seen = label->sceneTransform() * QTransform::fromScale(1, mirror ? 1 : -1);
+                const QPointF forward = seen.map(QLineF(0, 0, 1, 0)).p2() - seen.map(QPointF());
+                const QPointF down = seen.map(QLineF(0, 0, 0, 1)).p2() - seen.map(QPointF());
+                EXPECT_GT(forward.x(), -1e-9) << what << " reads right to left";
+                EXPECT_GT(forward.x() * down.y() - forward.y() * down.x(), 0) << what << " is mirrored";
+                EXPECT_GE(down.y(), -1e-9) << what << " is upside down";
+                // Its centre lies beside the line's first stretch, not behind its start.
+                const QPointF centre = label->mapToScene(label->boundingRect().center());
+                const QPointF start = mirror ? QPointF(3, -4) : QPointF(3, 4);
+                const QPointF along = mirror ? QPointF(step.x(), step.y()) : QPointF(step.x(), -step.y());
+                const double ahead = QPointF::dotProduct(centre - start, along) / QPointF::dotProduct(along, along);
+                EXPECT_GT(ahead, 0) << what;
+                EXPECT_LT(ahead, 4) << what;
+            }
+        }
+    }
+}
+
 TEST(GroundControlPointComposition, ColoursByRoleAndLeavesOutUntriangulatedPoints) {
     Bundle bundle;
     bundle.setRendered(true);
