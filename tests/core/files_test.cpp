@@ -136,6 +136,44 @@ TEST_F(Files, WhatAReplacementLeftIsFoundOnlyOnceItsProcessIsGone) {
     EXPECT_EQ(entries().size(), 7) << "the finished one removed its own";
 }
 
+// An export that is killed leaves its hidden temporary; the next export of the same file, once it is in place, removes
+// those of processes that are gone. A save that follows a link (a project's) leaves them to its caller.
+TEST_F(Files, AnExportInPlaceRemovesWhatKilledExportsOfItLeft) {
+    if (const QString target = qEnvironmentVariable(kReplaceAndWait); !target.isEmpty()) {
+        const FileReplacement replacement(target);
+        writeBytes(replacement.temporaryPath(), "being written");
+        tellAndWait(replacement.temporaryPath());
+        return;
+    }
+    const QString exported = folder.filePath("ortofoto 東.tif");
+    const QString other = folder.filePath("other.tif");
+    const auto beginIn = [](const QString& target) {
+        return std::make_unique<SecondProcess>("Files.AnExportInPlaceRemovesWhatKilledExportsOfItLeft",
+                                               std::map<QString, QString>{{kReplaceAndWait, target}});
+    };
+    const auto running = beginIn(exported);
+    const auto killed = beginIn(exported);
+    const auto ofOther = beginIn(other);
+    const auto ofProject = beginIn(path);
+    const QString runningTemporary = running->told(), killedTemporary = killed->told();
+    const QString otherTemporary = ofOther->told(), projectTemporary = ofProject->told();
+    killed->kill();
+    ofOther->kill();
+    ofProject->kill();
+
+    ASSERT_TRUE(writeFile(exported, "exported again"));
+    EXPECT_FALSE(QFileInfo::exists(killedTemporary));
+    EXPECT_TRUE(QFileInfo::exists(runningTemporary)) << "its export runs";
+    EXPECT_TRUE(QFileInfo::exists(otherTemporary)) << "of another file";
+
+    writeBytes(path, "whole");
+    FileReplacement save(path, FileReplacement::Link::Follow);
+    writeBytes(save.temporaryPath(), "saved");
+    ASSERT_TRUE(save.commit());
+    EXPECT_TRUE(QFileInfo::exists(projectTemporary)) << "a project's save decides on its own";
+    EXPECT_EQ(running->finish(), 0);
+}
+
 TEST_F(Files, FreeNamesSurvivePlaceMarkersInTheName) {
     EXPECT_EQ(QvUtils::makeFileName(path, " (%1)"), path);
     writeBytes(path, "");

@@ -92,6 +92,7 @@ FileReplacement::FileReplacement(const QString& path, Link link) {
     const bool follows = isDevice || (link == Link::Follow && given.isFile());
     m_target = follows ? given.canonicalFilePath() : given.absoluteFilePath();
     m_temporary = isDevice ? m_target : temporaryBeside(QFileInfo(m_target));
+    m_removesAbandoned = link == Link::Replace;
 }
 
 FileReplacement::~FileReplacement() {
@@ -115,5 +116,8 @@ bool FileReplacement::commit() {
     }
     // Some file systems cannot sync a folder; the file is in place all the same.
     forceToDisk(QFileInfo(m_target).absolutePath());
+    if (m_removesAbandoned)
+        for (const QString& left : abandonedReplacementsOf(m_target))
+            QFile::remove(left);
     return true;
 }
