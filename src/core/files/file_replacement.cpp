@@ -86,6 +86,11 @@ QStringList abandonedReplacementsOf(const QString& target) {
     return abandoned;
 }
 
+void removeAbandonedReplacementsOf(const QString& target) {
+    for (const QString& left : abandonedReplacementsOf(target))
+        QFile::remove(left);
+}
+
 FileReplacement::FileReplacement(const QString& path, Link link) {
     const QFileInfo given(path);
     const bool isDevice = given.exists() && !given.isFile() && !given.isDir();
@@ -117,7 +122,6 @@ bool FileReplacement::commit() {
     // Some file systems cannot sync a folder; the file is in place all the same.
     forceToDisk(QFileInfo(m_target).absolutePath());
     if (m_removesAbandoned)
-        for (const QString& left : abandonedReplacementsOf(m_target))
-            QFile::remove(left);
+        removeAbandonedReplacementsOf(m_target);
     return true;
 }
