@@ -61,6 +61,7 @@
   <message><source>ply_face_colors_note</source><translation>Barvy stěn byly předány jejich vrcholům: každý vrchol má průměrnou barvu stěn kolem sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Barvy stěn nebyly použity, protože vrcholy mají vlastní barvy</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Vlastnosti vrcholů %1 ze souboru PLY se nezachovávají</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Vlastnosti stěn %1 ze souboru PLY se nezachovávají</translation></message>
   <message><source>stl_origin_note</source><translation>STL ukládá polohy v jednoduché přesnosti: soubor obsahuje posuny v metrech od počátku sítě, x %1, y %2, z %3, který uvádí na svém začátku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>hlavička uvádí %1 trojúhelníků, soubor jich obsahuje %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Hlavička uvádí %1 trojúhelníků, ale soubor jich obsahuje %2: trojúhelníky za prvními %1 nebyly načteny</translation></message>

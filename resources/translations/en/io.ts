@@ -61,6 +61,7 @@
   <message><source>ply_face_colors_note</source><translation>The faces' colours were given to their vertices: each vertex has the mean colour of the faces around it</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>The faces' colours were not used, as the vertices have colours of their own</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>The PLY file's vertex properties %1 are not kept</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>The PLY file's face properties %1 are not kept</translation></message>
   <message><source>stl_origin_note</source><translation>STL holds positions in single precision: the file holds the offsets in metres from the mesh's origin, x %1, y %2, z %3, which it names at its start</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>the header counts %1 triangles, the file holds %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>The header counts %1 triangles, but the file holds %2: the triangles after the first %1 were not read</translation></message>
