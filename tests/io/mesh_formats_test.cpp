@@ -544,6 +544,17 @@ TEST_F(MeshFormats, AMeshLoadOfAPlyOfVerticesOnlySaysSo) {
     }
 }
 
+// Lines, points and free-form curves and surfaces that a modeller leaves beside the faces are no part of a mesh.
+TEST_F(MeshFormats, AnObjLoadNamesTheElementsThatAMeshDoesNotHold) {
+    put("a.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\ng roads\nl 1 2 3\nl 2 3\np 3\ncstype bezier\ncurv 0 1 1 2\nf 1 2 3\n");
+    QStringList notes;
+    Approximator::Root progress;
+    const auto mesh = loadMesh(*meshFormatForExtension("a.obj"), path("a.obj"), progress, *axes, &notes);
+    EXPECT_THAT(mesh->triangles(), ElementsAre(Triangle{0, 1, 2}));
+    EXPECT_EQ(notes, QStringList{"Elements of the OBJ file that a mesh does not hold, not read, by their keyword: l 2, "
+                                 "curv 1, p 1"});
+}
+
 TEST_F(MeshFormats, ObjFilesOfOtherPrograms) {
     QImage green(2, 2, QImage::Format_RGB32);
     green.fill(Qt::green);

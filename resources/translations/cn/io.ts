@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>第 %1 行：面角点 %2 引用了文件中不存在的顶点、纹理位置或法线</translation></message>
   <message><source>obj_no_face_error</source><translation>文件包含顶点但没有面；它可能被截断了</translation></message>
   <message><source>obj_texture_missing_note</source><translation>无法读取材质文件所指定的纹理 %1：该材质的面没有纹理</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>OBJ 文件中网格不包含的元素未读取，按其关键字: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>无法读取 OBJ 文件所指定的材质文件 %1：网格已加载，但不含纹理</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>无法读取 OBJ 文件所指定的材质文件 %1：其材质的面没有纹理</translation></message>
   <message><source>ply_no_faces</source><translation>文件包含 %1 个顶点但没有面，因此网格没有三角形；点云加载会把这些顶点读作点</translation></message>

@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>řádek %1: roh plochy %2 odkazuje na vrchol, texturovou pozici nebo normálu, kterou soubor nemá</translation></message>
   <message><source>obj_no_face_error</source><translation>soubor obsahuje vrcholy, ale žádnou plochu; mohl být zkrácen</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Texturu %1, kterou uvádí soubor materiálů, nelze přečíst: plochy jejího materiálu nemají texturu</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Prvky souboru OBJ, které síť neobsahuje, nenačteny, podle klíčového slova: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Soubor materiálů %1, který uvádí soubor OBJ, nelze přečíst: síť byla načtena bez textury</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Soubor materiálů %1, který uvádí soubor OBJ, nelze přečíst: plochy jeho materiálů nemají texturu</translation></message>
   <message><source>ply_no_faces</source><translation>Soubor obsahuje %1 vrcholů, ale žádnou plochu, takže síť nemá žádné trojúhelníky; načtení mračna bodů čte vrcholy jako body</translation></message>

@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>Zeile %1: die Flächenecke %2 verweist auf einen Eckpunkt, eine Texturposition oder eine Normale, die die Datei nicht enthält</translation></message>
   <message><source>obj_no_face_error</source><translation>die Datei enthält Eckpunkte, aber keine Fläche; sie wurde womöglich abgeschnitten</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Die Textur %1, die die Materialdatei nennt, konnte nicht gelesen werden: die Flächen ihres Materials haben keine Textur</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elemente der OBJ-Datei, die ein Mesh nicht enthält, nicht gelesen, nach ihrem Schlüsselwort: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Die Materialdatei %1, die die OBJ-Datei nennt, konnte nicht gelesen werden: das Mesh wurde ohne seine Textur geladen</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Die Materialdatei %1, die die OBJ-Datei nennt, konnte nicht gelesen werden: die Flächen ihrer Materialien haben keine Textur</translation></message>
   <message><source>ply_no_faces</source><translation>Die Datei enthält %1 Eckpunkte, aber keine Fläche, daher hat das Netz keine Dreiecke; das Laden als Punktwolke liest die Eckpunkte als Punkte</translation></message>

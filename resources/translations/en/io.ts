@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>line %1: the face corner %2 names a vertex, texture position or normal that the file does not have</translation></message>
   <message><source>obj_no_face_error</source><translation>the file holds vertices but no face; it may have been cut short</translation></message>
   <message><source>obj_texture_missing_note</source><translation>The texture %1 that the material file names could not be read: the faces of its material have no texture</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elements of the OBJ file that a mesh does not hold, not read, by their keyword: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>The material file %1 that the OBJ file names could not be read: the mesh was loaded without its texture</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>The material file %1 that the OBJ file names could not be read: the faces of its materials have no texture</translation></message>
   <message><source>ply_no_faces</source><translation>The file holds %1 vertices but no face, so the mesh has no triangles; a point cloud's load reads the vertices as points</translation></message>

@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>línea %1: la esquina de cara %2 nombra un vértice, una posición de textura o una normal que el archivo no tiene</translation></message>
   <message><source>obj_no_face_error</source><translation>el archivo contiene vértices pero ninguna cara; puede que esté cortado</translation></message>
   <message><source>obj_texture_missing_note</source><translation>No se pudo leer la textura %1 que nombra el archivo de materiales: las caras de su material no tienen textura</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementos del archivo OBJ que una malla no contiene, no leídos, por su palabra clave: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>No se pudo leer el archivo de materiales %1 que nombra el archivo OBJ: la malla se cargó sin su textura</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>No se pudo leer el archivo de materiales %1 que nombra el archivo OBJ: las caras de sus materiales no tienen textura</translation></message>
   <message><source>ply_no_faces</source><translation>El archivo contiene %1 vértices pero ninguna cara, así que la malla no tiene triángulos; la carga de una nube de puntos lee los vértices como puntos</translation></message>

@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>γραμμή %1: η γωνία όψης %2 αναφέρει κορυφή, θέση υφής ή κάθετο που δεν υπάρχει στο αρχείο</translation></message>
   <message><source>obj_no_face_error</source><translation>το αρχείο έχει κορυφές αλλά καμία όψη· ίσως έχει κοπεί</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Η υφή %1 που ονομάζει το αρχείο υλικών δεν ήταν δυνατό να διαβαστεί: οι όψεις του υλικού της δεν έχουν υφή</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Στοιχεία του αρχείου OBJ που δεν περιέχει ένα πλέγμα, δεν διαβάστηκαν, κατά λέξη-κλειδί: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Το αρχείο υλικών %1 που ονομάζει το αρχείο OBJ δεν ήταν δυνατό να διαβαστεί: το πλέγμα φορτώθηκε χωρίς την υφή του</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Το αρχείο υλικών %1 που ονομάζει το αρχείο OBJ δεν ήταν δυνατό να διαβαστεί: οι όψεις των υλικών του δεν έχουν υφή</translation></message>
   <message><source>ply_no_faces</source><translation>Το αρχείο περιέχει %1 κορυφές αλλά καμία όψη, οπότε το πλέγμα δεν έχει τρίγωνα· η φόρτωση νέφους σημείων διαβάζει τις κορυφές ως σημεία</translation></message>

@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>redak %1: kut plohe %2 navodi vrh, položaj teksture ili normalu koju datoteka nema</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka sadrži vrhove, ali nijednu plohu; možda je odrezana</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Tekstura %1 koju navodi datoteka materijala nije se mogla pročitati: plohe njezina materijala nemaju teksturu</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementi datoteke OBJ koje mreža ne sadrži, nisu učitani, po ključnoj riječi: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije se mogla pročitati: mreža je učitana bez teksture</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije se mogla pročitati: plohe njezinih materijala nemaju teksturu</translation></message>
   <message><source>ply_no_faces</source><translation>Datoteka sadrži %1 vrhova, ali nijednu plohu, pa mreža nema trokuta; učitavanje oblaka točaka čita vrhove kao točke</translation></message>

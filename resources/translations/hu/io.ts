@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>%1. sor: a(z) %2 lapsarok olyan csúcsra, textúrapozícióra vagy normálisra hivatkozik, amely nincs a fájlban</translation></message>
   <message><source>obj_no_face_error</source><translation>a fájl csúcsokat tartalmaz, de lapot nem; lehet, hogy csonka</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Az anyagfájlban megnevezett %1 textúra nem olvasható: az anyagához tartozó lapoknak nincs textúrájuk</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Az OBJ-fájl hálóban nem tárolható elemei, nem beolvasva, kulcsszavuk szerint: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Az OBJ-fájlban megnevezett %1 anyagfájl nem olvasható: a háló textúra nélkül lett betöltve</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Az OBJ-fájlban megnevezett %1 anyagfájl nem olvasható: az anyagaihoz tartozó lapoknak nincs textúrájuk</translation></message>
   <message><source>ply_no_faces</source><translation>A fájl %1 csúcsot tartalmaz, de egyetlen lapot sem, így a hálónak nincsenek háromszögei; a pontfelhő betöltése a csúcsokat pontokként olvassa be</translation></message>

@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>riga %1: l'angolo di faccia %2 indica un vertice, una posizione di texture o una normale che il file non ha</translation></message>
   <message><source>obj_no_face_error</source><translation>il file contiene vertici ma nessuna faccia; potrebbe essere stato troncato</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Impossibile leggere la texture %1 indicata dal file dei materiali: le facce del suo materiale non hanno texture</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementi del file OBJ che una mesh non contiene, non letti, per parola chiave: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Impossibile leggere il file dei materiali %1 indicato dal file OBJ: la mesh è stata caricata senza la sua texture</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Impossibile leggere il file dei materiali %1 indicato dal file OBJ: le facce dei suoi materiali non hanno texture</translation></message>
   <message><source>ply_no_faces</source><translation>Il file contiene %1 vertici ma nessuna faccia, quindi la mesh non ha triangoli; il caricamento di una nuvola di punti legge i vertici come punti</translation></message>

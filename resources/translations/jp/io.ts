@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>%1 行目: 面の角 %2 が、ファイルにない頂点、テクスチャ位置、または法線を参照しています</translation></message>
   <message><source>obj_no_face_error</source><translation>ファイルには頂点がありますが面がありません。途中で切れている可能性があります</translation></message>
   <message><source>obj_texture_missing_note</source><translation>マテリアルファイルが指定するテクスチャ %1 を読み込めませんでした: そのマテリアルの面にはテクスチャがありません</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>メッシュが保持しない OBJ ファイルの要素 (キーワード別、読み込まれません): %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>OBJ ファイルが指定するマテリアルファイル %1 を読み込めませんでした: メッシュをテクスチャなしで読み込みました</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>OBJ ファイルが指定するマテリアルファイル %1 を読み込めませんでした: そのマテリアルの面にはテクスチャがありません</translation></message>
   <message><source>ply_no_faces</source><translation>ファイルには %1 個の頂点がありますが面がないため、メッシュに三角形はありません。点群として読み込むと頂点を点として読み取ります</translation></message>

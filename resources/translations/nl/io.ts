@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>regel %1: de vlakhoek %2 noemt een hoekpunt, textuurpositie of normaal die het bestand niet heeft</translation></message>
   <message><source>obj_no_face_error</source><translation>het bestand bevat hoekpunten maar geen vlak; het is mogelijk afgekapt</translation></message>
   <message><source>obj_texture_missing_note</source><translation>De textuur %1 die het materiaalbestand noemt, kon niet worden gelezen: de vlakken van het materiaal hebben geen textuur</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementen van het OBJ-bestand die een mesh niet bevat, niet gelezen, per sleutelwoord: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Het materiaalbestand %1 dat het OBJ-bestand noemt, kon niet worden gelezen: de mesh is zonder textuur geladen</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Het materiaalbestand %1 dat het OBJ-bestand noemt, kon niet worden gelezen: de vlakken van zijn materialen hebben geen textuur</translation></message>
   <message><source>ply_no_faces</source><translation>Het bestand bevat %1 hoekpunten maar geen vlak, dus het net heeft geen driehoeken; het laden van een puntenwolk leest de hoekpunten als punten</translation></message>

@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>wiersz %1: narożnik ściany %2 wskazuje wierzchołek, pozycję tekstury lub normalną, której plik nie zawiera</translation></message>
   <message><source>obj_no_face_error</source><translation>plik zawiera wierzchołki, ale żadnej ściany; mógł zostać obcięty</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Nie można odczytać tekstury %1 wskazanej w pliku materiałów: ściany jej materiału nie mają tekstury</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementy pliku OBJ, których siatka nie przechowuje, nie wczytane, według słowa kluczowego: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Nie można odczytać pliku materiałów %1 wskazanego w pliku OBJ: siatkę wczytano bez tekstury</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Nie można odczytać pliku materiałów %1 wskazanego w pliku OBJ: ściany jego materiałów nie mają tekstury</translation></message>
   <message><source>ply_no_faces</source><translation>Plik zawiera %1 wierzchołków, ale żadnej ściany, więc siatka nie ma trójkątów; wczytanie chmury punktów odczyta wierzchołki jako punkty</translation></message>

@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>linha %1: o canto de face %2 indica um vértice, uma posição de textura ou uma normal que o arquivo não tem</translation></message>
   <message><source>obj_no_face_error</source><translation>o arquivo contém vértices mas nenhuma face; pode ter sido cortado</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Não foi possível ler a textura %1 indicada pelo arquivo de materiais: as faces do seu material não têm textura</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementos do arquivo OBJ que uma malha não contém, não lidos, por palavra-chave: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Não foi possível ler o arquivo de materiais %1 indicado pelo arquivo OBJ: a malha foi carregada sem a sua textura</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Não foi possível ler o arquivo de materiais %1 indicado pelo arquivo OBJ: as faces dos seus materiais não têm textura</translation></message>
   <message><source>ply_no_faces</source><translation>O arquivo contém %1 vértices mas nenhuma face, por isso a malha não tem triângulos; o carregamento de uma nuvem de pontos lê os vértices como pontos</translation></message>

@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>строка %1: угол грани %2 ссылается на вершину, текстурную позицию или нормаль, которых нет в файле</translation></message>
   <message><source>obj_no_face_error</source><translation>файл содержит вершины, но ни одной грани; возможно, он обрезан</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Не удалось прочитать текстуру %1, указанную в файле материалов: грани её материала остались без текстуры</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Элементы файла OBJ, которых нет в сетке, не прочитаны, по ключевому слову: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Не удалось прочитать файл материалов %1, указанный в файле OBJ: сетка загружена без текстуры</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Не удалось прочитать файл материалов %1, указанный в файле OBJ: грани его материалов остались без текстуры</translation></message>
   <message><source>ply_no_faces</source><translation>Файл содержит %1 вершин, но ни одной грани, поэтому у сетки нет треугольников; загрузка облака точек прочитает вершины как точки</translation></message>

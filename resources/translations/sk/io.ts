@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>riadok %1: roh plochy %2 odkazuje na vrchol, pozíciu textúry alebo normálu, ktorú súbor nemá</translation></message>
   <message><source>obj_no_face_error</source><translation>súbor obsahuje vrcholy, ale žiadnu plochu; mohol byť skrátený</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Textúru %1, ktorú uvádza súbor materiálov, nebolo možné prečítať: plochy jej materiálu nemajú textúru</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Prvky súboru OBJ, ktoré sieť neobsahuje, nenačítané, podľa kľúčového slova: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Súbor materiálov %1, ktorý uvádza súbor OBJ, nebolo možné prečítať: sieť bola načítaná bez textúry</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Súbor materiálov %1, ktorý uvádza súbor OBJ, nebolo možné prečítať: plochy jeho materiálov nemajú textúru</translation></message>
   <message><source>ply_no_faces</source><translation>Súbor obsahuje %1 vrcholov, ale žiadnu plochu, takže sieť nemá žiadne trojuholníky; načítanie mračna bodov prečíta vrcholy ako body</translation></message>

@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>vrstica %1: kot ploskve %2 navaja oglišče, položaj teksture ali normalo, ki je datoteka nima</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka vsebuje oglišča, ne pa nobene ploskve; morda je odrezana</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Teksture %1, ki jo navaja datoteka materialov, ni bilo mogoče prebrati: ploskve njenega materiala nimajo teksture</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementi datoteke OBJ, ki jih mreža ne vsebuje, niso prebrani, po ključni besedi: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Datoteke materialov %1, ki jo navaja datoteka OBJ, ni bilo mogoče prebrati: mreža je bila naložena brez teksture</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Datoteke materialov %1, ki jo navaja datoteka OBJ, ni bilo mogoče prebrati: ploskve njenih materialov nimajo teksture</translation></message>
   <message><source>ply_no_faces</source><translation>Datoteka vsebuje %1 oglišč, a nobene ploskve, zato mreža nima trikotnikov; nalaganje oblaka točk prebere oglišča kot točke</translation></message>

@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>red %1: ugao površi %2 navodi teme, položaj teksture ili normalu koju datoteka nema</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka sadrži temena, ali nijednu površ; možda je odsečena</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Tekstura %1 koju navodi datoteka materijala nije mogla da se pročita: površi njenog materijala nemaju teksturu</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementi datoteke OBJ koje mreža ne sadrži, nisu učitani, po ključnoj reči: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije mogla da se pročita: mreža je učitana bez teksture</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije mogla da se pročita: površi njenih materijala nemaju teksturu</translation></message>
   <message><source>ply_no_faces</source><translation>Datoteka sadrži %1 temena, ali nijednu stranu, pa mreža nema trouglova; učitavanje oblaka tačaka čita temena kao tačke</translation></message>

@@ -55,6 +55,7 @@
   <message><source>obj_index_error</source><translation>%1. satır: %2 yüz köşesi, dosyada olmayan bir köşe noktasına, doku konumuna veya normale başvuruyor</translation></message>
   <message><source>obj_no_face_error</source><translation>dosya köşe noktaları içeriyor ama hiç yüz içermiyor; kesilmiş olabilir</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Malzeme dosyasının adını verdiği %1 dokusu okunamadı: malzemesinin yüzlerinde doku yok</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Bir ağın tutmadığı OBJ dosyası öğeleri okunmadı, anahtar sözcüklerine göre: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>OBJ dosyasının adını verdiği %1 malzeme dosyası okunamadı: ağ dokusu olmadan yüklendi</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>OBJ dosyasının adını verdiği %1 malzeme dosyası okunamadı: malzemelerinin yüzlerinde doku yok</translation></message>
   <message><source>ply_no_faces</source><translation>Dosyada %1 köşe var ama hiç yüz yok, bu yüzden ağın üçgeni yok; nokta bulutu olarak yükleme köşeleri nokta olarak okur</translation></message>
