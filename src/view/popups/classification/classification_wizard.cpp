@@ -8,7 +8,6 @@
 #include "view/render/render_area.h"
 #include "view/render/renderer_registry.h"
 #include "view/widgets/models/view_model.h"
-#include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -30,12 +29,8 @@ void QvClassificationWizardPage::makeView(const CsHandler& handler, const std::s
     m_view->renderers().worldCenter().setVisible(false);
     // No video is recorded here, and the button would do nothing.
     for (QAbstractButton* button : m_view->findChildren<QAbstractButton*>())
-        if (button->toolTip() == QvRenderArea::tr("recorder") || button->text() == QvRenderArea::tr("recorder")) {
-            if (auto* toolbar = qobject_cast<QvViewerToolbar*>(button->parentWidget()))
-                toolbar->setWidgetVisible(button, false);
-            else
-                button->hide();
-        }
+        if (button->toolTip() == QvRenderArea::tr("recorder") || button->text() == QvRenderArea::tr("recorder"))
+            button->hide();
     connect(&project->pointClouds(), &ObjectListSignals::renderedChanged, m_view,
             [this] { m_view->renderPointClouds(false); });
 }

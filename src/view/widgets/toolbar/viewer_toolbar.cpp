@@ -218,17 +218,6 @@ QvViewerToolbarPushButton* QvViewerToolbar::addButton(const QIcon& icon, const Q
     return button;
 }
 
-void QvViewerToolbar::setWidgetVisible(QWidget* widget, bool visible) {
-    const int index = layout()->indexOf(widget);
-    if (index < 0)
-        return;
-    widget->setVisible(visible);
-    // The separator before it, or after it where it comes first.
-    if (QLayoutItem* separator = layout()->itemAt(index > 0 ? index - 1 : index + 1); separator && separator->widget())
-        separator->widget()->setVisible(visible);
-    adjustSize();
-}
-
 void QvViewerToolbar::paintEvent(QPaintEvent*) {
     // A toolbar that is pushed past its parent's edge has no rounded corners on that side.
     QRectF panel = rect();

@@ -66,8 +66,6 @@ public:
     /// With a separator before every widget but the first, shown only between two widgets that are not hidden.
     void addWidget(QWidget* widget);
     QvViewerToolbarPushButton* addButton(const QIcon& icon, const QString& toolTip);
-    /// Shows or hides a widget that was added, with the separator beside it, and fits the panel to what it shows.
-    void setWidgetVisible(QWidget* widget, bool visible);
 
 Q_SIGNALS:
     void resized();
