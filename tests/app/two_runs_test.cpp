@@ -151,6 +151,27 @@ TEST_F(TwoRuns, ASaveAsOverTheWindowsOwnFileThatAnotherRunSavedMeanwhileAsksFirs
     EXPECT_EQ(cloudNames(mine).size(), 4) << "the window's own version is replaced without a question";
 }
 
+/// A project file copied beside its original holds the original's name. Save As proposes the copy's own file: the
+/// original's, which it proposed, holds another project, which accepting the proposal replaced.
+TEST_F(TwoRuns, SaveAsProposesTheFileThatTheProjectWasOpenedFromAndNotTheOneItsNameNames) {
+    const QString site = saveSite();
+    const QString copy = folder.filePath("site variant.qvx");
+    ASSERT_TRUE(QFile::copy(site, copy));
+    const QByteArray original = digest(site);
+    start({copy});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->filePath() == copy; }));
+    window->project()->addPointCloud(gridCloud(3));
+    show(*window);
+    QString chosen;
+    {
+        const auto file = expectProposalAccepted(&chosen);
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_EQ(chosen, copy);
+    EXPECT_EQ(digest(site), original);
+    EXPECT_EQ(cloudNames(copy).size(), 3);
+}
+
 /// An autosave that another window wrote over this one's, as one of another project in the same folder does, holds the
 /// other's work: saving this project leaves it.
 TEST_F(TwoRuns, ASaveLeavesAnAutosaveThatAnotherRunWroteOverItsOwn) {

@@ -392,10 +392,16 @@ bool ProjectCommands::doSaveProject() {
     return runProjectSaveJob(path, [saved = project()](Approximator::Proxy* progress) { saved->save(progress); });
 }
 
+/// The name of the project's own file: a file copied beside another holds the other's name, whose file the proposal
+/// would replace.
+QString ProjectCommands::proposedProjectName() const {
+    return project()->hasFilePath() ? QFileInfo(project()->filePath()).completeBaseName() : project()->name();
+}
+
 bool ProjectCommands::doSaveProjectAs(const QString& proposedName) {
     const QString path =
         QvUtils::getSaveFileName(kFolderKey, mainWindow(), tr("save_project_as"), startFolderOf(*project()),
-                                 proposedName.isEmpty() ? project()->name() : proposedName, projectFilter());
+                                 proposedName.isEmpty() ? proposedProjectName() : proposedName, projectFilter());
     if (path.isEmpty())
         return false;
     // The file dialog asks whether to replace a file that exists, but not whether another program replaced it since.

@@ -97,8 +97,9 @@ private:
 
     /// These return whether the file was written.
     bool doSaveProject();
-    /// Proposes `proposedName`, or else the project's name.
+    /// Proposes `proposedName`, or else the name of the project's file, or for a new project its name.
     bool doSaveProjectAs(const QString& proposedName = {});
+    QString proposedProjectName() const;
     bool runSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save);
     /// A save into the project's own file, after which it has no unsaved changes and no autosaves, and the file is the
     /// window's own version.
