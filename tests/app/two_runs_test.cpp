@@ -34,6 +34,16 @@ protected:
         runElsewhere(site, "project.pointClouds[0].name = argv[1];\nproject.save();\n", name);
     }
 
+    /// Opens `site` in the window and adds a cloud there while another run saves the file with its first cloud renamed
+    /// "theirs". Returns the digest of what the other run saved.
+    QByteArray openWhileAnotherRunSaves(const QString& site) {
+        start({site});
+        EXPECT_TRUE(waitUntil([&] { return window->project()->filePath() == site; }));
+        window->project()->addPointCloud(gridCloud(3));
+        renameFirstCloudElsewhere(site, "theirs");
+        return digest(site);
+    }
+
     static QStringList cloudNames(const QString& path) {
         QStringList names;
         const MorvaneProject::Ptr project = MorvaneProject::load(path);
@@ -68,11 +78,7 @@ protected:
 /// Cancel writes nothing, No keeps both under two names, Yes replaces; a save over the window's own file asks nothing.
 TEST_F(TwoRuns, ASaveOverAProjectThatAnotherRunSavedMeanwhileAsksFirst) {
     const QString site = saveSite();
-    start({site});
-    ASSERT_TRUE(waitUntil([&] { return window->project()->filePath() == site; }));
-    window->project()->addPointCloud(gridCloud(3));
-    renameFirstCloudElsewhere(site, "theirs");
-    const QByteArray theirs = digest(site);
+    const QByteArray theirs = openWhileAnotherRunSaves(site);
     const QStringList theirNames = cloudNames(site);
     ASSERT_EQ(theirNames.value(0), "theirs");
 
@@ -117,11 +123,7 @@ TEST_F(TwoRuns, ASaveOverAProjectThatAnotherRunSavedMeanwhileAsksFirst) {
 /// does: the file dialog's own question, whether to replace a file that exists, says nothing of the other run.
 TEST_F(TwoRuns, ASaveAsOverTheWindowsOwnFileThatAnotherRunSavedMeanwhileAsksFirst) {
     const QString site = saveSite();
-    start({site});
-    ASSERT_TRUE(waitUntil([&] { return window->project()->filePath() == site; }));
-    window->project()->addPointCloud(gridCloud(3));
-    renameFirstCloudElsewhere(site, "theirs");
-    const QByteArray theirs = digest(site);
+    const QByteArray theirs = openWhileAnotherRunSaves(site);
     show(*window);
 
     {
