@@ -422,6 +422,7 @@ Replay replay(const WalkedJob& job) {
     main->setPart(0, foreseen[kPreparation] + foreseen[kDepthMaps]);
     const auto maps = main->part(0).main({foreseen[kPreparation], foreseen[kDepthMaps]});
     MachinePace pace(*main, 0, foreseen[kPreparation] + foreseen[kDepthMaps], [&] { return now; });
+    pace.setPreparation(depthMapPreparationShare(sizes));
     const auto partOf = [](std::size_t stage) { return stage - kDepthMaps; };
     const auto proxyOf = [&](std::size_t stage) -> Approximator::Proxy& {
         return stage <= kDepthMaps ? maps->part(stage) : main->part(partOf(stage));
@@ -729,6 +730,51 @@ TEST(ReconstructionCosts, ThePartsAfterTheMapsWeighAtThePaceThatTheMapsMeasure) 
     // A part weighed anew after the maps weighs at the pace too.
     pace.setPart(1, 2 * kAfter);
     EXPECT_DOUBLE_EQ(pace.seconds(), kMaps + 4 * kAfter);
+    EXPECT_TRUE(std::ranges::is_sorted(bar));
+}
+
+// Before a fifth of the maps is done their pace is measured once, at the end of their own first seconds after their
+// preparation, which goes at a pace of its own: the job's first estimate then weighs the stages after the maps at it.
+// The fifth and the half measure it again, over the whole of the maps.
+TEST(ReconstructionCosts, TheMapsOwnFirstSecondsMeasureThePaceBeforeTheJobsFirstEstimate) {
+    Approximator::Root root;
+    milliseconds now{0};
+    std::vector<double> bar;
+    QObject::connect(&root, &Approximator::Base::progressChanged,
+                     [&](double progress, milliseconds, milliseconds) { bar.push_back(progress); });
+    const auto main = root.main(2);
+    constexpr double kMaps = 100;
+    constexpr double kAfter = 50;
+    constexpr double kPreparation = 0.05;
+    main->setPart(0, kMaps);
+    MachinePace pace(*main, 0, kMaps, [&] { return now; });
+    pace.setPreparation(kPreparation);
+    pace.setPart(1, kAfter);
+    const auto report = [&](double mapsDone, milliseconds at) {
+        now = at;
+        Q_EMIT main->part(0).progressChanged(mapsDone, now, 0ms);
+    };
+    // The preparation takes its seconds, 5 s; then the maps go four times as fast as theirs beyond their fit's spread.
+    const double mapsPace = 0.25 * kMapsFitSpread;
+    const auto mapsAt = [&](milliseconds own) {
+        return kPreparation + double(own.count()) / 1000 / (mapsPace * kMaps);
+    };
+    report(kPreparation / 2, 2500ms);
+    report(kPreparation, 5000ms);
+    report(mapsAt(2000ms), 7000ms);
+    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 1) << "within the maps' first seconds";
+    EXPECT_TRUE(pace.holdsWithThePaceDoubt());
+    report(mapsAt(kMapsFirstSeconds), 5000ms + kMapsFirstSeconds);
+    EXPECT_NEAR(pace.afterTheMaps(), 2, 1e-9) << "the maps' own pace, not the preparation's";
+    EXPECT_NEAR(pace.seconds(), kMaps + 2 * kAfter, 1e-9);
+    EXPECT_TRUE(pace.holdsWithThePaceDoubt()) << "most of the maps left";
+    // Measured once: the maps' next seconds, far slower, leave it.
+    report(mapsAt(kMapsFirstSeconds) + 0.005, 13s);
+    EXPECT_NEAR(pace.afterTheMaps(), 2, 1e-9);
+    // At a fifth the whole of the maps measures it again, the preparation too: 17 s for 20 s of their weight, the
+    // weights' own pace.
+    report(0.2, 17s);
+    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 1);
     EXPECT_TRUE(std::ranges::is_sorted(bar));
 }
 
