@@ -371,6 +371,8 @@ struct Replay {
     int countedAfterTheMaps = 0;
     int estimatedAfterTheMaps = 0;
     double firstShown = -1;
+    /// That estimate over the time left.
+    double firstShare = 0;
     /// As a ratio of the estimate and the time left, the larger over the smaller.
     double farthest = 1;
     double farthestAt = 0;
@@ -495,10 +497,12 @@ Replay replay(const WalkedJob& job) {
             continue;
         ++result.estimated;
         result.estimatedAfterTheMaps += afterTheMaps ? 1 : 0;
-        if (result.firstShown < 0)
-            result.firstShown = t;
         const double truth = end - t;
         const double seconds = double(left->count()) / 1000;
+        if (result.firstShown < 0) {
+            result.firstShown = t;
+            result.firstShare = seconds / truth;
+        }
         const double off = std::max(seconds / truth, truth / seconds);
         if (afterTheMaps && std::abs(seconds - truth) > 2)
             result.farthestAfterTheMaps = std::max(result.farthestAfterTheMaps, off);
@@ -553,6 +557,29 @@ TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithin
         for (std::size_t stage = 0; stage < kStages; ++stage)
             std::cout << ' ' << std::setprecision(2) << (job.seconds[stage] / time) / (weights[stage] / weight);
         std::cout << std::setprecision(6) << '\n';
+    }
+}
+
+// On a machine whose depth maps go about six times as fast as their seconds and the stages after them about three
+// times, in the window on eight cores beside other work, the first estimate, which comes in the maps' first seconds,
+// holds within a quarter: the pace that the maps measure weighs the stages after them from the maps' own first seconds
+// on. Measured only from a fifth of the maps, replayed they read 0.79 of the time left on `beach` at High and 0.71 on
+// `ranch` at Medium, as the walks did (0.72 and 0.77). The copies' times are taken as above; the flight at Low, whose
+// replayed first estimate comes in its maps' preparation, where in the window its parts go too unevenly to show one,
+// first showed 0.91 of the time left at 14.3 s.
+TEST(ReconstructionCosts, TheFirstEstimateInTheMapsOfAFasterMachineHoldsWithinAQuarter) {
+    const WalkedJob walks[] = {
+        walk(kBeachAtHigh, "beach at High", 8, {0.73, 76.3, 4.7, 0.2, 45.9, 6.3, 0.3, 0.8}),
+        walk(kRanchAtMedium, "ranch at Medium", 8, {0.61, 93.6, 7.1, 0.1, 42.0, 14.6, 0.7, 1.5}),
+        walk(kFlightAtMedium, "the flight at Medium", 8, {5.74, 656.5, 53.9, 0.5, 192.1, 44.8, 2.7, 3.5}),
+    };
+    for (const WalkedJob& job : walks) {
+        SCOPED_TRACE(job.name);
+        const Replay result = replay(job);
+        EXPECT_GT(result.firstShown, 0);
+        EXPECT_LT(result.firstShown, job.seconds[kPreparation] + job.seconds[kDepthMaps]) << "in the maps";
+        EXPECT_GE(result.firstShare, 1 / 1.25) << "at " << result.firstShown << " s";
+        EXPECT_LE(result.firstShare, 1.25) << "at " << result.firstShown << " s";
     }
 }
 
