@@ -8,6 +8,7 @@
 #include "view/render2d/orthophoto/tile_item.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QTextDocument>
 #include <QThread>
@@ -419,6 +420,61 @@ TEST(MeasurementItem, BuildsArrowsLabelsTotalsAndAreas) {
     const auto* total = dynamic_cast<QGraphicsTextItem*>(lone.childItems().front()->childItems().front());
     ASSERT_TRUE(total);
     EXPECT_THAT(total->toPlainText().toStdString(), testing::HasSubstr(": 0.000 m"));
+}
+
+/// A measurement that shows every value of its segments has labels far wider than its segments on the screen, at
+/// any zoom, since they keep their size there: the segment label running past the end leaves the totals readable.
+TEST(MeasurementItem, TheTotalsAtTheEndStandApartFromTheSegmentLabelsAtEveryZoom) {
+    const CsHandler handler = CsHandler::fromUnit("m", 1);
+    const std::vector<std::vector<Eigen::Vector3f>> shapes{
+        {{-5, 2.5f, 0}, {5, 0, 1.5f}},
+        {{-7.5f, 0, 0}, {0, 1.5f, 1}, {7.5f, 0, 2.5f}},
+    };
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape)
+        for (const double pixelsPerMetre : {4.0, 16.0, 64.0}) {
+            drawing::Measurement measurement;
+            for (const Eigen::Vector3f& vertex : shapes[shape])
+                measurement.appendVertex(vertex);
+            measurement.displayDist2d = measurement.displayDist3d = measurement.displaySlope = true;
+            measurement.displayDeltaHeight = measurement.displayAzimuth = true;
+            measurement.displayTotalDistance2d = measurement.displayTotalDistance3d = true;
+            QGraphicsScene scene;
+            auto* item = new MeasurementGraphicsItem(measurement, handler, Qt::yellow, 1, true, false);
+            scene.addItem(item);
+            QGraphicsView view(&scene);
+            view.resize(1000, 700);
+            view.setTransform(QTransform::fromScale(pixelsPerMetre, -pixelsPerMetre));
+            view.centerOn(shapes[shape].back().x(), shapes[shape].back().y());
+            const QImage painted = view.viewport()->grab().toImage();
+            std::vector<QPolygonF> totals, segments;
+            std::vector<QString> texts;
+            std::function<void(QGraphicsItem*)> collect = [&](QGraphicsItem* parent) {
+                for (QGraphicsItem* child : parent->childItems()) {
+                    collect(child);
+                    const auto* text = dynamic_cast<QGraphicsTextItem*>(child);
+                    if (!text)
+                        continue;
+                    const double margin = text->document()->documentMargin();
+                    const QRectF box = text->boundingRect().marginsRemoved(QMarginsF(margin, margin, margin, margin));
+                    const QPolygonF outline = text->deviceTransform(view.viewportTransform()).map(QPolygonF(box));
+                    const bool total = text->toPlainText().startsWith(QChar(0x2211));
+                    (total ? totals : segments).push_back(outline);
+                    if (!total)
+                        texts.push_back(text->toPlainText());
+                }
+            };
+            collect(item);
+            ASSERT_EQ(totals.size(), 2u);
+            ASSERT_EQ(segments.size(), shapes[shape].size() - 1);
+            for (const QPolygonF& total : totals)
+                for (std::size_t at = 0; at < segments.size(); ++at)
+                    EXPECT_FALSE(total.intersects(segments[at]))
+                        << shape << " at " << pixelsPerMetre << " px/m: a total under " << texts[at].toStdString();
+            for (std::size_t at = 1; at < segments.size(); ++at)
+                EXPECT_FALSE(segments[at - 1].intersects(segments[at])) << shape << " at " << pixelsPerMetre;
+            support::saveScreenshot(painted,
+                                    QString("measurement_2d_totals_apart_%1_%2").arg(shape).arg(pixelsPerMetre));
+        }
 }
 
 namespace {

@@ -51,32 +51,6 @@ void drawEmphasised(QPainter* painter, Emphasis emphasis, const Draw& draw) {
     }
 }
 
-/// How many line heights from its place a label may be moved, across its segment and along it, to keep clear of those
-/// before it.
-constexpr int kLabelSteps = 6;
-
-/// Where a label of `width` and height `h` stands in its segment's frame, as the offset of its bottom's middle from
-/// the segment's: `lift` above the line, unless a label of the same element placed before lies there; then the
-/// nearest place clear of them, below the line or a whole number of line heights across or along it, at most
-/// `kLabelSteps` away. Takes the outline from `room`; where no place is clear, the first.
-QPointF clearPlace(LabelRoom& room, const QTransform& frame, double width, double h, double lift) {
-    const QPointF first(0, -lift);
-    std::vector<QPointF> places;
-    for (int along = -kLabelSteps; along <= kLabelSteps; ++along)
-        for (int across = 0; across <= kLabelSteps; ++across) {
-            places.emplace_back(along * h, -lift - across * h);
-            places.emplace_back(along * h, lift + (across + 1) * h);
-        }
-    std::ranges::stable_sort(
-        places, {}, [&](const QPointF& place) { return std::hypot(place.x() - first.x(), place.y() - first.y()); });
-    for (const QPointF& place : places) {
-        const QRectF box(place.x() - width / 2, place.y() - h, width, h);
-        if (room.take(frame.map(QPolygonF(box.marginsAdded(kLabelGap)))))
-            return place;
-    }
-    return first;
-}
-
 /// Draws `text` along the window image of the segment, its bottom `lift` pixels above it, or where `clearPlace` moves
 /// it out of the way of the labels that `room` holds. False when none is seen.
 bool paintAlong(QPainter* painter, const QvRenderAreaCamera& camera, const QVector3D& a, const QVector3D& b,
