@@ -79,6 +79,7 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     };
     parts->setPart(kDepthMaps, depthMaps, "Depth maps");
     MachinePace pace(*parts, kDepthMaps, depthMaps);
+    pace.setPreparation(depthMapPreparationShare(sizes));
     pace.setPart(kCloud, PartSeconds::of(sizes, cloudFusionSeconds) * (plan.cloud ? 1 + kCloudCopyShareOfFusion : 0),
                  "Point cloud");
     pace.setPart(kMesh, plan.mesh ? meshSeconds() : PartSeconds{}, "Mesh");

@@ -245,6 +245,12 @@ double depthMapSeconds(const ReconstructionSizes& sizes) {
                           kDepthMapsOnAllCores);
 }
 
+double depthMapPreparationShare(const ReconstructionSizes& sizes) {
+    const double preparation = depthMapPreparationSeconds(sizes.depthMaps);
+    const double all = preparation + depthMapComputationSeconds(sizes.depthMaps);
+    return all > 0 ? preparation / all : 0;
+}
+
 double cloudFusionSeconds(const ReconstructionSizes& sizes) {
     return afterTheMapsOnTheJobsCores(sizes,
                                       kFusionSecondsPerView * sizes.depthMaps.views +
@@ -404,8 +410,19 @@ bool holdsUntilThePaceIsMeasured(double mapsLeft, double afterTheMaps) {
 }
 
 MachinePace::MachinePace(Approximator::Main& parts, std::size_t maps, double mapsSeconds, Clock clock)
-    : m_parts(parts), m_maps(maps), m_mapsSeconds(mapsSeconds), m_clock(clock ? std::move(clock) : clockFromNow()) {
+    : m_parts(parts),
+      m_maps(maps),
+      m_mapsSeconds(mapsSeconds),
+      m_clock(clock ? std::move(clock) : clockFromNow()),
+      m_prepared(m_clock()) {
     m_connection = onEachReport(m_parts.part(m_maps), [this](double progress) { update(progress); });
+}
+
+void MachinePace::setPreparation(double share) {
+    const std::lock_guard lock(m_mutex);
+    m_preparation = std::clamp(share, 0.0, 1.0);
+    if (m_preparation > 0)
+        m_prepared.reset();
 }
 
 MachinePace::~MachinePace() {
@@ -448,7 +465,7 @@ bool MachinePace::holdsWithThePaceDoubt() const {
     for (const auto& [index, seconds] : m_afterTheMaps)
         afterTheMaps += seconds.at(m_pace);
     const double mapsLeft = (1 - m_mapsDone) * m_mapsSeconds;
-    if (m_measures == 0)
+    if (m_measures == 0 && !m_firstSecondsMeasured)
         return holdsUntilThePaceIsMeasured(mapsLeft, afterTheMaps);
     return ::holdsWithThePaceDoubt(mapsLeft, afterTheMaps, m_pace);
 }
@@ -457,15 +474,33 @@ void MachinePace::update(double mapsDone) {
     {
         const std::lock_guard lock(m_mutex);
         m_mapsDone = std::max(m_mapsDone, std::clamp(mapsDone, 0.0, 1.0));
-        if (m_measures >= kPaceMeasuredAt.size() || m_mapsDone < kPaceMeasuredAt[m_measures] || m_mapsDone >= 1 ||
-            !(m_mapsSeconds > 0))
+        if (m_mapsDone >= 1 || !(m_mapsSeconds > 0))
             return;
-        while (m_measures < kPaceMeasuredAt.size() && m_mapsDone >= kPaceMeasuredAt[m_measures])
-            ++m_measures;
-        const double seconds = double(m_clock().count()) / 1000;
-        m_pace = machinePace(seconds / (m_mapsDone * m_mapsSeconds));
+        const std::chrono::milliseconds now = m_clock();
+        if (!m_prepared && m_mapsDone >= m_preparation)
+            m_prepared = now;
+        if (!measure(now))
+            return;
     }
     weighAfterTheMaps();
+}
+
+bool MachinePace::measure(std::chrono::milliseconds now) {
+    const auto seconds = [](std::chrono::milliseconds time) { return double(time.count()) / 1000; };
+    if (m_measures < kPaceMeasuredAt.size() && m_mapsDone >= kPaceMeasuredAt[m_measures]) {
+        while (m_measures < kPaceMeasuredAt.size() && m_mapsDone >= kPaceMeasuredAt[m_measures])
+            ++m_measures;
+        m_pace = machinePace(seconds(now) / (m_mapsDone * m_mapsSeconds));
+        return true;
+    }
+    // Once, and only before any share is measured, as the maps' own rate is known before the first of them.
+    const double ownDone = m_mapsDone - m_preparation;
+    if (m_measures > 0 || m_firstSecondsMeasured || !m_prepared || now - *m_prepared < kMapsFirstSeconds ||
+        !(ownDone > 0))
+        return false;
+    m_firstSecondsMeasured = true;
+    m_pace = machinePace(seconds(now - *m_prepared) / (ownDone * m_mapsSeconds));
+    return true;
 }
 
 void MachinePace::weighAfterTheMaps() {

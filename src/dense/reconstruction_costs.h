@@ -6,6 +6,7 @@
 /// seven, eight and fifteen cores.
 #pragma once
 
+#include "core/progress/remaining_time.h"
 #include "dense/dense_reconstruction_options.h"
 #include "dense/depthmaps/depthmap_costs.h"
 #include "dense/surface/mesh_from_images.h"
@@ -84,6 +85,8 @@ void learnTexturedTriangles(ReconstructionSizes& sizes, double triangles, std::u
 
 /// The preparation and the maps, as their own stage weighs them.
 double depthMapSeconds(const ReconstructionSizes& sizes);
+/// Of those, the preparation's share.
+double depthMapPreparationShare(const ReconstructionSizes& sizes);
 /// Filtering the depth maps and fusing their points into the cloud.
 double cloudFusionSeconds(const ReconstructionSizes& sizes);
 /// The surface from the depth maps and its clean-up.
@@ -156,9 +159,16 @@ constexpr double kPaceExponentDoubt = 0.25;
 /// then take 0.87 to 1.18 of what it foresees, about the doubt of the power down to the other kind's pace (1.17 either
 /// way), which is kept beyond it; `ranch` at Medium 1.31 to 1.38.
 constexpr double kPaceExponentBeyondTheOtherKind = 0.45;
-/// The shares of the maps at whose end their pace is measured, from the maps' start: once its first seconds have
-/// passed, and again with more of the maps behind it.
+/// The shares of the maps at whose end their pace is measured again, from the maps' start, with more of the maps
+/// behind it.
 constexpr std::array<double, 2> kPaceMeasuredAt = {0.2, 0.5};
+/// The maps' own first seconds, after their preparation, at whose end their pace is first measured: as long as a stage
+/// runs before its rate counts for the time left (`RemainingTime::kStageSettling`). Were it measured first at the first
+/// of those shares, the stages after the maps would weigh their seconds until then: on a machine whose maps go six
+/// times as fast as their seconds and the rest about three times, `beach`'s maps at High held three quarters of the bar
+/// for 0.57 of the time, and the job's first estimates, made at the maps' rate over their first fifth, read 0.71 to
+/// 0.77 of the time left there and on `ranch` at Medium.
+constexpr std::chrono::milliseconds kMapsFirstSeconds = RemainingTime::kStageSettling;
 /// On the machine of the seconds the maps took 0.83 to 1.0 of theirs in the walks, as their fit lies within 0.85 to
 /// 1.15 of each: a machine is told for another kind only beyond that.
 constexpr double kMapsFitSpread = 0.85;
@@ -206,9 +216,10 @@ double machinePace(double mapsPace);
 /// Weighs the parts of `parts` after the depth maps at the pace of this machine as their maps measure it, and tells
 /// whether the doubt of that pace could put the time left out by more than `kTrianglesTolerance`. `maps` is the part
 /// that holds the depth maps, weighed `mapsSeconds` as `depthMapSeconds` weighs them; it is built as they begin, and
-/// `clock` tells the time worked since then (the steady clock where none). Until the pace is measured every part
-/// weighs its seconds. Reports come from any thread; the parts are weighed through it from the job's thread. The pace
-/// is measured only while the maps run, before any part after them is weighed anew.
+/// `clock` tells the time worked since then (the steady clock where none). Until the pace is measured, at the maps'
+/// own first seconds and again at `kPaceMeasuredAt`, every part weighs its seconds. Reports come from any thread; the
+/// parts are weighed through it from the job's thread. The pace is measured only while the maps run, before any part
+/// after them is weighed anew.
 class MachinePace {
 public:
     using Clock = std::function<std::chrono::milliseconds()>;
@@ -217,6 +228,12 @@ public:
     MachinePace(const MachinePace&) = delete;
     MachinePace& operator=(const MachinePace&) = delete;
     ~MachinePace();
+
+    /// The share of the maps' part that their preparation weighs (`depthMapPreparationShare`), before any report of
+    /// the maps: it reads, undistorts and writes the photographs, which goes at a pace of its own (0.2 to 0.4 of its
+    /// seconds where the maps took 0.14 to 0.16 of theirs), so the first measure, of the maps' own first seconds
+    /// (`kMapsFirstSeconds`), begins after it. None at first.
+    void setPreparation(double share);
 
     /// Weighs part `index`, which comes after the maps, by `seconds` at this machine's pace. A null name keeps the old
     /// one.
@@ -239,6 +256,8 @@ public:
 
 private:
     void update(double mapsDone);
+    /// Measures the pace where it is due at `now`, under the lock; whether it did.
+    bool measure(std::chrono::milliseconds now);
     /// Weighs every part after the maps anew; not under the lock, as the parts lock their own.
     void weighAfterTheMaps();
 
@@ -250,6 +269,10 @@ private:
     std::map<std::size_t, PartSeconds> m_afterTheMaps;
     double m_pace = 1;
     double m_mapsDone = 0;
+    double m_preparation = 0;
+    /// When the maps' part passed its preparation, by `m_clock`; none before.
+    std::optional<std::chrono::milliseconds> m_prepared;
+    bool m_firstSecondsMeasured = false;
     std::size_t m_measures = 0;
     QMetaObject::Connection m_connection;
 };

@@ -1,5 +1,6 @@
 #include "io/object_files.h"
 
+#include "core/files/file_replacement.h"
 #include "core/log.h"
 #include "core/progress/approximator.h"
 #include "io/dxf/dxf_formats.h"
@@ -110,8 +111,10 @@ bool isEmpty(const T& object) {
         return false;
 }
 
+/// The file was read whole: what killed exports of it left beside it is of no use.
 template <class T>
 void finishLoading(T& object, const QString& path) {
+    removeAbandonedReplacementsOf(path);
     object.setName(QFileInfo(path).completeBaseName());
     object.notifyModelChanged();
     handOverToMainThread(object);
@@ -206,4 +209,5 @@ void loadGeometryData(const LoadSaveFormat<MorvaneGeometryData>& format, Morvane
     const LoadSaveStatus status = format.load({path, &progress, csHandler.makeShared()}, data);
     status.throwIfFailed(path);
     tellNotes(status, sizeOf() == before, path, progress, notes);
+    removeAbandonedReplacementsOf(path);
 }

@@ -3,7 +3,8 @@
 ///     saveWithFormat(*pointCloudFormatForExtension(path), cloud, path, progress, csHandler);
 ///
 /// An unknown suffix and a failed operation throw `std::invalid_argument` with the text to show. A loaded object is
-/// named after its file, belongs to the main thread and is ready to be added to a project.
+/// named after its file, belongs to the main thread and is ready to be added to a project. A load that succeeds removes
+/// the hidden temporaries that killed exports of the file left beside it.
 #pragma once
 
 #include "crs/cs_handler.h"

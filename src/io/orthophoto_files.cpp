@@ -1,5 +1,6 @@
 #include "io/orthophoto_files.h"
 
+#include "core/files/file_replacement.h"
 #include "core/log.h"
 #include "core/progress/approximator.h"
 #include "io/dxf/dxf_formats.h"
@@ -79,6 +80,7 @@ MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString&
     }
     if (notes)
         *notes << status.messages;
+    removeAbandonedReplacementsOf(path);
     handOverToMainThread(*orthophoto);
     return orthophoto;
 }

@@ -15,7 +15,7 @@ LoadSaveFormat<MorvaneDOF>::Ptr dofSaveFormatForExtension(const QString& path);
 
 /// The result is named after the file and belongs to the main thread. What the format tells of the load, such as the
 /// bands that it does not use, goes to the progress's status and the log, and is appended to `notes` when that is
-/// given.
+/// given. What killed exports of the file left beside it is removed, as after a load of a cloud.
 MorvaneDOF::Ptr loadDOF(const LoadSaveFormat<MorvaneDOF>& format, const QString& path, Approximator::Proxy& progress,
                         const CsHandler& csHandler, QStringList* notes = nullptr);
 

@@ -433,8 +433,13 @@ TEST_F(IoCommands, EverySaveDialogWritesWhatItProposes) {
     mesh->setName("square_v1.2");
     orthophoto->setName("Orthophoto_2026_12_31_cellSize0.35_resolution4");
     volume->setName("Pile 1.5");
-    // Saved once, so that every dialog starts in the project's folder.
-    window->project()->setFilePath(file("site_2026.12.31.qvx"));
+    // Saved once, by the window, so that every dialog starts in the project's folder, and the window's Save As over its
+    // own file asks nothing.
+    {
+        const auto saveTo = expectFileDialog({file("site_2026.12.31.qvx")});
+        triggerAction(*window, "Save");
+    }
+    ASSERT_EQ(window->project()->filePath(), file("site_2026.12.31.qvx"));
     addCameras(*window->project()->imageSet(), {{0, 0, 0}, {10, 0, 0}});
     window->refreshCommands();
     struct Proposal {

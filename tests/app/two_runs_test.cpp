@@ -34,6 +34,16 @@ protected:
         runElsewhere(site, "project.pointClouds[0].name = argv[1];\nproject.save();\n", name);
     }
 
+    /// Opens `site` in the window and adds a cloud there while another run saves the file with its first cloud renamed
+    /// "theirs". Returns the digest of what the other run saved.
+    QByteArray openWhileAnotherRunSaves(const QString& site) {
+        start({site});
+        EXPECT_TRUE(waitUntil([&] { return window->project()->filePath() == site; }));
+        window->project()->addPointCloud(gridCloud(3));
+        renameFirstCloudElsewhere(site, "theirs");
+        return digest(site);
+    }
+
     static QStringList cloudNames(const QString& path) {
         QStringList names;
         const MorvaneProject::Ptr project = MorvaneProject::load(path);
@@ -68,11 +78,7 @@ protected:
 /// Cancel writes nothing, No keeps both under two names, Yes replaces; a save over the window's own file asks nothing.
 TEST_F(TwoRuns, ASaveOverAProjectThatAnotherRunSavedMeanwhileAsksFirst) {
     const QString site = saveSite();
-    start({site});
-    ASSERT_TRUE(waitUntil([&] { return window->project()->filePath() == site; }));
-    window->project()->addPointCloud(gridCloud(3));
-    renameFirstCloudElsewhere(site, "theirs");
-    const QByteArray theirs = digest(site);
+    const QByteArray theirs = openWhileAnotherRunSaves(site);
     const QStringList theirNames = cloudNames(site);
     ASSERT_EQ(theirNames.value(0), "theirs");
 
@@ -111,6 +117,61 @@ TEST_F(TwoRuns, ASaveOverAProjectThatAnotherRunSavedMeanwhileAsksFirst) {
     ASSERT_TRUE(QFile::remove(mine));
     hitSave();
     EXPECT_EQ(cloudNames(mine).size(), 5);
+}
+
+/// Save As proposes the window's own file. Accepted over a version that another run saved meanwhile, it asks as Save
+/// does: the file dialog's own question, whether to replace a file that exists, says nothing of the other run.
+TEST_F(TwoRuns, ASaveAsOverTheWindowsOwnFileThatAnotherRunSavedMeanwhileAsksFirst) {
+    const QString site = saveSite();
+    const QByteArray theirs = openWhileAnotherRunSaves(site);
+    show(*window);
+
+    {
+        const auto file = expectProposalAccepted();
+        const auto question = answerReplaceQuestion("Cancel");
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_EQ(digest(site), theirs);
+
+    QString mine;
+    {
+        const auto file = expectProposalAccepted();
+        const auto question = answerReplaceQuestion("No");
+        const auto elsewhere = expectProposalAccepted(&mine);
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_EQ(mine, folder.filePath("site (1).qvx")) << "a free name is proposed";
+    EXPECT_EQ(digest(site), theirs) << "No saves elsewhere";
+    EXPECT_EQ(cloudNames(mine).size(), 3);
+    EXPECT_EQ(window->project()->filePath(), mine);
+
+    window->project()->addPointCloud(gridCloud(2));
+    {
+        const auto file = expectProposalAccepted();
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_EQ(cloudNames(mine).size(), 4) << "the window's own version is replaced without a question";
+}
+
+/// A project file copied beside its original holds the original's name. Save As proposes the copy's own file: the
+/// original's, which it proposed, holds another project, which accepting the proposal replaced.
+TEST_F(TwoRuns, SaveAsProposesTheFileThatTheProjectWasOpenedFromAndNotTheOneItsNameNames) {
+    const QString site = saveSite();
+    const QString copy = folder.filePath("site variant.qvx");
+    ASSERT_TRUE(QFile::copy(site, copy));
+    const QByteArray original = digest(site);
+    start({copy});
+    ASSERT_TRUE(waitUntil([&] { return window->project()->filePath() == copy; }));
+    window->project()->addPointCloud(gridCloud(3));
+    show(*window);
+    QString chosen;
+    {
+        const auto file = expectProposalAccepted(&chosen);
+        triggerAction(*window, "Save as...");
+    }
+    EXPECT_EQ(chosen, copy);
+    EXPECT_EQ(digest(site), original);
+    EXPECT_EQ(cloudNames(copy).size(), 3);
 }
 
 /// An autosave that another window wrote over this one's, as one of another project in the same folder does, holds the

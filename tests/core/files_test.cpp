@@ -91,27 +91,42 @@ TEST_F(Files, AReplacementTouchesTheOldFileOnlyOnCommit) {
     EXPECT_TRUE(QFileInfo(folder.filePath("full.bin")).isSymLink());
 }
 
-/// Set in the second process of the test below: the file whose replacement it begins.
+/// Set in the second process of the tests below: the file whose replacement it begins.
 constexpr char kReplaceAndWait[] = "TOLLVIK_REPLACE_AND_WAIT";
 
+namespace {
+
+/// The running test again, in a process that begins to replace `target` and tells where its temporary lies.
+std::unique_ptr<SecondProcess> replacingProcess(const QString& target) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    return std::make_unique<SecondProcess>(QString("%1.%2").arg(test.test_suite_name(), test.name()),
+                                           std::map<QString, QString>{{kReplaceAndWait, target}});
+}
+
+/// In the process that `replacingProcess` started: begins the replacement, tells, waits until it is let go, and is
+/// true. In the first process it is false at once.
+bool replaceAndWaitWhereAsked() {
+    const QString target = qEnvironmentVariable(kReplaceAndWait);
+    if (target.isEmpty())
+        return false;
+    const FileReplacement replacement(target);
+    writeBytes(replacement.temporaryPath(), "being written");
+    tellAndWait(replacement.temporaryPath());
+    return true;
+}
+
+} // namespace
+
 TEST_F(Files, WhatAReplacementLeftIsFoundOnlyOnceItsProcessIsGone) {
-    if (const QString target = qEnvironmentVariable(kReplaceAndWait); !target.isEmpty()) {
-        const FileReplacement replacement(target);
-        writeBytes(replacement.temporaryPath(), "being written");
-        tellAndWait(replacement.temporaryPath());
+    if (replaceAndWaitWhereAsked())
         return;
-    }
     const QString other = folder.filePath("other.qvx");
     const QString bare = folder.filePath("šite");
     writeBytes(path, "whole");
-    const auto beginIn = [](const QString& target) {
-        return std::make_unique<SecondProcess>("Files.WhatAReplacementLeftIsFoundOnlyOnceItsProcessIsGone",
-                                               std::map<QString, QString>{{kReplaceAndWait, target}});
-    };
-    const auto running = beginIn(path);
-    const auto killed = beginIn(path);
-    const auto ofOther = beginIn(other);
-    const auto ofBare = beginIn(bare);
+    const auto running = replacingProcess(path);
+    const auto killed = replacingProcess(path);
+    const auto ofOther = replacingProcess(other);
+    const auto ofBare = replacingProcess(bare);
     const FileReplacement own(path);
     writeBytes(own.temporaryPath(), "this process's");
     const QString killedTemporary = killed->told();
@@ -134,6 +149,36 @@ TEST_F(Files, WhatAReplacementLeftIsFoundOnlyOnceItsProcessIsGone) {
 
     EXPECT_EQ(running->finish(), 0);
     EXPECT_EQ(entries().size(), 7) << "the finished one removed its own";
+}
+
+// An export that is killed leaves its hidden temporary; the next export of the same file, once it is in place, removes
+// those of processes that are gone. A save that follows a link (a project's) leaves them to its caller.
+TEST_F(Files, AnExportInPlaceRemovesWhatKilledExportsOfItLeft) {
+    if (replaceAndWaitWhereAsked())
+        return;
+    const QString exported = folder.filePath("ortofoto 東.tif");
+    const QString other = folder.filePath("other.tif");
+    const auto running = replacingProcess(exported);
+    const auto killed = replacingProcess(exported);
+    const auto ofOther = replacingProcess(other);
+    const auto ofProject = replacingProcess(path);
+    const QString runningTemporary = running->told(), killedTemporary = killed->told();
+    const QString otherTemporary = ofOther->told(), projectTemporary = ofProject->told();
+    killed->kill();
+    ofOther->kill();
+    ofProject->kill();
+
+    ASSERT_TRUE(writeFile(exported, "exported again"));
+    EXPECT_FALSE(QFileInfo::exists(killedTemporary));
+    EXPECT_TRUE(QFileInfo::exists(runningTemporary)) << "its export runs";
+    EXPECT_TRUE(QFileInfo::exists(otherTemporary)) << "of another file";
+
+    writeBytes(path, "whole");
+    FileReplacement save(path, FileReplacement::Link::Follow);
+    writeBytes(save.temporaryPath(), "saved");
+    ASSERT_TRUE(save.commit());
+    EXPECT_TRUE(QFileInfo::exists(projectTemporary)) << "a project's save decides on its own";
+    EXPECT_EQ(running->finish(), 0);
 }
 
 TEST_F(Files, FreeNamesSurvivePlaceMarkersInTheName) {

@@ -419,6 +419,8 @@ struct Replay {
     int countedAfterTheMaps = 0;
     int estimatedAfterTheMaps = 0;
     double firstShown = -1;
+    /// That estimate over the time left.
+    double firstShare = 0;
     /// As a ratio of the estimate and the time left, the larger over the smaller.
     double farthest = 1;
     double farthestAt = 0;
@@ -470,6 +472,7 @@ Replay replay(const WalkedJob& job) {
     main->setPart(0, foreseen[kPreparation] + foreseen[kDepthMaps]);
     const auto maps = main->part(0).main({foreseen[kPreparation], foreseen[kDepthMaps]});
     MachinePace pace(*main, 0, foreseen[kPreparation] + foreseen[kDepthMaps], [&] { return now; });
+    pace.setPreparation(depthMapPreparationShare(sizes));
     const auto partOf = [](std::size_t stage) { return stage - kDepthMaps; };
     const auto proxyOf = [&](std::size_t stage) -> Approximator::Proxy& {
         return stage <= kDepthMaps ? maps->part(stage) : main->part(partOf(stage));
@@ -542,10 +545,12 @@ Replay replay(const WalkedJob& job) {
             continue;
         ++result.estimated;
         result.estimatedAfterTheMaps += afterTheMaps ? 1 : 0;
-        if (result.firstShown < 0)
-            result.firstShown = t;
         const double truth = end - t;
         const double seconds = double(left->count()) / 1000;
+        if (result.firstShown < 0) {
+            result.firstShown = t;
+            result.firstShare = seconds / truth;
+        }
         const double off = std::max(seconds / truth, truth / seconds);
         if (afterTheMaps && std::abs(seconds - truth) > 2)
             result.farthestAfterTheMaps = std::max(result.farthestAfterTheMaps, off);
@@ -606,6 +611,29 @@ TEST(ReconstructionCosts, TheWalkedJobsReplayedOnTheirWeightsGiveEstimatesWithin
         for (std::size_t stage = 0; stage < kStages; ++stage)
             std::cout << ' ' << std::setprecision(2) << (job.seconds[stage] / time) / (weights[stage] / weight);
         std::cout << std::setprecision(6) << '\n';
+    }
+}
+
+// On a machine whose depth maps go about six times as fast as their seconds and the stages after them about three
+// times, in the window on eight cores beside other work, the first estimate, which comes in the maps' first seconds,
+// holds within a quarter: the pace that the maps measure weighs the stages after them from the maps' own first seconds
+// on. Measured only from a fifth of the maps, replayed they read 0.79 of the time left on `beach` at High and 0.71 on
+// `ranch` at Medium, as the walks did (0.72 and 0.77). The copies' times are taken as above; the flight at Low, whose
+// replayed first estimate comes in its maps' preparation, where in the window its parts go too unevenly to show one,
+// first showed 0.91 of the time left at 14.3 s.
+TEST(ReconstructionCosts, TheFirstEstimateInTheMapsOfAFasterMachineHoldsWithinAQuarter) {
+    const WalkedJob walks[] = {
+        walk(kBeachAtHigh, "beach at High", 8, {0.73, 76.3, 4.7, 0.2, 45.9, 6.3, 0.3, 0.8}),
+        walk(kRanchAtMedium, "ranch at Medium", 8, {0.61, 93.6, 7.1, 0.1, 42.0, 14.6, 0.7, 1.5}),
+        walk(kFlightAtMedium, "the flight at Medium", 8, {5.74, 656.5, 53.9, 0.5, 192.1, 44.8, 2.7, 3.5}),
+    };
+    for (const WalkedJob& job : walks) {
+        SCOPED_TRACE(job.name);
+        const Replay result = replay(job);
+        EXPECT_GT(result.firstShown, 0);
+        EXPECT_LT(result.firstShown, job.seconds[kPreparation] + job.seconds[kDepthMaps]) << "in the maps";
+        EXPECT_GE(result.firstShare, 1 / 1.25) << "at " << result.firstShown << " s";
+        EXPECT_LE(result.firstShare, 1.25) << "at " << result.firstShown << " s";
     }
 }
 
@@ -811,6 +839,51 @@ TEST(ReconstructionCosts, ThePartsAfterTheMapsWeighAtThePaceThatTheMapsMeasure) 
     // A part weighed anew after the maps weighs at the pace too.
     pace.setPart(1, 2 * kAfter);
     EXPECT_DOUBLE_EQ(pace.seconds(), kMaps + afterTheMaps * 2 * kAfter);
+    EXPECT_TRUE(std::ranges::is_sorted(bar));
+}
+
+// Before a fifth of the maps is done their pace is measured once, at the end of their own first seconds after their
+// preparation, which goes at a pace of its own: the job's first estimate then weighs the stages after the maps at it.
+// The fifth and the half measure it again, over the whole of the maps.
+TEST(ReconstructionCosts, TheMapsOwnFirstSecondsMeasureThePaceBeforeTheJobsFirstEstimate) {
+    Approximator::Root root;
+    milliseconds now{0};
+    std::vector<double> bar;
+    QObject::connect(&root, &Approximator::Base::progressChanged,
+                     [&](double progress, milliseconds, milliseconds) { bar.push_back(progress); });
+    const auto main = root.main(2);
+    constexpr double kMaps = 100;
+    constexpr double kAfter = 50;
+    constexpr double kPreparation = 0.05;
+    main->setPart(0, kMaps);
+    MachinePace pace(*main, 0, kMaps, [&] { return now; });
+    pace.setPreparation(kPreparation);
+    pace.setPart(1, kAfter);
+    const auto report = [&](double mapsDone, milliseconds at) {
+        now = at;
+        Q_EMIT main->part(0).progressChanged(mapsDone, now, 0ms);
+    };
+    // The preparation takes its seconds, 5 s; then the maps go four times as fast as theirs beyond their fit's spread.
+    const double mapsPace = 0.25 * kMapsFitSpread;
+    const auto mapsAt = [&](milliseconds own) {
+        return kPreparation + double(own.count()) / 1000 / (mapsPace * kMaps);
+    };
+    report(kPreparation / 2, 2500ms);
+    report(kPreparation, 5000ms);
+    report(mapsAt(2000ms), 7000ms);
+    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 1) << "within the maps' first seconds";
+    EXPECT_FALSE(pace.holdsWithThePaceDoubt()) << "the fastest machine could put the time left out";
+    report(mapsAt(kMapsFirstSeconds), 5000ms + kMapsFirstSeconds);
+    EXPECT_NEAR(pace.afterTheMaps(), weightAfterTheMaps(1, 0.25), 1e-9) << "the maps' own pace, not the preparation's";
+    EXPECT_NEAR(pace.seconds(), kMaps + weightAfterTheMaps(kAfter, 0.25), 1e-9);
+    EXPECT_TRUE(pace.holdsWithThePaceDoubt()) << "most of the maps left";
+    // Measured once: the maps' next seconds, far slower, leave it.
+    report(mapsAt(kMapsFirstSeconds) + 0.005, 13s);
+    EXPECT_NEAR(pace.afterTheMaps(), weightAfterTheMaps(1, 0.25), 1e-9);
+    // At a fifth the whole of the maps measures it again, the preparation too: 17 s for 20 s of their weight, the
+    // weights' own pace.
+    report(0.2, 17s);
+    EXPECT_DOUBLE_EQ(pace.afterTheMaps(), 1);
     EXPECT_TRUE(std::ranges::is_sorted(bar));
 }
 

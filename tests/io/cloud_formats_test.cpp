@@ -1,3 +1,4 @@
+#include "core/files/file_replacement.h"
 #include "core/log.h"
 #include "core/settings/languages.h"
 #include "format_fixture.h"
@@ -11,6 +12,7 @@
 #include "project/cad/geometry_data.h"
 #include "scan_decoders.h"
 #include "standard_las.h"
+#include "support/common/other_run.h"
 #include "support/common/stopped_job.h"
 #include "support/crs/crs_oracle.h"
 
@@ -245,6 +247,44 @@ TEST_F(CloudFormats, ALasFileBeyondThePrecisionOfTheCloudIsLoadedWithAWarning) {
 }
 
 /// Some writers fill the header before the points, and stop before them.
+/// Set in the second process of the test below: the file whose export it begins.
+constexpr char kExportAndWait[] = "TOLLVIK_EXPORT_AND_WAIT";
+
+// An export that is killed leaves its hidden temporary beside the file; the next load of that file, which is whole,
+// removes it, as the next export of it would. One whose export still runs stays.
+TEST_F(CloudFormats, ALoadRemovesWhatKilledExportsOfTheFileLeft) {
+    if (const QString target = qEnvironmentVariable(kExportAndWait); !target.isEmpty()) {
+        const FileReplacement replacement(target);
+        writeBytes(replacement.temporaryPath(), "LASF, cut short");
+        tellAndWait(replacement.temporaryPath());
+        return;
+    }
+    save(*makeCloud(30), "site.las");
+    put("plan.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n8\n0\n10\n1\n20\n2\n30\n3\n0\nENDSEC\n0\nEOF\n");
+    const auto beginExportOf = [&](const char* name) {
+        return std::make_unique<SecondProcess>("CloudFormats.ALoadRemovesWhatKilledExportsOfTheFileLeft",
+                                               std::map<QString, QString>{{kExportAndWait, path(name)}});
+    };
+    for (const char* name : {"site.las", "plan.dxf"}) {
+        SCOPED_TRACE(name);
+        const auto killed = beginExportOf(name);
+        const auto running = beginExportOf(name);
+        const QString killedTemporary = killed->told(), runningTemporary = running->told();
+        killed->kill();
+        if (QString(name).endsWith(".las"))
+            EXPECT_EQ(cloudIn(name)->size(), 30u);
+        else {
+            MorvaneGeometryData::Ptr drawing;
+            Approximator::Root progress;
+            loadGeometryData(*geometryDataFormatForExtension(name), drawing, path(name), progress, *axes);
+            EXPECT_EQ(drawing->points().size(), 1u);
+        }
+        EXPECT_FALSE(QFileInfo::exists(killedTemporary));
+        EXPECT_TRUE(QFileInfo::exists(runningTemporary));
+        EXPECT_EQ(running->finish(), 0);
+    }
+}
+
 TEST_F(CloudFormats, ALasFileWhoseHeaderCountsPointsThatItLacksSaysSo) {
     save(*makeCloud(1065), "a.las");
     const QByteArray whole = fileBytes(path("a.las"));

@@ -504,6 +504,30 @@ TEST_F(MeshFormats, ASaveSaysWhatItsFileLeavesOutOfTheMesh) {
     }
 }
 
+// A textured mesh as a mesh editor writes it: its texture coordinates and the number of its image lie in the faces.
+TEST_F(MeshFormats, AMeshLoadOfAPlyNamesTheFacePropertiesItDoesNotKeep) {
+    put("textured.ply", "ply\nformat ascii 1.0\ncomment TextureFile atlas.png\nelement vertex 3\nproperty float x\n"
+                        "property float y\nproperty float z\nelement face 1\nproperty list uchar int vertex_indices\n"
+                        "property list uchar float texcoord\nproperty int texnumber\nproperty uchar red\n"
+                        "property uchar green\nproperty uchar blue\nend_header\n0 0 0\n1 0 0\n0 1 0\n"
+                        "3 0 1 2 6 0 0 1 0 0 1 0 200 10 20\n");
+    QStringList notes;
+    Approximator::Root progress;
+    const auto mesh = loadMesh(*meshFormatForExtension("textured.ply"), path("textured.ply"), progress, *axes, &notes);
+    EXPECT_THAT(mesh->triangles(), ElementsAre(Triangle{0, 1, 2}));
+    EXPECT_EQ(mesh->point(2).color, qRgb(200, 10, 20)) << "the face's colour is kept";
+    EXPECT_EQ(notes, QStringList({"The PLY file's face properties texcoord, texnumber are not kept",
+                                  "The faces' colours were given to their vertices: each vertex has the mean colour of "
+                                  "the faces around it"}));
+
+    notes.clear();
+    EXPECT_EQ(
+        loadPointCloud(*pointCloudFormatForExtension("textured.ply"), path("textured.ply"), progress, *axes, &notes)
+            ->size(),
+        3u);
+    EXPECT_THAT(notes, testing::IsEmpty()) << "a cloud takes the vertices alone";
+}
+
 TEST_F(MeshFormats, AMeshLoadOfAPlyOfVerticesOnlySaysSo) {
     save(*makeCloud(30), "cloud.ply");
     put("text.ply", "ply\nformat ascii 1.0\nelement vertex 2\nproperty float x\nproperty float y\nproperty float z\n"
@@ -518,6 +542,17 @@ TEST_F(MeshFormats, AMeshLoadOfAPlyOfVerticesOnlySaysSo) {
                                          .arg(count)});
         EXPECT_EQ(cloudIn(name)->size(), std::size_t(count));
     }
+}
+
+// Lines, points and free-form curves and surfaces that a modeller leaves beside the faces are no part of a mesh.
+TEST_F(MeshFormats, AnObjLoadNamesTheElementsThatAMeshDoesNotHold) {
+    put("a.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\ng roads\nl 1 2 3\nl 2 3\np 3\ncstype bezier\ncurv 0 1 1 2\nf 1 2 3\n");
+    QStringList notes;
+    Approximator::Root progress;
+    const auto mesh = loadMesh(*meshFormatForExtension("a.obj"), path("a.obj"), progress, *axes, &notes);
+    EXPECT_THAT(mesh->triangles(), ElementsAre(Triangle{0, 1, 2}));
+    EXPECT_EQ(notes, QStringList{"Elements of the OBJ file that a mesh does not hold, not read, by their keyword: l 2, "
+                                 "curv 1, p 1"});
 }
 
 TEST_F(MeshFormats, ObjFilesOfOtherPrograms) {

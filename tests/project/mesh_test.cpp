@@ -197,3 +197,19 @@ TEST(Volume, BorderVerticesArePairedAlongThePolygon) {
               QPolygonF({{0, 0}, {0, 0.5}, {0, 1}, {0.5, 1}, {1, 1}, {1, 0.5}, {1, 0}, {0.5, 0}}));
     EXPECT_EQ(volume.boundingBox().max(), Eigen::Vector3d(1, 1, 2.5));
 }
+
+// A polygon drawn past the surface's edge, as a site's outline often is: the corner beyond it lies on no vertex, and
+// the rim still follows the two edges that meet there rather than cutting across the surface between their neighbours.
+TEST(Volume, ACornerPastTheSurfaceLeavesTheRimOnItsTwoEdges) {
+    MorvaneVolume volume;
+    volume.meshBefore = dsmOf(Eigen::MatrixXd::Zero(3, 3));
+    volume.meshAfter = dsmOf(slope(3, 3));
+    volume.selectionPolygon = QPolygonF({{0, 0}, {1.5, 0}, {1, 1}, {0, 1}});
+    volume.selectionPolygon.translate(kSite.x(), kSite.y());
+    volume.computeCorrespondences();
+
+    QPolygonF rim;
+    for (const auto& [before, after] : volume.boundaryPairs())
+        rim.append({volume.meshBefore->point(before).x, volume.meshBefore->point(before).y});
+    EXPECT_EQ(rim, QPolygonF({{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {0.5, 1}, {0, 1}, {0, 0.5}}));
+}

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>第 %1 行：面角点 %2 引用了文件中不存在的顶点、纹理位置或法线</translation></message>
   <message><source>obj_no_face_error</source><translation>文件包含顶点但没有面；它可能被截断了</translation></message>
   <message><source>obj_texture_missing_note</source><translation>无法读取材质文件所指定的纹理 %1：该材质的面没有纹理</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>OBJ 文件中网格不包含的元素未读取，按其关键字: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>无法读取 OBJ 文件所指定的材质文件 %1：网格已加载，但不含纹理</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>无法读取 OBJ 文件所指定的材质文件 %1：其材质的面没有纹理</translation></message>
   <message><source>ply_no_faces</source><translation>文件包含 %1 个顶点但没有面，因此网格没有三角形；点云加载会把这些顶点读作点</translation></message>
   <message><source>ply_face_colors_note</source><translation>面的颜色已赋给其顶点：每个顶点取其周围各面颜色的平均值</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>未使用面的颜色，因为顶点有自己的颜色</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>PLY 文件的顶点属性 %1 不会保留</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>PLY 文件的面属性 %1 不会保留</translation></message>
   <message><source>stl_origin_note</source><translation>STL 以单精度保存位置：文件保存的是相对网格原点 x %1、y %2、z %3 的偏移（米），原点写在文件开头</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>文件头记有 %1 个三角形，文件中只有 %2 个</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>文件头记有 %1 个三角形，但文件中有 %2 个：前 %1 个之后的三角形未被读取</translation></message>

@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>正在分配点类别</translation></message>
   <message><source>polygon_selection</source><translation>多边形选择:</translation></message>
   <message><source>profile_outside_clouds</source><translation>显示的点云中没有任何点位于剖面线上：没有剖面</translation></message>
+  <message><source>reduce_no_points</source><translation>所选类别中没有可保留的显示点。</translation></message>
   <message><source>reduce_point_cloud</source><translation>点云抽稀</translation></message>
   <message><source>remove_external_view</source><translation>移除外部影像</translation></message>
   <message><source>remove_external_view_confirm</source><translation>是否要移除外部影像？</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>řádek %1: roh plochy %2 odkazuje na vrchol, texturovou pozici nebo normálu, kterou soubor nemá</translation></message>
   <message><source>obj_no_face_error</source><translation>soubor obsahuje vrcholy, ale žádnou plochu; mohl být zkrácen</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Texturu %1, kterou uvádí soubor materiálů, nelze přečíst: plochy jejího materiálu nemají texturu</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Prvky souboru OBJ, které síť neobsahuje, nenačteny, podle klíčového slova: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Soubor materiálů %1, který uvádí soubor OBJ, nelze přečíst: síť byla načtena bez textury</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Soubor materiálů %1, který uvádí soubor OBJ, nelze přečíst: plochy jeho materiálů nemají texturu</translation></message>
   <message><source>ply_no_faces</source><translation>Soubor obsahuje %1 vrcholů, ale žádnou plochu, takže síť nemá žádné trojúhelníky; načtení mračna bodů čte vrcholy jako body</translation></message>
   <message><source>ply_face_colors_note</source><translation>Barvy stěn byly předány jejich vrcholům: každý vrchol má průměrnou barvu stěn kolem sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Barvy stěn nebyly použity, protože vrcholy mají vlastní barvy</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Vlastnosti vrcholů %1 ze souboru PLY se nezachovávají</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Vlastnosti stěn %1 ze souboru PLY se nezachovávají</translation></message>
   <message><source>stl_origin_note</source><translation>STL ukládá polohy v jednoduché přesnosti: soubor obsahuje posuny v metrech od počátku sítě, x %1, y %2, z %3, který uvádí na svém začátku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>hlavička uvádí %1 trojúhelníků, soubor jich obsahuje %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Hlavička uvádí %1 trojúhelníků, ale soubor jich obsahuje %2: trojúhelníky za prvními %1 nebyly načteny</translation></message>

@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Přiřazování tříd bodů</translation></message>
   <message><source>polygon_selection</source><translation>Výběr polygonem:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Žádný bod zobrazených mračen bodů neleží podél linie profilu: profil není</translation></message>
+  <message><source>reduce_no_points</source><translation>Ve zvolených třídách nezůstal žádný zobrazený bod k ponechání.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Zredukovat mračno bodů</translation></message>
   <message><source>remove_external_view</source><translation>Odebrat externí snímek</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Chcete odebrat externí snímek?</translation></message>

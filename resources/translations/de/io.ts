@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>Zeile %1: die Flächenecke %2 verweist auf einen Eckpunkt, eine Texturposition oder eine Normale, die die Datei nicht enthält</translation></message>
   <message><source>obj_no_face_error</source><translation>die Datei enthält Eckpunkte, aber keine Fläche; sie wurde womöglich abgeschnitten</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Die Textur %1, die die Materialdatei nennt, konnte nicht gelesen werden: die Flächen ihres Materials haben keine Textur</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elemente der OBJ-Datei, die ein Mesh nicht enthält, nicht gelesen, nach ihrem Schlüsselwort: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Die Materialdatei %1, die die OBJ-Datei nennt, konnte nicht gelesen werden: das Mesh wurde ohne seine Textur geladen</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Die Materialdatei %1, die die OBJ-Datei nennt, konnte nicht gelesen werden: die Flächen ihrer Materialien haben keine Textur</translation></message>
   <message><source>ply_no_faces</source><translation>Die Datei enthält %1 Eckpunkte, aber keine Fläche, daher hat das Netz keine Dreiecke; das Laden als Punktwolke liest die Eckpunkte als Punkte</translation></message>
   <message><source>ply_face_colors_note</source><translation>Die Farben der Flächen wurden ihren Eckpunkten gegeben: jeder Eckpunkt hat die mittlere Farbe der Flächen um ihn</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Die Farben der Flächen wurden nicht verwendet, da die Eckpunkte eigene Farben haben</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Die Eckpunkteigenschaften %1 der PLY-Datei werden nicht behalten</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Die Flächeneigenschaften %1 der PLY-Datei werden nicht behalten</translation></message>
   <message><source>stl_origin_note</source><translation>STL hält Positionen in einfacher Genauigkeit: Die Datei enthält die Versätze in Metern vom Ursprung des Netzes, x %1, y %2, z %3, den sie an ihrem Anfang nennt</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>der Kopf zählt %1 Dreiecke, die Datei enthält %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Der Kopf zählt %1 Dreiecke, die Datei enthält aber %2: die Dreiecke nach den ersten %1 wurden nicht gelesen</translation></message>

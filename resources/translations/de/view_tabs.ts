@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Punktklassen werden zugewiesen</translation></message>
   <message><source>polygon_selection</source><translation>Polygonauswahl:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Kein Punkt der angezeigten Punktwolken liegt entlang der Profillinie: es gibt kein Profil</translation></message>
+  <message><source>reduce_no_points</source><translation>In den gewählten Klassen bleibt kein angezeigter Punkt zum Behalten.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Punktwolke ausdünnen</translation></message>
   <message><source>remove_external_view</source><translation>Externes Bild entfernen</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Möchten Sie das externe Bild entfernen?</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>line %1: the face corner %2 names a vertex, texture position or normal that the file does not have</translation></message>
   <message><source>obj_no_face_error</source><translation>the file holds vertices but no face; it may have been cut short</translation></message>
   <message><source>obj_texture_missing_note</source><translation>The texture %1 that the material file names could not be read: the faces of its material have no texture</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elements of the OBJ file that a mesh does not hold, not read, by their keyword: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>The material file %1 that the OBJ file names could not be read: the mesh was loaded without its texture</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>The material file %1 that the OBJ file names could not be read: the faces of its materials have no texture</translation></message>
   <message><source>ply_no_faces</source><translation>The file holds %1 vertices but no face, so the mesh has no triangles; a point cloud's load reads the vertices as points</translation></message>
   <message><source>ply_face_colors_note</source><translation>The faces' colours were given to their vertices: each vertex has the mean colour of the faces around it</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>The faces' colours were not used, as the vertices have colours of their own</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>The PLY file's vertex properties %1 are not kept</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>The PLY file's face properties %1 are not kept</translation></message>
   <message><source>stl_origin_note</source><translation>STL holds positions in single precision: the file holds the offsets in metres from the mesh's origin, x %1, y %2, z %3, which it names at its start</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>the header counts %1 triangles, the file holds %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>The header counts %1 triangles, but the file holds %2: the triangles after the first %1 were not read</translation></message>

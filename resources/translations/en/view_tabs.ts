@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Assigning point classes</translation></message>
   <message><source>polygon_selection</source><translation>Polygon selection:</translation></message>
   <message><source>profile_outside_clouds</source><translation>No point of the shown point clouds lies along the profile line: there is no profile</translation></message>
+  <message><source>reduce_no_points</source><translation>No shown point of the chosen classes is left to keep.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Reduce point cloud</translation></message>
   <message><source>remove_external_view</source><translation>Remove external image</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Do you want to remove external image?</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>línea %1: la esquina de cara %2 nombra un vértice, una posición de textura o una normal que el archivo no tiene</translation></message>
   <message><source>obj_no_face_error</source><translation>el archivo contiene vértices pero ninguna cara; puede que esté cortado</translation></message>
   <message><source>obj_texture_missing_note</source><translation>No se pudo leer la textura %1 que nombra el archivo de materiales: las caras de su material no tienen textura</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementos del archivo OBJ que una malla no contiene, no leídos, por su palabra clave: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>No se pudo leer el archivo de materiales %1 que nombra el archivo OBJ: la malla se cargó sin su textura</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>No se pudo leer el archivo de materiales %1 que nombra el archivo OBJ: las caras de sus materiales no tienen textura</translation></message>
   <message><source>ply_no_faces</source><translation>El archivo contiene %1 vértices pero ninguna cara, así que la malla no tiene triángulos; la carga de una nube de puntos lee los vértices como puntos</translation></message>
   <message><source>ply_face_colors_note</source><translation>Los colores de las caras se dieron a sus vértices: cada vértice tiene el color medio de las caras que lo rodean</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>No se usaron los colores de las caras, porque los vértices tienen colores propios</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Las propiedades de vértice %1 del archivo PLY no se conservan</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Las propiedades de cara %1 del archivo PLY no se conservan</translation></message>
   <message><source>stl_origin_note</source><translation>STL guarda las posiciones en precisión simple: el archivo contiene los desplazamientos en metros desde el origen de la malla, x %1, y %2, z %3, que nombra al principio</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>la cabecera cuenta %1 triángulos, el archivo contiene %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>La cabecera cuenta %1 triángulos, pero el archivo contiene %2: los triángulos después de los primeros %1 no se leyeron</translation></message>

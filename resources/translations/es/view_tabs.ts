@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Asignando clases de puntos</translation></message>
   <message><source>polygon_selection</source><translation>Selección por polígono:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Ningún punto de las nubes de puntos mostradas está a lo largo de la línea del perfil: no hay perfil</translation></message>
+  <message><source>reduce_no_points</source><translation>No queda ningún punto visible de las clases elegidas que conservar.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Reducir nube de puntos</translation></message>
   <message><source>remove_external_view</source><translation>Quitar imagen externa</translation></message>
   <message><source>remove_external_view_confirm</source><translation>¿Desea quitar la imagen externa?</translation></message>

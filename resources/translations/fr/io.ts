@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>ligne %1 : le coin de face %2 désigne un sommet, une position de texture ou une normale que le fichier n'a pas</translation></message>
   <message><source>obj_no_face_error</source><translation>le fichier contient des sommets mais aucune face ; il a peut-être été tronqué</translation></message>
   <message><source>obj_texture_missing_note</source><translation>La texture %1 que nomme le fichier de matériaux n'a pas pu être lue : les faces de son matériau n'ont pas de texture</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Éléments du fichier OBJ qu'un maillage ne contient pas, non lus, par leur mot-clé : %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Le fichier de matériaux %1 que nomme le fichier OBJ n'a pas pu être lu : le maillage a été chargé sans sa texture</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Le fichier de matériaux %1 que nomme le fichier OBJ n'a pas pu être lu : les faces de ses matériaux n'ont pas de texture</translation></message>
   <message><source>ply_no_faces</source><translation>Le fichier contient %1 sommets mais aucune face, le maillage n'a donc aucun triangle ; le chargement d'un nuage de points lit les sommets comme des points</translation></message>
   <message><source>ply_face_colors_note</source><translation>Les couleurs des faces ont été données à leurs sommets : chaque sommet a la couleur moyenne des faces qui l'entourent</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Les couleurs des faces n'ont pas été utilisées, car les sommets ont leurs propres couleurs</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Les propriétés de sommet %1 du fichier PLY ne sont pas conservées</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Les propriétés de face %1 du fichier PLY ne sont pas conservées</translation></message>
   <message><source>stl_origin_note</source><translation>STL garde les positions en simple précision : le fichier contient les décalages en mètres depuis l'origine du maillage, x %1, y %2, z %3, qu'il nomme à son début</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>l'en-tête compte %1 triangles, le fichier en contient %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>L'en-tête compte %1 triangles, mais le fichier en contient %2 : les triangles après les %1 premiers n'ont pas été lus</translation></message>

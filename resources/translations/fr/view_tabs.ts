@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Attribution des classes de points</translation></message>
   <message><source>polygon_selection</source><translation>Sélection par polygone :</translation></message>
   <message><source>profile_outside_clouds</source><translation>Aucun point des nuages de points affichés ne se trouve le long de la ligne de profil : il n'y a pas de profil</translation></message>
+  <message><source>reduce_no_points</source><translation>Il ne reste aucun point affiché des classes choisies à conserver.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Réduire le nuage de points</translation></message>
   <message><source>remove_external_view</source><translation>Supprimer l'image externe</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Voulez-vous supprimer l'image externe ?</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>γραμμή %1: η γωνία όψης %2 αναφέρει κορυφή, θέση υφής ή κάθετο που δεν υπάρχει στο αρχείο</translation></message>
   <message><source>obj_no_face_error</source><translation>το αρχείο έχει κορυφές αλλά καμία όψη· ίσως έχει κοπεί</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Η υφή %1 που ονομάζει το αρχείο υλικών δεν ήταν δυνατό να διαβαστεί: οι όψεις του υλικού της δεν έχουν υφή</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Στοιχεία του αρχείου OBJ που δεν περιέχει ένα πλέγμα, δεν διαβάστηκαν, κατά λέξη-κλειδί: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Το αρχείο υλικών %1 που ονομάζει το αρχείο OBJ δεν ήταν δυνατό να διαβαστεί: το πλέγμα φορτώθηκε χωρίς την υφή του</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Το αρχείο υλικών %1 που ονομάζει το αρχείο OBJ δεν ήταν δυνατό να διαβαστεί: οι όψεις των υλικών του δεν έχουν υφή</translation></message>
   <message><source>ply_no_faces</source><translation>Το αρχείο περιέχει %1 κορυφές αλλά καμία όψη, οπότε το πλέγμα δεν έχει τρίγωνα· η φόρτωση νέφους σημείων διαβάζει τις κορυφές ως σημεία</translation></message>
   <message><source>ply_face_colors_note</source><translation>Τα χρώματα των εδρών δόθηκαν στις κορυφές τους: κάθε κορυφή έχει το μέσο χρώμα των εδρών γύρω της</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Τα χρώματα των εδρών δεν χρησιμοποιήθηκαν, καθώς οι κορυφές έχουν δικά τους χρώματα</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Οι ιδιότητες κορυφών %1 του αρχείου PLY δεν διατηρούνται</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Οι ιδιότητες εδρών %1 του αρχείου PLY δεν διατηρούνται</translation></message>
   <message><source>stl_origin_note</source><translation>Το STL κρατά τις θέσεις σε απλή ακρίβεια: το αρχείο περιέχει τις μετατοπίσεις σε μέτρα από την αρχή του πλέγματος, x %1, y %2, z %3, την οποία αναφέρει στην αρχή του</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>η κεφαλίδα μετρά %1 τρίγωνα, το αρχείο περιέχει %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Η κεφαλίδα μετρά %1 τρίγωνα, αλλά το αρχείο περιέχει %2: τα τρίγωνα μετά τα πρώτα %1 δεν διαβάστηκαν</translation></message>

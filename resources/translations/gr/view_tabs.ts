@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Ανάθεση κλάσεων σημείων</translation></message>
   <message><source>polygon_selection</source><translation>Επιλογή με πολύγωνο:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Κανένα σημείο των εμφανιζόμενων νεφών σημείων δεν βρίσκεται κατά μήκος της γραμμής τομής: δεν υπάρχει τομή</translation></message>
+  <message><source>reduce_no_points</source><translation>Δεν απομένει κανένα εμφανιζόμενο σημείο των επιλεγμένων κλάσεων για διατήρηση.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Μείωση νέφους σημείων</translation></message>
   <message><source>remove_external_view</source><translation>Αφαίρεση εξωτερικής εικόνας</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Θέλετε να αφαιρεθεί η εξωτερική εικόνα;</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>redak %1: kut plohe %2 navodi vrh, položaj teksture ili normalu koju datoteka nema</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka sadrži vrhove, ali nijednu plohu; možda je odrezana</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Tekstura %1 koju navodi datoteka materijala nije se mogla pročitati: plohe njezina materijala nemaju teksturu</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementi datoteke OBJ koje mreža ne sadrži, nisu učitani, po ključnoj riječi: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije se mogla pročitati: mreža je učitana bez teksture</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije se mogla pročitati: plohe njezinih materijala nemaju teksturu</translation></message>
   <message><source>ply_no_faces</source><translation>Datoteka sadrži %1 vrhova, ali nijednu plohu, pa mreža nema trokuta; učitavanje oblaka točaka čita vrhove kao točke</translation></message>
   <message><source>ply_face_colors_note</source><translation>Boje ploha dodijeljene su njihovim vrhovima: svaki vrh ima srednju boju ploha oko sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Boje ploha nisu upotrijebljene jer vrhovi imaju vlastite boje</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Svojstva vrhova %1 iz datoteke PLY ne zadržavaju se</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Svojstva ploha %1 iz datoteke PLY ne zadržavaju se</translation></message>
   <message><source>stl_origin_note</source><translation>STL čuva položaje u jednostrukoj preciznosti: datoteka sadrži pomake u metrima od ishodišta mreže, x %1, y %2, z %3, koje navodi na svom početku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>zaglavlje navodi %1 trokuta, datoteka sadrži %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trokuta, ali datoteka sadrži %2: trokuti nakon prvih %1 nisu učitani</translation></message>

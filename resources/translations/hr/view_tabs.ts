@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Dodjela klasa točaka</translation></message>
   <message><source>polygon_selection</source><translation>Odabir poligonom:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Nijedna točka prikazanih oblaka točaka ne leži uz liniju profila: nema profila</translation></message>
+  <message><source>reduce_no_points</source><translation>U odabranim klasama nije ostala nijedna prikazana točka koju bi se zadržalo.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Smanji oblak točaka</translation></message>
   <message><source>remove_external_view</source><translation>Ukloni vanjsku sliku</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Želite li ukloniti vanjsku sliku?</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>%1. sor: a(z) %2 lapsarok olyan csúcsra, textúrapozícióra vagy normálisra hivatkozik, amely nincs a fájlban</translation></message>
   <message><source>obj_no_face_error</source><translation>a fájl csúcsokat tartalmaz, de lapot nem; lehet, hogy csonka</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Az anyagfájlban megnevezett %1 textúra nem olvasható: az anyagához tartozó lapoknak nincs textúrájuk</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Az OBJ-fájl hálóban nem tárolható elemei, nem beolvasva, kulcsszavuk szerint: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Az OBJ-fájlban megnevezett %1 anyagfájl nem olvasható: a háló textúra nélkül lett betöltve</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Az OBJ-fájlban megnevezett %1 anyagfájl nem olvasható: az anyagaihoz tartozó lapoknak nincs textúrájuk</translation></message>
   <message><source>ply_no_faces</source><translation>A fájl %1 csúcsot tartalmaz, de egyetlen lapot sem, így a hálónak nincsenek háromszögei; a pontfelhő betöltése a csúcsokat pontokként olvassa be</translation></message>
   <message><source>ply_face_colors_note</source><translation>A lapok színét a csúcsaik kapták meg: minden csúcs a körülötte lévő lapok átlagos színét kapta</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>A lapok színei nem lettek felhasználva, mert a csúcsoknak saját színük van</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>A PLY-fájl %1 csúcstulajdonságai nem maradnak meg</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>A PLY-fájl %1 laptulajdonságai nem maradnak meg</translation></message>
   <message><source>stl_origin_note</source><translation>Az STL egyszeres pontossággal tárolja a helyzeteket: a fájl a háló origójától mért eltolásokat tartalmazza méterben, x %1, y %2, z %3, amelyet az elején megnevez</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>a fejléc %1 háromszöget ad meg, a fájl %2 háromszöget tartalmaz</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>A fejléc %1 háromszöget ad meg, de a fájl %2 háromszöget tartalmaz: az első %1 utáni háromszögek nem lettek beolvasva</translation></message>

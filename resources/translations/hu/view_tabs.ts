@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Pontosztályok hozzárendelése</translation></message>
   <message><source>polygon_selection</source><translation>Kijelölés sokszöggel:</translation></message>
   <message><source>profile_outside_clouds</source><translation>A megjelenített pontfelhők egyetlen pontja sem esik a szelvényvonal mentén: nincs szelvény</translation></message>
+  <message><source>reduce_no_points</source><translation>A kiválasztott osztályokban nem maradt megtartható megjelenített pont.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Pontfelhő csökkentése</translation></message>
   <message><source>remove_external_view</source><translation>Külső kép eltávolítása</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Szeretné eltávolítani a külső képet?</translation></message>

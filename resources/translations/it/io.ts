@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>riga %1: l'angolo di faccia %2 indica un vertice, una posizione di texture o una normale che il file non ha</translation></message>
   <message><source>obj_no_face_error</source><translation>il file contiene vertici ma nessuna faccia; potrebbe essere stato troncato</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Impossibile leggere la texture %1 indicata dal file dei materiali: le facce del suo materiale non hanno texture</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementi del file OBJ che una mesh non contiene, non letti, per parola chiave: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Impossibile leggere il file dei materiali %1 indicato dal file OBJ: la mesh è stata caricata senza la sua texture</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Impossibile leggere il file dei materiali %1 indicato dal file OBJ: le facce dei suoi materiali non hanno texture</translation></message>
   <message><source>ply_no_faces</source><translation>Il file contiene %1 vertici ma nessuna faccia, quindi la mesh non ha triangoli; il caricamento di una nuvola di punti legge i vertici come punti</translation></message>
   <message><source>ply_face_colors_note</source><translation>I colori delle facce sono stati dati ai loro vertici: ogni vertice ha il colore medio delle facce che lo circondano</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>I colori delle facce non sono stati usati, perché i vertici hanno colori propri</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Le proprietà dei vertici %1 del file PLY non vengono conservate</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Le proprietà delle facce %1 del file PLY non vengono conservate</translation></message>
   <message><source>stl_origin_note</source><translation>STL conserva le posizioni in precisione singola: il file contiene gli scostamenti in metri dall'origine della mesh, x %1, y %2, z %3, che indica all'inizio</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>l'intestazione conta %1 triangoli, il file ne contiene %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>L'intestazione conta %1 triangoli, ma il file ne contiene %2: i triangoli dopo i primi %1 non sono stati letti</translation></message>

@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Assegnazione delle classi ai punti</translation></message>
   <message><source>polygon_selection</source><translation>Selezione poligonale:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Nessun punto delle nuvole di punti mostrate si trova lungo la linea del profilo: non c'è alcun profilo</translation></message>
+  <message><source>reduce_no_points</source><translation>Non resta alcun punto visibile delle classi scelte da conservare.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Riduci nuvola di punti</translation></message>
   <message><source>remove_external_view</source><translation>Rimuovi immagine esterna</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Rimuovere l'immagine esterna?</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>%1 行目: 面の角 %2 が、ファイルにない頂点、テクスチャ位置、または法線を参照しています</translation></message>
   <message><source>obj_no_face_error</source><translation>ファイルには頂点がありますが面がありません。途中で切れている可能性があります</translation></message>
   <message><source>obj_texture_missing_note</source><translation>マテリアルファイルが指定するテクスチャ %1 を読み込めませんでした: そのマテリアルの面にはテクスチャがありません</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>メッシュが保持しない OBJ ファイルの要素 (キーワード別、読み込まれません): %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>OBJ ファイルが指定するマテリアルファイル %1 を読み込めませんでした: メッシュをテクスチャなしで読み込みました</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>OBJ ファイルが指定するマテリアルファイル %1 を読み込めませんでした: そのマテリアルの面にはテクスチャがありません</translation></message>
   <message><source>ply_no_faces</source><translation>ファイルには %1 個の頂点がありますが面がないため、メッシュに三角形はありません。点群として読み込むと頂点を点として読み取ります</translation></message>
   <message><source>ply_face_colors_note</source><translation>面の色をその頂点に与えました。各頂点は周囲の面の平均色になります</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>頂点に独自の色があるため、面の色は使いませんでした</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>PLY ファイルの頂点プロパティ %1 は保持されません</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>PLY ファイルの面プロパティ %1 は保持されません</translation></message>
   <message><source>stl_origin_note</source><translation>STL は位置を単精度で保持します。ファイルにはメッシュの原点 x %1、y %2、z %3 からのオフセット（メートル）が入っており、原点はファイルの先頭に記されています</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>ヘッダーは %1 個の三角形を記していますが、ファイルには %2 個しかありません</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>ヘッダーは %1 個の三角形を記していますが、ファイルには %2 個あります。最初の %1 個より後の三角形は読み込まれていません</translation></message>

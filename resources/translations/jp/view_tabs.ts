@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>点のクラスを割り当て中</translation></message>
   <message><source>polygon_selection</source><translation>ポリゴン選択:</translation></message>
   <message><source>profile_outside_clouds</source><translation>表示中の点群のどの点も断面線に沿っていません。断面はありません</translation></message>
+  <message><source>reduce_no_points</source><translation>選択したクラスに、残せる表示中の点がありません。</translation></message>
   <message><source>reduce_point_cloud</source><translation>点群を削減</translation></message>
   <message><source>remove_external_view</source><translation>外部画像を削除</translation></message>
   <message><source>remove_external_view_confirm</source><translation>外部画像を削除しますか?</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>%1번째 줄: 면 모서리 %2가 파일에 없는 정점, 텍스처 위치 또는 법선을 가리킵니다</translation></message>
   <message><source>obj_no_face_error</source><translation>파일에 정점은 있지만 면이 없습니다. 잘렸을 수 있습니다</translation></message>
   <message><source>obj_texture_missing_note</source><translation>재질 파일이 지정한 텍스처 %1을(를) 읽을 수 없습니다: 해당 재질의 면에는 텍스처가 없습니다</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>메시가 담지 않는 OBJ 파일의 요소, 읽지 않음, 키워드별: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>OBJ 파일이 지정한 재질 파일 %1을(를) 읽을 수 없습니다: 메시를 텍스처 없이 불러왔습니다</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>OBJ 파일이 지정한 재질 파일 %1을(를) 읽을 수 없습니다: 해당 재질의 면에는 텍스처가 없습니다</translation></message>
   <message><source>ply_no_faces</source><translation>파일에 꼭짓점 %1개가 있지만 면이 없어 메시에 삼각형이 없습니다. 포인트 클라우드로 불러오면 꼭짓점을 점으로 읽습니다</translation></message>
   <message><source>ply_face_colors_note</source><translation>면의 색을 꼭짓점에 주었습니다: 각 꼭짓점은 주위 면들의 평균 색을 가집니다</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>꼭짓점에 자체 색이 있어 면의 색은 사용하지 않았습니다</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>PLY 파일의 정점 속성 %1은(는) 유지되지 않습니다</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>PLY 파일의 면 속성 %1은(는) 유지되지 않습니다</translation></message>
   <message><source>stl_origin_note</source><translation>STL은 위치를 단정밀도로 저장합니다. 파일에는 메시 원점 x %1, y %2, z %3에서의 오프셋(미터)이 있으며, 원점은 파일 시작 부분에 적혀 있습니다</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>헤더는 삼각형을 %1개로 세지만 파일에는 %2개가 있습니다</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>헤더는 삼각형을 %1개로 세지만 파일에는 %2개가 있습니다: 처음 %1개 이후의 삼각형은 읽지 않았습니다</translation></message>

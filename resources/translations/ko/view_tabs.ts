@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>점 클래스 지정 중</translation></message>
   <message><source>polygon_selection</source><translation>다각형 선택:</translation></message>
   <message><source>profile_outside_clouds</source><translation>표시된 점군의 어떤 점도 단면선을 따라 있지 않습니다. 단면이 없습니다</translation></message>
+  <message><source>reduce_no_points</source><translation>선택한 클래스에 남길 수 있는 표시된 점이 없습니다.</translation></message>
   <message><source>reduce_point_cloud</source><translation>점군 축소</translation></message>
   <message><source>remove_external_view</source><translation>외부 이미지 제거</translation></message>
   <message><source>remove_external_view_confirm</source><translation>외부 이미지를 제거하시겠습니까?</translation></message>

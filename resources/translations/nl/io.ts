@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>regel %1: de vlakhoek %2 noemt een hoekpunt, textuurpositie of normaal die het bestand niet heeft</translation></message>
   <message><source>obj_no_face_error</source><translation>het bestand bevat hoekpunten maar geen vlak; het is mogelijk afgekapt</translation></message>
   <message><source>obj_texture_missing_note</source><translation>De textuur %1 die het materiaalbestand noemt, kon niet worden gelezen: de vlakken van het materiaal hebben geen textuur</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementen van het OBJ-bestand die een mesh niet bevat, niet gelezen, per sleutelwoord: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Het materiaalbestand %1 dat het OBJ-bestand noemt, kon niet worden gelezen: de mesh is zonder textuur geladen</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Het materiaalbestand %1 dat het OBJ-bestand noemt, kon niet worden gelezen: de vlakken van zijn materialen hebben geen textuur</translation></message>
   <message><source>ply_no_faces</source><translation>Het bestand bevat %1 hoekpunten maar geen vlak, dus het net heeft geen driehoeken; het laden van een puntenwolk leest de hoekpunten als punten</translation></message>
   <message><source>ply_face_colors_note</source><translation>De kleuren van de vlakken zijn aan hun hoekpunten gegeven: elk hoekpunt heeft de gemiddelde kleur van de vlakken eromheen</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>De kleuren van de vlakken zijn niet gebruikt, omdat de hoekpunten eigen kleuren hebben</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>De vertexeigenschappen %1 van het PLY-bestand worden niet bewaard</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>De vlakeigenschappen %1 van het PLY-bestand worden niet bewaard</translation></message>
   <message><source>stl_origin_note</source><translation>STL bewaart posities in enkele precisie: het bestand bevat de verschuivingen in meters vanaf de oorsprong van het net, x %1, y %2, z %3, die het aan het begin noemt</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>de header telt %1 driehoeken, het bestand bevat er %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>De header telt %1 driehoeken, maar het bestand bevat er %2: de driehoeken na de eerste %1 zijn niet gelezen</translation></message>

@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Puntklassen worden toegewezen</translation></message>
   <message><source>polygon_selection</source><translation>Polygoonselectie:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Geen punt van de getoonde puntenwolken ligt langs de profiellijn: er is geen profiel</translation></message>
+  <message><source>reduce_no_points</source><translation>Er is geen getoond punt van de gekozen klassen over om te behouden.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Puntenwolk reduceren</translation></message>
   <message><source>remove_external_view</source><translation>Extern beeld verwijderen</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Wilt u het externe beeld verwijderen?</translation></message>

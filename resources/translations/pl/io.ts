@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>wiersz %1: narożnik ściany %2 wskazuje wierzchołek, pozycję tekstury lub normalną, której plik nie zawiera</translation></message>
   <message><source>obj_no_face_error</source><translation>plik zawiera wierzchołki, ale żadnej ściany; mógł zostać obcięty</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Nie można odczytać tekstury %1 wskazanej w pliku materiałów: ściany jej materiału nie mają tekstury</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementy pliku OBJ, których siatka nie przechowuje, nie wczytane, według słowa kluczowego: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Nie można odczytać pliku materiałów %1 wskazanego w pliku OBJ: siatkę wczytano bez tekstury</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Nie można odczytać pliku materiałów %1 wskazanego w pliku OBJ: ściany jego materiałów nie mają tekstury</translation></message>
   <message><source>ply_no_faces</source><translation>Plik zawiera %1 wierzchołków, ale żadnej ściany, więc siatka nie ma trójkątów; wczytanie chmury punktów odczyta wierzchołki jako punkty</translation></message>
   <message><source>ply_face_colors_note</source><translation>Kolory ścian nadano ich wierzchołkom: każdy wierzchołek ma średni kolor otaczających go ścian</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Nie użyto kolorów ścian, ponieważ wierzchołki mają własne kolory</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Właściwości wierzchołków %1 z pliku PLY nie są zachowywane</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Właściwości ścian %1 z pliku PLY nie są zachowywane</translation></message>
   <message><source>stl_origin_note</source><translation>STL przechowuje położenia w pojedynczej precyzji: plik zawiera przesunięcia w metrach od początku układu siatki, x %1, y %2, z %3, który podaje na swoim początku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>nagłówek podaje %1 trójkątów, plik zawiera %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Nagłówek podaje %1 trójkątów, ale plik zawiera %2: trójkąty po pierwszych %1 nie zostały wczytane</translation></message>

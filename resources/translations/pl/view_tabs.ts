@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Przypisywanie klas punktów</translation></message>
   <message><source>polygon_selection</source><translation>Zaznaczenie wielobokiem:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Żaden punkt pokazanych chmur punktów nie leży wzdłuż linii profilu: nie ma profilu</translation></message>
+  <message><source>reduce_no_points</source><translation>W wybranych klasach nie pozostał żaden wyświetlany punkt do zachowania.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Zredukuj chmurę punktów</translation></message>
   <message><source>remove_external_view</source><translation>Usuń zdjęcie zewnętrzne</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Czy chcesz usunąć zdjęcie zewnętrzne?</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>linha %1: o canto de face %2 indica um vértice, uma posição de textura ou uma normal que o arquivo não tem</translation></message>
   <message><source>obj_no_face_error</source><translation>o arquivo contém vértices mas nenhuma face; pode ter sido cortado</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Não foi possível ler a textura %1 indicada pelo arquivo de materiais: as faces do seu material não têm textura</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementos do arquivo OBJ que uma malha não contém, não lidos, por palavra-chave: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Não foi possível ler o arquivo de materiais %1 indicado pelo arquivo OBJ: a malha foi carregada sem a sua textura</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Não foi possível ler o arquivo de materiais %1 indicado pelo arquivo OBJ: as faces dos seus materiais não têm textura</translation></message>
   <message><source>ply_no_faces</source><translation>O arquivo contém %1 vértices mas nenhuma face, por isso a malha não tem triângulos; o carregamento de uma nuvem de pontos lê os vértices como pontos</translation></message>
   <message><source>ply_face_colors_note</source><translation>As cores das faces foram dadas aos seus vértices: cada vértice tem a cor média das faces à sua volta</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>As cores das faces não foram usadas, pois os vértices têm cores próprias</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>As propriedades de vértice %1 do arquivo PLY não são mantidas</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>As propriedades de face %1 do arquivo PLY não são mantidas</translation></message>
   <message><source>stl_origin_note</source><translation>O STL guarda as posições em precisão simples: o arquivo contém os deslocamentos em metros a partir da origem da malha, x %1, y %2, z %3, que indica no início</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>o cabeçalho conta %1 triângulos, o arquivo contém %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>O cabeçalho conta %1 triângulos, mas o arquivo contém %2: os triângulos depois dos primeiros %1 não foram lidos</translation></message>

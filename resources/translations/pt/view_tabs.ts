@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Atribuindo classes de pontos</translation></message>
   <message><source>polygon_selection</source><translation>Seleção por polígono:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Nenhum ponto das nuvens de pontos mostradas fica ao longo da linha do perfil: não há perfil</translation></message>
+  <message><source>reduce_no_points</source><translation>Não resta nenhum ponto visível das classes escolhidas para manter.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Reduzir nuvem de pontos</translation></message>
   <message><source>remove_external_view</source><translation>Remover imagem externa</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Deseja remover a imagem externa?</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>строка %1: угол грани %2 ссылается на вершину, текстурную позицию или нормаль, которых нет в файле</translation></message>
   <message><source>obj_no_face_error</source><translation>файл содержит вершины, но ни одной грани; возможно, он обрезан</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Не удалось прочитать текстуру %1, указанную в файле материалов: грани её материала остались без текстуры</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Элементы файла OBJ, которых нет в сетке, не прочитаны, по ключевому слову: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Не удалось прочитать файл материалов %1, указанный в файле OBJ: сетка загружена без текстуры</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Не удалось прочитать файл материалов %1, указанный в файле OBJ: грани его материалов остались без текстуры</translation></message>
   <message><source>ply_no_faces</source><translation>Файл содержит %1 вершин, но ни одной грани, поэтому у сетки нет треугольников; загрузка облака точек прочитает вершины как точки</translation></message>
   <message><source>ply_face_colors_note</source><translation>Цвета граней переданы их вершинам: каждая вершина получила средний цвет окружающих её граней</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Цвета граней не использованы, так как у вершин есть собственные цвета</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Свойства вершин %1 из файла PLY не сохраняются</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Свойства граней %1 из файла PLY не сохраняются</translation></message>
   <message><source>stl_origin_note</source><translation>STL хранит положения с одинарной точностью: файл содержит смещения в метрах от начала сетки, x %1, y %2, z %3, которое указано в его начале</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>в заголовке указано %1 треугольников, в файле их %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>В заголовке указано %1 треугольников, но в файле их %2: треугольники после первых %1 не прочитаны</translation></message>

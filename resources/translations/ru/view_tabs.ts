@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Присвоение классов точкам</translation></message>
   <message><source>polygon_selection</source><translation>Выделение полигоном:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Ни одна точка показанных облаков точек не лежит вдоль линии профиля: профиля нет</translation></message>
+  <message><source>reduce_no_points</source><translation>В выбранных классах не осталось ни одной показанной точки, которую можно сохранить.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Проредить облако точек</translation></message>
   <message><source>remove_external_view</source><translation>Удалить внешний снимок</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Удалить внешний снимок?</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>riadok %1: roh plochy %2 odkazuje na vrchol, pozíciu textúry alebo normálu, ktorú súbor nemá</translation></message>
   <message><source>obj_no_face_error</source><translation>súbor obsahuje vrcholy, ale žiadnu plochu; mohol byť skrátený</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Textúru %1, ktorú uvádza súbor materiálov, nebolo možné prečítať: plochy jej materiálu nemajú textúru</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Prvky súboru OBJ, ktoré sieť neobsahuje, nenačítané, podľa kľúčového slova: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Súbor materiálov %1, ktorý uvádza súbor OBJ, nebolo možné prečítať: sieť bola načítaná bez textúry</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Súbor materiálov %1, ktorý uvádza súbor OBJ, nebolo možné prečítať: plochy jeho materiálov nemajú textúru</translation></message>
   <message><source>ply_no_faces</source><translation>Súbor obsahuje %1 vrcholov, ale žiadnu plochu, takže sieť nemá žiadne trojuholníky; načítanie mračna bodov prečíta vrcholy ako body</translation></message>
   <message><source>ply_face_colors_note</source><translation>Farby stien boli odovzdané ich vrcholom: každý vrchol má priemernú farbu stien okolo seba</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Farby stien neboli použité, pretože vrcholy majú vlastné farby</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Vlastnosti vrcholov %1 zo súboru PLY sa nezachovávajú</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Vlastnosti stien %1 zo súboru PLY sa nezachovávajú</translation></message>
   <message><source>stl_origin_note</source><translation>STL ukladá polohy v jednoduchej presnosti: súbor obsahuje posuny v metroch od začiatku siete, x %1, y %2, z %3, ktorý uvádza na svojom začiatku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>hlavička uvádza %1 trojuholníkov, súbor ich obsahuje %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Hlavička uvádza %1 trojuholníkov, ale súbor ich obsahuje %2: trojuholníky za prvými %1 neboli načítané</translation></message>

@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Priraďovanie tried bodov</translation></message>
   <message><source>polygon_selection</source><translation>Výber polygónom:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Žiadny bod zobrazených mračien bodov neleží pozdĺž línie profilu: profil nie je</translation></message>
+  <message><source>reduce_no_points</source><translation>Vo zvolených triedach nezostal žiadny zobrazený bod na ponechanie.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Zredukovať mračno bodov</translation></message>
   <message><source>remove_external_view</source><translation>Odobrať externú snímku</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Chcete odobrať externú snímku?</translation></message>

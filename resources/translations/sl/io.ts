@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>vrstica %1: kot ploskve %2 navaja oglišče, položaj teksture ali normalo, ki je datoteka nima</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka vsebuje oglišča, ne pa nobene ploskve; morda je odrezana</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Teksture %1, ki jo navaja datoteka materialov, ni bilo mogoče prebrati: ploskve njenega materiala nimajo teksture</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementi datoteke OBJ, ki jih mreža ne vsebuje, niso prebrani, po ključni besedi: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Datoteke materialov %1, ki jo navaja datoteka OBJ, ni bilo mogoče prebrati: mreža je bila naložena brez teksture</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Datoteke materialov %1, ki jo navaja datoteka OBJ, ni bilo mogoče prebrati: ploskve njenih materialov nimajo teksture</translation></message>
   <message><source>ply_no_faces</source><translation>Datoteka vsebuje %1 oglišč, a nobene ploskve, zato mreža nima trikotnikov; nalaganje oblaka točk prebere oglišča kot točke</translation></message>
   <message><source>ply_face_colors_note</source><translation>Barve ploskev so bile dane njihovim ogliščem: vsako oglišče ima povprečno barvo ploskev okoli sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Barve ploskev niso bile uporabljene, ker imajo oglišča svoje barve</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Lastnosti oglišč %1 iz datoteke PLY se ne ohranijo</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Lastnosti ploskev %1 iz datoteke PLY se ne ohranijo</translation></message>
   <message><source>stl_origin_note</source><translation>STL hrani položaje v enojni natančnosti: datoteka vsebuje zamike v metrih od izhodišča mreže, x %1, y %2, z %3, ki ga navaja na svojem začetku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>glava navaja %1 trikotnikov, datoteka jih vsebuje %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Glava navaja %1 trikotnikov, datoteka pa jih vsebuje %2: trikotniki za prvimi %1 niso bili prebrani</translation></message>

@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Dodeljevanje razredov točk</translation></message>
   <message><source>polygon_selection</source><translation>Izbor z mnogokotnikom:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Nobena točka prikazanih oblakov točk ne leži ob črti profila: profila ni</translation></message>
+  <message><source>reduce_no_points</source><translation>V izbranih razredih ni ostala nobena prikazana točka, ki bi jo lahko obdržali.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Zmanjšaj oblak točk</translation></message>
   <message><source>remove_external_view</source><translation>Odstrani zunanjo sliko</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Ali želite odstraniti zunanjo sliko?</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>red %1: ugao površi %2 navodi teme, položaj teksture ili normalu koju datoteka nema</translation></message>
   <message><source>obj_no_face_error</source><translation>datoteka sadrži temena, ali nijednu površ; možda je odsečena</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Tekstura %1 koju navodi datoteka materijala nije mogla da se pročita: površi njenog materijala nemaju teksturu</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Elementi datoteke OBJ koje mreža ne sadrži, nisu učitani, po ključnoj reči: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije mogla da se pročita: mreža je učitana bez teksture</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>Datoteka materijala %1 koju navodi datoteka OBJ nije mogla da se pročita: površi njenih materijala nemaju teksturu</translation></message>
   <message><source>ply_no_faces</source><translation>Datoteka sadrži %1 temena, ali nijednu stranu, pa mreža nema trouglova; učitavanje oblaka tačaka čita temena kao tačke</translation></message>
   <message><source>ply_face_colors_note</source><translation>Boje površi dodeljene su njihovim temenima: svako teme ima srednju boju površi oko sebe</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Boje površi nisu upotrebljene jer temena imaju sopstvene boje</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Svojstva temena %1 iz datoteke PLY se ne zadržavaju</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>Svojstva površi %1 iz datoteke PLY se ne zadržavaju</translation></message>
   <message><source>stl_origin_note</source><translation>STL čuva položaje u jednostrukoj preciznosti: datoteka sadrži pomake u metrima od ishodišta mreže, x %1, y %2, z %3, koje navodi na svom početku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>zaglavlje navodi %1 trouglova, datoteka sadrži %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trouglova, ali datoteka sadrži %2: trouglovi posle prvih %1 nisu učitani</translation></message>

@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Dodeljivanje klasa tačkama</translation></message>
   <message><source>polygon_selection</source><translation>Izbor poligonom:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Nijedna tačka prikazanih oblaka tačaka ne leži duž linije profila: nema profila</translation></message>
+  <message><source>reduce_no_points</source><translation>U izabranim klasama nije ostala nijedna prikazana tačka koja bi se zadržala.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Smanji oblak tačaka</translation></message>
   <message><source>remove_external_view</source><translation>Ukloni spoljnu sliku</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Želite li da uklonite spoljnu sliku?</translation></message>

@@ -55,12 +55,14 @@
   <message><source>obj_index_error</source><translation>%1. satır: %2 yüz köşesi, dosyada olmayan bir köşe noktasına, doku konumuna veya normale başvuruyor</translation></message>
   <message><source>obj_no_face_error</source><translation>dosya köşe noktaları içeriyor ama hiç yüz içermiyor; kesilmiş olabilir</translation></message>
   <message><source>obj_texture_missing_note</source><translation>Malzeme dosyasının adını verdiği %1 dokusu okunamadı: malzemesinin yüzlerinde doku yok</translation></message>
+  <message><source>obj_elements_not_read_note</source><translation>Bir ağın tutmadığı OBJ dosyası öğeleri okunmadı, anahtar sözcüklerine göre: %1</translation></message>
   <message><source>obj_material_file_missing_note</source><translation>OBJ dosyasının adını verdiği %1 malzeme dosyası okunamadı: ağ dokusu olmadan yüklendi</translation></message>
   <message><source>obj_one_material_file_missing_note</source><translation>OBJ dosyasının adını verdiği %1 malzeme dosyası okunamadı: malzemelerinin yüzlerinde doku yok</translation></message>
   <message><source>ply_no_faces</source><translation>Dosyada %1 köşe var ama hiç yüz yok, bu yüzden ağın üçgeni yok; nokta bulutu olarak yükleme köşeleri nokta olarak okur</translation></message>
   <message><source>ply_face_colors_note</source><translation>Yüzlerin renkleri köşelerine verildi: her köşe, çevresindeki yüzlerin ortalama rengini aldı</translation></message>
   <message><source>ply_face_colors_not_used_note</source><translation>Köşelerin kendi renkleri olduğundan yüzlerin renkleri kullanılmadı</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>PLY dosyasının %1 köşe noktası özellikleri korunmaz</translation></message>
+  <message><source>ply_face_properties_not_kept_note</source><translation>PLY dosyasının %1 yüz özellikleri korunmaz</translation></message>
   <message><source>stl_origin_note</source><translation>STL konumları tek duyarlıkta tutar: dosya, ağın orijini x %1, y %2, z %3 noktasından metre cinsinden kaymaları içerir; orijini başında belirtir</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>başlık %1 üçgen sayıyor, dosya %2 üçgen içeriyor</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Başlık %1 üçgen sayıyor, ancak dosya %2 üçgen içeriyor: ilk %1 üçgenden sonrakiler okunmadı</translation></message>

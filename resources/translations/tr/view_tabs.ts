@@ -43,6 +43,7 @@
   <message><source>points_to_class_process</source><translation>Nokta sınıfları atanıyor</translation></message>
   <message><source>polygon_selection</source><translation>Çokgen seçimi:</translation></message>
   <message><source>profile_outside_clouds</source><translation>Gösterilen nokta bulutlarının hiçbir noktası profil çizgisi boyunca değil: profil yok</translation></message>
+  <message><source>reduce_no_points</source><translation>Seçilen sınıflarda tutulacak gösterilen nokta kalmadı.</translation></message>
   <message><source>reduce_point_cloud</source><translation>Nokta bulutunu azalt</translation></message>
   <message><source>remove_external_view</source><translation>Harici görüntüyü kaldır</translation></message>
   <message><source>remove_external_view_confirm</source><translation>Harici görüntüyü kaldırmak istiyor musunuz?</translation></message>

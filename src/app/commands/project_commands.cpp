@@ -387,23 +387,27 @@ bool ProjectCommands::doSaveProject() {
     const QString path = project()->filePath();
     if (!isProjectFile(path))
         return doSaveProjectAs();
-    switch (askToReplaceChangedFile(path)) {
-    case OverwriteAnswer::Replace:
-        break;
-    case OverwriteAnswer::SaveElsewhere:
-        return doSaveProjectAs(QFileInfo(QvUtils::makeFileName(path, " (%1)")).completeBaseName());
-    case OverwriteAnswer::Cancel:
-        return false;
-    }
+    if (const std::optional<bool> saved = saveInsteadOfReplacingChangedFile(path))
+        return *saved;
     return runProjectSaveJob(path, [saved = project()](Approximator::Proxy* progress) { saved->save(progress); });
+}
+
+/// The name of the project's own file: a file copied beside another holds the other's name, whose file the proposal
+/// would replace.
+QString ProjectCommands::proposedProjectName() const {
+    return project()->hasFilePath() ? QFileInfo(project()->filePath()).completeBaseName() : project()->name();
 }
 
 bool ProjectCommands::doSaveProjectAs(const QString& proposedName) {
     const QString path =
         QvUtils::getSaveFileName(kFolderKey, mainWindow(), tr("save_project_as"), startFolderOf(*project()),
-                                 proposedName.isEmpty() ? project()->name() : proposedName, projectFilter());
+                                 proposedName.isEmpty() ? proposedProjectName() : proposedName, projectFilter());
     if (path.isEmpty())
         return false;
+    // The file dialog asks whether to replace a file that exists, but not whether another program replaced it since.
+    if (project()->hasFilePath() && QFileInfo(path) == QFileInfo(project()->filePath()))
+        if (const std::optional<bool> saved = saveInsteadOfReplacingChangedFile(path))
+            return *saved;
     logEvent("saveAsProject");
     if (!runProjectSaveJob(
             path, [&path, saved = project()](Approximator::Proxy* progress) { saved->setFilePath(path, progress); }))
@@ -438,6 +442,18 @@ ProjectCommands::FileStamp ProjectCommands::FileStamp::of(const QString& path) {
             .inode = qint64(status.st_ino),
             .size = qint64(status.st_size),
             .modifiedNanoseconds = qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+std::optional<bool> ProjectCommands::saveInsteadOfReplacingChangedFile(const QString& path) {
+    switch (askToReplaceChangedFile(path)) {
+    case OverwriteAnswer::Replace:
+        return std::nullopt;
+    case OverwriteAnswer::SaveElsewhere:
+        return doSaveProjectAs(QFileInfo(QvUtils::makeFileName(path, " (%1)")).completeBaseName());
+    case OverwriteAnswer::Cancel:
+        return false;
+    }
+    return false;
 }
 
 ProjectCommands::OverwriteAnswer ProjectCommands::askToReplaceChangedFile(const QString& path) const {

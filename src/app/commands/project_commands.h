@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QMenu;
 class UnsavedChanges;
@@ -70,6 +71,9 @@ private:
     /// opened or saved it: saving would silently discard what the other one saved.
     enum class OverwriteAnswer { Replace, SaveElsewhere, Cancel };
     OverwriteAnswer askToReplaceChangedFile(const QString& path) const;
+    /// Asks so before a save into the project's file `path`. Empty when the save may go on; else whether the project
+    /// was saved under another name instead.
+    std::optional<bool> saveInsteadOfReplacingChangedFile(const QString& path);
 
     /// Shows `project` in the window in place of the one there, whose autosaves go. A project read from its autosave,
     /// `openedAutosave`, has changes that its file lacks.
@@ -93,8 +97,9 @@ private:
 
     /// These return whether the file was written.
     bool doSaveProject();
-    /// Proposes `proposedName`, or else the project's name.
+    /// Proposes `proposedName`, or else the name of the project's file, or for a new project its name.
     bool doSaveProjectAs(const QString& proposedName = {});
+    QString proposedProjectName() const;
     bool runSaveJob(const QString& path, const std::function<void(Approximator::Proxy*)>& save);
     /// A save into the project's own file, after which it has no unsaved changes and no autosaves, and the file is the
     /// window's own version.

@@ -86,12 +86,18 @@ QStringList abandonedReplacementsOf(const QString& target) {
     return abandoned;
 }
 
+void removeAbandonedReplacementsOf(const QString& target) {
+    for (const QString& left : abandonedReplacementsOf(target))
+        QFile::remove(left);
+}
+
 FileReplacement::FileReplacement(const QString& path, Link link) {
     const QFileInfo given(path);
     const bool isDevice = given.exists() && !given.isFile() && !given.isDir();
     const bool follows = isDevice || (link == Link::Follow && given.isFile());
     m_target = follows ? given.canonicalFilePath() : given.absoluteFilePath();
     m_temporary = isDevice ? m_target : temporaryBeside(QFileInfo(m_target));
+    m_removesAbandoned = link == Link::Replace;
 }
 
 FileReplacement::~FileReplacement() {
@@ -115,5 +121,7 @@ bool FileReplacement::commit() {
     }
     // Some file systems cannot sync a folder; the file is in place all the same.
     forceToDisk(QFileInfo(m_target).absolutePath());
+    if (m_removesAbandoned)
+        removeAbandonedReplacementsOf(m_target);
     return true;
 }

@@ -10,7 +10,9 @@
 ///     if (!replacement.commit()) ...
 ///
 /// Until `commit` succeeds the old file is untouched; without a commit the temporary file is removed. A process that is
-/// killed leaves it behind, hidden: its name (".tollvik-" and a few tags) tells whose it was. The old file's
+/// killed leaves it behind, hidden: its name (".tollvik-" and a few tags) tells whose it was, and a later commit of the
+/// same target removes those of processes that are gone, as an export's. A save that follows a link leaves them to its
+/// caller, which alone can tell whether one holds the only copy of what was written. The old file's
 /// permissions are kept. A device or pipe, or a link to one (as "/dev/stdout" is), cannot be replaced and is written
 /// directly.
 ///
@@ -39,6 +41,7 @@ public:
 private:
     QString m_target;
     QString m_temporary;
+    bool m_removesAbandoned = true;
     int m_errorNumber = 0;
 };
 
@@ -47,3 +50,7 @@ private:
 /// Nothing is removed: only the caller can tell whether `target` is whole, and so whether one of them holds the only
 /// copy of what was written.
 QStringList abandonedReplacementsOf(const QString& target);
+
+/// Removes what `abandonedReplacementsOf` finds, for a `target` that is whole and that none of them can hold more of
+/// than it does, as an export once it is in place or has been read.
+void removeAbandonedReplacementsOf(const QString& target);

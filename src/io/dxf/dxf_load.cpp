@@ -26,16 +26,6 @@ constexpr const char* kTextAttributeCounts[] = {
 /// How far the segments of a polyline's arc may lie from it, in metres.
 constexpr double kArcTolerance = 0.01;
 
-/// "INSERT 3, ARC 2", the most frequent first.
-QString countsByType(const std::map<std::string, std::int64_t>& counts) {
-    std::vector<std::pair<std::string, std::int64_t>> sorted(counts.begin(), counts.end());
-    std::ranges::stable_sort(sorted, std::greater{}, &std::pair<std::string, std::int64_t>::second);
-    QStringList parts;
-    for (const auto& [type, count] : sorted)
-        parts << QString("%1 %2").arg(QString::fromStdString(type)).arg(count);
-    return parts.join(", ");
-}
-
 /// Coordinates are read in the project's unit, as other readers of DXF read them, whatever the drawing declares: where
 /// that is another unit, the load says so. Empty where it is the same or none.
 QString declaredUnitNote(const std::optional<int>& declared, const LoadSaveContext& context) {
@@ -88,7 +78,7 @@ QString lineTypesNote(const Dxf::Drawing& file) {
     count(file.polylines);
     count(file.lwPolylines);
     count(file.circles);
-    return counts.empty() ? QString() : loadSaveMessage(kLineTypesNotKept).arg(countsByType(counts));
+    return counts.empty() ? QString() : loadSaveMessage(kLineTypesNotKept).arg(io::countsByName(counts));
 }
 
 /// Turns the records of a file into elements.
@@ -206,7 +196,7 @@ LoadSaveStatus DXFLoadSaveFormat<MorvaneGeometryData>::load(const LoadSaveContex
     if (paperSpaceEntities > 0)
         status.messages << loadSaveMessage(kPaperSpaceNotRead).arg(paperSpaceEntities);
     if (!entitiesNotRead.empty())
-        status.messages << loadSaveMessage(kEntitiesNotRead).arg(countsByType(entitiesNotRead));
+        status.messages << loadSaveMessage(kEntitiesNotRead).arg(io::countsByName(entitiesNotRead));
     if (const QString note = declaredUnitNote(declaredUnit, context); !status.failed() && !note.isEmpty())
         status.messages << note;
     if (!status.failed() && !textAttributes.isEmpty())

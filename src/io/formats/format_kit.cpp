@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <tbb/concurrent_queue.h>
+#include <vector>
 
 namespace io {
 
@@ -32,6 +35,15 @@ QString softwareName() {
 QString withSuffix(const QString& path, const QString& suffix) {
     const QFileInfo file(path);
     return file.dir().filePath(file.completeBaseName() + '.' + suffix);
+}
+
+QString countsByName(const std::map<std::string, std::int64_t>& counts) {
+    std::vector<std::pair<std::string, std::int64_t>> sorted(counts.begin(), counts.end());
+    std::ranges::stable_sort(sorted, std::greater{}, &std::pair<std::string, std::int64_t>::second);
+    QStringList parts;
+    for (const auto& [type, count] : sorted)
+        parts << QString("%1 %2").arg(QString::fromStdString(type)).arg(count);
+    return parts.join(", ");
 }
 
 FileUnits::FileUnits(const CsHandler& csHandler) {

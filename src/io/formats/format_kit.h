@@ -19,6 +19,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,10 @@ QString softwareName();
 
 /// The path of a companion file: "a.b.shp" and "dbf" give "a.b.dbf".
 QString withSuffix(const QString& path, const QString& suffix);
+
+/// "INSERT 3, ATTRIB 2": the counts of what a file holds and a load leaves out, by the file's own name for each kind,
+/// the most first, and those of equal counts by name.
+QString countsByName(const std::map<std::string, std::int64_t>& counts);
 
 /// Between stored world coordinates and those of a file.
 class FileUnits {

@@ -23,6 +23,9 @@ constexpr const char* kNoMaterialFile = QT_TRANSLATE_NOOP("LoadSaveMessages", "o
 constexpr const char* kOneMaterialFileMissing =
     QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_one_material_file_missing_note");
 constexpr const char* kNoTextureImage = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_texture_missing_note");
+constexpr const char* kElementsNotRead = QT_TRANSLATE_NOOP("LoadSaveMessages", "obj_elements_not_read_note");
+/// The keywords of the elements other than faces: lines, points, and free-form curves and surfaces.
+constexpr std::string_view kOtherElements[] = {"l", "p", "curv", "curv2", "surf"};
 constexpr int kUncolored = 127;
 /// The texture position of corners that have none. The file's own, numbered from 1, follow it.
 constexpr MorvaneMesh::Uv kDefaultUv{0.5, 0.5};
@@ -135,7 +138,7 @@ public:
     }
 
     /// What was left out, for the load's messages; empty when nothing was.
-    QStringList notes() const { return m_cutter.notes() + m_notes; }
+    QStringList notes() const { return m_cutter.notes() + m_notes + elementsNotRead(); }
 
 private:
     /// A line that ends with a backslash goes on in the next one; a comment does not.
@@ -176,6 +179,14 @@ private:
             useMaterial(wholeLine.atEnd() ? std::nullopt : std::optional(nameIn(wholeLine)));
         else if (keyword == "mtllib")
             addMaterialFile(m_folder.absoluteFilePath(nameIn(wholeLine)));
+        else if (std::ranges::find(kOtherElements, keyword) != std::end(kOtherElements))
+            ++m_otherElements[std::string(keyword)];
+    }
+
+    QStringList elementsNotRead() const {
+        if (m_otherElements.empty())
+            return {};
+        return {loadSaveMessage(kElementsNotRead, {io::countsByName(m_otherElements)})};
     }
 
     void readVertex(Words words) {
@@ -340,6 +351,7 @@ private:
     std::optional<std::size_t> m_material;
     std::size_t m_texturedTriangles = 0;
     std::size_t m_normals = 0;
+    std::map<std::string, std::int64_t> m_otherElements;
     std::int64_t m_physicalLines = 0;
     /// Of the first line of what is read now.
     std::int64_t m_lineNumber = 0;

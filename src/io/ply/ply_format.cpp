@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kNoFaces = QT_TRANSLATE_NOOP("LoadSaveMessages", "ply_no_faces");
 constexpr const char* kPropertiesNotKept = QT_TRANSLATE_NOOP("LoadSaveMessages", "ply_properties_not_kept_note");
+constexpr const char* kFacePropertiesNotKept =
+    QT_TRANSLATE_NOOP("LoadSaveMessages", "ply_face_properties_not_kept_note");
 
 struct VertexLayout {
     bool binary;
@@ -177,13 +179,16 @@ private:
 };
 
 /// Names the vertices' properties that the load does not keep, such as an intensity; nothing when it keeps all.
-QStringList propertiesNotKept(const ply::Reader& reader) {
-    QStringList names;
-    for (const std::string& name : reader.unreadVertexProperties())
-        names << QString::fromStdString(name);
-    if (names.isEmpty())
-        return {};
-    return {loadSaveMessage(kPropertiesNotKept, {names.join(", ")})};
+/// Of a mesh's load also those of its faces; a cloud takes the vertices alone.
+QStringList propertiesNotKept(const ply::Reader& reader, bool isMesh) {
+    const auto noteOf = [](const char* key, const std::vector<std::string>& unread) {
+        QStringList names;
+        for (const std::string& name : unread)
+            names << QString::fromStdString(name);
+        return names.isEmpty() ? QStringList() : QStringList(loadSaveMessage(key, {names.join(", ")}));
+    };
+    return noteOf(kPropertiesNotKept, reader.unreadVertexProperties()) +
+           (isMesh ? noteOf(kFacePropertiesNotKept, reader.unreadFaceProperties()) : QStringList());
 }
 
 /// `triangles` is null for a point cloud. Gives what was left out, for the load's messages.
@@ -217,7 +222,7 @@ QStringList readPly(const LoadSaveContext& context, MorvaneCloud& cloud, Morvane
     faceColors.paint(cloud);
     cloud.setHasNormals(normals);
     cloud.resetHistory();
-    return propertiesNotKept(reader) + cutter.notes() + faceColors.notes();
+    return propertiesNotKept(reader, triangles != nullptr) + cutter.notes() + faceColors.notes();
 }
 
 LoadSaveStatus loadInto(const LoadSaveContext& context, MorvanePointCloud& cloud) {

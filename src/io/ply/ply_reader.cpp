@@ -114,6 +114,8 @@ void Reader::readProperty(io::Words words) {
         property.holdsCorners = element.name == "face" && (name == "vertex_indices" || name == "vertex_index");
         if (element.name == "vertex")
             m_unreadVertexProperties.emplace_back(name);
+        else if (element.name == "face" && !property.holdsCorners)
+            m_unreadFaceProperties.emplace_back(name);
     } else {
         property.type = typeNamed(type);
         const bool isFace = element.name == "face";
@@ -122,8 +124,10 @@ void Reader::readProperty(io::Words words) {
             property.slot = slotNamed(name);
         if (element.name == "vertex" && property.slot == kIgnored)
             m_unreadVertexProperties.emplace_back(name);
-        if (isFace && property.slot != kRed && property.slot != kGreen && property.slot != kBlue)
+        if (isFace && property.slot != kRed && property.slot != kGreen && property.slot != kBlue) {
             property.slot = kIgnored;
+            m_unreadFaceProperties.emplace_back(name);
+        }
         Slots& slots = isFace ? m_faceSlots : m_vertexSlots;
         slots.present[property.slot] = true;
         slots.real[property.slot] = property.type == Type::Float32 || property.type == Type::Float64;

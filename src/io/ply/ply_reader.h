@@ -44,6 +44,9 @@ public:
     const Slots& faceSlots() const { return m_faceSlots; }
     /// The names of the vertices' properties that are not read, such as an intensity, in the header's order.
     const std::vector<std::string>& unreadVertexProperties() const { return m_unreadVertexProperties; }
+    /// The names of the faces' properties other than their corners and colours, such as texture coordinates, in the
+    /// header's order.
+    const std::vector<std::string>& unreadFaceProperties() const { return m_unreadFaceProperties; }
 
     /// Throws `DamagedFile`, and in a text file, where each line holds one element, a `FileError` that names the line
     /// whose values do not fit the header. `takeFace` may be empty.
@@ -90,6 +93,7 @@ private:
     Slots m_vertexSlots;
     Slots m_faceSlots;
     std::vector<std::string> m_unreadVertexProperties;
+    std::vector<std::string> m_unreadFaceProperties;
     io::Words m_words;
     std::int64_t m_lineNumber = 0; ///< Of the line last taken, from 1.
     std::vector<std::uint32_t> m_corners;

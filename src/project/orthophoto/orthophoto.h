@@ -164,7 +164,7 @@ public:
     static void forEachSubimagePixmap(const Vector& orthophotos,
                                       const std::function<void(const Subimage*, QPixmap)>& visit);
 
-    void notifyModelChanged() override {}
+    void notifyModelChanged() override { Q_EMIT dofModelChanged(); }
     void notifyRenderChanged() override { Q_EMIT dofRenderChanged(false); }
 
 Q_SIGNALS:

@@ -149,17 +149,42 @@ Indices edgesUnder(const Places& places, const Places& polygon) {
     return edges;
 }
 
-/// The border vertices of `mesh` that lie on the polygon, ordered along it, one for each place.
-Indices boundaryChain(const MorvaneMesh& mesh, const QPolygonF& worldPolygon) {
-    const Places polygon = placesOf(mesh, worldPolygon);
+/// The places of `polygon`'s corners, each once, without the first repeated at the end.
+Places distinctCorners(const Places& polygon) {
+    Places corners;
+    for (const Place& place : polygon)
+        if (corners.empty() || !samePlace(corners.back(), place))
+            corners.push_back(place);
+    if (corners.size() > 1 && samePlace(corners.front(), corners.back()))
+        corners.pop_back();
+    return corners;
+}
+
+/// The border vertices of `mesh` that lie on `worldPolygon`, ordered along it, one for each place. A vertex on no edge
+/// of it may lie on the straight line that `meshCorners`, its corners on the mesh, draw past a corner that is not on
+/// the mesh, and takes its place there. A corner off the mesh, as where the polygon reaches past the surface, so leaves
+/// the vertices on its own two edges in their places, and the chain never cuts across the surface between them.
+Indices boundaryChain(const MorvaneMesh& mesh, const QPolygonF& worldPolygon, const QPolygonF& meshCorners) {
+    const Places polygon = distinctCorners(placesOf(mesh, worldPolygon));
+    const Places corners = placesOf(mesh, meshCorners);
     const Indices border = borderVertices(mesh.triangles(), mesh.pointCount());
     const Places places = placesOf(mesh, border);
     const Indices edges = edgesUnder(places, polygon);
+    const Indices lines = edgesUnder(places, corners);
+    const auto polygonCornerAt = [&](const Place& corner) {
+        const auto found = std::ranges::find_if(polygon, [&](const Place& place) { return samePlace(place, corner); });
+        return static_cast<std::size_t>(found - polygon.begin());
+    };
 
     std::vector<std::tuple<std::size_t, float, std::size_t>> stations;
-    for (std::size_t i = 0; i < border.size(); ++i)
-        if (edges[i] != kNone)
+    for (std::size_t i = 0; i < border.size(); ++i) {
+        if (edges[i] != kNone) {
             stations.emplace_back(edges[i], (places[i] - polygon[edges[i]]).norm(), border[i]);
+        } else if (lines[i] != kNone) {
+            const Place& start = corners[lines[i]];
+            stations.emplace_back(polygonCornerAt(start), (places[i] - start).norm(), border[i]);
+        }
+    }
     std::ranges::sort(stations);
 
     Indices chain;
@@ -181,8 +206,8 @@ MorvaneVolume::MorvaneVolume() {
 void MorvaneVolume::computeCorrespondences() {
     const Corners corners = cornersOnMesh(selectionPolygon, *meshBefore);
     m_cornerPairs = pairUp(*meshBefore, corners.vertices, *meshAfter, shownVertices(*meshAfter));
-    m_boundaryPairs = pairUp(*meshBefore, boundaryChain(*meshBefore, corners.polygon), *meshAfter,
-                             boundaryChain(*meshAfter, corners.polygon));
+    m_boundaryPairs = pairUp(*meshBefore, boundaryChain(*meshBefore, selectionPolygon, corners.polygon), *meshAfter,
+                             boundaryChain(*meshAfter, selectionPolygon, corners.polygon));
 }
 
 Eigen::AlignedBox3d MorvaneVolume::boundingBox() const {

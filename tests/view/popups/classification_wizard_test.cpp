@@ -7,14 +7,17 @@
 #include "support/view/view_fixture.h"
 #include "view/popups/classification/classification_wizard.h"
 #include "view/render/render_area.h"
+#include "view/render/render_area_toolbars.h"
 #include "view/render/renderer_registry.h"
 #include "view/widgets/jobs/progress_dialog.h"
+#include "view/widgets/toolbar/viewer_toolbar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -143,6 +146,17 @@ TEST_F(ClassificationWizard, TheSeedRegionAndTheSecondStepMakeTheSlopeGroundAndT
     };
     EXPECT_FALSE(viewOf(QvClassificationWizard::CloudPage).renderers().pointClouds().empty());
     EXPECT_TRUE(viewOf(QvClassificationWizard::FirstStepPage).renderers().pointClouds().empty());
+    // Nor does the line before the recorder's place stay: each toolbar has a line between two buttons only.
+    for (const QvViewerToolbar* toolbar : viewOf(QvClassificationWizard::CloudPage).findChildren<QvViewerToolbar*>()) {
+        if (!toolbar->isVisible())
+            continue;
+        const auto shown = [toolbar]<class Part>(const Part*) {
+            const auto parts = toolbar->findChildren<Part*>(QString(), Qt::FindDirectChildrenOnly);
+            return std::ranges::count_if(parts, [](const QWidget* part) { return part->isVisible(); });
+        };
+        EXPECT_EQ(shown(static_cast<const QFrame*>(nullptr)), shown(static_cast<const QPushButton*>(nullptr)) - 1)
+            << toolbar->metaObject()->className();
+    }
 
     press(QWizard::NextButton);
     ASSERT_EQ(wizard->currentId(), QvClassificationWizard::FirstStepPage);
@@ -276,6 +290,31 @@ TEST_F(ClassificationWizard, TheCloudPageShowsTheParametersInTheDisplayUnitsAndR
     EXPECT_NEAR(inFeet.minimum(), 0.03, 1e-9);
     EXPECT_NEAR(inFeet.maximum(), 32.81, 1e-2);
     EXPECT_DOUBLE_EQ(wizard->options()->pointPlaneDist, 0.05);
+    press(QWizard::CancelButton);
+}
+
+/// The view's side panel leaves out the recorder, which records nothing here, and with it its separator and its room:
+/// it ends with its last button.
+TEST_F(ClassificationWizard, TheViewsSidePanelEndsWithItsLastButton) {
+    project->addPointCloud(slopeWithBuildings());
+    open();
+    QvViewerToolbar* found = nullptr;
+    for (QvViewerToolbar* toolbar : wizard->findChildren<QvViewerToolbar*>())
+        found = dynamic_cast<QvRenderAreaAuxiliaryToolbarWidget*>(toolbar) ? toolbar : found;
+    ASSERT_NE(found, nullptr);
+    QvViewerToolbar& panel = *found;
+    ASSERT_TRUE(waitUntilSteady(*wizard));
+    screenshot(*wizard, "classification_wizard_side_panel");
+    QWidget* last = nullptr;
+    int buttons = 0;
+    for (int index = 0; index < panel.layout()->count(); ++index)
+        if (QWidget* widget = panel.layout()->itemAt(index)->widget(); widget && widget->isVisibleTo(&panel)) {
+            last = widget;
+            buttons += qobject_cast<QAbstractButton*>(widget) ? 1 : 0;
+        }
+    EXPECT_EQ(buttons, 2);
+    EXPECT_NE(qobject_cast<QAbstractButton*>(last), nullptr) << "a separator ends the panel";
+    EXPECT_LE(panel.height(), panel.layout()->sizeHint().height()) << "room for the recorder is left";
     press(QWizard::CancelButton);
 }
 

@@ -1,6 +1,6 @@
-// The dialogs that users of Polish and Japanese tried on a laptop's screen of 1366 x 768 pixels, in those languages and
-// in German, whose words are long: each shows its texts whole and lies within the screen. Their pictures are saved to
-// be looked at (TOLLVIK_SCREENSHOTS).
+// The dialogs that users of Polish, Japanese and Korean tried on a laptop's screen of 1366 x 768 pixels, in those
+// languages and in German, whose words are long: each shows its texts whole and lies within the screen. Their pictures
+// are saved to be looked at (TOLLVIK_SCREENSHOTS).
 #include "compute/device_list.h"
 #include "core/settings/application_settings.h"
 #include "core/settings/languages.h"
@@ -163,43 +163,48 @@ MorvaneDOF::Ptr smallOrthophoto() {
     return orthophoto;
 }
 
-TEST_P(LaptopLanguages, TheOrthophotoImageExportShowsItsPreviewClearOfItsFields) {
+/// The image's and the PDF's, whose rows of paper, orientation and scale make its page the longer.
+TEST_P(LaptopLanguages, TheOrthophotoExportsShowTheirPreviewClearOfTheirFieldsAndTheirFieldsWhole) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     if (screen.width() < 1366 || screen.height() < 768)
         GTEST_SKIP() << "the screen is smaller than a laptop's";
     project->addDOF(smallOrthophoto());
-    // As the orthophoto tab opens it; it deletes itself when closed.
-    QPointer<DOFExportWizard> wizard =
-        new MaximizedDialog<DOFExportWizard>(host, QRectF(), DOFExportWizard::Kind::Image);
-    wizard->show();
-    ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
-    // Maximised under a window manager; left at its own size without one.
-    (void)waitUntil([&] { return wizard->isMaximized(); }, 2s);
-    ASSERT_TRUE(waitUntilSteady(*wizard));
-    look(*wizard, "orthophoto_image_export");
+    for (const auto& [kind, name] : {std::pair(DOFExportWizard::Kind::Image, "orthophoto_image_export"),
+                                     std::pair(DOFExportWizard::Kind::Pdf, "orthophoto_pdf_export")}) {
+        SCOPED_TRACE(name);
+        // As the orthophoto tab opens it; it deletes itself when closed.
+        QPointer<DOFExportWizard> wizard = new MaximizedDialog<DOFExportWizard>(host, QRectF(), kind);
+        wizard->show();
+        ASSERT_TRUE(waitUntil([&] { return wizard->isVisible(); }));
+        // Maximised under a window manager; left at its own size without one.
+        (void)waitUntil([&] { return wizard->isMaximized(); }, 2s);
+        ASSERT_TRUE(waitUntilSteady(*wizard));
+        look(*wizard, name);
 
-    const QvDofRenderArea& preview = find<QvDofRenderArea>(*wizard);
-    EXPECT_GE(preview.width(), preview.minimumWidth());
-    EXPECT_GE(preview.height(), preview.minimumHeight());
-    const QRect picture(preview.mapTo(wizard.data(), QPoint()), preview.size());
-    QStringList overlapping, cut;
-    for (const QWidget* field : wizard->findChildren<QWidget*>()) {
-        const bool isField = qobject_cast<const QAbstractSpinBox*>(field) || qobject_cast<const QLineEdit*>(field) ||
-                             qobject_cast<const QCheckBox*>(field) || qobject_cast<const QAbstractButton*>(field);
-        if (!isField || !field->isVisible() || qobject_cast<const QAbstractSpinBox*>(field->parentWidget()))
-            continue;
-        const QString name = QString("%1 '%2'").arg(field->metaObject()->className(), field->objectName());
-        if (QRect(field->mapTo(wizard.data(), QPoint()), field->size()).intersects(picture))
-            overlapping << name;
-        if (field->visibleRegion().boundingRect() != field->rect())
-            cut << name;
+        const QvDofRenderArea& preview = find<QvDofRenderArea>(*wizard);
+        EXPECT_GE(preview.width(), preview.minimumWidth());
+        EXPECT_GE(preview.height(), preview.minimumHeight());
+        const QRect picture(preview.mapTo(wizard.data(), QPoint()), preview.size());
+        QStringList overlapping, cut;
+        for (const QWidget* field : wizard->findChildren<QWidget*>()) {
+            const bool isField = qobject_cast<const QAbstractSpinBox*>(field) ||
+                                 qobject_cast<const QLineEdit*>(field) || qobject_cast<const QCheckBox*>(field) ||
+                                 qobject_cast<const QAbstractButton*>(field);
+            if (!isField || !field->isVisible() || qobject_cast<const QAbstractSpinBox*>(field->parentWidget()))
+                continue;
+            const QString name = QString("%1 '%2'").arg(field->metaObject()->className(), field->objectName());
+            if (QRect(field->mapTo(wizard.data(), QPoint()), field->size()).intersects(picture))
+                overlapping << name;
+            if (field->visibleRegion().boundingRect() != field->rect())
+                cut << name;
+        }
+        EXPECT_EQ(overlapping, QStringList()) << "fields over the preview";
+        EXPECT_EQ(cut, QStringList()) << "fields not shown whole";
+        wizard->close();
+        EXPECT_TRUE(waitUntil([&] { return wizard.isNull(); }));
     }
-    EXPECT_EQ(overlapping, QStringList()) << "fields over the preview";
-    EXPECT_EQ(cut, QStringList()) << "fields not shown whole";
-    wizard->close();
-    EXPECT_TRUE(waitUntil([&] { return wizard.isNull(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LaptopLanguages, testing::Values("pl", "jp", "de"));
+INSTANTIATE_TEST_SUITE_P(Languages, LaptopLanguages, testing::Values("pl", "jp", "de", "ko"));
 
 } // namespace

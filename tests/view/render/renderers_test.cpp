@@ -14,8 +14,10 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <atomic>
 #include <functional>
 #include <numeric>
+#include <thread>
 
 using namespace support;
 
@@ -205,6 +207,32 @@ TEST(CloudRenderData, CountsTheDrawnPointsOfShownClassesAsTheDrawListHoldsThem) 
         EXPECT_EQ(listed, test.count);
         EXPECT_EQ(data->visibleCount(), test.count);
     }
+}
+
+/// A job gives the points other classes while a view lists them, as the class given to the selected points does: each
+/// point is listed once, in the range of the class that it was read with.
+TEST(CloudRenderData, AListMadeWhileAJobGivesThePointsOtherClassesHoldsEachPointOnce) {
+    const auto cloud = gridCloud(300); // 361,201 points, in six blocks of the listing.
+    const auto data = PointCloudRenderData::of(cloud);
+    std::vector<std::size_t> everyPoint(cloud->size());
+    std::iota(everyPoint.begin(), everyPoint.end(), std::size_t{0});
+    std::atomic<bool> listing = true;
+    std::thread job([&] {
+        for (std::uint8_t code = MorvanePointCloud::USER_DEFINED_START; listing;
+             code = code == 0 ? MorvanePointCloud::USER_DEFINED_START : 0)
+            for (std::size_t index = 0; index < cloud->size(); ++index)
+                cloud->setPointClass(index, code);
+    });
+    int faults = 0;
+    for (int round = 0; round < 40 && faults == 0; ++round) {
+        Q_EMIT cloud->cloudModelChanged(MorvaneCloud::Everything);
+        std::vector<std::size_t> listed = data->drawList();
+        std::ranges::sort(listed);
+        faults += listed != everyPoint;
+    }
+    listing = false;
+    job.join();
+    EXPECT_EQ(faults, 0);
 }
 
 int litPixels(const QImage& image) {

@@ -8,6 +8,7 @@
 #include "view/render2d/orthophoto/tile_item.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QTextDocument>
 #include <QThread>
@@ -148,6 +149,56 @@ TEST(ContourComposition, LabelsWhereLinesStartTogetherDoNotOverlap) {
         EXPECT_TRUE(texts.contains("101.00")) << "the longest line's";
         EXPECT_GE(texts.size(), 3) << "a label is left out only where it would overlap";
         EXPECT_LT(texts.size(), 9);
+    }
+}
+
+/// A label along a line that runs west would read upside down: on the screen and on the page every contour's height and
+/// profile's name reads left to right and upright, over the stretch of its line that the label of a line drawn the
+/// other way would cover.
+TEST(LineLabelComposition, ReadLeftToRightAndUprightAlongTheStartOfTheirLineWhicheverWayItRuns) {
+    const CsHandler handler = CsHandler::fromUnit("m", 1);
+    const QPointF origin(500000, 5000000);
+    for (const double heading : {0.0, 60.0, 90.0, 120.0, 180.0, 225.0, 270.0, 330.0}) {
+        const QPointF step = QLineF::fromPolar(1, heading).p2() * 2;
+        QPolygonF plan;
+        MorvaneContourLines::Polyline polyline;
+        for (int vertex = 0; vertex < 5; ++vertex) {
+            const QPointF at = QPointF(3, 4) + vertex * QPointF(step.x(), -step.y());
+            plan << origin + at;
+            polyline.emplace_back(float(at.x()), float(at.y()), 7.25f);
+        }
+        MorvaneContourLines::Levels levels;
+        levels[1] = {polyline};
+        const auto contours =
+            std::make_shared<MorvaneContourLines>(levels, 1, Eigen::Vector3d(origin.x(), origin.y(), 0));
+        auto profile = std::make_shared<MorvaneProfile>();
+        profile->definitionLine = plan;
+        profile->setName("P1");
+        for (const bool mirror : {false, true}) {
+            QGraphicsScene scene;
+            drawContourLinesOnScene(scene, {contours}, handler, mirror, true, origin);
+            drawProfilesOnScene(scene, {profile}, mirror, true, origin);
+            const auto labels = itemsOf<QGraphicsTextItem>(scene);
+            ASSERT_EQ(labels.size(), 2u);
+            for (const QGraphicsTextItem* label : labels) {
+                const std::string what = label->toPlainText().toStdString() + " along a line heading " +
+                                         std::to_string(int(heading)) + (mirror ? " on the page" : " on the screen");
+                // As seen: the page keeps the scene's axes, the screen shows the scene with y turned north.
+                const QTransform seen = label->sceneTransform() * QTransform::fromScale(1, mirror ? 1 : -1);
+                const QPointF forward = seen.map(QLineF(0, 0, 1, 0)).p2() - seen.map(QPointF());
+                const QPointF down = seen.map(QLineF(0, 0, 0, 1)).p2() - seen.map(QPointF());
+                EXPECT_GT(forward.x(), -1e-9) << what << " reads right to left";
+                EXPECT_GT(forward.x() * down.y() - forward.y() * down.x(), 0) << what << " is mirrored";
+                EXPECT_GE(down.y(), -1e-9) << what << " is upside down";
+                // Its centre lies beside the line's first stretch, not behind its start.
+                const QPointF centre = label->mapToScene(label->boundingRect().center());
+                const QPointF start = mirror ? QPointF(3, -4) : QPointF(3, 4);
+                const QPointF along = mirror ? QPointF(step.x(), step.y()) : QPointF(step.x(), -step.y());
+                const double ahead = QPointF::dotProduct(centre - start, along) / QPointF::dotProduct(along, along);
+                EXPECT_GT(ahead, 0) << what;
+                EXPECT_LT(ahead, 4) << what;
+            }
+        }
     }
 }
 
@@ -369,6 +420,61 @@ TEST(MeasurementItem, BuildsArrowsLabelsTotalsAndAreas) {
     const auto* total = dynamic_cast<QGraphicsTextItem*>(lone.childItems().front()->childItems().front());
     ASSERT_TRUE(total);
     EXPECT_THAT(total->toPlainText().toStdString(), testing::HasSubstr(": 0.000 m"));
+}
+
+/// A measurement that shows every value of its segments has labels far wider than its segments on the screen, at
+/// any zoom, since they keep their size there: the segment label running past the end leaves the totals readable.
+TEST(MeasurementItem, TheTotalsAtTheEndStandApartFromTheSegmentLabelsAtEveryZoom) {
+    const CsHandler handler = CsHandler::fromUnit("m", 1);
+    const std::vector<std::vector<Eigen::Vector3f>> shapes{
+        {{-5, 2.5f, 0}, {5, 0, 1.5f}},
+        {{-7.5f, 0, 0}, {0, 1.5f, 1}, {7.5f, 0, 2.5f}},
+    };
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape)
+        for (const double pixelsPerMetre : {4.0, 16.0, 64.0}) {
+            drawing::Measurement measurement;
+            for (const Eigen::Vector3f& vertex : shapes[shape])
+                measurement.appendVertex(vertex);
+            measurement.displayDist2d = measurement.displayDist3d = measurement.displaySlope = true;
+            measurement.displayDeltaHeight = measurement.displayAzimuth = true;
+            measurement.displayTotalDistance2d = measurement.displayTotalDistance3d = true;
+            QGraphicsScene scene;
+            auto* item = new MeasurementGraphicsItem(measurement, handler, Qt::yellow, 1, true, false);
+            scene.addItem(item);
+            QGraphicsView view(&scene);
+            view.resize(1000, 700);
+            view.setTransform(QTransform::fromScale(pixelsPerMetre, -pixelsPerMetre));
+            view.centerOn(shapes[shape].back().x(), shapes[shape].back().y());
+            const QImage painted = view.viewport()->grab().toImage();
+            std::vector<QPolygonF> totals, segments;
+            std::vector<QString> texts;
+            std::function<void(QGraphicsItem*)> collect = [&](QGraphicsItem* parent) {
+                for (QGraphicsItem* child : parent->childItems()) {
+                    collect(child);
+                    const auto* text = dynamic_cast<QGraphicsTextItem*>(child);
+                    if (!text)
+                        continue;
+                    const double margin = text->document()->documentMargin();
+                    const QRectF box = text->boundingRect().marginsRemoved(QMarginsF(margin, margin, margin, margin));
+                    const QPolygonF outline = text->deviceTransform(view.viewportTransform()).map(QPolygonF(box));
+                    const bool total = text->toPlainText().startsWith(QChar(0x2211));
+                    (total ? totals : segments).push_back(outline);
+                    if (!total)
+                        texts.push_back(text->toPlainText());
+                }
+            };
+            collect(item);
+            ASSERT_EQ(totals.size(), 2u);
+            ASSERT_EQ(segments.size(), shapes[shape].size() - 1);
+            for (const QPolygonF& total : totals)
+                for (std::size_t at = 0; at < segments.size(); ++at)
+                    EXPECT_FALSE(total.intersects(segments[at]))
+                        << shape << " at " << pixelsPerMetre << " px/m: a total under " << texts[at].toStdString();
+            for (std::size_t at = 1; at < segments.size(); ++at)
+                EXPECT_FALSE(segments[at - 1].intersects(segments[at])) << shape << " at " << pixelsPerMetre;
+            support::saveScreenshot(painted,
+                                    QString("measurement_2d_totals_apart_%1_%2").arg(shape).arg(pixelsPerMetre));
+        }
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTimer>
@@ -180,6 +181,33 @@ TEST_F(CommandsOnBeach, ReductionKeepsTheSourcePointsThatTheEnginePicks) {
     const MorvanePointCloud expected(*cloud, indices);
     EXPECT_TRUE(Contents(*reduced) == Contents(expected));
     EXPECT_EQ(reduced->intensity(), expected.intensity());
+}
+
+/// A reduction to classes that hold no shown point, as when every class is unticked, would leave an empty cloud in the
+/// source's place: it says so, adds nothing and leaves the source shown.
+TEST(CommandsOnAGrid, AReductionThatWouldKeepNoPointSaysSoAndAddsNothing) {
+    registerProjectMetaTypes();
+    FakeTabHost host;
+    const auto cloud = gridOfPoints("grid", 400);
+    for (std::size_t index = 0; index < 100; ++index)
+        cloud->setPointClass(index, MorvanePointCloud::GROUND);
+    host.project()->addPointCloud(cloud);
+    QvPointCloudTab tab(host);
+    tab.resize(360, 760);
+    show(tab);
+    {
+        const auto dialog = expectDialog<RandomSamplingDialog>([](RandomSamplingDialog& dialog) {
+            auto& classes = find<QListWidget>(dialog);
+            for (int row = 0; row < classes.count(); ++row)
+                clickCheckBoxOf(classes, classes.item(row)->text());
+            clickButton(dialog, "Reduce");
+        });
+        chooseFromCloudMenu(tab, *cloud, "Reduce point cloud");
+    }
+    EXPECT_THAT(takeJobError().toStdString(),
+                testing::HasSubstr("No shown point of the chosen classes is left to keep."));
+    EXPECT_EQ(host.project()->pointClouds().size(), 1u);
+    EXPECT_TRUE(cloud->isRendered());
 }
 
 TEST_F(CommandsOnBeach, GeneratedPointsAreTheEnginesAndAStopAddsNone) {

@@ -175,6 +175,17 @@ TEST_F(Orthophotos, TheRowMenuSavesThroughTheWindowsSaveOfThatOrthophoto) {
     EXPECT_EQ(entriesOf(*menu), (Entries{{"Clip", true}, {"Delete", true}}));
 }
 
+/// The window's save names the orthophoto after its file and tells of it as of any change to the object: the row
+/// shows the new name, as the next save proposes it.
+TEST_F(Orthophotos, ARowShowsTheNameThatASaveGaveItsOrthophoto) {
+    ASSERT_TRUE(waitUntil([&] { return tab.list().count() == 2; }));
+    a->setName("site-north");
+    a->notifyModelChanged();
+    EXPECT_TRUE(waitUntil([&] { return tab.list().item(0)->text() == "site-north"; }))
+        << tab.list().item(0)->text().toStdString();
+    EXPECT_EQ(tab.list().item(1)->text(), "B");
+}
+
 TEST_F(Orthophotos, ACutFromTheTabHasTheGeoreferenceOfItsSource) {
     TabParts::setShown(*b, false);
     show(tab);

@@ -100,6 +100,47 @@ TEST(ViewerToolbar, ShowsButtonStatesAndKeepsTheBubbleInsideTheView) {
     }
 }
 
+/// A widget hidden in a toolbar takes its separator along: a line stands only between two shown widgets, and the panel
+/// keeps no room for what it does not show.
+TEST(ViewerToolbar, ALineStandsOnlyBetweenTwoShownWidgets) {
+    QWidget view;
+    view.resize(300, 300);
+    QvViewerToolbar side(QvViewerToolbar::Vertical, &view);
+    QPushButton* first = side.addButton(viewerToolIcon("free_flight"), "Free flight");
+    QPushButton* middle = side.addButton(viewerToolIcon("orbital_animation"), "Auto rotate");
+    QPushButton* last = side.addButton(viewerToolIcon("recorder"), "Recorder");
+    side.adjustSize();
+    const int full = side.height();
+    // Hidden before the toolbar is first shown, as a view that offers no recording hides its recorder.
+    last->hide();
+    show(view);
+    EXPECT_LT(side.height(), full);
+    last->show();
+    EXPECT_EQ(side.height(), full);
+    const auto shownLines = [&] {
+        int lines = 0;
+        for (const QFrame* line : side.findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+            lines += line->isVisible();
+        return lines;
+    };
+    ASSERT_EQ(shownLines(), 2);
+
+    last->hide();
+    EXPECT_EQ(shownLines(), 1);
+    EXPECT_LT(side.height(), full);
+    screenshot(view, "toolbar_without_its_last_button");
+    first->hide();
+    EXPECT_EQ(shownLines(), 0);
+    last->show();
+    EXPECT_EQ(shownLines(), 1);
+    middle->hide();
+    EXPECT_EQ(shownLines(), 0);
+    first->show();
+    middle->show();
+    EXPECT_EQ(shownLines(), 2);
+    EXPECT_EQ(side.height(), full);
+}
+
 /// The mean colour of the middle of a widget as it is drawn.
 QColor middleColour(QWidget& widget) {
     const QImage picture = widget.grab().toImage();

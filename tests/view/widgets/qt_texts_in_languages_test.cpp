@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -214,5 +215,35 @@ INSTANTIATE_TEST_SUITE_P(Languages, QtTextsInLanguages,
                          testing::Values(QtLanguage{"gr"}, QtLanguage{"sr", {}, QChar::Script_Cyrillic},
                                          QtLanguage{"sk", {"OK"}}),
                          [](const auto& info) { return std::string(info.param.folder); });
+
+/// A folder reached by typing its path in the name field, whose files the dialog's completer has read while the dialog
+/// still showed the folder it opened in: its types ("jpg bestand" in Dutch) are as whole as those of the folder it
+/// opened in.
+TEST(QtTextsInLanguages, TheTypesOfAFolderReachedByTypingItsPathAreWhole) {
+    RunningLanguage running;
+    running.load(":/translations/i18n_nl.qm");
+    QTemporaryDir folder;
+    const QDir start(folder.path());
+    ASSERT_TRUE(start.mkdir("start") && start.mkdir("photos"));
+    for (const char* name : {"DJI_0018.JPG", "DJI_0019.JPG"})
+        writeBytes(start.filePath(QString("photos/") + name), "x");
+    const auto opening = expectDialog<QFileDialog>([&](QFileDialog& dialog) {
+        auto& files = find<QTreeView>(dialog, "treeView");
+        auto& name = find<QLineEdit>(dialog, "fileNameEdit");
+        bool read = false;
+        QObject::connect(dialog.findChild<QFileSystemModel*>(), &QFileSystemModel::directoryLoaded, &dialog,
+                         [&](const QString& path) { read = read || path == start.filePath("photos"); });
+        typeText(name, start.filePath("photos") + '/');
+        // As a user types it, more slowly than the completer reads the folder.
+        EXPECT_TRUE(waitUntil([&] { return read; }));
+        hitKey(name, Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([&] { return files.model()->rowCount(files.rootIndex()) == 2; }));
+        EXPECT_TRUE(waitUntilSteady(dialog));
+        screenshot(dialog, "qt_texts_file_dialog_typed_folder_nl");
+        EXPECT_EQ(cutCells(files), QStringList());
+        dismiss(dialog);
+    });
+    EXPECT_EQ(QvUtils::getOpenFileName("qt_texts", nullptr, "1", start.filePath("start"), "*.jpg *.JPG"), QString());
+}
 
 } // namespace

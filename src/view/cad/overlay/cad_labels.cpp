@@ -51,32 +51,6 @@ void drawEmphasised(QPainter* painter, Emphasis emphasis, const Draw& draw) {
     }
 }
 
-/// How many line heights from its place a label may be moved, across its segment and along it, to keep clear of those
-/// before it.
-constexpr int kLabelSteps = 6;
-
-/// Where a label of `width` and height `h` stands in its segment's frame, as the offset of its bottom's middle from
-/// the segment's: `lift` above the line, unless a label of the same element placed before lies there; then the
-/// nearest place clear of them, below the line or a whole number of line heights across or along it, at most
-/// `kLabelSteps` away. Takes the outline from `room`; where no place is clear, the first.
-QPointF clearPlace(LabelRoom& room, const QTransform& frame, double width, double h, double lift) {
-    const QPointF first(0, -lift);
-    std::vector<QPointF> places;
-    for (int along = -kLabelSteps; along <= kLabelSteps; ++along)
-        for (int across = 0; across <= kLabelSteps; ++across) {
-            places.emplace_back(along * h, -lift - across * h);
-            places.emplace_back(along * h, lift + (across + 1) * h);
-        }
-    std::ranges::stable_sort(
-        places, {}, [&](const QPointF& place) { return std::hypot(place.x() - first.x(), place.y() - first.y()); });
-    for (const QPointF& place : places) {
-        const QRectF box(place.x() - width / 2, place.y() - h, width, h);
-        if (room.take(frame.map(QPolygonF(box.marginsAdded(kLabelGap)))))
-            return place;
-    }
-    return first;
-}
-
 /// Draws `text` along the window image of the segment, its bottom `lift` pixels above it, or where `clearPlace` moves
 /// it out of the way of the labels that `room` holds. False when none is seen.
 bool paintAlong(QPainter* painter, const QvRenderAreaCamera& camera, const QVector3D& a, const QVector3D& b,
@@ -114,11 +88,21 @@ bool isCovered(const QRectF& block, const Clearance& clearance) {
     return std::ranges::any_of(clearance.toolbars, [&](const QRect& bar) { return block.intersects(QRectF(bar)); });
 }
 
-void paintTotals(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
-                 bool closed, bool total2d, bool total3d, const Units& units, Emphasis emphasis,
-                 const Clearance& clearance) {
+/// The totals of a line or measurement as they are painted: their texts and the block that they fill, in window pixels.
+struct Totals {
+    QString text2d;
+    QString text3d;
+    QRectF block;
+    double h = 0;
+};
+
+/// At the line's end, or at its first vertex when it is closed, clear of `clearance`; none when neither total is shown
+/// or the anchor is behind the camera.
+std::optional<Totals> placeTotals(const QPainter* painter, const QvRenderAreaCamera& camera,
+                                  const std::vector<QVector3D>& vertices, bool closed, bool total2d, bool total3d,
+                                  const Units& units, const Clearance& clearance) {
     if (vertices.empty() || (!total2d && !total3d))
-        return;
+        return std::nullopt;
     double sum2d = 0, sum3d = 0;
     for (const auto& [a, b] : segmentsOf(vertices, closed)) {
         sum2d += RenderUtility::distance2D(a, b);
@@ -127,25 +111,46 @@ void paintTotals(QPainter* painter, const QvRenderAreaCamera& camera, const std:
     const QVector3D anchor = vertices.size() < 2 || closed ? vertices.front() : vertices.back();
     const auto at = camera.projectLocal(anchor, true);
     if (!at)
-        return;
+        return std::nullopt;
     const QFontMetricsF metrics(painter->font());
-    const double h = metrics.height();
-    const QString text2d = totalText(sum2d, units);
-    const QString text3d = totalText(sum3d, units);
-    const double width =
-        std::max(total2d ? metrics.horizontalAdvance(text2d) : 0.0, total3d ? metrics.horizontalAdvance(text3d) : 0.0);
+    Totals totals;
+    totals.h = metrics.height();
+    const double h = totals.h;
+    totals.text2d = total2d ? totalText(sum2d, units) : QString();
+    totals.text3d = total3d ? totalText(sum3d, units) : QString();
+    const double width = std::max(metrics.horizontalAdvance(totals.text2d), metrics.horizontalAdvance(totals.text3d));
     // The slots of the two totals, the first from 1.25 h above the anchor, the second below it.
     const double top = total2d ? -1.25 * h : -0.25 * h;
     const double bottom = total3d ? 0.75 * h : -0.25 * h;
-    const QRectF block(at->x() + 0.5 * h, at->y() + top, width, bottom - top);
-    const QRectF placed = clearOfToolbars(block, *at, clearance);
-    const QPointF origin(placed.left(), placed.top() - top);
+    totals.block = clearOfToolbars(QRectF(at->x() + 0.5 * h, at->y() + top, width, bottom - top), *at, clearance);
+    return totals;
+}
+
+void paintTotals(QPainter* painter, const Totals& totals, Emphasis emphasis) {
+    const double h = totals.h;
+    const double top = totals.text2d.isEmpty() ? -0.25 * h : -1.25 * h;
+    const QPointF origin(totals.block.left(), totals.block.top() - top);
     drawEmphasised(painter, emphasis, [&] {
-        if (total2d)
-            painter->drawText(QPointF(origin.x(), origin.y() - 0.25 * h), text2d);
-        if (total3d)
-            painter->drawText(QPointF(origin.x(), origin.y() + 0.75 * h), text3d);
+        if (!totals.text2d.isEmpty())
+            painter->drawText(QPointF(origin.x(), origin.y() - 0.25 * h), totals.text2d);
+        if (!totals.text3d.isEmpty())
+            painter->drawText(QPointF(origin.x(), origin.y() + 0.75 * h), totals.text3d);
     });
+}
+
+/// The segment labels along each segment and the totals at the end, these first in `room`, so that a segment label
+/// that would run over them stands aside as it does for another segment's.
+void paintSegmentsAndTotals(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
+                            bool closed, const SegmentSwitches& switches, bool total2d, bool total3d,
+                            const Units& units, double lift, Emphasis emphasis, const Clearance& clearance) {
+    LabelRoom room;
+    const auto totals = placeTotals(painter, camera, vertices, closed, total2d, total3d, units, clearance);
+    if (totals)
+        room.take(totals->block.marginsAdded(kLabelGap));
+    for (const auto& [a, b] : segmentsOf(vertices, closed))
+        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), lift, emphasis, room);
+    if (totals)
+        paintTotals(painter, *totals, emphasis);
 }
 
 } // namespace
@@ -220,11 +225,8 @@ void paintMeasurementLabels(QPainter* painter, const QvRenderAreaCamera& camera,
     painter->setFont(labelFont(painter, measurement.fontSize));
     const SegmentSwitches switches{measurement.displayDist2d, measurement.displayDist3d, measurement.displaySlope,
                                    measurement.displayDeltaHeight, measurement.displayAzimuth};
-    LabelRoom room;
-    for (const auto& [a, b] : segmentsOf(vertices, measurement.closed))
-        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), lineWidth / 2, emphasis, room);
-    paintTotals(painter, camera, vertices, measurement.closed, measurement.displayTotalDistance2d,
-                measurement.displayTotalDistance3d, units, emphasis, clearance);
+    paintSegmentsAndTotals(painter, camera, vertices, measurement.closed, switches, measurement.displayTotalDistance2d,
+                           measurement.displayTotalDistance3d, units, lineWidth / 2, emphasis, clearance);
 }
 
 void paintAreaLabels(QPainter* painter, const QvRenderAreaCamera& camera, const std::vector<QVector3D>& vertices,
@@ -266,10 +268,8 @@ void paintLineLabels(QPainter* painter, const QvRenderAreaCamera& camera, const 
     const PainterWrapper guard(painter);
     painter->setFont(labelFont(painter, 10));
     painter->setPen(QColor(255, 255, 255, 255));
-    LabelRoom room;
-    for (const auto& [a, b] : segmentsOf(vertices, closed))
-        paintAlong(painter, camera, a, b, segmentText(a, b, switches, units), 0, Emphasis::None, room);
-    paintTotals(painter, camera, vertices, closed, total2d, total3d, units, Emphasis::None, clearance);
+    paintSegmentsAndTotals(painter, camera, vertices, closed, switches, total2d, total3d, units, 0, Emphasis::None,
+                           clearance);
 }
 
 std::vector<QRectF> paintPointLabel(QPainter* painter, const QvRenderAreaCamera& camera, const QVector3D& local,

@@ -58,8 +58,9 @@ constexpr int kMostPixelDecimals = 6;
 constexpr double kEdgeTolerance = 1e-6;
 const int kScales[] = {100, 200, 250, 500, 1000, 2000, 2500, 5000, 10000};
 /// The preview's least size here: with the fields under it, the page then fits a laptop's screen of 1366 x 768 pixels
-/// beside a task bar. It grows with the wizard.
-constexpr QSize kPreviewMinimumSize(480, 200);
+/// beside a task bar, also with the PDF's rows of paper, orientation and scale in the languages of the tallest letters.
+/// It grows with the wizard.
+constexpr QSize kPreviewMinimumSize(480, 140);
 /// Of the screen's room, what the wizard takes at most before it is maximised.
 constexpr double kLargestScreenShare = 0.9;
 

@@ -126,10 +126,13 @@ PointCloudRenderData::Level& PointCloudRenderData::listed(Level& level, std::siz
     const auto indexAt = [&](std::size_t place) { return thinned.empty() ? place : thinned[place]; };
 
     // A counting sort by class in blocks of the list: each block counts its classes, then writes its points from
-    // where those of the blocks before it end, so that each class keeps the storage order.
+    // where those of the blocks before it end, so that each class keeps the storage order. A job may give the points
+    // other classes meanwhile, as a class given to the selected ones does: each class is read once, so that the places
+    // written are the places counted.
     constexpr std::size_t kBlock = 1 << 16;
     using ClassCounts = std::array<std::size_t, 256>;
     std::vector<ClassCounts> starts((total + kBlock - 1) / kBlock, ClassCounts{});
+    std::vector<std::uint8_t> codes(total);
     const auto eachBlock = [&](const auto& visit) {
         tbb::parallel_for(std::size_t{0}, starts.size(), [&](std::size_t block) {
             visit(starts[block], block * kBlock, std::min(total, (block + 1) * kBlock));
@@ -137,7 +140,7 @@ PointCloudRenderData::Level& PointCloudRenderData::listed(Level& level, std::siz
     };
     eachBlock([&](ClassCounts& counts, std::size_t first, std::size_t last) {
         for (std::size_t place = first; place < last; ++place)
-            ++counts[cloud.pointClass(indexAt(place))];
+            ++counts[codes[place] = cloud.pointClass(indexAt(place))];
     });
     std::size_t end = 0;
     for (std::size_t code = 0; code < level.classRanges.size(); ++code) {
@@ -151,10 +154,8 @@ PointCloudRenderData::Level& PointCloudRenderData::listed(Level& level, std::siz
     }
     level.drawList.assign(total, 0);
     eachBlock([&](ClassCounts& next, std::size_t first, std::size_t last) {
-        for (std::size_t place = first; place < last; ++place) {
-            const std::size_t index = indexAt(place);
-            level.drawList[next[cloud.pointClass(index)]++] = index;
-        }
+        for (std::size_t place = first; place < last; ++place)
+            level.drawList[next[codes[place]]++] = indexAt(place);
     });
     level.listedCloudSize = cloud.size();
     level.dirty = MorvaneCloud::Everything;

@@ -66,6 +66,20 @@ double firstSegmentAngle(const QPolygonF& line) {
     return line.size() > 1 ? std::atan2(line[1].y() - line[0].y(), line[1].x() - line[0].x()) * 180 / M_PI : 0;
 }
 
+/// Places `label` at the start of `line`, along its first segment. A line that runs west would turn its text upside
+/// down: the text is then turned by half a turn about its own centre, so that it reads left to right over the same
+/// stretch of the line.
+void placeAlongLine(QGraphicsTextItem* label, const QPolygonF& line, double scale, bool mirror) {
+    const double angle = firstSegmentAngle(line);
+    placeText(label, line[0], scale, angle, mirror);
+    if (std::abs(angle) <= 90)
+        return;
+    const QPointF centre = label->mapToScene(label->boundingRect().center());
+    placeText(label, line[0], scale, angle - 180, mirror);
+    label->moveBy(centre.x() - label->mapToScene(label->boundingRect().center()).x(),
+                  centre.y() - label->mapToScene(label->boundingRect().center()).y());
+}
+
 /// A text with a background that covers it, one step below it.
 QGraphicsTextItem* addBackedLabel(QGraphicsScene& scene, const QString& text, const QColor& color,
                                   const QPointF& position, double scale, bool mirror, const QColor& background,
@@ -163,7 +177,7 @@ void drawContourLinesOnScene(QGraphicsScene& scene, const MorvaneContourLines::V
         for (const MorvaneContourLines::Polyline* polyline : longestContoursFirst(*lines)) {
             const Labelled& label = labelled.at(polyline);
             QGraphicsTextItem* item = addLabel(scene, plainNumber(label.height, kLabelDecimals), label.color);
-            placeText(item, label.polygon[0], kLineLabelScale, firstSegmentAngle(label.polygon), mirror);
+            placeAlongLine(item, label.polygon, kLineLabelScale, mirror);
             const double margin = item->document()->documentMargin();
             const QRectF text = item->boundingRect().marginsRemoved(QMarginsF(margin, margin, margin, margin));
             if (!room.take(item->mapToScene(text.marginsAdded(kLabelGap))))
@@ -180,7 +194,7 @@ void drawProfilesOnScene(QGraphicsScene& scene, const MorvaneProfile::Vector& pr
         if (line.isEmpty())
             continue;
         QGraphicsTextItem* label = addLabel(scene, profile->name(), Qt::green);
-        placeText(label, line[0], kLineLabelScale, firstSegmentAngle(line), mirror);
+        placeAlongLine(label, line, kLineLabelScale, mirror);
     }
 }
 

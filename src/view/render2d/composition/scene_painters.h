@@ -24,7 +24,8 @@ class QGraphicsScene;
 /// decoded; the tiles added before stay.
 void drawDofTilesOnScene(QGraphicsScene& scene, const MorvaneDOF::Vector& orthophotos, bool mirror,
                          const QPointF& origin);
-/// Index multiples of 5 are major lines; lines of more than 4 vertices carry their height.
+/// Index multiples of 5 are major lines; lines of more than 4 vertices carry their height along their first segment,
+/// as a profile carries its name, reading left to right.
 void drawContourLinesOnScene(QGraphicsScene& scene, const MorvaneContourLines::Vector& contours,
                              const CsHandler& csHandler, bool mirror, bool thick, const QPointF& origin);
 void drawProfilesOnScene(QGraphicsScene& scene, const MorvaneProfile::Vector& profiles, bool mirror, bool thick,

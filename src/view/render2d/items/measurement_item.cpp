@@ -6,6 +6,7 @@
 #include "view/camera/measurement.h"
 #include "view/render2d/items/arrow_item.h"
 #include "view/render2d/items/axis_units.h"
+#include "view/widgets/look/label_room.h"
 #include "view/widgets/models/display_texts.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,9 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QPainter>
 #include <QPen>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -70,6 +73,12 @@ QGraphicsTextItem* addText(QGraphicsItem* container, const QString& text, const 
     return item;
 }
 
+/// The text's own box in its item's coordinates, without the document's margin.
+QRectF textBox(const QGraphicsTextItem* item) {
+    const double margin = item->document()->documentMargin();
+    return item->boundingRect().marginsRemoved(QMarginsF(margin, margin, margin, margin));
+}
+
 double labelAngle(const QPointF& a, const QPointF& b) {
     const double dx = b.x() - a.x();
     return dx == 0 ? 90 : std::atan((b.y() - a.y()) / dx) * 180 / M_PI;
@@ -108,7 +117,10 @@ MeasurementGraphicsItem::MeasurementGraphicsItem(const drawing::Measurement& mea
                               printWidths, this);
         const QString text = segmentLabel(measurement, i - 1, i, csHandler);
         QGraphicsRectItem* container = makeContainer(this, (outline[i - 1] + outline[i]) / 2);
-        addText(container, text, color, font, {-metrics.horizontalAdvance(text) / 2, -1.25 * h});
+        QGraphicsTextItem* label =
+            addText(container, text, color, font, {-metrics.horizontalAdvance(text) / 2, -1.25 * h});
+        if (!text.isEmpty())
+            m_segmentLabels.push_back({label, -label->mapToParent(textBox(label).bottomLeft()).y()});
         container->setRotation(360 - labelAngle(outline[i - 1], outline[i]));
         applyLabelScaling(container, screenLabels, printWidths);
     }
@@ -126,9 +138,9 @@ MeasurementGraphicsItem::MeasurementGraphicsItem(const drawing::Measurement& mea
             return QString("%1: %2").arg(kSum, numberWithUnit(fixed(sum / length.factor), length.symbol));
         };
         if (measurement.displayTotalDistance2d)
-            addText(container, total(total2d), color, font, {0.5 * h, -1.25 * h});
+            m_totals.push_back(addText(container, total(total2d), color, font, {0.5 * h, -1.25 * h}));
         if (measurement.displayTotalDistance3d)
-            addText(container, total(total3d), color, font, {0.5 * h, -0.25 * h});
+            m_totals.push_back(addText(container, total(total3d), color, font, {0.5 * h, -0.25 * h}));
         applyLabelScaling(container, screenLabels, printWidths);
     }
 
@@ -152,6 +164,24 @@ MeasurementGraphicsItem::MeasurementGraphicsItem(const drawing::Measurement& mea
         if (measurement.displayArea3d)
             addArea(areaText3D(measurement, area), c);
         applyLabelScaling(container, screenLabels, printWidths);
+    }
+}
+
+void MeasurementGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    // The painter maps this item to the device; what the view adds to the scene's coordinates follows from it.
+    const QTransform viewport = sceneTransform().inverted() * painter->worldTransform();
+    // The totals stand one above the other, upright: they take the room as one block.
+    QRectF totals;
+    for (const QGraphicsTextItem* total : m_totals)
+        totals |= total->deviceTransform(viewport).mapRect(textBox(total));
+    LabelRoom room;
+    if (!totals.isEmpty())
+        room.take(totals.marginsAdded(kLabelGap));
+    for (const auto& [text, lift] : m_segmentLabels) {
+        const QRectF box = textBox(text);
+        const QPointF place =
+            clearPlace(room, text->parentItem()->deviceTransform(viewport), box.width(), box.height(), lift);
+        text->setPos(place - QPointF(box.width() / 2, box.height()) - box.topLeft());
     }
 }
 

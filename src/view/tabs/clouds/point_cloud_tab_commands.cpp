@@ -87,6 +87,9 @@ bool reducePoints(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* p
         stream->proxy().checkHalt();
         const std::vector<std::size_t> indices = sampling->run();
         stream->proxy().checkHalt();
+        // An empty cloud would take the source's place in the view.
+        if (indices.empty())
+            throw std::runtime_error(tr("reduce_no_points").toStdString());
         auto result = std::make_shared<MorvanePointCloud>(*source, indices);
         result->setName(source->name() + "-reduced");
         result->notifyModelChanged();

@@ -171,7 +171,7 @@ public:
 /// Qt's own dialog in the program's language, made when it is first shown: sizes and dates through `LocalisedColumns`,
 /// and columns of the detail view as wide as their headings, and as the language's longest sizes and dates. A folder's
 /// types, which other languages write in more letters than English ("Datoteka qvx" for "qvx File"), widen their column
-/// when the folder has been read.
+/// when the folder has been read and when it is entered.
 class FileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -207,8 +207,12 @@ protected:
     void showEvent(QShowEvent* event) override {
         if (!proxyModel()) {
             setProxyModel(new LocalisedColumns(this));
-            if (auto* files = findChild<QFileSystemModel*>())
+            if (auto* files = findChild<QFileSystemModel*>()) {
                 connect(files, &QFileSystemModel::directoryLoaded, this, &FileDialog::fitTypes);
+                // A folder whose path is typed has been read by the completer before it is shown; the view shows it
+                // only once the change of folder is handled.
+                connect(files, &QFileSystemModel::rootPathChanged, this, &FileDialog::fitTypes, Qt::QueuedConnection);
+            }
         }
         if (auto* details = findChild<QTreeView*>("treeView"))
             widenColumns(*details);

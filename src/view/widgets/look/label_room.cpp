@@ -89,3 +89,21 @@ longestContoursFirst(std::vector<const MorvaneContourLines::Polyline*> lines) {
         sorted.push_back(lines[at]);
     return sorted;
 }
+
+QPointF clearPlace(LabelRoom& room, const QTransform& frame, double width, double h, double lift) {
+    const QPointF first(0, -lift);
+    std::vector<QPointF> places;
+    for (int along = -kLabelSteps; along <= kLabelSteps; ++along)
+        for (int across = 0; across <= kLabelSteps; ++across) {
+            places.emplace_back(along * h, -lift - across * h);
+            places.emplace_back(along * h, lift + (across + 1) * h);
+        }
+    std::ranges::stable_sort(
+        places, {}, [&](const QPointF& place) { return std::hypot(place.x() - first.x(), place.y() - first.y()); });
+    for (const QPointF& place : places) {
+        const QRectF box(place.x() - width / 2, place.y() - h, width, h);
+        if (room.take(frame.map(QPolygonF(box.marginsAdded(kLabelGap)))))
+            return place;
+    }
+    return first;
+}

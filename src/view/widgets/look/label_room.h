@@ -6,6 +6,7 @@
 #include <QMarginsF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QTransform>
 
 #include <array>
 #include <cstdint>
@@ -42,6 +43,17 @@ private:
     double m_cell;
     std::unordered_map<std::int64_t, std::vector<Outline>> m_cells;
 };
+
+/// How many line heights from its place a label may be moved, across its segment and along it, to keep clear of those
+/// before it.
+constexpr int kLabelSteps = 6;
+
+/// Where a label of `width` and height `h` stands in its segment's frame (`frame` maps it to the room's plane, x along
+/// the segment from its middle, y down), as the offset of its bottom's middle from the segment's: `lift` above the
+/// line, unless a label placed before lies there; then the nearest place clear of them, below the line or a whole
+/// number of line heights across or along it, at most `kLabelSteps` away. Takes the outline from `room`; where no
+/// place is clear, the first.
+QPointF clearPlace(LabelRoom& room, const QTransform& frame, double width, double h, double lift);
 
 /// The longest first, of equal lengths the earlier: where labels would overlap, the long lines keep theirs.
 std::vector<const MorvaneContourLines::Polyline*>

@@ -173,9 +173,42 @@ QPalette QvViewerToolbar::toolbarPalette() {
 }
 
 void QvViewerToolbar::addWidget(QWidget* widget) {
-    if (layout()->count() > 0)
-        layout()->addWidget(createToolbarSeparator(m_orientation));
+    if (layout()->count() > 0) {
+        QFrame* separator = createToolbarSeparator(m_orientation);
+        m_separators.insert(separator);
+        layout()->addWidget(separator);
+    }
     layout()->addWidget(widget);
+    widget->installEventFilter(this);
+    showSeparatorsBetweenShownWidgets();
+}
+
+bool QvViewerToolbar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        showSeparatorsBetweenShownWidgets();
+        adjustSize();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QvViewerToolbar::showSeparatorsBetweenShownWidgets() {
+    QWidget* pending = nullptr;
+    bool afterShownWidget = false;
+    for (int index = 0; index < layout()->count(); ++index) {
+        QWidget* item = layout()->itemAt(index)->widget();
+        if (!item)
+            continue;
+        if (m_separators.contains(item)) {
+            item->setVisible(false);
+            if (afterShownWidget && !pending)
+                pending = item;
+        } else if (!item->isHidden()) {
+            if (pending)
+                pending->setVisible(true);
+            pending = nullptr;
+            afterShownWidget = true;
+        }
+    }
 }
 
 QvViewerToolbarPushButton* QvViewerToolbar::addButton(const QIcon& icon, const QString& toolTip) {

@@ -4,6 +4,7 @@
 #include "view/widgets/look/internal_style.h"
 
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 #include <chrono>
@@ -62,7 +63,7 @@ public:
     static QPalette toolbarPalette();
 
     Orientation orientation() const { return m_orientation; }
-    /// With a separator before every widget but the first.
+    /// With a separator before every widget but the first, shown only between two widgets that are not hidden.
     void addWidget(QWidget* widget);
     QvViewerToolbarPushButton* addButton(const QIcon& icon, const QString& toolTip);
 
@@ -75,9 +76,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override {}
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent*) override { Q_EMIT resized(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// A widget hidden in the toolbar takes its line along, and the panel its room.
+    void showSeparatorsBetweenShownWidgets();
+
     Orientation m_orientation;
+    QSet<QWidget*> m_separators;
 };
 
 /// Holds the button that opens the image triangulation panel.

@@ -496,6 +496,51 @@ TEST_F(CadInAView, SegmentLabelsAtACornerOfShortSegmentsStandApart) {
     }
 }
 
+/// A measurement that shows every value of its segments has labels much wider than its segments: the segment label
+/// running past the end leaves the totals there readable, as the measure tool shows them while one measures.
+TEST_F(CadInAView, TheTotalsAtTheEndOfAMeasurementStandApartFromItsSegmentLabels) {
+    auto controller = std::make_shared<cad::Controller>(project);
+    QvCadLayer layer(view.get(), controller);
+    lookFrom(40);
+    const std::vector<std::vector<Eigen::Vector3f>> shapes{
+        {{-1, 0.5f, 0}, {1, 0, 0.3f}},
+        {{-1.5f, 0, 0}, {0, 0.3f, 0.2f}, {1.5f, 0, 0.5f}},
+    };
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        drawing::Measurement measurement;
+        for (const Eigen::Vector3f& vertex : shapes[shape])
+            measurement.appendVertex(vertex);
+        measurement.displayDist2d = measurement.displayDist3d = measurement.displaySlope = true;
+        measurement.displayDeltaHeight = measurement.displayAzimuth = true;
+        measurement.displayTotalDistance2d = measurement.displayTotalDistance3d = true;
+        TextRecorder device;
+        ASSERT_NO_FATAL_FAILURE(paintSelected(measurement, *controller, layer, device));
+        const QFontMetricsF metrics = labelMetrics(device);
+        std::vector<QPolygonF> totals, segments;
+        std::vector<QString> pieces;
+        for (const TextRecorder::Text& text : device.texts()) {
+            if (text.pen != QColor(0, 0, 0, 128))
+                continue;
+            const QPointF at = text.transform.inverted().map(text.at);
+            const QPolygonF outline = text.transform.map(
+                QPolygonF(QRectF(at - QPointF(0, metrics.ascent()), metrics.size(Qt::TextSingleLine, text.text))));
+            const bool total = text.text.startsWith(QChar(0x2211));
+            (total ? totals : segments).push_back(outline);
+            if (!total)
+                pieces.push_back(text.text);
+        }
+        ASSERT_EQ(totals.size(), 2u) << shape;
+        // A label may come in pieces, one for each run of a script.
+        ASSERT_GE(segments.size(), shapes[shape].size() - 1) << shape;
+        for (const QPolygonF& total : totals)
+            for (std::size_t piece = 0; piece < segments.size(); ++piece)
+                EXPECT_FALSE(total.intersects(segments[piece]))
+                    << shape << ": a total under " << pieces[piece].toStdString();
+        view->repaint();
+        support::saveScreenshot(view->capture(), QString("cad_totals_beside_segment_labels_%1").arg(shape));
+    }
+}
+
 TEST_F(CadInAView, TheTotalsOfAMeasurementEndingUnderAToolbarAreSeenBesideIt) {
     auto controller = std::make_shared<cad::Controller>(project);
     QvCadLayer layer(view.get(), controller);
