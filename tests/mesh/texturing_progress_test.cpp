@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <tbb/task_arena.h>
 
+#include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -122,6 +124,43 @@ double shareBeforeTheCuts(const TexturingScene& texturing) {
     job.run([&] { return calculateFaceLabels(texturing, adjacentFaces, true, job); });
     const std::vector<double> before = steps.sharesIn(0);
     return before.empty() ? 0 : std::ranges::max(before);
+}
+
+TEST(FaceLabels, TheStepsOnAllCoresWeighAtTheirPaceOnceAQuarterOfThePhotographsViewsIsDone) {
+    // On a machine whose steps on all cores take four times their seconds, as a plate's seem to on a clock that runs
+    // fast, their pace is told once a quarter of the photographs' views is done, and the parts before the cuts weigh
+    // four times as much from there on: the bar keeps what it showed, and what is done of them counts for more of the
+    // work. The plate's parts are too short to be measured again at their end.
+    PlateScene scene;
+    const TexturingScene texturing = texturingOf(scene);
+    const auto adjacentFaces = calculateAdjecentFaces(texturing.mesh.triangles());
+    Approximator::Root job;
+    std::mutex mutex;
+    std::vector<std::pair<double, double>> remaps;
+    QObject::connect(&job, &Approximator::Base::barRemapped, [&](double shown, double work) {
+        const std::lock_guard lock(mutex);
+        remaps.emplace_back(shown, work);
+    });
+    struct Told {
+        double pace;
+        std::size_t remaps;
+        bool duringTheCheck;
+    };
+    std::vector<Told> told;
+    std::atomic<int> ticks = 0;
+    const StepsOfTheBar steps(job, {"[labelling] checking"});
+    calculateFaceLabels(
+        texturing, adjacentFaces, true, job,
+        [&](double pace) {
+            const std::lock_guard lock(mutex);
+            told.push_back({pace, remaps.size(), !steps.sharesIn(1).empty()});
+        },
+        [&] { return double(++ticks); });
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].pace, 4);
+    EXPECT_FALSE(told[0].duringTheCheck) << "told before the check of the photographs' colours";
+    ASSERT_EQ(told[0].remaps, 1u);
+    EXPECT_GT(remaps[0].second, 1.5 * remaps[0].first) << "the views done are more of the work than the bar showed";
 }
 
 TEST(FaceLabels, TheCutsShareOfTheBarFollowsTheTrianglesThatThePhotographsSee) {
