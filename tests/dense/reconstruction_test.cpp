@@ -371,6 +371,38 @@ TEST_F(Reconstruction, TheTexturesPartWithinTheMeshIsWeighedByTheTrianglesThatTh
     EXPECT_GT(std::abs(barBy(guessed) - barBy(counted)), 1e-3) << "the guess and the octree foresee alike";
 }
 
+/// The mesh's colours read each photograph once and each vertex in those that see it: after the surface they have the
+/// share of the bar that their cost foresees beside the texture's, where a quarter of the texture's seconds gave them
+/// 1.9 to 12 times their share of the walks' time. The bar moves from the surface's end to the texture's start by it.
+TEST_F(Reconstruction, TheMeshsColoursWeighWhatTheyCostBesideItsTexture) {
+    MeshFromImagesOptions options = siteMesh();
+    options.textureLevel = 1;
+    options.colours = true;
+    Approximator::Root progress;
+    std::vector<double> bar;
+    QObject::connect(&progress, &Approximator::Base::progressChanged,
+                     [&](double share, std::chrono::milliseconds, std::chrono::milliseconds) { bar.push_back(share); });
+    std::optional<double> shownAtTheTexture;
+    QObject::connect(&progress, &Approximator::Base::barRemapped, [&](double shown, double) {
+        if (!bar.empty())
+            shownAtTheTexture = shown;
+    });
+    std::optional<double> atTheSurfacesEnd;
+    const QString texturing = QCoreApplication::translate("MeshTexturizer", "texturing");
+    std::optional<double> textureBegan;
+    QObject::connect(&progress, &Approximator::Base::statusChanged, [&](bool, const QString& status) {
+        if (status == texturing && !textureBegan)
+            textureBegan = shownAtTheTexture;
+    });
+    SharedDepthMaps depthMaps(images, options.depthMaps);
+    const MorvaneMesh::Ptr mesh = meshFromImages(images, options, depthMaps, progress,
+                                                 [&](const MorvaneMesh&) { atTheSurfacesEnd = bar.back(); });
+    ASSERT_TRUE(mesh->hasTextures() && atTheSurfacesEnd && textureBegan);
+    const double coloursShareOfTheRest = (*textureBegan - *atTheSurfacesEnd) / (1 - *atTheSurfacesEnd);
+    EXPECT_GT(coloursShareOfTheRest, 0);
+    EXPECT_LT(coloursShareOfTheRest, 0.05) << "a quarter of the texture's seconds would be a fifth";
+}
+
 /// Each stage has a part that goes with the cores and one that does not: the depth maps and their fusion go nearly
 /// as many times faster as the job has cores, the surface, the texture and the true orthophoto far less, and the
 /// weights follow the cores that the job has.

@@ -13,11 +13,24 @@
 
 namespace {
 
+/// The colours of a mesh, in the seconds of `reconstruction_costs.h`: they read every photograph once and look up each
+/// vertex in those that see it. On a machine whose surfaces took 0.27 to 0.45 of their seconds `ranch` (75 photographs
+/// of 3 megapixels) coloured 4,100 vertices in 0.13 s and 178,000 in 0.35 s, the flight of 168 of 9.7 megapixels
+/// 32,000 in 1.0 s and 500,000 in 1.6 s, `beach` (18 of 9) 157,000 in 0.13 s. Weighed as a quarter of the texture's
+/// seconds, as the finishing's share of them, the colours had 1.9 to 12 times their share of the mesh's time.
+constexpr double kColourSecondsPerPhotographMegapixel = 0.0014;
+constexpr double kColourSecondsPerMillionVertices = 3.2;
+constexpr double kVerticesPerTriangle = 0.5;
+/// A surface of more triangles than the simplification leaves is simplified, as an untextured mesh's finishing weighs
+/// it.
+constexpr double kSimplificationSecondsPerMillionTriangles = 1;
+
 /// The mesh's parts after its depth maps: the surface, its simplification and colours, and its texture, weighed by the
-/// triangles foreseen. With a texture the first two together do not change with them, only the texture beside them.
+/// triangles foreseen. The first two together weigh what the job weighs the mesh before its texture, of which the
+/// simplification and the colours have what they cost.
 class MeshParts {
 public:
-    explicit MeshParts(Approximator::Main& parts) : m_parts(parts) {}
+    MeshParts(Approximator::Main& parts, const MeshFromImagesOptions& options) : m_parts(parts), m_options(options) {}
 
     /// By what `sizes` foresees, also once the surface has begun: the bar keeps what it showed.
     void weigh(const ReconstructionSizes& sizes) {
@@ -25,13 +38,27 @@ public:
         const QString common = m_named ? QString() : QStringLiteral("Mesh common");
         const QString texture = m_named ? QString() : QStringLiteral("Mesh texture");
         m_named = true;
-        m_parts.setPart(1, surfaceSeconds(sizes), surface);
-        m_parts.setPart(2, finishingSeconds(sizes) - textureSeconds(sizes), common);
+        const double beforeTheTexture = surfaceSeconds(sizes) + finishingSeconds(sizes) - textureSeconds(sizes);
+        const double finishing = std::min(simplificationAndColours(sizes, beforeTheTexture), beforeTheTexture);
+        m_parts.setPart(1, beforeTheTexture - finishing, surface);
+        m_parts.setPart(2, finishing, common);
         m_parts.setPart(3, textureSeconds(sizes), texture);
     }
 
 private:
+    double simplificationAndColours(const ReconstructionSizes& sizes, double beforeTheTexture) const {
+        double seconds = 0;
+        if (m_options.colours)
+            seconds += kColourSecondsPerPhotographMegapixel * sizes.views * sizes.photoMegapixels +
+                       kColourSecondsPerMillionVertices * kVerticesPerTriangle * sizes.triangles / 1e6;
+        if (sizes.triangles >= double(m_options.maxTriangles))
+            seconds += kSimplificationSecondsPerMillionTriangles * sizes.triangles / 1e6;
+        // A part of no weight still has its end counted.
+        return std::max(seconds, 1e-9 * beforeTheTexture);
+    }
+
     Approximator::Main& m_parts;
+    const MeshFromImagesOptions& m_options;
     bool m_named = false;
 };
 
@@ -68,7 +95,7 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
     const bool mapsComputed = depthMaps.computed();
     ReconstructionSizes sizes = foreseen ? *foreseen : reconstructionSizes(*images, depthMaps.options(), &options, {});
     parts->setPart(0, mapsComputed ? 0 : depthMapSeconds(sizes), "Depthmap calculation");
-    MeshParts meshParts(*parts);
+    MeshParts meshParts(*parts, options);
     meshParts.weigh(sizes);
     surface.workspace = depthMaps.workspace(parts->part(0));
     // The maps' pixels of depth foresee the triangles better than the photographs', and the octree's leaves better
