@@ -155,12 +155,49 @@ TEST(FaceLabels, TheStepsOnAllCoresWeighAtTheirPaceOnceAQuarterOfThePhotographsV
             const std::lock_guard lock(mutex);
             told.push_back({pace, remaps.size(), !steps.sharesIn(1).empty()});
         },
-        [&] { return double(++ticks); });
+        {}, [&] { return double(++ticks); });
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].pace, 4);
     EXPECT_FALSE(told[0].duringTheCheck) << "told before the check of the photographs' colours";
     ASSERT_EQ(told[0].remaps, 1u);
     EXPECT_GT(remaps[0].second, 1.5 * remaps[0].first) << "the views done are more of the work than the bar showed";
+}
+
+TEST(FaceLabels, TheCutsWeighTheirRestAtThePaceThatTheirFirstHalfMeasures) {
+    // Where the cuts take four times the seconds that weigh them, as a plate's seem to on a clock that runs fast, they
+    // tell it once half of them is done, and their rest weighs four times as much against what comes after them.
+    PlateScene scene;
+    const TexturingScene texturing = texturingOf(scene);
+    const auto adjacentFaces = calculateAdjecentFaces(texturing.mesh.triangles());
+    support::EveryReport job;
+    std::mutex mutex;
+    std::vector<double> bar;
+    std::vector<std::pair<double, double>> remaps;
+    QObject::connect(&job, &Approximator::Base::progressChanged, [&](double share) {
+        const std::lock_guard lock(mutex);
+        bar.push_back(share);
+    });
+    QObject::connect(&job, &Approximator::Base::barRemapped, [&](double shown, double work) {
+        const std::lock_guard lock(mutex);
+        remaps.emplace_back(shown, work);
+    });
+    const StepsOfTheBar steps(job, {"[labelling] cutting"}, true);
+    std::vector<double> told;
+    std::atomic<int> ticks = 0;
+    job.run([&] {
+        return calculateFaceLabels(
+            texturing, adjacentFaces, true, job, {},
+            [&](double pace) {
+                const std::lock_guard lock(mutex);
+                told.push_back(pace);
+                EXPECT_FALSE(steps.sharesIn(1).empty()) << "told before the cuts began";
+                EXPECT_LT(bar.back(), 1) << "told once the cuts were done";
+            },
+            [&] { return double(++ticks); });
+    });
+    EXPECT_THAT(told, testing::ElementsAre(4));
+    ASSERT_FALSE(remaps.empty());
+    EXPECT_GT(remaps.back().first, std::ranges::min(steps.sharesIn(1))) << "weighed anew within the cuts";
 }
 
 TEST(FaceLabels, TheCutsShareOfTheBarFollowsTheTrianglesThatThePhotographsSee) {

@@ -50,6 +50,10 @@ constexpr double kMostAllCoresPace = 4;
 /// times as fast through them as through the texture as a whole for its first 8 s, and 1.3 to 1.45 times on `ranch`,
 /// whose parts before the cuts took 0.48 and 0.72 of their seconds.
 constexpr double kFirstMeasureAt = 0.25;
+/// The cuts tell their own pace once this share of them is done: on a machine whose cuts took 0.84 of their seconds
+/// where `ranch`'s texture weighed them at 0.735, the steps after them had 1.5 times their share of the time at the
+/// cuts' rate, and the time left as the cuts ended read 1.3 to 1.6 times the truth.
+constexpr double kCutsMeasuredAt = 0.5;
 } // namespace cost
 
 struct LabellingSeconds {
@@ -84,25 +88,26 @@ std::optional<double> measuredAllCoresPace(double seconds, double foreseen) {
     return std::clamp(seconds / foreseen, 1 / cost::kMostAllCoresPace, cost::kMostAllCoresPace);
 }
 
-/// Tells the pace of the steps on all cores once, as the photographs' views are reported, once `kFirstMeasureAt` of
-/// them is done and they have run `kLeastSecondsToMeasure`: from the reporting thread, while it lives.
-class FirstMeasureOfThePace {
+/// Tells the pace of a part once, from the thread that reports it, while it lives: its seconds over those foreseen for
+/// its share done, once `atShare` of it is done and it has run `kLeastSecondsToMeasure`, within `kMostAllCoresPace`
+/// either way.
+class PaceMeasure {
 public:
-    FirstMeasureOfThePace(Approximator::Proxy& views, double foreseen, std::function<double()> worked,
-                          std::function<void(double)> measured)
-        : m_foreseen(foreseen), m_worked(std::move(worked)), m_measured(std::move(measured)) {
+    PaceMeasure(Approximator::Proxy& part, double foreseen, double atShare, std::function<double()> worked,
+                std::function<void(double)> measured)
+        : m_foreseen(foreseen), m_atShare(atShare), m_worked(std::move(worked)), m_measured(std::move(measured)) {
         m_connection = QObject::connect(
-            &views, &Approximator::Base::progressChanged, &views,
+            &part, &Approximator::Base::progressChanged, &part,
             [this](double share, std::chrono::milliseconds, std::chrono::milliseconds) { measure(share); },
             Qt::DirectConnection);
     }
-    FirstMeasureOfThePace(const FirstMeasureOfThePace&) = delete;
-    FirstMeasureOfThePace& operator=(const FirstMeasureOfThePace&) = delete;
-    ~FirstMeasureOfThePace() { QObject::disconnect(m_connection); }
+    PaceMeasure(const PaceMeasure&) = delete;
+    PaceMeasure& operator=(const PaceMeasure&) = delete;
+    ~PaceMeasure() { QObject::disconnect(m_connection); }
 
 private:
     void measure(double share) {
-        if (share < cost::kFirstMeasureAt || m_done || !(m_foreseen > 0))
+        if (share < m_atShare || m_done || !(m_foreseen > 0))
             return;
         const double seconds = m_worked();
         if (seconds < cost::kLeastSecondsToMeasure || m_done.exchange(true))
@@ -111,6 +116,7 @@ private:
     }
 
     const double m_foreseen;
+    const double m_atShare;
     const std::function<double()> m_worked;
     const std::function<void(double)> m_measured;
     std::atomic<bool> m_done = false;
@@ -209,14 +215,17 @@ PottsProblem labellingProblem(const std::vector<FaceProjectionInfos>& faces, std
 
 } // namespace
 
-double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck, double allCoresPace) {
+double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck, double allCoresPace,
+                                std::optional<double> cutsPace) {
     const LabellingSeconds seconds = foreseenSeconds(scene, photoconsistencyCheck, allCoresPace);
-    return seconds.beforeTheCuts() + seconds.cuts;
+    const double cuts = cutsPace && scene.cutsPace > 0 ? seconds.cuts / scene.cutsPace * *cutsPace : seconds.cuts;
+    return seconds.beforeTheCuts() + cuts;
 }
 
 std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::span<const FacePair> adjacentFaces,
                                            bool photoconsistencyCheck, Approximator::Proxy& progress,
                                            const std::function<void(double)>& allCoresPaceMeasured,
+                                           const std::function<void(double)>& cutsPaceMeasured,
                                            const std::function<double()>& secondsWorked) {
     progress.checkHalt();
     const LabellingSeconds seconds = foreseenSeconds(scene, photoconsistencyCheck);
@@ -233,10 +242,11 @@ std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::spa
             allCoresPaceMeasured(pace);
     };
     const PottsProblem problem = [&] {
-        const FirstMeasureOfThePace first(observation.part(Projections), seconds.projections, worked, [&](double pace) {
-            logOut() << "[labelling] the steps on all cores take " << pace << " of their seconds so far\n";
-            weighAt(pace);
-        });
+        const PaceMeasure first(
+            observation.part(Projections), seconds.projections, cost::kFirstMeasureAt, worked, [&](double pace) {
+                logOut() << "[labelling] the steps on all cores take " << pace << " of their seconds so far\n";
+                weighAt(pace);
+            });
         return labellingProblem(observeFaces(scene, photoconsistencyCheck, observation), adjacentFaces,
                                 observation.part(Problem));
     }();
@@ -246,6 +256,16 @@ std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::spa
     }
 
     logOut() << "[labelling] cutting\n";
+    const double cutsBegin = worked();
+    const double cutsAtTheModelsPace = scene.cutsPace > 0 ? seconds.cuts / scene.cutsPace : seconds.cuts;
+    const PaceMeasure cutsPace(
+        parts->part(1), cutsAtTheModelsPace, cost::kCutsMeasuredAt, [&] { return worked() - cutsBegin; },
+        [&](double pace) {
+            logOut() << "[labelling] the cuts take " << pace << " of their seconds\n";
+            parts->setPart(1, weightOf(pace * cutsAtTheModelsPace));
+            if (cutsPaceMeasured)
+                cutsPaceMeasured(pace);
+        });
     std::vector<ViewLabel> labels = solvePottsProblem(
         problem,
         [start = timingNow()](double energy) {
