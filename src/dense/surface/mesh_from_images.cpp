@@ -6,7 +6,6 @@
 #include "mesh/mesh_finishing.h"
 #include "mesh/mesh_simplification.h"
 #include "mesh/texturing/mesh_texturizer.h"
-
 #include "stereo/fusion/depthmap_filter.h"
 
 #include <QScopeGuard>
