@@ -154,7 +154,7 @@ void reconstructWithDepthMaps(const MorvaneImageSet::Ptr& images, const Reconstr
     const MorvaneMesh::Ptr mesh =
         meshFromImages(images, meshOptions, shared, parts->part(kMesh),
                        wantsOrthophoto ? weighOrthophoto : std::function<void(const MorvaneMesh&)>(), weighTexture,
-                       textureCutsPace(pace.pace()));
+                       textureCutsPace(pace.pace()), &sizes);
     pace.setPart(kMeshCopy, meshCopySeconds(*mesh));
     Approximator::HaltCheck{progress}();
     if (results.mesh)

@@ -330,6 +330,79 @@ TEST_F(Reconstruction, TheTextureIsWeighedByTheTrianglesThatItTexturesAsItBegins
     EXPECT_NEAR(*workAtTheTexture, before / (before + textureSeconds(learnt)), 1e-9);
 }
 
+/// Within the mesh's part of the bar, the texture's is weighed by the triangles that the surface's octree foresees once
+/// it is counted, as the job weighs the mesh beside its other parts: weighed by the photographs' guess to its start, it
+/// had 15 % of a mesh's bar on `ranch` at Medium, where it took 27 % of its time. The bar as the texture begins is
+/// where the weights by the octree's triangles put it, from the last anchor of the bar before.
+TEST_F(Reconstruction, TheTexturesPartWithinTheMeshIsWeighedByTheTrianglesThatTheOctreeForesees) {
+    MeshFromImagesOptions options = siteMesh();
+    options.textureLevel = 1;
+    const ReconstructionSizes guessed = reconstructionSizes(*images, options.depthMaps.get(), &options, {});
+    std::optional<std::uint64_t> leaves;
+    options.surface.octreeCounted = [&](std::uint64_t counted) { leaves = counted; };
+    std::vector<std::pair<double, double>> remaps;
+    Approximator::Root progress;
+    QObject::connect(&progress, &Approximator::Base::barRemapped,
+                     [&](double shown, double work) { remaps.emplace_back(shown, work); });
+    std::optional<std::size_t> remapsAtTheTexture;
+    const QString texturing = QCoreApplication::translate("MeshTexturizer", "texturing");
+    QObject::connect(&progress, &Approximator::Base::statusChanged, [&](bool, const QString& status) {
+        if (status == texturing && !remapsAtTheTexture)
+            remapsAtTheTexture = remaps.size();
+    });
+    SharedDepthMaps depthMaps(images, options.depthMaps);
+    ASSERT_TRUE(meshFromImages(images, options, depthMaps, progress)->hasTextures());
+    ASSERT_TRUE(leaves && remapsAtTheTexture);
+    // The texture's own weighing by its triangles comes last before it begins; a bar never weighed anew before that
+    // stands where its work does.
+    ASSERT_GE(*remapsAtTheTexture, 1u);
+    const auto [anchoredBar, anchoredWork] =
+        *remapsAtTheTexture >= 2 ? remaps[*remapsAtTheTexture - 2] : std::pair<double, double>{0, 0};
+    const double barAtTheTexture = remaps[*remapsAtTheTexture - 1].first;
+    const auto barBy = [&](const ReconstructionSizes& sizes) {
+        const double before =
+            depthMapSeconds(sizes) + surfaceSeconds(sizes) + finishingSeconds(sizes) - textureSeconds(sizes);
+        const double work = before / (before + textureSeconds(sizes));
+        return anchoredBar + (1 - anchoredBar) * (work - anchoredWork) / (1 - anchoredWork);
+    };
+    ReconstructionSizes counted = guessed;
+    learnOctree(counted, double(*leaves), options.maxTriangles);
+    EXPECT_NEAR(barAtTheTexture, barBy(counted), 1e-9);
+    EXPECT_GT(std::abs(barBy(guessed) - barBy(counted)), 1e-3) << "the guess and the octree foresee alike";
+}
+
+/// The mesh's colours read each photograph once and each vertex in those that see it: after the surface they have the
+/// share of the bar that their cost foresees beside the texture's, where a quarter of the texture's seconds gave them
+/// 1.9 to 12 times their share of the walks' time. The bar moves from the surface's end to the texture's start by it.
+TEST_F(Reconstruction, TheMeshsColoursWeighWhatTheyCostBesideItsTexture) {
+    MeshFromImagesOptions options = siteMesh();
+    options.textureLevel = 1;
+    options.colours = true;
+    Approximator::Root progress;
+    std::vector<double> bar;
+    QObject::connect(&progress, &Approximator::Base::progressChanged,
+                     [&](double share, std::chrono::milliseconds, std::chrono::milliseconds) { bar.push_back(share); });
+    std::optional<double> shownAtTheTexture;
+    QObject::connect(&progress, &Approximator::Base::barRemapped, [&](double shown, double) {
+        if (!bar.empty())
+            shownAtTheTexture = shown;
+    });
+    std::optional<double> atTheSurfacesEnd;
+    const QString texturing = QCoreApplication::translate("MeshTexturizer", "texturing");
+    std::optional<double> textureBegan;
+    QObject::connect(&progress, &Approximator::Base::statusChanged, [&](bool, const QString& status) {
+        if (status == texturing && !textureBegan)
+            textureBegan = shownAtTheTexture;
+    });
+    SharedDepthMaps depthMaps(images, options.depthMaps);
+    const MorvaneMesh::Ptr mesh = meshFromImages(images, options, depthMaps, progress,
+                                                 [&](const MorvaneMesh&) { atTheSurfacesEnd = bar.back(); });
+    ASSERT_TRUE(mesh->hasTextures() && atTheSurfacesEnd && textureBegan);
+    const double coloursShareOfTheRest = (*textureBegan - *atTheSurfacesEnd) / (1 - *atTheSurfacesEnd);
+    EXPECT_GT(coloursShareOfTheRest, 0);
+    EXPECT_LT(coloursShareOfTheRest, 0.05) << "a quarter of the texture's seconds would be a fifth";
+}
+
 /// Each stage has a part that goes with the cores and one that does not: the depth maps and their fusion go nearly
 /// as many times faster as the job has cores, the surface, the texture and the true orthophoto far less, and the
 /// weights follow the cores that the job has.

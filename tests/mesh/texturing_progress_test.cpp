@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <tbb/task_arena.h>
 
+#include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -122,6 +124,88 @@ double shareBeforeTheCuts(const TexturingScene& texturing) {
     job.run([&] { return calculateFaceLabels(texturing, adjacentFaces, true, job); });
     const std::vector<double> before = steps.sharesIn(0);
     return before.empty() ? 0 : std::ranges::max(before);
+}
+
+/// Every share that a job's bar shows and every weighing of it anew, from any thread, with a clock that runs a second
+/// at each reading, on which a plate's parts seem to take four times the seconds that weigh them.
+struct WatchedOnAFastClock {
+    explicit WatchedOnAFastClock(Approximator::Root& job) {
+        QObject::connect(&job, &Approximator::Base::progressChanged, [this](double share) {
+            const std::lock_guard lock(mutex);
+            bar.push_back(share);
+        });
+        QObject::connect(&job, &Approximator::Base::barRemapped, [this](double shown, double work) {
+            const std::lock_guard lock(mutex);
+            remaps.emplace_back(shown, work);
+        });
+    }
+
+    std::function<double()> clock() {
+        return [this] { return double(++ticks); };
+    }
+
+    std::mutex mutex;
+    std::vector<double> bar;
+    std::vector<std::pair<double, double>> remaps;
+    std::atomic<int> ticks = 0;
+};
+
+TEST(FaceLabels, TheStepsOnAllCoresWeighAtTheirPaceOnceAQuarterOfThePhotographsViewsIsDone) {
+    // On a machine whose steps on all cores take four times their seconds, as a plate's seem to on a clock that runs
+    // fast, their pace is told once a quarter of the photographs' views is done, and the parts before the cuts weigh
+    // four times as much from there on: the bar keeps what it showed, and what is done of them counts for more of the
+    // work. The plate's parts are too short to be measured again at their end.
+    PlateScene scene;
+    const TexturingScene texturing = texturingOf(scene);
+    const auto adjacentFaces = calculateAdjecentFaces(texturing.mesh.triangles());
+    Approximator::Root job;
+    WatchedOnAFastClock watched(job);
+    struct Told {
+        double pace;
+        std::size_t remaps;
+        bool duringTheCheck;
+    };
+    std::vector<Told> told;
+    const StepsOfTheBar steps(job, {"[labelling] checking"});
+    calculateFaceLabels(
+        texturing, adjacentFaces, true, job,
+        [&](double pace) {
+            const std::lock_guard lock(watched.mutex);
+            told.push_back({pace, watched.remaps.size(), !steps.sharesIn(1).empty()});
+        },
+        {}, watched.clock());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].pace, 4);
+    EXPECT_FALSE(told[0].duringTheCheck) << "told before the check of the photographs' colours";
+    ASSERT_EQ(told[0].remaps, 1u);
+    EXPECT_GT(watched.remaps[0].second, 1.5 * watched.remaps[0].first)
+        << "the views done are more of the work than the bar showed";
+}
+
+TEST(FaceLabels, TheCutsWeighTheirRestAtThePaceThatTheirFirstHalfMeasures) {
+    // Where the cuts take four times the seconds that weigh them, as a plate's seem to on a clock that runs fast, they
+    // tell it once half of them is done, and their rest weighs four times as much against what comes after them.
+    PlateScene scene;
+    const TexturingScene texturing = texturingOf(scene);
+    const auto adjacentFaces = calculateAdjecentFaces(texturing.mesh.triangles());
+    support::EveryReport job;
+    WatchedOnAFastClock watched(job);
+    const StepsOfTheBar steps(job, {"[labelling] cutting"}, true);
+    std::vector<double> told;
+    job.run([&] {
+        return calculateFaceLabels(
+            texturing, adjacentFaces, true, job, {},
+            [&](double pace) {
+                const std::lock_guard lock(watched.mutex);
+                told.push_back(pace);
+                EXPECT_FALSE(steps.sharesIn(1).empty()) << "told before the cuts began";
+                EXPECT_LT(watched.bar.back(), 1) << "told once the cuts were done";
+            },
+            watched.clock());
+    });
+    EXPECT_THAT(told, testing::ElementsAre(4));
+    ASSERT_FALSE(watched.remaps.empty());
+    EXPECT_GT(watched.remaps.back().first, std::ranges::min(steps.sharesIn(1))) << "weighed anew within the cuts";
 }
 
 TEST(FaceLabels, TheCutsShareOfTheBarFollowsTheTrianglesThatThePhotographsSee) {

@@ -10,6 +10,7 @@
 #include <limits>
 
 class SharedDepthMaps;
+struct ReconstructionSizes;
 
 struct MeshFromImagesOptions {
     /// Of the depth maps. Their devices should be the fusion's.
@@ -33,9 +34,12 @@ MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFr
 /// `surfaceMade` sees the fused surface, before its simplification, colours and texture, and `textureWeighed` the
 /// simplified and coloured mesh, once the texture's part is weighed by its triangles and before the texture begins (or
 /// where it would, for none), both on the calling thread. The texture's cuts are weighed at `cutsPace`
-/// (`MeshTexturizer::setCutsPace`).
+/// (`MeshTexturizer::setCutsPace`). The texture's part is weighed by the triangles that `foreseen` holds, what the job
+/// foresees of the mesh as it begins, where given; else by those of the depth maps' pixels of depth where it computes
+/// them, and of the photographs where an earlier step did. Once the surface's octree is counted its leaves foresee
+/// them, and once the mesh is simplified its own.
 MorvaneMesh::Ptr meshFromImages(const MorvaneImageSet::Ptr& images, const MeshFromImagesOptions& options,
                                 SharedDepthMaps& depthMaps, Approximator::Proxy& progress,
                                 const std::function<void(const MorvaneMesh&)>& surfaceMade = {},
-                                const std::function<void(const MorvaneMesh&)>& textureWeighed = {},
-                                double cutsPace = 1);
+                                const std::function<void(const MorvaneMesh&)>& textureWeighed = {}, double cutsPace = 1,
+                                const ReconstructionSizes* foreseen = nullptr);

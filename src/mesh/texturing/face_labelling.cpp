@@ -9,6 +9,7 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -44,6 +45,15 @@ constexpr double kForeseenViewsPerTriangle = 8;
 /// runs, and the cuts 0.57 to 0.76 times theirs under any load: no pace of the machine tells the first.
 constexpr double kLeastSecondsToMeasure = 0.25;
 constexpr double kMostAllCoresPace = 4;
+/// They first tell it once this share of the photographs' views is done, where those have run `kLeastSecondsToMeasure`
+/// by then: weighed at the model's pace to their end, on a flight of 168 photographs at Medium the bar went 1.3 to 1.4
+/// times as fast through them as through the texture as a whole for its first 8 s, and 1.3 to 1.45 times on `ranch`,
+/// whose parts before the cuts took 0.48 and 0.72 of their seconds.
+constexpr double kFirstMeasureAt = 0.25;
+/// The cuts tell their own pace once this share of them is done: on a machine whose cuts took 0.84 of their seconds
+/// where `ranch`'s texture weighed them at 0.735, the steps after them had 1.5 times their share of the time at the
+/// cuts' rate, and the time left as the cuts ended read 1.3 to 1.6 times the truth.
+constexpr double kCutsMeasuredAt = 0.5;
 } // namespace cost
 
 struct LabellingSeconds {
@@ -77,6 +87,41 @@ std::optional<double> measuredAllCoresPace(double seconds, double foreseen) {
         return std::nullopt;
     return std::clamp(seconds / foreseen, 1 / cost::kMostAllCoresPace, cost::kMostAllCoresPace);
 }
+
+/// Tells the pace of a part once, from the thread that reports it, while it lives: its seconds over those foreseen for
+/// its share done, once `atShare` of it is done and it has run `kLeastSecondsToMeasure`, within `kMostAllCoresPace`
+/// either way.
+class PaceMeasure {
+public:
+    PaceMeasure(Approximator::Proxy& part, double foreseen, double atShare, std::function<double()> worked,
+                std::function<void(double)> measured)
+        : m_foreseen(foreseen), m_atShare(atShare), m_worked(std::move(worked)), m_measured(std::move(measured)) {
+        m_connection = QObject::connect(
+            &part, &Approximator::Base::progressChanged, &part,
+            [this](double share, std::chrono::milliseconds, std::chrono::milliseconds) { measure(share); },
+            Qt::DirectConnection);
+    }
+    PaceMeasure(const PaceMeasure&) = delete;
+    PaceMeasure& operator=(const PaceMeasure&) = delete;
+    ~PaceMeasure() { QObject::disconnect(m_connection); }
+
+private:
+    void measure(double share) {
+        if (share < m_atShare || m_done || !(m_foreseen > 0))
+            return;
+        const double seconds = m_worked();
+        if (seconds < cost::kLeastSecondsToMeasure || m_done.exchange(true))
+            return;
+        m_measured(std::clamp(seconds / (share * m_foreseen), 1 / cost::kMostAllCoresPace, cost::kMostAllCoresPace));
+    }
+
+    const double m_foreseen;
+    const double m_atShare;
+    const std::function<double()> m_worked;
+    const std::function<void(double)> m_measured;
+    std::atomic<bool> m_done = false;
+    QMetaObject::Connection m_connection;
+};
 
 /// A part that costs nothing still has its end counted.
 double weightOf(double seconds) {
@@ -170,14 +215,18 @@ PottsProblem labellingProblem(const std::vector<FaceProjectionInfos>& faces, std
 
 } // namespace
 
-double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck, double allCoresPace) {
+double foreseenLabellingSeconds(const TexturingScene& scene, bool photoconsistencyCheck, double allCoresPace,
+                                std::optional<double> cutsPace) {
     const LabellingSeconds seconds = foreseenSeconds(scene, photoconsistencyCheck, allCoresPace);
-    return seconds.beforeTheCuts() + seconds.cuts;
+    const double cuts = cutsPace && scene.cutsPace > 0 ? seconds.cuts / scene.cutsPace * *cutsPace : seconds.cuts;
+    return seconds.beforeTheCuts() + cuts;
 }
 
 std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::span<const FacePair> adjacentFaces,
                                            bool photoconsistencyCheck, Approximator::Proxy& progress,
-                                           const std::function<void(double)>& allCoresPaceMeasured) {
+                                           const std::function<void(double)>& allCoresPaceMeasured,
+                                           const std::function<void(double)>& cutsPaceMeasured,
+                                           const std::function<double()>& secondsWorked) {
     progress.checkHalt();
     const LabellingSeconds seconds = foreseenSeconds(scene, photoconsistencyCheck);
     const auto parts = progress.main(2);
@@ -185,16 +234,38 @@ std::vector<ViewLabel> calculateFaceLabels(const TexturingScene& scene, std::spa
     parts->setPart(1, weightOf(seconds.cuts));
     ObservationParts observation(seconds, parts->part(0));
     const std::int64_t start = timingNow();
-    const PottsProblem problem = labellingProblem(observeFaces(scene, photoconsistencyCheck, observation),
-                                                  adjacentFaces, observation.part(Problem));
-    if (const auto pace = measuredAllCoresPace(timingElapsed(start, true), seconds.beforeTheCuts())) {
-        logOut() << "[labelling] the steps on all cores take " << *pace << " of their seconds\n";
-        parts->setPart(0, weightOf(*pace * seconds.beforeTheCuts()));
+    const std::function<double()> worked =
+        secondsWorked ? secondsWorked : [start] { return timingElapsed(start, true); };
+    const auto weighAt = [&](double pace) {
+        parts->setPart(0, weightOf(pace * seconds.beforeTheCuts()));
         if (allCoresPaceMeasured)
-            allCoresPaceMeasured(*pace);
+            allCoresPaceMeasured(pace);
+    };
+    const PottsProblem problem = [&] {
+        const PaceMeasure first(
+            observation.part(Projections), seconds.projections, cost::kFirstMeasureAt, worked, [&](double pace) {
+                logOut() << "[labelling] the steps on all cores take " << pace << " of their seconds so far\n";
+                weighAt(pace);
+            });
+        return labellingProblem(observeFaces(scene, photoconsistencyCheck, observation), adjacentFaces,
+                                observation.part(Problem));
+    }();
+    if (const auto pace = measuredAllCoresPace(worked(), seconds.beforeTheCuts())) {
+        logOut() << "[labelling] the steps on all cores take " << *pace << " of their seconds\n";
+        weighAt(*pace);
     }
 
     logOut() << "[labelling] cutting\n";
+    const double cutsBegin = worked();
+    const double cutsAtTheModelsPace = scene.cutsPace > 0 ? seconds.cuts / scene.cutsPace : seconds.cuts;
+    const PaceMeasure cutsPace(
+        parts->part(1), cutsAtTheModelsPace, cost::kCutsMeasuredAt, [&] { return worked() - cutsBegin; },
+        [&](double pace) {
+            logOut() << "[labelling] the cuts take " << pace << " of their seconds\n";
+            parts->setPart(1, weightOf(pace * cutsAtTheModelsPace));
+            if (cutsPaceMeasured)
+                cutsPaceMeasured(pace);
+        });
     std::vector<ViewLabel> labels = solvePottsProblem(
         problem,
         [start = timingNow()](double energy) {

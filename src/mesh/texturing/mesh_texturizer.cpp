@@ -11,6 +11,8 @@
 #include <QDebug>
 
 #include <bit>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -39,9 +41,10 @@ constexpr std::array<const char*, StepCount> kStepNames{
     "calculateTextureAtlasData", "extractTexturePatches", "buildTextureAtlases"};
 
 /// Each step's share of the time, in the seconds that it is foreseen to take on this machine: the steps on all cores at
-/// `allCoresPace`, the labelling's cuts at the scene's pace of those.
+/// `allCoresPace`, the labelling's cuts at `cutsPace` where they measured it, else at the scene's pace of those.
 std::array<double, StepCount> foreseenSeconds(const TexturingScene& scene, bool colorCorrection,
-                                              bool photoconsistencyCheck, double allCoresPace = 1) {
+                                              bool photoconsistencyCheck, double allCoresPace = 1,
+                                              std::optional<double> cutsPace = {}) {
     const double triangles = double(scene.mesh.triangleCount());
     std::array<double, StepCount> seconds{};
     seconds[Adjacency] = triangles * cost::kAdjacencyPerTriangle;
@@ -53,7 +56,7 @@ std::array<double, StepCount> foreseenSeconds(const TexturingScene& scene, bool 
         cost::kAtlases + scene.pixelCount() * cost::kAtlasesPerPixel + triangles * cost::kAtlasesPerTriangle;
     for (double& step : seconds)
         step *= allCoresPace;
-    seconds[Labelling] = foreseenLabellingSeconds(scene, photoconsistencyCheck, allCoresPace);
+    seconds[Labelling] = foreseenLabellingSeconds(scene, photoconsistencyCheck, allCoresPace, cutsPace);
     return seconds;
 }
 
@@ -92,14 +95,30 @@ private:
     std::size_t m_next = 0;
 };
 
-/// Once the labelling has measured the pace of the steps on all cores, they are weighed at it against its cuts.
+/// Once the labelling has measured the pace of the steps on all cores, they are weighed at it against its cuts, and
+/// once the cuts have measured theirs, the steps after them against them at it. The measures come from the threads
+/// that report the parts.
 std::vector<TexturePatch> choosePatches(const TexturingScene& scene, bool colorCorrection, bool photoconsistencyCheck,
                                         StepSequence& steps) {
     const MorvaneMesh::Triangles& triangles = scene.mesh.triangles();
     const auto adjacentFaces = steps.runNext([&] { return calculateAdjecentFaces(triangles); });
-    const auto labels =
-        calculateFaceLabels(scene, adjacentFaces, photoconsistencyCheck, steps.next(), [&](double allCoresPace) {
-            steps.weigh(foreseenSeconds(scene, colorCorrection, photoconsistencyCheck, allCoresPace));
+    std::mutex mutex;
+    double allCoresPace = 1;
+    std::optional<double> cutsPace;
+    const auto weigh = [&] {
+        steps.weigh(foreseenSeconds(scene, colorCorrection, photoconsistencyCheck, allCoresPace, cutsPace));
+    };
+    const auto labels = calculateFaceLabels(
+        scene, adjacentFaces, photoconsistencyCheck, steps.next(),
+        [&](double pace) {
+            const std::lock_guard lock(mutex);
+            allCoresPace = pace;
+            weigh();
+        },
+        [&](double pace) {
+            const std::lock_guard lock(mutex);
+            cutsPace = pace;
+            weigh();
         });
     return steps.runNext([&] { return getPatches(triangles, adjacentFaces, labels); });
 }

@@ -25,7 +25,8 @@ public:
     void setPhotoconsistencyCheck(bool enabled) { m_photoconsistencyCheck = enabled; }
     /// How long the labelling's cuts, which run on one core, take on this machine for each second that weighs them: 1
     /// on the machine where they were measured. The steps on all cores measure their own pace in the labelling's parts
-    /// before the cuts, and are weighed again by it before the cuts begin. The bar's weights follow both, nothing else.
+    /// before the cuts, once a quarter of the photographs' views is done and again before the cuts begin, and are
+    /// weighed again by it each time. The bar's weights follow both, nothing else.
     void setCutsPace(double pace) { m_cutsPace = pace; }
 
     /// Replaces the textures of the mesh, which emits `cloudModelChanged` and `texturesChanged`. Unreadable photographs

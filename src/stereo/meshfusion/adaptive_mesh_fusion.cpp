@@ -79,20 +79,33 @@ enum Stage {
 /// values and saving them run on one core.
 constexpr std::array<CoresSeconds, kStageCount> kStageSeconds = {
     {{1.48, 0}, {0.17, 1.54}, {0.09, 0.54}, {0.005, 0}, {3.2, 19.3}, {1.42, 0}}};
-/// The integration goes through every view: on a flight of 168 photographs it took a third of the finest passes' time,
-/// as its share grown by the views, with the others' shares scaled down together, foresees.
+/// The integration goes through every view that sees a node, and a node is seen by more of them where there are more:
+/// at the finest level it took 0.086 s a million nodes on `beach` (18 photographs), 0.175 s on `ranch` (75) and 0.24 to
+/// 0.25 s on a flight of 168 at Low and at Medium, as the square root of the views grows. Grown as the views, it took
+/// 38 % of the bar of the flight's finest pass at Low for 12 % of its time, and 22 % on `ranch` at Medium for 12 %.
 constexpr double kViewsOfTheShares = 18;
 
 using StageShares = std::array<double, kStageCount>;
 
-StageShares stageShares(std::size_t views, double allCoresShare) {
-    StageShares shares{};
+/// The seconds of each stage of a pass for each node, in those of `kStageSeconds`, where the pass's optimisation runs
+/// `iterationShare` of the iterations: a round of the finest level runs a part of them, and loads, integrates and saves
+/// its nodes all the same. On a flight of 168 photographs at Medium, whose four treetops each had four rounds at the
+/// finest level, the integration took 34 % of those passes' time, the optimisation 40 %; this foresees 36 % and 39 %.
+StageShares stageSeconds(std::size_t views, double allCoresShare, double iterationShare) {
+    StageShares seconds{};
     for (std::size_t stage = 0; stage < kStageCount; ++stage)
-        shares[stage] = kStageSeconds[stage].on(allCoresShare);
-    shares[kIntegrateStage] *= double(std::max<std::size_t>(views, 1)) / kViewsOfTheShares;
-    const double sum = std::accumulate(shares.begin(), shares.end(), 0.0);
+        seconds[stage] = kStageSeconds[stage].on(allCoresShare);
+    seconds[kIntegrateStage] *= std::sqrt(double(std::max<std::size_t>(views, 1)) / kViewsOfTheShares);
+    seconds[kOptimizeStage] *= iterationShare;
+    return seconds;
+}
+
+/// Their shares of the pass.
+StageShares stageShares(const StageShares& seconds) {
+    StageShares shares = seconds;
+    const double sum = std::accumulate(seconds.begin(), seconds.end(), 0.0);
     for (double& share : shares)
-        share /= sum;
+        share = sum > 0 ? share / sum : 1.0 / double(kStageCount);
     return shares;
 }
 
@@ -297,10 +310,23 @@ private:
         return optimisationUnits(m_passWeightsDone + m_passWeight * (before + m_stageShares[stage] * share));
     }
 
-    /// The weight of a treetop's pass at `level`, as its time is: at the finest level its passes share the iterations.
+    /// The iterations of a treetop's pass at `level`: at the finest level its rounds share them.
+    std::int64_t passIterations(const Treetop& treetop, int level) const {
+        return options.iterations / (level == treetop.maxLevel ? lastLevelRounds() : 1);
+    }
+
+    /// The seconds of each stage of a treetop's pass at `level` for each of its nodes (`stageSeconds`).
+    StageShares passStageSeconds(const Treetop& treetop, int level) const {
+        const double iterationShare =
+            options.iterations > 0 ? double(passIterations(treetop, level)) / double(options.iterations) : 0;
+        return stageSeconds(m_workspace.views.size(), options.allCoresShare, iterationShare);
+    }
+
+    /// The weight of a treetop's pass at `level`, as its time is: its nodes times their seconds in its stages.
     double passWeight(const Treetop& treetop, int level) const {
         const double nodes = double(treetop.count) * std::pow(kGrowthPerLevel, level - treetop.maxLevel);
-        return level == treetop.maxLevel ? nodes / lastLevelRounds() : nodes;
+        const StageShares seconds = passStageSeconds(treetop, level);
+        return nodes * std::accumulate(seconds.begin(), seconds.end(), 0.0);
     }
 
     void beginStage(Stage stage) { narrowStage(stage, 0, 1); }
@@ -426,8 +452,9 @@ private:
         logLine("processing treetop (", index, '/', store.treetops().size(), " && ", level, '/', m_finestLevel,
                 "): ", describe(treetop), " max level: ", treetop.maxLevel);
         const std::string debugSuffix = std::to_string(level) + '_' + std::to_string(index);
-        const std::int64_t iterations = options.iterations / (level == treetop.maxLevel ? lastLevelRounds() : 1);
+        const std::int64_t iterations = passIterations(treetop, level);
         m_passWeight = passWeight(treetop, level);
+        m_stageShares = stageShares(passStageSeconds(treetop, level));
         beginStage(kLoadStage);
 
         NodeSet nodes = store.loadSubtree(index, level, Contact::Face);
@@ -493,7 +520,7 @@ private:
     const Workspace& m_workspace;
     bool m_useGPU;
     StepUnits m_stepUnits = stepUnits(options.allCoresShare);
-    StageShares m_stageShares = stageShares(m_workspace.views.size(), options.allCoresShare);
+    StageShares m_stageShares{}; ///< Of the pass under way.
     int m_finestLevel = 0;
     int m_stepsFinished = 0;
     std::int64_t m_stepsStart = 0;
@@ -516,6 +543,11 @@ double meshFusionCoresFactor(double allCoresShare) {
         onEight += step.on(1);
     }
     return onTheCores / onEight;
+}
+
+MeshFusionPassShares meshFusionPassShares(std::size_t views, double allCoresShare, double iterationShare) {
+    const StageShares shares = stageShares(stageSeconds(views, allCoresShare, iterationShare));
+    return {.integration = shares[kIntegrateStage], .optimisation = shares[kOptimizeStage]};
 }
 
 std::string adaptiveMeshFusion(std::shared_ptr<Workspace> workspace, const std::string& folder,

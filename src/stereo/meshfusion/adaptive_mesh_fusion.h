@@ -22,6 +22,16 @@ namespace stereo {
 /// its cost on eight: its octree, its sort and much of its export run on one core.
 double meshFusionCoresFactor(double allCoresShare);
 
+/// Of the time of a treetop's pass over its nodes at one level, the shares of the integration of the views and of the
+/// optimisation, by which the bar moves through the pass, where the depth maps have `views` views and the pass runs
+/// `iterationShare` of the iterations (a round of the finest level runs a part of them), on the cores of
+/// `allCoresShare`.
+struct MeshFusionPassShares {
+    double integration = 0;
+    double optimisation = 0;
+};
+MeshFusionPassShares meshFusionPassShares(std::size_t views, double allCoresShare, double iterationShare);
+
 std::string adaptiveMeshFusion(std::shared_ptr<Workspace> workspace, const std::string& folder,
                                const AdaptiveMeshFusionOptions& options, bool useTGV, bool useGPU);
 

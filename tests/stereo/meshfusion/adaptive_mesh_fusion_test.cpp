@@ -272,6 +272,27 @@ TEST_P(MeshFusion, GivesTheExportMoreOfTheBarOnMoreCores) {
     EXPECT_GT(begins[1], begins[2] + 0.02);
 }
 
+// The bar moves through a treetop's pass by the shares of its stages' time, as measured on eight cores at the finest
+// level: the integration of the views took 5.6 % of the pass on `beach` (18 photographs), 11.5 % on `ranch` (75) and
+// 11.6 % on a flight of 168 at Low, where the optimisation took 83, 76 and 79 %; on the flight at Medium, whose finest
+// level ran four rounds of a quarter of the iterations each, 34 % and 40 %. Grown as the views, the integration had
+// 38 % of the flight's finest pass at Low, and each round a quarter of the whole pass's weight.
+TEST(MeshFusionPasses, MoveTheBarByTheTimeOfTheirStages) {
+    struct Case {
+        std::size_t views;
+        double iterationShare;
+        double integration;
+        double optimisation;
+    };
+    for (const auto& [views, iterationShare, integration, optimisation] :
+         {Case{18, 1, 0.056, 0.83}, Case{75, 1, 0.115, 0.76}, Case{168, 1, 0.116, 0.79}, Case{168, 0.25, 0.34, 0.40}}) {
+        SCOPED_TRACE(testing::Message() << views << " views, " << iterationShare << " of the iterations");
+        const MeshFusionPassShares shares = meshFusionPassShares(views, 1, iterationShare);
+        EXPECT_NEAR(shares.integration / integration, 1, 0.45);
+        EXPECT_NEAR(shares.optimisation / optimisation, 1, 0.1);
+    }
+}
+
 TEST_P(MeshFusion, WritesEachLevelForDebugging) {
     renderSmall();
     options.debugOutput = true;
