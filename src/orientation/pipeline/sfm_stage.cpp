@@ -1,6 +1,7 @@
 #include "orientation/pipeline/sfm_stage.h"
 
 #include "core/log.h"
+#include "core/platform/system.h"
 #include "core/progress/approximator.h"
 #include "core/tr_exception.h"
 #include "orientation/pipeline/adjusting_again_probe.h"
@@ -241,7 +242,8 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
         if (foreseen)
             return;
         std::optional<bool> again = guard.foreseeAdjustingAgain(adjusted, camerasRefined);
-        if (!again && told == 0)
+        // The sample takes a core of its own: not where the job was given one.
+        if (!again && told == 0 && std::min<std::int64_t>(context.options.maxThreads, allowedCoreCount()) > 1)
             probe = AdjustingAgainProbe::start(adjusted, guard, engines.intrinsicMode, HaltCheck(context.progress));
         const bool bySample = !again && probe && (sampled = probe->verdict());
         if (bySample)
