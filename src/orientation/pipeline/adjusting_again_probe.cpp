@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <system_error>
 #include <utility>
 
 using namespace multiview;
@@ -55,8 +56,13 @@ std::unique_ptr<AdjustingAgainProbe> AdjustingAgainProbe::start(const SfM_Data& 
         if (every < kLeastSampling)
             return nullptr;
     }
-    return std::unique_ptr<AdjustingAgainProbe>(
-        new AdjustingAgainProbe(sampleOf(structure, every), guard, intrinsicMode, std::move(halt)));
+    try {
+        return std::unique_ptr<AdjustingAgainProbe>(
+            new AdjustingAgainProbe(sampleOf(structure, every), guard, intrinsicMode, std::move(halt)));
+    } catch (const std::system_error&) {
+        // No thread to be had: the cameras' pass tells it, as without a sample.
+        return nullptr;
+    }
 }
 
 AdjustingAgainProbe::AdjustingAgainProbe(SfM_Data sample, const FocalLengthGuard& guard, int intrinsicMode,
