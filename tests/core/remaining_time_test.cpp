@@ -135,18 +135,45 @@ TEST(RemainingTime, IsShownOnlyWhileTheRatesOfTheJobAndOfItsStageCanBeTrusted) {
     }
 }
 
-// A stage's rate is known a few seconds after it begins, and then the estimate comes back where it agrees.
+// A stage's rate is known a few seconds after it begins, and then the estimate comes back where it agrees. Where less
+// than `kShortRest` is left it is known a second after it begins if it goes at the rate of the job so far: on
+// `ranch`'s orientation of 11 s, whose matching went at 0.83-1.02 of the job's rate from its first half second, waiting
+// out the few seconds left its stages no time to be estimated in.
 TEST(RemainingTime, ComesBackOnceAStageOfTheJobsRateHasRunAWhile) {
+    struct Case {
+        const char* name;
+        double half;           ///< seconds to the stage, at half the work
+        double rate;           ///< the stage's, against the job's so far
+        milliseconds settling; ///< after which the estimate comes back
+    };
+    const Case cases[] = {
+        {"at the job's rate", 6, 1, RemainingTime::kCloseSettling},
+        {"a little faster", 6, 1.2, RemainingTime::kCloseSettling},
+        {"faster by more than the close agreement", 6, 1.6, RemainingTime::kStageSettling},
+        {"slower by more than the close agreement", 6, 1 / 1.6, RemainingTime::kStageSettling},
+        {"at the job's rate, with more than a short rest left", 20, 1, RemainingTime::kStageSettling},
+    };
+    for (const Case& stage : cases) {
+        SCOPED_TRACE(stage.name);
+        RemainingTime estimate;
+        const int tenths = int(std::lround(stage.half * 10));
+        const double perTenth = 0.5 / tenths;
+        for (int tenth = 1; tenth <= tenths; ++tenth)
+            estimate.add(milliseconds(tenth * 100), tenth * perTenth);
+        ASSERT_TRUE(estimate.remaining());
+        const milliseconds begun(tenths * 100);
+        estimate.beginStage(begun);
+        EXPECT_FALSE(estimate.remaining()) << "a stage that has only begun";
+        const int settled = int(stage.settling.count() / 100);
+        for (int tenth = 1; tenth <= settled; ++tenth) {
+            estimate.add(begun + milliseconds(tenth * 100), 0.5 + stage.rate * tenth * perTenth);
+            EXPECT_EQ(estimate.remaining().has_value(), tenth == settled) << "at +" << tenth / 10.0 << " s";
+        }
+    }
     RemainingTime estimate;
     for (int tenth = 1; tenth <= 200; ++tenth)
         estimate.add(milliseconds(tenth * 100), tenth / 400.0);
-    ASSERT_TRUE(estimate.remaining());
     estimate.beginStage(20s);
-    EXPECT_FALSE(estimate.remaining()) << "a stage that has only begun";
-    for (int tenth = 201; tenth < 200 + 10 * RemainingTime::kStageSettling.count() / 1000; ++tenth) {
-        estimate.add(milliseconds(tenth * 100), tenth / 400.0);
-        EXPECT_FALSE(estimate.remaining()) << "at " << tenth / 10.0 << " s";
-    }
     estimate.add(23s, 230 / 400.0);
     EXPECT_EQ(estimate.remaining(), 17s);
 }

@@ -2,6 +2,7 @@
 
 #include "core/progress/approximator.h"
 #include "core/progress/remaining_time.h"
+#include "orientation/pipeline/adjusting_again_probe.h"
 #include "orientation/pipeline/matches_probe.h"
 #include "orientation/pipeline/sfm_stage.h"
 #include "sfm/global/global_engine.h"
@@ -67,6 +68,9 @@ struct OrientationWalk {
     bool groupedProbes = false;
     /// The cores that its matching kept busy, where the load changed from the extraction's; none where it did not.
     std::optional<double> matchingCores = {};
+    /// The observations of its landmarks, where they are enough for a sample of them to tell whether the cameras are
+    /// adjusted again (`AdjustingAgainProbe`), which it then does after the first pass; and the passes weigh by them.
+    std::size_t observations = 0;
 };
 
 /// The pairs in as many groups as the walk's probe made, each of as many.
@@ -218,7 +222,7 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     const auto engineStages = steps->part(1).main(engineWeights.size());
     for (std::size_t index = 0; index < engineWeights.size(); ++index)
         engineStages->setPart(index, engineWeights[index]);
-    const auto passWeights = GlobalSfMReconstructionEngine_RelativeMotions::passWeights();
+    const auto passWeights = GlobalSfMReconstructionEngine_RelativeMotions::passWeights(walk.observations);
     const auto passes = engineStages->part(5).main(passWeights.size());
     for (std::size_t index = 0; index < passWeights.size(); ++index)
         passes->setPart(index, passWeights[index]);
@@ -298,6 +302,8 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
         return done;
     };
     constexpr std::size_t kCamerasPass = 2;
+    const bool sampled =
+        walk.observations >= AdjustingAgainProbe::kLeastSampling * AdjustingAgainProbe::kSampleObservations;
     using Engine = GlobalSfMReconstructionEngine_RelativeMotions;
     // From the second pass on, the engine's clock moves most of a pass's bar through the time foreseen from the seconds
     // per weight of the passes before it, and its solver the rest. The clock tells that the rate says nothing of the
@@ -318,7 +324,7 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
     bool lastPassOutran = false;
     for (std::size_t pass = 0; pass < sfm.passes.size(); ++pass) {
         const double seconds = sfm.passes[pass];
-        const bool decides = pass > kCamerasPass;
+        const bool decides = pass > (sampled ? 0 : kCamerasPass);
         const auto solver = solverPass(seconds);
         const auto during = [&decide, solver, decides](double done) { return solver(decides ? decide(done) : done); };
         if (pass == 0) {
@@ -433,11 +439,17 @@ EstimatesOfAWalk estimate(const OrientationWalk& walk) {
 // photographs lie, found on a walk beside a load that grew as it ran (its matching had 1.82 cores, its extraction
 // 2.8): once with that walk's times, and once with those of the walk beside a load of 18, where 24 pairs spread over
 // the list foresaw 22 million matches at the first estimate, which read 1.31 times the time left in the window (1.29
-// replayed with those pairs' matches, against 1.20 with the groups').
+// replayed with those pairs' matches, against 1.20 with the groups'). On the flight's 2.5 million observations a
+// sample of the landmarks tells whether the cameras are adjusted again after the first pass, where the cameras' pass
+// told it before (in its walk beside a load of 13 to 22 the sample's passes took 4.7 s, the block's first 10.4 s), and
+// the passes weigh as on a large block, whose centres' pass ends soon: replayed so, the flight's walks show an estimate
+// at 0.73 to 0.80 of their ticks, where they showed one at 0.35 to 0.62.
 TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
     const ViewPairs ranchPairs = pairsWithin(75, 75);
     const ViewPairs beachPairs = pairsWithin(18, 8);
     const ViewPairs flightPairs = pairsAlongStrips(168, 3961);
+    // As the flight's adjustment counted them.
+    constexpr std::size_t kFlightObservations = 2'534'152;
     // clang-format off
     const OrientationWalk walks[] = {
         {"ranch", 75, 3.0, 930, ranchPairs, 100'000, 7, 14.7, 8.7, {0.1, 0.24, 0.16, {1.38, 1.51, 3.07, 0.71}, 0, 0.8}, {}, false},
@@ -455,7 +467,7 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
          18, 9.0, 19'157, beachPairs, 55'000, 15, 10.7, 0.7, {0.1, 0.03, 0.02, {1.14, 1.32, 3.36, 0.61}, 3.92, 0.9},
          {}, false},
         {"the rendered flight again",
-         168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 45.7, {1.5, 5.9, 4.5, {33.4, 54.6, 108.5, 48.8}, 0, 7.9}},
+         168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 45.7, {1.5, 5.9, 4.5, {33.4, 54.6, 108.5, 48.8}, 0, 7.9}, {}, true, false, std::nullopt, kFlightObservations},
         {"ranch walked with its probe",
          75, 3.0, 930, ranchPairs, 137'234, 6, 16.1, 10.0, {0.1, 0.25, 0.16, {1.45, 1.6, 3.25, 0.75}, 0, 0.7},
          {{2, 242}, {16, 0}, {24, 0}, {31, 0}, {42, 0}, {43, 95}, {46, 81}, {47, 0},
@@ -463,9 +475,9 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
           {58, 176}, {62, 0}, {63, 0}, {65, 0}, {67, 0}, {70, 0}, {74, 0}, {75, 0}},
          false},
         {"the rendered flight",
-         168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 53.6, {1.5, 6.1, 4.5, {33.5, 53.8, 111.1, 47.2}, 0, 7.9}},
+         168, 9.72, 20'000, flightPairs, 15e6, 8, 159.0, 53.6, {1.5, 6.1, 4.5, {33.5, 53.8, 111.1, 47.2}, 0, 7.9}, {}, true, false, std::nullopt, kFlightObservations},
         {"the rendered flight with the cameras' fate told early",
-         168, 9.72, 20'000, flightPairs, 15e6, 8, 157.0, 49.4, {1.5, 5.95, 4.46, {27.8, 48.4, 107.0, 41.7}, 0, 7.9}},
+         168, 9.72, 20'000, flightPairs, 15e6, 8, 157.0, 49.4, {1.5, 5.95, 4.46, {27.8, 48.4, 107.0, 41.7}, 0, 7.9}, {}, true, false, std::nullopt, kFlightObservations},
         {"beach on seven cores under a load of 20 to 50",
          18, 9.0, 19'157, beachPairs, 55'000, 1.82, 72.4, 7.5, {0.1, 0.19, 0.06, {1.12, 1.32, 3.46, 0.64}, 4.08, 1.23},
          {}, false},
@@ -480,22 +492,22 @@ TEST(OrientationCosts, WeighTheStagesOfRealWalksSoThatTheEstimatesHold) {
          {}, false},
         {"the rendered flight on seven cores shared with 9 to 15 other jobs, its landmarks coloured on all of them",
          168, 9.72, 20'000, flightPairs, 15e6, 6.26, 131.6, 53.5, {1.5, 7.9, 7.0, {21.5, 34.5, 73.8, 32.2}, 0, 2.1, 0.6},
-         {}, false},
+         {}, false, false, std::nullopt, kFlightObservations},
         {"the rendered flight on eight cores beside a load of 18",
          168, 9.72, 20'000, flightPairs, 15e6, 7.7, 100.7, 36.9, {1.0, 5.0, 3.9, {19.3, 32.9, 69.1, 27.5}, 0, 1.5, 0.3},
-         {}, false},
+         {}, false, false, std::nullopt, kFlightObservations},
         {"the rendered flight on seven cores beside a load of 14 to 26, 64 pairs probed in groups by how far apart",
          168, 9.72, 20'000, flightPairs, 15.7e6, 2.8, 171.2, 113.8, {1.0, 10.2, 6.9, {12.7, 20.1, 44.4, 18.8}, 0, 1.5, 0.1},
          {{5, 1917, 1}, {5, 9886, 0}, {25, 7303, 0}, {26, 1789, 2}, {27, 4839, 1}, {34, 4383, 2}, {34, 577, 3}, {40, 4998, 4}, {44, 9651, 0}, {44, 4922, 5}, {47, 8999, 1}, {48, 1387, 3}, {49, 202, 6}, {54, 7629, 2}, {56, 2616, 4}, {59, 5142, 5}, {61, 2329, 3}, {65, 9542, 0}, {67, 9632, 1}, {71, 1321, 6}, {73, 4584, 4}, {73, 342, 2}, {73, 826, 7}, {76, 2472, 5}, {80, 5728, 3}, {81, 1038, 7}, {85, 7533, 0}, {89, 2544, 6}, {89, 4891, 1}, {89, 2071, 4}, {91, 4762, 5}, {93, 6592, 2}, {96, 1466, 6}, {98, 8158, 3}, {101, 273, 7}, {103, 5008, 4}, {106, 5510, 0}, {107, 4722, 1}, {107, 3450, 5}, {113, 7453, 2}, {114, 2241, 6}, {116, 880, 3}, {117, 1469, 4}, {118, 0, 7}, {122, 5245, 5}, {122, 1598, 7}, {124, 5069, 3}, {127, 10767, 0}, {128, 7652, 1}, {131, 2372, 6}, {134, 4718, 2}, {137, 252, 6}, {138, 5004, 4}, {138, 2187, 5}, {138, 2556, 7}, {144, 2718, 7}, {145, 4888, 3}, {146, 8504, 0}, {149, 1161, 1}, {153, 1834, 4}, {153, 5378, 5}, {154, 8890, 2}, {154, 1456, 6}, {162, 0, 7}},
-         false, true, 1.82},
+         false, true, 1.82, kFlightObservations},
         {"the rendered flight on eight cores beside a load of 18, with the matches that 64 pairs probed in groups had",
          168, 9.72, 20'000, flightPairs, 15.7e6, 7.7, 100.7, 36.9, {1.0, 5.0, 3.9, {19.3, 32.9, 69.1, 27.5}, 0, 1.5, 0.3},
          {{5, 1917, 1}, {5, 9886, 0}, {25, 7303, 0}, {26, 1789, 2}, {27, 4839, 1}, {34, 4383, 2}, {34, 577, 3}, {40, 4998, 4}, {44, 9651, 0}, {44, 4922, 5}, {47, 8999, 1}, {48, 1387, 3}, {49, 202, 6}, {54, 7629, 2}, {56, 2616, 4}, {59, 5142, 5}, {61, 2329, 3}, {65, 9542, 0}, {67, 9632, 1}, {71, 1321, 6}, {73, 4584, 4}, {73, 342, 2}, {73, 826, 7}, {76, 2472, 5}, {80, 5728, 3}, {81, 1038, 7}, {85, 7533, 0}, {89, 2544, 6}, {89, 4891, 1}, {89, 2071, 4}, {91, 4762, 5}, {93, 6592, 2}, {96, 1466, 6}, {98, 8158, 3}, {101, 273, 7}, {103, 5008, 4}, {106, 5510, 0}, {107, 4722, 1}, {107, 3450, 5}, {113, 7453, 2}, {114, 2241, 6}, {116, 880, 3}, {117, 1469, 4}, {118, 0, 7}, {122, 5245, 5}, {122, 1598, 7}, {124, 5069, 3}, {127, 10767, 0}, {128, 7652, 1}, {131, 2372, 6}, {134, 4718, 2}, {137, 252, 6}, {138, 5004, 4}, {138, 2187, 5}, {138, 2556, 7}, {144, 2718, 7}, {145, 4888, 3}, {146, 8504, 0}, {149, 1161, 1}, {153, 1834, 4}, {153, 5378, 5}, {154, 8890, 2}, {154, 1456, 6}, {162, 0, 7}},
-         false, true},
+         false, true, std::nullopt, kFlightObservations},
         {"the rendered flight on seven cores beside a load of 10 to 16, 64 pairs probed in groups by how far apart",
          168, 9.72, 20'000, flightPairs, 15.7e6, 6.78, 65.3, 27.0, {1.0, 3.3, 3.0, {12.3, 19.0, 42.1, 17.2}, 0, 1.2, 0.1},
          {{5, 9886, 0}, {5, 1917, 1}, {24, 7303, 0}, {26, 1789, 2}, {27, 4839, 1}, {33, 577, 3}, {34, 4383, 2}, {40, 4998, 4}, {44, 9651, 0}, {44, 4922, 5}, {48, 1387, 3}, {48, 8999, 1}, {50, 202, 6}, {54, 7629, 2}, {56, 2616, 4}, {60, 5142, 5}, {61, 2329, 3}, {65, 9542, 0}, {67, 9632, 1}, {71, 1321, 6}, {72, 4584, 4}, {73, 342, 2}, {73, 826, 7}, {76, 2472, 5}, {79, 5728, 3}, {81, 1038, 7}, {85, 7533, 0}, {87, 4891, 1}, {87, 2071, 4}, {90, 2544, 6}, {92, 4762, 5}, {94, 6592, 2}, {96, 1466, 6}, {100, 8158, 3}, {100, 273, 7}, {103, 5008, 4}, {107, 4722, 1}, {107, 3450, 5}, {107, 5510, 0}, {113, 2241, 6}, {114, 7453, 2}, {116, 880, 3}, {117, 0, 7}, {118, 1469, 4}, {122, 5245, 5}, {122, 1598, 7}, {125, 5069, 3}, {126, 10767, 0}, {128, 7652, 1}, {131, 2372, 6}, {135, 4718, 2}, {137, 252, 6}, {138, 5004, 4}, {138, 2187, 5}, {138, 2556, 7}, {144, 2718, 7}, {145, 4888, 3}, {147, 8504, 0}, {149, 1161, 1}, {154, 1834, 4}, {154, 5378, 5}, {154, 8890, 2}, {154, 1456, 6}, {162, 0, 7}},
-         false, true, 6.95},
+         false, true, 6.95, kFlightObservations},
     };
     // clang-format on
     for (const OrientationWalk& walk : walks) {

@@ -7,6 +7,7 @@
 #include "orientation/pairs/preemptive_pair_selector.h"
 #include "orientation/pairs/sequential_pair_selector.h"
 #include "orientation/pairs/telemetry_pair_selector.h"
+#include "orientation/pipeline/adjusting_again_probe.h"
 #include "orientation/pipeline/bundle_adjustment.h"
 #include "orientation/pipeline/focal_length_guard.h"
 #include "orientation/pipeline/sfm_stage.h"
@@ -25,6 +26,7 @@
 
 #include <numeric>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -175,6 +177,59 @@ TEST(FocalLengthGuard, ForeseesWhetherItAdjustsAgainFromTheFirstPassThatRefinesT
             EXPECT_EQ(guard.wouldAdjustAgain(scene), *test.foreseen);
         }
     }
+}
+
+// A sample of the landmarks, refined by the global engine's passes on a thread of its own, tells what the guard will
+// say of the whole block after its cameras' pass: over hills, which determine the focal length, one remembered 12 %
+// long drifts back to the truth and is adjusted again, one that is right is not. The scene it started from is left as
+// it was, and a block too small for a sample gets none.
+TEST(AdjustingAgainProbe, TellsFromASampleWhatTheGuardWillSayOfTheWholeBlock) {
+    using namespace multiview;
+    using namespace multiview::sfm;
+    const support::SyntheticBlock block({.points = 3000, .relief = 20});
+    for (const auto& [name, focalShare, adjustsAgain] :
+         {std::tuple("a focal length 12 % long", 1.12, true), std::tuple("the true focal length", 1.0, false)}) {
+        SCOPED_TRACE(name);
+        support::CapturedConsole console;
+        SfM_Data scene = block.truth;
+        auto& camera = scene.intrinsics.at(0);
+        camera = camera->clone();
+        std::vector<double> parameters = camera->parameters();
+        parameters[0] *= focalShare;
+        camera->setParameters(parameters);
+        const FocalLengthGuard guard(scene);
+        const SfM_Data before = scene;
+
+        const auto probe = AdjustingAgainProbe::start(scene, guard, kAdjustAllIntrinsics, {}, 4);
+        ASSERT_TRUE(probe);
+        EXPECT_NEAR(double(probe->landmarks()), double(scene.structure.size()) / 4, 1);
+        while (!probe->seconds())
+            std::this_thread::yield();
+        EXPECT_EQ(probe->verdict(), adjustsAgain) << "drifted by " << probe->drift().value_or(-1);
+
+        // The whole block through the same passes.
+        SfM_Data whole = scene;
+        whole.intrinsics.at(0) = camera->clone();
+        const RefinementOptions passes[] = {{.intrinsicMode = kIntrinsicsFixed, .extrinsicMode = kAdjustCenter},
+                                            {.intrinsicMode = kIntrinsicsFixed, .extrinsicMode = kAdjustPose},
+                                            {.intrinsicMode = kAdjustAllIntrinsics, .extrinsicMode = kAdjustPose}};
+        for (const RefinementOptions& pass : passes)
+            ASSERT_TRUE(Bundle_Adjustment_Ceres(CeresSolverSettings(false)).adjust(whole, pass));
+        EXPECT_EQ(guard.wouldAdjustAgain(whole), adjustsAgain);
+        EXPECT_NEAR(*probe->drift(), guard.largestDrift(whole), 0.005);
+
+        EXPECT_EQ(scene.intrinsics.at(0)->parameters(), before.intrinsics.at(0)->parameters());
+        for (const auto& [id, pose] : scene.poses)
+            EXPECT_EQ(pose.center(), before.poses.at(id).center());
+        const auto priorCentre = [](const multiview::sfm::View& view) {
+            const auto* priors = dynamic_cast<const ViewPriors*>(&view);
+            return priors ? priors->center : Vec3::Zero();
+        };
+        for (const auto& [id, view] : scene.views)
+            EXPECT_EQ(priorCentre(*view), priorCentre(*before.views.at(id)));
+    }
+    const FocalLengthGuard guard(block.truth);
+    EXPECT_FALSE(AdjustingAgainProbe::start(block.truth, guard, kAdjustAllIntrinsics, {}));
 }
 
 // Where the global engine's result stands alone, the pipeline is told that the cameras are not adjusted again as soon

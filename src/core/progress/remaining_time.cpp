@@ -152,8 +152,12 @@ bool RemainingTime::agrees(const Mark& from, const Mark& with, double within) co
 
 bool RemainingTime::stageAgrees(const Mark& with, double within) const {
     const Sample& last = m_samples.back();
-    if (last.worked - m_stage.worked < kStageSettling)
-        return false;
+    const Duration ran = last.worked - m_stage.worked;
+    if (ran < kStageSettling) {
+        if (ran < kCloseSettling || !(rateSince(with) * static_cast<double>(kShortRest.count()) > 1 - last.progress))
+            return false;
+        within = std::min(within, kCloseAgreement);
+    }
     return agrees(m_stage, with, within) && agrees(m_stageHalf.marks.front(), with, within) &&
            agrees(m_recent.marks.front(), with, within);
 }

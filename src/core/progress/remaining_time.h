@@ -9,7 +9,11 @@
 ///   taken for the job's;
 /// - the stage now running has run for `kStageSettling` and has moved since it began, and its own rate, since it
 ///   began, over the later half of its time and over its last `kRecentSpan`, lies within `kStageAgreement` of the
-///   whole job's, which leaves room for what the stages still to come may differ.
+///   whole job's, which leaves room for what the stages still to come may differ; or, where less than `kShortRest`
+///   is left at that rate, it has run for `kCloseSettling` and those rates lie within `kCloseAgreement` of it: on a
+///   job of ten seconds the settling would otherwise take most of each stage, while on a longer one a stage whose
+///   first second goes at the job's rate may still slow (the surface of `ranch` at Medium, whose first second read
+///   0.57 of the time left, where its third read 0.76).
 /// A stage that has settled and went farther than `kSteadiness` from the whole job's rate, and from that of the stages
 /// since the last one told apart so, is told apart as it ends: the stages after the first of a job may all go at
 /// another rate than their shares foresee, as where one kind of machine runs the first stage faster against the rest
@@ -57,6 +61,11 @@ public:
     /// How long a stage runs before its rate counts, and how far that rate may lie from the whole job's, as a ratio.
     static constexpr Duration kStageSettling{3000};
     static constexpr double kStageAgreement = 1.5;
+    /// Before `kStageSettling`, a stage's rate counts from `kCloseSettling` on where it lies within `kCloseAgreement`
+    /// of the rate that it would foresee the rest by, and that rate leaves less than `kShortRest`.
+    static constexpr Duration kCloseSettling{1000};
+    static constexpr double kCloseAgreement = 1.25;
+    static constexpr Duration kShortRest{12000};
     static constexpr Duration kRecentSpan{5000};
     static constexpr double kUnitsLeft = 2;
 

@@ -26,11 +26,11 @@ public:
     /// after the first that refined the cameras moved their focal lengths by 0.004 % at most, where the first moved
     /// them by 2.2 to 24 %. Before, nothing is known of their drift.
     std::optional<bool> foreseeAdjustingAgain(const multiview::sfm::SfM_Data& scene, bool camerasRefined) const;
+    /// The largest change of a remembered focal length, as a share of it.
+    double largestDrift(const multiview::sfm::SfM_Data& scene) const;
 
 private:
     bool hasDrifted(multiview::Index cameraId, const multiview::IntrinsicBase& camera) const;
-    /// The largest change of a remembered focal length, as a share of it.
-    double largestDrift(const multiview::sfm::SfM_Data& scene) const;
 
     std::map<multiview::Index, std::vector<double>> m_parameters;
 };

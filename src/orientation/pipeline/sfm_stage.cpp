@@ -1,8 +1,10 @@
 #include "orientation/pipeline/sfm_stage.h"
 
 #include "core/log.h"
+#include "core/platform/system.h"
 #include "core/progress/approximator.h"
 #include "core/tr_exception.h"
+#include "orientation/pipeline/adjusting_again_probe.h"
 #include "orientation/pipeline/focal_length_guard.h"
 #include "sfm/global/global_engine.h"
 #include "sfm/scene/filters.h"
@@ -231,24 +233,44 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
     // or its passes settle it, which on a large block is minutes before its end: views that do not look one way are
     // never adjusted again, which the averaged poses already tell.
     bool foreseen = !refinesCameras || incremental;
-    // The first structure, then each pass.
+    // The first structure, then each pass. Where the first structure leaves it in doubt, a large block's sample tells
+    // it as soon as its passes end, which is long before the engine's cameras' pass does.
     int told = 0;
+    std::unique_ptr<AdjustingAgainProbe> probe;
+    std::optional<bool> sampled;
     const auto foresee = [&](const SfM_Data& adjusted, bool camerasRefined) {
         if (foreseen)
             return;
-        const std::optional<bool> again = guard.foreseeAdjustingAgain(adjusted, camerasRefined);
+        std::optional<bool> again = guard.foreseeAdjustingAgain(adjusted, camerasRefined);
+        // The sample takes a core of its own: not where the job was given one.
+        if (!again && told == 0 && std::min<std::int64_t>(context.options.maxThreads, allowedCoreCount()) > 1)
+            probe = AdjustingAgainProbe::start(adjusted, guard, engines.intrinsicMode, HaltCheck(context.progress));
+        const bool bySample = !again && probe && (sampled = probe->verdict());
+        if (bySample)
+            again = sampled;
         if (again && engines.surelyPlacesEnough(adjusted)) {
             foreseen = true;
             tellAdjustingAgain(*again);
+            const QString when = told == 0 ? QStringLiteral("from the first structure")
+                                           : QStringLiteral("after pass %1 of the adjustment").arg(told);
+            const QString how = bySample ? QStringLiteral("from a sample of %1 landmarks, whose focal lengths drifted "
+                                                          "by %2 at most in %3 s, %4")
+                                               .arg(probe->landmarks())
+                                               .arg(probe->drift().value_or(0))
+                                               .arg(probe->seconds().value_or(0))
+                                               .arg(when)
+                                         : when;
             logNote().noquote() << (*again ? "The cameras are adjusted again," : "The cameras are not adjusted again,")
-                                << "as foreseen"
-                                << (told == 0 ? QStringLiteral("from the first structure")
-                                              : QStringLiteral("after pass %1 of the adjustment").arg(told));
+                                << "as foreseen" << how;
         }
         ++told;
     };
     if (global)
         engines.runGlobal(parts->part(1), foresee, context.onTime);
+    if (probe && probe->drift())
+        logNote() << "The sample of" << probe->landmarks() << "landmarks ended with its focal lengths drifted by"
+                  << *probe->drift() << "at most in" << *probe->seconds() << "s";
+    probe.reset();
     Approximator::Proxy* const growing = incremental ? &parts->part(incrementalPart) : nullptr;
     if (global && (incremental || engines.hasLeftManyViews()))
         engines.growFromPoses(context.progress, growing);
@@ -256,9 +278,12 @@ void runSfM(const SfmContext& context, SfM_Data& scene, const std::set<Index>& l
         engines.growFromNothing(context.progress, *growing);
 
     const bool again = refinesCameras && guard.wouldAdjustAgain(scene);
-    if (refinesCameras)
+    if (refinesCameras) {
+        logNote() << "The focal lengths drifted by" << guard.largestDrift(scene) << "at most";
+        if (sampled && *sampled != again)
+            logWarning() << "The sample's forecast of whether the cameras are adjusted again proved wrong";
         tellAdjustingAgain(again);
-    else
+    } else
         parts->setPart(focalLengthPart, 0);
     CeresSolverSettings settings;
     settings.haltCheck = HaltCheck(*parts);

@@ -13,6 +13,9 @@
 #include <QElapsedTimer>
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace multiview::sfm {
 namespace {
 
@@ -137,12 +140,27 @@ std::vector<double> Engine::stageWeights() const {
     return {0.01, 0.15, 0.01, 0.12, 0.01, 5};
 }
 
-std::array<double, 4> Engine::passWeights() {
+std::array<double, 4> Engine::passWeights(std::size_t observations) {
     // Their shares of the adjustment's time, with the setting up and taking down of each, on 18, 75 and 168
     // photographs: 0.14-0.21, 0.21-0.23, 0.46-0.52 and 0.09-0.20. The last pass takes longer after the outliers of a
     // large block are gone, and it weighs as it does there: once the cameras' pass has told whether the cameras are
-    // adjusted again, it is most of a large block's time left, which the rate so far tells.
-    return {0.9, 1.1, 2.4, 0.9};
+    // adjusted again, it is most of a large block's time left, which the rate so far tells. The centres' pass of a
+    // large block ends in fewer iterations: on the rendered flight's 2.5 million observations, in two where `beach`'s
+    // and `ranch`'s 26,000 and 35,000 take nine to twelve, so that in eight walks of the flight its poses' pass took
+    // 1.54 to 1.75 times as long as the centres' (on those two sets 1.1 to 1.2 times), its cameras' pass 1.23 to 1.43
+    // times both (1.06 to 1.33), and the last 0.23 to 0.25 of the three. Between, they go by the logarithm of the
+    // observations.
+    constexpr std::array<double, kPassCount> kSmallBlock = {0.9, 1.1, 2.4, 0.9};
+    constexpr std::array<double, kPassCount> kLargeBlock = {0.9, 1.48, 3.18, 1.13};
+    constexpr double kSmallObservations = 50'000;
+    constexpr double kLargeObservations = 1'000'000;
+    const double large = std::clamp(std::log(std::max(double(observations), 1.0) / kSmallObservations) /
+                                        std::log(kLargeObservations / kSmallObservations),
+                                    0.0, 1.0);
+    std::array<double, kPassCount> weights{};
+    for (std::size_t pass = 0; pass < kPassCount; ++pass)
+        weights[pass] = kSmallBlock[pass] + large * (kLargeBlock[pass] - kSmallBlock[pass]);
+    return weights;
 }
 
 RelativePoses Engine::computeRelativeRotations(Approximator::Proxy* stage) {
@@ -230,11 +248,14 @@ bool Engine::computeInitialStructure(const PairWiseMatches& tripletMatches, Appr
 }
 
 bool Engine::Adjust(Approximator::Proxy* stage) {
+    std::size_t observations = 0;
+    for (const auto& [id, landmark] : m_scene.structure)
+        observations += landmark.observations.size();
+    m_passWeights = passWeights(observations);
     if (stage) {
         m_passes = stage->main(kPassCount);
-        const std::array<double, kPassCount> weights = passWeights();
         for (std::size_t pass = 0; pass < kPassCount; ++pass)
-            m_passes->setPart(pass, weights[pass]);
+            m_passes->setPart(pass, m_passWeights[pass]);
     }
     printMotions(m_scene, kBeforeAdjustment);
     refineInSteps();
@@ -297,7 +318,7 @@ void Engine::endPass(Pass pass) {
 }
 
 std::optional<PassClock::Seconds> Engine::foreseenPass(Pass pass) const {
-    const std::array<double, kPassCount> weights = passWeights();
+    const std::array<double, kPassCount>& weights = m_passWeights;
     double seconds = 0;
     double weight = 0;
     for (std::size_t earlier = 0; earlier < pass; ++earlier)
@@ -312,7 +333,7 @@ std::optional<PassClock::Seconds> Engine::foreseenPass(Pass pass) const {
 }
 
 PassClock::Seconds Engine::foreseenAfter(Pass pass) const {
-    const std::array<double, kPassCount> weights = passWeights();
+    const std::array<double, kPassCount>& weights = m_passWeights;
     double seconds = 0;
     double weight = 0;
     for (int earlier = 0; earlier < pass; ++earlier)

@@ -30,8 +30,9 @@ public:
     bool Process(C_Progress* progress) override;
     std::vector<double> stageWeights() const override;
     /// The parts of the adjustment's stage that its passes take, in the order in which they run: first the centres,
-    /// then the poses, then the cameras, and after the outliers are removed all of them. Their ratios matter.
-    static std::array<double, 4> passWeights();
+    /// then the poses, then the cameras, and after the outliers are removed all of them, on a block of so many
+    /// `observations` of its landmarks. Their ratios matter.
+    static std::array<double, 4> passWeights(std::size_t observations = 0);
     /// The share of a pass's part, from the second pass on, that moves by the time that the pass is foreseen to take
     /// (`PassClock`); its solver moves the rest, and the clock too once the pass outruns that time. The last pass,
     /// which first removes the outliers, is foreseen to take `kLastPassAllowance` times the seconds that the passes
@@ -107,6 +108,8 @@ private:
     /// The passes' parts of the adjustment's stage while it runs, and which of them ran; null when nothing sees them.
     std::shared_ptr<Approximator::Main> m_passes;
     std::array<bool, kPassCount> m_passRan{};
+    /// By the block's observations, once the adjustment begins.
+    std::array<double, kPassCount> m_passWeights = passWeights();
     /// The time that each pass that ran worked, and the running pass's clock and its parts.
     std::array<double, kPassCount> m_passSeconds{};
     /// What each pass with a clock was foreseen to take; 0 for the others.
