@@ -315,7 +315,9 @@ TEST_F(LongJobsOnTheBeach, AdjustmentToGroundControlPoints) {
         GTEST_SKIP() << "takes minutes; set TOLLVIK_BEACH_SITE and TOLLVIK_LONG_TESTS=1";
     ProgressWatch watch;
     georeferenceByMouse(true, [](QvOrientationSummaryPage& summary) {
-        EXPECT_LT(std::ranges::max(residuals(summary)), 0.1);
+        const std::vector<double> found = residuals(summary);
+        ASSERT_FALSE(found.empty()) << "no point was adjusted";
+        EXPECT_LT(std::ranges::max(found), 0.1);
         EXPECT_FALSE(summary.warningLabel().isVisible()) << summary.warningLabel().text().toStdString();
     });
     expectSoundProgress(figuresOfLongestJob(watch));
