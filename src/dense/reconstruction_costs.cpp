@@ -211,12 +211,19 @@ void learnTriangles(ReconstructionSizes& sizes, double triangles, std::uint64_t 
 } // namespace
 
 void learnDepthPixels(ReconstructionSizes& sizes, double depthPixels, std::uint64_t maxTriangles) {
+    sizes.depthPixels = std::max(0.0, depthPixels);
     const double views = std::max(1.0, foreseenViewsPerTriangle(sizes.views));
     learnTriangles(sizes, kTrianglesPerSeenDepthPixel * depthPixels / views, maxTriangles);
 }
 
 void learnOctree(ReconstructionSizes& sizes, double leaves, std::uint64_t maxTriangles) {
-    learnTriangles(sizes, kTrianglesPerOctreeLeaf * leaves, maxTriangles);
+    const double mapPixels = sizes.depthMaps.mapMegapixels * 1e6;
+    const double depthShare = sizes.depthPixels > 0 && mapPixels > 0
+                                  ? std::clamp(sizes.depthPixels / mapPixels, 0.0, 1.0)
+                                  : kUncountedDepthShare;
+    const double perLeaf =
+        kTrianglesPerOctreeLeafWithDepthEverywhere * std::pow(depthShare, kTrianglesPerOctreeLeafDepthSharePower);
+    learnTriangles(sizes, perLeaf * leaves, maxTriangles);
 }
 
 void learnTexturedTriangles(ReconstructionSizes& sizes, double triangles, std::uint64_t maxTriangles) {

@@ -41,6 +41,8 @@ struct ReconstructionSizes {
     /// The mesh's triangles: at first a guess from the depth maps within the most that its simplification leaves, then
     /// what its surface has within that.
     double triangles = 0;
+    /// The pixels of the depth maps that have a depth, once they are counted (`learnDepthPixels`); none before.
+    double depthPixels = 0;
     /// The true orthophoto's triangles, texels and pixels; none for no orthophoto. At first its frame is the ground
     /// that most landmarks lie on, then that of the mesh's surface.
     std::optional<TrueOrthophotoWork> orthophoto;
@@ -76,8 +78,9 @@ void learnSurface(ReconstructionSizes& sizes, double triangles, std::uint64_t ma
 /// Once the depth maps are made, before the surface: the triangles that their `depthPixels`, those that have a depth,
 /// foresee within `maxTriangles`, for the texture, the copy and the true orthophoto.
 void learnDepthPixels(ReconstructionSizes& sizes, double depthPixels, std::uint64_t maxTriangles);
-/// Once the surface's octree is counted, before its optimisation: the triangles that its `leaves` foresee, within
-/// `maxTriangles`, for the texture, the copy and the true orthophoto.
+/// Once the surface's octree is counted, before its optimisation: the triangles that its `leaves` foresee, with the
+/// share of the maps' pixels that have a depth where `learnDepthPixels` has counted them, within `maxTriangles`, for
+/// the texture, the copy and the true orthophoto.
 void learnOctree(ReconstructionSizes& sizes, double leaves, std::uint64_t maxTriangles);
 /// Once the mesh is simplified, before its texture: the `triangles` that the texture and the copy work through, within
 /// `maxTriangles`. The true orthophoto keeps what the surface told it.
@@ -121,10 +124,17 @@ constexpr double kTrianglesDoubt = 1.8;
 /// foresee 0.81 to 1.24 of them.
 constexpr double kTrianglesPerSeenDepthPixel = 0.152;
 constexpr double kTrianglesDoubtOfTheDepthPixels = 1.3;
-/// The triangles of a surface for each leaf of its octree, and how far they may lie from that either way: 0.024 to
-/// 0.034 on `ranch`, the rendered flight and `beach` at every level (0.024 on `beach` at High, 0.032 and 0.034 on
-/// `ranch` at Low and Medium).
-constexpr double kTrianglesPerOctreeLeaf = 0.0286;
+/// The triangles of a surface for each leaf of its octree where its depth maps have a depth at every pixel, the power
+/// of the share of their pixels that have one by which they are fewer, and how far they may lie from that either way.
+/// The surfaces had 0.024 triangles a leaf on `beach` at High, whose maps have a depth at 42 % of their pixels, 0.032
+/// and 0.034 on `ranch` at Low and Medium (73 and 91 %), 0.031 and 0.030 on the rendered flight at Low and Medium (90
+/// and 96 %): where the maps find a depth at fewer of their pixels, fewer of the octree's leaves hold the surface.
+/// One figure for every leaf, 0.0286, foresaw 1.19 times `beach`'s triangles and 0.84 times `ranch`'s at Medium; this
+/// foresees 0.94 to 1.09 of those five surfaces'. Where the maps' pixels of depth are not counted, the share is taken
+/// as `kUncountedDepthShare`, at which the leaves foresee 0.0286 triangles each.
+constexpr double kTrianglesPerOctreeLeafWithDepthEverywhere = 0.0328;
+constexpr double kTrianglesPerOctreeLeafDepthSharePower = 1.0 / 3;
+constexpr double kUncountedDepthShare = 0.66;
 constexpr double kTrianglesDoubtOfTheOctree = 1.2;
 /// How far the texture's seconds for each triangle may lie from those weighed, as a factor either way: against the
 /// maps' rate the walks' textures took 0.95 to 1.3 times theirs on the machine of the seconds, the most on `ranch` and
