@@ -11,6 +11,7 @@
 #include <iomanip>
 #include <iostream>
 #include <numeric>
+#include <optional>
 
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
@@ -45,6 +46,10 @@ struct WalkedJob {
     double triangles;
     /// The pixels of the depth maps that have a depth, which the reconstruction counts as the maps end.
     double depthPixels;
+    /// Where `depthPixels` stands in for the count as the figure that foresees the surface's triangles exactly, the
+    /// share of the maps' pixels that have a depth, by which the octree's leaves foresee them: the flight at Medium's
+    /// older walks, whose maps had a depth at 96.5 % of their pixels, as the later walks counted.
+    std::optional<double> depthShare;
     /// The leaves of the surface's octree, which the fusion counts once it has found their treetops.
     double leaves;
     /// Of the mesh's seconds, those until then: the depth maps' filtering and the octree's building.
@@ -73,12 +78,14 @@ ReconstructionSizes sizesOf(const WalkedJob& job, bool surfaceMade) {
 ReconstructionSizes sizesOnceTheMapsAreCounted(const WalkedJob& job) {
     ReconstructionSizes sizes = sizesOf(job, false);
     learnDepthPixels(sizes, job.depthPixels, kDialogsMaxTriangles);
+    if (job.depthShare)
+        sizes.depthPixels = *job.depthShare * sizes.depthMaps.mapMegapixels * 1e6;
     return sizes;
 }
 
-/// Once the surface's octree is counted, before the surface is made.
+/// Once the surface's octree is counted, before the surface is made: after the maps' pixels of depth.
 ReconstructionSizes sizesOnceTheOctreeIsCounted(const WalkedJob& job) {
-    ReconstructionSizes sizes = sizesOf(job, false);
+    ReconstructionSizes sizes = sizesOnceTheMapsAreCounted(job);
     learnOctree(sizes, job.leaves, kDialogsMaxTriangles);
     return sizes;
 }
@@ -193,6 +200,7 @@ const WalkedJob kFlightAtMedium{.views = 168,
                                 .cores = 8,
                                 .triangles = 999'137,
                                 .depthPixels = 999'137 * 13.6 / kTrianglesPerSeenDepthPixel,
+                                .depthShare = 196'685'059.0 / 203'865'984,
                                 .leaves = 0.16 * 168 * 1272 * 954,
                                 .octreeShare = 0.15,
                                 .orthophoto = {8971, 12039},
@@ -211,6 +219,7 @@ WalkedJob walk(WalkedJob job, const char* name, int cores, const std::array<doub
 WalkedJob walkWithDepthPixels(WalkedJob job, const char* name, double depthPixels,
                               const std::array<double, kStages>& seconds) {
     job.depthPixels = depthPixels;
+    job.depthShare.reset();
     return walk(job, name, 8, seconds);
 }
 
@@ -685,6 +694,33 @@ TEST(ReconstructionCosts, TheRestIsForeseeableOnlyWhileTheTrianglesGuessedCannot
         EXPECT_EQ(watched.foreseeable(), foreseeable) << "before the texture's first report";
         watched.report(share + 0.01);
         EXPECT_TRUE(watched.foreseeable());
+    }
+}
+
+// The leaves of each walked set's octree, with the share of its maps' pixels that have a depth, foresee the triangles
+// that its texture works through within a tenth, as the walks counted them: one figure for every leaf foresaw 1.19
+// times `beach`'s at High, whose maps have a depth at 42 % of their pixels, and 0.84 times `ranch`'s at Medium (91 %).
+TEST(ReconstructionCosts, TheOctreesLeavesForeseeTheTrianglesByTheShareOfTheMapsPixelsThatHaveADepth) {
+    struct Counted {
+        const char* name;
+        double views;
+        double mapPixels;
+        double depthPixels;
+        double leaves;
+        double triangles;
+    };
+    for (const auto& [name, views, mapPixels, depthPixels, leaves, triangles] :
+         {Counted{"beach at High", 18, 40'500'000, 16'961'242, 13'067'419, 314'374},
+          Counted{"ranch at Low", 75, 871'875, 638'305, 259'554, 8207},
+          Counted{"ranch at Medium", 75, 28'103'250, 25'534'585, 10'513'497, 356'295},
+          Counted{"the flight at Low", 168, 6'350'400, 5'715'696, 2'084'762, 64'571},
+          Counted{"the flight at Medium", 168, 203'865'984, 196'685'059, 33'508'203, 999'247}}) {
+        SCOPED_TRACE(name);
+        ReconstructionSizes sizes{.views = views};
+        sizes.depthMaps.mapMegapixels = mapPixels / 1e6;
+        learnDepthPixels(sizes, depthPixels, kDialogsMaxTriangles);
+        learnOctree(sizes, leaves, kDialogsMaxTriangles);
+        EXPECT_LE(std::max(sizes.triangles / triangles, triangles / sizes.triangles), 1.1) << sizes.triangles;
     }
 }
 
