@@ -85,6 +85,28 @@ TEST_F(GcpImportDialog, CoordinatesWithDecimalCommasAreReadAsThePreviewShowsThem
     EXPECT_LT((gcps[1].position - Vector3d(235301.5, 3811210.25, 12.75)).norm(), kMillimetre);
 }
 
+// A receiver's list leaves a field empty where a point has no value: the dialog opens on white space, whose runs count
+// as one, and choosing the semicolon kept that, so the next field's figure was read in its place (a code as the
+// accuracy, an accuracy as the height) without a word.
+TEST_F(GcpImportDialog, AnEmptyFieldBetweenSemicolonsIsAValueLeftOutAndNotTheNextOne) {
+    project->setProjection(epsg(32633));
+    const QString path =
+        file("P1;500000;6650000;10;0,02;3\nP2;500010;6650010;11;;3\nP3;500020;6650020;;0,05;7\n", "receiver.csv");
+    const auto question = answerQuestion("line 3", "Import");
+    const auto gcps = runImport(path, [&](LoadGcpDialog& dialog) {
+        support::chooseEntry(dialog.delimiterComboBox(), "Semi-colon [;]");
+        EXPECT_FALSE(dialog.consecutiveCheckBox().isChecked());
+        chooseSource(dialog, "EPSG:32633");
+        support::chooseColumns(dialog, {"Name", "Easting", "Northing", "Elevation", "Accuracy"});
+    });
+    EXPECT_TRUE(question.wasAnswered()) << "the point without a height is named";
+    ASSERT_EQ(gcps.size(), 2u);
+    EXPECT_EQ(gcps[0].accuracy, 0.02);
+    EXPECT_EQ(gcps[1].name, "P2");
+    EXPECT_EQ(gcps[1].accuracy, 0) << "left to the fit";
+    EXPECT_LT((gcps[1].position - Vector3d(500010, 6650010, 11)).norm(), kMillimetre);
+}
+
 TEST_F(GcpImportDialog, NamesGivenTwiceAreToldBeforeTheImportIsTaken) {
     project->setProjection(epsg(32633));
     const QString path = file("P1 500000 6650000 10\nP2 500010 6650010 10\nP1 500020 6650020 12\n", "twice.txt");

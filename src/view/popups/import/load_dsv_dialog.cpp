@@ -55,6 +55,12 @@ bool sameDelimiter(const QVariant& a, const QVariant& b) {
     return a.userType() == b.userType() && a == b;
 }
 
+/// Runs of blanks align the columns of a list; between other marks an empty field is a value that the line leaves out,
+/// as a height or an accuracy that a point has not, and the next field's figure must not take its place.
+bool runsCountAsOne(const QVariant& delimiter) {
+    return delimiter.userType() == QMetaType::QRegularExpression || delimiter.toString() == " ";
+}
+
 } // namespace
 
 LoadDsvDialog::LoadDsvDialog(WindowHost& host, QWidget* parent)
@@ -165,8 +171,11 @@ void LoadDsvDialog::build(DsvImporter* dsv, GenericImporterBase* coordinates, Cr
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(delimiterCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this] { importer->setDelimiter(delimiterCombo->currentData()); });
+    connect(delimiterCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        const QVariant delimiter = delimiterCombo->currentData();
+        importer->setDelimiter(delimiter);
+        importer->setConsecutiveDelimitersAsOne(runsCountAsOne(delimiter));
+    });
     connect(consecutiveCheck, &QCheckBox::stateChanged, this,
             [this](int state) { importer->setConsecutiveDelimitersAsOne(state == Qt::Checked); });
     connect(importer, &DsvImporter::numberOfColumnsChanged, this, &LoadDsvDialog::importerNumberOfColumnsChanged);
