@@ -224,6 +224,25 @@ TEST_F(Meshes, ARowRenamedToNothingKeepsItsName) {
     }
 }
 
+/// A mesh or a surface model renamed outside the tree, as "Save mesh as" names it after its file, is announced to the
+/// tree's views, which repaint only what they are told of.
+TEST_F(Meshes, AMeshRenamedElsewhereIsAnnouncedToTheViews) {
+    const auto full = fullMesh("Mesh 1");
+    const auto dsm = stockpileDsm();
+    project().addMesh(full);
+    project().addMesh(dsm);
+    QvMeshTab tab(host);
+    for (const auto& [mesh, name] : {std::pair<MorvaneMesh::Ptr, QString>{full, "stockpile"}, {dsm, "stockpile-dsm"}}) {
+        SCOPED_TRACE(name.toStdString());
+        QSignalSpy repaints(&tab.treeModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(&tab.treeModel(), &QAbstractItemModel::modelReset);
+        mesh->setName(name);
+        mesh->notifyModelChanged();
+        EXPECT_TRUE(waitUntil([&] { return resets.count() > 0 || repaints.count() > 0; }));
+        EXPECT_EQ(rowOf(tab, mesh).data().toString(), name);
+    }
+}
+
 TEST_F(Meshes, TheButtonsFollowWhatIsShown) {
     const auto full = fullMesh("M");
     project().addMesh(full);
