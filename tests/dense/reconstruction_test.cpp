@@ -610,6 +610,16 @@ TEST_F(Reconstruction, DiskFailuresNameTheFileAndTheSystemsReason) {
     EXPECT_THAT([&] { runSecondBackEnd(Level::High); }, inTheWay);
 }
 
+// The fused points go into files of their own, larger than any filtered map: a disk that fills up then is named too.
+TEST_F(Reconstruction, ADiskThatFillsUpInTheFusionNamesItsFolderAndTheSystemsReason) {
+    DenseReconstructionStereo backEnd(images, std::make_shared<DenseReconstructionOptionsStereo>(Level::Low));
+    backEnd.setWorkspace(runDepthMaps());
+    const support::FullDisk disk(50'000);
+    EXPECT_THAT([&] { backEnd.run(*std::make_unique<Approximator::Root>()); },
+                failsWith(temporary("pc").toStdString() +
+                          " could not be written: the file is larger than the disk or the system allows"));
+}
+
 TEST_F(Reconstruction, ChangesNothingOutsideItsFoldersThroughLinksOrAProjectThatPointsAway) {
     const QTemporaryDir outside;
     QDir(temporary("")).mkpath(".");

@@ -29,7 +29,11 @@ std::vector<std::string> fuseIntoChunks(const std::shared_ptr<stereo::Workspace>
     const Eigen::AlignedBox3f span = dense::readSceneSpan(*workspace);
     StereoProgres steps(progress);
     std::vector<std::string> chunks;
-    stereo::Fusion(workspace, folder.path().toStdString()).run(chunks, false, span.min(), span.max(), &steps);
+    try {
+        stereo::Fusion(workspace, folder.path().toStdString()).run(chunks, false, span.min(), span.max(), &steps);
+    } catch (const FileError& error) {
+        throw dense::diskError(error);
+    }
     return chunks;
 }
 
