@@ -751,6 +751,47 @@ TEST_F(MeshFormats, ObjFacesAfterABareUsemtlHaveTheDefaultMaterial) {
                 << triangle << " " << corner;
 }
 
+/// Modellers and CAD programs write a material of a plain colour with faces that have no texture positions, beside
+/// materials of images with faces that have them; a file of colours alone has none at all.
+TEST_F(MeshFormats, ObjFacesOfAMaterialOfOnlyAColourAreDrawnInItsColour) {
+    QImage green(2, 2, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    green.save(path("grass.png"));
+    put("site.mtl", "newmtl turf\nKd 0.8 0.8 0.8\nmap_Kd grass.png\n\nnewmtl Roof Tiles\nKa 1 1 1\nKd 0.9 0.1 0.1\n");
+    const QByteArray vertices = "mtllib site.mtl\nv 576700.25 5188200.5 310\nv 576710.25 5188200.5 310\n"
+                                "v 576710.25 5188210.5 311\nv 576700.25 5188210.5 311\nv 576705.25 5188205.5 320\n";
+    put("mixed.obj", vertices + "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nvn 0 0 1\nusemtl turf\nf 1/1 2/2 3/3 4/4\n"
+                                "usemtl Roof Tiles\nf 1 2 5\nf 2//1 3//1 5//1\nusemtl\nf 3 4 5\n");
+    put("colours.obj", vertices + "usemtl Roof Tiles\nf 1 2 5\nf 2 3 5\nf 3 4 5\n");
+
+    // The atlas's image is coded lossily.
+    const auto isRoofRed = [](QRgb colour) { return qRed(colour) > 220 && qGreen(colour) < 35 && qBlue(colour) < 35; };
+    const auto mixed = meshIn("mixed.obj");
+    ASSERT_EQ(mixed->triangleCount(), 5u);
+    ASSERT_EQ(mixed->textures().size(), 2u);
+    EXPECT_THAT(mixed->texture(0).triangles, ElementsAre(0, 1));
+    EXPECT_THAT(mixed->texture(1).triangles, ElementsAre(2, 3));
+    EXPECT_TRUE(isRoofRed(mixed->texture(1).image->toImage().pixel(0, 0)));
+    EXPECT_EQ(mixed->triangleUvIds(2), (Triangle{0, 0, 0}));
+    save(*mixed, "back.obj");
+    const auto back = meshIn("back.obj");
+    ASSERT_EQ(back->textures().size(), 2u);
+    EXPECT_EQ(cornersOf(*back), cornersOf(*mixed));
+    EXPECT_EQ(back->texture(1).triangles.size(), 2u);
+    EXPECT_TRUE(isRoofRed(back->texture(1).image->toImage().pixel(0, 0)));
+
+    QStringList notes;
+    Approximator::Root progress;
+    const auto colours = loadMesh(*meshFormatForExtension("colours.obj"), path("colours.obj"), progress, *axes, &notes);
+    EXPECT_THAT(notes, testing::IsEmpty());
+    ASSERT_EQ(colours->textures().size(), 1u);
+    EXPECT_THAT(colours->texture(0).triangles, ElementsAre(0, 1, 2));
+    EXPECT_TRUE(isRoofRed(colours->texture(0).image->toImage().pixel(0, 0)));
+
+    QFile::remove(path("site.mtl"));
+    EXPECT_FALSE(meshIn("colours.obj")->hasTextures());
+}
+
 TEST_F(MeshFormats, PlyFilesOfOtherPrograms) {
     const QByteArray header =
         "ply\r\nformat binary_big_endian 1.0\r\nobj_info x\r\nelement other 1\r\nproperty list uint8 int16 l\r\n"

@@ -63,6 +63,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>未使用面的颜色，因为顶点有自己的颜色</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>PLY 文件的顶点属性 %1 不会保留</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>PLY 文件的面属性 %1 不会保留</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>点的强度未保留，因为文件的 %2 个点中有 %1 个没有强度</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>点的回波编号未保留，因为文件的 %2 个点中有 %1 个没有回波编号</translation></message>
   <message><source>stl_origin_note</source><translation>STL 以单精度保存位置：文件保存的是相对网格原点 x %1、y %2、z %3 的偏移（米），原点写在文件开头</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>文件头记有 %1 个三角形，文件中只有 %2 个</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>文件头记有 %1 个三角形，但文件中有 %2 个：前 %1 个之后的三角形未被读取</translation></message>

@@ -63,6 +63,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Barvy stěn nebyly použity, protože vrcholy mají vlastní barvy</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Vlastnosti vrcholů %1 ze souboru PLY se nezachovávají</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Vlastnosti stěn %1 ze souboru PLY se nezachovávají</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Intenzity bodů nebyly zachovány, protože %1 z %2 bodů souboru žádnou nemá</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Čísla odrazů bodů nebyla zachována, protože %1 z %2 bodů souboru žádné nemá</translation></message>
   <message><source>stl_origin_note</source><translation>STL ukládá polohy v jednoduché přesnosti: soubor obsahuje posuny v metrech od počátku sítě, x %1, y %2, z %3, který uvádí na svém začátku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>hlavička uvádí %1 trojúhelníků, soubor jich obsahuje %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Hlavička uvádí %1 trojúhelníků, ale soubor jich obsahuje %2: trojúhelníky za prvními %1 nebyly načteny</translation></message>

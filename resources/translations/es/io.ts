@@ -63,6 +63,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>No se usaron los colores de las caras, porque los vértices tienen colores propios</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Las propiedades de vértice %1 del archivo PLY no se conservan</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Las propiedades de cara %1 del archivo PLY no se conservan</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Las intensidades de los puntos no se conservan, ya que %1 de los %2 puntos del archivo no tienen</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Los números de retorno de los puntos no se conservan, ya que %1 de los %2 puntos del archivo no tienen</translation></message>
   <message><source>stl_origin_note</source><translation>STL guarda las posiciones en precisión simple: el archivo contiene los desplazamientos en metros desde el origen de la malla, x %1, y %2, z %3, que nombra al principio</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>la cabecera cuenta %1 triángulos, el archivo contiene %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>La cabecera cuenta %1 triángulos, pero el archivo contiene %2: los triángulos después de los primeros %1 no se leyeron</translation></message>

@@ -63,6 +63,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Τα χρώματα των εδρών δεν χρησιμοποιήθηκαν, καθώς οι κορυφές έχουν δικά τους χρώματα</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Οι ιδιότητες κορυφών %1 του αρχείου PLY δεν διατηρούνται</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Οι ιδιότητες εδρών %1 του αρχείου PLY δεν διατηρούνται</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Οι εντάσεις των σημείων δεν διατηρούνται, επειδή %1 από τα %2 σημεία του αρχείου δεν έχουν</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Οι αριθμοί επιστροφής των σημείων δεν διατηρούνται, επειδή %1 από τα %2 σημεία του αρχείου δεν έχουν</translation></message>
   <message><source>stl_origin_note</source><translation>Το STL κρατά τις θέσεις σε απλή ακρίβεια: το αρχείο περιέχει τις μετατοπίσεις σε μέτρα από την αρχή του πλέγματος, x %1, y %2, z %3, την οποία αναφέρει στην αρχή του</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>η κεφαλίδα μετρά %1 τρίγωνα, το αρχείο περιέχει %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Η κεφαλίδα μετρά %1 τρίγωνα, αλλά το αρχείο περιέχει %2: τα τρίγωνα μετά τα πρώτα %1 δεν διαβάστηκαν</translation></message>

@@ -63,6 +63,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>Boje ploha nisu upotrijebljene jer vrhovi imaju vlastite boje</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Svojstva vrhova %1 iz datoteke PLY ne zadržavaju se</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Svojstva ploha %1 iz datoteke PLY ne zadržavaju se</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Intenziteti točaka nisu zadržani jer %1 od %2 točaka datoteke nema intenzitet</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>Brojevi povrata točaka nisu zadržani jer %1 od %2 točaka datoteke nema broj povrata</translation></message>
   <message><source>stl_origin_note</source><translation>STL čuva položaje u jednostrukoj preciznosti: datoteka sadrži pomake u metrima od ishodišta mreže, x %1, y %2, z %3, koje navodi na svom početku</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>zaglavlje navodi %1 trokuta, datoteka sadrži %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>Zaglavlje navodi %1 trokuta, ali datoteka sadrži %2: trokuti nakon prvih %1 nisu učitani</translation></message>

@@ -63,6 +63,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>I colori delle facce non sono stati usati, perché i vertici hanno colori propri</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>Le proprietà dei vertici %1 del file PLY non vengono conservate</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>Le proprietà delle facce %1 del file PLY non vengono conservate</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>Le intensità dei punti non sono conservate, perché %1 dei %2 punti del file non ne hanno</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>I numeri di ritorno dei punti non sono conservati, perché %1 dei %2 punti del file non ne hanno</translation></message>
   <message><source>stl_origin_note</source><translation>STL conserva le posizioni in precisione singola: il file contiene gli scostamenti in metri dall'origine della mesh, x %1, y %2, z %3, che indica all'inizio</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>l'intestazione conta %1 triangoli, il file ne contiene %2</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>L'intestazione conta %1 triangoli, ma il file ne contiene %2: i triangoli dopo i primi %1 non sono stati letti</translation></message>

@@ -63,6 +63,8 @@
   <message><source>ply_face_colors_not_used_note</source><translation>꼭짓점에 자체 색이 있어 면의 색은 사용하지 않았습니다</translation></message>
   <message><source>ply_properties_not_kept_note</source><translation>PLY 파일의 정점 속성 %1은(는) 유지되지 않습니다</translation></message>
   <message><source>ply_face_properties_not_kept_note</source><translation>PLY 파일의 면 속성 %1은(는) 유지되지 않습니다</translation></message>
+  <message><source>e57_intensities_not_kept_note</source><translation>파일의 점 %2개 중 %1개에 강도가 없어 점의 강도를 유지하지 않습니다</translation></message>
+  <message><source>e57_returns_not_kept_note</source><translation>파일의 점 %2개 중 %1개에 반사 번호가 없어 점의 반사 번호를 유지하지 않습니다</translation></message>
   <message><source>stl_origin_note</source><translation>STL은 위치를 단정밀도로 저장합니다. 파일에는 메시 원점 x %1, y %2, z %3에서의 오프셋(미터)이 있으며, 원점은 파일 시작 부분에 적혀 있습니다</translation></message>
   <message><source>stl_triangles_missing_error</source><translation>헤더는 삼각형을 %1개로 세지만 파일에는 %2개가 있습니다</translation></message>
   <message><source>stl_triangles_not_counted_note</source><translation>헤더는 삼각형을 %1개로 세지만 파일에는 %2개가 있습니다: 처음 %1개 이후의 삼각형은 읽지 않았습니다</translation></message>

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 
 using io::Words;
 
@@ -130,9 +131,10 @@ public:
         if (m_mesh.triangleCount() == 0 && m_mesh.pointCount() > 0)
             throw FileError(kNoFaceError, "The OBJ file has vertices but no face");
 
-        if (m_texturedTriangles > 0)
+        if (m_texturedTriangles > 0 || !m_untexturedOfMaterial.empty())
             readMaterialFiles();
-        else
+        giveColourMaterialsTheirFaces();
+        if (m_texturedTriangles == 0)
             m_mesh.removeTextures();
         m_mesh.resetHistory();
     }
@@ -251,6 +253,8 @@ private:
             if (textured) {
                 m_mesh.textures()[*m_material].triangles.push_back(m_mesh.triangleCount() - 1);
                 ++m_texturedTriangles;
+            } else if (m_material) {
+                m_untexturedOfMaterial.emplace_back(m_mesh.triangleCount() - 1, *m_material);
             }
         });
     }
@@ -293,20 +297,39 @@ private:
     void readMaterials(const QString& materialFile) {
         Approximator::Proxy unobserved(m_context.progress->keys());
         io::InputStream input(materialFile, unobserved);
-        AbstractImageContainer* atlas = m_mesh.textures().front().image.get();
+        std::optional<std::size_t> material = 0;
         while (const auto line = input.nextLine()) {
             Words words(*line);
             const std::string_view keyword = words.next();
+            AbstractImageContainer* atlas = material ? m_mesh.textures()[*material].image.get() : nullptr;
             if (keyword == "newmtl") {
                 const auto entry = m_materials.find(nameIn(words));
-                atlas = entry == m_materials.end() ? nullptr : m_mesh.textures()[entry->second].image.get();
+                material = entry == m_materials.end() ? std::nullopt : std::optional(entry->second);
             } else if (atlas && keyword == "map_Kd") {
                 skipMapOptions(words);
-                readImage(*atlas, materialFile, nameIn(words));
+                if (readImage(*atlas, materialFile, nameIn(words)))
+                    m_colourMaterials.erase(*material);
             } else if (atlas && keyword == "Kd" && atlas->isNull()) {
-                fill(*atlas, colorIn(words));
+                if (fill(*atlas, colorIn(words)))
+                    m_colourMaterials.insert(*material);
             }
         }
+    }
+
+    /// A material of a colour alone needs no texture positions: its faces without them are drawn in its colour, at
+    /// the default position. Those of a material of an image stay without a texture.
+    void giveColourMaterialsTheirFaces() {
+        std::set<std::size_t> grown;
+        for (const auto& [triangle, material] : m_untexturedOfMaterial) {
+            if (!m_colourMaterials.contains(material))
+                continue;
+            m_mesh.triangleUvIds()[triangle] = {0, 0, 0};
+            m_mesh.textures()[material].triangles.push_back(triangle);
+            grown.insert(material);
+            ++m_texturedTriangles;
+        }
+        for (const std::size_t material : grown)
+            std::ranges::sort(m_mesh.textures()[material].triangles);
     }
 
     /// Programs on Windows separate the folders of a texture's name with backslashes, some take it from the material
@@ -324,22 +347,25 @@ private:
         return found == std::end(candidates) ? candidates[0] : *found;
     }
 
-    /// An image that cannot be read leaves the atlas as it was, and is named in the notes.
-    void readImage(AbstractImageContainer& atlas, const QString& materialFile, const QString& name) {
+    /// An image that cannot be read leaves the atlas as it was, and is named in the notes. Returns whether it was read.
+    bool readImage(AbstractImageContainer& atlas, const QString& materialFile, const QString& name) {
         m_context.progress->checkHalt();
         const QString path = texturePath(materialFile, name);
-        if (const QImage image = QFileInfo(path).isFile() ? QImageReader(path).read() : QImage(); !image.isNull())
+        if (const QImage image = QFileInfo(path).isFile() ? QImageReader(path).read() : QImage(); !image.isNull()) {
             atlas.setImage(image);
-        else
-            m_notes << loadSaveMessage(kNoTextureImage, {name});
+            return true;
+        }
+        m_notes << loadSaveMessage(kNoTextureImage, {name});
+        return false;
     }
 
-    static void fill(AbstractImageContainer& atlas, std::optional<QRgb> color) {
+    static bool fill(AbstractImageContainer& atlas, std::optional<QRgb> color) {
         if (!color)
-            return;
+            return false;
         QImage pixel(1, 1, QImage::Format_RGB32);
         pixel.fill(*color);
         atlas.setImage(pixel);
+        return true;
     }
 
     const LoadSaveContext& m_context;
@@ -350,6 +376,10 @@ private:
     std::map<QString, std::size_t> m_materials;
     std::optional<std::size_t> m_material;
     std::size_t m_texturedTriangles = 0;
+    /// The triangles without texture positions that a material was in use for, and that material.
+    std::vector<std::pair<std::size_t, std::size_t>> m_untexturedOfMaterial;
+    /// Those whose image is the colour of their "Kd".
+    std::set<std::size_t> m_colourMaterials;
     std::size_t m_normals = 0;
     std::map<std::string, std::int64_t> m_otherElements;
     std::int64_t m_physicalLines = 0;
