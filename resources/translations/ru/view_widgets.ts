@@ -181,6 +181,7 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-упрощённые</translation></message>
+  <message><source>reduced_name</source><translation>%1-прореженное</translation></message>
   <message><source>xray_name</source><translation>%1-рентген-разрешение%2</translation></message>
   <message><source>top_view_name</source><translation>%1_сверху</translation></message>
 </context>

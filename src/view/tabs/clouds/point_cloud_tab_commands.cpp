@@ -91,7 +91,7 @@ bool reducePoints(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget* p
         if (indices.empty())
             throw std::runtime_error(tr("reduce_no_points").toStdString());
         auto result = std::make_shared<MorvanePointCloud>(*source, indices);
-        result->setName(source->name() + "-reduced");
+        result->setName(reducedName(source->name()));
         result->notifyModelChanged();
         // Made here, so it must be handed over here: the project takes it on the GUI thread.
         handOverToMainThread(*result);

@@ -41,6 +41,10 @@ QString simplifiedName(const QString& source) {
     return QCoreApplication::translate("GeneratedNames", "simplified_name").arg(source);
 }
 
+QString reducedName(const QString& cloud) {
+    return QCoreApplication::translate("GeneratedNames", "reduced_name").arg(cloud);
+}
+
 QString xrayName(const QString& cloud, int pixelsPerMetre) {
     return QCoreApplication::translate("GeneratedNames", "xray_name").arg(cloud, QString::number(pixelsPerMetre));
 }
