@@ -193,7 +193,7 @@ bool clipByCadLayers(TabHost& host, const MorvanePointCloud::Ptr& cloud, QWidget
             Q_EMIT stream->streamOut(QCoreApplication::translate("QvTab", "clip_progress").arg(name));
             const std::vector<QPolygonF> polygons = CadUtils::collectPolygons(drawing, {layer});
             if (auto clipped = clipPointCloud(polygons, *cloud, &parts.part(part++))) {
-                clipped->setName(cloud->name() + "-clip" + (name.isEmpty() ? QString() : "-" + name));
+                clipped->setName(clippedName(cloud->name(), name));
                 clipped->notifyModelChanged();
                 handOverToMainThread(*clipped);
                 results.push_back(std::move(clipped));
