@@ -181,6 +181,9 @@
 </context>
 <context><name>GeneratedNames</name>
   <message><source>simplified_name</source><translation>%1-упрощённые</translation></message>
+  <message><source>reduced_name</source><translation>%1-прореженное</translation></message>
+  <message><source>clip_name</source><translation>%1-вырез</translation></message>
+  <message><source>clip_layer_name</source><translation>%1-вырез-%2</translation></message>
   <message><source>xray_name</source><translation>%1-рентген-разрешение%2</translation></message>
   <message><source>top_view_name</source><translation>%1_сверху</translation></message>
 </context>

@@ -3,6 +3,8 @@
 #include "io/importers/generic_gcp_importer.h"
 #include "view/popups/georeferencing/gcp_texts.h"
 #include "view/popups/import/load_gcp_dialog.h"
+#include "view/popups/import/load_geometry_data_dialog.h"
+#include "view/popups/import/load_point_cloud_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -216,6 +218,33 @@ TEST_F(GcpImportDialog, CancelImportsNothingAndKeepsTheProject) {
         "Cancel");
     EXPECT_TRUE(gcps.empty());
     EXPECT_FALSE(project->projection().isValid());
+}
+
+// The Tab key went from the delimiter's row to Cancel at the foot of the dialog and then back up to the boxes of the
+// columns: the boxes came after the buttons, which came before the coordinate system's rows. It now goes down the
+// dialog as it reads, in each of the dialogs that preview a delimited file, to its buttons last.
+TEST_F(GcpImportDialog, TheTabKeyGoesDownTheImportDialogsAsTheyRead) {
+    project->setProjection(epsg(32633));
+    const QString path = file("P1 500000.1 6650000.2 10.3\nP2 500010.1 6650010.2 12.3\n", "tab.txt");
+    std::vector<BundleGroundControlPointPrior> gcps;
+    std::shared_ptr<MorvanePointCloud> cloud;
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<LoadDsvDialog>()>>> dialogs = {
+        {"ground control", [&] { return std::make_unique<LoadGcpDialog>(host, handler, &gcps, project); }},
+        {"CAD points", [&] { return std::make_unique<LoadGeometryDataDialog>(host, handler, project, path); }},
+        {"point cloud", [&] { return std::make_unique<LoadPointCloudDialog>(host, handler, &cloud, project, path); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<LoadDsvDialog> dialog = make();
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        support::show(*dialog);
+        if (dialog->fileLineEdit() && dialog->fileLineEdit()->text().isEmpty())
+            browse(*dialog, path);
+        ASSERT_TRUE(dialog->columnCombo(0));
+        const QStringList back = support::tabStepsBack(*dialog);
+        EXPECT_LE(back.size(), 1) << back.join("\n").toStdString();
+        dialog->reject();
+    }
 }
 
 TEST_F(GcpImportDialog, AProjectWithoutCrsTakesTheFilesProjectedCrs) {

@@ -64,7 +64,7 @@ bool runsCountAsOne(const QVariant& delimiter) {
 } // namespace
 
 LoadDsvDialog::LoadDsvDialog(WindowHost& host, QWidget* parent)
-    : QDialog(parent), table(new FrozenTable(this)), columnMapper(new QSignalMapper(this)), m_host(host) {
+    : QDialog(parent), table(new FrozenTable), columnMapper(new QSignalMapper(this)), m_host(host) {
     table->setMinimumHeight(kTableMinimumHeight);
 }
 
@@ -118,8 +118,9 @@ QComboBox* LoadDsvDialog::columnCombo(int column) const {
 void LoadDsvDialog::build(DsvImporter* dsv, GenericImporterBase* coordinates, CrsSelectorWidget* selector,
                           const Recipe& recipe) {
     importer = dsv;
+    // The preview and the coordinate system's rows join the dialog with its layout, so that the Tab key reaches them
+    // in the order in which they are laid out.
     crsSelector = selector;
-    crsSelector->setParent(this);
     crsSelector->setImporter(coordinates);
 
     form = new QFormLayout;
@@ -224,6 +225,8 @@ QComboBox* LoadDsvDialog::makeColumnCombo(int column, const Items& items) {
         combo->setCurrentIndex(index);
     connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), columnMapper, qOverload<>(&QSignalMapper::map));
     table->frozenRow().setCellWidget(0, column, combo);
+    // Made with the file's columns, after the dialog's buttons: they come after the preview and the box before them.
+    QWidget::setTabOrder(column > 0 ? static_cast<QWidget*>(columnCombo(column - 1)) : table, combo);
     columnMapper->setMapping(combo, column);
     const int height = combo->sizeHint().height();
     if (table->rowHeight(0) < height)
