@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
@@ -180,7 +181,7 @@ private:
         else if (keyword == "usemtl")
             useMaterial(wholeLine.atEnd() ? std::nullopt : std::optional(nameIn(wholeLine)));
         else if (keyword == "mtllib")
-            addMaterialFile(m_folder.absoluteFilePath(nameIn(wholeLine)));
+            addMaterialFiles(nameIn(wholeLine));
         else if (std::ranges::find(kOtherElements, keyword) != std::end(kOtherElements))
             ++m_otherElements[std::string(keyword)];
     }
@@ -269,6 +270,20 @@ private:
         if (isNew)
             m_mesh.textures().emplace_back(std::make_unique<CompressedRgbaImageContainer>());
         m_material = entry->second;
+    }
+
+    /// A line may name several files, and some programs write a name that holds spaces: the whole rest of the line
+    /// where that names a file or none of its words does, else each of its words.
+    void addMaterialFiles(const QString& rest) {
+        const QString whole = m_folder.absoluteFilePath(rest.trimmed());
+        const QStringList words = rest.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        const auto isFile = [&](const QString& name) { return QFileInfo(m_folder.absoluteFilePath(name)).isFile(); };
+        if (QFileInfo(whole).isFile() || !std::ranges::any_of(words, isFile)) {
+            addMaterialFile(whole);
+            return;
+        }
+        for (const QString& word : words)
+            addMaterialFile(m_folder.absoluteFilePath(word));
     }
 
     /// Files that join others, such as those of tiles, name a material file for each part.
