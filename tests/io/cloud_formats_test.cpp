@@ -1135,6 +1135,30 @@ TEST_F(CloudFormats, PlyVerticesBecomeCadPointsOnOneLayer) {
     EXPECT_FALSE(data->signalsBlocked());
 }
 
+/// A drawing takes the vertices of a PLY file and their colours: its load names the properties that it leaves out, as
+/// a cloud's does.
+TEST_F(CloudFormats, APlyLoadAsADrawingNamesThePropertiesThatItLeavesOut) {
+    put("scan.ply",
+        "ply\nformat ascii 1.0\nelement vertex 2\nproperty double x\nproperty double y\nproperty double z\n"
+        "property float nx\nproperty float ny\nproperty float nz\nproperty uchar red\nproperty uchar green\n"
+        "property uchar blue\nproperty float intensity\nend_header\n"
+        "500000 5400000 300 0 0 1 10 20 30 0.5\n500010 5400000 301 0 0 1 10 20 30 0.5\n");
+    QStringList notes;
+    Approximator::Root progress;
+    MorvaneGeometryData::Ptr data;
+    loadGeometryData(PLYLoadSaveFormat<MorvaneGeometryData>(), data, path("scan.ply"), progress, *axes, &notes);
+    ASSERT_EQ(data->points().size(), 2);
+    EXPECT_EQ(data->points()[1].color, qRgb(10, 20, 30));
+    EXPECT_EQ(notes, QStringList{"The PLY file's vertex properties intensity, nx, ny, nz are not kept"});
+
+    notes.clear();
+    data.reset();
+    put("plain.ply", "ply\nformat ascii 1.0\nelement vertex 1\nproperty double x\nproperty double y\n"
+                     "property double z\nend_header\n1 2 3\n");
+    loadGeometryData(PLYLoadSaveFormat<MorvaneGeometryData>(), data, path("plain.ply"), progress, *axes, &notes);
+    EXPECT_THAT(notes, testing::IsEmpty());
+}
+
 TEST_F(CloudFormats, EveryLasVersionAndPointFormatReadsBackInTheIndependentDecoder) {
     SKIP_WITHOUT_DECODERS();
     const auto cloud = makeCloud(3000);
