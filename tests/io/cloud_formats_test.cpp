@@ -581,6 +581,36 @@ write_las(sys.argv[1] + "/plain.las", points, scale, offset, 4, point_format=7)
     }
 }
 
+/// The point formats 4, 5, 9 and 10 end each record in a wave packet, whose descriptor 0 means that the point has none.
+TEST_F(CloudFormats, WavePacketsOfALasFileAreSaidNotToBeKept) {
+    const ToolResult made = runPython(QString(kStandardLasWriter) + R"(
+import struct, sys
+points = [(583000.125 + i, 4507000.25, 101.5) for i in range(10)]
+scale, offset = (0.001, 0.001, 0.001), (583000.0, 4507000.0, 0.0)
+for name, written, format, minor, length, waves in [("f4", 1, 4, 3, 57, True), ("f4_none", 1, 4, 3, 57, False),
+                                                    ("f9", 6, 9, 4, 59, True)]:
+    path = sys.argv[1] + "/" + name + ".las"
+    write_las(path, points, scale, offset, minor, point_format=written, length=length, encoding=4 if waves else 0)
+    data = bytearray(open(path, "rb").read())
+    data[104] = format
+    start = struct.unpack_from("<I", data, 96)[0]
+    if waves:
+        struct.pack_into("<BQIf3f", data, start + 6 * length + length - 29, 1, 4096, 256, 12.5, 0.0, 0.0, -1.0)
+    open(path, "wb").write(data)
+)",
+                                      {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    for (const auto& [name, notes] : {std::pair{"f4.las", QStringList("The points' wave packets are not kept")},
+                                      {"f4_none.las", QStringList()},
+                                      {"f9.las", QStringList("The points' wave packets are not kept")}}) {
+        QStringList told;
+        Approximator::Root progress;
+        const auto cloud = loadPointCloud(LASLoadSaveFormat(), path(name), progress, *axes, &told);
+        EXPECT_EQ(told, notes) << name;
+        EXPECT_EQ(cloud->size(), 10u) << name;
+    }
+}
+
 /// Flags and fields that a cloud does not keep, as a writer that follows the standard sets them, on one point of ten;
 /// a file that carries none of them loads without a word. A compressed layer that is not read, but holds something,
 /// is said to be unread.
