@@ -708,6 +708,28 @@ TEST_F(MeshFormats, AnObjLineOfSeveralMaterialFilesTakesEach) {
     }
 }
 
+/// Programs on Windows name the material file as they name the textures: with backslashes, or where it lay on their
+/// own disk.
+TEST_F(MeshFormats, AnObjMaterialFileIsFoundAsWindowsProgramsNameIt) {
+    QDir(folder.path()).mkpath("maps");
+    QImage red(2, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(path("red.png"));
+    put("maps/site.mtl", "newmtl red\nKd 0 0 1\nmap_Kd ..\\red.png\n");
+    put("near.mtl", "newmtl red\nmap_Kd red.png\n");
+    const QByteArray face = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl red\nf 1/1 2/2 3/3\n";
+    for (const char* line : {"mtllib maps\\site.mtl", "mtllib .\\maps\\site.mtl",
+                             "mtllib C:\\Users\\Ann\\export\\near.mtl", "mtllib D:/export/near.mtl"}) {
+        put("a.obj", QByteArray(line) + "\n" + face);
+        QStringList notes;
+        Approximator::Root progress;
+        const auto mesh = loadMesh(*meshFormatForExtension("a.obj"), path("a.obj"), progress, *axes, &notes);
+        ASSERT_TRUE(mesh->hasTextures()) << line;
+        EXPECT_GT(qRed(mesh->texture(0).image->toImage().pixel(0, 0)), 250) << line;
+        EXPECT_THAT(notes, testing::IsEmpty()) << line;
+    }
+}
+
 TEST_F(MeshFormats, ObjLinesGoOnAfterABackslashAndAreNamedByTheirFirst) {
     put("a.obj", "# exported to C:\\models\\\nv 0 0 \\\n 0\nv 1 0 0\nv 0 1 0\nf 1 2 \\\r\n 3\nf 1 3 9\n");
     EXPECT_EQ(failureOf([&] { meshIn("a.obj"); }),
