@@ -581,6 +581,36 @@ write_las(sys.argv[1] + "/plain.las", points, scale, offset, 4, point_format=7)
     }
 }
 
+/// The point formats 4, 5, 9 and 10 end each record in a wave packet, whose descriptor 0 means that the point has none.
+TEST_F(CloudFormats, WavePacketsOfALasFileAreSaidNotToBeKept) {
+    const ToolResult made = runPython(QString(kStandardLasWriter) + R"(
+import struct, sys
+points = [(583000.125 + i, 4507000.25, 101.5) for i in range(10)]
+scale, offset = (0.001, 0.001, 0.001), (583000.0, 4507000.0, 0.0)
+for name, written, format, minor, length, waves in [("f4", 1, 4, 3, 57, True), ("f4_none", 1, 4, 3, 57, False),
+                                                    ("f9", 6, 9, 4, 59, True)]:
+    path = sys.argv[1] + "/" + name + ".las"
+    write_las(path, points, scale, offset, minor, point_format=written, length=length, encoding=4 if waves else 0)
+    data = bytearray(open(path, "rb").read())
+    data[104] = format
+    start = struct.unpack_from("<I", data, 96)[0]
+    if waves:
+        struct.pack_into("<BQIf3f", data, start + 6 * length + length - 29, 1, 4096, 256, 12.5, 0.0, 0.0, -1.0)
+    open(path, "wb").write(data)
+)",
+                                      {folder.path()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    for (const auto& [name, notes] : {std::pair{"f4.las", QStringList("The points' wave packets are not kept")},
+                                      {"f4_none.las", QStringList()},
+                                      {"f9.las", QStringList("The points' wave packets are not kept")}}) {
+        QStringList told;
+        Approximator::Root progress;
+        const auto cloud = loadPointCloud(LASLoadSaveFormat(), path(name), progress, *axes, &told);
+        EXPECT_EQ(told, notes) << name;
+        EXPECT_EQ(cloud->size(), 10u) << name;
+    }
+}
+
 /// Flags and fields that a cloud does not keep, as a writer that follows the standard sets them, on one point of ten;
 /// a file that carries none of them loads without a word. A compressed layer that is not read, but holds something,
 /// is said to be unread.
@@ -1133,6 +1163,30 @@ TEST_F(CloudFormats, PlyVerticesBecomeCadPointsOnOneLayer) {
     EXPECT_EQ(last.color, cloud->point(2).color);
     EXPECT_LT((data->origin() + last.location.cast<double>() - cloud->worldPosition(2)).norm(), 1e-3);
     EXPECT_FALSE(data->signalsBlocked());
+}
+
+/// A drawing takes the vertices of a PLY file and their colours: its load names the properties that it leaves out, as
+/// a cloud's does.
+TEST_F(CloudFormats, APlyLoadAsADrawingNamesThePropertiesThatItLeavesOut) {
+    put("scan.ply",
+        "ply\nformat ascii 1.0\nelement vertex 2\nproperty double x\nproperty double y\nproperty double z\n"
+        "property float nx\nproperty float ny\nproperty float nz\nproperty uchar red\nproperty uchar green\n"
+        "property uchar blue\nproperty float intensity\nend_header\n"
+        "500000 5400000 300 0 0 1 10 20 30 0.5\n500010 5400000 301 0 0 1 10 20 30 0.5\n");
+    QStringList notes;
+    Approximator::Root progress;
+    MorvaneGeometryData::Ptr data;
+    loadGeometryData(PLYLoadSaveFormat<MorvaneGeometryData>(), data, path("scan.ply"), progress, *axes, &notes);
+    ASSERT_EQ(data->points().size(), 2);
+    EXPECT_EQ(data->points()[1].color, qRgb(10, 20, 30));
+    EXPECT_EQ(notes, QStringList{"The PLY file's vertex properties intensity, nx, ny, nz are not kept"});
+
+    notes.clear();
+    data.reset();
+    put("plain.ply", "ply\nformat ascii 1.0\nelement vertex 1\nproperty double x\nproperty double y\n"
+                     "property double z\nend_header\n1 2 3\n");
+    loadGeometryData(PLYLoadSaveFormat<MorvaneGeometryData>(), data, path("plain.ply"), progress, *axes, &notes);
+    EXPECT_THAT(notes, testing::IsEmpty());
 }
 
 TEST_F(CloudFormats, EveryLasVersionAndPointFormatReadsBackInTheIndependentDecoder) {

@@ -668,6 +668,68 @@ TEST_F(MeshFormats, AnObjTakesTheMaterialsOfEachFileThatItNames) {
                                      .arg(QDir::toNativeSeparators(path("gone.mtl")))});
 }
 
+/// The format lets one "mtllib" line name several files; a name that holds spaces is still one where it names a file.
+TEST_F(MeshFormats, AnObjLineOfSeveralMaterialFilesTakesEach) {
+    for (const auto& [name, color] : {std::pair{"red", Qt::red}, {"blue", Qt::blue}}) {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(color);
+        image.save(path(QString(name) + ".png"));
+        put(QString(name) + ".mtl", QByteArray("newmtl ") + name + "\nmap_Kd " + name + ".png\n");
+    }
+    put("red blue.mtl", "newmtl red\nKd 0 1 0\nnewmtl blue\nKd 0 1 0\n");
+    const QByteArray faces =
+        "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl red\nf 1/1 2/2 3/3\nusemtl blue\nf 1/1 3/3 2/2\n";
+    const struct {
+        QByteArray line;
+        QRgb first;
+        QRgb second;
+        QStringList missing;
+    } cases[] = {{"mtllib red.mtl blue.mtl", qRgb(255, 0, 0), qRgb(0, 0, 255), {}},
+                 {"mtllib  red.mtl\tgone.mtl ", qRgb(255, 0, 0), 0, {"gone.mtl"}},
+                 {"mtllib red blue.mtl", qRgb(0, 255, 0), qRgb(0, 255, 0), {}},
+                 {"mtllib my site.mtl", 0, 0, {"my site.mtl"}}};
+    for (const auto& [line, first, second, missing] : cases) {
+        put("a.obj", line + "\n" + faces);
+        QStringList notes;
+        Approximator::Root progress;
+        const auto mesh = loadMesh(*meshFormatForExtension("a.obj"), path("a.obj"), progress, *axes, &notes);
+        const auto colourOf = [&](std::size_t atlas) -> QRgb {
+            if (!mesh->hasTextures() || mesh->texture(atlas).image->isNull())
+                return 0;
+            const QRgb pixel = mesh->texture(atlas).image->toImage().pixel(0, 0);
+            return qRgb(qRed(pixel) > 128 ? 255 : 0, qGreen(pixel) > 128 ? 255 : 0, qBlue(pixel) > 128 ? 255 : 0);
+        };
+        EXPECT_EQ(colourOf(0), first) << line.toStdString();
+        EXPECT_EQ(colourOf(1), second) << line.toStdString();
+        ASSERT_EQ(notes.size(), missing.size()) << line.toStdString() << notes.join("\n").toStdString();
+        for (int i = 0; i < missing.size(); ++i)
+            EXPECT_TRUE(notes[i].contains(QDir::toNativeSeparators(path(missing[i])) + " that"))
+                << notes[i].toStdString();
+    }
+}
+
+/// Programs on Windows name the material file as they name the textures: with backslashes, or where it lay on their
+/// own disk.
+TEST_F(MeshFormats, AnObjMaterialFileIsFoundAsWindowsProgramsNameIt) {
+    QDir(folder.path()).mkpath("maps");
+    QImage red(2, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(path("red.png"));
+    put("maps/site.mtl", "newmtl red\nKd 0 0 1\nmap_Kd ..\\red.png\n");
+    put("near.mtl", "newmtl red\nmap_Kd red.png\n");
+    const QByteArray face = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl red\nf 1/1 2/2 3/3\n";
+    for (const char* line : {"mtllib maps\\site.mtl", "mtllib .\\maps\\site.mtl",
+                             "mtllib C:\\Users\\Ann\\export\\near.mtl", "mtllib D:/export/near.mtl"}) {
+        put("a.obj", QByteArray(line) + "\n" + face);
+        QStringList notes;
+        Approximator::Root progress;
+        const auto mesh = loadMesh(*meshFormatForExtension("a.obj"), path("a.obj"), progress, *axes, &notes);
+        ASSERT_TRUE(mesh->hasTextures()) << line;
+        EXPECT_GT(qRed(mesh->texture(0).image->toImage().pixel(0, 0)), 250) << line;
+        EXPECT_THAT(notes, testing::IsEmpty()) << line;
+    }
+}
+
 TEST_F(MeshFormats, ObjLinesGoOnAfterABackslashAndAreNamedByTheirFirst) {
     put("a.obj", "# exported to C:\\models\\\nv 0 0 \\\n 0\nv 1 0 0\nv 0 1 0\nf 1 2 \\\r\n 3\nf 1 3 9\n");
     EXPECT_EQ(failureOf([&] { meshIn("a.obj"); }),

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>扫描角</translation></message>
   <message><source>las_user_data</source><translation>用户数据</translation></message>
   <message><source>las_point_source_ids</source><translation>点源 ID</translation></message>
+  <message><source>las_wave_packets</source><translation>波形数据包</translation></message>
   <message><source>geographic_coordinates_error</source><translation>文件的坐标是地理坐标，即以度或其他角度单位表示的经度和纬度，而不是长度：请先将文件投影到以米或英尺为单位的坐标系</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS 是封闭格式，既不能读取也不能写入；请将其转换为 LAS 或 LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 文件头中有一行无法理解</translation></message>

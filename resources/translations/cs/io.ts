@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>úhly skenování</translation></message>
   <message><source>las_user_data</source><translation>uživatelská data</translation></message>
   <message><source>las_point_source_ids</source><translation>ID zdroje bodů</translation></message>
+  <message><source>las_wave_packets</source><translation>vlnové pakety</translation></message>
   <message><source>geographic_coordinates_error</source><translation>souřadnice souboru jsou zeměpisné, zeměpisné délky a šířky ve stupních nebo jiné úhlové jednotce, ne délky: nejprve soubor převeďte do souřadnicového systému v metrech nebo stopách</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavřený formát, který nelze číst ani zapisovat; převeďte jej na LAS nebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje řádek, kterému nelze porozumět</translation></message>

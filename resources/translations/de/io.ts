@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>Scanwinkel</translation></message>
   <message><source>las_user_data</source><translation>Benutzerdaten</translation></message>
   <message><source>las_point_source_ids</source><translation>Punktquellen-IDs</translation></message>
+  <message><source>las_wave_packets</source><translation>Wellenformpakete</translation></message>
   <message><source>geographic_coordinates_error</source><translation>die Koordinaten der Datei sind geographisch, Längen und Breiten in Grad oder einem anderen Winkelmaß, keine Längenmaße: projizieren Sie die Datei zuerst in ein Koordinatensystem in Metern oder Fuß</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS ist ein geschlossenes Format, das weder gelesen noch geschrieben werden kann; wandeln Sie es in LAS oder LAZ um</translation></message>
   <message><source>ply_header_line_error</source><translation>der PLY-Kopf hat eine Zeile, die nicht verstanden wird</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>scan angles</translation></message>
   <message><source>las_user_data</source><translation>user data</translation></message>
   <message><source>las_point_source_ids</source><translation>point source IDs</translation></message>
+  <message><source>las_wave_packets</source><translation>wave packets</translation></message>
   <message><source>geographic_coordinates_error</source><translation>the file's coordinates are geographic, longitudes and latitudes in degrees or another angle, not lengths: project the file to a coordinate system in metres or feet first</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is a closed format, which can be neither read nor written; convert it to LAS or LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>the PLY header has a line that is not understood</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>ángulos de escaneo</translation></message>
   <message><source>las_user_data</source><translation>datos de usuario</translation></message>
   <message><source>las_point_source_ids</source><translation>ID de fuente de puntos</translation></message>
+  <message><source>las_wave_packets</source><translation>paquetes de onda</translation></message>
   <message><source>geographic_coordinates_error</source><translation>las coordenadas del archivo son geográficas, longitudes y latitudes en grados u otro ángulo, no longitudes métricas: proyecte primero el archivo a un sistema de coordenadas en metros o pies</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS es un formato cerrado que no se puede leer ni escribir; conviértalo a LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>la cabecera PLY tiene una línea que no se entiende</translation></message>

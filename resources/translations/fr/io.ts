@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>angles de balayage</translation></message>
   <message><source>las_user_data</source><translation>données utilisateur</translation></message>
   <message><source>las_point_source_ids</source><translation>identifiants de source de points</translation></message>
+  <message><source>las_wave_packets</source><translation>paquets d'onde</translation></message>
   <message><source>geographic_coordinates_error</source><translation>les coordonnées du fichier sont géographiques, des longitudes et latitudes en degrés ou dans un autre angle, et non des longueurs : projetez d'abord le fichier dans un système de coordonnées en mètres ou en pieds</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS est un format fermé, qui ne peut être ni lu ni écrit ; convertissez-le en LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'en-tête PLY contient une ligne incomprise</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>γωνίες σάρωσης</translation></message>
   <message><source>las_user_data</source><translation>δεδομένα χρήστη</translation></message>
   <message><source>las_point_source_ids</source><translation>αναγνωριστικά πηγής σημείων</translation></message>
+  <message><source>las_wave_packets</source><translation>πακέτα κυματομορφής</translation></message>
   <message><source>geographic_coordinates_error</source><translation>οι συντεταγμένες του αρχείου είναι γεωγραφικές, γεωγραφικά μήκη και πλάτη σε μοίρες ή άλλη γωνιακή μονάδα, όχι μήκη: προβάλετε πρώτα το αρχείο σε σύστημα συντεταγμένων σε μέτρα ή πόδια</translation></message>
   <message><source>zlas_closed_error</source><translation>το zLAS είναι κλειστή μορφή, που ούτε διαβάζεται ούτε γράφεται· μετατρέψτε το σε LAS ή LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>η κεφαλίδα PLY έχει μια γραμμή που δεν γίνεται κατανοητή</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>szkennelési szögek</translation></message>
   <message><source>las_user_data</source><translation>felhasználói adatok</translation></message>
   <message><source>las_point_source_ids</source><translation>pontforrás-azonosítók</translation></message>
+  <message><source>las_wave_packets</source><translation>hullámforma-csomagok</translation></message>
   <message><source>geographic_coordinates_error</source><translation>a fájl koordinátái földrajziak, fokban vagy más szögegységben megadott hosszúságok és szélességek, nem hosszak: előbb vetítse a fájlt méterben vagy lábban megadott koordináta-rendszerbe</translation></message>
   <message><source>zlas_closed_error</source><translation>a zLAS zárt formátum, amely sem nem olvasható, sem nem írható; alakítsa át LAS vagy LAZ formátumra</translation></message>
   <message><source>ply_header_line_error</source><translation>a PLY fejlécében van egy nem értelmezhető sor</translation></message>

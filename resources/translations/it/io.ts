@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>angoli di scansione</translation></message>
   <message><source>las_user_data</source><translation>dati utente</translation></message>
   <message><source>las_point_source_ids</source><translation>ID della sorgente dei punti</translation></message>
+  <message><source>las_wave_packets</source><translation>pacchetti d'onda</translation></message>
   <message><source>geographic_coordinates_error</source><translation>le coordinate del file sono geografiche, longitudini e latitudini in gradi o in un altro angolo, non lunghezze: proiettare prima il file in un sistema di coordinate in metri o piedi</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS è un formato chiuso, che non si può né leggere né scrivere; convertirlo in LAS o LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>l'intestazione PLY ha una riga che non viene compresa</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>スキャン角</translation></message>
   <message><source>las_user_data</source><translation>ユーザーデータ</translation></message>
   <message><source>las_point_source_ids</source><translation>ポイントソース ID</translation></message>
+  <message><source>las_wave_packets</source><translation>波形パケット</translation></message>
   <message><source>geographic_coordinates_error</source><translation>ファイルの座標は地理座標で、度などの角度で表した経度と緯度であり、長さではありません。先にファイルをメートルまたはフィートの座標系に投影してください</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS はクローズドな形式で、読み込みも書き出しもできません。LAS または LAZ に変換してください</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY ヘッダーに解釈できない行があります</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>스캔 각도</translation></message>
   <message><source>las_user_data</source><translation>사용자 데이터</translation></message>
   <message><source>las_point_source_ids</source><translation>포인트 소스 ID</translation></message>
+  <message><source>las_wave_packets</source><translation>파형 패킷</translation></message>
   <message><source>geographic_coordinates_error</source><translation>파일의 좌표는 지리 좌표, 즉 도 또는 다른 각도 단위의 경도와 위도이며 길이가 아닙니다: 먼저 파일을 미터 또는 피트 단위의 좌표계로 투영하십시오</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS는 폐쇄 형식이라 읽을 수도 쓸 수도 없습니다. LAS 또는 LAZ로 변환하십시오</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY 헤더에 이해할 수 없는 줄이 있습니다</translation></message>

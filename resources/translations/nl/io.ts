@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>scanhoeken</translation></message>
   <message><source>las_user_data</source><translation>gebruikersgegevens</translation></message>
   <message><source>las_point_source_ids</source><translation>puntbron-ID's</translation></message>
+  <message><source>las_wave_packets</source><translation>golfvormpakketten</translation></message>
   <message><source>geographic_coordinates_error</source><translation>de coördinaten van het bestand zijn geografisch, lengtes en breedtes in graden of een andere hoekeenheid, geen lengtematen: projecteer het bestand eerst naar een coördinatenstelsel in meters of voeten</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS is een gesloten formaat dat niet gelezen of geschreven kan worden; zet het om naar LAS of LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>de PLY-header heeft een regel die niet wordt begrepen</translation></message>

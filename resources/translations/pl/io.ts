@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>kąty skanowania</translation></message>
   <message><source>las_user_data</source><translation>dane użytkownika</translation></message>
   <message><source>las_point_source_ids</source><translation>identyfikatory źródła punktów</translation></message>
+  <message><source>las_wave_packets</source><translation>pakiety fali</translation></message>
   <message><source>geographic_coordinates_error</source><translation>współrzędne pliku są geograficzne, to długości i szerokości geograficzne w stopniach lub innej jednostce kąta, a nie długości: najpierw przekształć plik do układu współrzędnych w metrach lub stopach</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS to format zamknięty, którego nie można ani wczytać, ani zapisać; przekonwertuj go do LAS lub LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>nagłówek PLY ma wiersz, którego nie rozumiemy</translation></message>

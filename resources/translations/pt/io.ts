@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>ângulos de varredura</translation></message>
   <message><source>las_user_data</source><translation>dados do usuário</translation></message>
   <message><source>las_point_source_ids</source><translation>IDs de fonte de pontos</translation></message>
+  <message><source>las_wave_packets</source><translation>pacotes de onda</translation></message>
   <message><source>geographic_coordinates_error</source><translation>as coordenadas do arquivo são geográficas, longitudes e latitudes em graus ou outro ângulo, não comprimentos: projete primeiro o arquivo para um sistema de coordenadas em metros ou pés</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS é um formato fechado, que não pode ser lido nem gravado; converta-o para LAS ou LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>o cabeçalho PLY tem uma linha que não é entendida</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>углы сканирования</translation></message>
   <message><source>las_user_data</source><translation>пользовательские данные</translation></message>
   <message><source>las_point_source_ids</source><translation>идентификаторы источника точек</translation></message>
+  <message><source>las_wave_packets</source><translation>пакеты формы волны</translation></message>
   <message><source>geographic_coordinates_error</source><translation>координаты файла географические — долготы и широты в градусах или другой угловой единице, а не длины: сначала перепроецируйте файл в систему координат в метрах или футах</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS — закрытый формат, его нельзя ни прочитать, ни записать; преобразуйте его в LAS или LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>в заголовке PLY есть непонятная строка</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>uhly skenovania</translation></message>
   <message><source>las_user_data</source><translation>používateľské údaje</translation></message>
   <message><source>las_point_source_ids</source><translation>ID zdroja bodov</translation></message>
+  <message><source>las_wave_packets</source><translation>vlnové pakety</translation></message>
   <message><source>geographic_coordinates_error</source><translation>súradnice súboru sú zemepisné, zemepisné dĺžky a šírky v stupňoch alebo inej uhlovej jednotke, nie dĺžky: najprv súbor prepočítajte do súradnicového systému v metroch alebo stopách</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je uzavretý formát, ktorý sa nedá čítať ani zapisovať; preveďte ho na LAS alebo LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>hlavička PLY obsahuje riadok, ktorému nerozumieme</translation></message>

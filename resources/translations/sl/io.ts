@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>koti skeniranja</translation></message>
   <message><source>las_user_data</source><translation>uporabniški podatki</translation></message>
   <message><source>las_point_source_ids</source><translation>ID-ji vira točk</translation></message>
+  <message><source>las_wave_packets</source><translation>valovni paketi</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke so geografske, zemljepisne dolžine in širine v stopinjah ali drugi kotni enoti, ne dolžine: datoteko najprej projicirajte v koordinatni sistem v metrih ali čevljih</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zaprta oblika, ki je ni mogoče ne brati ne pisati; pretvorite jo v LAS ali LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>glava PLY ima vrstico, ki je ni mogoče razumeti</translation></message>

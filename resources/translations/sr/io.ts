@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>uglovi skeniranja</translation></message>
   <message><source>las_user_data</source><translation>korisnički podaci</translation></message>
   <message><source>las_point_source_ids</source><translation>ID-ovi izvora tačaka</translation></message>
+  <message><source>las_wave_packets</source><translation>talasni paketi</translation></message>
   <message><source>geographic_coordinates_error</source><translation>koordinate datoteke su geografske, geografske dužine i širine u stepenima ili drugoj ugaonoj jedinici, a ne dužine: najpre projektujte datoteku u koordinatni sistem u metrima ili stopama</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS je zatvoreni format koji se ne može ni čitati ni pisati; pretvorite ga u LAS ili LAZ</translation></message>
   <message><source>ply_header_line_error</source><translation>zaglavlje PLY ima red koji se ne razume</translation></message>

@@ -48,6 +48,7 @@
   <message><source>las_scan_angles</source><translation>tarama açıları</translation></message>
   <message><source>las_user_data</source><translation>kullanıcı verileri</translation></message>
   <message><source>las_point_source_ids</source><translation>nokta kaynağı kimlikleri</translation></message>
+  <message><source>las_wave_packets</source><translation>dalga paketleri</translation></message>
   <message><source>geographic_coordinates_error</source><translation>dosyanın koordinatları coğrafidir, derece veya başka bir açı biriminde boylam ve enlemlerdir, uzunluk değildir: dosyayı önce metre veya fit cinsinden bir koordinat sistemine dönüştürün</translation></message>
   <message><source>zlas_closed_error</source><translation>zLAS kapalı bir biçimdir, ne okunabilir ne yazılabilir; LAS veya LAZ biçimine dönüştürün</translation></message>
   <message><source>ply_header_line_error</source><translation>PLY başlığında anlaşılmayan bir satır var</translation></message>

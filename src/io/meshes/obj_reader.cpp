@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
@@ -180,7 +181,7 @@ private:
         else if (keyword == "usemtl")
             useMaterial(wholeLine.atEnd() ? std::nullopt : std::optional(nameIn(wholeLine)));
         else if (keyword == "mtllib")
-            addMaterialFile(m_folder.absoluteFilePath(nameIn(wholeLine)));
+            addMaterialFiles(nameIn(wholeLine));
         else if (std::ranges::find(kOtherElements, keyword) != std::end(kOtherElements))
             ++m_otherElements[std::string(keyword)];
     }
@@ -271,6 +272,20 @@ private:
         m_material = entry->second;
     }
 
+    /// A line may name several files, and some programs write a name that holds spaces: the whole rest of the line
+    /// where that names a file or none of its words does, else each of its words. Each is sought as a texture is.
+    void addMaterialFiles(const QString& rest) {
+        const QString whole = foundPath(rest.trimmed(), m_folder);
+        const QStringList words = rest.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        const auto isFile = [&](const QString& name) { return QFileInfo(foundPath(name, m_folder)).isFile(); };
+        if (QFileInfo(whole).isFile() || !std::ranges::any_of(words, isFile)) {
+            addMaterialFile(whole);
+            return;
+        }
+        for (const QString& word : words)
+            addMaterialFile(foundPath(word, m_folder));
+    }
+
     /// Files that join others, such as those of tiles, name a material file for each part.
     void addMaterialFile(const QString& path) {
         if (std::ranges::find(m_materialFiles, path) == m_materialFiles.end())
@@ -332,15 +347,15 @@ private:
             std::ranges::sort(m_mesh.textures()[material].triangles);
     }
 
-    /// Programs on Windows separate the folders of a texture's name with backslashes, some take it from the material
-    /// file's folder rather than the OBJ file's, and some name it where it lay on their own disk, as C:\maps\a.jpg:
-    /// the first of these places that holds a file, then the name alone beside the OBJ file; else the first.
-    QString texturePath(const QString& materialFile, const QString& name) const {
+    /// Programs on Windows separate the folders of a file's name with backslashes, some take a texture from the
+    /// material file's folder (`otherFolder`) rather than the OBJ file's, and some name a file where it lay on their
+    /// own disk, as C:\maps\a.jpg: the first of these places that holds a file, then the name alone beside the OBJ
+    /// file; else the first.
+    QString foundPath(const QString& name, const QDir& otherFolder) const {
         QString slashed = name;
         slashed.replace('\\', '/');
-        const QDir materialFolder = QFileInfo(materialFile).dir();
         const QString candidates[] = {m_folder.absoluteFilePath(name), m_folder.absoluteFilePath(slashed),
-                                      materialFolder.absoluteFilePath(name), materialFolder.absoluteFilePath(slashed),
+                                      otherFolder.absoluteFilePath(name), otherFolder.absoluteFilePath(slashed),
                                       m_folder.absoluteFilePath(QFileInfo(slashed).fileName())};
         const auto found =
             std::ranges::find_if(candidates, [](const QString& path) { return QFileInfo(path).isFile(); });
@@ -350,7 +365,7 @@ private:
     /// An image that cannot be read leaves the atlas as it was, and is named in the notes. Returns whether it was read.
     bool readImage(AbstractImageContainer& atlas, const QString& materialFile, const QString& name) {
         m_context.progress->checkHalt();
-        const QString path = texturePath(materialFile, name);
+        const QString path = foundPath(name, QFileInfo(materialFile).dir());
         if (const QImage image = QFileInfo(path).isFile() ? QImageReader(path).read() : QImage(); !image.isNull()) {
             atlas.setImage(image);
             return true;
