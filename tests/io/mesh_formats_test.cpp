@@ -47,6 +47,16 @@ struct MeshFormats : FormatFixture {
         return mesh;
     }
 
+    /// The material files "red.mtl" and "blue.mtl", each of one material of its name with a texture of its colour.
+    void putRedAndBlueMaterials() const {
+        for (const auto& [name, color] : {std::pair{"red", Qt::red}, {"blue", Qt::blue}}) {
+            QImage image(2, 2, QImage::Format_RGB32);
+            image.fill(color);
+            image.save(path(QString(name) + ".png"));
+            put(QString(name) + ".mtl", QByteArray("newmtl ") + name + "\nmap_Kd " + name + ".png\n");
+        }
+    }
+
     static MorvaneProfile::Ptr makeProfile(int id, bool transverse) {
         const auto across = std::make_shared<MorvaneTransverseProfile>();
         across->transverseDistanceLeft = 50;
@@ -634,12 +644,7 @@ TEST_F(MeshFormats, ObjTexturesAreFoundAsOtherProgramsNameThemOrSaidToBeMissing)
 
 /// As files joined from the tiles of other programs have it, each part names its own material file.
 TEST_F(MeshFormats, AnObjTakesTheMaterialsOfEachFileThatItNames) {
-    for (const auto& [name, color] : {std::pair{"red", Qt::red}, {"blue", Qt::blue}}) {
-        QImage image(2, 2, QImage::Format_RGB32);
-        image.fill(color);
-        image.save(path(QString(name) + ".png"));
-        put(QString(name) + ".mtl", QByteArray("newmtl ") + name + "\nmap_Kd " + name + ".png\n");
-    }
+    putRedAndBlueMaterials();
     const QByteArray vertices = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\n";
     const auto load = [&](const QByteArray& second, QStringList& notes) {
         put("a.obj", "mtllib red.mtl\n" + vertices + "usemtl red\nf 1/1 2/2 3/3\nmtllib " + second +
@@ -670,12 +675,7 @@ TEST_F(MeshFormats, AnObjTakesTheMaterialsOfEachFileThatItNames) {
 
 /// The format lets one "mtllib" line name several files; a name that holds spaces is still one where it names a file.
 TEST_F(MeshFormats, AnObjLineOfSeveralMaterialFilesTakesEach) {
-    for (const auto& [name, color] : {std::pair{"red", Qt::red}, {"blue", Qt::blue}}) {
-        QImage image(2, 2, QImage::Format_RGB32);
-        image.fill(color);
-        image.save(path(QString(name) + ".png"));
-        put(QString(name) + ".mtl", QByteArray("newmtl ") + name + "\nmap_Kd " + name + ".png\n");
-    }
+    putRedAndBlueMaterials();
     put("red blue.mtl", "newmtl red\nKd 0 1 0\nnewmtl blue\nKd 0 1 0\n");
     const QByteArray faces =
         "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl red\nf 1/1 2/2 3/3\nusemtl blue\nf 1/1 3/3 2/2\n";
