@@ -184,6 +184,7 @@
   <message><source>reduced_name</source><translation>%1-zredukované</translation></message>
   <message><source>clip_name</source><translation>%1-ořez</translation></message>
   <message><source>clip_layer_name</source><translation>%1-ořez-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-převedené</translation></message>
   <message><source>xray_name</source><translation>%1-rentgen-rozlišení%2</translation></message>
   <message><source>top_view_name</source><translation>%1_shora</translation></message>
 </context>

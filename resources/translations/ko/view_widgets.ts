@@ -184,6 +184,7 @@
   <message><source>reduced_name</source><translation>%1-축소</translation></message>
   <message><source>clip_name</source><translation>%1-자르기</translation></message>
   <message><source>clip_layer_name</source><translation>%1-자르기-%2</translation></message>
+  <message><source>converted_name</source><translation>%1-변환</translation></message>
   <message><source>xray_name</source><translation>%1-X-ray-해상도%2</translation></message>
   <message><source>top_view_name</source><translation>%1_위</translation></message>
 </context>

@@ -1,6 +1,8 @@
+#include "core/settings/languages.h"
 #include "project/mesh/mesh_cloud.h"
 #include "support/program/program.h"
 #include "view/popups/cad/cad_layer_dialogs.h"
+#include "view/popups/processing/mesh_to_point_cloud_dialog.h"
 #include "view/render/render_area.h"
 #include "view/render/renderers/mesh_render.h"
 #include "view/tabs/meshes/mesh_list_model.h"
@@ -292,6 +294,22 @@ TEST_F(Meshes, ClippingByTwoLayersAddsOneMeshEachAndHidesTheSource) {
         names << made->name();
     EXPECT_EQ(names, (QStringList{"M", "M-clip-A", "M-clip-B"}));
     EXPECT_FALSE(mesh->isRendered());
+}
+
+/// The cloud that the window makes of a mesh was named in English ("-converted") in every language; it is named in the
+/// language's own word, as the window's other made names are.
+TEST_F(Meshes, ACloudMadeOfAMeshIsNamedInTheInterfacesLanguage) {
+    RunningLanguage running;
+    running.load(":/translations/i18n_cs.qm");
+    const auto mesh = fullMesh("M");
+    project().addMesh(mesh);
+    QvMeshTab tab(host);
+    const auto converting = expectDialog<MeshToPointCloudDialog>([](MeshToPointCloudDialog& dialog) {
+        clickButton(dialog, QCoreApplication::translate("MeshToPointCloudDialog", "calculate"));
+    });
+    ASSERT_TRUE(MeshCommands::convertToPointCloud(host, mesh, &tab));
+    ASSERT_EQ(project().pointClouds().size(), 1u);
+    EXPECT_EQ(project().pointClouds()[0]->name(), QString("M-převedené"));
 }
 
 TEST_F(Meshes, AStoppedClipLeavesTheSourceShown) {

@@ -50,6 +50,10 @@ QString clippedName(const QString& source, const QString& layer) {
                            : QCoreApplication::translate("GeneratedNames", "clip_layer_name").arg(source, layer);
 }
 
+QString convertedName(const QString& mesh) {
+    return QCoreApplication::translate("GeneratedNames", "converted_name").arg(mesh);
+}
+
 QString xrayName(const QString& cloud, int pixelsPerMetre) {
     return QCoreApplication::translate("GeneratedNames", "xray_name").arg(cloud, QString::number(pixelsPerMetre));
 }
