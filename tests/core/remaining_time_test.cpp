@@ -216,28 +216,6 @@ TEST(RemainingTime, NeedsAShareOfTheWorkAndTimeAndStartsOverWhenTheWorkGoesBack)
 
 namespace {
 
-/// A short job as the window's walk read its bar from the screen, every report with its time, and the stages as it
-/// named them.
-struct WalkedBar {
-    std::vector<std::pair<double, double>> reports;
-    std::vector<double> stages;
-    double end;
-};
-
-// `ranch`'s orientation of 11.2 s, from its matching on, whose bar stood for a report 1.3 s into it.
-const WalkedBar kRanchsOrientation = {
-    {{0.2, 0.0064},  {0.4, 0.0147},  {0.6, 0.0232},  {0.8, 0.0318},  {1.0, 0.0517},  {1.2, 0.0693},  {1.4, 0.0895},
-     {1.6, 0.1059},  {1.8, 0.1300},  {2.0, 0.1465},  {2.2, 0.1686},  {2.4, 0.1857},  {2.6, 0.2074},  {2.8, 0.2255},
-     {3.0, 0.2366},  {3.2, 0.2459},  {3.5, 0.2672},  {3.7, 0.2884},  {3.9, 0.3088},  {4.1, 0.3288},  {4.3, 0.3539},
-     {4.5, 0.3727},  {4.7, 0.3941},  {4.9, 0.4100},  {5.1, 0.4242},  {5.3, 0.4405},  {5.5, 0.4583},  {5.7, 0.4738},
-     {5.9, 0.4927},  {6.1, 0.5089},  {6.2, 0.5089},  {6.3, 0.5250},  {6.5, 0.5456},  {6.7, 0.5641},  {6.9, 0.5803},
-     {7.1, 0.5971},  {7.3, 0.6132},  {7.5, 0.6276},  {7.7, 0.6401},  {7.9, 0.6533},  {8.1, 0.6673},  {8.3, 0.6853},
-     {8.4, 0.6974},  {8.5, 0.6985},  {8.7, 0.7050},  {8.9, 0.7203},  {9.0, 0.7371},  {9.2, 0.7379},  {9.3, 0.7542},
-     {9.5, 0.7712},  {9.6, 0.7843},  {9.8, 0.7859},  {9.9, 0.8029},  {10.0, 0.8038}, {10.1, 0.8208}, {10.2, 0.8216},
-     {10.4, 0.8392}, {10.6, 0.8568}, {10.8, 0.8873}, {11.0, 0.8903}, {11.1, 0.9685}, {11.2, 1.0}},
-    {0.0, 0.1, 4.9, 8.3},
-    11.2};
-
 /// The bar of a job through points of time and share, in straight lines between them.
 using BarPoints = std::vector<std::pair<double, double>>;
 
@@ -292,32 +270,6 @@ const BarPoints kBeachAtHigh = {
 };
 
 } // namespace
-
-// A stage's own rate counts from its start until it has settled: over the later half of its first second, a report
-// at which `ranch`'s matching stood read a rate a fifth too slow, and "7 s" with 4.9 s left. From the matching's start,
-// every estimate of that orientation, to the nearest second as the dialog shows it, lies within a quarter of the time
-// that was really left, or within 2 s of it.
-TEST(RemainingTime, ASettlingStagesOwnRateCountsFromItsStart) {
-    constexpr double kMatching = 4.9;
-    const WalkedBar& job = kRanchsOrientation;
-    RemainingTime estimate;
-    auto stage = job.stages.begin();
-    int shown = 0;
-    for (const auto& [t, progress] : job.reports) {
-        for (; stage != job.stages.end() && *stage <= t + 1e-9; ++stage)
-            estimate.beginStage(milliseconds(std::llround(*stage * 1000)));
-        estimate.add(milliseconds(std::llround(t * 1000)), progress);
-        const auto left = estimate.remaining();
-        if (!left || progress >= 1 || t < kMatching)
-            continue;
-        ++shown;
-        const double seconds = std::floor(double(left->count()) / 1000 + 0.5);
-        const double truth = job.end - t;
-        EXPECT_TRUE(std::abs(seconds - truth) <= 2 || std::abs(seconds - truth) <= 0.25 * truth)
-            << "at " << t << " s: " << seconds << " s shown, " << truth << " s left";
-    }
-    EXPECT_GT(shown, 20);
-}
 
 // Where the job tells where its running stage ends, the stage's rate of late counts for the rest of that stage only,
 // and the bar after it goes at the job's rate: a texture that went slowly is not taken for the pace of the orthophoto

@@ -100,8 +100,7 @@ std::optional<RemainingTime::Duration> RemainingTime::remaining() const {
     // share, as a last one often does, is not taken for the whole job's pace. What comes after the stage, where its end
     // is known, goes at the rate that foresees the rest.
     const Sample& last = m_samples.back();
-    const bool settling = last.worked - m_stage.worked < kStageSettling;
-    const double stageRate = rateSince(settling ? m_stage : m_stageHalf.marks.front());
+    const double stageRate = rateSince(m_stageHalf.marks.front());
     const double restRate = rateSince(*from);
     const double stageEnds = stageEnd().value_or(1);
     const double atStageRate = (stageEnds - last.progress) / stageRate + (1 - stageEnds) / restRate;

@@ -30,9 +30,7 @@
 ///
 /// The time left is the longer of the rest at the rate that foresees it (the whole job's, or the stages' since the last
 /// one told apart) and the stage's rest at its own rate of late, so that a stage that goes more slowly than its share
-/// is not taken for the job's pace. Until `kStageSettling` that rate is the stage's since it began: over the later half
-/// of its first second a bar that stood for a report reads a rate a fifth too slow (`ranch`'s matching, "7 s" with
-/// 4.9 s left). Where the job tells where the stage ends on the bar, only the stage's rest goes at
+/// is not taken for the job's pace. Where the job tells where the stage ends on the bar, only the stage's rest goes at
 /// the stage's rate, and the bar after it at the rate that foresees the rest: the next stage is not taken for as slow
 /// as this one.
 ///
@@ -55,8 +53,7 @@ class RemainingTime {
 public:
     using Duration = std::chrono::milliseconds;
 
-    /// The least share of the work, and the least time worked, from which an estimate is made: a first stage of 1.5 s
-    /// that goes four times faster than its share is not told from a steady one before.
+    /// The least share of the work, and the least time worked, from which an estimate is made.
     static constexpr double kLeastProgress = 0.05;
     static constexpr Duration kLeastTime{3000};
     /// How far the projected end may move over the later half of the time worked, as a ratio of its extremes.
